@@ -16,6 +16,11 @@ const { chromium } = require(path.join(repository, 'node_modules', 'playwright-c
 // The switches of every check that has none of its own.
 const standardArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
    '--disable-component-update', '--disable-sync'];
+// Those of the checks that compare pictures the browser drew: colours as
+// written, whatever the display's profile.
+const pictureArgs = [...standardArgs, '--force-color-profile=srgb'];
+// The browsers a test run shares, one for each set of switches.
+const sharedArgs = [standardArgs, pictureArgs];
 
 function executablePath()
 {
@@ -33,8 +38,8 @@ function sameArgs(a, b)
 // others).
 async function openBrowser(args = standardArgs)
 {
-   const server = shared.chromiumServer();
-   if (server && server.executablePath === executablePath() && sameArgs(server.args, args))
+   const server = shared.chromiumServers().find((b) => b.executablePath === executablePath() && sameArgs(b.args, args));
+   if (server)
    {
       try
       {
@@ -48,4 +53,4 @@ async function openBrowser(args = standardArgs)
    return chromium.launch({ executablePath: executablePath(), args: args, timeout: 60000 });
 }
 
-module.exports = { chromium, standardArgs, executablePath, openBrowser };
+module.exports = { chromium, standardArgs, pictureArgs, sharedArgs, executablePath, openBrowser };

@@ -11,7 +11,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const { openBrowser, standardArgs } = require('./browser.js');
+const { openBrowser, pictureArgs } = require('./browser.js');
 
 async function main()
 {
@@ -22,7 +22,7 @@ async function main()
       process.exit(2);
    }
    const [file, output, ...ids] = args;
-   const browser = await openBrowser([...standardArgs, '--force-color-profile=srgb']);
+   const browser = await openBrowser(pictureArgs);
    try
    {
       const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, deviceScaleFactor: 1 });

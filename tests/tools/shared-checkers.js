@@ -30,11 +30,13 @@ function nuPort()
    return found && Number.isInteger(found.port) ? found.port : 0;
 }
 
-// The shared browser ({ wsEndpoint, executablePath, args }), or null.
-function chromiumServer()
+// The shared browsers, one for each set of switches: [{ wsEndpoint,
+// executablePath, args }], or none.
+function chromiumServers()
 {
    const found = readShared('chromium.json');
-   return found && typeof found.wsEndpoint === 'string' && Array.isArray(found.args) ? found : null;
+   return found && Array.isArray(found.browsers) ?
+      found.browsers.filter((b) => b && typeof b.wsEndpoint === 'string' && Array.isArray(b.args)) : [];
 }
 
-module.exports = { nuPort, chromiumServer };
+module.exports = { nuPort, chromiumServers };

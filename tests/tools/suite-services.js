@@ -7,9 +7,9 @@
 //   node suite-services.js stop FOLDER    stops them
 // FOLDER (in the build tree) receives the files through which validate-html.js
 // and browser.js find them: nu.json ({"port": N}) and chromium.json (the
-// browser's address and switches). A check that finds none, or cannot reach
-// it, runs the checker or browser alone as it does outside a test run. The
-// services listen on 127.0.0.1 only; they end with "stop", or by themselves
+// shared browsers' addresses and switches). A check that finds none, or
+// cannot reach it, runs the checker or browser alone as it does outside a
+// test run. The services listen on 127.0.0.1 only; they end with "stop", or by themselves
 // once the process that ran "start" (the test driver) has ended, so that they
 // do not outlive their run.
 'use strict';
@@ -20,7 +20,7 @@ const net = require('net');
 const path = require('path');
 const { spawn } = require('child_process');
 
-const browsers = require('./browser.js');
+const browserTools = require('./browser.js');
 
 const repository = path.resolve(__dirname, '..', '..');
 const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
@@ -93,7 +93,7 @@ function removeFiles(folder)
 async function serve(folder, driver)
 {
    let java = null;
-   let browser = null;
+   const servers = [];
    let stopping = false;
    const stop = async (code) =>
    {
@@ -101,8 +101,7 @@ async function serve(folder, driver)
          return;
       stopping = true;
       removeFiles(folder);
-      if (browser)
-         await Promise.race([browser.close().catch(() => {}), sleep(10000)]);
+      await Promise.race([Promise.all(servers.map((b) => b.close().catch(() => {}))), sleep(10000)]);
       if (java && java.exitCode === null)
       {
          java.kill('SIGTERM');
@@ -145,7 +144,7 @@ async function serve(folder, driver)
       }
       return 'the Nu Html Checker did not answer';
    })();
-   const chromium = (async () =>
+   const browser = (async () =>
    {
       // BRISEL_SHARED_CHROMIUM=0 has every check launch its own browser, as
       // before the browser was shared (to compare the two).
@@ -153,23 +152,28 @@ async function serve(folder, driver)
          return 'no shared Chromium (BRISEL_SHARED_CHROMIUM=0)';
       try
       {
-         // Its switches are those of the checks without switches of their
-         // own; a check with others launches its own browser.
-         browser = await browsers.chromium.launchServer({ executablePath: browsers.executablePath(),
-            args: browsers.standardArgs, timeout: 60000, handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false });
-         const pid = browser.process() ? browser.process().pid : 0;
-         fs.writeFileSync(path.join(folder, 'chromium.pid'), String(pid));
-         browser.on('close', () => fs.rmSync(path.join(folder, 'chromium.json'), { force: true }));
-         writeJson(path.join(folder, 'chromium.json'), { wsEndpoint: browser.wsEndpoint(),
-            executablePath: browsers.executablePath(), args: browsers.standardArgs });
-         return 'Chromium at ' + browser.wsEndpoint();
+         // One browser for each set of switches the checks use; a check
+         // with others launches its own.
+         const shared = [];
+         for (const args of browserTools.sharedArgs)
+         {
+            const server = await browserTools.chromium.launchServer({ executablePath: browserTools.executablePath(), args: args,
+               timeout: 60000, handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false });
+            servers.push(server);
+            server.on('close', () => fs.rmSync(path.join(folder, 'chromium.json'), { force: true }));
+            shared.push({ wsEndpoint: server.wsEndpoint(), executablePath: browserTools.executablePath(), args: args });
+         }
+         fs.writeFileSync(path.join(folder, 'chromium.pid'),
+            servers.map((b) => (b.process() ? b.process().pid : 0)).join(' '));
+         writeJson(path.join(folder, 'chromium.json'), { browsers: shared });
+         return 'Chromium at ' + shared.map((b) => b.wsEndpoint).join(', ');
       }
       catch (e)
       {
          return 'the shared Chromium did not start: ' + String(e.message).split('\n')[0];
       }
    })();
-   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n' + (await chromium) + '\n');
+   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n' + (await browser) + '\n');
    // The run ended without a stop: end with it.
    setInterval(() => { if (!alive(driver)) stop(0); }, 2000);
 }
@@ -221,9 +225,11 @@ async function stopServices(folder)
          {
             try
             {
-               const child = parseInt(fs.readFileSync(path.join(folder, name), 'utf8'), 10);
-               if (child > 0)
-                  process.kill(child, 'SIGKILL');
+               for (const child of fs.readFileSync(path.join(folder, name), 'utf8').split(' ').map(Number))
+               {
+                  if (child > 0)
+                     process.kill(child, 'SIGKILL');
+               }
             }
             catch (e)
             {
