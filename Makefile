@@ -3,11 +3,12 @@ BUILD_DIR ?= build
 FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 JOBS      ?= $(shell nproc)
-# How many suite entries run at once. One more than the cores would use the
+# How many suite entries run at once: one more than the cores, to use the
 # time the entries wait for browsers, servers and the display (a sixth of a
-# two-core machine's suite), but the browser checks that time an animation
-# then fail under that load, so the default is the jobs.
-TEST_JOBS ?= $(JOBS)
+# two-core machine's suite). The browser checks wait for an animation's end
+# (drive-form.js's "idle" and "until:" steps), not a fixed time that a loaded
+# machine overruns.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.

@@ -11,8 +11,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser, pictureArgs } = require('./browser.js');
 
 async function main()
 {
@@ -23,12 +22,7 @@ async function main()
       process.exit(2);
    }
    const [file, output, ...ids] = args;
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync', '--force-color-profile=srgb'],
-      timeout: 60000
-   });
+   const browser = await openBrowser(pictureArgs);
    try
    {
       const context = await browser.newContext({ viewport: { width: 1280, height: 1024 }, deviceScaleFactor: 1 });

@@ -22,8 +22,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.htm': 'text/html; charset=utf-8', '.php': 'text/html; charset=utf-8',
@@ -89,12 +88,7 @@ async function main()
    const root = path.resolve(args[0]);
    const server = await serve(root);
    const base = 'http://127.0.0.1:' + server.address().port + '/';
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
-      timeout: 60000
-   });
+   const browser = await openBrowser();
    let ok = true;
    try
    {

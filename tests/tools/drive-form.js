@@ -19,6 +19,9 @@
 //                                  the pointer is (a drag between mouse steps)
 //   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
 //   wait:<milliseconds>
+//   idle                           waits until the page's jQuery animations have
+//                                  ended (at most 15 s), however busy the machine
+//   until:<expression>             waits until the expression is true (at most 15 s)
 //   eval:<expression>              prints its value as EVAL <json>
 //   shot:<css selector>=<file>     saves the element as drawn to a PNG file
 //                                  ("page" for the whole window)
@@ -36,8 +39,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -112,12 +114,7 @@ async function main()
    const lines = [];
    const server = await serve(root, lines);
    const base = 'http://127.0.0.1:' + server.address().port + '/';
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
-      timeout: 60000
-   });
+   const browser = await openBrowser();
    let ok = true;
    try
    {
@@ -186,6 +183,11 @@ async function main()
                await tab.keyboard.press(rest);
             else if (kind === 'wait')
                await tab.waitForTimeout(Number(rest));
+            else if (step === 'idle')
+               await tab.waitForFunction(() => !window.jQuery || !window.jQuery.timers.length, null,
+                  { timeout: 15000, polling: 20 });
+            else if (kind === 'until')
+               await tab.waitForFunction(rest, null, { timeout: 15000, polling: 20 });
             else if (kind === 'eval')
                lines.push('EVAL\t' + clean(JSON.stringify(await tab.evaluate(rest))));
             else if (kind === 'shot')

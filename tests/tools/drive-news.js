@@ -10,10 +10,7 @@
 // error and every dialog the page opened.
 'use strict';
 
-const path = require('path');
-
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 function clean(text)
 {
@@ -28,12 +25,7 @@ async function main()
       console.error('usage: drive-news.js ADDRESS READY EXPRESSION...');
       process.exit(2);
    }
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
-      timeout: 60000
-   });
+   const browser = await openBrowser();
    let ok = true;
    try
    {

@@ -14,8 +14,7 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 function clean(text)
 {
@@ -25,7 +24,7 @@ function clean(text)
 async function main()
 {
    const [page] = process.argv.slice(2);
-   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+   const browser = await openBrowser();
    try
    {
       const tab = await browser.newPage({ viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });

@@ -13,13 +13,12 @@
 const path = require('path');
 const { pathToFileURL } = require('url');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 async function main()
 {
    const [file, ...ids] = process.argv.slice(2);
-   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+   const browser = await openBrowser();
    try
    {
       const context = await browser.newContext({ offline: true });

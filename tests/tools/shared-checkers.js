@@ -1,7 +1,8 @@
-// How the scripts of this folder find the checker a test run shares (see
+// How the scripts of this folder find the checkers a test run shares (see
 // suite-services.js): the folder named by BRISEL_SUITE_SERVICES holds the
-// port of a Nu Html Checker service. Without it, or when it does not answer,
-// a script runs its own checker, as it does when run by hand.
+// port of a Nu Html Checker service and the address of a headless Chromium.
+// Without them, or when they do not answer, a script runs its own checker or
+// browser, as it does when run by hand.
 'use strict';
 
 const fs = require('fs');
@@ -29,4 +30,13 @@ function nuPort()
    return found && Number.isInteger(found.port) ? found.port : 0;
 }
 
-module.exports = { nuPort };
+// The shared browsers, one for each set of switches: [{ wsEndpoint,
+// executablePath, args }], or none.
+function chromiumServers()
+{
+   const found = readShared('chromium.json');
+   return found && Array.isArray(found.browsers) ?
+      found.browsers.filter((b) => b && typeof b.wsEndpoint === 'string' && Array.isArray(b.args)) : [];
+}
+
+module.exports = { nuPort, chromiumServers };

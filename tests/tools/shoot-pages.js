@@ -13,8 +13,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.php': 'text/html; charset=utf-8', '.css': 'text/css',
@@ -47,11 +46,7 @@ async function main()
    fs.mkdirSync(out, { recursive: true });
    const server = await serve(root);
    const base = 'http://127.0.0.1:' + server.address().port + '/';
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-      timeout: 60000
-   });
+   const browser = await openBrowser();
    let ok = true;
    let width = 1280;
    try

@@ -20,8 +20,7 @@ const os = require('os');
 const path = require('path');
 const { execFileSync } = require('child_process');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 function clean(text)
 {
@@ -96,12 +95,7 @@ async function main()
    const posts = [];
    const payments = await recorder(Number(args[2]), posts);
    const address = 'http://127.0.0.1:' + site.address().port + '/' + args[1];
-   const browser = await chromium.launch({
-      executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-      args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync'],
-      timeout: 60000
-   });
+   const browser = await openBrowser();
    let ok = true;
    try
    {

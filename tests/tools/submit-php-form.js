@@ -26,8 +26,7 @@ const os = require('os');
 const path = require('path');
 const { spawn } = require('child_process');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 function clean(text)
 {
@@ -84,12 +83,7 @@ async function main()
    {
       if (!await waitPort(port))
          throw new Error('php -S did not start');
-      const browser = await chromium.launch({
-         executablePath: process.env.BRISEL_CHROMIUM || '/usr/bin/chromium',
-         args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync'],
-         timeout: 60000
-      });
+      const browser = await openBrowser();
       try
       {
          const tab = await browser.newPage();

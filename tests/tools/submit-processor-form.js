@@ -26,10 +26,7 @@
 // The exit code is 0 when the page was loaded and every step ran, else 1.
 'use strict';
 
-const path = require('path');
-
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 const captchaStub = `
 (function () {
@@ -67,7 +64,7 @@ function clean(text)
 async function main()
 {
    const [url, ...steps] = process.argv.slice(2);
-   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+   const browser = await openBrowser();
    let ok = true;
    try
    {

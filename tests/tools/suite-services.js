@@ -1,15 +1,17 @@
 #!/usr/bin/env node
-// The checker a whole test run shares: one Nu Html Checker service, started
-// once instead of a checker process for every validation.
+// The checkers a whole test run shares: one Nu Html Checker service and one
+// headless Chromium, started once instead of a checker process for every
+// validation and a browser for every check in a browser.
 //   node suite-services.js start FOLDER   starts them (in a process of their
 //                                         own) and returns once they answer
 //   node suite-services.js stop FOLDER    stops them
-// FOLDER (in the build tree) receives the file through which validate-html.js
-// finds it: nu.json ({"port": N}). A check that finds none, or cannot reach
-// it, runs the checker alone as it does outside a test run. The service
-// listens on 127.0.0.1 only; it ends with "stop", or by itself once the
-// process that ran "start" (the test driver) has ended, so that it does not
-// outlive its run.
+// FOLDER (in the build tree) receives the files through which validate-html.js
+// and browser.js find them: nu.json ({"port": N}) and chromium.json (the
+// shared browsers' addresses and switches). A check that finds none, or
+// cannot reach it, runs the checker or browser alone as it does outside a
+// test run. The services listen on 127.0.0.1 only; they end with "stop", or by themselves
+// once the process that ran "start" (the test driver) has ended, so that they
+// do not outlive their run.
 'use strict';
 
 const fs = require('fs');
@@ -17,6 +19,8 @@ const http = require('http');
 const net = require('net');
 const path = require('path');
 const { spawn } = require('child_process');
+
+const browserTools = require('./browser.js');
 
 const repository = path.resolve(__dirname, '..', '..');
 const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
@@ -81,7 +85,7 @@ function writeJson(file, value)
 
 function removeFiles(folder)
 {
-   for (const name of ['nu.json', 'ready', 'services.pid', 'java.pid'])
+   for (const name of ['nu.json', 'chromium.json', 'ready', 'services.pid', 'java.pid', 'chromium.pid'])
       fs.rmSync(path.join(folder, name), { force: true });
 }
 
@@ -89,6 +93,7 @@ function removeFiles(folder)
 async function serve(folder, driver)
 {
    let java = null;
+   const servers = [];
    let stopping = false;
    const stop = async (code) =>
    {
@@ -96,6 +101,7 @@ async function serve(folder, driver)
          return;
       stopping = true;
       removeFiles(folder);
+      await Promise.race([Promise.all(servers.map((b) => b.close().catch(() => {}))), sleep(10000)]);
       if (java && java.exitCode === null)
       {
          java.kill('SIGTERM');
@@ -138,7 +144,36 @@ async function serve(folder, driver)
       }
       return 'the Nu Html Checker did not answer';
    })();
-   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n');
+   const browser = (async () =>
+   {
+      // BRISEL_SHARED_CHROMIUM=0 has every check launch its own browser, as
+      // before the browser was shared (to compare the two).
+      if (process.env.BRISEL_SHARED_CHROMIUM === '0')
+         return 'no shared Chromium (BRISEL_SHARED_CHROMIUM=0)';
+      try
+      {
+         // One browser for each set of switches the checks use; a check
+         // with others launches its own.
+         const shared = [];
+         for (const args of browserTools.sharedArgs)
+         {
+            const server = await browserTools.chromium.launchServer({ executablePath: browserTools.executablePath(), args: args,
+               timeout: 60000, handleSIGINT: false, handleSIGTERM: false, handleSIGHUP: false });
+            servers.push(server);
+            server.on('close', () => fs.rmSync(path.join(folder, 'chromium.json'), { force: true }));
+            shared.push({ wsEndpoint: server.wsEndpoint(), executablePath: browserTools.executablePath(), args: args });
+         }
+         fs.writeFileSync(path.join(folder, 'chromium.pid'),
+            servers.map((b) => (b.process() ? b.process().pid : 0)).join(' '));
+         writeJson(path.join(folder, 'chromium.json'), { browsers: shared });
+         return 'Chromium at ' + shared.map((b) => b.wsEndpoint).join(', ');
+      }
+      catch (e)
+      {
+         return 'the shared Chromium did not start: ' + String(e.message).split('\n')[0];
+      }
+   })();
+   fs.writeFileSync(path.join(folder, 'ready'), (await nu) + '\n' + (await browser) + '\n');
    // The run ended without a stop: end with it.
    setInterval(() => { if (!alive(driver)) stop(0); }, 2000);
 }
@@ -162,7 +197,7 @@ async function start(folder)
          break;
       await sleep(100);
    }
-   console.log('the shared Nu Html Checker did not start; every validation runs the checker alone');
+   console.log('the shared checkers did not start; every validation and browser check runs its own');
    return 0;
 }
 
@@ -186,13 +221,20 @@ async function stopServices(folder)
       if (alive(pid))
       {
          process.kill(pid, 'SIGKILL');
-         try
+         for (const name of ['java.pid', 'chromium.pid'])
          {
-            process.kill(parseInt(fs.readFileSync(path.join(folder, 'java.pid'), 'utf8'), 10), 'SIGKILL');
-         }
-         catch (e)
-         {
-            // Already gone.
+            try
+            {
+               for (const child of fs.readFileSync(path.join(folder, name), 'utf8').split(' ').map(Number))
+               {
+                  if (child > 0)
+                     process.kill(child, 'SIGKILL');
+               }
+            }
+            catch (e)
+            {
+               // Already gone.
+            }
          }
       }
    }

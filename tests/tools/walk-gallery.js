@@ -20,8 +20,7 @@ const fs = require('fs');
 const http = require('http');
 const path = require('path');
 
-const repository = path.resolve(__dirname, '..', '..');
-const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+const { openBrowser } = require('./browser.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -66,7 +65,7 @@ async function main()
    const root = path.resolve(folder);
    const server = await serve(root);
    const base = 'http://127.0.0.1:' + server.address().port + '/';
-   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: ['--no-sandbox'] });
+   const browser = await openBrowser();
    let failed = false;
    try
    {

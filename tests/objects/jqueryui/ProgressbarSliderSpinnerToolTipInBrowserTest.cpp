@@ -151,10 +151,10 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                    "focus:#jQuerySlider1 .ui-slider-handle", "press:ArrowRight", "press:ArrowRight",
                                    "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
                                    "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
-                                   // The mouse on the track's middle.
-                                   "click:#jQuerySlider1", "wait:600", "eval:$('#Edit1').val()",
+                                   // The mouse on the track's middle; the handle slides there.
+                                   "click:#jQuerySlider1", "idle", "eval:$('#Edit1').val()",
                                    // 5: the handle dragged to three quarters.
-                                   "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "wait:600",
+                                   "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "idle",
                                    "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
                                    // 6: the vertical one sets the spinner.
                                    "focus:#jQuerySlider2 .ui-slider-handle", "press:ArrowUp",

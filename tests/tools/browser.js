@@ -1,0 +1,56 @@
+// How the scripts of this folder get their headless Chromium: the browser a
+// test run shares (see suite-services.js) when one runs with the same
+// switches, else one of their own, as when a script is run by hand. A
+// script always works in contexts of its own (newContext, newPage), so that
+// pages of two checks never share cookies, storage or the pointer; closing
+// the returned browser closes those contexts and leaves the shared one
+// running.
+'use strict';
+
+const path = require('path');
+const shared = require('./shared-checkers.js');
+
+const repository = path.resolve(__dirname, '..', '..');
+const { chromium } = require(path.join(repository, 'node_modules', 'playwright-core'));
+
+// The switches of every check that has none of its own.
+const standardArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+   '--disable-component-update', '--disable-sync'];
+// Those of the checks that compare pictures the browser drew: colours as
+// written, whatever the display's profile.
+const pictureArgs = [...standardArgs, '--force-color-profile=srgb'];
+// The browsers a test run shares, one for each set of switches.
+const sharedArgs = [standardArgs, pictureArgs];
+
+function executablePath()
+{
+   return process.env.BRISEL_CHROMIUM || '/usr/bin/chromium';
+}
+
+function sameArgs(a, b)
+{
+   const x = [...a].sort();
+   const y = [...b].sort();
+   return x.length === y.length && x.every((value, i) => value === y[i]);
+}
+
+// A browser for a check: args are its switches (standardArgs unless it needs
+// others).
+async function openBrowser(args = standardArgs)
+{
+   const server = shared.chromiumServers().find((b) => b.executablePath === executablePath() && sameArgs(b.args, args));
+   if (server)
+   {
+      try
+      {
+         return await chromium.connect(server.wsEndpoint, { timeout: 20000 });
+      }
+      catch (e)
+      {
+         // The shared browser has gone: launch one below.
+      }
+   }
+   return chromium.launch({ executablePath: executablePath(), args: args, timeout: 60000 });
+}
+
+module.exports = { chromium, standardArgs, pictureArgs, sharedArgs, executablePath, openBrowser };
