@@ -1569,7 +1569,7 @@ __attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned short* count
 // The level of the lowest of keys[0...] (count 16 keys a block, blocks of
 // them): ((255 - count) << 8) | level, so that the lowest key is the most
 // frequent level, the lowest of equally frequent ones.
-__attribute__((target("avx2"))) int LowestKeyAvx2(const unsigned short* keys, int blocks)
+__attribute__((target("avx2"), always_inline)) inline int LowestKeyAvx2(const unsigned short* keys, int blocks)
 {
     __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keys));
     for (int k = 1; k < blocks; ++k)
@@ -1595,6 +1595,114 @@ int MostFrequentPortable(const Count* count, int levels)
             best = i;
     return best;
 }
+} // namespace
+
+namespace
+{
+// Where the window holds at most 255 pixels, each level keeps one key,
+// ((255 - count) << 8) | level, whose lowest is the most frequent level
+// (the lowest of equally frequent ones), and its sums packed in one
+// word: red, green and blue in 16 bits each (at most 225 x 255). A
+// pixel enters the sums in one word too, with its level in the top byte
+// (which the sums carry along unread): a band packs each row once. A
+// row is cut into parts, each with a window of its own, whose steps
+// take turns: neighbouring pixels often share a level, and the parts'
+// updates then do not wait for each other.
+constexpr int kOilParts = 4;
+struct SOilWindow
+{
+    alignas(32) unsigned short keys[256 + 16];
+    unsigned long long sums[256];
+};
+
+// One row of the painting from the packed rows k0...k1 of its window (row
+// y - R + k in packed[k]); lowestKey finds the lowest of the keys.
+template <class LowestKey>
+__attribute__((always_inline)) inline void KeyedOilRow(const unsigned long long* const* packed, unsigned char* out,
+                                                       int k0, int k1, int W, int R, int levels,
+                                                       const float* reciprocal, const LowestKey& lowestKey)
+{
+    constexpr int kParts = kOilParts;
+    const int blocks = levels / 16 + 1;
+    SOilWindow windows[kParts];
+    auto add = [&](SOilWindow& window, int x) {
+        for (int k = k0; k <= k1; ++k)
+        {
+            const unsigned long long q = packed[k][x];
+            const int b = static_cast<int>(q >> 56);
+            window.keys[b] = static_cast<unsigned short>(window.keys[b] - 256);
+            window.sums[b] += q;
+        }
+    };
+    auto drop = [&](SOilWindow& window, int x) {
+        for (int k = k0; k <= k1; ++k)
+        {
+            const unsigned long long q = packed[k][x];
+            const int b = static_cast<int>(q >> 56);
+            window.keys[b] = static_cast<unsigned short>(window.keys[b] + 256);
+            window.sums[b] -= q;
+        }
+    };
+    // Part p covers the pixels from p * part on; its window starts as
+    // the window of the pixel before, which the first pixel's step slides.
+    const int part = (W + kParts - 1) / kParts;
+    for (int p = 0; p < kParts; ++p)
+    {
+        SOilWindow& window = windows[p];
+        for (int b = 0; b < 16 * blocks; ++b)
+            window.keys[b] = static_cast<unsigned short>(b <= levels ? 0xFF00 | b : 0xFFFF);
+        std::fill(window.sums, window.sums + levels + 1, 0ULL);
+        const int x0 = p * part;
+        for (int x = std::max(0, x0 - R - 1); x < x0 + R && x < W; ++x)
+            add(window, x);
+    }
+    auto slide = [&](SOilWindow& window, int x) {
+        if (x + R < W)
+            add(window, x + R);
+        if (x - R - 1 >= 0)
+            drop(window, x - R - 1);
+    };
+    // Every part slides before any reads its keys: the keys a part has
+    // just changed would otherwise be read before they are stored.
+    for (int i = 0; i < part; ++i)
+    {
+        for (int p = 0; p < kParts; ++p)
+            if (p * part + i < W)
+                slide(windows[p], p * part + i);
+        for (int p = 0; p < kParts; ++p)
+        {
+            const int x = p * part + i;
+            if (x >= W)
+                continue;
+            // The painted pixel: the sums of the most frequent level over its count.
+            const int key = lowestKey(windows[p].keys, blocks);
+            const float r = reciprocal[255 - (key >> 8)];
+            const unsigned long long sum = windows[p].sums[key & 0xFF];
+            out[3 * x] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sum & 0xFFFF) + 0.5f) * r));
+            out[3 * x + 1] =
+                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 16) & 0xFFFF) + 0.5f) * r));
+            out[3 * x + 2] =
+                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 32) & 0xFFFF) + 0.5f) * r));
+        }
+    }
+}
+
+void KeyedOilRowPortable(const unsigned long long* const* packed, unsigned char* out, int k0, int k1, int W, int R,
+                         int levels, const float* reciprocal)
+{
+    KeyedOilRow(packed, out, k0, k1, W, R, levels, reciprocal, LowestKeyPortable);
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void KeyedOilRowAvx2(const unsigned long long* const* packed, unsigned char* out,
+                                                      int k0, int k1, int W, int R, int levels,
+                                                      const float* reciprocal)
+{
+    KeyedOilRow(packed, out, k0, k1, W, R, levels, reciprocal,
+                [](const unsigned short* keys, int blocks) __attribute__((target("avx2"))) {
+                    return LowestKeyAvx2(keys, blocks);
+                });
+}
+#endif
 } // namespace
 
 wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
@@ -1667,88 +1775,6 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
             out[3 * x + 2] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumB[best]) + 0.5f) * r));
         }
     };
-    // Where the window holds at most 255 pixels, each level keeps one key,
-    // ((255 - count) << 8) | level, whose lowest is the most frequent level
-    // (the lowest of equally frequent ones), and its sums packed in one
-    // word: red, green and blue in 16 bits each (at most 225 x 255). A
-    // pixel enters the sums in one word too, with its level in the top byte
-    // (which the sums carry along unread): a band packs each row once. A
-    // row is cut into parts, each with a window of its own, whose steps
-    // take turns: neighbouring pixels often share a level, and the parts'
-    // updates then do not wait for each other.
-    constexpr int kParts = 4;
-    const int blocks = levels / 16 + 1;
-    struct SWindow
-    {
-        alignas(32) unsigned short keys[256 + 16];
-        unsigned long long sums[256];
-    };
-    auto keyedRow = [&](const unsigned long long* const* packed, unsigned char* out, int k0, int k1) {
-        SWindow windows[kParts];
-        auto add = [&](SWindow& window, int x) {
-            for (int k = k0; k <= k1; ++k)
-            {
-                const unsigned long long q = packed[k][x];
-                const int b = static_cast<int>(q >> 56);
-                window.keys[b] = static_cast<unsigned short>(window.keys[b] - 256);
-                window.sums[b] += q;
-            }
-        };
-        auto drop = [&](SWindow& window, int x) {
-            for (int k = k0; k <= k1; ++k)
-            {
-                const unsigned long long q = packed[k][x];
-                const int b = static_cast<int>(q >> 56);
-                window.keys[b] = static_cast<unsigned short>(window.keys[b] + 256);
-                window.sums[b] -= q;
-            }
-        };
-        // Part p covers the pixels from p * part on; its window starts as
-        // the window of the pixel before, which the first pixel's step slides.
-        const int part = (W + kParts - 1) / kParts;
-        for (int p = 0; p < kParts; ++p)
-        {
-            SWindow& window = windows[p];
-            for (int b = 0; b < 16 * blocks; ++b)
-                window.keys[b] = static_cast<unsigned short>(b <= levels ? 0xFF00 | b : 0xFFFF);
-            std::fill(window.sums, window.sums + levels + 1, 0ULL);
-            const int x0 = p * part;
-            for (int x = std::max(0, x0 - R - 1); x < x0 + R && x < W; ++x)
-                add(window, x);
-        }
-        auto slide = [&](SWindow& window, int x) {
-            if (x + R < W)
-                add(window, x + R);
-            if (x - R - 1 >= 0)
-                drop(window, x - R - 1);
-        };
-        auto paint = [&](const SWindow& window, int x) {
-#if defined(__x86_64__) && defined(__GNUC__)
-            const int key = avx2 ? LowestKeyAvx2(window.keys, blocks) : LowestKeyPortable(window.keys, blocks);
-#else
-            const int key = LowestKeyPortable(window.keys, blocks);
-#endif
-            const int best = key & 0xFF;
-            const float r = reciprocal[255 - (key >> 8)];
-            const unsigned long long sum = window.sums[best];
-            out[3 * x] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sum & 0xFFFF) + 0.5f) * r));
-            out[3 * x + 1] =
-                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 16) & 0xFFFF) + 0.5f) * r));
-            out[3 * x + 2] =
-                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 32) & 0xFFFF) + 0.5f) * r));
-        };
-        // Every part slides before any reads its keys: the keys a part has
-        // just changed would otherwise be read before they are stored.
-        for (int i = 0; i < part; ++i)
-        {
-            for (int p = 0; p < kParts; ++p)
-                if (p * part + i < W)
-                    slide(windows[p], p * part + i);
-            for (int p = 0; p < kParts; ++p)
-                if (p * part + i < W)
-                    paint(windows[p], p * part + i);
-        }
-    };
     if (R <= 7)
     {
         // A band's packed rows: row r in slot r % (2R + 1); next is the
@@ -1788,7 +1814,12 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
             const unsigned long long* packed[2 * 7 + 1];
             for (int k = k0; k <= k1; ++k)
                 packed[k] = band.slots.data() + W0 * static_cast<size_t>((y - R + k) % slots);
-            keyedRow(packed, out, k0, k1);
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (avx2)
+                KeyedOilRowAvx2(packed, out, k0, k1, W, R, levels, reciprocal);
+            else
+#endif
+                KeyedOilRowPortable(packed, out, k0, k1, W, R, levels, reciprocal);
             if (m_Finish)
                 m_Finish(out, W0);
         });
