@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -183,7 +184,10 @@ struct SWaterRipple
 // fit it (distance a from 51 on): the picture, then from its last row on
 // the picture again from its top, each row below the line a rippled,
 // fading mirror of the rows above. The same pixels as growing the picture
-// and pasting it, in passes over all the rows at once.
+// and pasting it, in passes over all the rows at once. The grown picture
+// is two runs of the picture's rows: a sample whose rows all lie in one
+// run reads the picture itself, in that run's place; only a sample across
+// the seam reads a grown copy, made the first time one needs it.
 bool GrownWaterReflection(wxImage& image, int a, int distortion, int fade, int frequency)
 {
     const int width = image.GetWidth(), pictureHeight = image.GetHeight();
@@ -193,23 +197,35 @@ bool GrownWaterReflection(wxImage& image, int a, int distortion, int fade, int f
     const int height = static_cast<int>(grown);
     const size_t rowBytes = 3 * static_cast<size_t>(width);
     const unsigned char* data = image.GetData();
-    auto sourceRow = [&](int r) {
-        return data + rowBytes * static_cast<size_t>(r < pictureHeight - 1 ? r : r - (pictureHeight - 1));
-    };
-    std::unique_ptr<unsigned char[]> source(new (std::nothrow) unsigned char[rowBytes * static_cast<size_t>(height)]);
+    // The grown rows from seam on are the picture's from its top.
+    const int seam = pictureHeight - 1;
+    auto sourceRow = [&](int r) { return data + rowBytes * static_cast<size_t>(r < seam ? r : r - seam); };
     wxImage target(width, height, false);
-    if (!source || !target.IsOk())
+    if (!target.IsOk())
         return false;
     target.SetAlpha();
-    ParallelRows(height, width, [&](int first, int last) {
-        for (int r = first; r < last; ++r)
-            std::memcpy(source.get() + rowBytes * static_cast<size_t>(r), sourceRow(r), rowBytes);
-    });
+    std::unique_ptr<unsigned char[]> grownCopy;
+    std::once_flag grownMade;
+    bool grownFailed = false;
+    auto grownRows = [&]() -> const unsigned char* {
+        std::call_once(grownMade, [&] {
+            grownCopy.reset(new (std::nothrow) unsigned char[rowBytes * static_cast<size_t>(height)]);
+            if (!grownCopy)
+            {
+                grownFailed = true;
+                return;
+            }
+            for (int r = 0; r < height; ++r)
+                std::memcpy(grownCopy.get() + rowBytes * static_cast<size_t>(r), sourceRow(r), rowBytes);
+        });
+        return grownCopy.get();
+    };
     const double reflection = height * 50.0 / 100;
     const SWaterRipple ripple{reflection, height / frequency, static_cast<double>(static_cast<float>(distortion + 2)),
                               static_cast<float>(50 * width) / 100.0f, fade};
     unsigned char* out = target.GetData();
     unsigned char* alpha = target.GetAlpha();
+    const int stride = 3 * width;
     ParallelRows(height, width, [&](int first, int last) {
         std::vector<double> xs(static_cast<size_t>(width)), ys(xs.size());
         std::vector<float> waves(xs.size());
@@ -225,9 +241,41 @@ bool GrownWaterReflection(wxImage& image, int a, int distortion, int fade, int f
             }
             const double o = ripple.Row(y, width, height, xs.data(), ys.data(), waves.data());
             std::memset(alphaRow, ClampByteD(255 * o), static_cast<size_t>(width));
-            ClampBicubicRow(width, height, xs.data(), ys.data(), width, row, source.get(), 3 * width);
+            // Above: every row a sample reads (one above it to two below)
+            // lies before the seam; below: from one after it on.
+            int above = 1, below = 1;
+            for (int x = 0; x < width; ++x)
+            {
+                above &= ys[static_cast<size_t>(x)] < seam - 2;
+                below &= ys[static_cast<size_t>(x)] >= seam + 1;
+            }
+            if (above)
+            {
+                ClampBicubicRow(width, height, xs.data(), ys.data(), width, row, data, stride);
+                continue;
+            }
+            if (below)
+            {
+                for (double& sy : ys)
+                    sy -= seam;
+                ClampBicubicRow(width, height - seam, xs.data(), ys.data(), width, row, data, stride);
+                continue;
+            }
+            for (int x = 0; x < width; ++x)
+            {
+                const double sx = xs[static_cast<size_t>(x)], sy = ys[static_cast<size_t>(x)];
+                unsigned char* pixel = row + 3 * static_cast<size_t>(x);
+                if (sy < seam - 2)
+                    ClampBicubic(width, height, sx, sy, pixel, data, stride);
+                else if (sy >= seam + 1)
+                    ClampBicubic(width, height - seam, sx, sy - seam, pixel, data, stride);
+                else if (const unsigned char* grownData = grownRows())
+                    ClampBicubic(width, height, sx, sy, pixel, grownData, stride);
+            }
         }
     });
+    if (grownFailed)
+        return false;
     image = target;
     return true;
 }
