@@ -429,8 +429,7 @@ bool CImageEx::Impressionism(int hue)
     oil.m_Finish = [&pass](unsigned char* rgb, size_t pixels) { pass.Run(rgb, pixels); };
     // The curve's pass would give the picture its alpha plane first, from
     // the mask colour on the colours as they were.
-    if (!m_Image.HasAlpha())
-        m_Image.InitAlpha();
+    InitAlphaOnAllCores(m_Image);
     return RunFilter(oil, true);
 }
 
