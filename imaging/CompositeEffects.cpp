@@ -429,7 +429,8 @@ bool CImageEx::Impressionism(int hue)
     oil.m_Finish = [&pass](unsigned char* rgb, size_t pixels) { pass.Run(rgb, pixels); };
     // The curve's pass would give the picture its alpha plane first, from
     // the mask colour on the colours as they were.
-    InitAlphaOnAllCores(m_Image);
+    if (!m_Image.HasAlpha())
+        m_Image.InitAlpha();
     return RunFilter(oil, true);
 }
 

@@ -800,23 +800,6 @@ void SobelRows(unsigned char* data, int width, int height, bool invert,
     });
 }
 
-void InitAlphaOnAllCores(wxImage& image)
-{
-    if (!image.IsOk() || image.HasAlpha())
-        return;
-    if (image.HasMask())
-    {
-        image.InitAlpha();
-        return;
-    }
-    image.SetAlpha();
-    unsigned char* alpha = image.GetAlpha();
-    const size_t width = static_cast<size_t>(image.GetWidth());
-    ParallelRows(image.GetHeight(), image.GetWidth(), [&](int first, int last) {
-        std::memset(alpha + width * static_cast<size_t>(first), 255, width * static_cast<size_t>(last - first));
-    });
-}
-
 wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
 {
     if (!image.IsOk())
@@ -1726,7 +1709,6 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
 {
     if (!copySource || !image.IsOk())
         return RunInline(*this, image, copySource);
-    InitAlphaOnAllCores(image);
     wxImage unused;
     BeginPass(image, false, unused);
     const int W = m_Width, H = m_Height, R = m_Radius, levels = m_Levels;

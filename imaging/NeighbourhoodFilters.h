@@ -200,8 +200,3 @@ public:
 // edges before they are stored, with the row as it was, and may change them.
 void SobelRows(unsigned char* data, int width, int height, bool invert,
                const std::function<void(int y, const unsigned char* row, unsigned char* edges)>& finish);
-
-// Gives an image without alpha the plane every effect leaves, as
-// wxImage::InitAlpha does (from the mask colour where there is one), an
-// opaque one set on several threads.
-void InitAlphaOnAllCores(wxImage& image);
