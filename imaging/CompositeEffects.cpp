@@ -4,11 +4,13 @@
 
 #include "app/ScreenScale.h"
 #include "imaging/ColorFilters.h"
+#include "imaging/HslPass.h"
 #include "imaging/ImageAlpha.h"
 #include "core/GeometryHelpers.h"
 #include "imaging/ImageMath.h"
 #include "imaging/NeighbourhoodFilters.h"
 #include "imaging/ParallelRows.h"
+#include "imaging/ScaledSines.h"
 #include "imaging/SharedRandom.h"
 
 #include <wx/dcmemory.h>
@@ -18,6 +20,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <vector>
 
 using namespace imagemath;
@@ -132,6 +137,150 @@ bool CImageEx::Reflection(int strength)
     return true;
 }
 
+namespace
+{
+// The positions a row of the water reflection reads below its line, and the
+// fading of its alpha.
+struct SWaterRipple
+{
+    double reflection;
+    int period;
+    double amplitude;
+    float phase0;
+    int fade;
+
+    // The source positions of row y's pixels into xs and ys (waves: room
+    // for a float a pixel); returns the factor of the row's alpha.
+    double Row(int y, int width, int height, double* xs, double* ys, float* waves) const
+    {
+        double t = (y - reflection) * period / reflection;
+        if (t == 0)
+            t = 0.00001;
+        const double mirrored = 2 * reflection - y;
+        for (int x = 0; x < width; ++x)
+            xs[x] = (phase0 + x) / t;
+        imagemath::ScaledSines(xs, width, amplitude, waves);
+        for (int x = 0; x < width; ++x)
+        {
+            const float w = waves[x];
+            float sy = static_cast<float>(w + mirrored);
+            if (sy < 0)
+                sy += height;
+            if (sy >= height)
+                sy -= height;
+            double sx = x + w;
+            if (sx < 0)
+                sx = x - w;
+            if (sx >= width)
+                sx = x - w;
+            xs[x] = sx;
+            ys[x] = sy;
+        }
+        return ((fade / 50.0) * reflection - y) / reflection;
+    }
+};
+
+// The water reflection of a picture without alpha or mask that grows to
+// fit it (distance a from 51 on): the picture, then from its last row on
+// the picture again from its top, each row below the line a rippled,
+// fading mirror of the rows above. The same pixels as growing the picture
+// and pasting it, in passes over all the rows at once. The grown picture
+// is two runs of the picture's rows: a sample whose rows all lie in one
+// run reads the picture itself, in that run's place; only a sample across
+// the seam reads a grown copy, made the first time one needs it.
+bool GrownWaterReflection(wxImage& image, int a, int distortion, int fade, int frequency)
+{
+    const int width = image.GetWidth(), pictureHeight = image.GetHeight();
+    const long long grown = static_cast<long long>(pictureHeight) * (2 * a - 2) / 100;
+    if (!CImageEx::IsAcceptableSize(width, grown))
+        return false;
+    const int height = static_cast<int>(grown);
+    const size_t rowBytes = 3 * static_cast<size_t>(width);
+    const unsigned char* data = image.GetData();
+    // The grown rows from seam on are the picture's from its top.
+    const int seam = pictureHeight - 1;
+    auto sourceRow = [&](int r) { return data + rowBytes * static_cast<size_t>(r < seam ? r : r - seam); };
+    wxImage target(width, height, false);
+    if (!target.IsOk())
+        return false;
+    target.SetAlpha();
+    std::unique_ptr<unsigned char[]> grownCopy;
+    std::once_flag grownMade;
+    bool grownFailed = false;
+    auto grownRows = [&]() -> const unsigned char* {
+        std::call_once(grownMade, [&] {
+            grownCopy.reset(new (std::nothrow) unsigned char[rowBytes * static_cast<size_t>(height)]);
+            if (!grownCopy)
+            {
+                grownFailed = true;
+                return;
+            }
+            for (int r = 0; r < height; ++r)
+                std::memcpy(grownCopy.get() + rowBytes * static_cast<size_t>(r), sourceRow(r), rowBytes);
+        });
+        return grownCopy.get();
+    };
+    const double reflection = height * 50.0 / 100;
+    const SWaterRipple ripple{reflection, height / frequency, static_cast<double>(static_cast<float>(distortion + 2)),
+                              static_cast<float>(50 * width) / 100.0f, fade};
+    unsigned char* out = target.GetData();
+    unsigned char* alpha = target.GetAlpha();
+    const int stride = 3 * width;
+    ParallelRows(height, width, [&](int first, int last) {
+        std::vector<double> xs(static_cast<size_t>(width)), ys(xs.size());
+        std::vector<float> waves(xs.size());
+        for (int y = first; y < last; ++y)
+        {
+            unsigned char* row = out + rowBytes * static_cast<size_t>(y);
+            unsigned char* alphaRow = alpha + static_cast<size_t>(y) * width;
+            std::memcpy(row, sourceRow(y), rowBytes);
+            if (!(y > reflection))
+            {
+                std::memset(alphaRow, 255, static_cast<size_t>(width));
+                continue;
+            }
+            const double o = ripple.Row(y, width, height, xs.data(), ys.data(), waves.data());
+            std::memset(alphaRow, ClampByteD(255 * o), static_cast<size_t>(width));
+            // Above: every row a sample reads (one above it to two below)
+            // lies before the seam; below: from one after it on.
+            int above = 1, below = 1;
+            for (int x = 0; x < width; ++x)
+            {
+                above &= ys[static_cast<size_t>(x)] < seam - 2;
+                below &= ys[static_cast<size_t>(x)] >= seam + 1;
+            }
+            if (above)
+            {
+                ClampBicubicRow(width, height, xs.data(), ys.data(), width, row, data, stride);
+                continue;
+            }
+            if (below)
+            {
+                for (double& sy : ys)
+                    sy -= seam;
+                ClampBicubicRow(width, height - seam, xs.data(), ys.data(), width, row, data, stride);
+                continue;
+            }
+            for (int x = 0; x < width; ++x)
+            {
+                const double sx = xs[static_cast<size_t>(x)], sy = ys[static_cast<size_t>(x)];
+                unsigned char* pixel = row + 3 * static_cast<size_t>(x);
+                if (sy < seam - 2)
+                    ClampBicubic(width, height, sx, sy, pixel, data, stride);
+                else if (sy >= seam + 1)
+                    ClampBicubic(width, height - seam, sx, sy - seam, pixel, data, stride);
+                else if (const unsigned char* grownData = grownRows())
+                    ClampBicubic(width, height, sx, sy, pixel, grownData, stride);
+            }
+        }
+    });
+    if (grownFailed)
+        return false;
+    image = target;
+    return true;
+}
+} // namespace
+
 bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequency)
 {
     // An invalid picture is a failure here as everywhere else.
@@ -142,6 +291,8 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
     distortion = ClampInt(distortion, -1000, 1000);
     fade = ClampInt(fade, -100000, 100000);
     int width = GetWidth(), height = GetHeight();
+    if (a >= 51 && !m_Image.HasAlpha() && !m_Image.HasMask())
+        return GrownWaterReflection(m_Image, a, distortion, fade, frequency);
     wxImage source;
     if (a >= 51)
     {
@@ -170,8 +321,10 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
     unsigned char* dst = target.GetData();
     unsigned char* alpha = target.GetAlpha();
     // Each row below the line reads the source only: the rows run on several threads.
+    const SWaterRipple ripple{reflection, period, amplitude, phase0, fade};
     ParallelRows(height, width, [&](int first, int last) {
         std::vector<double> xs(static_cast<size_t>(width)), ys(xs.size());
+        std::vector<float> waves(xs.size());
         for (int y = first; y < last; ++y)
         {
             if (!(y > reflection))
@@ -183,28 +336,9 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
                 std::memset(alphaRow, 0, static_cast<size_t>(width));
                 continue;
             }
-            double t = (y - reflection) * period / reflection;
-            if (t == 0)
-                t = 0.00001;
-            const double o = ((fade / 50.0) * reflection - y) / reflection;
-            const double mirrored = 2 * reflection - y;
+            const double o = ripple.Row(y, width, height, xs.data(), ys.data(), waves.data());
             for (int x = 0; x < width; ++x)
-            {
-                const float w = static_cast<float>(std::sin((phase0 + x) / t) * amplitude);
-                float sy = static_cast<float>(w + mirrored);
-                if (sy < 0)
-                    sy += height;
-                if (sy >= height)
-                    sy -= height;
-                double sx = x + w;
-                if (sx < 0)
-                    sx = x - w;
-                if (sx >= width)
-                    sx = x - w;
-                xs[static_cast<size_t>(x)] = sx;
-                ys[static_cast<size_t>(x)] = sy;
                 alphaRow[x] = ClampByteD(alphaRow[x] * o);
-            }
             ClampBicubicRow(width, height, xs.data(), ys.data(), width, PixelAt(dst, width, 0, y), src, 3 * width);
         }
     });
@@ -212,71 +346,92 @@ bool CImageEx::WaterReflection(int distance, int distortion, int fade, int frequ
     return true;
 }
 
+namespace
+{
+// The sketch in place: the picture's inverted Sobel edges where none of
+// their channels is full and the edges are not turned white (all channels
+// within strength of 255); else the picture posterized in steps of 16 where
+// its luminance is below three quarters of strength; else white paper.
+// grey: the result turned grey as the grey scale effect turns it; opaque:
+// the rows of the alpha plane made opaque as they are done.
+void SketchRows(wxImage& image, int strength, bool grey, bool opaque)
+{
+    if (image.GetRefData() && image.GetRefData()->GetRefCount() > 1)
+        image.UnShare();
+    const int low = 3 * strength / 4;
+    const int tolerance = ClampInt(strength, -1, 1000);
+    const int width = image.GetWidth();
+    unsigned char* alpha = opaque ? image.GetAlpha() : nullptr;
+    SobelRows(image.GetData(), width, image.GetHeight(), true,
+              [&](int y, const unsigned char* row, unsigned char* edges) {
+        for (int x = 0; x < width; ++x)
+        {
+            unsigned char* e = edges + 3 * x;
+            bool whitened = true;
+            for (int c = 0; c < 3; ++c)
+                if (e[c] < 255 - tolerance || e[c] > 255 + tolerance)
+                    whitened = false;
+            if (whitened || e[0] == 255 || e[1] == 255 || e[2] == 255)
+            {
+                const unsigned char* p = row + 3 * x;
+                // The threshold's luminance: single precision, summed blue first.
+                const int l = static_cast<int>(0.0721f * p[2] + (0.7154f * p[1] + 0.2125f * p[0]));
+                e[0] = e[1] = e[2] = static_cast<unsigned char>(l >= low && l <= 255 ? 255 : l - l % 16);
+            }
+            if (grey)
+            {
+                const unsigned g = (21u * e[0] + 72u * e[1] + 7u * e[2]) / 100u;
+                e[0] = e[1] = e[2] = static_cast<unsigned char>(g);
+            }
+        }
+        if (alpha)
+            std::memset(alpha + static_cast<size_t>(y) * width, 255, static_cast<size_t>(width));
+    });
+}
+} // namespace
+
 bool CImageEx::Sketch(int strength)
 {
     if (!HasPixels())
         return false;
-    strength = ClampInt(strength, -100000, 100000);
-    // The picture's alpha (and mask) with new colours.
-    wxImage canvas = m_Image.Copy();
-
-    // The threshold reads each pixel before it writes it: it works on its copy in place.
-    wxImage layer1 = m_Image.Copy();
-    {
-        CImageThreshold threshold(true, 3 * strength / 4, 255, 0, *wxBLACK, *wxWHITE);
-        layer1 = threshold.Process(layer1, false);
-    }
-    wxImage layer2 = m_Image.Copy();
-    {
-        CImageSobel sobel(true);
-        layer2 = sobel.Process(layer2, true);
-        CImageReplaceColor whiten(*wxWHITE, wxColour(255, 255, 255, 255), strength);
-        layer2 = whiten.Process(layer2, false);
-    }
-    // White paper, the first layer's pixels without a full channel over it,
-    // then the second's.
-    const size_t width = static_cast<size_t>(GetWidth());
-    unsigned char* out = canvas.GetData();
-    const unsigned char* first = layer1.GetData();
-    const unsigned char* second = layer2.GetData();
-    ParallelRows(GetHeight(), GetWidth(), [&](int top, int bottom) {
-        const size_t end = 3 * width * static_cast<size_t>(bottom);
-        for (size_t i = 3 * width * static_cast<size_t>(top); i < end; i += 3)
-        {
-            const unsigned char* p = second + i;
-            if (!(p[0] != 255 && p[1] != 255 && p[2] != 255))
-            {
-                p = first + i;
-                if (!(p[0] != 255 && p[1] != 255 && p[2] != 255))
-                {
-                    out[i] = out[i + 1] = out[i + 2] = 255;
-                    continue;
-                }
-            }
-            out[i] = p[0];
-            out[i + 1] = p[1];
-            out[i + 2] = p[2];
-        }
-    });
-    m_Image = canvas;
+    SketchRows(m_Image, ClampInt(strength, -100000, 100000), false, false);
     return true;
 }
 
 bool CImageEx::BlackPencil()
 {
-    return Sketch(128) && GrayScale();
+    if (!HasPixels())
+        return false;
+    // The grey scale pass gives the picture an opaque alpha plane, or one
+    // from its mask colour as the sketch left it: that one the passes make
+    // one after the other.
+    if (m_Image.HasMask())
+        return Sketch(128) && GrayScale();
+    const bool opaque = !m_Image.HasAlpha();
+    if (opaque)
+        m_Image.SetAlpha(); // made opaque row by row
+    SketchRows(m_Image, 128, true, opaque);
+    return true;
 }
 
 bool CImageEx::Impressionism(int hue)
 {
     if (!HasPixels())
         return false;
-    CImagePsychedelic psychedelic(50, 24);
-    RunFilter(psychedelic, false);
+    // The psychedelic tone curve, the oil painting and the turn of the hue,
+    // in one pass: the painting reads the picture through the curve and
+    // turns each row's hue as it is done.
+    const CImagePsychedelic psychedelic(50, 24);
+    const CImageHueSaturation turn(hue, 100);
+    const CHslPass pass = CHslPass::HueSaturation(turn.m_HueShift, turn.m_SaturationFactor);
     CImageOilPainting oil(2, 50);
-    RunFilter(oil, true);
-    CImageHueSaturation turn(hue, 100);
-    return RunFilter(turn, false);
+    oil.m_Tone = psychedelic.m_Table;
+    oil.m_Finish = [&pass](unsigned char* rgb, size_t pixels) { pass.Run(rgb, pixels); };
+    // The curve's pass would give the picture its alpha plane first, from
+    // the mask colour on the colours as they were.
+    if (!m_Image.HasAlpha())
+        m_Image.InitAlpha();
+    return RunFilter(oil, true);
 }
 
 bool CImageEx::WaterMark(const wxString& text, int mode, int horizontalAlign, int horizontalMargin,

@@ -251,9 +251,11 @@ namespace
 // picture the nearest row inside; the filter knows y to skip them). The
 // rows next to a band, which the bands beside it change, are kept before
 // any band starts, and each band keeps the rows it has changed as long as
-// it needs them.
-template <class F>
-void RewriteRows(unsigned char* data, int width, int height, int reach, int cost, const F& compute)
+// it needs them. Each band makes its own state with makeState() and hands
+// it to compute(state, y, rows, out) for its rows in order.
+template <class MakeState, class F>
+void RewriteRowsWithState(unsigned char* data, int width, int height, int reach, int cost,
+                          const MakeState& makeState, const F& compute)
 {
     const size_t rowBytes = 3 * static_cast<size_t>(width);
     std::vector<std::vector<unsigned char>> above(static_cast<size_t>(height)), below(static_cast<size_t>(height));
@@ -269,6 +271,7 @@ void RewriteRows(unsigned char* data, int width, int height, int reach, int cost
             std::vector<unsigned char> ring(rowBytes * static_cast<size_t>(slots)), out(rowBytes);
             std::vector<const unsigned char*> rows(2 * static_cast<size_t>(reach) + 1);
             const int top = std::max(0, first - reach);
+            auto state = makeState();
             for (int y = first; y < last; ++y)
             {
                 for (int k = 0; k <= 2 * reach; ++k)
@@ -285,12 +288,19 @@ void RewriteRows(unsigned char* data, int width, int height, int reach, int cost
                         p = below[first].data() + rowBytes * static_cast<size_t>(r - last);
                     rows[k] = p;
                 }
-                compute(y, rows.data(), out.data());
+                compute(state, y, rows.data(), out.data());
                 unsigned char* row = data + rowBytes * static_cast<size_t>(y);
                 std::memcpy(ring.data() + rowBytes * static_cast<size_t>(y % slots), row, rowBytes);
                 std::memcpy(row, out.data(), rowBytes);
             }
         });
+}
+
+template <class F>
+void RewriteRows(unsigned char* data, int width, int height, int reach, int cost, const F& compute)
+{
+    RewriteRowsWithState(data, width, height, reach, cost, [] { return 0; },
+                         [&](int, int y, const unsigned char* const* rows, unsigned char* out) { compute(y, rows, out); });
 }
 
 // The image's colour bytes for a pass that changes them in place, its own
@@ -769,17 +779,13 @@ const std::vector<int> kSobelHorizontal = {-1, 0, 1, -2, 0, 2, -1, 0, 1};
 const std::vector<int> kSobelVertical = {1, 2, 1, 0, 0, 0, -1, -2, -1};
 } // namespace
 
-wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
+void SobelRows(unsigned char* data, int width, int height, bool invert,
+               const std::function<void(int y, const unsigned char* row, unsigned char* edges)>& finish)
 {
-    if (!image.IsOk())
-        return image;
     // Both gradients of a row, then their magnitude, in place.
-    wxImage unused;
-    BeginPass(image, false, unused);
     static const SSobelTable inverted(true), straight(false);
-    const unsigned char* table = (m_Invert ? inverted : straight).values.data();
-    const int width = m_Width, height = m_Height;
-    RewriteRows(OwnBytes(image), width, height, 1, 3, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+    const unsigned char* table = (invert ? inverted : straight).values.data();
+    RewriteRows(data, width, height, 1, finish ? 4 : 3, [&](int y, const unsigned char* const* rows, unsigned char* out) {
         thread_local std::vector<int> sums;
         thread_local std::vector<unsigned char> gx, gy;
         sums.resize(kChunk);
@@ -789,7 +795,18 @@ wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
         CorrelateRow(rows, gy.data(), width, height, y, kSobelVertical.data(), 3, 0, 0, sums.data());
         for (size_t i = 0; i < gx.size(); ++i)
             out[i] = table[static_cast<size_t>(gx[i]) * 256 + gy[i]];
+        if (finish)
+            finish(y, rows[1], out);
     });
+}
+
+wxImage CImageEx::CImageSobel::Process(wxImage& image, bool)
+{
+    if (!image.IsOk())
+        return image;
+    wxImage unused;
+    BeginPass(image, false, unused);
+    SobelRows(OwnBytes(image), m_Width, m_Height, m_Invert, nullptr);
     return image;
 }
 void CImageEx::CImageSobel::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
@@ -1549,28 +1566,26 @@ __attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned short* count
             return 16 * k + __builtin_ctz(mask) / 2;
     }
 }
-// The same for counts in bytes (windows of at most 255 pixels), 32 at a time.
-__attribute__((target("avx2"))) int MostFrequentAvx2(const unsigned char* count, int levels)
+// The level of the lowest of keys[0...] (count 16 keys a block, blocks of
+// them): ((255 - count) << 8) | level, so that the lowest key is the most
+// frequent level, the lowest of equally frequent ones.
+__attribute__((target("avx2"), always_inline)) inline int LowestKeyAvx2(const unsigned short* keys, int blocks)
 {
-    const int blocks = levels / 32 + 1;
-    __m256i top = _mm256_setzero_si256();
-    for (int k = 0; k < blocks; ++k)
-        top = _mm256_max_epu8(top, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)));
-    __m128i m = _mm_max_epu8(_mm256_castsi256_si128(top), _mm256_extracti128_si256(top, 1));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 8));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 4));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 2));
-    m = _mm_max_epu8(m, _mm_srli_si128(m, 1));
-    const __m256i best = _mm256_set1_epi8(static_cast<char>(_mm_extract_epi8(m, 0)));
-    for (int k = 0;; ++k)
-    {
-        const unsigned mask = static_cast<unsigned>(_mm256_movemask_epi8(
-            _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(count + 32 * k)), best)));
-        if (mask != 0)
-            return 32 * k + __builtin_ctz(mask);
-    }
+    __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keys));
+    for (int k = 1; k < blocks; ++k)
+        low = _mm256_min_epu16(low, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(keys + 16 * k)));
+    const __m128i half = _mm_min_epu16(_mm256_castsi256_si128(low), _mm256_extracti128_si256(low, 1));
+    return _mm_cvtsi128_si32(_mm_minpos_epu16(half)) & 0xFFFF;
 }
 #endif
+int LowestKeyPortable(const unsigned short* keys, int blocks)
+{
+    int low = 0xFFFF;
+    for (int i = 0; i < 16 * blocks; ++i)
+        low = std::min<int>(low, keys[i]);
+    return low;
+}
+
 template <class Count>
 int MostFrequentPortable(const Count* count, int levels)
 {
@@ -1580,6 +1595,114 @@ int MostFrequentPortable(const Count* count, int levels)
             best = i;
     return best;
 }
+} // namespace
+
+namespace
+{
+// Where the window holds at most 255 pixels, each level keeps one key,
+// ((255 - count) << 8) | level, whose lowest is the most frequent level
+// (the lowest of equally frequent ones), and its sums packed in one
+// word: red, green and blue in 16 bits each (at most 225 x 255). A
+// pixel enters the sums in one word too, with its level in the top byte
+// (which the sums carry along unread): a band packs each row once. A
+// row is cut into parts, each with a window of its own, whose steps
+// take turns: neighbouring pixels often share a level, and the parts'
+// updates then do not wait for each other.
+constexpr int kOilParts = 4;
+struct SOilWindow
+{
+    alignas(32) unsigned short keys[256 + 16];
+    unsigned long long sums[256];
+};
+
+// One row of the painting from the packed rows k0...k1 of its window (row
+// y - R + k in packed[k]); lowestKey finds the lowest of the keys.
+template <class LowestKey>
+__attribute__((always_inline)) inline void KeyedOilRow(const unsigned long long* const* packed, unsigned char* out,
+                                                       int k0, int k1, int W, int R, int levels,
+                                                       const float* reciprocal, const LowestKey& lowestKey)
+{
+    constexpr int kParts = kOilParts;
+    const int blocks = levels / 16 + 1;
+    SOilWindow windows[kParts];
+    auto add = [&](SOilWindow& window, int x) {
+        for (int k = k0; k <= k1; ++k)
+        {
+            const unsigned long long q = packed[k][x];
+            const int b = static_cast<int>(q >> 56);
+            window.keys[b] = static_cast<unsigned short>(window.keys[b] - 256);
+            window.sums[b] += q;
+        }
+    };
+    auto drop = [&](SOilWindow& window, int x) {
+        for (int k = k0; k <= k1; ++k)
+        {
+            const unsigned long long q = packed[k][x];
+            const int b = static_cast<int>(q >> 56);
+            window.keys[b] = static_cast<unsigned short>(window.keys[b] + 256);
+            window.sums[b] -= q;
+        }
+    };
+    // Part p covers the pixels from p * part on; its window starts as
+    // the window of the pixel before, which the first pixel's step slides.
+    const int part = (W + kParts - 1) / kParts;
+    for (int p = 0; p < kParts; ++p)
+    {
+        SOilWindow& window = windows[p];
+        for (int b = 0; b < 16 * blocks; ++b)
+            window.keys[b] = static_cast<unsigned short>(b <= levels ? 0xFF00 | b : 0xFFFF);
+        std::fill(window.sums, window.sums + levels + 1, 0ULL);
+        const int x0 = p * part;
+        for (int x = std::max(0, x0 - R - 1); x < x0 + R && x < W; ++x)
+            add(window, x);
+    }
+    auto slide = [&](SOilWindow& window, int x) {
+        if (x + R < W)
+            add(window, x + R);
+        if (x - R - 1 >= 0)
+            drop(window, x - R - 1);
+    };
+    // Every part slides before any reads its keys: the keys a part has
+    // just changed would otherwise be read before they are stored.
+    for (int i = 0; i < part; ++i)
+    {
+        for (int p = 0; p < kParts; ++p)
+            if (p * part + i < W)
+                slide(windows[p], p * part + i);
+        for (int p = 0; p < kParts; ++p)
+        {
+            const int x = p * part + i;
+            if (x >= W)
+                continue;
+            // The painted pixel: the sums of the most frequent level over its count.
+            const int key = lowestKey(windows[p].keys, blocks);
+            const float r = reciprocal[255 - (key >> 8)];
+            const unsigned long long sum = windows[p].sums[key & 0xFF];
+            out[3 * x] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sum & 0xFFFF) + 0.5f) * r));
+            out[3 * x + 1] =
+                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 16) & 0xFFFF) + 0.5f) * r));
+            out[3 * x + 2] =
+                static_cast<unsigned char>(static_cast<int>((static_cast<float>((sum >> 32) & 0xFFFF) + 0.5f) * r));
+        }
+    }
+}
+
+void KeyedOilRowPortable(const unsigned long long* const* packed, unsigned char* out, int k0, int k1, int W, int R,
+                         int levels, const float* reciprocal)
+{
+    KeyedOilRow(packed, out, k0, k1, W, R, levels, reciprocal, LowestKeyPortable);
+}
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void KeyedOilRowAvx2(const unsigned long long* const* packed, unsigned char* out,
+                                                      int k0, int k1, int W, int R, int levels,
+                                                      const float* reciprocal)
+{
+    KeyedOilRow(packed, out, k0, k1, W, R, levels, reciprocal,
+                [](const unsigned short* keys, int blocks) __attribute__((target("avx2"))) {
+                    return LowestKeyAvx2(keys, blocks);
+                });
+}
+#endif
 } // namespace
 
 wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
@@ -1595,17 +1718,9 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
 #else
         false;
 #endif
-    // The levels of the picture, each computed once.
     unsigned char* data = OwnBytes(image);
     const size_t W0 = static_cast<size_t>(W);
-    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
-    ParallelRows(H, W, [&](int first, int last) {
-        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
-        unsigned char* l = plane.data() + W0 * static_cast<size_t>(first);
-        const size_t count = W0 * static_cast<size_t>(last - first);
-        for (size_t i = 0; i < count; ++i, p += 3)
-            l[i] = static_cast<unsigned char>(OilLevel(p, levels));
-    });
+    const unsigned char* tone = m_Tone;
     // The quotients of the sums by the counts from single-precision
     // reciprocals: sums below 2^21 (see Quotients).
     float reciprocal[17 * 17 + 1];
@@ -1660,16 +1775,79 @@ wxImage CImageEx::CImageOilPainting::Process(wxImage& image, bool copySource)
             out[3 * x + 2] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(sumB[best]) + 0.5f) * r));
         }
     };
+    if (R <= 7)
+    {
+        // A band's packed rows: row r in slot r % (2R + 1); next is the
+        // first row not packed yet.
+        struct SPackedRows
+        {
+            std::vector<unsigned long long> slots;
+            int next = -1;
+        };
+        const int slots = 2 * R + 1;
+        RewriteRowsWithState(data, W, H, R, 4 * R + 2, [&] {
+            SPackedRows band;
+            band.slots.resize(W0 * static_cast<size_t>(slots));
+            return band;
+        }, [&](SPackedRows& band, int y, const unsigned char* const* rows, unsigned char* out) {
+            const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
+            if (band.next < 0)
+                band.next = y - R + k0;
+            for (; band.next <= y - R + k1; ++band.next)
+            {
+                const unsigned char* p = rows[band.next - (y - R)];
+                unsigned long long* q = band.slots.data() + W0 * static_cast<size_t>(band.next % slots);
+                if (tone)
+                    for (size_t x = 0; x < W0; ++x, p += 3)
+                    {
+                        const unsigned char toned[3] = {tone[p[0]], tone[p[1]], tone[p[2]]};
+                        q[x] = toned[0] | static_cast<unsigned long long>(toned[1]) << 16 |
+                               static_cast<unsigned long long>(toned[2]) << 32 |
+                               static_cast<unsigned long long>(OilLevel(toned, levels)) << 56;
+                    }
+                else
+                    for (size_t x = 0; x < W0; ++x, p += 3)
+                        q[x] = p[0] | static_cast<unsigned long long>(p[1]) << 16 |
+                               static_cast<unsigned long long>(p[2]) << 32 |
+                               static_cast<unsigned long long>(OilLevel(p, levels)) << 56;
+            }
+            const unsigned long long* packed[2 * 7 + 1];
+            for (int k = k0; k <= k1; ++k)
+                packed[k] = band.slots.data() + W0 * static_cast<size_t>((y - R + k) % slots);
+#if defined(__x86_64__) && defined(__GNUC__)
+            if (avx2)
+                KeyedOilRowAvx2(packed, out, k0, k1, W, R, levels, reciprocal);
+            else
+#endif
+                KeyedOilRowPortable(packed, out, k0, k1, W, R, levels, reciprocal);
+            if (m_Finish)
+                m_Finish(out, W0);
+        });
+        return image;
+    }
+    if (tone)
+    {
+        unsigned char* p = data;
+        for (size_t i = 0; i < 3 * W0 * static_cast<size_t>(H); ++i)
+            p[i] = tone[p[i]];
+    }
+    // The levels of the picture, each computed once.
+    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    ParallelRows(H, W, [&](int first, int last) {
+        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
+        unsigned char* l = plane.data() + W0 * static_cast<size_t>(first);
+        const size_t count = W0 * static_cast<size_t>(last - first);
+        for (size_t i = 0; i < count; ++i, p += 3)
+            l[i] = static_cast<unsigned char>(OilLevel(p, levels));
+    });
     RewriteRows(data, W, H, R, 4 * R + 2, [&](int y, const unsigned char* const* rows, unsigned char* out) {
         const int k0 = std::max(0, R - y), k1 = std::min(2 * R, H - 1 - y + R);
         const unsigned char* levelRows[2 * 8 + 1];
         for (int k = k0; k <= k1; ++k)
             levelRows[k] = plane.data() + W0 * static_cast<size_t>(y - R + k);
-        // Counts in bytes where the window holds at most 255 pixels.
-        if (R <= 7)
-            oilRow(static_cast<unsigned char>(0), y, rows, out, k0, k1, levelRows);
-        else
-            oilRow(static_cast<unsigned short>(0), y, rows, out, k0, k1, levelRows);
+        oilRow(static_cast<unsigned short>(0), y, rows, out, k0, k1, levelRows);
+        if (m_Finish)
+            m_Finish(out, W0);
     });
     return image;
 }

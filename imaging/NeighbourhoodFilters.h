@@ -6,6 +6,7 @@
 
 #include "imaging/ColorFilters.h"
 
+#include <functional>
 #include <vector>
 
 class CImageEx::CImageKernel final : public CImageEx::CImageFilter
@@ -131,6 +132,12 @@ public:
     static constexpr bool kRowsIndependent = true;
     int m_Radius;
     int m_Levels;
+    // For a pass into a copy (Process with copySource): a tone table each
+    // channel of the picture goes through first (null: none), and a step
+    // each row of the result goes through last (pixels in place), made in
+    // the same pass as the painting.
+    const unsigned char* m_Tone = nullptr;
+    std::function<void(unsigned char* rgb, size_t pixels)> m_Finish;
     std::vector<int> m_Count; // per-pixel histogram, reused
     std::vector<int> m_SumR;
     std::vector<int> m_SumG;
@@ -187,3 +194,9 @@ public:
     int m_TextureWidth = 0;
     int m_TextureHeight = 0;
 };
+
+// The Sobel edges of an RGB picture in place (inverted: 255 minus the
+// magnitude), as CImageSobel makes them; finish, when set, gets each row's
+// edges before they are stored, with the row as it was, and may change them.
+void SobelRows(unsigned char* data, int width, int height, bool invert,
+               const std::function<void(int y, const unsigned char* row, unsigned char* edges)>& finish);

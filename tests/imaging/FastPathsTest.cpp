@@ -191,7 +191,7 @@ TEST(FastPaths, LaplaceAndSobelMatchTheirStepsOneAfterTheOther)
 
 TEST(FastPaths, OilPaintingMatchesItsPixelStep)
 {
-    for (int radius : {1, 2, 4, 8})
+    for (int radius : {1, 2, 4, 7, 8})
         for (int levels : {3, 50, 255})
             ForEveryPicture([&](const wxImage& picture) {
                 CImageEx::CImageOilPainting reference(radius, levels), fast(radius, levels);
