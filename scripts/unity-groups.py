@@ -204,12 +204,14 @@ def declared_names(stmt):
 
 
 _scan_cache = {}
+# Part of each cached scan's key: a scan of an older reader is read again.
+SCAN_VERSION = 6
 
 
 def file_local_names(path, everything=False):
     """Cached by the file's time and size (configure reruns on every edit)."""
     st = os.stat(path)
-    key = (path, everything)
+    key = (path, everything, SCAN_VERSION)
     stamp = (st.st_mtime_ns, st.st_size)
     hit = _scan_cache.get(key)
     if hit and hit[0] == stamp:
@@ -235,6 +237,19 @@ def read_names(path, everything=False):
     stmt = []
     depth = 0
     body = []
+    directives = set()
+    # With everything: the names declared in each named namespace, by the
+    # namespace's name, for the names a using-directive brings in.
+    members = {}
+    spaces = []
+
+    def record_here(stmt):
+        declared = set()
+        record(stmt, declared, local)
+        names.update(declared)
+        if everything and spaces and spaces[-1]:
+            members.setdefault(spaces[-1], set()).update(declared)
+
     for t in toks:
         local = everything or "anon" in stack
         if depth:
@@ -251,21 +266,24 @@ def read_names(path, everything=False):
             head = strip_template(stmt)
             if (head and head[0] in CLASS_KEYS) or assigns(stmt):
                 continue  # the statement goes on to its semicolon
-            record(stmt, names, local)
+            record_here(stmt)
             stmt = []
             continue
         if t == "{":
             stmt = strip_macro_calls(stmt)
             if stmt in (["namespace"], ["inline", "namespace"]):
                 stack.append("anon")
+                spaces.append(spaces[-1] if spaces else None)
                 stmt = []
             elif stmt and stmt[0] == "namespace":
                 if local and len(stmt) > 1:
                     names.add(stmt[1])
                 stack.append("ns")
+                spaces.append("".join(stmt[1:]))
                 stmt = []
             elif stmt[:2] == ["extern", "STR"]:
                 stack.append("ns")
+                spaces.append(spaces[-1] if spaces else None)
                 stmt = []
             else:
                 depth = 1
@@ -273,13 +291,21 @@ def read_names(path, everything=False):
         elif t == "}":
             if stack:
                 stack.pop()
+                spaces.pop()
             stmt = []
         elif t == ";":
-            record(strip_macro_calls(stmt), names, local)
+            stmt = strip_macro_calls(stmt)
+            if stmt[:2] == ["using", "namespace"] and len(stmt) > 2:
+                directives.add("".join(stmt[2:]))
+            record_here(stmt)
             stmt = []
         else:
             stmt.append(t)
-    return names, macros, set(toks)
+    # Inside a function a using-directive holds for the function only, but
+    # there it meets the directives of the sources before.
+    inner = {"".join(toks[k + 2:toks.index(";", k)]) for k in range(len(toks) - 2)
+             if toks[k] == "using" and toks[k + 1] == "namespace" and ";" in toks[k:k + 12]}
+    return names, macros, set(toks), (directives, inner | directives), members
 
 
 AFTER_PARAMETERS = {"const", "noexcept", "override", "final", "throw", "->", ":", "{", "{}", ";", "=",
@@ -392,29 +418,59 @@ def scan(path):
     that another sees (a second definition, or a name that a header or a
     using-directive brings into the other's lookup); a macro clashes with
     any identifier of the other."""
-    local, macros, idents = file_local_names(path)
-    visible, _, _ = file_local_names(path, everything=True)
-    visible |= local
-    for header in project_headers(path, set()):
-        declared, _, header_idents = file_local_names(header, everything=True)
+    local, macros, idents, directives, _ = file_local_names(path)
+    own_idents = idents
+    own = file_local_names(path, everything=True)
+    visible = set(own[0]) | local
+    members = {}
+    idents = set(idents)
+    for declared, _, more_idents, _, spaces in [own] + [file_local_names(header, everything=True)
+                                                         for header in project_headers(path, set())]:
         visible |= declared
-        idents |= header_idents
-    return local, macros, visible, idents
+        idents |= more_idents
+        for space, space_names in spaces.items():
+            members.setdefault(space, set()).update(space_names)
+    # A using-directive outside the functions holds for the rest of the batch:
+    # two sources that bring in different namespaces make every name the two
+    # namespaces share ambiguous in the later one. What each source brings in
+    # is kept by name: "using namespace N" and the names it brings in.
+    def bring(spaces):
+        return {d: members.get(d, set()) | members.get(d.split("::")[-1], set()) for d in spaces}
+    # (the directives outside the functions, all of them, and the names the
+    # source itself uses)
+    return local, macros, visible, idents, (bring(directives[0]), bring(directives[1]), own_idents)
+
+
+def ambiguous_names(*brought):
+    """The names that using-directives (each namespace's name with the names
+    it brings in) bring in from two different namespaces."""
+    spaces = {}
+    for b in brought:
+        spaces.update(b)
+    seen = set()
+    twice = set()
+    for space_names in spaces.values():
+        twice |= seen & space_names
+        seen |= space_names
+    return twice
 
 
 def clashes(a, b):
-    na, ma, va, ia = a
-    nb, mb, vb, ib = b
+    na, ma, va, ia, da = a
+    nb, mb, vb, ib, db = b
     found = (na & vb) | (nb & va)
+    found |= {"using namespace: " + n for n in ambiguous_names(da[0], db[1]) & db[2]}
+    found |= {"using namespace: " + n for n in ambiguous_names(db[0], da[1]) & da[2]}
     found |= {"#define " + m for m in ma & ib}
     found |= {"#define " + m for m in mb & ia}
     return found
 
 
 def group(sources, batch, keep_order=False):
-    groups = []  # [members, local names, macros, visible names, identifiers]
+    groups = []  # [members, local names, macros, visible names, identifiers,
+    # using-directives, names they make ambiguous]
     for src in sources:
-        names, macros, visible, idents = scan(src)
+        names, macros, visible, idents, directives = scan(src)
         # With keep_order only the last batch is open: the batches keep the
         # sources in their order, and with them the order in which their
         # static objects are made (a test program runs its tests in that
@@ -424,14 +480,20 @@ def group(sources, batch, keep_order=False):
                 continue
             if g[1] & visible or names & g[3] or macros & g[4] or g[2] & idents:
                 continue
+            # A name both namespaces hold is ambiguous in the source that comes
+            # later and in any source after it that names it.
+            if (g[6] | ambiguous_names(g[5], directives[1])) & directives[2]:
+                continue
             g[0].append(src)
             g[1] |= names
             g[2] |= macros
             g[3] |= visible
             g[4] |= idents
+            g[6] |= ambiguous_names(g[5], directives[0])
+            g[5].update(directives[0])
             break
         else:
-            groups.append([[src], set(names), set(macros), set(visible), set(idents)])
+            groups.append([[src], set(names), set(macros), set(visible), set(idents), dict(directives[0]), set()])
     return [g[0] for g in groups]
 
 
@@ -467,7 +529,7 @@ def write_batch_sources(groups, output):
 def main(argv):
     if len(argv) >= 2 and argv[1] == "--explain":
         infos = {p: scan(p) for p in argv[2:]}
-        for p, (names, macros, _, _) in infos.items():
+        for p, (names, macros, _, _, _) in infos.items():
             print(p + ":", " ".join(sorted(names)), " ".join("#define " + m for m in sorted(macros)))
         paths = list(infos)
         for x in range(len(paths)):

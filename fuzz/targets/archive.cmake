@@ -1,1 +1,1 @@
-brisel_fuzz_target(archive FuzzArchive.cpp ${SRC}/core/wxSerialize.cpp ${SRC}/core/ArchiveText.cpp)
+brisel_fuzz_target(archive FuzzArchive.cpp LIBRARY ${SRC}/core/wxSerialize.cpp ${SRC}/core/ArchiveText.cpp)

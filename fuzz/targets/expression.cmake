@@ -1,1 +1,1 @@
-brisel_fuzz_target(expression FuzzExpression.cpp ${SRC}/core/Expression.cpp)
+brisel_fuzz_target(expression FuzzExpression.cpp LIBRARY ${SRC}/core/Expression.cpp)
