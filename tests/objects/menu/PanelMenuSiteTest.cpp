@@ -221,8 +221,9 @@ TEST(PanelMenuSite, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReachesTheOnePane
         const std::vector<wxString> args{
             out.Path(), "index.html", state,
             // A click opens the push panel from the left; a second click while
-            // it slides is ignored.
-            "click:#PanelMenu1", "eval:$('#PanelMenu1').trigger('click');1", "wait:600", state,
+            // it slides is ignored. Both go in one script, so that the second
+            // comes while the slide runs however slowly the machine draws.
+            "eval:$('#PanelMenu1').trigger('click');$('#PanelMenu1').trigger('click');1", "wait:600", state,
             // A click inside the panel keeps it open; Escape closes it.
             "click:#PanelMenu1_panel", "wait:100", state, "press:Escape", "wait:600", state,
             // Enter on the button opens it; a click outside closes it.
