@@ -626,6 +626,13 @@ BRISEL_BICUBIC_AVX2 __m256 KernelLanes(__m256 x)
     return _mm256_andnot_ps(_mm256_cmp_ps(x, two, _CMP_GT_OQ), sum);
 }
 
+// The weights of a sample at a whole column and at a whole row (a fraction
+// of zero), as BiCubicKernel gives them.
+const float kWholeColumnWeights[4] = {BiCubicKernel(-1.0f), BiCubicKernel(0.0f), BiCubicKernel(1.0f),
+                                      BiCubicKernel(2.0f)};
+const float kWholeRowWeights[4] = {BiCubicKernel(1.0f), BiCubicKernel(0.0f), BiCubicKernel(-1.0f),
+                                   BiCubicKernel(-2.0f)};
+
 // The byte ClampByteD makes of a sum: 0 unless above 0, 255 from 255 on,
 // else truncated.
 BRISEL_BICUBIC_AVX2 __m256i ByteLanes(__m256 v)
@@ -653,11 +660,17 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
     const __m256i lastColumn = _mm256_set1_epi32(width - 1), lastRow = _mm256_set1_epi32(height - 1);
     __m256 wx[4], wy[4];
     __m256i cols[4], rows[4];
+    // At a whole column (or row) in all eight, fx (fy) is zero and the
+    // weights are those of the whole taps.
+    const auto zeroInAll = [](__m256 v) __attribute__((target("avx2"))) {
+        return _mm256_movemask_ps(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_EQ_OQ)) == 0xFF;
+    };
+    const bool wholeColumns = zeroInAll(fx), wholeRows = zeroInAll(fy);
     for (int n = -1; n <= 2; ++n)
     {
         const __m256 fn = _mm256_set1_ps(static_cast<float>(n));
-        wy[n + 1] = KernelLanes(_mm256_sub_ps(fy, fn));
-        wx[n + 1] = KernelLanes(_mm256_sub_ps(fn, fx));
+        wy[n + 1] = wholeRows ? _mm256_set1_ps(kWholeRowWeights[n + 1]) : KernelLanes(_mm256_sub_ps(fy, fn));
+        wx[n + 1] = wholeColumns ? _mm256_set1_ps(kWholeColumnWeights[n + 1]) : KernelLanes(_mm256_sub_ps(fn, fx));
         const __m256i shift = _mm256_set1_epi32(n);
         cols[n + 1] = _mm256_mullo_epi32(
             _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, shift), zero), lastColumn), _mm256_set1_epi32(3));
@@ -666,28 +679,87 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
     }
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
     __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
-    for (int m = 0; m < 4; ++m)
-        for (int n = 0; n < 4; ++n)
-        {
-            const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
-            const __m256i taps = _mm256_i32gather_epi32(reinterpret_cast<const int*>(data),
-                                                        _mm256_add_epi32(rows[m], cols[n]), 1);
-            r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(taps, byteMask)), weight));
-            g = _mm256_add_ps(
-                g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), byteMask)), weight));
-            b = _mm256_add_ps(
-                b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), byteMask)), weight));
-        }
-    alignas(32) int red[8], green[8], blue[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(red), ByteLanes(r));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(green), ByteLanes(g));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(blue), ByteLanes(b));
-    for (int i = 0; i < 8; ++i)
+    // When no column is clamped and each 16-byte load from a window row's
+    // first tap ends within the data, a window row of eight samples comes
+    // from eight plain loads: the bytes are sorted into one dword of four
+    // taps per channel and sample, in the lanes the gathers would fill.
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i rowLoadEnd =
+        _mm256_set1_epi32(static_cast<int>(static_cast<long long>(stride) * (height - 1) + 3LL * width - 13));
+    const __m256i lastLead = _mm256_add_epi32(rows[3], _mm256_mullo_epi32(ix, _mm256_set1_epi32(3)));
+    const __m256i outside = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi32(one, ix), _mm256_cmpgt_epi32(ix, _mm256_set1_epi32(width - 3))),
+        _mm256_cmpgt_epi32(lastLead, rowLoadEnd));
+    // A sample at a whole column (or row) has a last weight of zero, and its
+    // terms add zeros: they are left out where all eight have one.
+    const int windowRows = zeroInAll(wy[3]) ? 3 : 4, windowColumns = zeroInAll(wx[3]) ? 3 : 4;
+    if (_mm256_testz_si256(outside, outside))
     {
-        out[3 * i] = static_cast<unsigned char>(red[i]);
-        out[3 * i + 1] = static_cast<unsigned char>(green[i]);
-        out[3 * i + 2] = static_cast<unsigned char>(blue[i]);
+        const __m256i sortBytes = _mm256_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, -1, -1, -1, -1, 0, 3, 6, 9, 1,
+                                                   4, 7, 10, 2, 5, 8, 11, -1, -1, -1, -1);
+        alignas(32) int firstTap[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(firstTap), cols[0]);
+        for (int m = 0; m < windowRows; ++m)
+        {
+            alignas(32) int rowStart[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(rowStart), rows[m]);
+            auto pair = [&](int k) __attribute__((target("avx2"))) {
+                const __m128i low =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + rowStart[k] + firstTap[k]));
+                const __m128i high =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + rowStart[k + 4] + firstTap[k + 4]));
+                return _mm256_shuffle_epi8(_mm256_set_m128i(high, low), sortBytes);
+            };
+            const __m256i s0 = pair(0), s1 = pair(1), s2 = pair(2), s3 = pair(3);
+            const __m256i t0 = _mm256_unpacklo_epi32(s0, s1), t1 = _mm256_unpacklo_epi32(s2, s3);
+            const __m256i t2 = _mm256_unpackhi_epi32(s0, s1), t3 = _mm256_unpackhi_epi32(s2, s3);
+            const __m256i reds = _mm256_unpacklo_epi64(t0, t1), greens = _mm256_unpackhi_epi64(t0, t1);
+            const __m256i blues = _mm256_unpacklo_epi64(t2, t3);
+            for (int n = 0; n < windowColumns; ++n)
+            {
+                const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
+                // Byte n of each dword, alone in it.
+                const auto dwordByte = [n](int dword) {
+                    return static_cast<int>(0xFFFFFF00u | static_cast<unsigned>(4 * dword + n));
+                };
+                const __m256i pick = _mm256_setr_epi32(dwordByte(0), dwordByte(1), dwordByte(2), dwordByte(3),
+                                                       dwordByte(0), dwordByte(1), dwordByte(2), dwordByte(3));
+                r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(reds, pick)), weight));
+                g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(greens, pick)), weight));
+                b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(blues, pick)), weight));
+            }
+        }
     }
+    else
+    {
+        for (int m = 0; m < windowRows; ++m)
+            for (int n = 0; n < windowColumns; ++n)
+            {
+                const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
+                const __m256i taps = _mm256_i32gather_epi32(reinterpret_cast<const int*>(data),
+                                                            _mm256_add_epi32(rows[m], cols[n]), 1);
+                r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(taps, byteMask)), weight));
+                g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8),
+                                                                                       byteMask)),
+                                                   weight));
+                b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16),
+                                                                                       byteMask)),
+                                                   weight));
+            }
+    }
+    // Each half holds four samples' bytes as r0-r3 g0-g3 b0-b3, put in
+    // pixel order; the first half's four spare bytes are written over by the
+    // second's.
+    const __m256i planes = _mm256_packus_epi16(_mm256_packus_epi32(ByteLanes(r), ByteLanes(g)),
+                                               _mm256_packus_epi32(ByteLanes(b), _mm256_setzero_si256()));
+    const __m256i pixels = _mm256_shuffle_epi8(
+        planes, _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1, 0, 4, 8, 1, 5, 9, 2, 6, 10, 3,
+                                 7, 11, -1, -1, -1, -1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(pixels));
+    const __m128i second = _mm256_extracti128_si256(pixels, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), second);
+    const int last = _mm_extract_epi32(second, 2);
+    std::memcpy(out + 20, &last, 4);
 }
 } // namespace
 #endif
