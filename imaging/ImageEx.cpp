@@ -626,6 +626,31 @@ BRISEL_BICUBIC_AVX2 __m256 KernelLanes(__m256 x)
     return _mm256_andnot_ps(_mm256_cmp_ps(x, two, _CMP_GT_OQ), sum);
 }
 
+// KernelLanes where x lies within [k - 3, k - 2] in every lane, Terms = k
+// from 1 to 4: there the cubes after the first Terms have an argument of at
+// most zero (they are zero, and subtracting or adding a zero leaves the sum
+// as it is), the others one of at least zero, and x is at most 2, so the
+// comparisons fall away and the rest is the same operations in the same
+// order.
+BRISEL_BICUBIC_AVX2 __m256 Cube(__m256 t)
+{
+    return _mm256_mul_ps(_mm256_mul_ps(t, t), t);
+}
+
+template <int Terms>
+BRISEL_BICUBIC_AVX2 __m256 KernelOnSpan(__m256 x)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), four = _mm256_set1_ps(4.0f);
+    __m256 sum = Cube(_mm256_add_ps(x, _mm256_set1_ps(2.0f)));
+    if (Terms >= 2)
+        sum = _mm256_sub_ps(sum, _mm256_mul_ps(four, Cube(_mm256_add_ps(x, one))));
+    if (Terms >= 3)
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_set1_ps(6.0f), Cube(x)));
+    if (Terms >= 4)
+        sum = _mm256_sub_ps(sum, _mm256_mul_ps(four, Cube(_mm256_sub_ps(x, one))));
+    return _mm256_mul_ps(sum, _mm256_set1_ps(0.1666667f));
+}
+
 // The weights of a sample at a whole column and at a whole row (a fraction
 // of zero), as BiCubicKernel gives them.
 const float kWholeColumnWeights[4] = {BiCubicKernel(-1.0f), BiCubicKernel(0.0f), BiCubicKernel(1.0f),
@@ -666,11 +691,31 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
         return _mm256_movemask_ps(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_EQ_OQ)) == 0xFF;
     };
     const bool wholeColumns = zeroInAll(fx), wholeRows = zeroInAll(fy);
+    // fx and fy lie within [0, 1] (as single-precision numbers), so tap n's
+    // kernel argument n - fx lies within [n - 1, n] and fy - n within
+    // [-n, 1 - n].
+    if (wholeColumns)
+        for (int n = 0; n < 4; ++n)
+            wx[n] = _mm256_set1_ps(kWholeColumnWeights[n]);
+    else
+    {
+        wx[0] = KernelOnSpan<1>(_mm256_sub_ps(_mm256_set1_ps(-1.0f), fx));
+        wx[1] = KernelOnSpan<2>(_mm256_sub_ps(_mm256_setzero_ps(), fx));
+        wx[2] = KernelOnSpan<3>(_mm256_sub_ps(_mm256_set1_ps(1.0f), fx));
+        wx[3] = KernelOnSpan<4>(_mm256_sub_ps(_mm256_set1_ps(2.0f), fx));
+    }
+    if (wholeRows)
+        for (int n = 0; n < 4; ++n)
+            wy[n] = _mm256_set1_ps(kWholeRowWeights[n]);
+    else
+    {
+        wy[0] = KernelOnSpan<4>(_mm256_sub_ps(fy, _mm256_set1_ps(-1.0f)));
+        wy[1] = KernelOnSpan<3>(_mm256_sub_ps(fy, _mm256_setzero_ps()));
+        wy[2] = KernelOnSpan<2>(_mm256_sub_ps(fy, _mm256_set1_ps(1.0f)));
+        wy[3] = KernelOnSpan<1>(_mm256_sub_ps(fy, _mm256_set1_ps(2.0f)));
+    }
     for (int n = -1; n <= 2; ++n)
     {
-        const __m256 fn = _mm256_set1_ps(static_cast<float>(n));
-        wy[n + 1] = wholeRows ? _mm256_set1_ps(kWholeRowWeights[n + 1]) : KernelLanes(_mm256_sub_ps(fy, fn));
-        wx[n + 1] = wholeColumns ? _mm256_set1_ps(kWholeColumnWeights[n + 1]) : KernelLanes(_mm256_sub_ps(fn, fx));
         const __m256i shift = _mm256_set1_epi32(n);
         cols[n + 1] = _mm256_mullo_epi32(
             _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, shift), zero), lastColumn), _mm256_set1_epi32(3));
