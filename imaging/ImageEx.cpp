@@ -806,6 +806,26 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
     const int last = _mm_extract_epi32(second, 2);
     std::memcpy(out + 20, &last, 4);
 }
+
+// Whether all of eight positions are inside and none takes the last pixel of
+// the data (x and y both from 3 before the end on); false for a NaN.
+__attribute__((target("avx2"))) bool AllInsideBeforeTheLastPixel(int width, int height, const double* xs,
+                                                                  const double* ys)
+{
+    const __m256d zero = _mm256_setzero_pd(), w = _mm256_set1_pd(width), h = _mm256_set1_pd(height);
+    const __m256d lastX = _mm256_set1_pd(width - 3.0), lastY = _mm256_set1_pd(height - 3.0);
+    __m256d inside = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    for (int half = 0; half < 2; ++half)
+    {
+        const __m256d x = _mm256_loadu_pd(xs + 4 * half), y = _mm256_loadu_pd(ys + 4 * half);
+        const __m256d within = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(x, zero, _CMP_GE_OQ), _mm256_cmp_pd(x, w, _CMP_LT_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(y, zero, _CMP_GE_OQ), _mm256_cmp_pd(y, h, _CMP_LT_OQ)));
+        const __m256d lastPixel = _mm256_and_pd(_mm256_cmp_pd(x, lastX, _CMP_GE_OQ), _mm256_cmp_pd(y, lastY, _CMP_GE_OQ));
+        inside = _mm256_and_pd(inside, _mm256_andnot_pd(lastPixel, within));
+    }
+    return _mm256_movemask_pd(inside) == 0xF;
+}
 } // namespace
 #endif
 
@@ -821,17 +841,9 @@ void ClampBicubicRow(int width, int height, const double* xs, const double* ys, 
     if (imagemath::UseAvx2() && width > 0 && height > 0 && stride >= 3 * width &&
         static_cast<long long>(stride) * height < (1LL << 31))
     {
-        const double lastX = width - 3.0, lastY = height - 3.0;
         for (; i + 8 <= count; i += 8)
         {
-            bool whole = true;
-            for (int k = 0; k < 8 && whole; ++k)
-            {
-                const double x = xs[i + k], y = ys[i + k];
-                // Inside, and not taking the last pixel of the data.
-                whole = x >= 0 && x < width && y >= 0 && y < height && !(x >= lastX && y >= lastY);
-            }
-            if (whole)
+            if (AllInsideBeforeTheLastPixel(width, height, xs + i, ys + i))
                 BicubicEight(width, height, xs + i, ys + i, out + 3 * i, data, stride);
             else
                 for (int k = 0; k < 8; ++k)
