@@ -626,6 +626,38 @@ BRISEL_BICUBIC_AVX2 __m256 KernelLanes(__m256 x)
     return _mm256_andnot_ps(_mm256_cmp_ps(x, two, _CMP_GT_OQ), sum);
 }
 
+// KernelLanes where x lies within [k - 3, k - 2] in every lane, Terms = k
+// from 1 to 4: there the cubes after the first Terms have an argument of at
+// most zero (they are zero, and subtracting or adding a zero leaves the sum
+// as it is), the others one of at least zero, and x is at most 2, so the
+// comparisons fall away and the rest is the same operations in the same
+// order.
+BRISEL_BICUBIC_AVX2 __m256 Cube(__m256 t)
+{
+    return _mm256_mul_ps(_mm256_mul_ps(t, t), t);
+}
+
+template <int Terms>
+BRISEL_BICUBIC_AVX2 __m256 KernelOnSpan(__m256 x)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), four = _mm256_set1_ps(4.0f);
+    __m256 sum = Cube(_mm256_add_ps(x, _mm256_set1_ps(2.0f)));
+    if (Terms >= 2)
+        sum = _mm256_sub_ps(sum, _mm256_mul_ps(four, Cube(_mm256_add_ps(x, one))));
+    if (Terms >= 3)
+        sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_set1_ps(6.0f), Cube(x)));
+    if (Terms >= 4)
+        sum = _mm256_sub_ps(sum, _mm256_mul_ps(four, Cube(_mm256_sub_ps(x, one))));
+    return _mm256_mul_ps(sum, _mm256_set1_ps(0.1666667f));
+}
+
+// The weights of a sample at a whole column and at a whole row (a fraction
+// of zero), as BiCubicKernel gives them.
+const float kWholeColumnWeights[4] = {BiCubicKernel(-1.0f), BiCubicKernel(0.0f), BiCubicKernel(1.0f),
+                                      BiCubicKernel(2.0f)};
+const float kWholeRowWeights[4] = {BiCubicKernel(1.0f), BiCubicKernel(0.0f), BiCubicKernel(-1.0f),
+                                   BiCubicKernel(-2.0f)};
+
 // The byte ClampByteD makes of a sum: 0 unless above 0, 255 from 255 on,
 // else truncated.
 BRISEL_BICUBIC_AVX2 __m256i ByteLanes(__m256 v)
@@ -653,11 +685,37 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
     const __m256i lastColumn = _mm256_set1_epi32(width - 1), lastRow = _mm256_set1_epi32(height - 1);
     __m256 wx[4], wy[4];
     __m256i cols[4], rows[4];
+    // At a whole column (or row) in all eight, fx (fy) is zero and the
+    // weights are those of the whole taps.
+    const auto zeroInAll = [](__m256 v) __attribute__((target("avx2"))) {
+        return _mm256_movemask_ps(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_EQ_OQ)) == 0xFF;
+    };
+    const bool wholeColumns = zeroInAll(fx), wholeRows = zeroInAll(fy);
+    // fx and fy lie within [0, 1] (as single-precision numbers), so tap n's
+    // kernel argument n - fx lies within [n - 1, n] and fy - n within
+    // [-n, 1 - n].
+    if (wholeColumns)
+        for (int n = 0; n < 4; ++n)
+            wx[n] = _mm256_set1_ps(kWholeColumnWeights[n]);
+    else
+    {
+        wx[0] = KernelOnSpan<1>(_mm256_sub_ps(_mm256_set1_ps(-1.0f), fx));
+        wx[1] = KernelOnSpan<2>(_mm256_sub_ps(_mm256_setzero_ps(), fx));
+        wx[2] = KernelOnSpan<3>(_mm256_sub_ps(_mm256_set1_ps(1.0f), fx));
+        wx[3] = KernelOnSpan<4>(_mm256_sub_ps(_mm256_set1_ps(2.0f), fx));
+    }
+    if (wholeRows)
+        for (int n = 0; n < 4; ++n)
+            wy[n] = _mm256_set1_ps(kWholeRowWeights[n]);
+    else
+    {
+        wy[0] = KernelOnSpan<4>(_mm256_sub_ps(fy, _mm256_set1_ps(-1.0f)));
+        wy[1] = KernelOnSpan<3>(_mm256_sub_ps(fy, _mm256_setzero_ps()));
+        wy[2] = KernelOnSpan<2>(_mm256_sub_ps(fy, _mm256_set1_ps(1.0f)));
+        wy[3] = KernelOnSpan<1>(_mm256_sub_ps(fy, _mm256_set1_ps(2.0f)));
+    }
     for (int n = -1; n <= 2; ++n)
     {
-        const __m256 fn = _mm256_set1_ps(static_cast<float>(n));
-        wy[n + 1] = KernelLanes(_mm256_sub_ps(fy, fn));
-        wx[n + 1] = KernelLanes(_mm256_sub_ps(fn, fx));
         const __m256i shift = _mm256_set1_epi32(n);
         cols[n + 1] = _mm256_mullo_epi32(
             _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, shift), zero), lastColumn), _mm256_set1_epi32(3));
@@ -666,28 +724,107 @@ __attribute__((target("avx2"))) void BicubicEight(int width, int height, const d
     }
     const __m256i byteMask = _mm256_set1_epi32(0xFF);
     __m256 r = _mm256_setzero_ps(), g = _mm256_setzero_ps(), b = _mm256_setzero_ps();
-    for (int m = 0; m < 4; ++m)
-        for (int n = 0; n < 4; ++n)
-        {
-            const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
-            const __m256i taps = _mm256_i32gather_epi32(reinterpret_cast<const int*>(data),
-                                                        _mm256_add_epi32(rows[m], cols[n]), 1);
-            r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(taps, byteMask)), weight));
-            g = _mm256_add_ps(
-                g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8), byteMask)), weight));
-            b = _mm256_add_ps(
-                b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16), byteMask)), weight));
-        }
-    alignas(32) int red[8], green[8], blue[8];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(red), ByteLanes(r));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(green), ByteLanes(g));
-    _mm256_store_si256(reinterpret_cast<__m256i*>(blue), ByteLanes(b));
-    for (int i = 0; i < 8; ++i)
+    // When no column is clamped and each 16-byte load from a window row's
+    // first tap ends within the data, a window row of eight samples comes
+    // from eight plain loads: the bytes are sorted into one dword of four
+    // taps per channel and sample, in the lanes the gathers would fill.
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256i rowLoadEnd =
+        _mm256_set1_epi32(static_cast<int>(static_cast<long long>(stride) * (height - 1) + 3LL * width - 13));
+    const __m256i lastLead = _mm256_add_epi32(rows[3], _mm256_mullo_epi32(ix, _mm256_set1_epi32(3)));
+    const __m256i outside = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpgt_epi32(one, ix), _mm256_cmpgt_epi32(ix, _mm256_set1_epi32(width - 3))),
+        _mm256_cmpgt_epi32(lastLead, rowLoadEnd));
+    // A sample at a whole column (or row) has a last weight of zero, and its
+    // terms add zeros: they are left out where all eight have one.
+    const int windowRows = zeroInAll(wy[3]) ? 3 : 4, windowColumns = zeroInAll(wx[3]) ? 3 : 4;
+    if (_mm256_testz_si256(outside, outside))
     {
-        out[3 * i] = static_cast<unsigned char>(red[i]);
-        out[3 * i + 1] = static_cast<unsigned char>(green[i]);
-        out[3 * i + 2] = static_cast<unsigned char>(blue[i]);
+        const __m256i sortBytes = _mm256_setr_epi8(0, 3, 6, 9, 1, 4, 7, 10, 2, 5, 8, 11, -1, -1, -1, -1, 0, 3, 6, 9, 1,
+                                                   4, 7, 10, 2, 5, 8, 11, -1, -1, -1, -1);
+        alignas(32) int firstTap[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(firstTap), cols[0]);
+        for (int m = 0; m < windowRows; ++m)
+        {
+            alignas(32) int rowStart[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(rowStart), rows[m]);
+            auto pair = [&](int k) __attribute__((target("avx2"))) {
+                const __m128i low =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + rowStart[k] + firstTap[k]));
+                const __m128i high =
+                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + rowStart[k + 4] + firstTap[k + 4]));
+                return _mm256_shuffle_epi8(_mm256_set_m128i(high, low), sortBytes);
+            };
+            const __m256i s0 = pair(0), s1 = pair(1), s2 = pair(2), s3 = pair(3);
+            const __m256i t0 = _mm256_unpacklo_epi32(s0, s1), t1 = _mm256_unpacklo_epi32(s2, s3);
+            const __m256i t2 = _mm256_unpackhi_epi32(s0, s1), t3 = _mm256_unpackhi_epi32(s2, s3);
+            const __m256i reds = _mm256_unpacklo_epi64(t0, t1), greens = _mm256_unpackhi_epi64(t0, t1);
+            const __m256i blues = _mm256_unpacklo_epi64(t2, t3);
+            for (int n = 0; n < windowColumns; ++n)
+            {
+                const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
+                // Byte n of each dword, alone in it.
+                const auto dwordByte = [n](int dword) {
+                    return static_cast<int>(0xFFFFFF00u | static_cast<unsigned>(4 * dword + n));
+                };
+                const __m256i pick = _mm256_setr_epi32(dwordByte(0), dwordByte(1), dwordByte(2), dwordByte(3),
+                                                       dwordByte(0), dwordByte(1), dwordByte(2), dwordByte(3));
+                r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(reds, pick)), weight));
+                g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(greens, pick)), weight));
+                b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_shuffle_epi8(blues, pick)), weight));
+            }
+        }
     }
+    else
+    {
+        for (int m = 0; m < windowRows; ++m)
+            for (int n = 0; n < windowColumns; ++n)
+            {
+                const __m256 weight = _mm256_mul_ps(wy[m], wx[n]);
+                const __m256i taps = _mm256_i32gather_epi32(reinterpret_cast<const int*>(data),
+                                                            _mm256_add_epi32(rows[m], cols[n]), 1);
+                r = _mm256_add_ps(r, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(taps, byteMask)), weight));
+                g = _mm256_add_ps(g, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 8),
+                                                                                       byteMask)),
+                                                   weight));
+                b = _mm256_add_ps(b, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(taps, 16),
+                                                                                       byteMask)),
+                                                   weight));
+            }
+    }
+    // Each half holds four samples' bytes as r0-r3 g0-g3 b0-b3, put in
+    // pixel order; the first half's four spare bytes are written over by the
+    // second's.
+    const __m256i planes = _mm256_packus_epi16(_mm256_packus_epi32(ByteLanes(r), ByteLanes(g)),
+                                               _mm256_packus_epi32(ByteLanes(b), _mm256_setzero_si256()));
+    const __m256i pixels = _mm256_shuffle_epi8(
+        planes, _mm256_setr_epi8(0, 4, 8, 1, 5, 9, 2, 6, 10, 3, 7, 11, -1, -1, -1, -1, 0, 4, 8, 1, 5, 9, 2, 6, 10, 3,
+                                 7, 11, -1, -1, -1, -1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(pixels));
+    const __m128i second = _mm256_extracti128_si256(pixels, 1);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 12), second);
+    const int last = _mm_extract_epi32(second, 2);
+    std::memcpy(out + 20, &last, 4);
+}
+
+// Whether all of eight positions are inside and none takes the last pixel of
+// the data (x and y both from 3 before the end on); false for a NaN.
+__attribute__((target("avx2"))) bool AllInsideBeforeTheLastPixel(int width, int height, const double* xs,
+                                                                  const double* ys)
+{
+    const __m256d zero = _mm256_setzero_pd(), w = _mm256_set1_pd(width), h = _mm256_set1_pd(height);
+    const __m256d lastX = _mm256_set1_pd(width - 3.0), lastY = _mm256_set1_pd(height - 3.0);
+    __m256d inside = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    for (int half = 0; half < 2; ++half)
+    {
+        const __m256d x = _mm256_loadu_pd(xs + 4 * half), y = _mm256_loadu_pd(ys + 4 * half);
+        const __m256d within = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(x, zero, _CMP_GE_OQ), _mm256_cmp_pd(x, w, _CMP_LT_OQ)),
+            _mm256_and_pd(_mm256_cmp_pd(y, zero, _CMP_GE_OQ), _mm256_cmp_pd(y, h, _CMP_LT_OQ)));
+        const __m256d lastPixel = _mm256_and_pd(_mm256_cmp_pd(x, lastX, _CMP_GE_OQ), _mm256_cmp_pd(y, lastY, _CMP_GE_OQ));
+        inside = _mm256_and_pd(inside, _mm256_andnot_pd(lastPixel, within));
+    }
+    return _mm256_movemask_pd(inside) == 0xF;
 }
 } // namespace
 #endif
@@ -704,17 +841,9 @@ void ClampBicubicRow(int width, int height, const double* xs, const double* ys, 
     if (imagemath::UseAvx2() && width > 0 && height > 0 && stride >= 3 * width &&
         static_cast<long long>(stride) * height < (1LL << 31))
     {
-        const double lastX = width - 3.0, lastY = height - 3.0;
         for (; i + 8 <= count; i += 8)
         {
-            bool whole = true;
-            for (int k = 0; k < 8 && whole; ++k)
-            {
-                const double x = xs[i + k], y = ys[i + k];
-                // Inside, and not taking the last pixel of the data.
-                whole = x >= 0 && x < width && y >= 0 && y < height && !(x >= lastX && y >= lastY);
-            }
-            if (whole)
+            if (AllInsideBeforeTheLastPixel(width, height, xs + i, ys + i))
                 BicubicEight(width, height, xs + i, ys + i, out + 3 * i, data, stride);
             else
                 for (int k = 0; k < 8; ++k)
