@@ -4,7 +4,8 @@
 // anyway: the document framework that model/BriselDoc.h brings into most
 // sources, windows, dialogs and their controls, the property grid of the
 // inspector rows, the rich-text buffer and the docking frame. Reading them
-// from here instead of once per batch takes a sixth off the compile times.
+// from here instead of once per batch takes a fifth off a test batch and a
+// tenth off a clean build.
 #pragma once
 
 #include <wx/wxprec.h>
