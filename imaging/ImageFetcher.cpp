@@ -67,18 +67,24 @@ wxString SafeExtension(const wxString& url)
     return extension;
 }
 
+} // namespace
+
+// Named, not anonymous: the fetcher's shared state, a type of its class,
+// holds it.
+namespace imagefetcher
+{
 struct SEntry
 {
     CImageFetcher::State state = CImageFetcher::STATE_PENDING;
     std::string error; // UTF-8, so no wxString is shared between threads
 };
-} // namespace
+} // namespace imagefetcher
 
 struct CImageFetcher::SShared
 {
     std::mutex mutex;
     std::condition_variable changed;
-    std::map<std::string, SEntry> entries; // by address (UTF-8)
+    std::map<std::string, imagefetcher::SEntry> entries; // by address (UTF-8)
     std::deque<std::pair<std::string, std::string>> queue; // address, local copy (UTF-8)
     int workers = 0;
     std::string importFolder; // UTF-8
@@ -156,7 +162,7 @@ void Work(std::shared_ptr<CImageFetcher::SShared> shared)
         const bool ok = Download(url, local, options, error);
         {
             std::lock_guard<std::mutex> lock(shared->mutex);
-            SEntry& entry = shared->entries[url];
+            imagefetcher::SEntry& entry = shared->entries[url];
             entry.state = ok ? CImageFetcher::STATE_READY : CImageFetcher::STATE_FAILED;
             entry.error = error;
             shared->changed.notify_all();
@@ -235,7 +241,7 @@ CImageFetcher::State CImageFetcher::Request(const wxString& url, wxString* local
     if (wxFileName::FileExists(local))
         return STATE_READY;
     // A copy that has gone missing is fetched again.
-    m_Shared->entries[key] = SEntry();
+    m_Shared->entries[key] = imagefetcher::SEntry();
     m_Shared->queue.emplace_back(key, local.utf8_string());
     if (m_Shared->workers < kMaxWorkers)
     {

@@ -11,6 +11,16 @@
 #include <immintrin.h>
 #endif
 
+// The loops below want gcc's full vectoriser whatever the build's level;
+// clang has no such attribute per function, and its own level serves.
+#ifndef BRISEL_LOOPS_AT_O3
+#if defined(__GNUC__) && !defined(__clang__)
+#define BRISEL_LOOPS_AT_O3 __attribute__((optimize("O3")))
+#else
+#define BRISEL_LOOPS_AT_O3
+#endif
+#endif
+
 using namespace imagemath;
 
 namespace
@@ -67,10 +77,10 @@ constexpr int kChunk = 1024;
                 sums[i] += v * q[i];                                                               \
         }                                                                                          \
     }
-__attribute__((optimize("O3"))) void SumTapsPortable(int* __restrict sums, const STap* taps, int n, int count)
+BRISEL_LOOPS_AT_O3 void SumTapsPortable(int* __restrict sums, const STap* taps, int n, int count)
     BRISEL_SUM_TAPS_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void SumTapsAvx2(int* __restrict sums, const STap* taps, int n,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void SumTapsAvx2(int* __restrict sums, const STap* taps, int n,
                                                                  int count) BRISEL_SUM_TAPS_BODY
 #endif
 #undef BRISEL_SUM_TAPS_BODY
@@ -117,11 +127,11 @@ void SumTaps(int* sums, const STap* taps, int n, int count)
             out[i] = static_cast<unsigned char>(invert ^ v);                                       \
         }                                                                                          \
     }
-__attribute__((optimize("O3"))) void QuotientsPortable(unsigned char* __restrict out, const int* __restrict sums,
+BRISEL_LOOPS_AT_O3 void QuotientsPortable(unsigned char* __restrict out, const int* __restrict sums,
                                                        int count, int divisor, int bias, int invert)
     BRISEL_QUOTIENT_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void QuotientsAvx2(unsigned char* __restrict out,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void QuotientsAvx2(unsigned char* __restrict out,
                                                                    const int* __restrict sums, int count,
                                                                    int divisor, int bias, int invert)
     BRISEL_QUOTIENT_BODY
@@ -498,11 +508,11 @@ namespace
             }                                                                                      \
         }                                                                                          \
     }
-__attribute__((optimize("O3"))) void WindowExtremesPortable(const unsigned char* const* taps, int n, int count,
+BRISEL_LOOPS_AT_O3 void WindowExtremesPortable(const unsigned char* const* taps, int n, int count,
                                                             unsigned char* __restrict low,
                                                             unsigned char* __restrict high) BRISEL_WINDOW_EXTREMES_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void WindowExtremesAvx2(const unsigned char* const* taps, int n,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void WindowExtremesAvx2(const unsigned char* const* taps, int n,
                                                                         int count, unsigned char* __restrict low,
                                                                         unsigned char* __restrict high)
     BRISEL_WINDOW_EXTREMES_BODY
@@ -868,11 +878,11 @@ namespace
             first[x] = at;                                                                         \
         }                                                                                          \
     }
-__attribute__((optimize("O3"))) void MiddleKeysPortable(const unsigned char* const* rows, int width,
+BRISEL_LOOPS_AT_O3 void MiddleKeysPortable(const unsigned char* const* rows, int width,
                                                         unsigned char* __restrict count,
                                                         unsigned char* __restrict first) BRISEL_MIDDLE_KEYS_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void MiddleKeysAvx2(const unsigned char* const* rows, int width,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void MiddleKeysAvx2(const unsigned char* const* rows, int width,
                                                                     unsigned char* __restrict count,
                                                                     unsigned char* __restrict first)
     BRISEL_MIDDLE_KEYS_BODY
@@ -1172,7 +1182,7 @@ void CorrelateLinesExact(const unsigned char* in, unsigned char* out, int width,
 }
 // sums[i] += weight * bytes[i]: the pointers never overlap, so the loop runs
 // on vectors.
-__attribute__((optimize("O3"))) void AddWeighted(float* __restrict sums, const unsigned char* __restrict bytes, int count, float weight)
+BRISEL_LOOPS_AT_O3 void AddWeighted(float* __restrict sums, const unsigned char* __restrict bytes, int count, float weight)
 {
     for (int i = 0; i < count; ++i)
         sums[i] += weight * static_cast<float>(bytes[i]);
@@ -1907,11 +1917,11 @@ namespace
             bytes[i] = static_cast<unsigned char>(q > 255 ? 255 : q);                              \
         }                                                                                          \
     }
-__attribute__((optimize("O3"))) void GlowBytesPortable(unsigned char* __restrict bytes,
+BRISEL_LOOPS_AT_O3 void GlowBytesPortable(unsigned char* __restrict bytes,
                                                        const unsigned char* __restrict blurred, size_t count,
                                                        int strength) BRISEL_GLOW_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void GlowBytesAvx2(unsigned char* __restrict bytes,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void GlowBytesAvx2(unsigned char* __restrict bytes,
                                                                    const unsigned char* __restrict blurred,
                                                                    size_t count, int strength) BRISEL_GLOW_BODY
 #endif
@@ -1928,10 +1938,10 @@ __attribute__((target("avx2"), optimize("O3"))) void GlowBytesAvx2(unsigned char
                 bytes[3 * i + c] = static_cast<unsigned char>(static_cast<int>((static_cast<float>(v) + 0.5f) * reciprocal)); \
             }                                                                                      \
     }
-__attribute__((optimize("O3"))) void NeonBytesPortable(unsigned char* __restrict bytes, size_t pixels,
+BRISEL_LOOPS_AT_O3 void NeonBytesPortable(unsigned char* __restrict bytes, size_t pixels,
                                                        const int* __restrict colour) BRISEL_NEON_BODY
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"), optimize("O3"))) void NeonBytesAvx2(unsigned char* __restrict bytes, size_t pixels,
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void NeonBytesAvx2(unsigned char* __restrict bytes, size_t pixels,
                                                                    const int* __restrict colour) BRISEL_NEON_BODY
 #endif
 #undef BRISEL_NEON_BODY

@@ -11,7 +11,8 @@
 #include <tuple>
 #include <vector>
 
-namespace
+// Named, not anonymous: the site change's state, a type of its class, holds it.
+namespace sitechange
 {
 // What the site tree says of one node, without its page's content.
 struct SNodeState
@@ -36,10 +37,13 @@ struct SNodeState
     }
     bool operator!=(const SNodeState& other) const { return !(*this == other); }
 };
+} // namespace sitechange
 
-SNodeState StateOf(const CBriselPageItem& node)
+namespace
 {
-    SNodeState state;
+sitechange::SNodeState StateOf(const CBriselPageItem& node)
+{
+    sitechange::SNodeState state;
     state.name = node.m_strName;
     state.pageId = node.m_nPageID;
     state.folder = node.m_bFolder;
@@ -57,7 +61,7 @@ SNodeState StateOf(const CBriselPageItem& node)
 using CTreeShape = std::vector<std::pair<const CBriselPageItem*, const CBriselPageItem*>>;
 
 void CollectTree(const std::vector<CBriselPageItem*>& list, const CBriselPageItem* parent, CTreeShape& shape,
-                 std::map<const CBriselPageItem*, SNodeState>& nodes)
+                 std::map<const CBriselPageItem*, sitechange::SNodeState>& nodes)
 {
     for (const CBriselPageItem* node : list)
     {
@@ -90,7 +94,7 @@ struct CSiteChange::SState
     std::vector<unsigned char> linkStyles;
     std::vector<unsigned char> settings;
     CTreeShape shape;
-    std::map<const CBriselPageItem*, SNodeState> nodes;
+    std::map<const CBriselPageItem*, sitechange::SNodeState> nodes;
 
     void Take(CBriselDoc& doc, int parts)
     {

@@ -64,18 +64,6 @@ std::string Name(const SPicture& size, int threads)
            std::to_string(threads) + " threads";
 }
 
-// The same size, colour and alpha.
-void ExpectSame(const wxImage& actual, const wxImage& expected, const std::string& what)
-{
-    ASSERT_TRUE(actual.IsOk()) << what;
-    ASSERT_TRUE(expected.IsOk()) << what;
-    ASSERT_EQ(actual.GetWidth(), expected.GetWidth()) << what;
-    ASSERT_EQ(actual.GetHeight(), expected.GetHeight()) << what;
-    EXPECT_EQ(actual.HasAlpha(), expected.HasAlpha()) << what;
-    EXPECT_TRUE(Bytes(actual) == Bytes(expected)) << what;
-    EXPECT_TRUE(AlphaBytes(actual) == AlphaBytes(expected)) << what;
-}
-
 // Runs body for every picture and thread count; restores the threads.
 void ForEachPicture(const std::function<void(const SPicture&, const std::string&)>& body)
 {
@@ -362,7 +350,7 @@ TEST(FastDistortions, RippleRowsMatchThePixelStep)
             CImageEx image;
             image.Copy(picture);
             ASSERT_TRUE(image.Ripple(wave));
-            ExpectSame(image.m_Image, expected, name + ", wave " + std::to_string(wave));
+            ExpectSamePicture(image.m_Image, expected, name + ", wave " + std::to_string(wave));
         }
     });
 }
@@ -375,7 +363,7 @@ TEST(FastDistortions, FishEyeRowsMatchThePlainLoop)
             CImageEx expected = MakePicture(size), image = MakePicture(size);
             ASSERT_TRUE(PlainFishEye(expected, strength));
             ASSERT_TRUE(image.FishEye(strength));
-            ExpectSame(image.m_Image, expected.m_Image, name + ", strength " + std::to_string(strength));
+            ExpectSamePicture(image.m_Image, expected.m_Image, name + ", strength " + std::to_string(strength));
         }
     });
 }
@@ -388,7 +376,7 @@ TEST(FastDistortions, ReflectionsMatchThePlainForms)
             CImageEx expected = MakePicture(size), image = MakePicture(size);
             ASSERT_TRUE(PlainReflection(expected, strength));
             ASSERT_TRUE(image.Reflection(strength));
-            ExpectSame(image.m_Image, expected.m_Image, name + ", reflection " + std::to_string(strength));
+            ExpectSamePicture(image.m_Image, expected.m_Image, name + ", reflection " + std::to_string(strength));
         }
         struct SWater
         {
@@ -400,7 +388,7 @@ TEST(FastDistortions, ReflectionsMatchThePlainForms)
             CImageEx expected = MakePicture(size), image = MakePicture(size);
             ASSERT_TRUE(PlainWaterReflection(expected, w.distance, w.distortion, w.fade, w.frequency));
             ASSERT_TRUE(image.WaterReflection(w.distance, w.distortion, w.fade, w.frequency));
-            ExpectSame(image.m_Image, expected.m_Image,
+            ExpectSamePicture(image.m_Image, expected.m_Image,
                        name + ", water " + std::to_string(w.distance) + "/" + std::to_string(w.frequency));
         }
     });
@@ -483,7 +471,7 @@ TEST(FastDistortions, ScatterFiltersTakeTheSameRandomNumbers)
                 const wxImage actual = c.run(picture.m_Image.Copy(), true);
                 const int next = std::rand();
                 const std::string what = name + ", " + c.name + (vector ? "" : ", no vector path");
-                ExpectSame(actual, expected, what);
+                ExpectSamePicture(actual, expected, what);
                 EXPECT_EQ(next, nextExpected) << what;
             }
         });
@@ -506,7 +494,7 @@ TEST(FastDistortions, ScatterFiltersAcrossBlocksOfNumbers)
         const int next = std::rand();
         std::srand(7);
         const wxImage expected = PerPixel(plain, picture.m_Image.Copy(), true);
-        ExpectSame(actual, expected, "jitter");
+        ExpectSamePicture(actual, expected, "jitter");
         EXPECT_EQ(next, std::rand());
     }
     {
@@ -517,7 +505,7 @@ TEST(FastDistortions, ScatterFiltersAcrossBlocksOfNumbers)
         const int next = std::rand();
         std::srand(9);
         const wxImage expected = PerPixel(plain, picture.m_Image.Copy(), false);
-        ExpectSame(actual, expected, "diffuse");
+        ExpectSamePicture(actual, expected, "diffuse");
         EXPECT_EQ(next, std::rand());
     }
     {
@@ -529,7 +517,7 @@ TEST(FastDistortions, ScatterFiltersAcrossBlocksOfNumbers)
         const int next = std::rand();
         std::srand(8);
         const wxImage expected = PerPixel(plain, picture.m_Image.Copy(), false);
-        ExpectSame(actual, expected, "old photo");
+        ExpectSamePicture(actual, expected, "old photo");
         EXPECT_EQ(next, std::rand());
         EXPECT_EQ(a, b);
         EXPECT_EQ(fast.m_Noise, plain.m_Noise);
@@ -556,7 +544,7 @@ TEST(FastDistortions, MosaicTilesMatchTheToolkitDrawing)
             ASSERT_TRUE(image.MosaicTiles(tiles.size, tiles.jitter, tiles.joint, joint));
             const std::string what = name + ", tiles " + std::to_string(tiles.size) + "/" +
                                      std::to_string(tiles.jitter) + "/" + std::to_string(tiles.joint);
-            ExpectSame(image.m_Image, expected.m_Image, what);
+            ExpectSamePicture(image.m_Image, expected.m_Image, what);
             EXPECT_EQ(std::rand(), nextExpected) << what;
         }
     });
@@ -659,7 +647,7 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStep)
                     wxImage image = picture.m_Image.Copy();
                     const wxImage actual = fast.Process(image, true);
                     const wxImage expected = PerPixel(plain, picture.m_Image.Copy(), true);
-                    ExpectSame(actual, expected,
+                    ExpectSamePicture(actual, expected,
                                name + ", mode " + std::to_string(mode) + ", radius " + std::to_string(radius) +
                                    ", centre " + std::to_string(c.cx) + ", " + std::to_string(c.cy));
                 }
@@ -671,7 +659,7 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStep)
             const int r = Trunc(std::sqrt(static_cast<double>(cx) * cx + static_cast<double>(cy) * cy));
             CImageEx::CImageCircleTransform plain(mode, r, 100.0f, cx, cy);
             expected.m_Image = PerPixel(plain, expected.m_Image, true);
-            ExpectSame(image.m_Image, expected.m_Image, name + ", the operation, mode " + std::to_string(mode));
+            ExpectSamePicture(image.m_Image, expected.m_Image, name + ", the operation, mode " + std::to_string(mode));
         }
     });
 }
@@ -697,7 +685,7 @@ TEST(FastDistortions, CircleTransformsMatchThePixelStepWhereverTheLibraryDecides
                     CImageEx::CImageCircleTransform fast(mode, diagonal, amount, cx, cy);
                     CImageEx::CImageCircleTransform plain(mode, diagonal, amount, cx, cy);
                     wxImage image = picture.m_Image.Copy();
-                    ExpectSame(fast.Process(image, true), PerPixel(plain, picture.m_Image.Copy(), true),
+                    ExpectSamePicture(fast.Process(image, true), PerPixel(plain, picture.m_Image.Copy(), true),
                                name + ", mode " + std::to_string(mode) + ", amount " + std::to_string(amount) +
                                    ", slack times " + std::to_string(factor) + (vector ? "" : ", portable"));
                 }
@@ -724,7 +712,7 @@ TEST(FastDistortions, CropsInsideThePictureMatchTheToolkitsResize)
             wxImage expected = picture.m_Image.Size(rect.GetSize(), -rect.GetTopLeft(), r, g, b);
             expected.SetMaskColour(r, g, b);
             const std::string what = name + ", crop " + std::to_string(rect.x) + "," + std::to_string(rect.y);
-            ExpectSame(image.m_Image, expected, what);
+            ExpectSamePicture(image.m_Image, expected, what);
             ASSERT_TRUE(image.m_Image.HasMask()) << what;
             EXPECT_EQ(image.m_Image.GetMaskRed(), r) << what;
             EXPECT_EQ(image.m_Image.GetMaskGreen(), g) << what;

@@ -67,17 +67,6 @@ std::string Name(const SPicture& size, int threads)
            std::to_string(threads) + " threads";
 }
 
-void ExpectSame(const wxImage& actual, const wxImage& expected, const std::string& what)
-{
-    ASSERT_TRUE(actual.IsOk()) << what;
-    ASSERT_TRUE(expected.IsOk()) << what;
-    ASSERT_EQ(actual.GetWidth(), expected.GetWidth()) << what;
-    ASSERT_EQ(actual.GetHeight(), expected.GetHeight()) << what;
-    EXPECT_EQ(actual.HasAlpha(), expected.HasAlpha()) << what;
-    EXPECT_TRUE(Bytes(actual) == Bytes(expected)) << what;
-    EXPECT_TRUE(AlphaBytes(actual) == AlphaBytes(expected)) << what;
-}
-
 void ForEachPicture(const std::function<void(const SPicture&, const std::string&)>& body)
 {
     for (const SPicture& size : kPictures)
@@ -337,7 +326,7 @@ TEST(FastEdges, SoftEdgesMatchThePeeledMask)
                 expected.InitAlpha();
             std::copy(mask.begin(), mask.end(), expected.GetAlpha());
             ASSERT_TRUE(image.SoftEdges(width));
-            ExpectSame(image.m_Image, expected, what + ", width " + std::to_string(width));
+            ExpectSamePicture(image.m_Image, expected, what + ", width " + std::to_string(width));
         }
     });
 }
@@ -356,7 +345,7 @@ TEST(FastEdges, InnerBevelFramesMatchTheTableOfSums)
             wxImage expected = image.m_Image.Copy();
             PlainBevel(expected, c.width, c.smoothing);
             ASSERT_TRUE(image.InnerBevelFrame(c.width, c.smoothing));
-            ExpectSame(image.m_Image, expected,
+            ExpectSamePicture(image.m_Image, expected,
                        what + ", width " + std::to_string(c.width) + ", smoothing " + std::to_string(c.smoothing));
         }
     });
@@ -376,7 +365,7 @@ TEST(FastEdges, ButtonsMatchTheirPlainForm)
             wxImage expected = image.m_Image.Copy();
             PlainButton(expected, c.height, c.elevation, c.angle);
             ASSERT_TRUE(image.Buttonize(c.height, c.elevation, c.angle));
-            ExpectSame(image.m_Image, expected, what + ", height " + std::to_string(c.height));
+            ExpectSamePicture(image.m_Image, expected, what + ", height " + std::to_string(c.height));
         }
     });
     // A picture without alpha: the shape is all of it but its edge, and the
@@ -388,7 +377,7 @@ TEST(FastEdges, ButtonsMatchTheirPlainForm)
         wxImage expected = image.m_Image.Copy();
         PlainButton(expected, 20, 10, 135);
         ASSERT_TRUE(image.Buttonize(20, 10, 135));
-        ExpectSame(image.m_Image, expected, std::to_string(threads) + " threads, no alpha");
+        ExpectSamePicture(image.m_Image, expected, std::to_string(threads) + " threads, no alpha");
     }
     SetImageThreadsForTesting(0);
 }

@@ -3,7 +3,10 @@
 
 #include "imaging/ImageEx.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
+#include <string>
 #include <vector>
 
 namespace imagetest
@@ -75,6 +78,18 @@ inline std::vector<unsigned char> AlphaBytes(const wxImage& image)
     if (!image.IsOk() || !image.HasAlpha())
         return {};
     return std::vector<unsigned char>(image.GetAlpha(), image.GetAlpha() + image.GetWidth() * image.GetHeight());
+}
+
+// The same size, colour and alpha; what names the case in a failure.
+inline void ExpectSamePicture(const wxImage& actual, const wxImage& expected, const std::string& what)
+{
+    ASSERT_TRUE(actual.IsOk()) << what;
+    ASSERT_TRUE(expected.IsOk()) << what;
+    ASSERT_EQ(actual.GetWidth(), expected.GetWidth()) << what;
+    ASSERT_EQ(actual.GetHeight(), expected.GetHeight()) << what;
+    EXPECT_EQ(actual.HasAlpha(), expected.HasAlpha()) << what;
+    EXPECT_TRUE(Bytes(actual) == Bytes(expected)) << what;
+    EXPECT_TRUE(AlphaBytes(actual) == AlphaBytes(expected)) << what;
 }
 } // namespace imagetest
 
