@@ -37,6 +37,15 @@ int Small(int value)
     return value % 64;
 }
 
+// A window of up to 31 x 31 pixels is read for every pixel; on a picture
+// that has grown, under the sanitizers and the fuzzer's tracing, that takes
+// longer than one input may, so windows stay small there (their limits are
+// covered by the unit tests).
+int Window(const CImageEx& image, int value)
+{
+    return static_cast<long long>(image.GetWidth()) * image.GetHeight() > 4096 ? value % 8 : value;
+}
+
 bool Apply(CImageEx& image, int op, int a, int b, int c, int d)
 {
     const wxColour colour(static_cast<unsigned char>(a), static_cast<unsigned char>(b), static_cast<unsigned char>(c),
@@ -56,9 +65,9 @@ bool Apply(CImageEx& image, int op, int a, int b, int c, int d)
     case 10: return image.Comic(a, b % 2000);
     case 11: return image.Noise(a);
     case 12: return image.Metallic(a, b, c);
-    case 13: return image.Edge(a);
-    case 14: return image.Erode(a);
-    case 15: return image.Median(a);
+    case 13: return image.Edge(Window(image, a));
+    case 14: return image.Erode(Window(image, a));
+    case 15: return image.Median(Window(image, a));
     case 16: return image.MotionBlur(a, b);
     case 17: return image.GaussianBlur(a);
     case 18: return image.OilPainting(a, b);
