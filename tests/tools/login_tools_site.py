@@ -2,7 +2,7 @@
 """Serves a published site of the login tools as a web server would and
 visits it as members and strangers do, all on loopback.
 
-    login_tools_site.py SITE_FOLDER OUT_FOLDER [PREFIX [scan]]
+    login_tools_site.py SITE_FOLDER OUT_FOLDER [PREFIX [scan|scan-sqlmap|scan-wapiti]]
 
 The site holds, each name after PREFIX (empty, or "c_" for the pages whose
 login tools were converted into form objects): login.php (the login form,
@@ -16,7 +16,9 @@ into OUT_FOLDER for the markup checker. `php -S` runs in a process group of
 its own, ended at the close; every PHP notice is a failure.
 With "scan", only sqlmap (level 1) and wapiti's sql, xss, exec, file, crlf
 and csrf modules run against the login form, within their times (the
-membership module's scanner run); a missing scanner fails.
+membership module's scanner run); a missing scanner fails. "scan-sqlmap"
+and "scan-wapiti" run one of the two, so that each scanner's run may be a
+test case of its own.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import base64
@@ -36,6 +38,7 @@ from membership_site import RESULTS, Run, header, report, request, set_cookies  
 
 class LoginToolsRun(Run):
     def __init__(self, site, out, prefix, work, scan):
+        # scan: None, or the scanners to run.
         Run.__init__(self, site, {}, work)
         self.out = out
         self.prefix = prefix
@@ -191,7 +194,7 @@ class LoginToolsRun(Run):
         ended = False
         try:
             if self.scan:
-                self.scanners({'file': self.page('login.php')}, False)
+                self.scanners({'file': self.page('login.php')}, False, self.scan)
             else:
                 self.run_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
@@ -204,7 +207,8 @@ class LoginToolsRun(Run):
 def main():
     site, out = sys.argv[1], sys.argv[2]
     prefix = sys.argv[3] if len(sys.argv) > 3 else ''
-    scan = len(sys.argv) > 4 and sys.argv[4] == 'scan'
+    scans = {'scan': ('sqlmap', 'wapiti'), 'scan-sqlmap': ('sqlmap',), 'scan-wapiti': ('wapiti',)}
+    scan = scans.get(sys.argv[4]) if len(sys.argv) > 4 else None
     work = tempfile.mkdtemp(prefix='login-tools-')
     try:
         LoginToolsRun(site, out, prefix, work, scan).run()

@@ -468,17 +468,20 @@ class Run:
         with open(self.tokened_file) as f:
             return len(f.read().split())
 
-    def scanners(self, page, full):
+    def scanners(self, page, full, tools=('sqlmap', 'wapiti')):
         """sqlmap over the login form's fields and wapiti's injection, XSS,
         exec, file, CRLF and CSRF modules against the login page, each within
         its time; a scanner that is missing or overruns fails the check.
-        full: sqlmap at level 3 and risk 2 (a run of its own)."""
+        full: sqlmap at level 3 and risk 2 (a run of its own). tools: the
+        scanners to run, so that each may run in a test case of its own."""
         url = 'http://127.0.0.1:%d/%s' % (self.port, page['file'])
         shots = os.environ.get('MEMBERSHIP_SHOTS', self.work)
         env = dict(os.environ, HOME=self.work)
         seconds = int(os.environ.get('MEMBERSHIP_SQLMAP_SECONDS', '3000' if full else '150'))
         before = self.tokened_posts()
-        if not shutil.which('sqlmap'):
+        if 'sqlmap' not in tools:
+            pass
+        elif not shutil.which('sqlmap'):
             report(False, 'sqlmap runs', 'sqlmap is not installed (scripts/setup.sh installs it)')
         else:
             # Each request takes a fresh token and session from the page, as
@@ -504,7 +507,7 @@ class Run:
                 before = after
             except subprocess.TimeoutExpired:
                 report(False, 'sqlmap runs', 'sqlmap took longer than %d seconds' % seconds)
-        if full:
+        if full or 'wapiti' not in tools:
             return
         if not shutil.which('wapiti'):
             report(False, 'wapiti runs', 'wapiti is not installed (scripts/setup.sh installs it)')

@@ -103,8 +103,11 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }
 
-void ServeAndVisit(const wxString& prefix, bool convert, bool scan = false)
+// scanner: empty for the visitors' checks, else the one scanner to run
+// against the login form ("sqlmap" or "wapiti").
+void ServeAndVisit(const wxString& prefix, bool convert, const wxString& scanner = wxString())
 {
+    const bool scan = !scanner.empty();
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir site;
@@ -118,7 +121,7 @@ void ServeAndVisit(const wxString& prefix, bool convert, bool scan = false)
     const int status = logintest::RunCommand(
         "python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/login_tools_site.py") + " " +
             logintest::Quoted(site.Path()) + " " + logintest::Quoted(out.Path()) + " " + logintest::Quoted(prefix) +
-            (scan ? " scan" : ""),
+            (scan ? " scan-" + scanner.utf8_string() : std::string()),
         output);
     size_t passed = 0;
     bool done = false;
@@ -133,7 +136,9 @@ void ServeAndVisit(const wxString& prefix, bool convert, bool scan = false)
     }
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, scan ? 5u : 25u) << output;
+    // A scanner's findings and its posts that reached the login, the server
+    // log's check and the server's end.
+    EXPECT_GE(passed, scan ? 4u : 25u) << output;
     if (scan)
         return;
 
@@ -219,7 +224,13 @@ TEST(ZizUvudizaSite, ConvertedLoginToolsStillWork)
     ServeAndVisit("c_", true);
 }
 
-TEST(ZizUvudizaSite, ScannersFindNothingInTheLoginForm)
+// Each scanner in a case of its own, so that the two runs go side by side.
+TEST(ZizUvudizaSite, SqlmapFindsNothingInTheLoginForm)
 {
-    ServeAndVisit("", false, true);
+    ServeAndVisit("", false, "sqlmap");
+}
+
+TEST(ZizUvudizaSite, WapitiFindsNothingInTheLoginForm)
+{
+    ServeAndVisit("", false, "wapiti");
 }
