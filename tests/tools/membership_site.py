@@ -101,6 +101,24 @@ echo getmypid();
 }
 
 
+def running_in_group(group):
+    """Whether a process of the group still runs. A worker that has ended
+    but is not yet reaped (a zombie, handed to the system's first process
+    when the server ended) has ended: that process reaps its orphans only
+    from time to time, up to two seconds later."""
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            with open('/proc/%s/stat' % entry) as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[2]) == group and fields[0] != 'Z':
+            return True
+    return False
+
+
 class NoRedirect(urllib.request.HTTPRedirectHandler):
     def redirect_request(self, *args, **kwargs):
         return None
@@ -195,11 +213,9 @@ class Run:
         end = time.time() + 10
         alive = True
         while alive and time.time() < end:
-            try:
-                os.killpg(group, 0)
-                time.sleep(0.1)
-            except ProcessLookupError:
-                alive = False
+            alive = running_in_group(group)
+            if alive:
+                time.sleep(0.05)
         if alive:
             os.killpg(group, signal.SIGKILL)
         return not alive
