@@ -9,6 +9,9 @@
 //   check:<css selector>         ticks a check box or radio button
 //   submit:<css selector>        clicks the element and waits for the answer
 //   goto:<page>                  opens another page of the site
+//   open:<page>                  opens another page of the site as a new
+//                                visitor (no cookies) and saves the HTML
+//                                the server sent as OUTDIR/served-<page>.html
 //   maillink:                    opens the address in the newest mail
 // The HTML the server first sent is saved as OUTDIR/served-<PAGE>.html.
 // Output, one line each, fields separated by tabs:
@@ -120,6 +123,15 @@ async function main()
                else if (kind === 'submit')
                {
                   await Promise.all([tab.waitForNavigation({ waitUntil: 'load' }), tab.click(selector)]);
+                  const text = await tab.evaluate(() => document.body ? document.body.innerText : '');
+                  lines.push('ANSWER\t' + tab.url() + '\t' + clean(text));
+               }
+               else if (kind === 'open')
+               {
+                  // Several pages as each one's first visitor, in one run.
+                  await tab.context().clearCookies();
+                  const answer = await tab.goto('http://127.0.0.1:' + port + '/' + rest, { waitUntil: 'load' });
+                  fs.writeFileSync(path.join(outDir, 'served-' + rest + '.html'), await answer.text());
                   const text = await tab.evaluate(() => document.body ? document.body.innerText : '');
                   lines.push('ANSWER\t' + tab.url() + '\t' + clean(text));
                }

@@ -256,9 +256,12 @@ void EndToEnd(const wxString& prefix, bool convert)
     EXPECT_TRUE(stored.StartsWith("<?php exit; ?>\r\nbob|$2y$") &&
                 stored.EndsWith("|bob@example.com|Robert Bobson|1|NA\r\n"))
         << stored;
-    // The served forms pass the markup checker.
-    for (const char* page : {"login.php", "change.php", "recover.php"})
-        EXPECT_TRUE(BrowserAnswers({site.Path(), prefix + page, out.Path()}).empty());
+    // The served forms, each as its first visitor sees it, pass the markup
+    // checker.
+    EXPECT_EQ(BrowserAnswers({site.Path(), prefix + "login.php", out.Path(), "open:" + prefix + "change.php",
+                              "open:" + prefix + "recover.php"})
+                  .size(),
+              2u);
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(
         out.Path(), {"served-" + prefix + "signup.php.html", "served-" + prefix + "login.php.html",
                      "served-" + prefix + "change.php.html", "served-" + prefix + "recover.php.html"});
