@@ -708,7 +708,12 @@ class Run:
 
     def run(self):
         config = self.config
-        self.smtp_controller, self.smtp, ca = start_smtp(config['smtp_port'], self.work)
+        # The scanners' page mails through sendmail: their run needs no SMTP
+        # server (nor its certificates, a second of openssl).
+        if config.get('scanners'):
+            self.smtp_controller, self.smtp, ca = None, [], ''
+        else:
+            self.smtp_controller, self.smtp, ca = start_smtp(config['smtp_port'], self.work)
         self.verifier, self.verifier_asked = start_verifier(config['verify_port'])
         self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
         self.port = free_port()
@@ -751,7 +756,8 @@ class Run:
         finally:
             self.php.terminate()
             self.mysql.terminate()
-            self.smtp_controller.stop()
+            if self.smtp_controller:
+                self.smtp_controller.stop()
             self.verifier.shutdown()
             self.php.wait(10)
             self.mysql.wait(30)
