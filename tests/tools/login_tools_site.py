@@ -75,6 +75,12 @@ class LoginToolsRun(Run):
 
     def run_checks(self):
         p = self.prefix
+        # A login that lapses after 2 seconds, made first so that the other
+        # checks run while it lapses.
+        status, location, short, _ = self.log_in('shortlogin.php', 'bob', 'secret')
+        status, _, _ = self.get('welcome.php', short)
+        self.check(p + 'a timed login admits at first', status == 200, str(status))
+        lapses = time.time() + 3.2
         status, headers, body = self.get('login.php')
         self.save('login', body)
         self.check(p + 'the login form shows its fields and the token',
@@ -134,14 +140,6 @@ class LoginToolsRun(Run):
         self.check(p + 'after the logout the members page turns him away', status == 302 and status_old == 302,
                    '%s %s' % (status, status_old))
 
-        # A login that lapses.
-        status, location, short, _ = self.log_in('shortlogin.php', 'bob', 'secret')
-        status, _, _ = self.get('welcome.php', short)
-        self.check(p + 'a timed login admits at first', status == 200, str(status))
-        time.sleep(3.2)
-        status, _, _ = self.get('welcome.php', short)
-        self.check(p + 'a lapsed login is turned away', status == 302, str(status))
-
         # One password, by a PHP form.
         status, headers, body = self.get('single.php')
         self.save('single', body)
@@ -187,6 +185,10 @@ class LoginToolsRun(Run):
         except urllib.error.HTTPError as error:
             code = error.code
         self.check(p + 'a password with colons after the first is compared whole', code == 401, str(code))
+
+        time.sleep(max(0.0, lapses - time.time()))
+        status, _, _ = self.get('welcome.php', short)
+        self.check(p + 'a lapsed login is turned away', status == 302, str(status))
 
     def run(self):
         self.seed_file(os.path.join(self.site, 'usersdb.php'))
