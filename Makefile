@@ -78,7 +78,7 @@ scan-forms: build
 	@cd $(BUILD_DIR) && PROCESSOR_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
 	  xvfb-run -a ./tests/test_objects_form --gtest_filter='ProcessorSite.ScannersFindNothing'
 	@cd $(BUILD_DIR) && MEMBERSHIP_SCANNERS=full BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
-	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='MembershipLogin.ScannersFindNothing'
+	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='MembershipLogin.SqlmapFindsNothing'
 
 # The same long sqlmap run (level 3, risk 2) over the sign-up form's fields,
 # logged in build/artifacts/membership-signup/signup-sqlmap-full.log.

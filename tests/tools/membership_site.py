@@ -583,7 +583,9 @@ class Run:
         try:
             if config.get('scanners'):
                 scan = [p for p in config['pages'] if p['mysql']]
-                self.scanners(scan[0], config['scanners'] == 'full')
+                # "sqlmap" or "wapiti" runs that one alone; true both.
+                tools = {'sqlmap': ('sqlmap',), 'wapiti': ('wapiti',)}.get(config['scanners'], ('sqlmap', 'wapiti'))
+                self.scanners(scan[0], config['scanners'] == 'full', tools)
                 rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
                 self.check('the table is whole after the scanners', rows == [['3']], repr(rows))
             for page in ([] if config.get('scanners') else config['pages']):

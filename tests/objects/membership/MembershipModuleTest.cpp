@@ -376,6 +376,7 @@ TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
 
 // Publishes the login pages into a site folder and runs the site tool over
 // them; scanners: "" none (the visitors' checks), "true" the short scan,
+// "\"sqlmap\"" or "\"wapiti\"" that scanner alone,
 // "\"full\"" the long injection scan. The tool's status and output.
 int RunSite(const char* scanners, std::string& output)
 {
@@ -444,21 +445,33 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     EXPECT_GE(passed, 140u) << output;
 }
 
-// sqlmap (level 1) over the login form's fields and wapiti's injection, XSS,
-// exec, file, CRLF and CSRF modules against a login page on MySQL; a
-// scanner that is missing or overruns its time fails. MEMBERSHIP_SCANNERS=full
-// runs sqlmap alone at level 3 and risk 2 (`make scan-forms`).
-TEST(MembershipLogin, ScannersFindNothing)
+// A scanner's run against a login page on MySQL: its findings and its posts
+// kept, the table's count, the server log's check and the server's end.
+void ScanSite(const char* scanners, size_t least)
 {
-    wxString wanted;
-    const bool full = wxGetEnv("MEMBERSHIP_SCANNERS", &wanted) && wanted == "full";
     std::string output;
-    const int status = RunSite(full ? "\"full\"" : "true", output);
+    const int status = RunSite(scanners, output);
     bool done = false;
     const size_t passed = CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    // sqlmap's findings and its posts kept, the same of wapiti without the
-    // full run, the table's count and the server's end.
-    EXPECT_GE(passed, full ? 4u : 6u) << output;
+    EXPECT_GE(passed, least) << output;
+}
+
+// sqlmap (level 1) over the login form's fields; missing or over its time, it
+// fails. MEMBERSHIP_SCANNERS=full runs it at level 3 and risk 2 (`make
+// scan-forms`). Each scanner has a case of its own, so that the two go side
+// by side.
+TEST(MembershipLogin, SqlmapFindsNothing)
+{
+    wxString wanted;
+    const bool full = wxGetEnv("MEMBERSHIP_SCANNERS", &wanted) && wanted == "full";
+    ScanSite(full ? "\"full\"" : "\"sqlmap\"", full ? 4u : 5u);
+}
+
+// wapiti's injection, XSS, exec, file, CRLF and CSRF modules against the login
+// page; missing or over its time, it fails.
+TEST(MembershipLogin, WapitiFindsNothing)
+{
+    ScanSite("\"wapiti\"", 5u);
 }
