@@ -2,12 +2,20 @@
 // Moves the pointer over each rollover image of published pages and away
 // again in headless Chromium, as a visitor would, and reports the colour
 // shown under the pointer after each move.
-//   node hover-rollovers.js FOLDER WAIT PAGE[,PAGE...] ID[:DX:DY]...
+//   node hover-rollovers.js [--tabs=N] FOLDER WAIT PAGE[,PAGE...] ID[:DX:DY]...
 // The folder is served on 127.0.0.1; the pages are loaded side by side, each
-// in its own tab with its own pointer. For every id the pointer goes to the
+// in its own tab with its own pointer, or in N tabs that share out its ids
+// (every Nth id to the same tab); each tab is in a context of its own, whose
+// clock no other tab moves. For every id the pointer goes to the
 // element's middle, waits WAIT milliseconds and reads the pixel there moved
 // by (DX, DY); then it goes to the window's top-left corner, waits again and
 // reads the pixel at the same place.
+// The waits are those of the page's clocks, not the wall clock's: each tab's
+// clock is held (playwright's page.clock, paused) and moved on by WAIT, so
+// the scripts' animations run to that point at once; the style sheets'
+// transitions run faster by transitionSpeed (the timeline's playback rate),
+// and the pixel is read once they too have run for WAIT. The states read are
+// those of WAIT milliseconds after each move, however loaded the machine.
 // Output, one line each, fields separated by tabs:
 //   RESULT <page> <id> <colour entered> <colour left> <pieces left>
 //     a colour is "red", "blue" or "other" (the channel that leads by 50 or
@@ -96,9 +104,45 @@ async function colourAt(tab, x, y)
    return colourName(pixelOf(png));
 }
 
-async function drive(context, base, page, targets, wait, lines)
+// How much faster than the wall clock the transitions of the style sheets run.
+const transitionSpeed = 20;
+
+function sleep(milliseconds)
 {
+   return new Promise((resolve) => setTimeout(resolve, milliseconds));
+}
+
+// The time of the page's timeline of transitions, before a move.
+function timelineTime(tab)
+{
+   return tab.evaluate(() => document.timeline.currentTime);
+}
+
+// Lets the page's time run on by wait milliseconds since a move made at the
+// timeline's time since: the held clock moves on at once; while transitions
+// still run (or wait for their delay), the sped-up timeline is given the
+// wall-clock time it needs to reach wait too.
+async function pass(tab, wait, since)
+{
+   await tab.clock.runFor(wait);
+   for (;;)
+   {
+      const [running, now] = await tab.evaluate(() =>
+         [document.getAnimations().some((a) => a.playState === 'running'), document.timeline.currentTime]);
+      if (!running || now >= since + wait)
+         return;
+      await sleep(Math.max(1, (since + wait - now) / transitionSpeed));
+   }
+}
+
+async function drive(browser, base, page, targets, wait, lines)
+{
+   // A page's clock is its context's: one tab to a context.
+   const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
    const tab = await context.newPage();
+   const devtools = await context.newCDPSession(tab);
+   await devtools.send('Animation.enable');
+   await devtools.send('Animation.setPlaybackRate', { playbackRate: transitionSpeed });
    tab.on('console', (message) =>
    {
       if (message.type() === 'error')
@@ -111,9 +155,13 @@ async function drive(context, base, page, targets, wait, lines)
       if (response.status() >= 400)
          lines.push(['CONSOLE', page, 'status ' + response.status() + ' ' + clean(response.url())].join('\t'));
    });
+   // Held from before the page loads, the clock runs the page's timers only
+   // as pass() moves it on.
+   await tab.clock.install({ time: 0 });
+   await tab.clock.pauseAt(1000);
    await tab.goto(base + page, { waitUntil: 'load', timeout: 30000 });
    await tab.mouse.move(1, 1);
-   await tab.waitForTimeout(200);
+   await pass(tab, 200, await timelineTime(tab));
    for (const target of targets)
    {
       const [id, dx, dy] = target.split(':');
@@ -124,11 +172,13 @@ async function drive(context, base, page, targets, wait, lines)
             throw new Error('no box');
          const x = box.x + box.width / 2;
          const y = box.y + box.height / 2;
+         let since = await timelineTime(tab);
          await tab.mouse.move(x, y);
-         await tab.waitForTimeout(wait);
+         await pass(tab, wait, since);
          const entered = await colourAt(tab, x + Number(dx || 0), y + Number(dy || 0));
+         since = await timelineTime(tab);
          await tab.mouse.move(1, 1);
-         await tab.waitForTimeout(wait);
+         await pass(tab, wait, since);
          const left = await colourAt(tab, x, y);
          const pieces = await tab.evaluate(() =>
             document.querySelectorAll('.ui-effects-bars, .ui-effects-blast, .ui-effects-squares').length);
@@ -139,15 +189,18 @@ async function drive(context, base, page, targets, wait, lines)
          lines.push(['STEPERROR', page, id, clean(error.message)].join('\t'));
       }
    }
-   await tab.close();
+   await context.close();
 }
 
 async function main()
 {
    const args = process.argv.slice(2);
+   let tabs = 1;
+   if (args.length && args[0].startsWith('--tabs='))
+      tabs = Math.max(1, Number(args.shift().substring(7)) || 1);
    if (args.length < 4)
    {
-      console.error('usage: hover-rollovers.js FOLDER WAIT PAGE[,PAGE...] ID[:DX:DY]...');
+      console.error('usage: hover-rollovers.js [--tabs=N] FOLDER WAIT PAGE[,PAGE...] ID[:DX:DY]...');
       process.exit(2);
    }
    const root = path.resolve(args[0]);
@@ -161,11 +214,16 @@ async function main()
    let ok = true;
    try
    {
-      const context = await browser.newContext({ viewport: { width: 1024, height: 900 } });
-      await Promise.all(pages.map((page) => drive(context, base, page, targets, wait, lines).catch((error) =>
+      const runs = [];
+      for (const page of pages)
+      {
+         for (let tab = 0; tab < tabs; ++tab)
+            runs.push({ page, targets: targets.filter((target, i) => i % tabs === tab) });
+      }
+      await Promise.all(runs.map((run) => drive(browser, base, run.page, run.targets, wait, lines).catch((error) =>
       {
          ok = false;
-         lines.push(['PAGEERROR', page, clean(error.message)].join('\t'));
+         lines.push(['PAGEERROR', run.page, clean(error.message)].join('\t'));
       })));
    }
    finally

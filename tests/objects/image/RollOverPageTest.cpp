@@ -4,7 +4,8 @@
 // Checker; in headless Chromium the pointer enters and leaves each one: the
 // hover picture shows while it is over, the initial one after it left, no
 // script fails and our own effects leave none of their pieces behind. All of
-// it again under a German locale.
+// it again under a German locale. Each jQuery version's page is a case of
+// its own, so that the cases run side by side.
 #include "ImageTestSite.h"
 
 #include "common/SiteCheck.h"
@@ -93,7 +94,26 @@ bool RunHoverTool(const std::vector<wxString>& args, wxArrayString& lines, wxStr
 
 namespace
 {
-void EveryEffectOnEachJQuery(bool german)
+// The jQuery versions the program offers, by the index a page stores, and
+// the names of their cases.
+const char* const kJQueryNames[] = {"JQuery172", "JQuery1112", "JQuery213"};
+
+// The pages of a run: the page of version alone, or, under a German locale,
+// every page (their files must be those of the "C" run), of which the page
+// of jQuery 1.11.2 is hovered in a German browser.
+std::vector<wxString> PagesOfRun(const std::vector<wxString>& files, int version, bool german)
+{
+    return german ? files : std::vector<wxString>{files[version]};
+}
+
+wxString HoveredPage(const std::vector<wxString>& files, int version, bool german)
+{
+    return german ? files[1] : files[version];
+}
+
+// Publishes the site of a page per jQuery version; validates and hovers the
+// pages of the run (see PagesOfRun).
+void EveryEffectOnJQuery(int version, bool german)
 {
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
@@ -106,10 +126,10 @@ void EveryEffectOnEachJQuery(bool german)
     // One page per jQuery version: 1.7.2, 1.11.2, 2.1.3.
     const char* const pages[] = {"jquery172", "jquery1112", "jquery213"};
     std::vector<wxString> targets;
-    for (int version = 0; version < 3; ++version)
+    for (int pageVersion = 0; pageVersion < 3; ++pageVersion)
     {
-        CBriselPageItem* item = AddPage(doc, pages[version], version);
-        item->m_Page.m_nJQueryVersion = version;
+        CBriselPageItem* item = AddPage(doc, pages[pageVersion], pageVersion);
+        item->m_Page.m_nJQueryVersion = pageVersion;
         item->m_Page.m_sizePage = wxSize(970, 520);
         for (int kind = 0; kind < CWebRollOver::EffectCount; ++kind)
         {
@@ -125,7 +145,7 @@ void EveryEffectOnEachJQuery(bool german)
             // An easing of jQuery UI where the effect has one; index 2 is
             // the name no shipped script defines.
             rollover->m_nEasing = kind % 3 == 0 ? 2 : (kind % 3 == 1 ? 0 : 7);
-            if (version == 0)
+            if (pageVersion == 0)
             {
                 // The enlarged picture of the zoom sits where the pointer
                 // is; the caption bar of the scale covers the lower half;
@@ -158,18 +178,15 @@ void EveryEffectOnEachJQuery(bool german)
     std::vector<wxString> files;
     for (const char* page : pages)
         files.push_back(wxString(page) + ".html");
-    const CValidation validation = ValidateHtml(site, files);
+    const CValidation validation = ValidateHtml(site, PagesOfRun(files, version, german));
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(HtmlIsValid(validation));
 
     // Under de_DE the files are those of the "C" run (checked above): the
-    // page of jQuery 1.11.2 is hovered in a German browser.
-    wxString joined;
-    for (const wxString& file : files)
-        joined += (joined.empty() ? "" : ",") + file;
-    if (german)
-        joined = files[1];
-    std::vector<wxString> args{site, "600", joined};
+    // page of jQuery 1.11.2 is hovered in a German browser. Two tabs share
+    // out the rollovers: the effects of many timers wait on the browser for
+    // each one the held clock fires.
+    std::vector<wxString> args{"--tabs=2", site, "600", HoveredPage(files, version, german)};
     args.insert(args.end(), targets.begin(), targets.end());
     wxArrayString lines;
     const bool ran = RunHoverTool(args, lines, error, german);
@@ -192,27 +209,32 @@ void EveryEffectOnEachJQuery(bool german)
         EXPECT_EQ(fields[4], "red") << "the initial picture does not show after the pointer left";
         EXPECT_EQ(fields[5], "0") << "pieces of an effect were left in the page";
     }
-    EXPECT_EQ(results, (german ? 1u : 3u) * CWebRollOver::EffectCount) << Joined(lines);
+    EXPECT_EQ(results, static_cast<size_t>(CWebRollOver::EffectCount)) << Joined(lines);
 }
 } // namespace
 
-TEST(RollOverPage, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOneAfterOnEachJQuery)
+// The index of the jQuery version whose page a case checks.
+class RollOverPageOnJQuery : public ::testing::TestWithParam<int>
 {
-    EveryEffectOnEachJQuery(false);
+};
+
+TEST_P(RollOverPageOnJQuery, EveryEffectShowsTheHoverPictureUnderThePointerAndTheInitialOneAfter)
+{
+    EveryEffectOnJQuery(GetParam(), false);
 }
 
 // The same under a German locale: the published files are the same bytes
 // and the effects behave the same in a German browser.
 TEST(RollOverPage, EveryEffectBehavesTheSameUnderAGermanLocale)
 {
-    EveryEffectOnEachJQuery(true);
+    EveryEffectOnJQuery(1, true);
 }
 
 // Caption images of every effect and caption position: the caption shows
 // under the pointer (its colour at the caption's edge) and is gone after.
 namespace
 {
-void EveryCaptionEffectOnEachJQuery(bool german)
+void EveryCaptionEffectOnJQuery(int version, bool german)
 {
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
@@ -223,10 +245,10 @@ void EveryCaptionEffectOnEachJQuery(bool german)
     doc.m_strProjectPath = project.File("site.brs");
     const char* const pages[] = {"captions172", "captions1112", "captions213"};
     std::vector<wxString> targets;
-    for (int version = 0; version < 3; ++version)
+    for (int pageVersion = 0; pageVersion < 3; ++pageVersion)
     {
-        CBriselPageItem* item = AddPage(doc, pages[version], version);
-        item->m_Page.m_nJQueryVersion = version;
+        CBriselPageItem* item = AddPage(doc, pages[pageVersion], pageVersion);
+        item->m_Page.m_nJQueryVersion = pageVersion;
         item->m_Page.m_sizePage = wxSize(970, 700);
         int cell = 0;
         for (int effect = 0; effect <= 12; ++effect)
@@ -245,7 +267,7 @@ void EveryCaptionEffectOnEachJQuery(bool german)
                 caption->m_nEasing = effect % 2 ? 2 : 9;
                 caption->m_colCaption = wxColour(30, 30, 210);
                 caption->m_strTitle = wxString::FromUTF8(CWebRollOverText::GetEffectLabel(effect)) + " & more";
-                if (version == 0)
+                if (pageVersion == 0)
                 {
                     // A point at the caption's far edge, clear of its texts;
                     // the caption of effect 12 ends turned aside.
@@ -264,19 +286,13 @@ void EveryCaptionEffectOnEachJQuery(bool german)
     const wxString site = published.Path();
 
     std::vector<wxString> files;
-    wxString joined;
     for (const char* page : pages)
-    {
         files.push_back(wxString(page) + ".html");
-        joined += (joined.empty() ? "" : ",") + files.back();
-    }
-    const CValidation validation = ValidateHtml(site, files);
+    const CValidation validation = ValidateHtml(site, PagesOfRun(files, version, german));
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(HtmlIsValid(validation));
 
-    if (german)
-        joined = files[1];
-    std::vector<wxString> args{site, "900", joined};
+    std::vector<wxString> args{site, "900", HoveredPage(files, version, german)};
     args.insert(args.end(), targets.begin(), targets.end());
     // Effect 12 is hovered too, for its script errors only.
     args.push_back("Caption12_0");
@@ -301,16 +317,19 @@ void EveryCaptionEffectOnEachJQuery(bool german)
         EXPECT_EQ(fields[3], "blue") << "the caption does not show under the pointer";
         EXPECT_EQ(fields[4], "red") << "the caption is still there after the pointer left";
     }
-    EXPECT_EQ(results, (german ? 1 : 3) * (targets.size() + 1)) << Joined(lines);
+    EXPECT_EQ(results, targets.size() + 1) << Joined(lines);
 }
 } // namespace
 
-TEST(RollOverPage, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItAfterOnEachJQuery)
+TEST_P(RollOverPageOnJQuery, EveryCaptionEffectRevealsTheCaptionUnderThePointerAndHidesItAfter)
 {
-    EveryCaptionEffectOnEachJQuery(false);
+    EveryCaptionEffectOnJQuery(GetParam(), false);
 }
 
 TEST(RollOverPage, EveryCaptionEffectBehavesTheSameUnderAGermanLocale)
 {
-    EveryCaptionEffectOnEachJQuery(true);
+    EveryCaptionEffectOnJQuery(1, true);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, RollOverPageOnJQuery, ::testing::Range(0, 3),
+                         [](const ::testing::TestParamInfo<int>& info) { return kJQueryNames[info.param]; });
