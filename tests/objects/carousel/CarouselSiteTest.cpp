@@ -146,38 +146,45 @@ TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
             }
         }
 
-        // A visitor's clicks: next, back, the third icon, Enter on the next link.
-        const wxString state = "eval:$('#Carousel1').data('carousel').current+','+$('#ShownBySecond').css('visibility')";
-        std::vector<wxString> args{out.Path(), "mode0.html", "wait:300", state,
-                                   "submit:#Carousel1_next a", "wait:900", state,
-                                   "submit:#Carousel1_back a", "wait:900", state,
-                                   "submit:#bz_Carousel1 .pagination a:nth-child(3)", "wait:900", state,
-                                   "focus:#Carousel1_back a", "press:Enter", "wait:900", state,
+        // A visitor's clicks: next, back, the third icon, Enter on the back
+        // link, on a held clock that the steps move on (drive-carousel.js);
+        // then, on jQuery 1, each mode's carousel as a visitor first sees it,
+        // every page in the same run of the browser.
+        const wxString state = "$('#Carousel1').data('carousel').current+','+$('#ShownBySecond').css('visibility')";
+        std::vector<wxString> args{out.Path(), "mode0.html", "1", "400:" + state,
+                                   "submit:#Carousel1_next a", "1400:" + state,
+                                   "submit:#Carousel1_back a", "1400:" + state,
+                                   "submit:#bz_Carousel1 .pagination a:nth-child(3)", "1400:" + state,
+                                   "press:#Carousel1_back a=Enter", "900:" + state,
                                    "shot:page=" + artifacts + wxString::Format("/clicked-jquery%d.png", jquery)};
+        if (jquery == 1)
+            for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+            {
+                const wxString folder = artifacts + wxString::Format("/mode%d", mode);
+                wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                args.push_back(wxString::Format("load:mode%d.html", mode));
+                args.push_back("shot:#bz_Carousel1=" + folder + "/bz_Carousel1.png");
+            }
         wxArrayString lines;
         wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        ASSERT_TRUE(sitecheck::RunTool("drive-carousel.js", args, lines, error)) << error.utf8_string() << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        std::vector<wxString> evals;
+        for (const wxString& step : Lines(lines, "STEP"))
+            if (!step.StartsWith("0\t\"submit:") && !step.StartsWith("0\t\"press:") &&
+                !step.StartsWith("0\t\"shot:") && !step.StartsWith("0\t\"load:"))
+                evals.push_back(step.AfterFirst('\t'));
         ASSERT_EQ(evals.size(), 5u) << Joined(lines);
         EXPECT_EQ(evals[0], "\"0,hidden\"");
         EXPECT_EQ(evals[1], "\"1,visible\"") << "the second panel's event";
         EXPECT_EQ(evals[2], "\"0,visible\"");
         EXPECT_EQ(evals[3], "\"2,visible\"");
         EXPECT_EQ(evals[4], "\"1,visible\"") << "Enter on the back link";
-
-        if (jquery != 1)
-            continue;
-        // Each mode's carousel as a visitor first sees it.
-        for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
-        {
-            const wxString folder = artifacts + wxString::Format("/mode%d", mode);
-            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            std::vector<wxString> captured;
-            ASSERT_TRUE(sitecheck::CaptureElements(out.File(wxString::Format("mode%d.html", mode)), folder,
-                                                   {"bz_Carousel1"}, captured, error))
-                << error.utf8_string();
-            EXPECT_EQ(captured.size(), 1u);
-        }
+        // Each mode's carousel was saved (a step that cannot save it fails the run).
+        std::vector<wxString> shots;
+        for (const wxString& step : Lines(lines, "STEP"))
+            if (step.StartsWith("0\t\"shot:#bz_Carousel1="))
+                shots.push_back(step);
+        EXPECT_EQ(shots.size(), jquery == 1 ? static_cast<size_t>(CWebCarousel::ModeCount) : 0u) << Joined(lines);
     }
 }
