@@ -16,6 +16,8 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+
 using carouseltest::CCarouselSite;
 using carouseltest::Joined;
 using carouseltest::Lines;
@@ -192,20 +194,32 @@ TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
 }
 
 // Each mode's carousel on jQuery 1 as a visitor first sees it, saved for a
-// reviewer, every page in one run of the browser (a case of its own, so that
-// it runs beside the browser checks of the site).
-TEST(CarouselSitePictures, EachModeIsSavedAsAVisitorFirstSeesIt)
+// reviewer, the pages of a group of ten modes in one run of the browser
+// (cases of their own, so that they run beside the browser checks of the
+// site).
+class CarouselSitePictures : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, CarouselSitePictures, ::testing::Range(0, int(CWebCarousel::ModeCount), 10),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "from" + std::to_string(info.param);
+                         });
+
+TEST_P(CarouselSitePictures, EachModeIsSavedAsAVisitorFirstSeesIt)
 {
     testutil::CTempDir pictures;
     testutil::CTempDir out;
     Publish(1, pictures, out.Path());
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/carousel";
-    std::vector<wxString> args{out.Path(), "mode0.html", "1"};
-    for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+    const int first = GetParam();
+    const int last = std::min(first + 10, static_cast<int>(CWebCarousel::ModeCount));
+    std::vector<wxString> args{out.Path(), wxString::Format("mode%d.html", first), "1"};
+    for (int mode = first; mode < last; ++mode)
     {
         const wxString folder = artifacts + wxString::Format("/mode%d", mode);
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        if (mode > 0)
+        if (mode > first)
             args.push_back(wxString::Format("load:mode%d.html", mode));
         args.push_back("shot:#bz_Carousel1=" + folder + "/bz_Carousel1.png");
     }
@@ -217,7 +231,7 @@ TEST(CarouselSitePictures, EachModeIsSavedAsAVisitorFirstSeesIt)
     for (const wxString& step : Lines(lines, "STEP"))
         if (step.StartsWith("0\t\"shot:#bz_Carousel1="))
             shots.push_back(step);
-    EXPECT_EQ(shots.size(), static_cast<size_t>(CWebCarousel::ModeCount)) << Joined(lines);
-    for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+    EXPECT_EQ(shots.size(), static_cast<size_t>(last - first)) << Joined(lines);
+    for (int mode = first; mode < last; ++mode)
         EXPECT_TRUE(wxFileExists(artifacts + wxString::Format("/mode%d/bz_Carousel1.png", mode))) << mode;
 }
