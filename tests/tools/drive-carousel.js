@@ -10,7 +10,15 @@
 //                              then the expression is evaluated
 //   press:<css selector>=<key> focuses the element and presses the key
 //   click:<css selector>       clicks the element as a visitor would
+//   submit:<css selector>      clicks the element from the page's script (its
+//                              click(), as drive-form.js's submit step does)
 //   shot:<css selector>=<file> saves the element as drawn to a PNG file
+//                              ("page" for the whole window)
+//   load:<page>                loads another page of the folder in a tab of
+//                              its own (a fresh context, the clock held again
+//                              at its start) and runs SETUP there; the steps
+//                              after it act on that page
+// Several pages driven in one run share the browser and its start.
 // Output, one line per step: "STEP<tab>milliseconds<tab>JSON of the value"
 // (0 and the step for the other kinds), and "PAGEERROR<tab>text",
 // "CONSOLEERROR<tab>text" and "FAILEDREQUEST<tab>url" for every error.
@@ -77,13 +85,18 @@ async function main()
    }
    const root = path.resolve(folder);
    const server = await serve(root);
-   const address = 'http://127.0.0.1:' + server.address().port + '/' + start.split('/').map(encodeURIComponent).join('/');
+   const base = 'http://127.0.0.1:' + server.address().port + '/';
    const browser = await openBrowser();
    let ok = true;
-   try
+   let context = null;
+   let tab = null;
+   // A fresh context and tab for the page, its clock held at 1000 ms.
+   async function open(page)
    {
-      const context = await browser.newContext({ hasTouch: true, viewport: { width: 1000, height: 700 } });
-      const tab = await context.newPage();
+      if (context)
+         await context.close();
+      context = await browser.newContext({ hasTouch: true, viewport: { width: 1000, height: 700 } });
+      tab = await context.newPage();
       tab.on('requestfailed', (request) => process.stdout.write('FAILEDREQUEST\t' + clean(request.url()) + '\n'));
       tab.on('response', (response) =>
       {
@@ -98,18 +111,56 @@ async function main()
       });
       await tab.clock.install({ time: 0 });
       await tab.clock.pauseAt(1000);
-      await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
+      await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
+      // The held clock lets the page's script run after each timer it fires
+      // by a timer of the browser's own with no delay; nested that deep, the
+      // browser makes each such timer wait 4 ms, so that a page's second of
+      // animation took a quarter of a second or more. A message to the page
+      // itself gives the script the same turn at once.
+      await tab.evaluate(() =>
+      {
+         const embedder = window.__pwClock && window.__pwClock.controller && window.__pwClock.controller._embedder;
+         if (!embedder || typeof embedder.setTimeout !== 'function')
+            return;
+         const later = embedder.setTimeout;
+         embedder.setTimeout = (task, timeout) =>
+         {
+            if (timeout)
+               return later(task, timeout);
+            const channel = new MessageChannel();
+            let live = true;
+            channel.port1.onmessage = () =>
+            {
+               channel.port1.close();
+               if (live)
+                  task();
+            };
+            channel.port2.postMessage(0);
+            return () => { live = false; };
+         };
+      });
       await tab.evaluate(setup);
+   }
+   try
+   {
+      await open(start);
       for (const step of steps)
       {
          const colon = step.indexOf(':');
          const kind = step.substring(0, colon);
-         if (kind === 'press' || kind === 'click' || kind === 'shot')
+         if (kind === 'load')
+         {
+            await open(step.substring(colon + 1));
+            process.stdout.write(['STEP', 0, JSON.stringify(step)].join('\t') + '\n');
+            continue;
+         }
+         if (kind === 'press' || kind === 'click' || kind === 'shot' || kind === 'submit')
          {
             const rest = step.substring(colon + 1);
             const equals = rest.lastIndexOf('=');
-            const selector = kind === 'click' ? rest : rest.substring(0, equals);
-            const value = kind === 'click' ? '' : rest.substring(equals + 1);
+            const whole = kind === 'click' || kind === 'submit';
+            const selector = whole ? rest : rest.substring(0, equals);
+            const value = whole ? '' : rest.substring(equals + 1);
             if (kind === 'press')
             {
                await tab.focus(selector);
@@ -117,6 +168,10 @@ async function main()
             }
             else if (kind === 'click')
                await tab.click(selector);
+            else if (kind === 'submit')
+               await tab.evaluate((css) => document.querySelector(css).click(), selector);
+            else if (selector === 'page')
+               await tab.screenshot({ path: value });
             else
                await tab.locator(selector).first().screenshot({ path: value });
             process.stdout.write(['STEP', 0, JSON.stringify(step)].join('\t') + '\n');

@@ -15,6 +15,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <iterator>
+#include <memory>
+
 using carouseltest::CCarouselSite;
 using carouseltest::Joined;
 using carouseltest::Lines;
@@ -42,30 +45,88 @@ struct SRun
     wxArrayString lines;
 };
 
+// A page of a published folder and the steps ("milliseconds:expression",
+// see drive-carousel.js) to drive it with.
+struct SDrive
+{
+    wxString page;
+    std::vector<wxString> steps;
+};
+
+// Drives every page with its steps, all in one run of the browser, each page
+// in a tab of its own with its clock held from the start; the runs in the
+// order of the drives.
+std::vector<SRun> DriveAll(const wxString& folder, const std::vector<SDrive>& drives)
+{
+    std::vector<SRun> runs(drives.size());
+    if (drives.empty())
+        return runs;
+    std::vector<wxString> args{folder, drives[0].page, kSetup};
+    for (size_t i = 0; i < drives.size(); ++i)
+    {
+        EXPECT_TRUE(wxFileExists(folder + "/" + drives[i].page)) << drives[i].page;
+        if (i > 0)
+            args.push_back("load:" + drives[i].page);
+        args.insert(args.end(), drives[i].steps.begin(), drives[i].steps.end());
+    }
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("drive-carousel.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "FAILEDREQUEST").empty()) << Joined(lines);
+    size_t at = 0;
+    for (const wxString& step : Lines(lines, "STEP"))
+    {
+        wxString value = step.AfterFirst('\t');
+        if (value.StartsWith("\"load:"))
+        {
+            ++at;
+            continue;
+        }
+        if (value.StartsWith("\"") && value.EndsWith("\""))
+            value = value.Mid(1, value.length() - 2);
+        if (at < runs.size())
+            runs[at].values.push_back(value);
+    }
+    for (SRun& run : runs)
+        run.lines = lines;
+    return runs;
+}
+
 // Publishes the site and runs the steps ("milliseconds:expression").
 SRun Drive(CCarouselSite& site, const std::vector<wxString>& steps)
 {
-    SRun run;
     testutil::CTempDir out;
     site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-    EXPECT_TRUE(wxFileExists(out.File("index.html")));
-    std::vector<wxString> args{out.Path(), "index.html", kSetup};
-    args.insert(args.end(), steps.begin(), steps.end());
-    wxString error;
-    EXPECT_TRUE(sitecheck::RunTool("drive-carousel.js", args, run.lines, error))
-        << error.utf8_string() << Joined(run.lines);
-    EXPECT_TRUE(Lines(run.lines, "PAGEERROR").empty()) << Joined(run.lines);
-    EXPECT_TRUE(Lines(run.lines, "CONSOLEERROR").empty()) << Joined(run.lines);
-    EXPECT_TRUE(Lines(run.lines, "FAILEDREQUEST").empty()) << Joined(run.lines);
-    for (const wxString& step : Lines(run.lines, "STEP"))
-    {
-        wxString value = step.AfterFirst('\t');
-        if (value.StartsWith("\"") && value.EndsWith("\""))
-            value = value.Mid(1, value.length() - 2);
-        run.values.push_back(value);
-    }
-    return run;
+    return DriveAll(out.Path(), {{site.item->m_strName + ".html", steps}})[0];
 }
+
+// Sites of one page each, published into one folder (each page named after
+// its site) and driven in one run.
+struct CSites
+{
+    CCarouselSite& Add(int panels, int jquery)
+    {
+        sites.push_back(std::make_unique<CCarouselSite>(panels, jquery, wxString::Format("page%zu", sites.size())));
+        return *sites.back();
+    }
+
+    std::vector<SRun> Drive(const std::vector<std::vector<wxString>>& steps)
+    {
+        EXPECT_EQ(steps.size(), sites.size());
+        std::vector<SDrive> drives;
+        for (size_t i = 0; i < sites.size() && i < steps.size(); ++i)
+        {
+            sites[i]->doc.GeneratePage(nullptr, sites[i]->item, true, 0, out.Path(), false);
+            drives.push_back({sites[i]->item->m_strName + ".html", steps[i]});
+        }
+        return DriveAll(out.Path(), drives);
+    }
+
+    std::vector<std::unique_ptr<CCarouselSite>> sites;
+    testutil::CTempDir out;
+};
 
 wxString Log(const wxString& state)
 {
@@ -83,7 +144,18 @@ wxString Get(const wxString& state, const wxString& name)
 }
 } // namespace
 
-TEST(CarouselPlugins, ScrollingModesStepThroughTheFramesInTheirOrder)
+// The cases that drive a carousel on each jQuery version, one case per
+// version, so that they spread over the cores.
+class CarouselPluginsOn : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(JQueries, CarouselPluginsOn, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "jquery" + std::to_string(info.param);
+                         });
+
+TEST_P(CarouselPluginsOn, ScrollingModesStepThroughTheFramesInTheirOrder)
 {
     const struct
     {
@@ -97,61 +169,75 @@ TEST(CarouselPlugins, ScrollingModesStepThroughTheFramesInTheirOrder)
         {3, "0,1,2,0,1,2", "0,-400,-800,0,-400,-800"},
         {4, "0,2,1,0,2,1", "0,-800,-400,0,-800,-400"},
     };
-    for (int jquery : {0, 1, 2})
-        for (const auto& m : modes)
+    const int jquery = GetParam();
+    CSites sites;
+    std::vector<std::vector<wxString>> steps;
+    for (const auto& m : modes)
+    {
+        CCarouselSite& site = sites.Add(3, jquery);
+        site.carousel->m_nSlideMode = m.mode;
+        site.carousel->m_nPauseTime = 1000;
+        site.carousel->m_nAnimationDuration = 500;
+        // Each step starts 1000 ms after the last move ended and takes 500.
+        steps.push_back({"20:st()"});
+        for (int i = 0; i < 5; ++i)
+            steps.back().push_back(i == 0 ? "1600:st()" : "1500:st()");
+    }
+    const std::vector<SRun> runs = sites.Drive(steps);
+    for (size_t n = 0; n < std::size(modes); ++n)
+    {
+        const auto& m = modes[n];
+        const SRun& run = runs[n];
+        SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", jQuery " << jquery);
+        ASSERT_EQ(run.values.size(), 6u) << Joined(run.lines);
+        wxArrayString lefts = wxSplit(m.lefts, ',');
+        wxArrayString order = wxSplit(m.order, ',');
+        for (size_t i = 0; i < 6; ++i)
         {
-            SCOPED_TRACE(testing::Message() << "mode " << m.mode << ", jQuery " << jquery);
-            CCarouselSite site(3, jquery);
-            site.carousel->m_nSlideMode = m.mode;
-            site.carousel->m_nPauseTime = 1000;
-            site.carousel->m_nAnimationDuration = 500;
-            // Each step starts 1000 ms after the last move ended and takes 500.
-            std::vector<wxString> steps{"20:st()"};
-            for (int i = 0; i < 5; ++i)
-                steps.push_back(i == 0 ? "1600:st()" : "1500:st()");
-            const SRun run = Drive(site, steps);
-            ASSERT_EQ(run.values.size(), 6u) << Joined(run.lines);
-            wxArrayString lefts = wxSplit(m.lefts, ',');
-            wxArrayString order = wxSplit(m.order, ',');
-            for (size_t i = 0; i < 6; ++i)
-            {
-                SCOPED_TRACE(i);
-                wxString expected;
-                for (size_t k = 0; k <= i; ++k)
-                    expected << (k ? "," : "") << order[k];
-                EXPECT_EQ(Log(run.values[i]), expected);
-                EXPECT_EQ(Get(run.values[i], "left"), lefts[i]);
-            }
-            if (m.mode == 2)
-            {
-                // At the first frame there is no way back, at the last none on.
-                EXPECT_EQ(Get(run.values[0], "back"), "none");
-                EXPECT_EQ(Get(run.values[1], "back"), "block");
-                EXPECT_EQ(Get(run.values[2], "next"), "none");
-                EXPECT_EQ(Get(run.values[3], "next"), "block");
-            }
+            SCOPED_TRACE(i);
+            wxString expected;
+            for (size_t k = 0; k <= i; ++k)
+                expected << (k ? "," : "") << order[k];
+            EXPECT_EQ(Log(run.values[i]), expected);
+            EXPECT_EQ(Get(run.values[i], "left"), lefts[i]);
         }
+        if (m.mode == 2)
+        {
+            // At the first frame there is no way back, at the last none on.
+            EXPECT_EQ(Get(run.values[0], "back"), "none");
+            EXPECT_EQ(Get(run.values[1], "back"), "block");
+            EXPECT_EQ(Get(run.values[2], "next"), "none");
+            EXPECT_EQ(Get(run.values[3], "next"), "block");
+        }
+    }
 }
 
 TEST(CarouselPlugins, ButtonsIconsGotoAndKeysTakeOverFromTheAutomaticSteps)
 {
+    CSites sites;
+    std::vector<std::vector<wxString>> steps;
+    for (int jquery : {0, 1, 2})
+    {
+        CCarouselSite& site = sites.Add(4, jquery);
+        site.carousel->m_nPauseTime = 1000;
+        site.carousel->m_nAnimationDuration = 300;
+        steps.push_back({"20:st()",
+                         "0:$('#Carousel1').carousel('goto,9');1", "400:st()",
+                         "click:#Carousel1_next a", "400:st()",
+                         "click:#Carousel1_back a", "400:st()",
+                         "press:#Carousel1_next a=Enter", "400:st()",
+                         "click:#bz_Carousel1 .pagination a:nth-child(3)", "400:st()",
+                         "press:#bz_Carousel1 .pagination a:nth-child(2)=Space", "400:st()",
+                         // Commands ended the automatic steps for good.
+                         "6000:st()",
+                         "0:$('#bz_Carousel1 .pagination img').eq(1).attr('src')+'|'+"
+                         "$('#bz_Carousel1 .pagination img').eq(0).attr('src')"});
+    }
+    const std::vector<SRun> runs = sites.Drive(steps);
     for (int jquery : {0, 1, 2})
     {
         SCOPED_TRACE(jquery);
-        CCarouselSite site(4, jquery);
-        site.carousel->m_nPauseTime = 1000;
-        site.carousel->m_nAnimationDuration = 300;
-        const SRun run = Drive(site, {"20:st()",
-                                    "0:$('#Carousel1').carousel('goto,9');1", "400:st()",
-                                    "click:#Carousel1_next a", "400:st()",
-                                    "click:#Carousel1_back a", "400:st()",
-                                    "press:#Carousel1_next a=Enter", "400:st()",
-                                    "click:#bz_Carousel1 .pagination a:nth-child(3)", "400:st()",
-                                    "press:#bz_Carousel1 .pagination a:nth-child(2)=Space", "400:st()",
-                                    // Commands ended the automatic steps for good.
-                                    "6000:st()",
-                                    "0:$('#bz_Carousel1 .pagination img').eq(1).attr('src')+'|'+"
-                                    "$('#bz_Carousel1 .pagination img').eq(0).attr('src')"});
+        const SRun& run = runs[static_cast<size_t>(jquery)];
         ASSERT_EQ(run.values.size(), 15u) << Joined(run.lines);
         EXPECT_EQ(Log(run.values[0]), "0");
         EXPECT_EQ(Log(run.values[2]), "0,3") << "goto past the end shows the last frame";
@@ -169,12 +255,18 @@ TEST(CarouselPlugins, ButtonsIconsGotoAndKeysTakeOverFromTheAutomaticSteps)
 
 TEST(CarouselPlugins, ASwipeOfFiftyPixelsTurnsTheFrameAndOneOfFortyNineSnapsBack)
 {
+    CSites sites;
+    std::vector<std::vector<wxString>> steps;
+    for (int jquery : {0, 1, 2})
+    {
+        sites.Add(3, jquery);
+        steps.push_back({"20:st()", "0:swipe(49)", "600:st()", "0:swipe(50)", "600:st()", "0:swipe(-50)", "600:st()"});
+    }
+    const std::vector<SRun> runs = sites.Drive(steps);
     for (int jquery : {0, 1, 2})
     {
         SCOPED_TRACE(jquery);
-        CCarouselSite site(3, jquery);
-        const SRun run = Drive(site, {"20:st()", "0:swipe(49)", "600:st()", "0:swipe(50)", "600:st()",
-                                    "0:swipe(-50)", "600:st()"});
+        const SRun& run = runs[static_cast<size_t>(jquery)];
         ASSERT_EQ(run.values.size(), 7u) << Joined(run.lines);
         EXPECT_EQ(run.values[1], "-49") << "the strip follows the finger";
         EXPECT_EQ(Log(run.values[2]), "0") << "no activate while dragging";
@@ -203,42 +295,57 @@ TEST(CarouselPlugins, ALongMoveWithAShortPauseNeverQueuesUp)
     EXPECT_EQ(wxSplit(Log(run.values[3]), ',').size(), log.size() + 1);
 }
 
-TEST(CarouselPlugins, TheEffectsScriptStartsChangesAndObeysItsCommands)
+TEST_P(CarouselPluginsOn, TheEffectsScriptStartsChangesAndObeysItsCommands)
 {
-    for (int jquery : {0, 1, 2})
-        for (int mode : {5, 7, 10, 12, 15, 18, 19})
-        {
-            SCOPED_TRACE(testing::Message() << "mode " << mode << ", jQuery " << jquery);
-            CCarouselSite site(3, jquery);
-            site.carousel->m_nSlideMode = mode;
-            site.carousel->m_nPauseTime = 1000;
-            site.carousel->m_nAnimationDuration = 300;
-            site.carousel->m_nCarouselEasing = mode == 7 ? 4 : 0;
-            const SRun run = Drive(site, {"20:st()", "1400:st()", "0:$('#Carousel1').carousel('next');1", "400:st()",
-                                        "click:#Carousel1_back a", "400:st()", "0:$('#Carousel1').carouseleffects('goto,9');1",
-                                        "400:st()", "5000:st()"});
-            ASSERT_EQ(run.values.size(), 9u) << Joined(run.lines);
-            EXPECT_EQ(Log(run.values[0]), "0");
-            EXPECT_EQ(Get(run.values[0], "shown"), "0");
-            EXPECT_EQ(Log(run.values[1]), "0,1");
-            EXPECT_EQ(Get(run.values[1], "shown"), "1");
-            EXPECT_EQ(Log(run.values[3]), "0,1,2") << "an action written for any carousel";
-            EXPECT_EQ(Log(run.values[5]), "0,1,2,1");
-            EXPECT_EQ(Log(run.values[7]), "0,1,2,1,2");
-            EXPECT_EQ(Get(run.values[7], "shown"), "2");
-            EXPECT_EQ(Log(run.values[8]), "0,1,2,1,2") << "no automatic change after a command";
-        }
+    const int jquery = GetParam();
+    const int modes[] = {5, 7, 10, 12, 15, 18, 19};
+    CSites sites;
+    std::vector<std::vector<wxString>> steps;
+    for (int mode : modes)
+    {
+        CCarouselSite& site = sites.Add(3, jquery);
+        site.carousel->m_nSlideMode = mode;
+        site.carousel->m_nPauseTime = 1000;
+        site.carousel->m_nAnimationDuration = 300;
+        site.carousel->m_nCarouselEasing = mode == 7 ? 4 : 0;
+        steps.push_back({"20:st()", "1400:st()", "0:$('#Carousel1').carousel('next');1", "400:st()",
+                         "click:#Carousel1_back a", "400:st()", "0:$('#Carousel1').carouseleffects('goto,9');1",
+                         "400:st()", "5000:st()"});
+    }
+    const std::vector<SRun> runs = sites.Drive(steps);
+    for (size_t n = 0; n < std::size(modes); ++n)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << modes[n] << ", jQuery " << jquery);
+        const SRun& run = runs[n];
+        ASSERT_EQ(run.values.size(), 9u) << Joined(run.lines);
+        EXPECT_EQ(Log(run.values[0]), "0");
+        EXPECT_EQ(Get(run.values[0], "shown"), "0");
+        EXPECT_EQ(Log(run.values[1]), "0,1");
+        EXPECT_EQ(Get(run.values[1], "shown"), "1");
+        EXPECT_EQ(Log(run.values[3]), "0,1,2") << "an action written for any carousel";
+        EXPECT_EQ(Log(run.values[5]), "0,1,2,1");
+        EXPECT_EQ(Log(run.values[7]), "0,1,2,1,2");
+        EXPECT_EQ(Get(run.values[7], "shown"), "2");
+        EXPECT_EQ(Log(run.values[8]), "0,1,2,1,2") << "no automatic change after a command";
+    }
 }
 
 TEST(CarouselPlugins, AStartPageIsShownAtOnce)
 {
-    for (int mode : {0, 5})
+    const int modes[] = {0, 5};
+    CSites sites;
+    for (int mode : modes)
     {
-        SCOPED_TRACE(mode);
-        CCarouselSite site(3, 1);
+        CCarouselSite& site = sites.Add(3, 1);
         site.carousel->m_nSlideMode = mode;
         site.carousel->m_nStartPage = 2;
-        const SRun run = Drive(site, {"20:st()"});
+    }
+    const std::vector<SRun> runs = sites.Drive({{"20:st()"}, {"20:st()"}});
+    for (size_t n = 0; n < std::size(modes); ++n)
+    {
+        const int mode = modes[n];
+        SCOPED_TRACE(mode);
+        const SRun& run = runs[n];
         ASSERT_EQ(run.values.size(), 1u) << Joined(run.lines);
         // The scrolling script moves there and tells; the effects script shows it.
         EXPECT_EQ(Log(run.values[0]), mode == 0 ? "2" : "");

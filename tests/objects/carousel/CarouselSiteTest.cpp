@@ -16,6 +16,8 @@
 
 #include <wx/filename.h>
 
+#include <algorithm>
+
 using carouseltest::CCarouselSite;
 using carouseltest::Joined;
 using carouseltest::Lines;
@@ -30,6 +32,87 @@ wxString Picture(const testutil::CTempDir& dir, const wxString& name, int width,
     const wxString path = dir.File(name);
     EXPECT_TRUE(image.SaveFile(path, wxBITMAP_TYPE_PNG));
     return path;
+}
+
+// The site on a jQuery version: a page per mode (modeN.html), with custom
+// pictures on mode 3, no icons on mode 6, a second carousel on mode 0, and a
+// page with a breakpoint; the pages and what the browser check asks of them.
+struct SPublished
+{
+    std::vector<wxString> pages;
+    std::vector<sitecheck::CPageRequest> requests;
+};
+
+SPublished Publish(int jquery, const testutil::CTempDir& pictures, const wxString& folder)
+{
+    const wxString previous = Picture(pictures, "my back.png", 24, 40, wxColour(0, 120, 200));
+    const wxString next = Picture(pictures, "my-next.png", 24, 40, wxColour(0, 200, 120));
+    const wxString dot = Picture(pictures, "dot.png", 10, 10, wxColour(180, 180, 180));
+    const wxString dotOn = Picture(pictures, "dot-on.png", 10, 10, wxColour(20, 20, 20));
+    SPublished published;
+    std::vector<sitecheck::CPageRequest>& requests = published.requests;
+    std::vector<wxString>& pages = published.pages;
+    for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
+    {
+        const wxString name = wxString::Format("mode%d", mode);
+        CCarouselSite site(3, jquery, name);
+        CWebCarousel& c = *site.carousel;
+        c.m_nSlideMode = mode;
+        c.m_nCarouselEasing = mode % 3 == 0 ? 0 : mode % 3 == 1 ? 2 : 27;
+        if (mode == 3)
+        {
+            c.m_strPreviousImage = previous;
+            c.m_strNextImage = next;
+            c.m_nPaginationMode = 2;
+            c.m_strImageDefault = dot;
+            c.m_strImageActive = dotOn;
+        }
+        if (mode == 6)
+            c.m_nPaginationMode = 0;
+        CWebLayer* shown = new CWebLayer(wxRect(600, 60, 50, 50));
+        site.doc.Add(site.item, shown);
+        shown->m_strID = "ShownBySecond";
+        shown->m_bVisible = false;
+        CEventEx event;
+        event.m_strEvent = "activate [02]";
+        event.m_nAction = CEventEx::ActionShow;
+        event.m_strTarget = "ShownBySecond";
+        c.m_arrEvents.Add(event);
+        if (mode >= 5)
+        {
+            // An action written for a carousel, aimed at one of the effects script.
+            CEventEx step;
+            step.m_strEvent = "activate [03]";
+            step.m_nAction = CEventEx::ActionSlideShowNext;
+            step.m_strTarget = "Carousel1";
+            c.m_arrEvents.Add(step);
+        }
+        if (mode == 0)
+        {
+            // A second carousel with icons of its own.
+            CWebCarousel* other = site.AddCarousel("main-carousel", wxRect(50, 400, 300, 200), 2);
+            other->m_nIconSize = 8;
+            other->m_colIcon = wxColour(255, 0, 0);
+            other->m_nSlideMode = 5;
+        }
+        site.doc.GeneratePage(nullptr, site.item, true, 0, folder, false);
+        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+        pages.push_back(name + ".html");
+        requests.push_back({name + ".html", {"Carousel1", "Carousel1Panel1", "bz_Carousel1"}});
+    }
+    {
+        CCarouselSite site(2, jquery, "breakpoint");
+        CBreakPoint narrow;
+        narrow.m_nMaxWidth = 480;
+        narrow.m_nPageWidth = 480;
+        site.item->m_Page.m_arrBreakPoints.Add(narrow);
+        site.doc.GeneratePage(nullptr, site.item, true, 0, folder, false);
+        pages.push_back("breakpoint.html");
+        sitecheck::CPageRequest small{"breakpoint.html", {"Carousel1"}};
+        small.m_nWindowWidth = 400;
+        requests.push_back(small);
+    }
+    return published;
 }
 } // namespace
 
@@ -46,10 +129,6 @@ INSTANTIATE_TEST_SUITE_P(JQueries, CarouselSite, ::testing::Values(0, 1, 2),
 TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
 {
     testutil::CTempDir pictures;
-    const wxString previous = Picture(pictures, "my back.png", 24, 40, wxColour(0, 120, 200));
-    const wxString next = Picture(pictures, "my-next.png", 24, 40, wxColour(0, 200, 120));
-    const wxString dot = Picture(pictures, "dot.png", 10, 10, wxColour(180, 180, 180));
-    const wxString dotOn = Picture(pictures, "dot-on.png", 10, 10, wxColour(20, 20, 20));
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/carousel";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 
@@ -57,68 +136,9 @@ TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
     {
         SCOPED_TRACE(jquery);
         testutil::CTempDir out;
-        std::vector<sitecheck::CPageRequest> requests;
-        std::vector<wxString> pages;
-        for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
-        {
-            const wxString name = wxString::Format("mode%d", mode);
-            CCarouselSite site(3, jquery, name);
-            CWebCarousel& c = *site.carousel;
-            c.m_nSlideMode = mode;
-            c.m_nCarouselEasing = mode % 3 == 0 ? 0 : mode % 3 == 1 ? 2 : 27;
-            if (mode == 3)
-            {
-                c.m_strPreviousImage = previous;
-                c.m_strNextImage = next;
-                c.m_nPaginationMode = 2;
-                c.m_strImageDefault = dot;
-                c.m_strImageActive = dotOn;
-            }
-            if (mode == 6)
-                c.m_nPaginationMode = 0;
-            CWebLayer* shown = new CWebLayer(wxRect(600, 60, 50, 50));
-            site.doc.Add(site.item, shown);
-            shown->m_strID = "ShownBySecond";
-            shown->m_bVisible = false;
-            CEventEx event;
-            event.m_strEvent = "activate [02]";
-            event.m_nAction = CEventEx::ActionShow;
-            event.m_strTarget = "ShownBySecond";
-            c.m_arrEvents.Add(event);
-            if (mode >= 5)
-            {
-                // An action written for a carousel, aimed at one of the effects script.
-                CEventEx step;
-                step.m_strEvent = "activate [03]";
-                step.m_nAction = CEventEx::ActionSlideShowNext;
-                step.m_strTarget = "Carousel1";
-                c.m_arrEvents.Add(step);
-            }
-            if (mode == 0)
-            {
-                // A second carousel with icons of its own.
-                CWebCarousel* other = site.AddCarousel("main-carousel", wxRect(50, 400, 300, 200), 2);
-                other->m_nIconSize = 8;
-                other->m_colIcon = wxColour(255, 0, 0);
-                other->m_nSlideMode = 5;
-            }
-            site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-            EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
-            pages.push_back(name + ".html");
-            requests.push_back({name + ".html", {"Carousel1", "Carousel1Panel1", "bz_Carousel1"}});
-        }
-        {
-            CCarouselSite site(2, jquery, "breakpoint");
-            CBreakPoint narrow;
-            narrow.m_nMaxWidth = 480;
-            narrow.m_nPageWidth = 480;
-            site.item->m_Page.m_arrBreakPoints.Add(narrow);
-            site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-            pages.push_back("breakpoint.html");
-            sitecheck::CPageRequest small{"breakpoint.html", {"Carousel1"}};
-            small.m_nWindowWidth = 400;
-            requests.push_back(small);
-        }
+        const SPublished published = Publish(jquery, pictures, out.Path());
+        const std::vector<wxString>& pages = published.pages;
+        const std::vector<sitecheck::CPageRequest>& requests = published.requests;
         EXPECT_TRUE(wxFileExists(out.File("images/page_default_8_FF0000_000000.png"))) << "the second carousel's icons";
         EXPECT_TRUE(wxFileExists(out.File("images/page_default.png")));
         EXPECT_TRUE(wxFileExists(out.File("images/my-next.png")));
@@ -146,38 +166,72 @@ TEST_P(CarouselSite, EveryModeAndSettingPublishesCleanPagesOnEveryJQuery)
             }
         }
 
-        // A visitor's clicks: next, back, the third icon, Enter on the next link.
-        const wxString state = "eval:$('#Carousel1').data('carousel').current+','+$('#ShownBySecond').css('visibility')";
-        std::vector<wxString> args{out.Path(), "mode0.html", "wait:300", state,
-                                   "submit:#Carousel1_next a", "wait:900", state,
-                                   "submit:#Carousel1_back a", "wait:900", state,
-                                   "submit:#bz_Carousel1 .pagination a:nth-child(3)", "wait:900", state,
-                                   "focus:#Carousel1_back a", "press:Enter", "wait:900", state,
-                                   "shot:page=" + artifacts + wxString::Format("/clicked-jquery%d.png", jquery)};
+        // A visitor's clicks: next, back, the third icon, Enter on the back
+        // link, on a held clock that the steps move on (drive-carousel.js).
+        const wxString state = "$('#Carousel1').data('carousel').current+','+$('#ShownBySecond').css('visibility')";
+        const std::vector<wxString> args{out.Path(), "mode0.html", "1", "400:" + state,
+                                         "submit:#Carousel1_next a", "1400:" + state,
+                                         "submit:#Carousel1_back a", "1400:" + state,
+                                         "submit:#bz_Carousel1 .pagination a:nth-child(3)", "1400:" + state,
+                                         "press:#Carousel1_back a=Enter", "900:" + state,
+                                         "shot:page=" + artifacts + wxString::Format("/clicked-jquery%d.png", jquery)};
         wxArrayString lines;
         wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        ASSERT_TRUE(sitecheck::RunTool("drive-carousel.js", args, lines, error)) << error.utf8_string() << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
+        std::vector<wxString> evals;
+        for (const wxString& step : Lines(lines, "STEP"))
+            if (!step.StartsWith("0\t\"submit:") && !step.StartsWith("0\t\"press:") &&
+                !step.StartsWith("0\t\"shot:") && !step.StartsWith("0\t\"load:"))
+                evals.push_back(step.AfterFirst('\t'));
         ASSERT_EQ(evals.size(), 5u) << Joined(lines);
         EXPECT_EQ(evals[0], "\"0,hidden\"");
         EXPECT_EQ(evals[1], "\"1,visible\"") << "the second panel's event";
         EXPECT_EQ(evals[2], "\"0,visible\"");
         EXPECT_EQ(evals[3], "\"2,visible\"");
         EXPECT_EQ(evals[4], "\"1,visible\"") << "Enter on the back link";
-
-        if (jquery != 1)
-            continue;
-        // Each mode's carousel as a visitor first sees it.
-        for (int mode = 0; mode < CWebCarousel::ModeCount; ++mode)
-        {
-            const wxString folder = artifacts + wxString::Format("/mode%d", mode);
-            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-            std::vector<wxString> captured;
-            ASSERT_TRUE(sitecheck::CaptureElements(out.File(wxString::Format("mode%d.html", mode)), folder,
-                                                   {"bz_Carousel1"}, captured, error))
-                << error.utf8_string();
-            EXPECT_EQ(captured.size(), 1u);
-        }
     }
+}
+
+// Each mode's carousel on jQuery 1 as a visitor first sees it, saved for a
+// reviewer, the pages of a group of ten modes in one run of the browser
+// (cases of their own, so that they run beside the browser checks of the
+// site).
+class CarouselSitePictures : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, CarouselSitePictures, ::testing::Range(0, int(CWebCarousel::ModeCount), 10),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "from" + std::to_string(info.param);
+                         });
+
+TEST_P(CarouselSitePictures, EachModeIsSavedAsAVisitorFirstSeesIt)
+{
+    testutil::CTempDir pictures;
+    testutil::CTempDir out;
+    Publish(1, pictures, out.Path());
+    const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/carousel";
+    const int first = GetParam();
+    const int last = std::min(first + 10, static_cast<int>(CWebCarousel::ModeCount));
+    std::vector<wxString> args{out.Path(), wxString::Format("mode%d.html", first), "1"};
+    for (int mode = first; mode < last; ++mode)
+    {
+        const wxString folder = artifacts + wxString::Format("/mode%d", mode);
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        if (mode > first)
+            args.push_back(wxString::Format("load:mode%d.html", mode));
+        args.push_back("shot:#bz_Carousel1=" + folder + "/bz_Carousel1.png");
+    }
+    wxArrayString lines;
+    wxString error;
+    // A step that cannot save its element fails the run.
+    ASSERT_TRUE(sitecheck::RunTool("drive-carousel.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    std::vector<wxString> shots;
+    for (const wxString& step : Lines(lines, "STEP"))
+        if (step.StartsWith("0\t\"shot:#bz_Carousel1="))
+            shots.push_back(step);
+    EXPECT_EQ(shots.size(), static_cast<size_t>(last - first)) << Joined(lines);
+    for (int mode = first; mode < last; ++mode)
+        EXPECT_TRUE(wxFileExists(artifacts + wxString::Format("/mode%d/bz_Carousel1.png", mode))) << mode;
 }

@@ -95,7 +95,17 @@ struct CSite
 };
 } // namespace
 
-TEST(SlideShowSite, EveryTypeAndEffectPublishesCleanPagesAndRunsOnEveryJQuery)
+// One site per jQuery version, so that the checks spread over the cores.
+class SlideShowSite : public ::testing::TestWithParam<int>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(JQueries, SlideShowSite, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "jquery" + std::to_string(info.param);
+                         });
+
+TEST_P(SlideShowSite, EveryTypeAndEffectPublishesCleanPagesAndRunsOnEveryJQuery)
 {
     testutil::CTempDir pictures;
     const std::vector<wxString> files = {Picture(pictures, "red slide.png", 120, 80, wxColour(200, 40, 40)),
@@ -111,8 +121,8 @@ TEST(SlideShowSite, EveryTypeAndEffectPublishesCleanPagesAndRunsOnEveryJQuery)
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/slideshow";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
 
-    for (int jquery : {0, 1, 2})
     {
+        const int jquery = GetParam();
         SCOPED_TRACE(jquery);
         CSite site(jquery);
         CBriselPageItem* effects = site.Page("effects");
@@ -210,31 +220,51 @@ TEST(SlideShowSite, EveryTypeAndEffectPublishesCleanPagesAndRunsOnEveryJQuery)
         EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages[0], "FX35", 760, 560, 120, 80));
         EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages[2], "Lightbox1", 30, 40, 120, 80));
 
-        // Every effect: a step forward shows the second slide, one back the first.
+        // Every effect: a step forward shows the second slide, one back the
+        // first. The pages run on a held clock that the steps move on
+        // (drive-carousel.js), the belt's and the full-screen page's in the
+        // same run.
         const wxString shown =
-            "eval:$('[id^=FX]').not('[id$=_back],[id$=_next]').map(function(){var k=-1;$(this).children().not('div').each(function(i)"
+            "$('[id^=FX]').not('[id$=_back],[id$=_next]').map(function(){var k=-1;$(this).children().not('div').each(function(i)"
             "{if($(this).css('display')!=='none')k=i;});return k;}).get().join('')";
-        const wxString everyNext = "eval:$('[id^=FX]').not('#FX0').slideshow('nextimage');1";
-        const wxString everyPrevious = "eval:$('[id^=FX]').slideshow('previmage');1";
-        std::vector<wxString> args{out.Path(), "effects.html", "wait:300", "eval:(window.acts||[]).join(',')",
-                                   "submit:#FX0_next a", "wait:50", everyNext, "wait:450",
-                                   "shot:page=" + artifacts + wxString::Format("/effects-mid-jquery%d.png", jquery),
-                                   "wait:1500", shown, "eval:(window.acts||[]).join(',')", "submit:#FX0_next a",
-                                   "wait:300", "eval:(window.acts||[]).join(',')", everyPrevious, "wait:1800", shown};
+        const wxString acts = "(window.acts||[]).join(',')";
+        const wxString everyNext = "$('[id^=FX]').not('#FX0').slideshow('nextimage');1";
+        const wxString everyPrevious = "$('[id^=FX]').slideshow('previmage');1";
+        const wxString left = "$('#Belt1 .bz-belt').css('left')";
+        std::vector<wxString> args{out.Path(), "effects.html", "1", "400:" + acts,
+                                   // FX0's step, then every other's 550 ms later.
+                                   "submit:#FX0_next a", "550:" + everyNext,
+                                   "450:1", "shot:page=" + artifacts + wxString::Format("/effects-mid-jquery%d.png", jquery),
+                                   "1500:" + shown, "0:" + acts, "submit:#FX0_next a",
+                                   "800:" + acts, "0:" + everyPrevious, "1800:" + shown,
+                                   "load:belt.html", "400:" + left, "600:" + left,
+                                   "shot:page=" + artifacts + wxString::Format("/belt-jquery%d.png", jquery)};
+        if (jquery == 1)
+            for (const wxString& step : {wxString("load:random.html"), wxString("500:$('#Random1').width()"),
+                                         "shot:page=" + artifacts + "/random-fullscreen.png"})
+                args.push_back(step);
         wxArrayString lines;
         wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+        ASSERT_TRUE(sitecheck::RunTool("drive-carousel.js", args, lines, error)) << error.utf8_string() << Joined(lines);
         EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 7u) << Joined(lines);
+        std::vector<wxString> evals = Lines(lines, "STEP");
+        for (wxString& eval : evals)
+            eval = eval.AfterFirst('\t');
+        ASSERT_EQ(evals.size(), jquery == 1 ? 18u : 15u) << Joined(lines);
         EXPECT_EQ(evals[0], "\"0\"") << "the first slide's event";
-        EXPECT_EQ(evals[2], "\"" + wxString('1', CWebSlideShow::EffectCount) + "\"") << Joined(lines);
-        EXPECT_EQ(evals[3], "\"0,1\"");
-        EXPECT_EQ(evals[4], "\"0,1,2\"");
+        EXPECT_EQ(evals[5], "\"" + wxString('1', CWebSlideShow::EffectCount) + "\"") << Joined(lines);
+        EXPECT_EQ(evals[6], "\"0,1\"");
+        EXPECT_EQ(evals[8], "\"0,1,2\"");
         // FX0 went back from its third slide to its second, the others to their first.
-        EXPECT_EQ(evals[6], "\"1" + wxString('0', CWebSlideShow::EffectCount - 1) + "\"") << Joined(lines);
+        EXPECT_EQ(evals[10], "\"1" + wxString('0', CWebSlideShow::EffectCount - 1) + "\"") << Joined(lines);
+        // The belt moves.
+        EXPECT_NE(evals[12], evals[13]) << Joined(lines);
+        if (jquery == 1)
+        {
+            EXPECT_NE(evals[16], "400") << "full screen fills the window";
+        }
 
-        // The lightbox group opens on a click; the belt scrolls.
+        // The lightbox group opens on a click.
         lines.Clear();
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js",
                                        {out.Path(), "lightbox.html", "wait:300", "submit:#Lightbox1 a", "wait:900",
@@ -246,29 +276,5 @@ TEST(SlideShowSite, EveryTypeAndEffectPublishesCleanPagesAndRunsOnEveryJQuery)
         evals = Lines(lines, "EVAL");
         ASSERT_EQ(evals.size(), 1u) << Joined(lines);
         EXPECT_EQ(evals[0], "true");
-
-        lines.Clear();
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js",
-                                       {out.Path(), "belt.html", "wait:300", "eval:$('#Belt1 .bz-belt').css('left')",
-                                        "wait:600", "eval:$('#Belt1 .bz-belt').css('left')",
-                                        "shot:page=" + artifacts + wxString::Format("/belt-jquery%d.png", jquery)},
-                                       lines, error))
-            << error.utf8_string() << Joined(lines);
-        evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 2u) << Joined(lines);
-        EXPECT_NE(evals[0], evals[1]) << "the belt moves";
-
-        if (jquery == 1)
-        {
-            lines.Clear();
-            ASSERT_TRUE(sitecheck::RunTool("drive-form.js",
-                                           {out.Path(), "random.html", "wait:400", "eval:$('#Random1').width()",
-                                            "shot:page=" + artifacts + "/random-fullscreen.png"},
-                                           lines, error))
-                << error.utf8_string() << Joined(lines);
-            evals = Lines(lines, "EVAL");
-            ASSERT_EQ(evals.size(), 1u) << Joined(lines);
-            EXPECT_NE(evals[0], "400") << "full screen fills the window";
-        }
     }
 }
