@@ -22,6 +22,7 @@
 #include <wx/log.h>
 
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -204,13 +205,25 @@ TEST_P(ShapePublishOnJQuery, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMat
     wxImage sheet(kColumns * kCellWidth, (CWebShape::ShapeCount / kColumns) * kCellHeight);
     sheet.SetRGB(wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()), 255, 255, 255);
     const std::vector<wxString> ids(canvasIds.begin(), canvasIds.begin() + compared);
-    const wxString shots = folder.Path() + "/shots-" + version;
-    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> captured;
+    // The page drawn once, and each element's pixels cut from it as an
+    // element's own picture takes them.
+    std::vector<wxString> args{"--whole-page", folder.Path() + "/" + file, folder.Path() + "/shot-" + version + ".png"};
+    args.insert(args.end(), ids.begin(), ids.end());
+    wxArrayString lines;
     wxString error;
-    ASSERT_TRUE(sitecheck::CaptureElements(folder.Path() + "/" + file, shots, ids, captured, error))
-        << error.utf8_string();
-    ASSERT_EQ(captured.size(), ids.size());
+    ASSERT_TRUE(sitecheck::RunTool("capture-elements.js", args, lines, error)) << error.utf8_string();
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(folder.Path() + "/shot-" + version + ".png", wxBITMAP_TYPE_PNG));
+    std::map<wxString, wxRect> boxes;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', '\0');
+        long x = 0, y = 0, width = 0, height = 0;
+        if (fields.size() == 6 && fields[0] == "BOX" && fields[2].ToLong(&x) && fields[3].ToLong(&y) &&
+            fields[4].ToLong(&width) && fields[5].ToLong(&height))
+            boxes[fields[1]] = wxRect(x, y, width, height).Intersect(wxRect(page.GetSize()));
+    }
+    ASSERT_EQ(boxes.size(), ids.size()) << wxJoin(lines, '\n').utf8_string();
     double worst = 0;
     for (size_t i = 0; i < ids.size(); ++i)
     {
@@ -220,8 +233,8 @@ TEST_P(ShapePublishOnJQuery, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMat
         CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[i]);
         ASSERT_NE(shape, nullptr);
         const wxImage designed = shape->ConvertToImage();
-        wxImage drawn;
-        ASSERT_TRUE(drawn.LoadFile(shots + "/" + ids[i] + ".png", wxBITMAP_TYPE_PNG));
+        ASSERT_FALSE(boxes[ids[i]].IsEmpty());
+        const wxImage drawn = page.GetSubImage(boxes[ids[i]]);
         const double mismatch = SilhouetteMismatch(designed, drawn);
         worst = std::max(worst, mismatch);
         EXPECT_LE(mismatch, 0.02);
