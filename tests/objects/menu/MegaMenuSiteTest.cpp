@@ -262,7 +262,8 @@ TEST_P(MegaMenuSitePage, EveryLayoutIsValidAndOpensOnHoverAndKeyboard)
 
 std::string MegaMenuSitePageName(const ::testing::TestParamInfo<int>& info)
 {
-    static const char* const names[] = {"CupertinoOnJQuery1_7_2", "UiDarknessOnJQuery1_11_2", "SmoothnessOnJQuery2_1_3"};
+    static const char* const names[] = {"CupertinoOnJQuery1_7_2", "UiDarknessOnJQuery1_11_2",
+                                        "SmoothnessOnJQuery2_1_3"};
     return names[info.param];
 }
 

@@ -246,7 +246,8 @@ TEST_P(MenuBarSitePage, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
                                "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); return "
                                "$('#jQueryMenu2').is(':visible'); })()",
                                // The keys: down into the sub menu, Enter on its first item.
-                               "focus:#MenuBar1 tr.ThemeMenuBar1MainItem", "press:ArrowDown", "until:" + shown + " === 1" + settled, open,
+                               "focus:#MenuBar1 tr.ThemeMenuBar1MainItem", "press:ArrowDown",
+                               "until:" + shown + " === 1" + settled, open,
                                "eval:document.activeElement.textContent.replace(/\\u00a0/g, ' ')", "press:Enter", "wait:1000",
                                "eval:location.pathname"};
     wxArrayString lines;

@@ -154,7 +154,8 @@ TEST_P(NavigationBarSitePage, EveryAnimationAndLookIsValidLoadsItsPicturesAndSho
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(out.Path(), {{page, {"Bar0", "Vertical", "Theme"}, 0}});
+    const sitecheck::CBrowserCheck check =
+        sitecheck::CheckInBrowser(out.Path(), {{page, {"Bar0", "Vertical", "Theme"}, 0}});
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
     for (const sitecheck::CPageReport& report : check.m_arrPages)
     {
