@@ -167,7 +167,13 @@ CWebMegaMenu* AddMenu(CSite& site, CBriselPageItem* item, const wxString& name, 
 }
 } // namespace
 
-TEST(MegaMenuSite, EveryLayoutInThreeThemesIsValidAndOpensOnHoverAndKeyboardOnEveryJQuery)
+// One case per page of the site: each page has a theme and a jQuery version
+// of its own, and the pages run side by side.
+class MegaMenuSitePage : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(MegaMenuSitePage, EveryLayoutIsValidAndOpensOnHoverAndKeyboard)
 {
     CUserThemes themes;
     testutil::CTempDir files;
@@ -198,61 +204,67 @@ TEST(MegaMenuSite, EveryLayoutInThreeThemesIsValidAndOpensOnHoverAndKeyboardOnEv
     // The linked file is copied with the site and linked where it landed.
     EXPECT_FALSE(html.Contains("file://")) << html;
 
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages);
+    const wxString page = pages[static_cast<size_t>(GetParam())];
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {page});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
         ADD_FAILURE() << message.m_strFile << ":" << message.m_nLine << " " << message.m_strText;
 
-    for (const wxString& page : pages)
+    // Over a button its panel is shown right below it; away, hidden.
+    const wxString state =
+        "eval:JSON.stringify({shown:$('#MegaMenu1 > li:eq(2) .submenu').is(':visible'),"
+        "below:Math.round($('#MegaMenu1 > li:eq(2) .submenu').offset().top-"
+        "($('#MegaMenu1 > li:eq(2) .button').offset().top+$('#MegaMenu1 > li:eq(2) .button').outerHeight())),"
+        "others:$('#MegaMenu1 .submenu:visible').length,"
+        "focus:document.activeElement ? document.activeElement.textContent : ''})";
+    std::vector<wxString> args{out.Path(), page, state,
+                               "hover:#MegaMenu1 > li:nth-child(3) > a.button", "idle", state,
+                               "mouse:900,740", "idle", state,
+                               // The keyboard: the focus on the button opens its panel, Tab
+                               // walks into its links, leaving the item closes it.
+                               "focus:#MegaMenu1 > li:nth-child(3) > a.button", "idle", state,
+                               "press:Tab", "idle", state,
+                               "focus:#MegaMenu2 > li:nth-child(1) > a.button", "idle", state,
+                               "hover:#MegaMenu1 > li:nth-child(2) > a.button", "idle",
+                               "shot:page=" + Shot(page)};
+    // One picture per layout, on the first page.
+    for (int layout = 0; page == pages.front() && layout <= 5; ++layout)
     {
-        SCOPED_TRACE(page.utf8_string());
-        // Over a button its panel is shown right below it; away, hidden.
-        const wxString state =
-            "eval:JSON.stringify({shown:$('#MegaMenu1 > li:eq(2) .submenu').is(':visible'),"
-            "below:Math.round($('#MegaMenu1 > li:eq(2) .submenu').offset().top-"
-            "($('#MegaMenu1 > li:eq(2) .button').offset().top+$('#MegaMenu1 > li:eq(2) .button').outerHeight())),"
-            "others:$('#MegaMenu1 .submenu:visible').length,"
-            "focus:document.activeElement ? document.activeElement.textContent : ''})";
-        std::vector<wxString> args{out.Path(), page, state,
-                                   "hover:#MegaMenu1 > li:nth-child(3) > a.button", "wait:700", state,
-                                   "mouse:900,740", "wait:700", state,
-                                   // The keyboard: the focus on the button opens its panel, Tab
-                                   // walks into its links, leaving the item closes it.
-                                   "focus:#MegaMenu1 > li:nth-child(3) > a.button", "wait:700", state,
-                                   "press:Tab", "wait:300", state,
-                                   "focus:#MegaMenu2 > li:nth-child(1) > a.button", "wait:700", state,
-                                   "hover:#MegaMenu1 > li:nth-child(2) > a.button", "wait:700",
-                                   "shot:page=" + Shot(page)};
-        // One picture per layout, on the first page.
-        for (int layout = 0; page == pages.front() && layout <= 5; ++layout)
-        {
-            args.push_back(wxString::Format("hover:#MegaMenu1 > li:nth-child(%d) > a.button", layout + 1));
-            args.push_back("wait:700");
-            args.push_back(wxString::Format("shot:page=%s", Shot(wxString::Format("layout%d.png", layout))));
-        }
-        // Enter on a link of a panel reached with the keyboard follows it.
-        for (const char* step : {"mouse:900,740", "focus:#MegaMenu1 > li:nth-child(1) > a.button", "wait:700",
-                                 "press:Tab", "press:Tab", "wait:200",
-                                 "eval:document.activeElement.textContent", "press:Enter", "wait:1000",
-                                 "eval:location.pathname"})
-            args.push_back(step);
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 8u) << Joined(lines);
-        EXPECT_EQ(evals[6], "\"Home\"");
-        EXPECT_EQ(evals[7], "\"/index.html\"") << "the page link leads to the home page";
-        EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":false")) << evals[0];
-        EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":true")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"below\\\":0")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"others\\\":1")) << evals[1];
-        EXPECT_TRUE(evals[2].Contains("\\\"shown\\\":false")) << evals[2];
-        EXPECT_TRUE(evals[3].Contains("\\\"shown\\\":true")) << evals[3];
-        EXPECT_TRUE(evals[4].Contains("\\\"shown\\\":true")) << evals[4];
-        EXPECT_TRUE(evals[4].Contains("\\\"focus\\\":\\\"Pages\\\"")) << evals[4];
-        EXPECT_TRUE(evals[5].Contains("\\\"shown\\\":false")) << evals[5];
+        args.push_back(wxString::Format("hover:#MegaMenu1 > li:nth-child(%d) > a.button", layout + 1));
+        args.push_back("idle");
+        args.push_back(wxString::Format("shot:page=%s", Shot(wxString::Format("layout%d.png", layout))));
     }
+    // Enter on a link of a panel reached with the keyboard follows it.
+    for (const char* step : {"mouse:900,740", "focus:#MegaMenu1 > li:nth-child(1) > a.button", "idle",
+                             "press:Tab", "press:Tab", "idle",
+                             "eval:document.activeElement.textContent", "press:Enter", "wait:1000",
+                             "eval:location.pathname"})
+        args.push_back(step);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 8u) << Joined(lines);
+    EXPECT_EQ(evals[6], "\"Home\"");
+    EXPECT_EQ(evals[7], "\"/index.html\"") << "the page link leads to the home page";
+    EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":false")) << evals[0];
+    EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":true")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"below\\\":0")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"others\\\":1")) << evals[1];
+    EXPECT_TRUE(evals[2].Contains("\\\"shown\\\":false")) << evals[2];
+    EXPECT_TRUE(evals[3].Contains("\\\"shown\\\":true")) << evals[3];
+    EXPECT_TRUE(evals[4].Contains("\\\"shown\\\":true")) << evals[4];
+    EXPECT_TRUE(evals[4].Contains("\\\"focus\\\":\\\"Pages\\\"")) << evals[4];
+    EXPECT_TRUE(evals[5].Contains("\\\"shown\\\":false")) << evals[5];
 }
+
+std::string MegaMenuSitePageName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"CupertinoOnJQuery1_7_2", "UiDarknessOnJQuery1_11_2",
+                                        "SmoothnessOnJQuery2_1_3"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeThemes, MegaMenuSitePage, ::testing::Values(0, 1, 2), MegaMenuSitePageName);

@@ -133,7 +133,13 @@ struct CSite
 };
 } // namespace
 
-TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
+// One case per page of the site: each page has its effect, themes and
+// jQuery version, and the pages run side by side.
+class MenuBarSitePage : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(MenuBarSitePage, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
 {
     CUserThemes themes;
     CSite site;
@@ -195,74 +201,85 @@ TEST(MenuBarSite, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
     EXPECT_NE(narrowPage.Mid(static_cast<size_t>(media)).Find("MenuBar1"), wxNOT_FOUND) << narrowPage;
     EXPECT_TRUE(ReadText(out.File("Ocean/theme.css")).Contains("\tfont-family: Arial;"));
 
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages);
+    const wxString page = pages[static_cast<size_t>(GetParam())];
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {page});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
         ADD_FAILURE() << message.m_strFile << ":" << message.m_nLine << " " << message.m_strText;
 
-    for (const wxString& page : pages)
-    {
-        SCOPED_TRACE(page.utf8_string());
-        const wxString open =
-            "eval:[...document.querySelectorAll('.ThemeMenuBar1SubMenu')].filter(function (d) { return "
-            "getComputedStyle(d).visibility === 'visible'; }).length";
-        std::vector<wxString> args{out.Path(), page, open,
-                                   // Hover opens the first sub menu, leaving closes it.
-                                   "hover:#MenuBar1 tr.ThemeMenuBar1MainItem", "wait:600", open,
-                                   "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-hover"),
-                                   // The sub menu lies over the bar below it.
-                                   "eval:(function () { var d = [...document.querySelectorAll('.ThemeMenuBar1SubMenu')]"
-                                   ".find(function (e) { return getComputedStyle(e).visibility === 'visible'; }); var r = "
-                                   "d.getBoundingClientRect(); var e = document.elementFromPoint(r.left + 10, r.bottom - "
-                                   "8); return !!(e && d.contains(e)) && r.bottom > 100; })()",
-                                   "mouse:1000,700", "wait:800", open,
-                                   // A click opens it, Escape closes it.
-                                   "click:#MenuBar1 tr.ThemeMenuBar1MainItem", "wait:300", open,
-                                   "press:Escape", "wait:100", open,
-                                   // The themed bar and the button bar open on hover too.
-                                   "hover:#MenuBar2 tr.OceanMainItem, #MenuBar2 tr.GraphiteMainItem, #MenuBar2 "
-                                   "tr.SunsetMainItem",
-                                   "wait:600",
-                                   "eval:[...document.querySelectorAll('div[class$=\"SubMenu\"]')].filter(function (d) "
-                                   "{ return getComputedStyle(d).visibility === 'visible'; }).length",
-                                   "mouse:1000,700", "wait:800",
-                                   // The context menu opens at the pointer.
-                                   "eval:$('#jQueryMenu2').is(':visible')",
-                                   "eval:(function () { document.dispatchEvent(new MouseEvent('contextmenu', "
-                                   "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); var o = "
-                                   "$('#jQueryMenu2').offset(); return $('#jQueryMenu2').is(':visible') + ' ' + "
-                                   "Math.round(o.left) + ' ' + Math.round(o.top); })()",
-                                   "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-context"),
-                                   "eval:(function () { document.dispatchEvent(new MouseEvent('contextmenu', "
-                                   "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); return "
-                                   "$('#jQueryMenu2').is(':visible'); })()",
-                                   // The keys: down into the sub menu, Enter on its first item.
-                                   "focus:#MenuBar1 tr.ThemeMenuBar1MainItem", "press:ArrowDown", "wait:200", open,
-                                   "eval:document.activeElement.textContent.replace(/\\u00a0/g, ' ')", "press:Enter", "wait:1000",
-                                   "eval:location.pathname"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 13u) << Joined(lines);
-        EXPECT_EQ(evals[0], "0");
-        EXPECT_EQ(evals[1], "1") << "hover opens";
-        EXPECT_EQ(evals[2], "true") << "the sub menu lies over the objects below";
-        EXPECT_EQ(evals[3], "0") << "leaving closes";
-        EXPECT_EQ(evals[4], "1") << "a click opens";
-        EXPECT_EQ(evals[5], "0") << "Escape closes";
-        EXPECT_EQ(evals[6], "1") << "the themed bar opens";
-        EXPECT_EQ(evals[7], "false") << "the context menu starts hidden";
-        EXPECT_EQ(evals[8], "\"true 300 400\"") << "at the pointer";
-        EXPECT_EQ(evals[9], "false") << "a second right click hides it";
-        EXPECT_EQ(evals[10], "1") << "ArrowDown opens";
-        EXPECT_EQ(evals[11], "\"Page Two\"");
-        EXPECT_EQ(evals[12], "\"/page2.html\"") << "Enter loads the item's page";
-    }
+    // How many sub menus of the first bar, and of all bars, show.
+    const wxString shown = "[...document.querySelectorAll('.ThemeMenuBar1SubMenu')].filter(function (d) { return "
+                           "getComputedStyle(d).visibility === 'visible'; }).length";
+    const wxString allShown = "[...document.querySelectorAll('div[class$=\"SubMenu\"]')].filter(function (d) "
+                              "{ return getComputedStyle(d).visibility === 'visible'; }).length";
+    const wxString open = "eval:" + shown;
+    // The sub menus have ended their slides and fades: the effects leave no
+    // clip or opacity of their own on them.
+    const wxString settled = " && [...document.querySelectorAll('div[class$=\"SubMenu\"]')].every(function (d) "
+                             "{ return !d.style.clipPath && !d.style.opacity; })";
+    std::vector<wxString> args{out.Path(), page, open,
+                               // Hover opens the first sub menu, leaving closes it.
+                               "hover:#MenuBar1 tr.ThemeMenuBar1MainItem", "until:" + shown + " === 1" + settled, open,
+                               "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-hover"),
+                               // The sub menu lies over the bar below it.
+                               "eval:(function () { var d = [...document.querySelectorAll('.ThemeMenuBar1SubMenu')]"
+                               ".find(function (e) { return getComputedStyle(e).visibility === 'visible'; }); var r = "
+                               "d.getBoundingClientRect(); var e = document.elementFromPoint(r.left + 10, r.bottom - "
+                               "8); return !!(e && d.contains(e)) && r.bottom > 100; })()",
+                               "mouse:1000,700", "until:" + shown + " === 0", open,
+                               // A click opens it, Escape closes it.
+                               "click:#MenuBar1 tr.ThemeMenuBar1MainItem", "until:" + shown + " === 1" + settled, open,
+                               "press:Escape", "until:" + shown + " === 0", open,
+                               // The themed bar and the button bar open on hover too.
+                               "hover:#MenuBar2 tr.OceanMainItem, #MenuBar2 tr.GraphiteMainItem, #MenuBar2 "
+                               "tr.SunsetMainItem",
+                               "until:" + allShown + " === 1" + settled, "eval:" + allShown,
+                               "mouse:1000,700", "until:" + allShown + " === 0",
+                               // The context menu opens at the pointer.
+                               "eval:$('#jQueryMenu2').is(':visible')",
+                               "eval:(function () { document.dispatchEvent(new MouseEvent('contextmenu', "
+                               "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); var o = "
+                               "$('#jQueryMenu2').offset(); return $('#jQueryMenu2').is(':visible') + ' ' + "
+                               "Math.round(o.left) + ' ' + Math.round(o.top); })()",
+                               "shot:page=" + Shot(page.BeforeLast('.').AfterLast('/') + "-context"),
+                               "eval:(function () { document.dispatchEvent(new MouseEvent('contextmenu', "
+                               "{ bubbles: true, cancelable: true, clientX: 300, clientY: 400 })); return "
+                               "$('#jQueryMenu2').is(':visible'); })()",
+                               // The keys: down into the sub menu, Enter on its first item.
+                               "focus:#MenuBar1 tr.ThemeMenuBar1MainItem", "press:ArrowDown",
+                               "until:" + shown + " === 1" + settled, open,
+                               "eval:document.activeElement.textContent.replace(/\\u00a0/g, ' ')", "press:Enter", "wait:1000",
+                               "eval:location.pathname"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 13u) << Joined(lines);
+    EXPECT_EQ(evals[0], "0");
+    EXPECT_EQ(evals[1], "1") << "hover opens";
+    EXPECT_EQ(evals[2], "true") << "the sub menu lies over the objects below";
+    EXPECT_EQ(evals[3], "0") << "leaving closes";
+    EXPECT_EQ(evals[4], "1") << "a click opens";
+    EXPECT_EQ(evals[5], "0") << "Escape closes";
+    EXPECT_EQ(evals[6], "1") << "the themed bar opens";
+    EXPECT_EQ(evals[7], "false") << "the context menu starts hidden";
+    EXPECT_EQ(evals[8], "\"true 300 400\"") << "at the pointer";
+    EXPECT_EQ(evals[9], "false") << "a second right click hides it";
+    EXPECT_EQ(evals[10], "1") << "ArrowDown opens";
+    EXPECT_EQ(evals[11], "\"Page Two\"");
+    EXPECT_EQ(evals[12], "\"/page2.html\"") << "Enter loads the item's page";
 }
+
+std::string MenuBarSitePageName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"IndexOnJQuery1_7_2", "Page2OnJQuery1_11_2", "Page3OnJQuery2_1_3", "Page4InAFolderOnJQuery1_7_2"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEffect, MenuBarSitePage, ::testing::Values(0, 1, 2, 3), MenuBarSitePageName);
 
 // Our script alone: eight orientations, both effects, separators, four
 // levels and 200 items, without an error.

@@ -100,7 +100,13 @@ CWebNavigationBar* AddBar(CSite& site, CBriselPageItem* item, const wxString& na
 }
 } // namespace
 
-TEST(NavigationBarSite, EveryAnimationAndLookIsValidLoadsItsPicturesAndShowsItsHoverStateOnEveryJQuery)
+// One case per page of the site: each page has a jQuery version of its own,
+// and the pages run side by side.
+class NavigationBarSitePage : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(NavigationBarSitePage, EveryAnimationAndLookIsValidLoadsItsPicturesAndShowsItsHoverState)
 {
     CSite site;
     std::vector<wxString> pages;
@@ -143,14 +149,13 @@ TEST(NavigationBarSite, EveryAnimationAndLookIsValidLoadsItsPicturesAndShowsItsH
     EXPECT_FALSE(html.Contains("<?php")) << "a title is escaped, whatever it holds";
     EXPECT_FALSE(html.Contains("onclick=\"x")) << html;
 
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages);
+    const wxString page = pages[static_cast<size_t>(GetParam())];
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {page});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-    std::vector<sitecheck::CPageRequest> requests;
-    for (const wxString& page : pages)
-        requests.push_back({page, {"Bar0", "Vertical", "Theme"}, 0});
-    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(out.Path(), requests);
+    const sitecheck::CBrowserCheck check =
+        sitecheck::CheckInBrowser(out.Path(), {{page, {"Bar0", "Vertical", "Theme"}, 0}});
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
     for (const sitecheck::CPageReport& report : check.m_arrPages)
     {
@@ -169,49 +174,53 @@ TEST(NavigationBarSite, EveryAnimationAndLookIsValidLoadsItsPicturesAndShowsItsH
         EXPECT_TRUE(sitecheck::ElementIsAt(report, "Vertical", 20, 340, 100, 3 * 30 + 2 * 4 + 4));
     }
 
-    for (const wxString& page : pages)
+    // None: the hover picture shows under the pointer; Fade: the normal
+    // picture fades out; Slide Left and Up: the double picture moves by
+    // one button.
+    const wxString state =
+        "eval:JSON.stringify({none:getComputedStyle(document.querySelector('#Bar0 li:nth-child(2) img.hover'))"
+        ".visibility,"
+        "fade:Math.round(100*getComputedStyle(document.querySelector('#Bar1 li:nth-child(2) span')).opacity),"
+        "left:document.querySelector('#Bar2 li:nth-child(2) img').style.left||'',"
+        "up:document.querySelector('#Bar4 li:nth-child(2) img').style.top||''})";
+    std::vector<wxString> args{out.Path(), page, state};
+    // The pointer goes over the picture on top (the links themselves are
+    // as small as their positioned pictures leave them).
+    for (const char* bar : {"Bar0 li:nth-child(2) span img", "Bar1 li:nth-child(2) span img",
+                            "Bar2 li:nth-child(2) img", "Bar4 li:nth-child(2) img"})
     {
-        SCOPED_TRACE(page.utf8_string());
-        // None: the hover picture shows under the pointer; Fade: the normal
-        // picture fades out; Slide Left and Up: the double picture moves by
-        // one button.
-        const wxString state =
-            "eval:JSON.stringify({none:getComputedStyle(document.querySelector('#Bar0 li:nth-child(2) img.hover'))"
-            ".visibility,"
-            "fade:Math.round(100*getComputedStyle(document.querySelector('#Bar1 li:nth-child(2) span')).opacity),"
-            "left:document.querySelector('#Bar2 li:nth-child(2) img').style.left||'',"
-            "up:document.querySelector('#Bar4 li:nth-child(2) img').style.top||''})";
-        std::vector<wxString> args{out.Path(), page, state};
-        // The pointer goes over the picture on top (the links themselves are
-        // as small as their positioned pictures leave them).
-        for (const char* bar : {"Bar0 li:nth-child(2) span img", "Bar1 li:nth-child(2) span img",
-                                "Bar2 li:nth-child(2) img", "Bar4 li:nth-child(2) img"})
-        {
-            args.push_back(wxString::Format("hover:#%s", bar));
-            args.push_back("wait:900");
-            args.push_back(state);
-        }
-        args.push_back("hover:#Bar3 li:nth-child(2) img");
-        args.push_back("wait:900");
-        args.push_back("shot:page=" + Shot(wxString("site-") + page.AfterLast('/').BeforeLast('.')));
-        // Tab and Enter follow the second button's link.
-        for (const char* step : {"mouse:1200,790", "focus:#Bar0 li:nth-child(1) a", "press:Tab", "wait:100",
-                                 "eval:document.activeElement.getAttribute('href')", "press:Enter", "wait:1000",
-                                 "eval:location.pathname"})
-            args.push_back(step);
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 7u) << Joined(lines);
-        EXPECT_TRUE(evals[0].Contains("\\\"none\\\":\\\"hidden\\\"")) << evals[0];
-        EXPECT_TRUE(evals[1].Contains("\\\"none\\\":\\\"visible\\\"")) << evals[1];
-        EXPECT_TRUE(evals[2].Contains("\\\"fade\\\":0")) << evals[2];
-        EXPECT_TRUE(evals[3].Contains("\\\"left\\\":\\\"-100px\\\"")) << evals[3];
-        EXPECT_TRUE(evals[4].Contains("\\\"up\\\":\\\"-30px\\\"")) << evals[4];
-        EXPECT_EQ(evals[6], page == "docs/guide.html" ? "\"/about.html\"" : "\"/about.html\"")
-            << "Enter on the second button opens the page it links to";
+        args.push_back(wxString::Format("hover:#%s", bar));
+        args.push_back("idle");
+        args.push_back(state);
     }
+    args.push_back("hover:#Bar3 li:nth-child(2) img");
+    args.push_back("idle");
+    args.push_back("shot:page=" + Shot(wxString("site-") + page.AfterLast('/').BeforeLast('.')));
+    // Tab and Enter follow the second button's link.
+    for (const char* step : {"mouse:1200,790", "focus:#Bar0 li:nth-child(1) a", "press:Tab", "idle",
+                             "eval:document.activeElement.getAttribute('href')", "press:Enter", "wait:1000",
+                             "eval:location.pathname"})
+        args.push_back(step);
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 7u) << Joined(lines);
+    EXPECT_TRUE(evals[0].Contains("\\\"none\\\":\\\"hidden\\\"")) << evals[0];
+    EXPECT_TRUE(evals[1].Contains("\\\"none\\\":\\\"visible\\\"")) << evals[1];
+    EXPECT_TRUE(evals[2].Contains("\\\"fade\\\":0")) << evals[2];
+    EXPECT_TRUE(evals[3].Contains("\\\"left\\\":\\\"-100px\\\"")) << evals[3];
+    EXPECT_TRUE(evals[4].Contains("\\\"up\\\":\\\"-30px\\\"")) << evals[4];
+    EXPECT_EQ(evals[6], page == "docs/guide.html" ? "\"/about.html\"" : "\"/about.html\"")
+        << "Enter on the second button opens the page it links to";
 }
+
+std::string NavigationBarSitePageName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"IndexOnJQuery1_7_2", "AboutOnJQuery1_11_2", "GuideInAFolderOnJQuery2_1_3"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJQuery, NavigationBarSitePage, ::testing::Values(0, 1, 2), NavigationBarSitePageName);

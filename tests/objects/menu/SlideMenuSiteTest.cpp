@@ -109,86 +109,99 @@ CWebSlideMenu* AddMenu(CSite& site, CBriselPageItem* item, const wxString& name,
 }
 } // namespace
 
-TEST(SlideMenuSite, MenusAreValidInPlaceAndFoldOnClickHoverAndEnterOnEveryJQuery)
+// One case per jQuery version a site can choose, so that the versions run
+// side by side.
+class SlideMenuSiteOnJQuery : public ::testing::TestWithParam<int>
 {
-    for (int jquery : {0, 1, 2})
+};
+
+TEST_P(SlideMenuSiteOnJQuery, MenusAreValidInPlaceAndFoldOnClickHoverAndEnter)
+{
+    const int jquery = GetParam();
+    CSite site;
+    CBriselPageItem* index = site.AddPage("index", 1, jquery);
+    CBriselPageItem* second = site.AddPage("second", 2, jquery);
+    for (CBriselPageItem* item : {index, second})
     {
-        SCOPED_TRACE(jquery);
-        CSite site;
-        CBriselPageItem* index = site.AddPage("index", 1, jquery);
-        CBriselPageItem* second = site.AddPage("second", 2, jquery);
-        for (CBriselPageItem* item : {index, second})
-        {
-            AddMenu(site, item, "SlideMenu1", wxRect(20, 40, 180, 300), CWebSlideMenu::AnimationNone, false, false);
-            AddMenu(site, item, "SlideMenu2", wxRect(260, 40, 180, 300), CWebSlideMenu::AnimationSlide, true, false);
-            AddMenu(site, item, "SlideMenu3", wxRect(500, 40, 180, 300), CWebSlideMenu::AnimationFade, true, true);
-        }
-        testutil::CTempDir out;
-        for (CBriselPageItem* item : site.doc.m_arrPageItems)
-            site.doc.GeneratePage(nullptr, item, false, 0, out.Path(), false);
-        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << site.doc.m_arrGenerationErrors[0];
-
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html", "second.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
-        for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
-            ADD_FAILURE() << message.m_strFile << ":" << message.m_nLine << " " << message.m_strText;
-
-        const sitecheck::CBrowserCheck check =
-            sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"SlideMenu1", "SlideMenu2", "SlideMenu3"}}});
-        ASSERT_TRUE(check.m_bRan) << check.m_strError;
-        const sitecheck::CPageReport* report = check.Find("index.html");
-        ASSERT_NE(report, nullptr);
-        EXPECT_TRUE(sitecheck::PageIsClean(*report));
-        EXPECT_TRUE(sitecheck::ElementIsAt(*report, "SlideMenu1", 20, 40, 180, 300));
-        EXPECT_TRUE(sitecheck::ElementIsAt(*report, "SlideMenu2", 260, 40, 180, 300));
-
-        // Which folders of a menu show their links.
-        auto state = [](const char* menu) {
-            return wxString::Format("eval:JSON.stringify({m:'%s',open:$('#%s > ul > li > ul').map(function(){return "
-                                    "$(this).is(':visible')?1:0;}).get().join(''),y:window.pageYOffset,"
-                                    "active:$('#%s .active').length})",
-                                    menu, menu, menu);
-        };
-        const std::vector<wxString> args{
-            out.Path(), "index.html", "eval:$('body').append('<div style=\\'height:3000px\\'></div>');window.scrollTo(0,30);1", state("SlideMenu1"),
-            // A click closes an open folder and opens a closed one; the page stays where it is.
-            "click:#SlideMenu1 > ul > li:nth-child(1) > div > a", "wait:100", state("SlideMenu1"),
-            "click:#SlideMenu1 > ul > li:nth-child(2) > div > a", "wait:100", state("SlideMenu1"),
-            // A fixed folder has no handler.
-            "click:#SlideMenu1 > ul > li:nth-child(3) > div", "wait:100", state("SlideMenu1"),
-            // Single expand with sliding: opening the closed folder closes the others.
-            "click:#SlideMenu2 > ul > li:nth-child(2) > div > a", "wait:900", state("SlideMenu2"),
-            // Enter on a header's link opens it as a click does.
-            "focus:#SlideMenu1 > ul > li:nth-child(1) > div > a", "press:Enter", "wait:100", state("SlideMenu1"),
-            // Resting on a header opens it after 600 ms; passing by does not.
-            "hover:#SlideMenu3 > ul > li:nth-child(2) > div", "wait:1500", state("SlideMenu3"),
-            "shot:page=" + Shot(wxString::Format("slide-menus-jquery%d", jquery)),
-            "mouse:900,700", "wait:100",
-            // A link leads to its page.
-            "click:#SlideMenu1 >> text=Second \"page\"", "wait:800", "eval:location.pathname"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 9u) << Joined(lines);
-        auto has = [&](size_t i, const char* part) {
-            return evals[i].Contains(part) ? ::testing::AssertionSuccess()
-                                           : ::testing::AssertionFailure() << evals[i] << " lacks " << part;
-        };
-        EXPECT_TRUE(has(1, "\\\"open\\\":\\\"1011\\\"")) << "closed and fixed folders as stored";
-        EXPECT_TRUE(has(1, "\\\"active\\\":1")) << "the link to this page";
-        EXPECT_TRUE(has(1, "\\\"y\\\":30")) << "the page is scrolled a little";
-        EXPECT_TRUE(has(2, "\\\"open\\\":\\\"0011\\\""));
-        EXPECT_TRUE(has(2, "\\\"y\\\":30")) << "the header's link does not move the page";
-        EXPECT_TRUE(has(3, "\\\"open\\\":\\\"0111\\\""));
-        EXPECT_TRUE(has(4, "\\\"open\\\":\\\"0111\\\"")) << "the fixed folder stays";
-        EXPECT_TRUE(has(5, "\\\"open\\\":\\\"0100\\\"")) << "single expand closes every other list";
-        EXPECT_TRUE(has(6, "\\\"open\\\":\\\"1111\\\""));
-        EXPECT_TRUE(has(6, "\\\"y\\\":30"));
-        EXPECT_TRUE(has(7, "\\\"open\\\":\\\"0100\\\"")) << "hover opened the closed folder";
-        EXPECT_EQ(evals[8], "\"/second.html\"");
+        AddMenu(site, item, "SlideMenu1", wxRect(20, 40, 180, 300), CWebSlideMenu::AnimationNone, false, false);
+        AddMenu(site, item, "SlideMenu2", wxRect(260, 40, 180, 300), CWebSlideMenu::AnimationSlide, true, false);
+        AddMenu(site, item, "SlideMenu3", wxRect(500, 40, 180, 300), CWebSlideMenu::AnimationFade, true, true);
     }
+    testutil::CTempDir out;
+    for (CBriselPageItem* item : site.doc.m_arrPageItems)
+        site.doc.GeneratePage(nullptr, item, false, 0, out.Path(), false);
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << site.doc.m_arrGenerationErrors[0];
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html", "second.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
+        ADD_FAILURE() << message.m_strFile << ":" << message.m_nLine << " " << message.m_strText;
+
+    const sitecheck::CBrowserCheck check =
+        sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"SlideMenu1", "SlideMenu2", "SlideMenu3"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "SlideMenu1", 20, 40, 180, 300));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*report, "SlideMenu2", 260, 40, 180, 300));
+
+    // Which folders of a menu show their links.
+    auto state = [](const char* menu) {
+        return wxString::Format("eval:JSON.stringify({m:'%s',open:$('#%s > ul > li > ul').map(function(){return "
+                                "$(this).is(':visible')?1:0;}).get().join(''),y:window.pageYOffset,"
+                                "active:$('#%s .active').length})",
+                                menu, menu, menu);
+    };
+    const std::vector<wxString> args{
+        out.Path(), "index.html", "eval:$('body').append('<div style=\\'height:3000px\\'></div>');window.scrollTo(0,30);1", state("SlideMenu1"),
+        // A click closes an open folder and opens a closed one; the page stays where it is.
+        "click:#SlideMenu1 > ul > li:nth-child(1) > div > a", "idle", state("SlideMenu1"),
+        "click:#SlideMenu1 > ul > li:nth-child(2) > div > a", "idle", state("SlideMenu1"),
+        // A fixed folder has no handler.
+        "click:#SlideMenu1 > ul > li:nth-child(3) > div", "idle", state("SlideMenu1"),
+        // Single expand with sliding: opening the closed folder closes the others.
+        "click:#SlideMenu2 > ul > li:nth-child(2) > div > a", "idle", state("SlideMenu2"),
+        // Enter on a header's link opens it as a click does.
+        "focus:#SlideMenu1 > ul > li:nth-child(1) > div > a", "press:Enter", "idle", state("SlideMenu1"),
+        // Resting on a header opens it after 600 ms; passing by does not.
+        "hover:#SlideMenu3 > ul > li:nth-child(2) > div",
+        "until:$('#SlideMenu3 > ul > li:nth-child(2) > ul').is(':visible')", "idle", state("SlideMenu3"),
+        "shot:page=" + Shot(wxString::Format("slide-menus-jquery%d", jquery)),
+        "mouse:900,700", "idle",
+        // A link leads to its page.
+        "click:#SlideMenu1 >> text=Second \"page\"", "until:location.pathname === '/second.html'",
+        "eval:location.pathname"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 9u) << Joined(lines);
+    auto has = [&](size_t i, const char* part) {
+        return evals[i].Contains(part) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << evals[i] << " lacks " << part;
+    };
+    EXPECT_TRUE(has(1, "\\\"open\\\":\\\"1011\\\"")) << "closed and fixed folders as stored";
+    EXPECT_TRUE(has(1, "\\\"active\\\":1")) << "the link to this page";
+    EXPECT_TRUE(has(1, "\\\"y\\\":30")) << "the page is scrolled a little";
+    EXPECT_TRUE(has(2, "\\\"open\\\":\\\"0011\\\""));
+    EXPECT_TRUE(has(2, "\\\"y\\\":30")) << "the header's link does not move the page";
+    EXPECT_TRUE(has(3, "\\\"open\\\":\\\"0111\\\""));
+    EXPECT_TRUE(has(4, "\\\"open\\\":\\\"0111\\\"")) << "the fixed folder stays";
+    EXPECT_TRUE(has(5, "\\\"open\\\":\\\"0100\\\"")) << "single expand closes every other list";
+    EXPECT_TRUE(has(6, "\\\"open\\\":\\\"1111\\\""));
+    EXPECT_TRUE(has(6, "\\\"y\\\":30"));
+    EXPECT_TRUE(has(7, "\\\"open\\\":\\\"0100\\\"")) << "hover opened the closed folder";
+    EXPECT_EQ(evals[8], "\"/second.html\"");
 }
+
+std::string SlideMenuSiteOnJQueryName(const ::testing::TestParamInfo<int>& info)
+{
+    static const char* const names[] = {"jQuery1_7_2", "jQuery1_11_2", "jQuery2_1_3"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJQuery, SlideMenuSiteOnJQuery, ::testing::Values(0, 1, 2), SlideMenuSiteOnJQueryName);

@@ -22,6 +22,7 @@
 #include <wx/log.h>
 
 #include <iostream>
+#include <map>
 
 namespace
 {
@@ -131,7 +132,13 @@ double SilhouetteMismatch(const wxImage& designed, const wxImage& drawn)
 }
 } // namespace
 
-TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictures)
+// One case per jQuery version a site can choose, so that the versions run
+// side by side; the pictures' page goes with the version it is written for.
+class ShapePublishOnJQuery : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(ShapePublishOnJQuery, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictures)
 {
     testutil::CTempDir folder;
     CSite pictures, canvases;
@@ -162,17 +169,23 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
     // The silhouettes compared: every type and the turned ones.
     const size_t compared = canvasIds.size();
 
-    WritePage(pictures, folder.Path(), "pictures.html", "jquery-1.11.2.min.js");
-    const wxString jqueries[] = {"jquery-1.7.2.min.js", "jquery-1.11.2.min.js", "jquery-2.1.3.min.js"};
-    std::vector<sitecheck::CPageRequest> requests = {{"pictures.html", {}}};
-    for (const wxString& jquery : jqueries)
+    const wxString jquery = GetParam();
+    const wxString version = jquery.BeforeLast('.').BeforeLast('.');
+    SCOPED_TRACE(jquery.utf8_string());
+    std::vector<wxString> files;
+    std::vector<sitecheck::CPageRequest> requests;
+    if (jquery == "jquery-1.11.2.min.js")
     {
-        const wxString file = "canvas-" + jquery.BeforeLast('.').BeforeLast('.') + ".html";
-        WritePage(canvases, folder.Path(), file, jquery);
-        requests.push_back({file, {canvasIds[0], canvasIds[159]}});
+        WritePage(pictures, folder.Path(), "pictures.html", jquery);
+        files.push_back("pictures.html");
+        requests.push_back({"pictures.html", {}});
     }
+    const wxString file = "canvas-" + version + ".html";
+    WritePage(canvases, folder.Path(), file, jquery);
+    files.push_back(file);
+    requests.push_back({file, {canvasIds[0], canvasIds[159]}});
 
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path());
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(folder.Path(), files);
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
@@ -185,52 +198,71 @@ TEST(ShapePublish, EveryTypeAsPictureAndCanvasLoadsCleanAndCanvasesMatchThePictu
         EXPECT_TRUE(sitecheck::PageIsClean(*report)) << request.m_strPage;
     }
 
-    // Each canvas drawing, on every jQuery version, against the picture the
-    // designer renders of that shape.
+    // Each canvas drawing against the picture the designer renders of that
+    // shape.
     wxLogNull quiet;
     // The browser's drawings side by side, for a reviewer.
     wxImage sheet(kColumns * kCellWidth, (CWebShape::ShapeCount / kColumns) * kCellHeight);
     sheet.SetRGB(wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()), 255, 255, 255);
     const std::vector<wxString> ids(canvasIds.begin(), canvasIds.begin() + compared);
-    for (const wxString& jquery : jqueries)
+    // The page drawn once, and each element's pixels cut from it as an
+    // element's own picture takes them.
+    std::vector<wxString> args{"--whole-page", folder.Path() + "/" + file, folder.Path() + "/shot-" + version + ".png"};
+    args.insert(args.end(), ids.begin(), ids.end());
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("capture-elements.js", args, lines, error)) << error.utf8_string();
+    wxImage page;
+    ASSERT_TRUE(page.LoadFile(folder.Path() + "/shot-" + version + ".png", wxBITMAP_TYPE_PNG));
+    std::map<wxString, wxRect> boxes;
+    for (const wxString& line : lines)
     {
-        SCOPED_TRACE(jquery.utf8_string());
-        const wxString version = jquery.BeforeLast('.').BeforeLast('.');
-        const wxString shots = folder.Path() + "/shots-" + version;
-        wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        std::vector<wxString> captured;
-        wxString error;
-        ASSERT_TRUE(
-            sitecheck::CaptureElements(folder.Path() + "/canvas-" + version + ".html", shots, ids, captured, error))
-            << error.utf8_string();
-        ASSERT_EQ(captured.size(), ids.size());
-        double worst = 0;
-        for (size_t i = 0; i < ids.size(); ++i)
-        {
-            const int type = i < static_cast<size_t>(CWebShape::ShapeCount)
-                                 ? static_cast<int>(i)
-                                 : turned[i - CWebShape::ShapeCount];
-            SCOPED_TRACE(testing::Message() << i << " " << CWebShape::GetShapeName(type));
-            CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[i]);
-            ASSERT_NE(shape, nullptr);
-            const wxImage designed = shape->ConvertToImage();
-            wxImage drawn;
-            ASSERT_TRUE(drawn.LoadFile(shots + "/" + ids[i] + ".png", wxBITMAP_TYPE_PNG));
-            const double mismatch = SilhouetteMismatch(designed, drawn);
-            worst = std::max(worst, mismatch);
-            EXPECT_LE(mismatch, 0.02);
-            if (version == "jquery-1.11.2")
-            {
-                if (i < static_cast<size_t>(CWebShape::ShapeCount))
-                    sheet.Paste(drawn, (type % kColumns) * kCellWidth, (type / kColumns) * kCellHeight);
-            }
-        }
-        std::cout << version << ": largest silhouette mismatch " << worst * 100 << " %" << std::endl;
+        const wxArrayString fields = wxSplit(line, '\t', '\0');
+        long x = 0, y = 0, width = 0, height = 0;
+        if (fields.size() == 6 && fields[0] == "BOX" && fields[2].ToLong(&x) && fields[3].ToLong(&y) &&
+            fields[4].ToLong(&width) && fields[5].ToLong(&height))
+            boxes[fields[1]] = wxRect(x, y, width, height).Intersect(wxRect(page.GetSize()));
     }
-    const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/shapes";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    sheet.SaveFile(artifacts + "/canvas-in-chromium.png", wxBITMAP_TYPE_PNG);
+    ASSERT_EQ(boxes.size(), ids.size()) << wxJoin(lines, '\n').utf8_string();
+    double worst = 0;
+    for (size_t i = 0; i < ids.size(); ++i)
+    {
+        const int type =
+            i < static_cast<size_t>(CWebShape::ShapeCount) ? static_cast<int>(i) : turned[i - CWebShape::ShapeCount];
+        SCOPED_TRACE(testing::Message() << i << " " << CWebShape::GetShapeName(type));
+        CWebShape* shape = dynamic_cast<CWebShape*>(canvases.item.m_Page.m_arrObjects[i]);
+        ASSERT_NE(shape, nullptr);
+        const wxImage designed = shape->ConvertToImage();
+        ASSERT_FALSE(boxes[ids[i]].IsEmpty());
+        const wxImage drawn = page.GetSubImage(boxes[ids[i]]);
+        const double mismatch = SilhouetteMismatch(designed, drawn);
+        worst = std::max(worst, mismatch);
+        EXPECT_LE(mismatch, 0.02);
+        if (version == "jquery-1.11.2" && i < static_cast<size_t>(CWebShape::ShapeCount))
+            sheet.Paste(drawn, (type % kColumns) * kCellWidth, (type / kColumns) * kCellHeight);
+    }
+    std::cout << version << ": largest silhouette mismatch " << worst * 100 << " %" << std::endl;
+    if (version == "jquery-1.11.2")
+    {
+        const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/shapes";
+        wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        sheet.SaveFile(artifacts + "/canvas-in-chromium.png", wxBITMAP_TYPE_PNG);
+    }
 }
+
+// "jquery-1.7.2.min.js" gives "jquery_1_7_2".
+std::string ShapePublishOnJQueryName(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string name = wxString(info.param).BeforeLast('.').BeforeLast('.').ToStdString();
+    for (char& c : name)
+        if (c == '-' || c == '.')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryJQuery, ShapePublishOnJQuery,
+                         ::testing::Values("jquery-1.7.2.min.js", "jquery-1.11.2.min.js", "jquery-2.1.3.min.js"),
+                         ShapePublishOnJQueryName);
 
 TEST(ShapePublish, CSS3BoxesSitAtTheirObjectsAndPassTheChecker)
 {
