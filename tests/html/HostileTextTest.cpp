@@ -8,12 +8,11 @@
 // of the three ways, with the form processor on PHP pages), a text, a
 // marquee and a table cell say the texts, and one object of every kind has
 // an ID that reaches the generator without the reader's cleaning. The pages
-// (all kinds and fields of one text on one page) are published as HTML5 and
-// as PHP and read by
-// their real consumers: the markup checker accepts every page, php accepts
-// every PHP file and running the pages prints no injected marker, and
-// headless Chromium opens no dialog, logs no script error and finds no
-// element that a text brought in.
+// (every field of a few kinds with one text on each page) are published as
+// HTML5 and as PHP and read by their real consumers: the markup checker
+// accepts every page, php accepts every PHP file and running the pages
+// prints no injected marker, and headless Chromium opens no dialog, logs no
+// script error and finds no element that a text brought in.
 #include "GeneratorTestHelpers.h"
 #include "SiteFixture.h"
 
@@ -66,6 +65,11 @@ const wchar_t* const kHostile[] = {
     L"');alert(7);//\"+alert(8)+\"<?php\necho 'INJ'.'ECTED';\n?>}; body{display:none} </style><i id=inj>",
 };
 const size_t kHostileCount = sizeof(kHostile) / sizeof(kHostile[0]);
+
+// How many kinds' objects share a page: the browser's work on a page grows
+// with its widgets times its size, and every page costs it a fixed part too;
+// eight kinds to a page cost it the least, a third less than all on one.
+const size_t kKindsPerPage = 8;
 
 // With a NUL and other control characters too, which a record can hold.
 wxString HostileString(size_t variant, const wxString& tag)
@@ -430,9 +434,11 @@ TEST_P(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPh
     ASSERT_GE(kinds.size(), 30u);
     ASSERT_GE(fields, 100u);
 
-    // One page of every kind and field per text, as HTML5 and as PHP; each
-    // object read from its record with one string replaced, the page then
-    // through the project reader.
+    // Every kind and field per text, as HTML5 and as PHP; each object read
+    // from its record with one string replaced, its page then through the
+    // project reader. A page holds the objects of a few kinds only: a
+    // widget's set-up in the browser lays out its whole page, so that one
+    // page of every kind took the browser seconds per kind of widget.
     // The page guards stop a PHP page that lets nobody in: they stand on
     // PHP pages of their own, which must parse and run no text as PHP.
     auto isGuard = [](const wxString& kind) {
@@ -441,25 +447,35 @@ TEST_P(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPh
     };
     std::vector<wxString> htmlPages, phpPages, guardPages;
     size_t unreadable = 0;
-    for (size_t variant = hostileVariant; variant == hostileVariant; ++variant)
+    const size_t variant = hostileVariant;
+    int pageId = 200;
+    for (const int mode : {0, 1, 2})
     {
-        for (const int mode : {0, 1, 2})
+        if ((mode != 0) != asPhp)
+            continue;
+        const bool php = mode != 0;
+        const bool guards = mode == 2;
+        // The kinds of this way of publishing, a few to a page.
+        std::vector<std::vector<size_t>> groups;
+        for (size_t k = 0; k < kinds.size(); ++k)
         {
-            if ((mode != 0) != asPhp)
+            if (php && isGuard(kinds[k].name) != guards)
                 continue;
-            const bool php = mode != 0;
-            const bool guards = mode == 2;
-            const wxString name =
-                wxString::Format("hostile%zu%s", variant, guards ? "guards" : php ? "php" : "");
-            CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, name, 1 + int(variant) * 3 + mode);
+            if (groups.empty() || groups.back().size() == kKindsPerPage)
+                groups.emplace_back();
+            groups.back().push_back(k);
+        }
+        for (size_t g = 0; g < groups.size(); ++g)
+        {
+            const wxString name = wxString::Format("hostile%zu%s-k%zu", variant, guards ? "guards" : php ? "php" : "",
+                                                   groups[g].front());
+            CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, name, pageId++);
             item->m_Page.m_strExtension = php ? "php" : "html";
             item->m_Page.m_sizePage = wxSize(1200, 8000);
             int cell = 0;
-            for (size_t k = 0; k < kinds.size(); ++k)
+            for (const size_t k : groups[g])
             {
                 const SKind& kind = kinds[k];
-                if (php && isGuard(kind.name) != guards)
-                    continue;
                 for (size_t f = 0; f < kind.strings.size(); ++f)
                 {
                     const wxString tag = wxString::Format("k%zuf%zu", k, f);
@@ -502,21 +518,24 @@ TEST_P(HostileText, EveryStringOfEveryKindStaysTextInPagesPublishedAsHtmlAndAsPh
                 // ID the reader has cleaned keeps whole.
                 PutIntoForm(*raw, doc, item, variant % 2 ? 2 : 0, php);
             }
-            // What a text, a marquee and a table's cell say.
-            const wxRect box(10 + (cell % 12) * 95, 10 + (cell / 12) * 60, 90, 50);
-            CWebText* text = new CWebText(box);
-            doc.Add(item, text);
-            text->SetInitialText(HostileString(variant, wxS("text")), &doc, item);
-            CWebMarquee* marquee = new CWebMarquee(wxRect(box.x, box.y + 60, 90, 50));
-            doc.Add(item, marquee);
-            marquee->SetInitialText(HostileString(variant, wxS("marquee")), &doc, item);
-            CWebTable* table = new CWebTable(wxRect(box.x, box.y + 120, 180, 50));
-            doc.Add(item, table);
-            table->m_nColumns = 2;
-            table->m_nRows = 1;
-            table->AllocateTable();
-            table->MarkVisible();
-            table->GetCell(0, 0)->SetInitialText(HostileString(variant, wxS("cell")), &doc, item);
+            // What a text, a marquee and a table's cell say, on the last page.
+            if (g + 1 == groups.size())
+            {
+                const wxRect box(10 + (cell % 12) * 95, 10 + (cell / 12) * 60, 90, 50);
+                CWebText* text = new CWebText(box);
+                doc.Add(item, text);
+                text->SetInitialText(HostileString(variant, wxS("text")), &doc, item);
+                CWebMarquee* marquee = new CWebMarquee(wxRect(box.x, box.y + 60, 90, 50));
+                doc.Add(item, marquee);
+                marquee->SetInitialText(HostileString(variant, wxS("marquee")), &doc, item);
+                CWebTable* table = new CWebTable(wxRect(box.x, box.y + 120, 180, 50));
+                doc.Add(item, table);
+                table->m_nColumns = 2;
+                table->m_nRows = 1;
+                table->AllocateTable();
+                table->MarkVisible();
+                table->GetCell(0, 0)->SetInitialText(HostileString(variant, wxS("cell")), &doc, item);
+            }
             // Through the project reader, as a project file holding them.
             wxMemoryOutputStream stored;
             item->m_Page.m_pUndoDoc = &doc;
