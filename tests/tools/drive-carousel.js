@@ -30,6 +30,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const heldClock = require('./held-clock.js');
 
 function clean(text)
 {
@@ -112,33 +113,7 @@ async function main()
       await tab.clock.install({ time: 0 });
       await tab.clock.pauseAt(1000);
       await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
-      // The held clock lets the page's script run after each timer it fires
-      // by a timer of the browser's own with no delay; nested that deep, the
-      // browser makes each such timer wait 4 ms, so that a page's second of
-      // animation took a quarter of a second or more. A message to the page
-      // itself gives the script the same turn at once.
-      await tab.evaluate(() =>
-      {
-         const embedder = window.__pwClock && window.__pwClock.controller && window.__pwClock.controller._embedder;
-         if (!embedder || typeof embedder.setTimeout !== 'function')
-            return;
-         const later = embedder.setTimeout;
-         embedder.setTimeout = (task, timeout) =>
-         {
-            if (timeout)
-               return later(task, timeout);
-            const channel = new MessageChannel();
-            let live = true;
-            channel.port1.onmessage = () =>
-            {
-               channel.port1.close();
-               if (live)
-                  task();
-            };
-            channel.port2.postMessage(0);
-            return () => { live = false; };
-         };
-      });
+      await heldClock.quicken(tab);
       await tab.evaluate(setup);
    }
    try

@@ -32,6 +32,7 @@ const path = require('path');
 const zlib = require('zlib');
 
 const { openBrowser } = require('./browser.js');
+const heldClock = require('./held-clock.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -160,6 +161,7 @@ async function drive(browser, base, page, targets, wait, lines)
    await tab.clock.install({ time: 0 });
    await tab.clock.pauseAt(1000);
    await tab.goto(base + page, { waitUntil: 'load', timeout: 30000 });
+   await heldClock.quicken(tab);
    await tab.mouse.move(1, 1);
    await pass(tab, 200, await timelineTime(tab));
    for (const target of targets)

@@ -17,6 +17,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const heldClock = require('./held-clock.js');
 
 function clean(text)
 {
@@ -91,6 +92,7 @@ async function main()
       await tab.clock.install({ time: 0 });
       await tab.clock.pauseAt(1000);
       await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
+      await heldClock.quicken(tab);
       await tab.evaluate(setup);
       for (const step of steps)
       {
