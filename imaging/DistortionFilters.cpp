@@ -105,7 +105,7 @@ namespace
 // Whether e * sin(t) is surely above zero, judged without the sine: t lies
 // in a half turn (k pi, (k + 1) pi) where the sine has one sign, at least a
 // millionth of the half turn away from either end (t / pi is computed within
-// 1e-8 of its value for |t / pi| below 1e8, far inside that slack, and a
+// 3e-8 of its value for |t / pi| below 1e8, far inside that slack, and a
 // sine that far from zero has its sign in the library's result). There the
 // ripple's scale (e sin(t) + m) / m is at least 1, and the scale is then 1.
 inline bool SineSurelySharesTheSign(double t, double e)
