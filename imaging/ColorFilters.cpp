@@ -650,17 +650,27 @@ wxImage CImageEx::CImageOldPhoto::Process(wxImage& image, bool copySource)
         }
     };
     ParallelRows(height, width, [&](int first, int last) {
+        // Each column's value before the row, found once for the band's first
+        // row and then carried down (instead of going up the column for each
+        // pixel that takes it).
+        std::vector<int> above(rowPixels);
+        for (size_t x = 0; x < rowPixels; ++x)
+            above[x] = columnBefore(x, static_cast<size_t>(first));
         for (size_t y = static_cast<size_t>(first); y < static_cast<size_t>(last); ++y)
         {
             unsigned char* p = data + 3 * rowPixels * y;
             int noise = y == 0 ? start : noiseAt(y * rowPixels - 1);
+            const int16_t* rowEvents = events.get() + y * rowPixels;
             for (size_t x = 0; x < rowPixels; ++x, p += 3)
             {
-                const int e = events[y * rowPixels + x];
+                const int e = rowEvents[x];
                 if (e <= 0)
+                {
                     noise = e;
+                    above[x] = e;
+                }
                 else if (e == kTakeColumn)
-                    noise = columnBefore(x, y);
+                    noise = above[x];
                 const double lum = static_cast<double>(0.0721f) * p[2] +
                                    (static_cast<double>(0.7154f) * p[1] + static_cast<double>(0.2125f) * p[0]);
                 const int l = Trunc(lum);

@@ -100,18 +100,160 @@ void ScatterRows(const unsigned char* source, unsigned char* target, int width, 
 
 // ---- ripple ------------------------------------------------------------------
 
+namespace
+{
+// Whether e * sin(t) is surely above zero, judged without the sine: t lies
+// in a half turn (k pi, (k + 1) pi) where the sine has one sign, at least a
+// millionth of the half turn away from either end (t / pi is computed within
+// 3e-8 of its value for |t / pi| below 1e8, far inside that slack, and a
+// sine that far from zero has its sign in the library's result). There the
+// ripple's scale (e sin(t) + m) / m is at least 1, and the scale is then 1.
+inline bool SineSurelySharesTheSign(double t, double e)
+{
+    const double q = t * 0.31830988618379067; // 1 / pi
+    if (!(std::fabs(q) < 1e8))
+        return false;
+    const double k = std::floor(q), r = q - k;
+    if (!(r > 1e-6 && r < 1 - 1e-6))
+        return false;
+    const bool positive = (static_cast<long long>(k) & 1) == 0;
+    return positive == (e > 0);
+}
+
+// The ripple's scale of a pixel at distance m - 1 from the middle, m at
+// least e, from the library's sine of t = m / e.
+inline double RippleScale(double m, double t, double e)
+{
+    return std::min(1.0, std::fabs((e * std::sin(t) + m) / m));
+}
+
+// The scales of columns 0 to count - 1 of a row whose squared distance from
+// the middle row is dy2.
+void RippleScalesPortable(double dy2, double halfWidth, double e, int count, double* scales, int x = 0)
+{
+    for (; x < count; ++x)
+    {
+        const double dx = x - halfWidth;
+        double m = std::sqrt(dy2 + dx * dx) + 1;
+        m = std::max(e, m);
+        const double t = m / e;
+        // About half the pixels lie where e sin(t) >= 0 and keep their place.
+        scales[x] = SineSurelySharesTheSign(t, e) ? 1.0 : RippleScale(m, t, e);
+    }
+}
+
+// Where a pixel of row `row` takes its colour: (x, row) times its scale, or
+// the pixel's own column (row) where that lies outside the picture.
+void RippleSourcesPortable(int row, int width, int height, const double* scales, double* xs, double* ys, int x = 0)
+{
+    for (; x < width; ++x)
+    {
+        const double f = scales[x];
+        double sx = x * f, sy = row * f;
+        if (!(sx >= 0 && sx < width))
+            sx = x;
+        if (!(sy >= 0 && sy < height))
+            sy = row;
+        xs[x] = sx;
+        ys[x] = sy;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// RippleScalesPortable four columns at a time: the same operations (the
+// square root and the quotient are correctly rounded in both), the sine
+// from the library where the sign test leaves it open.
+__attribute__((target("avx2"))) void RippleScalesAvx2(double dy2, double halfWidth, double e, int count,
+                                                      double* scales)
+{
+    const __m256d columns = _mm256_setr_pd(0, 1, 2, 3), half = _mm256_set1_pd(halfWidth);
+    const __m256d rowSquare = _mm256_set1_pd(dy2), one = _mm256_set1_pd(1.0), wave = _mm256_set1_pd(e);
+    const __m256d sign = _mm256_set1_pd(-0.0), limit = _mm256_set1_pd(1e8);
+    const __m256d low = _mm256_set1_pd(1e-6), high = _mm256_set1_pd(1 - 1e-6);
+    // The sine shares e's sign in even half turns for e > 0, odd ones else.
+    const __m256d wantOdd = e > 0 ? _mm256_setzero_pd() : _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
+    int x = 0;
+    for (; x + 4 <= count; x += 4)
+    {
+        const __m256d dx = _mm256_sub_pd(_mm256_add_pd(_mm256_set1_pd(x), columns), half);
+        __m256d m = _mm256_add_pd(_mm256_sqrt_pd(_mm256_add_pd(rowSquare, _mm256_mul_pd(dx, dx))), one);
+        // max(m, e) is m where m > e, else e: std::max(e, m).
+        m = _mm256_max_pd(m, wave);
+        const __m256d t = _mm256_div_pd(m, wave);
+        const __m256d q = _mm256_mul_pd(t, _mm256_set1_pd(0.31830988618379067));
+        const __m256d k = _mm256_floor_pd(q), r = _mm256_sub_pd(q, k);
+        const __m256d halfK = _mm256_mul_pd(k, _mm256_set1_pd(0.5));
+        const __m256d odd = _mm256_cmp_pd(halfK, _mm256_floor_pd(halfK), _CMP_NEQ_UQ);
+        const __m256d sure = _mm256_and_pd(
+            _mm256_and_pd(_mm256_cmp_pd(_mm256_andnot_pd(sign, q), limit, _CMP_LT_OQ),
+                          _mm256_and_pd(_mm256_cmp_pd(r, low, _CMP_GT_OQ), _mm256_cmp_pd(r, high, _CMP_LT_OQ))),
+            _mm256_cmp_pd(_mm256_xor_pd(odd, wantOdd), _mm256_setzero_pd(), _CMP_EQ_OQ));
+        _mm256_storeu_pd(scales + x, one);
+        const int open = ~_mm256_movemask_pd(sure) & 0xF;
+        if (open)
+        {
+            alignas(32) double ms[4], ts[4];
+            _mm256_store_pd(ms, m);
+            _mm256_store_pd(ts, t);
+            for (int lane = 0; lane < 4; ++lane)
+                if (open & (1 << lane))
+                    scales[x + lane] = RippleScale(ms[lane], ts[lane], e);
+        }
+    }
+    RippleScalesPortable(dy2, halfWidth, e, count, scales, x);
+}
+
+// RippleSourcesPortable four columns at a time.
+__attribute__((target("avx2"))) void RippleSourcesAvx2(int row, int width, int height, const double* scales,
+                                                       double* xs, double* ys)
+{
+    const __m256d columns = _mm256_setr_pd(0, 1, 2, 3), zero = _mm256_setzero_pd();
+    const __m256d w = _mm256_set1_pd(width), h = _mm256_set1_pd(height), y = _mm256_set1_pd(row);
+    int x = 0;
+    for (; x + 4 <= width; x += 4)
+    {
+        const __m256d f = _mm256_loadu_pd(scales + x), column = _mm256_add_pd(_mm256_set1_pd(x), columns);
+        const __m256d sx = _mm256_mul_pd(column, f), sy = _mm256_mul_pd(y, f);
+        const __m256d insideX = _mm256_and_pd(_mm256_cmp_pd(sx, zero, _CMP_GE_OQ), _mm256_cmp_pd(sx, w, _CMP_LT_OQ));
+        const __m256d insideY = _mm256_and_pd(_mm256_cmp_pd(sy, zero, _CMP_GE_OQ), _mm256_cmp_pd(sy, h, _CMP_LT_OQ));
+        _mm256_storeu_pd(xs + x, _mm256_blendv_pd(column, sx, insideX));
+        _mm256_storeu_pd(ys + x, _mm256_blendv_pd(y, sy, insideY));
+    }
+    RippleSourcesPortable(row, width, height, scales, xs, ys, x);
+}
+#endif
+
+void RippleScales(double dy2, double halfWidth, double e, int count, double* scales)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (imagemath::UseAvx2())
+        return RippleScalesAvx2(dy2, halfWidth, e, count, scales);
+#endif
+    RippleScalesPortable(dy2, halfWidth, e, count, scales);
+}
+
+void RippleSources(int row, int width, int height, const double* scales, double* xs, double* ys)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (imagemath::UseAvx2())
+        return RippleSourcesAvx2(row, width, height, scales, xs, ys);
+#endif
+    RippleSourcesPortable(row, width, height, scales, xs, ys);
+}
+} // namespace
+
 wxImage CImageEx::CImageRipple::Process(wxImage& image, bool copySource)
 {
     // In place, a pixel would read the pixels its row and the rows before changed.
     if (!copySource || m_Wave == 0)
         return RunInline(*this, image, copySource);
-    wxImage copy;
-    unsigned char* destination = BeginPass(image, true, copy);
-    if (!image.IsOk())
+    std::unique_ptr<unsigned char[]> colours;
+    unsigned char* target = BeginPassOverCopiedColours(image, colours);
+    if (!target)
         return image;
-    const unsigned char* source = image.GetData();
-    ParallelRows(m_Height, m_Width, [&](int first, int last) { ProcessRows(source, destination, first, last); });
-    return EndPass(image, true, copy);
+    const unsigned char* source = colours.get();
+    ParallelRows(m_Height, m_Width, [&](int first, int last) { ProcessRows(source, target, first, last); });
+    return image;
 }
 void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned char* target, int first,
                                          int last) const
@@ -132,13 +274,7 @@ void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned c
             continue;
         const double dy = y - halfHeight;
         const double dy2 = dy * dy;
-        for (int x = 0; x <= width / 2 && x < width; ++x)
-        {
-            const double dx = x - halfWidth;
-            double m = std::sqrt(dy2 + dx * dx) + 1;
-            m = std::max(e, m);
-            scales[static_cast<size_t>(x)] = std::min(1.0, std::fabs((e * std::sin(m / e) + m) / m));
-        }
+        RippleScales(dy2, halfWidth, e, std::min(width / 2 + 1, width), scales.data());
         for (int x = width / 2 + 1; x < width; ++x)
             scales[static_cast<size_t>(x)] = scales[static_cast<size_t>(width - x)];
         for (int k = 0; k < 2; ++k)
@@ -146,17 +282,7 @@ void CImageEx::CImageRipple::ProcessRows(const unsigned char* source, unsigned c
             const int row = k == 0 ? y : partner;
             if (k == 1 && (partner >= height || partner == y))
                 continue;
-            for (int x = 0; x < width; ++x)
-            {
-                const double f = scales[static_cast<size_t>(x)];
-                double sx = x * f, sy = row * f;
-                if (!(sx >= 0 && sx < width))
-                    sx = x;
-                if (!(sy >= 0 && sy < height))
-                    sy = row;
-                xs[static_cast<size_t>(x)] = sx;
-                ys[static_cast<size_t>(x)] = sy;
-            }
+            RippleSources(row, width, height, scales.data(), xs.data(), ys.data());
             ClampBicubicRow(width, height, xs.data(), ys.data(), width, PixelAt(target, width, 0, row), source,
                             3 * width);
         }
@@ -507,12 +633,13 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
     // The last modes use no angle.
     if (!copySource || m_Mode < 0 || m_Mode > 3)
         return RunInline(*this, image, copySource);
-    wxImage copy;
-    unsigned char* destination = BeginPass(image, true, copy);
-    if (!image.IsOk())
+    std::unique_ptr<unsigned char[]> colours;
+    unsigned char* destination = BeginPassOverCopiedColours(image, colours);
+    if (!destination)
         return image;
+    // The pixels that keep their colour keep the picture's own.
     const SCircleRows rows{m_Mode,   static_cast<double>(m_Radius), m_Amount,        m_CenterX,
-                           m_CenterY, m_Width,                      m_Height,        image.GetData(),
+                           m_CenterY, m_Width,                      m_Height,        colours.get(),
                            destination};
     // The sources of a row first, then their pixels: the fetches of far
     // apart sources then overlap instead of each waiting behind the
@@ -548,7 +675,7 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
                 }
             }
         });
-        return EndPass(image, true, copy);
+        return image;
     }
     // A row below the centre is done with its mirror above.
     ParallelRows(m_Height, m_Width, [&rows, vector](int first, int last) {
@@ -589,7 +716,7 @@ wxImage CImageEx::CImageCircleTransform::Process(wxImage& image, bool copySource
                         std::memcpy(out + 3 * x, source + sources[x], 3);
         }
     });
-    return EndPass(image, true, copy);
+    return image;
 }
 void CImageEx::CImageCircleTransform::ProcessPixel(unsigned char* source, unsigned char* destination, int x,
                                                    int y)
@@ -640,16 +767,16 @@ wxImage CImageEx::CImageSplash::Process(wxImage& image, bool copySource)
 {
     if (!copySource)
         return RunInline(*this, image, false);
-    wxImage copy;
-    unsigned char* destination = BeginPass(image, true, copy);
-    if (!image.IsOk())
+    std::unique_ptr<unsigned char[]> colours;
+    unsigned char* destination = BeginPassOverCopiedColours(image, colours);
+    if (!destination)
         return image;
     const int width = m_Width, height = m_Height, size = m_Size;
-    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+    ScatterRows(colours.get(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
         sx = ClampInt(x + n[0] % size - size / 2, 0, width - 1);
         sy = ClampInt(y + n[1] % size - size / 2, 0, height - 1);
     });
-    return EndPass(image, true, copy);
+    return image;
 }
 void CImageEx::CImageSplash::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {
@@ -667,12 +794,12 @@ wxImage CImageEx::CImageJitter::Process(wxImage& image, bool copySource)
 {
     if (!copySource)
         return RunInline(*this, image, false);
-    wxImage copy;
-    unsigned char* destination = BeginPass(image, true, copy);
-    if (!image.IsOk())
+    std::unique_ptr<unsigned char[]> colours;
+    unsigned char* destination = BeginPassOverCopiedColours(image, colours);
+    if (!destination)
         return image;
     const int width = m_Width, height = m_Height, distance = m_Distance;
-    ScatterRows(image.GetData(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
+    ScatterRows(colours.get(), destination, width, height, 2, [=](int x, int y, const int* n, int& sx, int& sy) {
         const float fa = static_cast<float>(n[0]) * kTwoPowMinus31;
         const float fb = static_cast<float>(n[1]) * kTwoPowMinus31;
         sy = y + Trunc(2.0 * distance * (static_cast<double>(fb) - 0.5));
@@ -683,7 +810,7 @@ wxImage CImageEx::CImageJitter::Process(wxImage& image, bool copySource)
             sy = y;
         }
     });
-    return EndPass(image, true, copy);
+    return image;
 }
 void CImageEx::CImageJitter::ProcessPixel(unsigned char* source, unsigned char* destination, int x, int y)
 {

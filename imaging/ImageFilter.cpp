@@ -1,5 +1,7 @@
 #include "imaging/ImageFilter.h"
 
+#include <cstring>
+
 CImageEx::CImageFilter::~CImageFilter() = default;
 
 void CImageEx::CImageFilter::ProcessPixel(unsigned char*, unsigned char*, int, int)
@@ -17,13 +19,49 @@ unsigned char* CImageEx::CImageFilter::BeginPass(wxImage& image, bool copySource
     m_Height = image.IsOk() ? image.GetHeight() : 0;
     if (!image.IsOk())
         return nullptr;
-    // Every effect leaves an alpha plane behind (opaque, or from the mask colour).
-    if (!image.HasAlpha())
+    // Every effect leaves an alpha plane behind (opaque, or from the mask
+    // colour). An opaque one is filled on several threads, as the passes
+    // after it run.
+    if (!image.HasAlpha() && !image.HasMask())
+    {
+        image.SetAlpha();
+        unsigned char* alpha = image.GetAlpha();
+        const size_t width = static_cast<size_t>(m_Width);
+        ParallelRows(m_Height, m_Width, [&](int first, int last) {
+            std::memset(alpha + width * static_cast<size_t>(first), wxIMAGE_ALPHA_OPAQUE,
+                        width * static_cast<size_t>(last - first));
+        });
+    }
+    else if (!image.HasAlpha())
         image.InitAlpha();
     if (!copySource)
         return nullptr;
     copy = image.Copy();
     return copy.GetData();
+}
+
+unsigned char* CImageEx::CImageFilter::BeginPassOverCopiedColours(wxImage& image,
+                                                                  std::unique_ptr<unsigned char[]>& source)
+{
+    wxImage unused;
+    BeginPass(image, false, unused);
+    if (!image.IsOk())
+        return nullptr;
+    // A picture shared with another image is copied first, as a pass into a
+    // copy would leave the other image's pixels as they were.
+    if (image.GetRefData() && image.GetRefData()->GetRefCount() > 1)
+        image.UnShare();
+    unsigned char* data = image.GetData();
+    const size_t rowBytes = 3 * static_cast<size_t>(m_Width);
+    source.reset(new unsigned char[rowBytes * static_cast<size_t>(m_Height)]);
+    unsigned char* copy = source.get();
+    // On all threads: one thread's copy of the whole picture took as long as
+    // a fifth of the ripple.
+    ParallelRows(m_Height, m_Width, [&](int first, int last) {
+        std::memcpy(copy + rowBytes * static_cast<size_t>(first), data + rowBytes * static_cast<size_t>(first),
+                    rowBytes * static_cast<size_t>(last - first));
+    });
+    return data;
 }
 
 wxImage CImageEx::CImageFilter::EndPass(wxImage& image, bool copySource, wxImage& copy)

@@ -7,6 +7,7 @@
 #include "imaging/ParallelRows.h"
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 class CImageEx::CImageFilter
@@ -35,6 +36,12 @@ protected:
     // run their own (inlined) loop.
     unsigned char* BeginPass(wxImage& image, bool copySource, wxImage& copy);
     wxImage EndPass(wxImage& image, bool copySource, wxImage& copy);
+    // The start of a pass that reads the colours as they were and writes
+    // into the picture itself, which so keeps its alpha plane, mask and
+    // options as the copy BeginPass makes would: returns the picture's own
+    // colour bytes (null for an invalid picture), and holds a copy of them,
+    // made on several threads, in source. The picture is then the result.
+    unsigned char* BeginPassOverCopiedColours(wxImage& image, std::unique_ptr<unsigned char[]>& source);
 
     // The in-place driver of a filter that maps each channel through a table
     // of 256 values: the same result as calling its pixel step everywhere,

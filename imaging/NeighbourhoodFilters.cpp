@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -910,24 +911,25 @@ wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
     BeginPass(image, false, unused);
     const int W = m_Width, H = m_Height;
     const size_t W0 = static_cast<size_t>(W);
-    // The keys of the picture, each computed once.
+    // The keys of the picture, each computed once. (The two planes are
+    // filled on several threads; a vector would first clear them on one.)
     unsigned char* data = OwnBytes(image);
-    std::vector<unsigned char> plane(W0 * static_cast<size_t>(H));
+    const std::unique_ptr<unsigned char[]> plane(new unsigned char[W0 * static_cast<size_t>(H)]);
     ParallelRows(H, W, [&](int first, int last) {
         const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
-        unsigned char* k = plane.data() + W0 * static_cast<size_t>(first);
+        unsigned char* k = plane.get() + W0 * static_cast<size_t>(first);
         const size_t count = W0 * static_cast<size_t>(last - first);
         for (size_t i = 0; i < count; ++i, p += 3)
             k[i] = static_cast<unsigned char>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
     });
     // The key rows with their ends repeated once.
     const size_t padded = W0 + 2;
-    std::vector<unsigned char> keyRows(padded * static_cast<size_t>(H));
+    const std::unique_ptr<unsigned char[]> keyRows(new unsigned char[padded * static_cast<size_t>(H)]);
     ParallelRows(H, W, [&](int first, int last) {
         for (int y = first; y < last; ++y)
         {
-            unsigned char* k = keyRows.data() + padded * static_cast<size_t>(y);
-            std::memcpy(k + 1, plane.data() + W0 * static_cast<size_t>(y), W0);
+            unsigned char* k = keyRows.get() + padded * static_cast<size_t>(y);
+            std::memcpy(k + 1, plane.get() + W0 * static_cast<size_t>(y), W0);
             k[0] = k[1];
             k[W0 + 1] = k[W0];
         }
@@ -938,8 +940,8 @@ wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
         for (int r = 0; r < 3; ++r)
         {
             const size_t row = static_cast<size_t>(ClampInt(y + r - 1, 0, H - 1));
-            keys[r] = plane.data() + W0 * row;
-            paddedKeys[r] = keyRows.data() + padded * row;
+            keys[r] = plane.get() + W0 * row;
+            paddedKeys[r] = keyRows.get() + padded * row;
         }
         // Where one key alone is the middle one, its pixel is the median.
         thread_local std::vector<unsigned char> count, firstSame;

@@ -341,18 +341,40 @@ TEST(FastDistortions, ARowOfBicubicSamplesIsEachSample)
 
 TEST(FastDistortions, RippleRowsMatchThePixelStep)
 {
-    ForEachPicture([](const SPicture& size, const std::string& name) {
-        for (int wave : {1, 7, 40, -13, 0})
-        {
-            const CImageEx picture = MakePicture(size);
-            CImageEx::CImageRipple reference(wave);
-            const wxImage expected = PerPixel(reference, picture.m_Image.Copy(), true);
-            CImageEx image;
-            image.Copy(picture);
-            ASSERT_TRUE(image.Ripple(wave));
-            ExpectSamePicture(image.m_Image, expected, name + ", wave " + std::to_string(wave));
-        }
-    });
+    for (bool vector : {true, false})
+    {
+        VectorPathsAllowed() = vector;
+        ForEachPicture([vector](const SPicture& size, const std::string& name) {
+            for (int wave : {1, 7, 40, -13, 0, -1, 100, 1000})
+            {
+                const CImageEx picture = MakePicture(size);
+                CImageEx::CImageRipple reference(wave);
+                const wxImage expected = PerPixel(reference, picture.m_Image.Copy(), true);
+                CImageEx image;
+                image.Copy(picture);
+                ASSERT_TRUE(image.Ripple(wave));
+                ExpectSamePicture(image.m_Image, expected,
+                                  name + ", wave " + std::to_string(wave) + (vector ? "" : ", no vector path"));
+            }
+        });
+    }
+    VectorPathsAllowed() = true;
+}
+
+TEST(FastDistortions, RippleLeavesAPictureSharingItsPixelsAndKeepsItsSettings)
+{
+    CImageEx image = MakePicture({37, 23, true});
+    image.m_Image.SetMaskColour(1, 2, 3);
+    image.m_Image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, 150);
+    const wxImage shared = image.m_Image;
+    const std::vector<unsigned char> before = Bytes(shared);
+    ASSERT_TRUE(image.Ripple(30));
+    EXPECT_TRUE(Bytes(shared) == before);
+    EXPECT_FALSE(Bytes(image.m_Image) == before);
+    EXPECT_TRUE(image.m_Image.HasMask());
+    EXPECT_EQ(1, image.m_Image.GetMaskRed());
+    EXPECT_EQ(3, image.m_Image.GetMaskBlue());
+    EXPECT_EQ(150, image.m_Image.GetOptionInt(wxIMAGE_OPTION_RESOLUTIONX));
 }
 
 TEST(FastDistortions, FishEyeRowsMatchThePlainLoop)
