@@ -17,11 +17,11 @@
 #include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/jqueryui/WebjQueryDatePicker.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -230,37 +230,41 @@ TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
     }
 }
 
-TEST(JQueryFieldsSite, EveryShippedThemeLoadsCleanly)
+// The shipped themes in groups of a case each: every theme's page loads
+// without script errors or failed requests, and is saved as a visitor sees
+// it in the same load.
+class JQueryFieldsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryFieldsThemes, EveryShippedThemeLoadsCleanly)
 {
     CUserThemes themes;
     const wxString shipped = GetResourcesFolder() + "/themeroller";
-    wxDir dir(shipped);
-    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields/themes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     SFieldsSite site;
     std::vector<sitecheck::CPageRequest> pages;
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    for (const wxString& name : names)
     {
         CBriselPageItem* item = site.AddPage(name, name, 1);
         site.Generate(item);
         pages.push_back({name + ".html", {"jQueryDatePicker1", "jQueryButton4"}});
-        names.push_back(name);
+        pages.back().m_strShot = artifacts + "/" + name + ".png";
     }
-    ASSERT_EQ(pages.size(), 24u);
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
-    ASSERT_EQ(check.m_arrPages.size(), 24u);
-    for (const sitecheck::CPageReport& report : check.m_arrPages)
-        EXPECT_TRUE(sitecheck::PageIsClean(report));
-    // Each theme's page as a visitor sees it, in one browser run.
-    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields/themes";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> args{site.Folder(), artifacts};
-    for (const wxString& theme : names)
-        args.push_back(theme + ".html=" + theme);
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
+    ASSERT_EQ(check.m_arrPages.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages[i]));
+        EXPECT_EQ(check.m_arrPages[i].m_strShot, pages[i].m_strShot) << names[i];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, JQueryFieldsThemes, testing::Range(0, themegroups::GroupCount),
+                         themegroups::GroupName);

@@ -20,11 +20,11 @@
 #include "objects/jqueryui/WebjQueryToolTip.h"
 #include "objects/text/WebText.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 using widgettest::CUserThemes;
@@ -201,36 +201,41 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
     }
 }
 
-TEST(JQueryWidgetsSite, EveryShippedThemeLoadsCleanly)
+// The shipped themes in groups of a case each: every theme's page loads
+// without script errors or failed requests, and is saved as a visitor sees
+// it in the same load.
+class JQueryWidgetsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryWidgetsThemes, EveryShippedThemeLoadsCleanly)
 {
     CUserThemes themes;
     const wxString shipped = GetResourcesFolder() + "/themeroller";
-    wxDir dir(shipped);
-    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets/themes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     SWidgetsSite site;
     std::vector<sitecheck::CPageRequest> pages;
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    for (const wxString& name : names)
     {
         CBriselPageItem* item = site.AddPage(name, name, 1);
         site.Generate(item);
         pages.push_back({name + ".html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySpinner1"}});
-        names.push_back(name);
+        pages.back().m_strShot = artifacts + "/" + name + ".png";
     }
-    ASSERT_EQ(pages.size(), 24u);
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
-    ASSERT_EQ(check.m_arrPages.size(), 24u);
-    for (const sitecheck::CPageReport& report : check.m_arrPages)
-        EXPECT_TRUE(sitecheck::PageIsClean(report));
-    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets/themes";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> args{site.Folder(), artifacts};
-    for (const wxString& theme : names)
-        args.push_back(theme + ".html=" + theme);
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
+    ASSERT_EQ(check.m_arrPages.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages[i]));
+        EXPECT_EQ(check.m_arrPages[i].m_strShot, pages[i].m_strShot) << names[i];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, JQueryWidgetsThemes, testing::Range(0, themegroups::GroupCount),
+                         themegroups::GroupName);

@@ -12,11 +12,11 @@
 #include "model/EventEx.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 using widgettest::CUserThemes;
@@ -204,23 +204,23 @@ wxString JsonValue(const wxString& json, const wxString& key)
 }
 } // namespace
 
-// Every shipped theme: the published tab container shows the header,
-// content and tab colours the canvas takes from the same theme, with no
-// script error and no failed request; a screenshot of each.
-TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
+// Every shipped theme, in groups of a case each: the published tab
+// container shows the header, content and tab colours the canvas takes from
+// the same theme, with no script error and no failed request; a screenshot
+// of each. The pages of a group are visited in one browser tab, each once
+// loaded and its tabs made.
+class TabsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(TabsThemes, EveryShippedThemeShowsTheColoursTheCanvasReads)
 {
     CUserThemes themes;
     const wxString shipped = wxFileName::DirName(CBriselApp::GetUserDataFolder()).GetPath() + "/themeroller";
-    wxArrayString names;
-    {
-        wxDir dir(shipped);
-        wxString name;
-        for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more;
-             more = dir.GetNext(&name))
-            names.Add(name);
-    }
-    names.Sort();
-    ASSERT_EQ(names.size(), 24u) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
 
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -238,10 +238,10 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
         EXPECT_TRUE(colours.Read(site.item->m_Page.GetThemePath(), "jquery.ui.tabs.css")) << names[i];
         expected.push_back(colours);
         if (i > 0)
-            args.insert(args.end(), {"eval:setTimeout(function(){location.href='" + names[i] + ".html';},0);1",
-                                     "wait:900"});
+            args.push_back("eval:setTimeout(function(){location.href='" + names[i] + ".html';},0);1");
         args.insert(args.end(),
-                    {"wait:200",
+                    {"until:location.pathname==='/" + names[i] + ".html'&&document.readyState==='complete'&&"
+                     "!!window.jQuery&&!!$('#jQueryTabs1').data('ui-tabs')",
                      "eval:JSON.stringify({header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color'),"
                      "headerBorder:$('#jQueryTabs1 .ui-tabs-nav').css('border-top-color'),"
                      "content:$('#jQueryTabs1').css('background-color'),"
@@ -256,6 +256,7 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
     ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
     EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
     EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
     std::vector<wxString> evals;
     for (const wxString& line : Lines(lines, "EVAL"))
         if (line != "1")
@@ -273,3 +274,5 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
         EXPECT_EQ(JsonValue(evals[i], "normal"), CssRgb(colours.normal.background)) << evals[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TabsThemes, testing::Range(0, themegroups::GroupCount), themegroups::GroupName);
