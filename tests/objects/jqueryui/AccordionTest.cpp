@@ -2,6 +2,7 @@
 // panel's content between them, header clicks, the drop area, what it
 // publishes and its rows, and the published widget in headless Chromium.
 #include "TabsTestSupport.h"
+#include "ThemeGroups.h"
 
 #include "common/ArchiveTestHelpers.h"
 #include "common/SiteCheck.h"
@@ -206,7 +207,31 @@ TEST_F(AccordionRowsTest, HeaderCountPaddingAndEasingAreEdited)
     EXPECT_EQ(Checkpoints(), 3u);
 }
 
-TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
+namespace
+{
+// A theme and a jQuery version (0, 1, 2) a page is published with.
+struct SAccordionRun
+{
+    const char* theme;
+    int jquery;
+};
+
+// "cupertino" on jQuery 0 as "cupertino_JQuery1_7_2", a case's name.
+std::string RunName(const testing::TestParamInfo<SAccordionRun>& info)
+{
+    std::string name = info.param.theme;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_" + themegroups::JQueryName(info.param.jquery);
+}
+
+class AccordionSite : public testing::TestWithParam<SAccordionRun>
+{
+};
+} // namespace
+
+TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
 {
     struct CThemes
     {
@@ -227,13 +252,8 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
     } themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const struct
     {
-        const char* theme;
-        int jquery;
-    } runs[] = {{"cupertino", 0}, {"ui-darkness", 1}, {"vader", 2}};
-    for (const auto& run : runs)
-    {
+        const SAccordionRun& run = GetParam();
         SCOPED_TRACE(run.theme);
         CBriselDoc doc;
         CBriselPageItem* item = new CBriselPageItem;
@@ -274,14 +294,17 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
         EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
         const wxString state = "eval:JSON.stringify({active:$('#jQueryAccordion1').accordion('option','active'),"
                                "first:$('#OnFirst').is(':visible'),third:$('#OnThird').is(':visible')})";
-        std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
-                                   "submit:#jQueryAccordion1 h3:nth-of-type(3)", "wait:900", state,
+        // Each panel's opening is read once its animation has ended.
+        std::vector<wxString> args{out.Path(), "index.html",
+                                   "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryAccordion1').data('ui-accordion')",
+                                   state, "click:#jQueryAccordion1 h3:nth-of-type(3)",
+                                   "until:$('#jQueryAccordion1').accordion('option','active')!==0", "idle", state,
                                    "shot:#bz_jQueryAccordion1=" + artifacts + "/accordion-" + run.theme + ".png",
                                    // Enter on the first header and Space on the second open them.
                                    "eval:$('#jQueryAccordion1 h3').eq(0).trigger($.Event('keydown',{keyCode:13}));1",
-                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')",
+                                   "idle", "eval:$('#jQueryAccordion1').accordion('option','active')",
                                    "eval:$('#jQueryAccordion1 h3').eq(1).trigger($.Event('keydown',{keyCode:32}));1",
-                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')"};
+                                   "idle", "eval:$('#jQueryAccordion1').accordion('option','active')"};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
@@ -305,3 +328,8 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
             << evals[1];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, AccordionSite,
+                         testing::Values(SAccordionRun{"cupertino", 0}, SAccordionRun{"ui-darkness", 1},
+                                         SAccordionRun{"vader", 2}),
+                         RunName);

@@ -147,14 +147,18 @@ struct SFieldsSite
 };
 } // namespace
 
-TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
+// A case for each jQuery version a page can choose (0, 1, 2).
+class JQueryFieldsSite : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
 {
     CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int jquery : {0, 1, 2})
     {
-        SCOPED_TRACE(testing::Message() << "jQuery " << jquery);
+        const int jquery = GetParam();
         SFieldsSite site;
         CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
         site.Generate(item);
@@ -172,21 +176,24 @@ TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
         EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
 
         const wxString shot = wxString::Format("%s/fields-%d", artifacts, jquery);
-        std::vector<wxString> args{site.Folder(), "index.html", "wait:300",
+        std::vector<wxString> args{site.Folder(), "index.html",
+                                   // The document-ready script has made the fields.
+                                   "until:!!window.jQuery&&jQuery.isReady&&!!$('#AutoComplete2').data('ui-autocomplete')",
                                    // A completion typed, chosen with the arrows and Enter.
-                                   "fill:#AutoComplete1=Ap", "wait:400",
+                                   "fill:#AutoComplete1=Ap", "until:$('.ui-autocomplete:visible li').length>0",
                                    "eval:$('.ui-autocomplete:visible li').length", "press:ArrowDown", "press:ArrowDown",
                                    "press:Enter", "eval:$('#AutoComplete1').val()",
                                    // The remote list, asked of the server.
-                                   "fill:#AutoComplete2=B", "wait:800", "press:ArrowDown", "press:Enter",
-                                   "eval:$('#AutoComplete2').val()",
+                                   "fill:#AutoComplete2=B",
+                                   "until:$('#AutoComplete2').autocomplete('widget').is(':visible')",
+                                   "press:ArrowDown", "press:Enter", "eval:$('#AutoComplete2').val()",
                                    // A day of the inline calendar clicked; the hidden input follows.
-                                   "click:#jQueryDatePicker1 a.ui-state-default >> nth=14", "wait:200",
+                                   "click:#jQueryDatePicker1 a.ui-state-default >> nth=14", "idle",
                                    "eval:$('#jQueryDatePicker1_input').val()",
-                                   // The overlay's calendar driven with the keyboard.
-                                   "focus:#jQueryDatePicker2", "wait:300",
+                                   // The overlay's calendar driven with the keyboard, once shown.
+                                   "focus:#jQueryDatePicker2", "until:$('#ui-datepicker-div').is(':visible')", "idle",
                                    "eval:$('#ui-datepicker-div').is(':visible')", "press:Control+ArrowRight",
-                                   "press:Enter", "wait:200", "eval:$('#jQueryDatePicker2').val()",
+                                   "press:Enter", "idle", "eval:$('#jQueryDatePicker2').val()",
                                    // The regional settings reached the third.
                                    "eval:$('#jQueryDatePicker3').datepicker('option','monthNames')[0]",
                                    "shot:page=" + shot + ".png",
@@ -195,12 +202,14 @@ TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
                                    "eval:[$('#jQueryButton2').is(':checked'),$('#Size1').is(':checked'),"
                                    "$('label[for=Size1]').hasClass('ui-state-active')].join()",
                                    // The split menu opened and an item chosen.
-                                   "click:#jQueryButton4_menu", "wait:200",
+                                   "click:#jQueryButton4_menu", "idle",
                                    "eval:$('#bz_jQueryButton4 ul').is(':visible')", "shot:page=" + shot + "-menu.png",
                                    "eval:$('#bz_jQueryButton4 ul li').length",
-                                   "click:#bz_jQueryButton4 ul li >> nth=1", "wait:200", "eval:location.hash",
+                                   "click:#bz_jQueryButton4 ul li >> nth=1", "until:location.hash!==''", "eval:location.hash",
                                    "eval:$('#bz_jQueryButton5 .ui-button').length",
-                                   "submit:#jQueryButton1", "wait:300"};
+                                   // Sent: the server's answer is shown.
+                                   "submit:#jQueryButton1",
+                                   "until:location.pathname==='/received.html'&&document.readyState==='complete'"};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
@@ -229,6 +238,8 @@ TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
             EXPECT_TRUE(body.Contains(field)) << field << " in " << body;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, JQueryFieldsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
 
 // The shipped themes in groups of a case each: every theme's page loads
 // without script errors or failed requests, and is saved as a visitor sees

@@ -118,14 +118,18 @@ struct SWidgetsSite
 };
 } // namespace
 
-TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
+// A case for each jQuery version a page can choose (0, 1, 2).
+class JQueryWidgetsSite : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
 {
     CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int jquery : {0, 1, 2})
     {
-        SCOPED_TRACE(testing::Message() << "jQuery " << jquery);
+        const int jquery = GetParam();
         SWidgetsSite site;
         CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
         site.Generate(item);
@@ -143,7 +147,9 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
         EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
 
         const wxString shot = wxString::Format("%s/widgets-%d", artifacts, jquery);
-        std::vector<wxString> args{site.Folder(), "index.html", "wait:300",
+        std::vector<wxString> args{site.Folder(), "index.html",
+                                   // The document-ready script has made the widgets.
+                                   "until:!!window.jQuery&&jQuery.isReady&&!!$('#Edit2').data('ui-tooltip')",
                                    // 0: the bars' values.
                                    "eval:[$('#jQueryProgressbar1').attr('aria-valuenow'),"
                                    "$('#jQueryProgressbar2').attr('aria-valuenow')].join()",
@@ -171,9 +177,12 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                    "eval:[$('#jQuerySpinner2').spinner('option','disabled'),"
                                    "$('#jQuerySpinner2').spinner('option','min')].join()",
                                    // 12-13: the tooltips on hover and on focus.
-                                   "hover:#bz_Text1", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
-                                   "shot:page=" + shot + "-tooltip.png", "mouse:5,690", "wait:400",
-                                   "focus:#Edit2", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
+                                   "hover:#bz_Text1", "until:$('.ui-tooltip:visible').length>0",
+                                   "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
+                                   "shot:page=" + shot + "-tooltip.png", "mouse:5,690",
+                                   "until:$('.ui-tooltip:visible').length===0", "focus:#Edit2",
+                                   "until:$('.ui-tooltip:visible').length>0",
+                                   "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
                                    "shot:page=" + shot + ".png"};
         wxArrayString lines;
         wxString error;
@@ -200,6 +209,8 @@ TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
         EXPECT_EQ(evals[13], "\"Type here\"");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, JQueryWidgetsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
 
 // The shipped themes in groups of a case each: every theme's page loads
 // without script errors or failed requests, and is saved as a visitor sees

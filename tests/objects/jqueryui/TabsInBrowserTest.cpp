@@ -80,18 +80,37 @@ struct CTabsSite
 };
 } // namespace
 
-TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
+namespace
+{
+// A theme and a jQuery version (0, 1, 2) a page is published with.
+struct STabsRun
+{
+    const char* theme;
+    int jquery;
+};
+
+// "cupertino" on jQuery 0 as "cupertino_JQuery1_7_2", a case's name.
+std::string RunName(const testing::TestParamInfo<STabsRun>& info)
+{
+    std::string name = info.param.theme;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_" + themegroups::JQueryName(info.param.jquery);
+}
+
+class TabsPublished : public testing::TestWithParam<STabsRun>
+{
+};
+} // namespace
+
+TEST_P(TabsPublished, PublishedTabsSwitchPanelsAndRunThePanelEvents)
 {
     CUserThemes themes;
-    const struct
-    {
-        const char* theme;
-        int jquery;
-    } runs[] = {{"cupertino", 0}, {"ui-darkness", 1}, {"vader", 2}, {"smoothness", 1}};
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (const auto& run : runs)
     {
+        const STabsRun& run = GetParam();
         SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
         CTabsSite site(run.theme, run.jquery);
         testutil::CTempDir out;
@@ -118,13 +137,18 @@ TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
                                "shown:$('#ShownBySecond').css('visibility'),"
                                "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
         const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
-        std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
-                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-1']", "wait:500", state,
+        std::vector<wxString> args{out.Path(), "index.html",
+                                   "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryTabs1').data('ui-tabs')", state,
+                                   // The second tab clicked; its panel and its event's layer shown.
+                                   "click:#jQueryTabs1 a[href='#jquerytabs1-page-1']",
+                                   "until:$('#jQueryTabs1').tabs('option','active')!==0", "idle", state,
                                    "shot:#jQueryTabs1=" + shot + ".png",
-                                   // The right arrow on the active tab goes on to the next.
+                                   // The right arrow on the active tab goes on to the next (after the
+                                   // widget's delay).
                                    "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
                                    ".trigger($.Event('keydown',{keyCode:39}));1",
-                                   "wait:500", "eval:$('#jQueryTabs1').tabs('option','active')"};
+                                   "until:$('#jQueryTabs1').tabs('option','active')!==1", "idle",
+                                   "eval:$('#jQueryTabs1').tabs('option','active')"};
         wxArrayString lines;
         wxString error;
         ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
@@ -145,6 +169,11 @@ TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
         EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, TabsPublished,
+                         testing::Values(STabsRun{"cupertino", 0}, STabsRun{"ui-darkness", 1}, STabsRun{"vader", 2},
+                                         STabsRun{"smoothness", 1}),
+                         RunName);
 
 TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
 {

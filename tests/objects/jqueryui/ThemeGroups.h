@@ -1,6 +1,8 @@
 // The shipped themes in groups, for the browser checks that load a page in
 // every theme: each group is a case of its own, so that the groups spread
-// over the test shards, and together they check every theme.
+// over the test shards, and together they check every theme. The checks
+// that run on each jQuery version a page can choose are cases of their own
+// likewise, named after the version.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,5 +44,24 @@ inline wxArrayString Group(const wxArrayString& names, int group)
 inline std::string GroupName(const ::testing::TestParamInfo<int>& info)
 {
     return "Themes" + std::to_string(info.param * GroupSize + 1) + "To" + std::to_string((info.param + 1) * GroupSize);
+}
+// "JQuery1_7_2", "JQuery1_11_2", "JQuery2_1_3" for a page's jQuery version
+// (0, 1, 2) as a case's name.
+inline std::string JQueryName(int version)
+{
+    switch (version)
+    {
+    case 0:
+        return "JQuery1_7_2";
+    case 1:
+        return "JQuery1_11_2";
+    default:
+        return "JQuery2_1_3";
+    }
+}
+
+inline std::string JQueryCaseName(const ::testing::TestParamInfo<int>& info)
+{
+    return JQueryName(info.param);
 }
 } // namespace themegroups
