@@ -109,65 +109,63 @@ TEST_P(TabsPublished, PublishedTabsSwitchPanelsAndRunThePanelEvents)
     CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    {
-        const STabsRun& run = GetParam();
-        SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
-        CTabsSite site(run.theme, run.jquery);
-        testutil::CTempDir out;
-        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-        ASSERT_TRUE(wxFileExists(out.File("index.html")));
-        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty());
+    const STabsRun& run = GetParam();
+    SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
+    CTabsSite site(run.theme, run.jquery);
+    testutil::CTempDir out;
+    site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+    ASSERT_TRUE(wxFileExists(out.File("index.html")));
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty());
 
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-        const sitecheck::CBrowserCheck check =
-            sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"jQueryTabs1", "OnFirst"}}});
-        ASSERT_TRUE(check.m_bRan) << check.m_strError;
-        ASSERT_EQ(check.m_arrPages.size(), 1u);
-        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
-        // The child sits where it was put on the page.
-        EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages.front(), "OnFirst", 80, 150, 100, 50));
+    const sitecheck::CBrowserCheck check =
+        sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"jQueryTabs1", "OnFirst"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+    // The child sits where it was put on the page.
+    EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages.front(), "OnFirst", 80, 150, 100, 50));
 
-        const wxString state = "eval:JSON.stringify({active:$('#jQueryTabs1').tabs('option','active'),"
-                               "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
-                               "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
-                               "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
-                               "shown:$('#ShownBySecond').css('visibility'),"
-                               "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
-        const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
-        std::vector<wxString> args{out.Path(), "index.html",
-                                   "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryTabs1').data('ui-tabs')", state,
-                                   // The second tab clicked; its panel and its event's layer shown.
-                                   "click:#jQueryTabs1 a[href='#jquerytabs1-page-1']",
-                                   "until:$('#jQueryTabs1').tabs('option','active')!==0", "idle", state,
-                                   "shot:#jQueryTabs1=" + shot + ".png",
-                                   // The right arrow on the active tab goes on to the next (after the
-                                   // widget's delay).
-                                   "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
-                                   ".trigger($.Event('keydown',{keyCode:39}));1",
-                                   "until:$('#jQueryTabs1').tabs('option','active')!==1", "idle",
-                                   "eval:$('#jQueryTabs1').tabs('option','active')"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 4u) << Joined(lines);
-        EXPECT_EQ(evals[3], "2") << "the arrow key";
-        EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
-        EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"second\\\":true")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
-    }
+    const wxString state = "eval:JSON.stringify({active:$('#jQueryTabs1').tabs('option','active'),"
+                           "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
+                           "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
+                           "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
+                           "shown:$('#ShownBySecond').css('visibility'),"
+                           "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
+    const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
+    std::vector<wxString> args{out.Path(), "index.html",
+                               "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryTabs1').data('ui-tabs')", state,
+                               // The second tab clicked; its panel and its event's layer shown.
+                               "click:#jQueryTabs1 a[href='#jquerytabs1-page-1']",
+                               "until:$('#jQueryTabs1').tabs('option','active')!==0", "idle", state,
+                               "shot:#jQueryTabs1=" + shot + ".png",
+                               // The right arrow on the active tab goes on to the next (after the
+                               // widget's delay).
+                               "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
+                               ".trigger($.Event('keydown',{keyCode:39}));1",
+                               "until:$('#jQueryTabs1').tabs('option','active')!==1", "idle",
+                               "eval:$('#jQueryTabs1').tabs('option','active')"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 4u) << Joined(lines);
+    EXPECT_EQ(evals[3], "2") << "the arrow key";
+    EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
+    EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"second\\\":true")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TabsPublished,
