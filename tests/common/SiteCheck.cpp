@@ -140,6 +140,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
         if (width != windowWidth)
             args.push_back(wxString::Format("--width=%d", width));
         windowWidth = width;
+        if (!page.m_strShot.empty())
+            args.push_back("--shot=" + page.m_strShot);
         wxString arg = page.m_strPage;
         for (const wxString& id : page.m_arrElementIds)
             arg += "|" + id;
@@ -173,6 +175,8 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
             report.m_arrConsoleErrors.push_back(fields[1]);
         else if (fields[0] == "REQUESTFAILED" && fields.size() >= 3)
             report.m_arrFailedRequests.push_back(fields[1] + "  " + fields[2]);
+        else if (fields[0] == "SHOT" && fields.size() >= 2)
+            report.m_strShot = fields[1];
         else if (fields[0] == "PAGEWIDTH" && fields.size() >= 2)
             fields[1].ToCDouble(&report.m_dPageWidth);
         else if (fields[0] == "IMAGE" && fields.size() >= 4)

@@ -52,6 +52,9 @@ struct CPageRequest
     wxString m_strPage; // path relative to the folder, e.g. "index.html"
     std::vector<wxString> m_arrElementIds;
     int m_nWindowWidth = 0; // the browser window's width in pixels; 0: 1280
+    // When set, the whole page as drawn, once reported, is saved to this PNG
+    // file in the same load.
+    wxString m_strShot = wxString();
 };
 
 // One img element of a loaded page: its address and the size of the picture
@@ -72,6 +75,7 @@ struct CPageReport
     std::vector<wxString> m_arrFailedRequests; // "address  reason"
     std::map<wxString, CElementBox> m_mapBoxes; // found elements only
     std::vector<CImageReport> m_arrImages;      // in document order
+    wxString m_strShot;                         // the picture saved, as asked for
     bool HasBox(const wxString& id) const { return m_mapBoxes.count(id) != 0; }
 };
 

@@ -137,7 +137,13 @@ struct SThemeSite
 };
 } // namespace
 
-TEST(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
+// A case for each written theme: 0 every background mode, 1 transparent
+// and solid items.
+class ThemeSite : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
 {
     apptest::CFreshUser user;
     CBriselApp::CopyThemes();
@@ -153,8 +159,7 @@ TEST(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
     wxImage sky(8, 8);
     sky.SetRGB(wxRect(0, 0, 8, 8), 0x88, 0xcc, 0xff);
     ASSERT_TRUE(sky.SaveFile(picture, wxBITMAP_TYPE_PNG));
-    const CTheme themesMade[] = {EveryMode(picture), PlainAndClear()};
-    for (const CTheme& theme : themesMade)
+    const CTheme theme = GetParam() == 0 ? EveryMode(picture) : PlainAndClear();
     {
         wxString error;
         ASSERT_EQ(themewriter::WriteThemeFolder(theme, error), themewriter::EResult::Written) << error;
@@ -164,96 +169,112 @@ TEST(ThemeSite, WrittenThemesWorkInTheBrowserLikeJqueryUisOwn)
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     SThemeSite site;
     std::vector<sitecheck::CPageRequest> pages;
-    std::vector<std::pair<wxString, const CTheme*>> made;
-    for (const CTheme& theme : themesMade)
+    std::vector<wxString> files;
+    std::vector<wxString> made;
+    for (int jquery : {0, 1, 2})
     {
-        for (int jquery : {0, 1, 2})
-        {
-            const wxString name = wxString::Format("%s-%d", theme.m_strName == "plain" ? "plain" : "modes", jquery);
-            CBriselPageItem* item = site.AddPage(name, theme.m_strName, jquery);
-            site.doc.GeneratePage(nullptr, item, true, 0, site.Folder(), false);
-            EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
-            pages.push_back({name + ".html", {"jQueryDatePicker1", "jQueryButton1", "jQueryAccordion1"}});
-            made.emplace_back(name, &theme);
-        }
+        const wxString name = wxString::Format("%s-%d", theme.m_strName == "plain" ? "plain" : "modes", jquery);
+        CBriselPageItem* item = site.AddPage(name, theme.m_strName, jquery);
+        site.doc.GeneratePage(nullptr, item, true, 0, site.Folder(), false);
+        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+        pages.push_back({name + ".html", {"jQueryDatePicker1", "jQueryButton1", "jQueryAccordion1"}});
+        files.push_back(name + ".html");
+        made.push_back(name);
     }
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder());
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), files);
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
     EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    // Every picture of the published theme folder loads: a page shows them
+    // all, checked in the browser run of the theme's pages.
+    wxArrayString found;
+    wxDir::GetAllFiles(site.Folder(), &found, "*.png");
+    wxString html = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>p</title></head><body>";
+    int count = 0;
+    const wxString marker = "/" + theme.m_strName + "/images/";
+    for (const wxString& file : found)
+    {
+        if (file.Find(marker) == wxNOT_FOUND)
+            continue;
+        wxString relative = file.Mid(site.Folder().length() + 1);
+        wxString address;
+        for (const wxString& part : wxSplit(relative, '/'))
+            address += (address.empty() ? "" : "/") + themewriter::EncodeUrlName(part);
+        html += "<img alt=\"\" src=\"" + address + "\">";
+        ++count;
+    }
+    html += "</body></html>";
+    EXPECT_GE(count, 5) << theme.m_strName;
+    const wxString picturesPage = theme.m_strName == "plain" ? "pictures-plain.html" : "pictures-modes.html";
+    {
+        wxFFile out(site.Folder() + "/" + picturesPage, "wb");
+        ASSERT_TRUE(out.IsOpened() && out.Write(html, wxConvUTF8));
+    }
+    pages.push_back({picturesPage, {}});
+
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
     ASSERT_EQ(check.m_arrPages.size(), pages.size());
     for (const sitecheck::CPageReport& report : check.m_arrPages)
         EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+    const sitecheck::CPageReport& shown = check.m_arrPages.back();
+    ASSERT_EQ(shown.m_arrImages.size(), static_cast<size_t>(count));
+    for (const sitecheck::CImageReport& image : shown.m_arrImages)
+        EXPECT_GT(image.m_nNaturalWidth, 0) << image.m_strAddress;
 
-    // Every picture of each published theme folder loads: a page shows them all.
-    for (const CTheme& theme : themesMade)
+    // The pages of the three jQuery versions in one browser tab, each read
+    // once loaded and its widgets made.
+    const wxString style = "getComputedStyle(document.querySelector('";
+    std::vector<wxString> args{site.Folder(), made.front() + ".html"};
+    for (size_t i = 0; i < made.size(); ++i)
     {
-        wxArrayString found;
-        wxDir::GetAllFiles(site.Folder(), &found, "*.png");
-        wxString html = "<!DOCTYPE html><html lang=\"en\"><head><meta charset=\"utf-8\"><title>p</title></head><body>";
-        int count = 0;
-        const wxString marker = "/" + theme.m_strName + "/images/";
-        for (const wxString& file : found)
-        {
-            if (file.Find(marker) == wxNOT_FOUND)
-                continue;
-            wxString relative = file.Mid(site.Folder().length() + 1);
-            wxString address;
-            for (const wxString& part : wxSplit(relative, '/'))
-                address += (address.empty() ? "" : "/") + themewriter::EncodeUrlName(part);
-            html += "<img alt=\"\" src=\"" + address + "\">";
-            ++count;
-        }
-        html += "</body></html>";
-        EXPECT_GE(count, 5) << theme.m_strName;
-        const wxString name = theme.m_strName == "plain" ? "pictures-plain.html" : "pictures-modes.html";
-        wxFFile out(site.Folder() + "/" + name, "wb");
-        ASSERT_TRUE(out.IsOpened() && out.Write(html, wxConvUTF8));
-        out.Close();
-        const sitecheck::CBrowserCheck shown = sitecheck::CheckInBrowser(site.Folder(), {{name, {}}});
-        ASSERT_TRUE(shown.m_bRan) << shown.m_strError;
-        ASSERT_EQ(shown.m_arrPages.size(), 1u);
-        EXPECT_TRUE(sitecheck::PageIsClean(shown.m_arrPages.front()));
-        ASSERT_EQ(shown.m_arrPages.front().m_arrImages.size(), static_cast<size_t>(count));
-        for (const sitecheck::CImageReport& image : shown.m_arrPages.front().m_arrImages)
-            EXPECT_GT(image.m_nNaturalWidth, 0) << image.m_strAddress;
+        if (i > 0)
+            args.push_back("eval:setTimeout(function(){location.href='" + made[i] + ".html';},0);1");
+        args.insert(args.end(),
+                    {"until:location.pathname==='/" + made[i] + ".html'&&document.readyState==='complete'&&"
+                     "!!window.jQuery&&jQuery.isReady&&!!$('#jQueryAccordion1').data('ui-accordion')",
+                     "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).backgroundColor",
+                     "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).borderTopLeftRadius",
+                     "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).color",
+                     "eval:" + style + "#jQueryDatePicker1 .ui-widget-content')).borderTopColor",
+                     "eval:" + style + "#jQueryButton1')).backgroundColor",
+                     "eval:" + style + "#jQueryButton1')).color",
+                     "eval:" + style + "#jQueryButton1')).backgroundImage.indexOf('5%25') >= 0",
+                     // The objects set their own fonts: a bare widget shows the theme's.
+                     "eval:(function(){var d=document.createElement('div');d.className='ui-widget';"
+                     "document.body.appendChild(d);return getComputedStyle(d).fontFamily;})()",
+                     "shot:page=" + artifacts + "/" + made[i] + ".png"});
     }
-
-    for (const auto& page : made)
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    std::vector<wxString> evals;
+    for (const wxString& line : Lines(lines, "EVAL"))
+        if (line != "1")
+            evals.push_back(line);
+    ASSERT_EQ(evals.size(), 8u * made.size()) << Joined(lines);
+    const bool clearHeader = theme.m_nBackgroundMode[CTheme::Header] == CTheme::Transparent;
+    for (size_t i = 0; i < made.size(); ++i)
     {
-        SCOPED_TRACE(page.first.utf8_string());
-        const CTheme& theme = *page.second;
-        const wxString style = "getComputedStyle(document.querySelector('";
-        std::vector<wxString> args{site.Folder(), page.first + ".html", "wait:300",
-                                   "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).backgroundColor",
-                                   "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).borderTopLeftRadius",
-                                   "eval:" + style + "#jQueryDatePicker1 .ui-datepicker-header')).color",
-                                   "eval:" + style + "#jQueryDatePicker1 .ui-widget-content')).borderTopColor",
-                                   "eval:" + style + "#jQueryButton1')).backgroundColor",
-                                   "eval:" + style + "#jQueryButton1')).color",
-                                   "eval:" + style + "#jQueryButton1')).backgroundImage.indexOf('5%25') >= 0",
-                                   // The objects set their own fonts: a bare widget shows the theme's.
-                                   "eval:(function(){var d=document.createElement('div');d.className='ui-widget';"
-                                   "document.body.appendChild(d);return getComputedStyle(d).fontFamily;})()",
-                                   "shot:page=" + artifacts + "/" + page.first + ".png"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 8u) << Joined(lines);
-        const bool clearHeader = theme.m_nBackgroundMode[CTheme::Header] == CTheme::Transparent;
+        SCOPED_TRACE(made[i].utf8_string());
+        const wxString* page = &evals[8 * i];
         // A transparent header is written as its colour, as jQuery UI's
         // sheets give every item one; the picture is what differs.
-        EXPECT_EQ(evals[0], Rgb(theme.m_clrBackground[CTheme::Header])) << clearHeader;
-        EXPECT_EQ(evals[1], wxString::Format("\"%dpx\"", theme.m_nRadius));
-        EXPECT_EQ(evals[2], Rgb(theme.m_clrText[CTheme::Header]));
-        EXPECT_EQ(evals[3], Rgb(theme.m_clrBorder[CTheme::Content]));
-        EXPECT_EQ(evals[4], Rgb(theme.m_clrBackground[CTheme::DefaultState]));
-        EXPECT_EQ(evals[5], Rgb(theme.m_clrText[CTheme::DefaultState]));
-        EXPECT_EQ(evals[6], theme.m_nBackgroundMode[CTheme::DefaultState] == CTheme::Pattern ? "true" : "false");
-        EXPECT_TRUE(evals[7].Contains(theme.m_strFontFamily)) << evals[7];
+        EXPECT_EQ(page[0], Rgb(theme.m_clrBackground[CTheme::Header])) << clearHeader;
+        EXPECT_EQ(page[1], wxString::Format("\"%dpx\"", theme.m_nRadius));
+        EXPECT_EQ(page[2], Rgb(theme.m_clrText[CTheme::Header]));
+        EXPECT_EQ(page[3], Rgb(theme.m_clrBorder[CTheme::Content]));
+        EXPECT_EQ(page[4], Rgb(theme.m_clrBackground[CTheme::DefaultState]));
+        EXPECT_EQ(page[5], Rgb(theme.m_clrText[CTheme::DefaultState]));
+        EXPECT_EQ(page[6], theme.m_nBackgroundMode[CTheme::DefaultState] == CTheme::Pattern ? "true" : "false");
+        EXPECT_TRUE(page[7].Contains(theme.m_strFontFamily)) << page[7];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Written, ThemeSite, testing::Values(0, 1),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 0 ? "EveryBackgroundMode" : "TransparentAndSolid");
+                         });

@@ -1,10 +1,12 @@
 #!/usr/bin/env node
 // Loads pages of a generated site in headless Chromium and reports what a
 // visitor's browser would notice.
-//   node check-site.js FOLDER [--width=PIXELS] PAGE[|ELEMENT_ID...] ...
+//   node check-site.js FOLDER [--width=PIXELS] [--shot=FILE] PAGE[|ELEMENT_ID...] ...
 // The folder is served on 127.0.0.1 (a port the system picks) for the time
 // of the run; every page is loaded in one browser, in a window 1280 pixels
-// wide unless a --width argument before the page sets another width. Output,
+// wide unless a --width argument before the page sets another width. A
+// --shot argument saves the next page, once reported, as a PNG picture of
+// the whole page (one load for the check and the picture). Output,
 // one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
@@ -15,6 +17,7 @@
 //   NOBOX <element id>
 //   IMAGE <address> <natural width> <natural height>   (every img element;
 //         a picture the browser could not show has a natural width of 0)
+//   SHOT <file>   (the picture a --shot argument asked for, once saved)
 // The exit code is 0 when every page was loaded and reported, else 1.
 'use strict';
 
@@ -94,6 +97,7 @@ async function main()
    {
       const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
       let width = 1280;
+      let shot = '';
       for (const request of args.slice(1))
       {
          const widthArgument = /^--width=(\d+)$/.exec(request);
@@ -102,6 +106,13 @@ async function main()
             width = Number(widthArgument[1]);
             continue;
          }
+         if (request.startsWith('--shot='))
+         {
+            shot = request.slice('--shot='.length);
+            continue;
+         }
+         const shotFile = shot;
+         shot = '';
          const [page, ...ids] = request.split('|');
          const lines = ['PAGE\t' + clean(page) + '\t' + width];
          const refused = new Set();
@@ -161,6 +172,11 @@ async function main()
                   lines.push(['BOX', clean(id), box.left, box.top, box.width, box.height].join('\t'));
                else
                   lines.push('NOBOX\t' + clean(id));
+            }
+            if (shotFile)
+            {
+               await tab.screenshot({ path: shotFile, fullPage: true });
+               lines.push('SHOT\t' + clean(shotFile));
             }
          }
          catch (error)

@@ -2,6 +2,7 @@
 // panel's content between them, header clicks, the drop area, what it
 // publishes and its rows, and the published widget in headless Chromium.
 #include "TabsTestSupport.h"
+#include "ThemeGroups.h"
 
 #include "common/ArchiveTestHelpers.h"
 #include "common/SiteCheck.h"
@@ -206,7 +207,31 @@ TEST_F(AccordionRowsTest, HeaderCountPaddingAndEasingAreEdited)
     EXPECT_EQ(Checkpoints(), 3u);
 }
 
-TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
+namespace
+{
+// A theme and a jQuery version (0, 1, 2) a page is published with.
+struct SAccordionRun
+{
+    const char* theme;
+    int jquery;
+};
+
+// "cupertino" on jQuery 0 as "cupertino_JQuery1_7_2", a case's name.
+std::string RunName(const testing::TestParamInfo<SAccordionRun>& info)
+{
+    std::string name = info.param.theme;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_" + themegroups::JQueryName(info.param.jquery);
+}
+
+class AccordionSite : public testing::TestWithParam<SAccordionRun>
+{
+};
+} // namespace
+
+TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
 {
     struct CThemes
     {
@@ -227,81 +252,82 @@ TEST(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
     } themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    const struct
+    const SAccordionRun& run = GetParam();
+    SCOPED_TRACE(run.theme);
+    CBriselDoc doc;
+    CBriselPageItem* item = new CBriselPageItem;
+    item->m_strName = "index";
+    item->m_Page.m_pDoc = &doc;
+    item->m_Page.m_pPageItem = item;
+    item->m_Page.m_sizePage = wxSize(970, 800);
+    item->m_Page.m_nDocType = 3;
+    item->m_Page.m_strLanguage = "en";
+    item->m_Page.m_strCharset = "UTF-8";
+    item->m_Page.m_strTitle = "Accordion";
+    item->m_Page.m_bAutoPageSize = false;
+    item->m_Page.m_bCenterInBrowser = false;
+    item->m_Page.m_strTheme = run.theme;
+    item->m_Page.m_nJQueryVersion = run.jquery;
+    doc.m_arrPageItems.push_back(item);
+    CWebjQueryAccordion* accordion = new CWebjQueryAccordion(wxRect(50, 40, 300, 400));
+    doc.Add(item, accordion);
+    accordion->m_strID = "jQueryAccordion1";
+    accordion->UpdateFromStyle();
+    accordion->m_nEasingEffect = 5;
+    const int step = accordion->GetHeaderStep();
+    for (int panel : {0, 2})
     {
-        const char* theme;
-        int jquery;
-    } runs[] = {{"cupertino", 0}, {"ui-darkness", 1}, {"vader", 2}};
-    for (const auto& run : runs)
-    {
-        SCOPED_TRACE(run.theme);
-        CBriselDoc doc;
-        CBriselPageItem* item = new CBriselPageItem;
-        item->m_strName = "index";
-        item->m_Page.m_pDoc = &doc;
-        item->m_Page.m_pPageItem = item;
-        item->m_Page.m_sizePage = wxSize(970, 800);
-        item->m_Page.m_nDocType = 3;
-        item->m_Page.m_strLanguage = "en";
-        item->m_Page.m_strCharset = "UTF-8";
-        item->m_Page.m_strTitle = "Accordion";
-        item->m_Page.m_bAutoPageSize = false;
-        item->m_Page.m_bCenterInBrowser = false;
-        item->m_Page.m_strTheme = run.theme;
-        item->m_Page.m_nJQueryVersion = run.jquery;
-        doc.m_arrPageItems.push_back(item);
-        CWebjQueryAccordion* accordion = new CWebjQueryAccordion(wxRect(50, 40, 300, 400));
-        doc.Add(item, accordion);
-        accordion->m_strID = "jQueryAccordion1";
-        accordion->UpdateFromStyle();
-        accordion->m_nEasingEffect = 5;
-        const int step = accordion->GetHeaderStep();
-        for (int panel : {0, 2})
-        {
-            accordion->SelectPage(panel);
-            CWebLayer* child = new CWebLayer(wxRect(70, 40 + (panel + 1) * step + 20, 80, 40));
-            doc.Add(item, child);
-            child->m_strID = panel == 0 ? "OnFirst" : "OnThird";
-            child->m_colFill = wxColour(200, 40, 40);
-            child->m_nContainerID = accordion->m_nObjectID;
-            ASSERT_TRUE(accordion->AddObject(child->m_nObjectID));
-        }
-        accordion->SelectPage(0);
-        testutil::CTempDir out;
-        doc.GeneratePage(nullptr, item, true, 0, out.Path(), false);
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
-        const wxString state = "eval:JSON.stringify({active:$('#jQueryAccordion1').accordion('option','active'),"
-                               "first:$('#OnFirst').is(':visible'),third:$('#OnThird').is(':visible')})";
-        std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
-                                   "submit:#jQueryAccordion1 h3:nth-of-type(3)", "wait:900", state,
-                                   "shot:#bz_jQueryAccordion1=" + artifacts + "/accordion-" + run.theme + ".png",
-                                   // Enter on the first header and Space on the second open them.
-                                   "eval:$('#jQueryAccordion1 h3').eq(0).trigger($.Event('keydown',{keyCode:13}));1",
-                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')",
-                                   "eval:$('#jQueryAccordion1 h3').eq(1).trigger($.Event('keydown',{keyCode:32}));1",
-                                   "wait:900", "eval:$('#jQueryAccordion1').accordion('option','active')"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
-        wxString joined;
-        std::vector<wxString> evals;
-        for (const wxString& line : lines)
-        {
-            joined += line + "\n";
-            EXPECT_FALSE(line.StartsWith("PAGEERROR") || line.StartsWith("CONSOLE")) << line;
-            if (line.StartsWith("EVAL\t"))
-                evals.push_back(line.Mid(5));
-        }
-        ASSERT_EQ(evals.size(), 6u) << joined;
-        EXPECT_EQ(evals[3], "0") << "Enter";
-        EXPECT_EQ(evals[5], "1") << "Space";
-        EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0") && evals[0].Contains("\\\"first\\\":true") &&
-                    evals[0].Contains("\\\"third\\\":false"))
-            << evals[0];
-        EXPECT_TRUE(evals[1].Contains("\\\"active\\\":2") && evals[1].Contains("\\\"first\\\":false") &&
-                    evals[1].Contains("\\\"third\\\":true"))
-            << evals[1];
+        accordion->SelectPage(panel);
+        CWebLayer* child = new CWebLayer(wxRect(70, 40 + (panel + 1) * step + 20, 80, 40));
+        doc.Add(item, child);
+        child->m_strID = panel == 0 ? "OnFirst" : "OnThird";
+        child->m_colFill = wxColour(200, 40, 40);
+        child->m_nContainerID = accordion->m_nObjectID;
+        ASSERT_TRUE(accordion->AddObject(child->m_nObjectID));
     }
+    accordion->SelectPage(0);
+    testutil::CTempDir out;
+    doc.GeneratePage(nullptr, item, true, 0, out.Path(), false);
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const wxString state = "eval:JSON.stringify({active:$('#jQueryAccordion1').accordion('option','active'),"
+                           "first:$('#OnFirst').is(':visible'),third:$('#OnThird').is(':visible')})";
+    // Each panel's opening is read once its animation has ended.
+    std::vector<wxString> args{out.Path(), "index.html",
+                               "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryAccordion1').data('ui-accordion')",
+                               state, "click:#jQueryAccordion1 h3:nth-of-type(3)",
+                               "until:$('#jQueryAccordion1').accordion('option','active')!==0", "idle", state,
+                               "shot:#bz_jQueryAccordion1=" + artifacts + "/accordion-" + run.theme + ".png",
+                               // Enter on the first header and Space on the second open them.
+                               "eval:$('#jQueryAccordion1 h3').eq(0).trigger($.Event('keydown',{keyCode:13}));1",
+                               "idle", "eval:$('#jQueryAccordion1').accordion('option','active')",
+                               "eval:$('#jQueryAccordion1 h3').eq(1).trigger($.Event('keydown',{keyCode:32}));1",
+                               "idle", "eval:$('#jQueryAccordion1').accordion('option','active')"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
+    wxString joined;
+    std::vector<wxString> evals;
+    for (const wxString& line : lines)
+    {
+        joined += line + "\n";
+        EXPECT_FALSE(line.StartsWith("PAGEERROR") || line.StartsWith("CONSOLE")) << line;
+        if (line.StartsWith("EVAL\t"))
+            evals.push_back(line.Mid(5));
+    }
+    ASSERT_EQ(evals.size(), 6u) << joined;
+    EXPECT_EQ(evals[3], "0") << "Enter";
+    EXPECT_EQ(evals[5], "1") << "Space";
+    EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0") && evals[0].Contains("\\\"first\\\":true") &&
+                evals[0].Contains("\\\"third\\\":false"))
+        << evals[0];
+    EXPECT_TRUE(evals[1].Contains("\\\"active\\\":2") && evals[1].Contains("\\\"first\\\":false") &&
+                evals[1].Contains("\\\"third\\\":true"))
+        << evals[1];
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, AccordionSite,
+                         testing::Values(SAccordionRun{"cupertino", 0}, SAccordionRun{"ui-darkness", 1},
+                                         SAccordionRun{"vader", 2}),
+                         RunName);

@@ -17,11 +17,11 @@
 #include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/jqueryui/WebjQueryDatePicker.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -147,120 +147,133 @@ struct SFieldsSite
 };
 } // namespace
 
-TEST(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
+// A case for each jQuery version a page can choose (0, 1, 2).
+class JQueryFieldsSite : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField)
 {
     CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int jquery : {0, 1, 2})
-    {
-        SCOPED_TRACE(testing::Message() << "jQuery " << jquery);
-        SFieldsSite site;
-        CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
-        site.Generate(item);
-        ASSERT_TRUE(wxFileExists(site.Folder() + "/index.html"));
-        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+    const int jquery = GetParam();
+    SFieldsSite site;
+    CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
+    site.Generate(item);
+    ASSERT_TRUE(wxFileExists(site.Folder() + "/index.html"));
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
 
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), {"index.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-        const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
-            site.Folder(), {{"index.html", {"AutoComplete1", "jQueryDatePicker1", "jQueryDatePicker2"}}});
-        ASSERT_TRUE(check.m_bRan) << check.m_strError;
-        ASSERT_EQ(check.m_arrPages.size(), 1u);
-        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
+        site.Folder(), {{"index.html", {"AutoComplete1", "jQueryDatePicker1", "jQueryDatePicker2"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
 
-        const wxString shot = wxString::Format("%s/fields-%d", artifacts, jquery);
-        std::vector<wxString> args{site.Folder(), "index.html", "wait:300",
-                                   // A completion typed, chosen with the arrows and Enter.
-                                   "fill:#AutoComplete1=Ap", "wait:400",
-                                   "eval:$('.ui-autocomplete:visible li').length", "press:ArrowDown", "press:ArrowDown",
-                                   "press:Enter", "eval:$('#AutoComplete1').val()",
-                                   // The remote list, asked of the server.
-                                   "fill:#AutoComplete2=B", "wait:800", "press:ArrowDown", "press:Enter",
-                                   "eval:$('#AutoComplete2').val()",
-                                   // A day of the inline calendar clicked; the hidden input follows.
-                                   "click:#jQueryDatePicker1 a.ui-state-default >> nth=14", "wait:200",
-                                   "eval:$('#jQueryDatePicker1_input').val()",
-                                   // The overlay's calendar driven with the keyboard.
-                                   "focus:#jQueryDatePicker2", "wait:300",
-                                   "eval:$('#ui-datepicker-div').is(':visible')", "press:Control+ArrowRight",
-                                   "press:Enter", "wait:200", "eval:$('#jQueryDatePicker2').val()",
-                                   // The regional settings reached the third.
-                                   "eval:$('#jQueryDatePicker3').datepicker('option','monthNames')[0]",
-                                   "shot:page=" + shot + ".png",
-                                   // Check box and radio buttons toggled with Space.
-                                   "focus:#jQueryButton2", "press:Space", "focus:#Size1", "press:Space",
-                                   "eval:[$('#jQueryButton2').is(':checked'),$('#Size1').is(':checked'),"
-                                   "$('label[for=Size1]').hasClass('ui-state-active')].join()",
-                                   // The split menu opened and an item chosen.
-                                   "click:#jQueryButton4_menu", "wait:200",
-                                   "eval:$('#bz_jQueryButton4 ul').is(':visible')", "shot:page=" + shot + "-menu.png",
-                                   "eval:$('#bz_jQueryButton4 ul li').length",
-                                   "click:#bz_jQueryButton4 ul li >> nth=1", "wait:200", "eval:location.hash",
-                                   "eval:$('#bz_jQueryButton5 .ui-button').length",
-                                   "submit:#jQueryButton1", "wait:300"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 12u) << Joined(lines);
-        EXPECT_EQ(evals[0], "2") << "Apple and Apricot offered";
-        EXPECT_EQ(evals[1], "\"Apricot\"");
-        EXPECT_EQ(evals[2], "\"Bath\"");
-        EXPECT_EQ(evals[3], "\"03/15/2003\"");
-        EXPECT_EQ(evals[4], "true");
-        EXPECT_EQ(evals[5], "\"03/11/2003\"");
-        EXPECT_EQ(evals[6], "\"janvier\"");
-        EXPECT_EQ(evals[7], "\"true,true,true\"");
-        EXPECT_EQ(evals[8], "true");
-        EXPECT_EQ(evals[9], "2");
-        EXPECT_EQ(evals[10], "\"#second\"");
-        EXPECT_EQ(evals[11], "3");
-        const std::vector<wxString> sent = Lines(lines, "SUBMITTED");
-        ASSERT_FALSE(sent.empty()) << Joined(lines);
-        const wxString& body = sent.back();
-        for (const char* field : {"fruit=Apricot", "town=Bath", "day=03%2F15%2F2003", "arrival=03%2F11%2F2003",
-                                  "news=Newsletter", "size=Large"})
-            EXPECT_TRUE(body.Contains(field)) << field << " in " << body;
-    }
+    const wxString shot = wxString::Format("%s/fields-%d", artifacts, jquery);
+    std::vector<wxString> args{site.Folder(), "index.html",
+                               // The document-ready script has made the fields.
+                               "until:!!window.jQuery&&jQuery.isReady&&!!$('#AutoComplete2').data('ui-autocomplete')",
+                               // A completion typed, chosen with the arrows and Enter.
+                               "fill:#AutoComplete1=Ap", "until:$('.ui-autocomplete:visible li').length>0",
+                               "eval:$('.ui-autocomplete:visible li').length", "press:ArrowDown", "press:ArrowDown",
+                               "press:Enter", "eval:$('#AutoComplete1').val()",
+                               // The remote list, asked of the server.
+                               "fill:#AutoComplete2=B",
+                               "until:$('#AutoComplete2').autocomplete('widget').is(':visible')",
+                               "press:ArrowDown", "press:Enter", "eval:$('#AutoComplete2').val()",
+                               // A day of the inline calendar clicked; the hidden input follows.
+                               "click:#jQueryDatePicker1 a.ui-state-default >> nth=14", "idle",
+                               "eval:$('#jQueryDatePicker1_input').val()",
+                               // The overlay's calendar driven with the keyboard, once shown.
+                               "focus:#jQueryDatePicker2", "until:$('#ui-datepicker-div').is(':visible')", "idle",
+                               "eval:$('#ui-datepicker-div').is(':visible')", "press:Control+ArrowRight",
+                               "press:Enter", "idle", "eval:$('#jQueryDatePicker2').val()",
+                               // The regional settings reached the third.
+                               "eval:$('#jQueryDatePicker3').datepicker('option','monthNames')[0]",
+                               "shot:page=" + shot + ".png",
+                               // Check box and radio buttons toggled with Space.
+                               "focus:#jQueryButton2", "press:Space", "focus:#Size1", "press:Space",
+                               "eval:[$('#jQueryButton2').is(':checked'),$('#Size1').is(':checked'),"
+                               "$('label[for=Size1]').hasClass('ui-state-active')].join()",
+                               // The split menu opened and an item chosen.
+                               "click:#jQueryButton4_menu", "idle",
+                               "eval:$('#bz_jQueryButton4 ul').is(':visible')", "shot:page=" + shot + "-menu.png",
+                               "eval:$('#bz_jQueryButton4 ul li').length",
+                               "click:#bz_jQueryButton4 ul li >> nth=1", "until:location.hash!==''", "eval:location.hash",
+                               "eval:$('#bz_jQueryButton5 .ui-button').length",
+                               // Sent: the server's answer is shown.
+                               "submit:#jQueryButton1",
+                               "until:location.pathname==='/received.html'&&document.readyState==='complete'"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 12u) << Joined(lines);
+    EXPECT_EQ(evals[0], "2") << "Apple and Apricot offered";
+    EXPECT_EQ(evals[1], "\"Apricot\"");
+    EXPECT_EQ(evals[2], "\"Bath\"");
+    EXPECT_EQ(evals[3], "\"03/15/2003\"");
+    EXPECT_EQ(evals[4], "true");
+    EXPECT_EQ(evals[5], "\"03/11/2003\"");
+    EXPECT_EQ(evals[6], "\"janvier\"");
+    EXPECT_EQ(evals[7], "\"true,true,true\"");
+    EXPECT_EQ(evals[8], "true");
+    EXPECT_EQ(evals[9], "2");
+    EXPECT_EQ(evals[10], "\"#second\"");
+    EXPECT_EQ(evals[11], "3");
+    const std::vector<wxString> sent = Lines(lines, "SUBMITTED");
+    ASSERT_FALSE(sent.empty()) << Joined(lines);
+    const wxString& body = sent.back();
+    for (const char* field : {"fruit=Apricot", "town=Bath", "day=03%2F15%2F2003", "arrival=03%2F11%2F2003",
+                              "news=Newsletter", "size=Large"})
+        EXPECT_TRUE(body.Contains(field)) << field << " in " << body;
 }
 
-TEST(JQueryFieldsSite, EveryShippedThemeLoadsCleanly)
+INSTANTIATE_TEST_SUITE_P(Versions, JQueryFieldsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
+
+// The shipped themes in groups of a case each: every theme's page loads
+// without script errors or failed requests, and is saved as a visitor sees
+// it in the same load.
+class JQueryFieldsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryFieldsThemes, EveryShippedThemeLoadsCleanly)
 {
     CUserThemes themes;
     const wxString shipped = GetResourcesFolder() + "/themeroller";
-    wxDir dir(shipped);
-    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields/themes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     SFieldsSite site;
     std::vector<sitecheck::CPageRequest> pages;
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    for (const wxString& name : names)
     {
         CBriselPageItem* item = site.AddPage(name, name, 1);
         site.Generate(item);
         pages.push_back({name + ".html", {"jQueryDatePicker1", "jQueryButton4"}});
-        names.push_back(name);
+        pages.back().m_strShot = artifacts + "/" + name + ".png";
     }
-    ASSERT_EQ(pages.size(), 24u);
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
-    ASSERT_EQ(check.m_arrPages.size(), 24u);
-    for (const sitecheck::CPageReport& report : check.m_arrPages)
-        EXPECT_TRUE(sitecheck::PageIsClean(report));
-    // Each theme's page as a visitor sees it, in one browser run.
-    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-fields/themes";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> args{site.Folder(), artifacts};
-    for (const wxString& theme : names)
-        args.push_back(theme + ".html=" + theme);
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
+    ASSERT_EQ(check.m_arrPages.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages[i]));
+        EXPECT_EQ(check.m_arrPages[i].m_strShot, pages[i].m_strShot) << names[i];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, JQueryFieldsThemes, testing::Range(0, themegroups::GroupCount),
+                         themegroups::GroupName);

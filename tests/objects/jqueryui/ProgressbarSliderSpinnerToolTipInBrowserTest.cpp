@@ -20,11 +20,11 @@
 #include "objects/jqueryui/WebjQueryToolTip.h"
 #include "objects/text/WebText.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 using widgettest::CUserThemes;
@@ -118,119 +118,133 @@ struct SWidgetsSite
 };
 } // namespace
 
-TEST(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
+// A case for each jQuery version a page can choose (0, 1, 2).
+class JQueryWidgetsSite : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
 {
     CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int jquery : {0, 1, 2})
-    {
-        SCOPED_TRACE(testing::Message() << "jQuery " << jquery);
-        SWidgetsSite site;
-        CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
-        site.Generate(item);
-        ASSERT_TRUE(wxFileExists(site.Folder() + "/index.html"));
-        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+    const int jquery = GetParam();
+    SWidgetsSite site;
+    CBriselPageItem* item = site.AddPage("index", "cupertino", jquery);
+    site.Generate(item);
+    ASSERT_TRUE(wxFileExists(site.Folder() + "/index.html"));
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
 
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), {"index.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Folder(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-        const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
-            site.Folder(), {{"index.html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySlider2", "jQuerySpinner1"}}});
-        ASSERT_TRUE(check.m_bRan) << check.m_strError;
-        ASSERT_EQ(check.m_arrPages.size(), 1u);
-        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(
+        site.Folder(), {{"index.html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySlider2", "jQuerySpinner1"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
 
-        const wxString shot = wxString::Format("%s/widgets-%d", artifacts, jquery);
-        std::vector<wxString> args{site.Folder(), "index.html", "wait:300",
-                                   // 0: the bars' values.
-                                   "eval:[$('#jQueryProgressbar1').attr('aria-valuenow'),"
-                                   "$('#jQueryProgressbar2').attr('aria-valuenow')].join()",
-                                   // 1-4: the horizontal slider by its keys; the edit box follows.
-                                   "focus:#jQuerySlider1 .ui-slider-handle", "press:ArrowRight", "press:ArrowRight",
-                                   "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
-                                   "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
-                                   // The mouse on the track's middle; the handle slides there.
-                                   "click:#jQuerySlider1", "idle", "eval:$('#Edit1').val()",
-                                   // 5: the handle dragged to three quarters.
-                                   "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "idle",
-                                   "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
-                                   // 6: the vertical one sets the spinner.
-                                   "focus:#jQuerySlider2 .ui-slider-handle", "press:ArrowUp",
-                                   "eval:$('#jQuerySpinner1').val()",
-                                   // 7: the ranged one runs its code.
-                                   "focus:#jQuerySlider3 .ui-slider-handle", "press:ArrowLeft",
-                                   "eval:[window.changed,$('#jQuerySlider3 .ui-slider-range').length].join()",
-                                   // 8-10: the spinner by its buttons and keys.
-                                   "click:#bz_jQuerySpinner1 .ui-spinner-up", "eval:$('#jQuerySpinner1').val()",
-                                   "focus:#jQuerySpinner1", "press:ArrowDown", "press:ArrowDown",
-                                   "eval:$('#jQuerySpinner1').val()", "press:PageUp",
-                                   "eval:$('#jQuerySpinner1').val()",
-                                   // 11: the other spinner: disabled, its minimum the default.
-                                   "eval:[$('#jQuerySpinner2').spinner('option','disabled'),"
-                                   "$('#jQuerySpinner2').spinner('option','min')].join()",
-                                   // 12-13: the tooltips on hover and on focus.
-                                   "hover:#bz_Text1", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
-                                   "shot:page=" + shot + "-tooltip.png", "mouse:5,690", "wait:400",
-                                   "focus:#Edit2", "wait:400", "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
-                                   "shot:page=" + shot + ".png"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 14u) << Joined(lines);
-        EXPECT_EQ(evals[0], "\"40,100\"");
-        EXPECT_EQ(evals[1], "\"2,2\"");
-        EXPECT_EQ(evals[2], "\"100\"");
-        EXPECT_EQ(evals[3], "\"0\"");
-        EXPECT_EQ(evals[4], "\"50\"");
-        EXPECT_EQ(evals[5], "\"75,75\"");
-        EXPECT_EQ(evals[6], "\"31\"");
-        EXPECT_EQ(evals[7], "\"14,1\"");
-        EXPECT_EQ(evals[8], "\"34\"") << "31 and a step of 2, on the step";
-        EXPECT_EQ(evals[9], "\"30\"");
-        EXPECT_EQ(evals[10], "\"50\"") << "a page is ten steps";
-        EXPECT_EQ(evals[11], "\"true,0\"");
-        // The text is HTML: its markup takes effect, so the end tag typed is no text.
-        EXPECT_EQ(evals[12], "\"First line<br>It's \\\\ \"") << "the typed text";
-        EXPECT_EQ(evals[13], "\"Type here\"");
-    }
+    const wxString shot = wxString::Format("%s/widgets-%d", artifacts, jquery);
+    std::vector<wxString> args{site.Folder(), "index.html",
+                               // The document-ready script has made the widgets.
+                               "until:!!window.jQuery&&jQuery.isReady&&!!$('#Edit2').data('ui-tooltip')",
+                               // 0: the bars' values.
+                               "eval:[$('#jQueryProgressbar1').attr('aria-valuenow'),"
+                               "$('#jQueryProgressbar2').attr('aria-valuenow')].join()",
+                               // 1-4: the horizontal slider by its keys; the edit box follows.
+                               "focus:#jQuerySlider1 .ui-slider-handle", "press:ArrowRight", "press:ArrowRight",
+                               "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
+                               "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
+                               // The mouse on the track's middle; the handle slides there.
+                               "click:#jQuerySlider1", "idle", "eval:$('#Edit1').val()",
+                               // 5: the handle dragged to three quarters.
+                               "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "idle",
+                               "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
+                               // 6: the vertical one sets the spinner.
+                               "focus:#jQuerySlider2 .ui-slider-handle", "press:ArrowUp",
+                               "eval:$('#jQuerySpinner1').val()",
+                               // 7: the ranged one runs its code.
+                               "focus:#jQuerySlider3 .ui-slider-handle", "press:ArrowLeft",
+                               "eval:[window.changed,$('#jQuerySlider3 .ui-slider-range').length].join()",
+                               // 8-10: the spinner by its buttons and keys.
+                               "click:#bz_jQuerySpinner1 .ui-spinner-up", "eval:$('#jQuerySpinner1').val()",
+                               "focus:#jQuerySpinner1", "press:ArrowDown", "press:ArrowDown",
+                               "eval:$('#jQuerySpinner1').val()", "press:PageUp",
+                               "eval:$('#jQuerySpinner1').val()",
+                               // 11: the other spinner: disabled, its minimum the default.
+                               "eval:[$('#jQuerySpinner2').spinner('option','disabled'),"
+                               "$('#jQuerySpinner2').spinner('option','min')].join()",
+                               // 12-13: the tooltips on hover and on focus.
+                               "hover:#bz_Text1", "until:$('.ui-tooltip:visible').length>0",
+                               "eval:$('.ui-tooltip:visible .ui-tooltip-content').html()",
+                               "shot:page=" + shot + "-tooltip.png", "mouse:5,690",
+                               "until:$('.ui-tooltip:visible').length===0", "focus:#Edit2",
+                               "until:$('.ui-tooltip:visible').length>0",
+                               "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
+                               "shot:page=" + shot + ".png"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 14u) << Joined(lines);
+    EXPECT_EQ(evals[0], "\"40,100\"");
+    EXPECT_EQ(evals[1], "\"2,2\"");
+    EXPECT_EQ(evals[2], "\"100\"");
+    EXPECT_EQ(evals[3], "\"0\"");
+    EXPECT_EQ(evals[4], "\"50\"");
+    EXPECT_EQ(evals[5], "\"75,75\"");
+    EXPECT_EQ(evals[6], "\"31\"");
+    EXPECT_EQ(evals[7], "\"14,1\"");
+    EXPECT_EQ(evals[8], "\"34\"") << "31 and a step of 2, on the step";
+    EXPECT_EQ(evals[9], "\"30\"");
+    EXPECT_EQ(evals[10], "\"50\"") << "a page is ten steps";
+    EXPECT_EQ(evals[11], "\"true,0\"");
+    // The text is HTML: its markup takes effect, so the end tag typed is no text.
+    EXPECT_EQ(evals[12], "\"First line<br>It's \\\\ \"") << "the typed text";
+    EXPECT_EQ(evals[13], "\"Type here\"");
 }
 
-TEST(JQueryWidgetsSite, EveryShippedThemeLoadsCleanly)
+INSTANTIATE_TEST_SUITE_P(Versions, JQueryWidgetsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
+
+// The shipped themes in groups of a case each: every theme's page loads
+// without script errors or failed requests, and is saved as a visitor sees
+// it in the same load.
+class JQueryWidgetsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(JQueryWidgetsThemes, EveryShippedThemeLoadsCleanly)
 {
     CUserThemes themes;
     const wxString shipped = GetResourcesFolder() + "/themeroller";
-    wxDir dir(shipped);
-    ASSERT_TRUE(dir.IsOpened()) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
+    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets/themes";
+    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     SWidgetsSite site;
     std::vector<sitecheck::CPageRequest> pages;
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+    for (const wxString& name : names)
     {
         CBriselPageItem* item = site.AddPage(name, name, 1);
         site.Generate(item);
         pages.push_back({name + ".html", {"jQueryProgressbar1", "jQuerySlider1", "jQuerySpinner1"}});
-        names.push_back(name);
+        pages.back().m_strShot = artifacts + "/" + name + ".png";
     }
-    ASSERT_EQ(pages.size(), 24u);
     const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site.Folder(), pages);
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
-    ASSERT_EQ(check.m_arrPages.size(), 24u);
-    for (const sitecheck::CPageReport& report : check.m_arrPages)
-        EXPECT_TRUE(sitecheck::PageIsClean(report));
-    const wxString artifacts = wxFileName::GetCwd() + "/artifacts/jquery-widgets/themes";
-    wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    std::vector<wxString> args{site.Folder(), artifacts};
-    for (const wxString& theme : names)
-        args.push_back(theme + ".html=" + theme);
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_EQ(Lines(lines, "SHOT").size(), 24u) << Joined(lines);
+    ASSERT_EQ(check.m_arrPages.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages[i]));
+        EXPECT_EQ(check.m_arrPages[i].m_strShot, pages[i].m_strShot) << names[i];
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, JQueryWidgetsThemes, testing::Range(0, themegroups::GroupCount),
+                         themegroups::GroupName);

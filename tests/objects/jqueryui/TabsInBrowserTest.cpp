@@ -12,11 +12,11 @@
 #include "model/EventEx.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
+#include "ThemeGroups.h"
 #include "WidgetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 
 using widgettest::CUserThemes;
@@ -80,71 +80,98 @@ struct CTabsSite
 };
 } // namespace
 
-TEST(TabsSite, PublishedTabsSwitchPanelsAndRunThePanelEvents)
+namespace
+{
+// A theme and a jQuery version (0, 1, 2) a page is published with.
+struct STabsRun
+{
+    const char* theme;
+    int jquery;
+};
+
+// "cupertino" on jQuery 0 as "cupertino_JQuery1_7_2", a case's name.
+std::string RunName(const testing::TestParamInfo<STabsRun>& info)
+{
+    std::string name = info.param.theme;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name + "_" + themegroups::JQueryName(info.param.jquery);
+}
+
+class TabsPublished : public testing::TestWithParam<STabsRun>
+{
+};
+} // namespace
+
+TEST_P(TabsPublished, PublishedTabsSwitchPanelsAndRunThePanelEvents)
 {
     CUserThemes themes;
-    const struct
-    {
-        const char* theme;
-        int jquery;
-    } runs[] = {{"cupertino", 0}, {"ui-darkness", 1}, {"vader", 2}, {"smoothness", 1}};
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (const auto& run : runs)
-    {
-        SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
-        CTabsSite site(run.theme, run.jquery);
-        testutil::CTempDir out;
-        site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
-        ASSERT_TRUE(wxFileExists(out.File("index.html")));
-        EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty());
+    const STabsRun& run = GetParam();
+    SCOPED_TRACE(testing::Message() << run.theme << ", jQuery " << run.jquery);
+    CTabsSite site(run.theme, run.jquery);
+    testutil::CTempDir out;
+    site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+    ASSERT_TRUE(wxFileExists(out.File("index.html")));
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty());
 
-        const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
-        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
 
-        const sitecheck::CBrowserCheck check =
-            sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"jQueryTabs1", "OnFirst"}}});
-        ASSERT_TRUE(check.m_bRan) << check.m_strError;
-        ASSERT_EQ(check.m_arrPages.size(), 1u);
-        EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
-        // The child sits where it was put on the page.
-        EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages.front(), "OnFirst", 80, 150, 100, 50));
+    const sitecheck::CBrowserCheck check =
+        sitecheck::CheckInBrowser(out.Path(), {{"index.html", {"jQueryTabs1", "OnFirst"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+    // The child sits where it was put on the page.
+    EXPECT_TRUE(sitecheck::ElementIsAt(check.m_arrPages.front(), "OnFirst", 80, 150, 100, 50));
 
-        const wxString state = "eval:JSON.stringify({active:$('#jQueryTabs1').tabs('option','active'),"
-                               "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
-                               "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
-                               "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
-                               "shown:$('#ShownBySecond').css('visibility'),"
-                               "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
-        const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
-        std::vector<wxString> args{out.Path(), "index.html", "wait:300", state,
-                                   "submit:#jQueryTabs1 a[href='#jquerytabs1-page-1']", "wait:500", state,
-                                   "shot:#jQueryTabs1=" + shot + ".png",
-                                   // The right arrow on the active tab goes on to the next.
-                                   "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
-                                   ".trigger($.Event('keydown',{keyCode:39}));1",
-                                   "wait:500", "eval:$('#jQueryTabs1').tabs('option','active')"};
-        wxArrayString lines;
-        wxString error;
-        ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-        EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-        const std::vector<wxString> evals = Lines(lines, "EVAL");
-        ASSERT_EQ(evals.size(), 4u) << Joined(lines);
-        EXPECT_EQ(evals[3], "2") << "the arrow key";
-        EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
-        EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
-        EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"second\\\":true")) << evals[1];
-        EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
-    }
+    const wxString state = "eval:JSON.stringify({active:$('#jQueryTabs1').tabs('option','active'),"
+                           "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
+                           "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
+                           "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
+                           "shown:$('#ShownBySecond').css('visibility'),"
+                           "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
+    const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
+    std::vector<wxString> args{out.Path(), "index.html",
+                               "until:!!window.jQuery&&jQuery.isReady&&!!$('#jQueryTabs1').data('ui-tabs')", state,
+                               // The second tab clicked; its panel and its event's layer shown.
+                               "click:#jQueryTabs1 a[href='#jquerytabs1-page-1']",
+                               "until:$('#jQueryTabs1').tabs('option','active')!==0", "idle", state,
+                               "shot:#jQueryTabs1=" + shot + ".png",
+                               // The right arrow on the active tab goes on to the next (after the
+                               // widget's delay).
+                               "eval:$('#jQueryTabs1 .ui-tabs-nav li.ui-state-active').focus()"
+                               ".trigger($.Event('keydown',{keyCode:39}));1",
+                               "until:$('#jQueryTabs1').tabs('option','active')!==1", "idle",
+                               "eval:$('#jQueryTabs1').tabs('option','active')"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 4u) << Joined(lines);
+    EXPECT_EQ(evals[3], "2") << "the arrow key";
+    EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
+    EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"second\\\":true")) << evals[1];
+    EXPECT_TRUE(evals[1].Contains("\\\"shown\\\":\\\"visible\\\"")) << evals[1];
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, TabsPublished,
+                         testing::Values(STabsRun{"cupertino", 0}, STabsRun{"ui-darkness", 1}, STabsRun{"vader", 2},
+                                         STabsRun{"smoothness", 1}),
+                         RunName);
 
 TEST(TabsSite, StoredRotationTurnsThroughTheTabsUntilAVisitorChoosesOne)
 {
@@ -204,23 +231,23 @@ wxString JsonValue(const wxString& json, const wxString& key)
 }
 } // namespace
 
-// Every shipped theme: the published tab container shows the header,
-// content and tab colours the canvas takes from the same theme, with no
-// script error and no failed request; a screenshot of each.
-TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
+// Every shipped theme, in groups of a case each: the published tab
+// container shows the header, content and tab colours the canvas takes from
+// the same theme, with no script error and no failed request; a screenshot
+// of each. The pages of a group are visited in one browser tab, each once
+// loaded and its tabs made.
+class TabsThemes : public testing::TestWithParam<int>
+{
+};
+
+TEST_P(TabsThemes, EveryShippedThemeShowsTheColoursTheCanvasReads)
 {
     CUserThemes themes;
     const wxString shipped = wxFileName::DirName(CBriselApp::GetUserDataFolder()).GetPath() + "/themeroller";
-    wxArrayString names;
-    {
-        wxDir dir(shipped);
-        wxString name;
-        for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more;
-             more = dir.GetNext(&name))
-            names.Add(name);
-    }
-    names.Sort();
-    ASSERT_EQ(names.size(), 24u) << shipped;
+    const wxArrayString all = themegroups::ThemeNames(shipped);
+    ASSERT_EQ(all.size(), static_cast<size_t>(themegroups::ShippedCount)) << shipped;
+    const wxArrayString names = themegroups::Group(all, GetParam());
+    ASSERT_EQ(names.size(), static_cast<size_t>(themegroups::GroupSize));
 
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -238,10 +265,10 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
         EXPECT_TRUE(colours.Read(site.item->m_Page.GetThemePath(), "jquery.ui.tabs.css")) << names[i];
         expected.push_back(colours);
         if (i > 0)
-            args.insert(args.end(), {"eval:setTimeout(function(){location.href='" + names[i] + ".html';},0);1",
-                                     "wait:900"});
+            args.push_back("eval:setTimeout(function(){location.href='" + names[i] + ".html';},0);1");
         args.insert(args.end(),
-                    {"wait:200",
+                    {"until:location.pathname==='/" + names[i] + ".html'&&document.readyState==='complete'&&"
+                     "!!window.jQuery&&!!$('#jQueryTabs1').data('ui-tabs')",
                      "eval:JSON.stringify({header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color'),"
                      "headerBorder:$('#jQueryTabs1 .ui-tabs-nav').css('border-top-color'),"
                      "content:$('#jQueryTabs1').css('background-color'),"
@@ -256,6 +283,7 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
     ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
     EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
     EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
     std::vector<wxString> evals;
     for (const wxString& line : Lines(lines, "EVAL"))
         if (line != "1")
@@ -273,3 +301,5 @@ TEST(TabsSite, EveryShippedThemeShowsTheColoursTheCanvasReads)
         EXPECT_EQ(JsonValue(evals[i], "normal"), CssRgb(colours.normal.background)) << evals[i];
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Shipped, TabsThemes, testing::Range(0, themegroups::GroupCount), themegroups::GroupName);
