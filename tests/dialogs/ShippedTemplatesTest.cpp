@@ -702,16 +702,23 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
                 std::vector<wxString> ids;
                 for (const SBox& box : boxes)
                     ids.push_back(box.element);
-                requests.push_back({file, ids, width});
+                // What a visitor sees, for the reviewer: saved in the load
+                // that checks the page.
+                const wxString shot = artifacts + "/" + shortName + "-" + item->m_strName +
+                                      (narrow ? "-480" : "-desktop") + ".png";
+                requests.push_back({file, ids, width, shot});
                 expected[{file, width}] = boxes;
             }
         }
         const CBrowserCheck check = CheckInBrowser(site, requests);
         ASSERT_TRUE(check.m_bRan) << check.m_strError;
         size_t boxesChecked = 0;
+        size_t shots = 0;
         for (const CPageReport& report : check.m_arrPages)
         {
             EXPECT_TRUE(PageIsClean(report));
+            if (!report.m_strShot.empty() && wxFileName::FileExists(report.m_strShot))
+                ++shots;
             if (report.m_nWindowWidth == kNarrowWindow)
             {
                 EXPECT_EQ(report.m_dPageWidth, kNarrowWindow) << report.m_strPage << " fits the narrow window";
@@ -725,20 +732,7 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
         }
         EXPECT_GT(boxesChecked, pages.size() * 2 * 8);
 
-        // What a visitor sees, for the reviewer.
-        std::vector<wxString> shots;
-        for (int width : {kDesktopWindow, kNarrowWindow})
-        {
-            shots.push_back(wxString::Format("--width=%d", width));
-            for (CBriselPageItem* item : pages)
-                shots.push_back((item == contact ? rendered : PageFile(item)) + "=" + shortName + "-" + item->m_strName +
-                                (width == kNarrowWindow ? "-480" : "-desktop"));
-        }
-        std::vector<wxString> args{site, artifacts};
-        args.insert(args.end(), shots.begin(), shots.end());
-        wxArrayString lines;
-        EXPECT_TRUE(RunTool("shoot-pages.js", args, lines, error)) << error << Lines(lines);
-        EXPECT_EQ(lines.size(), pages.size() * 2) << Lines(lines);
+        EXPECT_EQ(shots, pages.size() * 2) << "a picture of every page at both widths";
     }
 }
 
