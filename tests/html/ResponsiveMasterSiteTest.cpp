@@ -264,10 +264,16 @@ std::vector<SExpected> Expected(const SVariant& variant)
     }
     return expected;
 }
+// A case for each layout, so that the three spread over the suite's entries;
+// each publishes the same site and reads its pages at that layout's width.
+class ResponsiveMasterSite : public ::testing::TestWithParam<int>
+{
+};
 } // namespace
 
-TEST(ResponsiveMasterSite, EveryElementStandsOnItsDesignedBoxInEveryLayout)
+TEST_P(ResponsiveMasterSite, EveryElementStandsOnItsDesignedBoxInEveryLayout)
 {
+    const int layout = GetParam();
     testutil::CTempDir configFolder;
     siteops::CConfigGuard config(configFolder.Path());
     testutil::CTempDir project;
@@ -290,15 +296,20 @@ TEST(ResponsiveMasterSite, EveryElementStandsOnItsDesignedBoxInEveryLayout)
     ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
     const wxString site = published.Path();
 
-    // Every page is an HTML5 page without errors or warnings.
-    const CValidation validation = ValidateHtml(site, {}, true);
-    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-    EXPECT_TRUE(HtmlIsValid(validation));
+    // Every page is an HTML5 page without errors or warnings (the same
+    // markup for every layout: checked once).
+    if (layout == LayoutDefault)
+    {
+        const CValidation validation = ValidateHtml(site, {}, true);
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(HtmlIsValid(validation));
+    }
 
     std::vector<SExpected> expected;
     for (const SVariant& variant : kVariants)
         for (const SExpected& e : Expected(variant))
-            expected.push_back(e);
+            if (e.layout == layout)
+                expected.push_back(e);
     std::map<std::pair<int, wxString>, std::vector<wxString>> ids;
     for (const SExpected& e : expected)
         ids[{e.layout, e.page}].push_back(e.element);
@@ -326,3 +337,8 @@ TEST(ResponsiveMasterSite, EveryElementStandsOnItsDesignedBoxInEveryLayout)
             << e.page << " at " << kWindowWidth[e.layout] << " pixels";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ResponsiveMasterSite, ::testing::Range(0, int(LayoutCount)),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "width" + std::to_string(kWindowWidth[info.param]);
+                         });
