@@ -110,8 +110,7 @@ async function main()
          if (message.type() === 'error')
             process.stdout.write('CONSOLEERROR\t' + clean(message.text() + ' ' + ((message.location() && message.location().url) || '')) + '\n');
       });
-      await tab.clock.install({ time: 0 });
-      await tab.clock.pauseAt(1000);
+      await heldClock.hold(tab);
       await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 30000 });
       await heldClock.quicken(tab);
       await tab.evaluate(setup);

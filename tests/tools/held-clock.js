@@ -37,4 +37,28 @@ async function quicken(tab)
    });
 }
 
-module.exports = { quicken };
+// Installs the page's clock at 0 and holds it at 1000 before the page
+// loads. Installed, the clock runs with the wall clock until it is held, so
+// a loaded machine may take longer than that second between the two steps,
+// and the clock cannot be held in its past: it is then held at a later
+// time. No page has loaded yet, so no timer is due in between and the page
+// starts from a held clock all the same.
+async function hold(tab)
+{
+   await tab.clock.install({ time: 0 });
+   for (const time of [1000, 10000, 60000, 600000])
+   {
+      try
+      {
+         await tab.clock.pauseAt(time);
+         return;
+      }
+      catch (error)
+      {
+         if (!/past/.test(String(error && error.message)) || time === 600000)
+            throw error;
+      }
+   }
+}
+
+module.exports = { quicken, hold };

@@ -158,8 +158,7 @@ async function drive(browser, base, page, targets, wait, lines)
    });
    // Held from before the page loads, the clock runs the page's timers only
    // as pass() moves it on.
-   await tab.clock.install({ time: 0 });
-   await tab.clock.pauseAt(1000);
+   await heldClock.hold(tab);
    await tab.goto(base + page, { waitUntil: 'load', timeout: 30000 });
    await heldClock.quicken(tab);
    await tab.mouse.move(1, 1);

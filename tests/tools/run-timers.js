@@ -89,8 +89,7 @@ async function main()
       // Installed, the clock still runs with the wall clock until paused;
       // held from before the page loads, the page's timers fire only as the
       // steps move it on, however slowly a loaded machine runs the page.
-      await tab.clock.install({ time: 0 });
-      await tab.clock.pauseAt(1000);
+      await heldClock.hold(tab);
       await tab.goto(address, { waitUntil: 'load', timeout: 30000 });
       await heldClock.quicken(tab);
       await tab.evaluate(setup);
