@@ -80,6 +80,27 @@ function serve(root)
    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+// Clears what the page kept for its tab and leaves it for an empty one;
+// false when the page does not let go within a few seconds.
+async function emptied(tab)
+{
+   const leave = (async () =>
+   {
+      await tab.evaluate(() =>
+      {
+         try { sessionStorage.clear(); } catch (error) { /* storage refused: nothing kept */ }
+         window.name = '';
+      });
+      await tab.goto('about:blank', { timeout: 10000 });
+      return true;
+   })().catch(() => false);
+   let timer;
+   const late = new Promise((resolve) => { timer = setTimeout(() => resolve(false), 15000); });
+   const done = await Promise.race([leave, late]);
+   clearTimeout(timer);
+   return done;
+}
+
 async function main()
 {
    const args = process.argv.slice(2);
@@ -98,6 +119,15 @@ async function main()
       const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
       let width = 1280;
       let shot = '';
+      // One tab loads the pages one after another, as a visitor's does: a
+      // new tab for each page cost the browser four times the work of the
+      // page itself. Between two pages the tab is emptied (about:blank), so
+      // that the requests and messages of one page are never counted as the
+      // next one's, and what the page kept for its tab (sessionStorage, the
+      // window's name) is cleared, so that each page starts as in a tab of
+      // its own. A page that failed gets its tab closed and the next page a
+      // new one.
+      let tab = null;
       for (const request of args.slice(1))
       {
          const widthArgument = /^--width=(\d+)$/.exec(request);
@@ -116,7 +146,9 @@ async function main()
          const [page, ...ids] = request.split('|');
          const lines = ['PAGE\t' + clean(page) + '\t' + width];
          const refused = new Set();
-         const tab = await context.newPage();
+         if (!tab)
+            tab = await context.newPage();
+         let loaded = false;
          await tab.setViewportSize({ width: width, height: 1024 });
          tab.on('console', (message) =>
          {
@@ -178,13 +210,20 @@ async function main()
                await tab.screenshot({ path: shotFile, fullPage: true });
                lines.push('SHOT\t' + clean(shotFile));
             }
+            loaded = true;
          }
          catch (error)
          {
             ok = false;
             lines.push('PAGEERROR\t' + clean(error.message));
          }
-         await tab.close();
+         if (!loaded || !await emptied(tab))
+         {
+            await tab.close().catch(() => {});
+            tab = null;
+         }
+         if (tab)
+            await tab.removeAllListeners();
          process.stdout.write(lines.join('\n') + '\n');
       }
    }
