@@ -54,6 +54,16 @@ public:
     // the user has.
     static void CopyTemplates();
     static void CopyThemes();
+    // The same two copies on a worker thread, so that the main window need
+    // not wait for them. Whatever reads or writes the user's templates or
+    // themes calls WaitForLibraryCopies first (from any thread; it returns
+    // at once when no copy runs); FinishLibraryCopies also ends the thread,
+    // at exit. GetThemeNames lists the user's theme folders, sorted, the
+    // ones still being copied included, without waiting.
+    static void StartLibraryCopies();
+    static void WaitForLibraryCopies();
+    static void FinishLibraryCopies();
+    static wxArrayString GetThemeNames();
 
     // Interface language. LoadLanguage installs the catalogue the Language
     // setting names (nothing for "English" or when no language folder

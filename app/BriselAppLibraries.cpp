@@ -13,7 +13,11 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 namespace
 {
@@ -138,17 +142,11 @@ void CopyTemplateFolder(const wxString& source, const wxString& target)
             wxCopyFile(source + wxFILE_SEP_PATH + picture, pictureTo, false);
     }
 }
-} // namespace
 
-void CBriselApp::CopyTemplates()
+// The shipped template library (source) into the user's (target).
+void CopyTemplateLibrary(const wxString& source, const wxString& target)
 {
-    if (!GetAppSettings().m_bCopyTemplates)
-        return;
-    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
-    if (!wxDirExists(source))
-        return;
     wxLogNull quiet;
-    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
     CopyTemplateFolder(source, target);
     // Each sub-folder is a category of the library.
     wxDir dir(source);
@@ -166,23 +164,154 @@ void CBriselApp::CopyTemplates()
     }
 }
 
-void CBriselApp::CopyThemes()
+// The shipped folders of "themeroller" and the user's, and the shipped
+// themes the user has nothing of the same name for.
+struct SThemeCopy
 {
+    wxString source;
+    wxString target;
+    wxArrayString names;
+};
+
+SThemeCopy ThemesToCopy()
+{
+    SThemeCopy copy;
     if (!GetAppSettings().m_bCopyThemes)
-        return;
-    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "themeroller";
-    if (!wxDirExists(source))
-        return;
-    wxDir dir(source);
+        return copy;
+    copy.source = CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + "themeroller";
+    copy.target = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + "themeroller";
+    if (!wxDirExists(copy.source))
+        return copy;
+    wxDir dir(copy.source);
     if (!dir.IsOpened())
-        return;
-    const wxString target = GetUserDataFolder() + wxFILE_SEP_PATH + "themeroller";
+        return copy;
     wxString name;
     for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
     {
-        const wxString to = target + wxFILE_SEP_PATH + name;
-        if (wxFileName::Exists(to, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
-            continue;
-        wxCopyDir(source + wxFILE_SEP_PATH + name, to);
+        if (!wxFileName::Exists(copy.target + wxFILE_SEP_PATH + name, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+            copy.names.Add(name);
     }
+    return copy;
+}
+
+void CopyThemeFolders(const SThemeCopy& copy)
+{
+    for (const wxString& name : copy.names)
+        wxCopyDir(copy.source + wxFILE_SEP_PATH + name, copy.target + wxFILE_SEP_PATH + name);
+}
+
+// The copies made after start-up: the themes still being copied, and
+// whether a copy runs. The record is never destroyed, so that no thread is
+// left to end at exit (the application joins it first).
+struct SBackgroundCopy
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    std::atomic<bool> running{false};
+    std::thread worker;
+    wxArrayString themes;  // the names being copied, while running
+    wxString themesTarget; // where they go
+};
+
+SBackgroundCopy& BackgroundCopy()
+{
+    static auto* copy = new SBackgroundCopy;
+    return *copy;
+}
+} // namespace
+
+void CBriselApp::CopyTemplates()
+{
+    if (!GetAppSettings().m_bCopyTemplates)
+        return;
+    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
+    if (!wxDirExists(source))
+        return;
+    CopyTemplateLibrary(source, GetUserDataFolder() + wxFILE_SEP_PATH + "templates");
+}
+
+void CBriselApp::CopyThemes()
+{
+    CopyThemeFolders(ThemesToCopy());
+}
+
+void CBriselApp::StartLibraryCopies()
+{
+    SBackgroundCopy& background = BackgroundCopy();
+    WaitForLibraryCopies();
+    if (background.worker.joinable())
+        background.worker.join();
+
+    wxString templateSource, templateTarget;
+    if (GetAppSettings().m_bCopyTemplates)
+    {
+        const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
+        if (wxDirExists(source))
+        {
+            templateSource = source;
+            templateTarget = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
+        }
+    }
+    // The worker has copies of its own of these (the strings share no text).
+    const SThemeCopy themes = ThemesToCopy();
+    if (templateSource.empty() && themes.names.empty())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(background.mutex);
+        background.themes = themes.names;
+        background.themesTarget = themes.target;
+        background.running = true;
+    }
+    background.worker = std::thread([templateSource, templateTarget, themes, &background] {
+        if (!templateSource.empty())
+            CopyTemplateLibrary(templateSource, templateTarget);
+        CopyThemeFolders(themes);
+        std::lock_guard<std::mutex> lock(background.mutex);
+        background.running = false;
+        background.finished.notify_all();
+    });
+}
+
+void CBriselApp::WaitForLibraryCopies()
+{
+    SBackgroundCopy& background = BackgroundCopy();
+    if (!background.running)
+        return;
+    std::unique_lock<std::mutex> lock(background.mutex);
+    background.finished.wait(lock, [&] { return !background.running; });
+}
+
+void CBriselApp::FinishLibraryCopies()
+{
+    WaitForLibraryCopies();
+    SBackgroundCopy& background = BackgroundCopy();
+    if (background.worker.joinable())
+        background.worker.join();
+}
+
+wxArrayString CBriselApp::GetThemeNames()
+{
+    wxArrayString themes;
+    const wxString folder = GetUserDataFolder() + wxFILE_SEP_PATH + "themeroller";
+    {
+        // The themes still being copied are listed as they will be.
+        SBackgroundCopy& background = BackgroundCopy();
+        std::lock_guard<std::mutex> lock(background.mutex);
+        if (background.running && background.themesTarget == folder)
+            themes = background.themes;
+    }
+    if (wxDir::Exists(folder))
+    {
+        wxLogNull quiet;
+        wxDir dir(folder);
+        wxString name;
+        for (bool found = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); found;
+             found = dir.GetNext(&name))
+        {
+            if (themes.Index(name) == wxNOT_FOUND)
+                themes.Add(name);
+        }
+    }
+    themes.Sort();
+    return themes;
 }

@@ -145,6 +145,8 @@ bool IsValidThemeName(const wxString& name)
 
 wxString GetThemesFolder()
 {
+    // Its users read and write the folder: the shipped copy is complete first.
+    CBriselApp::WaitForLibraryCopies();
     return wxFileName(CBriselApp::GetUserDataFolder(), "themeroller").GetFullPath();
 }
 

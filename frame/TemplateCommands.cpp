@@ -26,6 +26,7 @@ bool CTemplateCommands::IsShippedTemplate(const wxString& path)
 {
     wxFileName file(path);
     file.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    CBriselApp::WaitForLibraryCopies(); // a template being copied is compared once complete
     const wxString shipped = CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
     const wxString user = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
     for (const wxString& folder : {shipped, user})

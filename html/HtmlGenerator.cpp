@@ -452,6 +452,7 @@ void CHtmlGenerator::WriteLibraryFiles(const wxString& folder)
         }
         const wxString target =
             wxFileName(JoinFolder(folder, PrepareImagesFolder(folder, "x.css")), m_strTheme).GetFullPath();
+        CBriselApp::WaitForLibraryCopies(); // the shipped themes are complete first
         const wxString source =
             wxFileName(wxFileName(CBriselApp::GetUserDataFolder(), "themeroller").GetFullPath(), m_strTheme)
                 .GetFullPath();

@@ -188,6 +188,7 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
         error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), name);
         return wxString();
     }
+    CBriselApp::WaitForLibraryCopies(); // the shipped templates are all there first
     wxFileName path(CBriselApp::GetUserDataFolder(), name + ".brst");
     path.AppendDir("templates");
     // Templates of the default category ("", the first entry of the

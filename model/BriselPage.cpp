@@ -600,6 +600,8 @@ wxString CBriselPage::GetThemePath()
     // that would reach another folder is not taken.
     if (!IsPlainFileName(m_strTheme))
         m_strTheme = kDefaultTheme;
+    // The folder is read by the caller: the shipped copy is complete first.
+    CBriselApp::WaitForLibraryCopies();
     wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
     folder.AppendDir("themeroller");
     folder.AppendDir(m_strTheme);

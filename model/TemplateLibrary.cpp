@@ -247,6 +247,8 @@ bool ReadLinkEntries(const wxString& path, std::vector<bool>& links)
 
 wxString CTemplateLibrary::GetFolder()
 {
+    // The library is read through this folder: the shipped copy is complete first.
+    CBriselApp::WaitForLibraryCopies();
     wxFileName folder = wxFileName::DirName(CBriselApp::GetUserDataFolder());
     folder.AppendDir("templates");
     return folder.GetPath();

@@ -153,6 +153,9 @@ void WriteStartupReport(const wxString& path, wxDocManager* manager)
         report << "frame\t" << rect.x << "\t" << rect.y << "\t" << rect.width << "\t" << rect.height << "\n";
     }
     report << "label\t" << CBriselApp::GetToolBarLabel(wxID_OPEN) << "\n";
+    // The themes the page's properties offer.
+    for (const wxString& theme : CBriselApp::GetThemeNames())
+        report << "theme\t" << theme << "\n";
     const wxScopedCharBuffer utf8 = report.utf8_str();
     CAtomicFileWriter::WriteFile(path, utf8.data(), utf8.length());
 }
@@ -203,8 +206,6 @@ bool CBriselApplication::OnInit()
     CBriselApp::LoadGradients();
     CBriselApp::LoadFileTypes();
     CBriselApp::LoadAnimations();
-    CBriselApp::CopyTemplates();
-    CBriselApp::CopyThemes();
 
     m_pDocManager = new wxDocManager(0, true);
     wxClassInfo* viewClass = wxClassInfo::FindClass("CBriselView");
@@ -223,6 +224,9 @@ bool CBriselApplication::OnInit()
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);
+    // The shipped templates and themes are copied while the window comes
+    // up; their readers wait for the copy.
+    CBriselApp::StartLibraryCopies();
     m_pDocManager->CreateDocument(wxEmptyString, wxDOC_NEW);
 
     struct sigaction action {};
@@ -249,6 +253,10 @@ bool CBriselApplication::OnInit()
 
 int CBriselApplication::OnExit()
 {
+    // The next start finds every copy complete; what the copy logged still
+    // reaches the log.
+    CBriselApp::FinishLibraryCopies();
+    wxLog::FlushActive();
     delete s_signalWatch;
     s_signalWatch = nullptr;
     if (m_pDocManager)

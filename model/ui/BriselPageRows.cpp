@@ -20,11 +20,9 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/fontenum.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -86,25 +84,6 @@ int LeadingNumber(const wxString& text)
             return INT_MAX;
     }
     return static_cast<int>(number);
-}
-
-// The folders of the jQuery UI themes, sorted so that the list keeps its
-// order between fills.
-wxArrayString ThemeFolders()
-{
-    wxArrayString themes;
-    const wxString folder = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + "themeroller";
-    if (!wxDir::Exists(folder))
-        return themes;
-    wxLogNull quiet;
-    wxDir dir(folder);
-    if (!dir.IsOpened())
-        return themes;
-    wxString name;
-    for (bool found = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); found; found = dir.GetNext(&name))
-        themes.Add(name);
-    themes.Sort();
-    return themes;
 }
 
 // The installed font families, when a test names them.
@@ -352,7 +331,8 @@ void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         wxPGChoices choices;
         int value = 0;
-        const wxArrayString themes = ThemeFolders();
+        // Sorted, so that the list keeps its order between fills.
+        const wxArrayString themes = CBriselApp::GetThemeNames();
         for (size_t i = 0; i < themes.size(); ++i)
         {
             choices.Add(themes[i]);

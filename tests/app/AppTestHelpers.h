@@ -9,7 +9,9 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
+#include <filesystem>
 #include <map>
+#include <string>
 
 namespace apptest
 {
@@ -92,5 +94,47 @@ inline std::string ReadText(const wxString& path)
 {
     const std::vector<unsigned char> bytes = testutil::FileBytes(path);
     return std::string(bytes.begin(), bytes.end());
+}
+// Everything below folder, by path relative to it: a file's bytes, "<folder>"
+// for a folder, "<link>" for a link (not followed).
+inline std::map<std::string, std::string> FolderContents(const wxString& folder)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> contents;
+    const fs::path root(folder.utf8_string());
+    std::error_code error;
+    if (!fs::is_directory(root, error))
+        return contents;
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error))
+    {
+        const std::string name = fs::relative(it->path(), root).string();
+        if (it->is_symlink())
+            contents[name] = "<link>";
+        else if (it->is_directory())
+            contents[name] = "<folder>";
+        else
+            contents[name] = ReadText(wxString::FromUTF8(it->path().string()));
+    }
+    return contents;
+}
+// The names of the entries in which two FolderContents differ, one a line
+// ("" when they are the same): the contents themselves are too long to show.
+inline std::string Differences(const std::map<std::string, std::string>& left,
+                               const std::map<std::string, std::string>& right)
+{
+    std::string names;
+    for (const auto& [name, bytes] : left)
+    {
+        const auto found = right.find(name);
+        if (found == right.end())
+            names += "only on the left: " + name + "\n";
+        else if (found->second != bytes)
+            names += "not the same: " + name + "\n";
+    }
+    for (const auto& entry : right)
+        if (left.find(entry.first) == left.end())
+            names += "only on the right: " + entry.first + "\n";
+    return names;
 }
 } // namespace apptest

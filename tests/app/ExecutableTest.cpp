@@ -17,6 +17,8 @@
 #include <thread>
 #include <unistd.h>
 
+using apptest::Differences;
+using apptest::FolderContents;
 using apptest::ReadText;
 using apptest::WriteText;
 
@@ -165,6 +167,57 @@ TEST(Executable, StartsWithOneWindowAndAnIndexPageAndEndsOnSigterm)
     const std::string config = ReadText(home.Path() + "/config/Brisel/Brisel.conf");
     EXPECT_EQ(config.rfind("Language=German\n", 0), 0u) << config;
     EXPECT_NE(config.find("file1=" + project + "\n"), std::string::npos) << config;
+}
+
+// The shipped templates and themes are copied while the window comes up:
+// the theme choices shown right after the start are all of them, and the
+// home folder ends with exactly the copies, the settings and the report.
+TEST(Executable, AFirstStartLeavesTheShippedLibraryInTheHomeFolder)
+{
+    const wxString resources = wxString::FromUTF8(getenv("BRISEL_RESOURCES_DIR"));
+    const auto templates = FolderContents(resources + "/templates");
+    const auto themes = FolderContents(resources + "/themeroller");
+    ASSERT_GT(templates.size(), 2u) << resources;
+    ASSERT_GT(themes.size(), 100u) << resources;
+    std::map<std::string, std::string> expected = {
+        {"config", "<folder>"},         {"config/Brisel", "<folder>"},
+        {"data", "<folder>"},           {"data/Brisel", "<folder>"},
+        {"data/Brisel/extensions", "<folder>"}, {"data/Brisel/templates", "<folder>"},
+        {"data/Brisel/themeroller", "<folder>"},
+    };
+    for (const auto& [name, bytes] : templates)
+    {
+        // Templates and their pictures are all the shipped library holds.
+        ASSERT_TRUE(bytes == "<folder>" || wxString(name).EndsWith(".brst") || wxString(name).EndsWith(".jpg")) << name;
+        expected["data/Brisel/templates/" + name] = bytes;
+    }
+    wxArrayString themeNames;
+    for (const auto& [name, bytes] : themes)
+    {
+        expected["data/Brisel/themeroller/" + name] = bytes;
+        if (bytes == "<folder>" && name.find('/') == std::string::npos)
+            themeNames.Add(wxString::FromUTF8(name));
+    }
+    themeNames.Sort();
+
+    testutil::CTempDir home;
+    CRun run = Start(home.Path());
+    ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
+    wxArrayString shown;
+    for (const wxArrayString& line : Lines(run.report, "theme"))
+        shown.Add(line[1]);
+    EXPECT_EQ(shown, themeNames) << ReadText(run.report);
+    EXPECT_EQ(Stop(run), 0);
+
+    auto left = FolderContents(home.Path());
+    // The settings written at exit and the report are there; their words
+    // are checked by the test above.
+    for (const char* name : {"config/Brisel/Brisel.conf", "startup-report.txt"})
+    {
+        EXPECT_EQ(left.count(name), 1u) << name;
+        left.erase(name);
+    }
+    EXPECT_EQ(Differences(left, expected), "");
 }
 
 TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)

@@ -1,11 +1,21 @@
 #include "AppTestHelpers.h"
 #include "app/ScreenScale.h"
+#include "app/Theme.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
+#include "model/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+
+#include <functional>
+
 using apptest::CFreshUser;
+using apptest::Differences;
+using apptest::FolderContents;
 using apptest::ReadText;
 using apptest::WriteText;
 
@@ -193,6 +203,84 @@ TEST(Libraries, ShippedTemplateCategoriesComeWithTheirPictures)
     EXPECT_FALSE(wxFileExists(user.UserData() + "/templates/Business/notes.txt"));
     EXPECT_EQ(ReadText(user.UserData() + "/templates/Events/Fair.brst"), "shipped fair");
     EXPECT_EQ(ReadText(user.UserData() + "/templates/Blocked"), "a file of mine");
+}
+
+// The copies made on a worker thread while the window comes up, from the
+// shipped library: a reader right after the start finds all of it, and the
+// user data folder ends as the copies made at once leave it.
+TEST(Libraries, CopiesMadeInTheBackgroundAreCompleteForEveryReader)
+{
+    const wxString resources = CBriselApp::GetResourcesFolder();
+    ASSERT_TRUE(wxDirExists(resources + "/templates") && wxDirExists(resources + "/themeroller")) << resources;
+    std::map<std::string, std::string> atOnce;
+    {
+        CFreshUser user;
+        CBriselApp::CopyTemplates();
+        CBriselApp::CopyThemes();
+        atOnce = FolderContents(user.UserData());
+    }
+    ASSERT_GT(atOnce.size(), 100u);
+    wxArrayString shippedThemes;
+    {
+        wxDir dir(resources + "/themeroller");
+        wxString name;
+        for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
+            shippedThemes.Add(name);
+        shippedThemes.Sort();
+    }
+    ASSERT_GT(shippedThemes.size(), 1u);
+
+    struct Case
+    {
+        const char* reader;
+        std::function<void(CFreshUser&)> read;
+    } cases[] = {
+        {"the page's theme choices",
+         [&](CFreshUser&) { EXPECT_EQ(CBriselApp::GetThemeNames(), shippedThemes); }},
+        {"a page's theme folder",
+         [&](CFreshUser&) {
+             CBriselPageItem item;
+             item.m_Page.m_strTheme = shippedThemes.Last();
+             EXPECT_EQ(Differences(FolderContents(item.m_Page.GetThemePath()),
+                                   FolderContents(resources + "/themeroller/" + shippedThemes.Last())),
+                       "");
+         }},
+        {"the theme editors",
+         [&](CFreshUser& user) {
+             EXPECT_EQ(themes::GetThemesFolder(), user.UserData() + "/themeroller");
+             EXPECT_EQ(Differences(FolderContents(user.UserData()), atOnce), "");
+         }},
+        {"the template library",
+         [&](CFreshUser& user) {
+             EXPECT_EQ(CTemplateLibrary::GetFolder(), user.UserData() + "/templates");
+             EXPECT_EQ(Differences(FolderContents(user.UserData()), atOnce), "");
+         }},
+        {"a template's path",
+         [&](CFreshUser& user) {
+             wxString error;
+             const wxString path = CBriselDoc::GetTemplatePath("Business", "Restaurant", error);
+             EXPECT_EQ(path, user.UserData() + "/templates/Business/Restaurant.brst") << error;
+             EXPECT_EQ(Differences(FolderContents(user.UserData()), atOnce), "");
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        CFreshUser user;
+        CBriselApp::StartLibraryCopies();
+        c.read(user);
+        CBriselApp::FinishLibraryCopies();
+        EXPECT_EQ(Differences(FolderContents(user.UserData()), atOnce), "") << c.reader;
+        EXPECT_EQ(CBriselApp::GetThemeNames(), shippedThemes) << c.reader;
+    }
+
+    // The settings that turn the copies off turn these off too.
+    CFreshUser user;
+    GetAppSettings().m_bCopyTemplates = false;
+    GetAppSettings().m_bCopyThemes = false;
+    CBriselApp::StartLibraryCopies();
+    EXPECT_TRUE(CBriselApp::GetThemeNames().empty());
+    CBriselApp::FinishLibraryCopies();
+    EXPECT_TRUE(FolderContents(user.UserData()).empty());
 }
 
 TEST(Libraries, FontSizesScaleForTheScreenResolution)
