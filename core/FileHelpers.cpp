@@ -485,7 +485,8 @@ bool CopyBytes(int in, int out, const wxString& source, const wxString& target, 
             continue;
         if (got < 0)
         {
-            SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), source, SystemReason(errno)));
+            SetCopyError(error,
+                         wxString::Format(_("The file \"%s\" cannot be read: %s."), source, SystemReason(errno)));
             return false;
         }
         if (got == 0)

@@ -2018,7 +2018,10 @@ TEST(WebTextAssets, ATextReadFromAProjectCountsTheFilesItLinksToAsWhenRead)
         {"the scheme as words", {{"see file:///tmp/a.pdf", ""}, {"site", "https://example.com/"}}, "", 0},
         {"a link to a file", {{"doc", "file:///tmp/a.pdf"}}, "", 1},
         {"a file in a popup", {{"doc", popup}}, "", 1},
-        {"two files and a site", {{"a", "file:///tmp/a.pdf"}, {"b", "https://example.com/"}, {"c", "file://b.pdf"}}, "", 2},
+        {"two files and a site",
+         {{"a", "file:///tmp/a.pdf"}, {"b", "https://example.com/"}, {"c", "file://b.pdf"}},
+         "",
+         2},
         {"a background picture", {{"plain", ""}}, "/tmp/back.png", 1},
     };
     for (const Case& c : cases)
