@@ -451,6 +451,64 @@ int OpenRegularFile(const wxString& path, struct stat& info, wxString* error)
     }
     return fd;
 }
+
+// Copies what is left of in to out: inside the kernel where the file system
+// can (one call for a picture, no buffer in between), by reading and
+// writing otherwise. False with error set when a read or a write failed.
+bool CopyBytes(int in, int out, const wxString& source, const wxString& target, wxString* error)
+{
+    for (;;)
+    {
+        const ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (copied > 0)
+            continue;
+        if (copied < 0 && errno == EINTR)
+            continue;
+        if (copied < 0 && errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP &&
+            errno != EBADF && errno != EPERM && errno != ETXTBSY)
+        {
+            SetCopyError(error, errno == ENOSPC || errno == EFBIG || errno == EDQUOT
+                                    ? wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno))
+                                    : wxString::Format(_("The file \"%s\" cannot be read: %s."), source,
+                                                       SystemReason(errno)));
+            return false;
+        }
+        // The end of the file, or a file system that copies no bytes
+        // itself: whatever is left is read and written below.
+        break;
+    }
+    std::vector<char> buffer(64 * 1024);
+    for (;;)
+    {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            SetCopyError(error,
+                         wxString::Format(_("The file \"%s\" cannot be read: %s."), source, SystemReason(errno)));
+            return false;
+        }
+        if (got == 0)
+            return true;
+        const char* bytes = buffer.data();
+        size_t left = static_cast<size_t>(got);
+        while (left > 0)
+        {
+            const ssize_t written = ::write(out, bytes, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+            {
+                SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target,
+                                                     SystemReason(written < 0 ? errno : ENOSPC)));
+                return false;
+            }
+            bytes += written;
+            left -= static_cast<size_t>(written);
+        }
+    }
+}
 } // namespace
 
 bool IsCopyableFile(const wxString& path, wxString* error)
@@ -496,47 +554,45 @@ bool CopyRegularFile(const wxString& source, const wxString& target, wxString* e
         ::close(in);
         return false;
     }
-    std::vector<char> buffer(64 * 1024);
-    bool ok = true;
-    for (;;)
-    {
-        const ssize_t got = ::read(in, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-        {
-            SetCopyError(error, wxString::Format(_("The file \"%s\" cannot be read: %s."), source, SystemReason(errno)));
-            ok = false;
-            break;
-        }
-        if (got == 0)
-            break;
-        const char* bytes = buffer.data();
-        size_t left = static_cast<size_t>(got);
-        while (ok && left > 0)
-        {
-            const ssize_t written = ::write(out, bytes, left);
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-            {
-                SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target,
-                                                     SystemReason(written < 0 ? errno : ENOSPC)));
-                ok = false;
-                break;
-            }
-            bytes += written;
-            left -= static_cast<size_t>(written);
-        }
-        if (!ok)
-            break;
-    }
+    bool ok = CopyBytes(in, out, source, target, error);
     ::close(in);
     if (::close(out) != 0 && ok)
     {
         SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
         ok = false;
     }
+    if (!ok)
+        ::unlink(targetName);
+    return ok;
+}
+
+bool CopyToNewFile(const wxString& source, const wxString& target, wxString* error)
+{
+    struct stat from;
+    const int in = OpenRegularFile(source, from, error);
+    if (in < 0)
+        return false;
+    const auto targetName = target.fn_str();
+    const int out = ::open(targetName, O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
+    if (out < 0)
+    {
+        const int failure = errno;
+        SetCopyError(error, failure == EEXIST
+                                ? wxString::Format(_("\"%s\" cannot be written: a file of that name is there."), target)
+                            : failure == EROFS
+                                ? wxString::Format(_("\"%s\" cannot be written: the file system is read-only."), target)
+                                : wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(failure)));
+        ::close(in);
+        return false;
+    }
+    bool ok = CopyBytes(in, out, source, target, error);
+    ::close(in);
+    if (::close(out) != 0 && ok)
+    {
+        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
+        ok = false;
+    }
+    // Only the file made here is removed: the name was free.
     if (!ok)
         ::unlink(targetName);
     return ok;

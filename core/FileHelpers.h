@@ -56,6 +56,14 @@ bool wxCopyDir(wxString source, wxString target);
 // copied; a partly written target is removed.
 bool CopyRegularFile(const wxString& source, const wxString& target, wxString* error = nullptr);
 
+// Copies the regular file source to target, which must not exist yet (it is
+// made, never replaced), and leaves it unflushed: after many copies the
+// caller flushes the file system once (FlushFileSystemOf) before anything
+// names them. Refuses what CopyRegularFile refuses. False with error set
+// (ready to show) when nothing or not all was copied; a partly written
+// target is removed.
+bool CopyToNewFile(const wxString& source, const wxString& target, wxString* error = nullptr);
+
 // Flushes everything written to the file system that holds folder to the
 // disk, in one call (after many files were copied there, instead of one
 // flush per file). False with error set (ready to show) when the folder

@@ -314,8 +314,7 @@ bool HaveSameContents(const wxString& a, const wxString& b)
 
 // Copies a regular file through the atomic writer, so that a copy that
 // fails half-way never leaves a damaged file under the target's name.
-// With flush false, the copy is left for the caller to flush (with others).
-bool CopyFileSafely(const wxString& source, const wxString& target, wxString* error = nullptr, bool flush = true)
+bool CopyFileSafely(const wxString& source, const wxString& target, wxString* error = nullptr)
 {
     if (!IsRegularFile(source))
     {
@@ -332,7 +331,6 @@ bool CopyFileSafely(const wxString& source, const wxString& target, wxString* er
         return false;
     }
     CAtomicFileWriter writer;
-    writer.SetFlushToDisk(flush);
     if (!writer.Open(target, error))
         return false;
     std::vector<char> buffer(256 * 1024);
@@ -983,7 +981,7 @@ struct SAssetCopies
         m_bCopied = m_bCopied || copied;
         if (changed && name != named)
             m_Found.emplace(named, name);
-        else if (!changed)
+        else // not to be copied, or a copy that failed: tried once
             m_Kept.insert(named);
         return changed;
     }
@@ -1089,8 +1087,12 @@ bool CBriselDoc::CopyAndUpdateImageFile(const wxString& folder, wxString& path, 
         target.SetName(wxString::Format("%s_%d", base, n));
     }
 
-    // Unflushed only when the caller flushes the copies together.
-    if (CopyFileSafely(path, target.GetFullPath(), nullptr, !copied))
+    // The name is free: a copy the caller flushes together with the others
+    // is made under it directly (a crash before that flush leaves, at worst,
+    // a file no project names yet); a single copy goes through the durable
+    // writer.
+    const bool done = copied ? CopyToNewFile(path, target.GetFullPath()) : CopyFileSafely(path, target.GetFullPath());
+    if (done)
     {
         path = target.GetFullPath();
         if (copied)

@@ -469,6 +469,72 @@ TEST(FileHelpers, CopyRegularFileCopiesOnlyFilesAndSaysWhyNot)
     ::umount2(mountPoint.Path().fn_str(), MNT_DETACH);
 }
 
+// A copy into a free name: made there with the bytes (small and large
+// files alike), never over a file that is there, never of anything but a
+// regular file; a copy that cannot be finished leaves no file behind.
+TEST(FileHelpers, CopyToNewFileMakesTheTargetOrNothing)
+{
+    CTempDir temp;
+    WriteText(temp.File("page.html"), "<p>page</p>");
+    const std::string large(3 * 1024 * 1024 + 17, 'y');
+    WriteText(temp.File("large.bin"), large);
+    WriteText(temp.File("empty.txt"), "");
+    WriteText(temp.File("there.html"), "kept");
+    ASSERT_EQ(::mkfifo(temp.File("pipe").fn_str(), 0600), 0);
+    ASSERT_TRUE(fs::create_directory(P(temp.File("folder"))));
+
+    struct Case
+    {
+        wxString source, target;
+        const char* error; // "" when copied
+    } const cases[] = {
+        {temp.File("page.html"), temp.File("copy.html"), ""},
+        {temp.File("large.bin"), temp.File("large copy.bin"), ""},
+        {temp.File("empty.txt"), temp.File("empty copy.txt"), ""},
+        {temp.File("page.html"), temp.File("there.html"), "\"%s\" cannot be written: a file of that name is there."},
+        {temp.File("page.html"), temp.File("page.html"), "\"%s\" cannot be written: a file of that name is there."},
+        {temp.File("pipe"), temp.File("t1"), "\"%s\" is a named pipe, not a file."},
+        {temp.File("folder"), temp.File("t2"), "\"%s\" is a folder, not a file."},
+        {temp.File("missing"), temp.File("t3"), "The file \"%s\" cannot be read: No such file or directory."},
+        {temp.File("page.html"), temp.File("no/such/folder"), "\"%s\" cannot be written: No such file or directory."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.source + " -> " + c.target);
+        const std::string before = fs::exists(P(c.target)) ? ReadText(c.target) : std::string();
+        wxString error;
+        const bool copied = CopyToNewFile(c.source, c.target, &error);
+        if (*c.error)
+        {
+            EXPECT_FALSE(copied);
+            const bool targetFault = wxString(c.error).Contains(" cannot be written");
+            EXPECT_EQ(error, wxString::Format(c.error, targetFault ? c.target : c.source));
+            if (fs::exists(P(c.target)))
+            {
+                EXPECT_EQ(ReadText(c.target), before);
+            }
+        }
+        else
+        {
+            EXPECT_TRUE(copied) << error;
+            EXPECT_EQ(ReadText(c.target), ReadText(c.source));
+        }
+    }
+    EXPECT_FALSE(fs::exists(P(temp.File("t1"))));
+    EXPECT_FALSE(fs::exists(P(temp.File("t2"))));
+    EXPECT_FALSE(fs::exists(P(temp.File("t3"))));
+
+    // A disk that fills up during the copy: the half-written copy goes.
+    CTempDir mountPoint;
+    if (::mount("tmpfs", mountPoint.Path().fn_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no small file system can be mounted here";
+    wxString error;
+    EXPECT_FALSE(CopyToNewFile(temp.File("large.bin"), mountPoint.File("large.bin"), &error));
+    EXPECT_EQ(error, "\"" + mountPoint.File("large.bin") + "\" cannot be written: No space left on device.");
+    EXPECT_FALSE(fs::exists(P(mountPoint.File("large.bin"))));
+    ::umount2(mountPoint.Path().fn_str(), MNT_DETACH);
+}
+
 TEST(FileHelpers, ExtractResourceFileWritesTheBytes)
 {
     CTempDir temp;

@@ -385,6 +385,59 @@ TEST(AssetFolder, ObjectsThatNameTheSameFileShareItsCopy)
     EXPECT_EQ(FileBytes(assets + "/logo_2.png"), std::vector<unsigned char>({2, 2}));
 }
 
+// A file that cannot be copied (a folder or a named pipe under a picture's
+// name, a file that is gone) keeps the name the objects gave it, and the
+// others are copied all the same; the folder then holds the copies and
+// nothing else (no file half made, no temporary file).
+TEST(AssetFolder, AFileThatCannotBeCopiedKeepsItsNameAndTheOthersAreCopied)
+{
+    CSaveFolder folder;
+    const wxString outside = folder.dir.Path() + "/outside";
+    ASSERT_TRUE(wxFileName::Mkdir(outside) && wxFileName::Mkdir(outside + "/folder.png"));
+    ASSERT_EQ(::mkfifo((outside + "/pipe.png").fn_str(), 0600), 0);
+    ASSERT_TRUE(WriteFileBytes(outside + "/sky.png", {1, 2}));
+    ASSERT_TRUE(WriteFileBytes(outside + "/sea.png", {3}));
+    folder.doc.m_strProjectPath = folder.path;
+    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
+    const wxString named[] = {outside + "/sky.png",  outside + "/folder.png", outside + "/pipe.png",
+                              outside + "/gone.png", outside + "/sky.png",    outside + "/pipe.png",
+                              outside + "/sea.png"};
+    std::vector<CProjectTestObject*> objects;
+    for (const wxString& file : named)
+    {
+        auto* object = new CProjectTestObject;
+        object->m_strAsset = file;
+        page.m_arrObjects.push_back(object);
+        objects.push_back(object);
+    }
+    ASSERT_TRUE(folder.doc.CopyImages(nullptr));
+    const wxString assets = folder.dir.Path() + "/site";
+    const wxString after[] = {assets + "/sky.png",   outside + "/folder.png", outside + "/pipe.png",
+                              outside + "/gone.png", assets + "/sky.png",     outside + "/pipe.png",
+                              assets + "/sea.png"};
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(objects[i]->m_strAsset, after[i]) << i;
+    EXPECT_EQ(FileBytes(assets + "/sky.png"), std::vector<unsigned char>({1, 2}));
+    EXPECT_EQ(FileBytes(assets + "/sea.png"), std::vector<unsigned char>({3}));
+    wxArrayString inFolder;
+    wxDir::GetAllFiles(assets, &inFolder, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+    inFolder.Sort();
+    EXPECT_EQ(std::vector<wxString>(inFolder.begin(), inFolder.end()),
+              (std::vector<wxString>{assets + "/sea.png", assets + "/sky.png"}));
+
+    wxString error;
+    ASSERT_TRUE(folder.doc.SaveProject(folder.path, error)) << error;
+    CBriselDoc reopened;
+    ASSERT_TRUE(reopened.OpenProject(folder.path, error)) << error;
+    std::vector<wxString> read;
+    for (CBriselObject* object : reopened.m_arrPageItems[0]->m_Page.m_arrObjects)
+        if (auto* test = wxDynamicCast(object, CProjectTestObject))
+            read.push_back(test->m_strAsset);
+    ASSERT_GE(read.size(), std::size(after));
+    read.erase(read.begin(), read.end() - static_cast<std::ptrdiff_t>(std::size(after)));
+    EXPECT_EQ(read, std::vector<wxString>(std::begin(after), std::end(after)));
+}
+
 // The copy gives the names the objects hold afterwards, each once and in
 // the order of the objects: the files the save then looks for are those
 // FindMissingFiles would find. The project written after it stores each

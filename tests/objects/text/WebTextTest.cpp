@@ -1998,3 +1998,52 @@ TEST(WebTextAssets, TheFilesATextLinksToAreCountedAgainAfterItsLinksChange)
     EXPECT_EQ(read.GetAssetCount(), 1);
     EXPECT_EQ(read.GetAssetCount(), 1);
 }
+
+// A text read from a project answers the save's count of the files it links
+// to without being read when its stored form cannot hold a link to a file:
+// the count is the one the read text gives, whatever the links and words,
+// and the text saves the bytes it was read from.
+TEST(WebTextAssets, ATextReadFromAProjectCountsTheFilesItLinksToAsWhenRead)
+{
+    const wxString popup = "javascript:popupwnd('file:///tmp/a.pdf','no','no','no','no','no','no',0,0,200,200)";
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<wxString, wxString>> runs; // text, link ("" for none)
+        const char* background;
+        int files;
+    } const cases[] = {
+        {"no link", {{"plain", ""}}, "", 0},
+        {"a web link", {{"site", "https://example.com/file"}}, "", 0},
+        {"the scheme as words", {{"see file:///tmp/a.pdf", ""}, {"site", "https://example.com/"}}, "", 0},
+        {"a link to a file", {{"doc", "file:///tmp/a.pdf"}}, "", 1},
+        {"a file in a popup", {{"doc", popup}}, "", 1},
+        {"two files and a site",
+         {{"a", "file:///tmp/a.pdf"}, {"b", "https://example.com/"}, {"c", "file://b.pdf"}},
+         "",
+         2},
+        {"a background picture", {{"plain", ""}}, "/tmp/back.png", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CTextPage page;
+        CWebText* text = page.Add();
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs;
+        for (const auto& [words, link] : c.runs)
+            runs.push_back({words, link.empty() ? Font() : Font() + Link(CRichTextLink(link))});
+        CBufferBuilder(text->GetBuffer()).Paragraph(runs);
+        text->m_strBackgroundImage = c.background;
+        const std::vector<unsigned char> bytes =
+            testutil::StoreWith([&](wxSerialize& ar) { text->Serialize(ar); });
+
+        CWebText read(wxRect(3, 4, 120, 30));
+        read.m_pPageItem = text->m_pPageItem;
+        ASSERT_TRUE(ReadTextFromBlock(bytes, CBriselDoc::CurrentFileVersion, read, true));
+        EXPECT_EQ(read.GetAssetCount(), c.files);
+        EXPECT_EQ(read.GetAssetCount(), c.files);
+        EXPECT_EQ(testutil::StoreWith([&](wxSerialize& ar) { read.Serialize(ar); }), bytes);
+        // The text read in full counts the same links.
+        EXPECT_EQ(read.GetAssetCountEx() + (*c.background ? 1 : 0), c.files);
+    }
+}
