@@ -265,8 +265,10 @@ public:
     // Copies the files objects use into the asset folder (null: the whole tree).
     bool CopyImages(CBriselPageItem* item);
     // The same, giving the file names the objects hold after the copy, each
-    // once, in the order of the pages and their objects.
-    bool CopyImages(CBriselPageItem* item, wxArrayString* names);
+    // once, in the order of the pages and their objects. False with
+    // flushError set when the copies were made but the disk reported that
+    // they could not be written: no project may name them then.
+    bool CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError = nullptr);
     // Copies the file at path into folder (unless an equal file is there) and
     // points path at the copy; false when path stays as it is. With copied,
     // the copy is not flushed (the caller flushes the folder) and *copied

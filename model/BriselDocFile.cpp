@@ -800,7 +800,18 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     wxArrayString namesAfterCopy;
     if (GetAppSettings().m_bEnableAssetManagement)
     {
-        copiedNames = CopyImages(nullptr, &namesAfterCopy);
+        wxString flushError;
+        copiedNames = CopyImages(nullptr, &namesAfterCopy, &flushError);
+        // Copies the disk did not take are not named by a project written
+        // now: the file on the disk stays as it was.
+        if (!flushError.empty())
+        {
+            if (!m_bOffScreen)
+                wxLogError(_("\"%s\" was not saved: the files the project uses were copied into the folder \"%s\", "
+                             "but the disk did not take them.\n\n%s"),
+                           path, GetAssetFolder(), flushError);
+            return false;
+        }
         if (!copiedNames && !m_bOffScreen)
             wxLogError(_("The files the project uses could not be copied into the folder \"%s\": the folder "
                          "cannot be made there."),
@@ -1029,7 +1040,7 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
     return CopyImages(item, nullptr);
 }
 
-bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names)
+bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError)
 {
     // The folder is made once for the whole copy: when it cannot be (a
     // read-only disk), nothing is copied and the caller says so.
@@ -1053,8 +1064,13 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names)
     else
         CopyPageImages(copies, item);
     // The project that names the copies is written after them.
-    if (copies.m_bCopied)
-        FlushFileSystemOf(folder);
+    wxString error;
+    if (copies.m_bCopied && !FlushFileSystemOf(folder, &error))
+    {
+        if (flushError)
+            *flushError = error;
+        return false;
+    }
     if (names)
         *names = std::move(seen.m_Names);
     return true;
