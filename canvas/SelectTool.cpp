@@ -350,8 +350,14 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
         if (after[i].area == before[i].area)
             continue;
         moved = true;
-        canvas->RefreshRect(before[i].area, true);
-        canvas->RefreshRect(after[i].area, true);
+        // A small step: one area over both places.
+        if (after[i].area.Intersects(before[i].area))
+            canvas->RefreshRect(after[i].area.Union(before[i].area), true);
+        else
+        {
+            canvas->RefreshRect(before[i].area, true);
+            canvas->RefreshRect(after[i].area, true);
+        }
     }
     // A group's tracker spans its members: the box around them is repainted.
     wxRect groupBefore, groupAfter;
