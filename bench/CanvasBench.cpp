@@ -1,11 +1,13 @@
 // Dragging a selection on a busy page through the canvas's own handlers:
 // a page of texts, images and boxes, 20 of them selected, moved by 300
-// pointer motions. Each frame is timed from the motion event through the
-// painting of the area it damaged (the selection's old and new bounds),
-// painted as the paint handler paints, into an off-screen buffer; the
-// baseline, measured in the same run, is a paint of the whole window with
-// nothing selected. Hovering (motion without the
-// button) is timed on the large page and on one a tenth its size.
+// pointer motions. Each frame is timed twice from the motion event: through
+// the painting of the box around the selection's old and new bounds,
+// painted as the paint handler paints, into an off-screen buffer (frame_*);
+// and through the window's own repaint of what the motion damaged, by the
+// canvas's paint handler on the real window (window_frame_*). The baselines,
+// measured in the same run, are a paint of the whole window with nothing
+// selected, into the buffer and through the paint handler. Hovering (motion
+// without the button) is timed on the large page and on one a tenth its size.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -28,6 +30,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
@@ -95,6 +98,16 @@ struct SPage
         }
         item->m_Page.m_sizePage = wxSize(2000, 3000);
         view->OnInitialUpdate();
+        // The window is mapped and painted once before anything is timed.
+        canvas->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
+        for (int i = 0; i < 2500 && paints == 0; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
         Flush();
     }
 
@@ -143,6 +156,7 @@ struct SPage
     }
 
     wxBitmap buffer;
+    int paints = 0; // paint events the window has had
 
     void Motion(const wxPoint& point, bool left)
     {
@@ -191,7 +205,7 @@ wxString Picture()
 void BM_DragSelection(benchmark::State& state)
 {
     SPage page(static_cast<int>(state.range(0)), Picture());
-    std::vector<double> frames, fulls;
+    std::vector<double> frames, fulls, windowFrames, windowFulls;
     for (auto _ : state)
     {
         // Baseline: the whole visible page repainted with nothing selected.
@@ -202,6 +216,13 @@ void BM_DragSelection(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             page.Paint(wxRect());
             fulls.push_back(Seconds(start));
+        }
+        for (int i = 0; i < 30; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            page.canvas->Refresh();
+            page.canvas->Update();
+            windowFulls.push_back(Seconds(start));
         }
         // 20 objects near the top left selected; the drag starts on the first.
         CBriselObject* first = nullptr;
@@ -226,9 +247,15 @@ void BM_DragSelection(benchmark::State& state)
             const auto start = std::chrono::steady_clock::now();
             const wxRect before = page.SelectionBounds();
             page.Motion(point, true);
-            // The damaged area: where the selection was and where it is.
+            const double motion = Seconds(start);
+            // The box around where the selection was and where it is.
+            const auto paint = std::chrono::steady_clock::now();
             page.Paint(before.Union(page.SelectionBounds()));
-            const double s = Seconds(start);
+            const double s = motion + Seconds(paint);
+            // What the window repaints of the damage the motion reported.
+            const auto window = std::chrono::steady_clock::now();
+            page.canvas->Update();
+            windowFrames.push_back(motion + Seconds(window));
             page.Flush();
             frames.push_back(s);
             total += s;
@@ -244,6 +271,13 @@ void BM_DragSelection(benchmark::State& state)
     state.counters["full_paint_median_ms"] = fullMedian;
     state.counters["full_paint_p99_ms"] = Percentile(fulls, 0.99) * 1000;
     state.counters["median_ratio_frame_to_full"] = fullMedian > 0 ? frameMedian / fullMedian : 0;
+    const double windowMedian = Percentile(windowFrames, 0.5) * 1000;
+    const double windowFullMedian = Percentile(windowFulls, 0.5) * 1000;
+    state.counters["window_paints"] = page.paints;
+    state.counters["window_frame_median_ms"] = windowMedian;
+    state.counters["window_frame_p99_ms"] = Percentile(windowFrames, 0.99) * 1000;
+    state.counters["window_full_paint_median_ms"] = windowFullMedian;
+    state.counters["median_ratio_window_frame_to_full"] = windowFullMedian > 0 ? windowMedian / windowFullMedian : 0;
 }
 
 void BM_Hover(benchmark::State& state)

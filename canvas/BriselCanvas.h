@@ -20,6 +20,7 @@
 #include "objects/text/TextEditorHost.h"
 
 #include <wx/arrstr.h>
+#include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 #include <functional>
@@ -448,6 +449,10 @@ private:
     bool m_bLayoutPending = false;
     wxTimer* m_pSizeSyncTimer = nullptr; // owned
     wxTimer* m_pLayoutTimer = nullptr;   // owned
+    // The paint handler draws the damaged area here, in the program's own
+    // memory, and copies it to the window at once (the window system's
+    // surface takes every drawing call to the display server).
+    wxBitmap m_bmpPaint;
     // Image tools (CanvasImage.cpp).
     void ToggleCropMode();
     void EditStencil();

@@ -125,6 +125,8 @@ public:
     void DrawBackground(wxDC* dc);
     void DrawGrid(wxDC* dc);
     void DrawGuideLines(wxDC* dc, const wxRect& rect);
+    // The window area that object's drawing, outline and tracker may cover.
+    wxRect GetPaintedArea(CBriselObject* object) const;
 
     // ---- Guides and layout -------------------------------------------------
 

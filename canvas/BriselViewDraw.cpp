@@ -84,6 +84,21 @@ void CBriselView::ClearBackgroundCache()
     m_pBackgroundTile = nullptr;
 }
 
+wxRect CBriselView::GetPaintedArea(CBriselObject* object) const
+{
+    if (!object)
+        return wxRect();
+    wxRect area = object->m_rect;
+    const wxRect real = object->GetRealRect();
+    if (!real.IsEmpty())
+        area = area.IsEmpty() ? real : area.Union(real);
+    area.Inflate(Slack, Slack);
+    DocToClient(area);
+    // A pixel more on each side for the rounding of a zoomed view.
+    area.Inflate(1, 1);
+    return area;
+}
+
 void CBriselView::OnDraw(wxDC* dc)
 {
     if (!dc || !m_pPageItem)
@@ -104,10 +119,30 @@ void CBriselView::OnDraw(wxDC* dc)
     const wxRect area(0, 0, static_cast<int>(std::min<long long>(areaW, 1 << 24)),
                       static_cast<int>(std::min<long long>(areaH, 1 << 24)));
 
+    // The area being repainted, in page coordinates; empty when unclipped.
+    wxRect clipBox;
+    {
+        wxCoord cx, cy, cw, ch;
+        dc->GetClippingBox(&cx, &cy, &cw, &ch);
+        if (cw > 0 && ch > 0)
+            clipBox = wxRect(cx, cy, cw, ch);
+    }
+
+    // The page colour under the repainted area only: filling the whole
+    // area through the clip costs as much as the rest of a drag's frame.
     wxColour pageColour = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->SetBrush(wxBrush(pageColour));
-    dc->DrawRectangle(area);
+    if (clipBox.IsEmpty())
+        dc->DrawRectangle(area);
+    else
+    {
+        wxRect fill = clipBox;
+        fill.Inflate(2, 2);
+        fill.Intersect(area);
+        if (!fill.IsEmpty())
+            dc->DrawRectangle(fill);
+    }
 
     DrawBackground(dc);
     // Where the page ends: its right and bottom edges, under the objects.
@@ -127,13 +162,7 @@ void CBriselView::OnDraw(wxDC* dc)
     // Only what lies in the area being repainted is drawn: a drag repaints
     // a small part of a large page, and an object far off the page must not
     // reach the device context with coordinates it cannot scale.
-    wxRect visibleArea = area;
-    {
-        wxCoord cx, cy, cw, ch;
-        dc->GetClippingBox(&cx, &cy, &cw, &ch);
-        if (cw > 0 && ch > 0)
-            visibleArea = wxRect(cx, cy, cw, ch);
-    }
+    wxRect visibleArea = clipBox.IsEmpty() ? area : clipBox;
     visibleArea.Inflate(Slack, Slack);
     auto meets = [&visibleArea](const wxRect& r) {
         // In 64 bits: a rectangle near the end of the int range has a right

@@ -12,7 +12,8 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 
-#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
@@ -21,12 +22,29 @@
 
 void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
 {
-    wxAutoBufferedPaintDC dc(this);
-    // Outside the page's area the window shows the workspace colour.
-    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
-    dc.Clear();
-    DoPrepareDC(dc);
-    OnDraw(dc);
+    wxPaintDC window(this);
+    const wxSize size = GetClientSize();
+    const wxRect area = GetUpdateRegion().GetBox().Intersect(wxRect(size));
+    if (area.IsEmpty())
+        return;
+    // Of the window's size and pixel density, made again when either changes.
+    const double scale = GetContentScaleFactor();
+    if (!m_bmpPaint.IsOk() || m_bmpPaint.GetScaleFactor() != scale || m_bmpPaint.GetLogicalSize() != wxSize(size))
+    {
+        m_bmpPaint = wxBitmap();
+        m_bmpPaint.CreateWithDIPSize(size, scale);
+    }
+    {
+        wxMemoryDC dc(m_bmpPaint);
+        dc.SetClippingRegion(area);
+        // Outside the page's area the window shows the workspace colour.
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
+        dc.Clear();
+        DoPrepareDC(dc);
+        OnDraw(dc);
+    }
+    wxMemoryDC drawn(m_bmpPaint);
+    window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
 }
 
 void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}

@@ -311,6 +311,72 @@ void CSelectTool::OnMouseMove(CBriselView* view, wxMouseEvent& event, const wxPo
 
 void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
 {
+    CBriselCanvas* canvas = view->GetCanvas();
+    if (!canvas)
+    {
+        MoveSelection(view, event, point);
+        return;
+    }
+    // Where each selected object is painted now, with its container and the
+    // highlighted containers: a change of those repaints the whole canvas.
+    struct SPlace
+    {
+        CBriselObject* object;
+        wxRect area;
+        int container;
+        int group;
+    };
+    auto places = [view] {
+        std::vector<SPlace> list;
+        for (CBriselObject* object : view->GetSelection())
+            list.push_back({object, view->GetPaintedArea(object), object->m_nContainerID, object->m_nGroupID});
+        return list;
+    };
+    const std::vector<SPlace> before = places();
+    const std::vector<int> highlighted = canvas->m_arrHighlightedForms;
+    MoveSelection(view, event, point);
+    const std::vector<SPlace> after = places();
+    bool same = after.size() == before.size() && canvas->m_arrHighlightedForms == highlighted;
+    for (size_t i = 0; same && i < after.size(); ++i)
+        same = after[i].object == before[i].object && after[i].container == before[i].container;
+    if (!same)
+    {
+        canvas->Refresh();
+        return;
+    }
+    bool moved = false;
+    for (size_t i = 0; i < after.size(); ++i)
+    {
+        if (after[i].area == before[i].area)
+            continue;
+        moved = true;
+        // A small step: one area over both places.
+        if (after[i].area.Intersects(before[i].area))
+            canvas->RefreshRect(after[i].area.Union(before[i].area), true);
+        else
+        {
+            canvas->RefreshRect(before[i].area, true);
+            canvas->RefreshRect(after[i].area, true);
+        }
+    }
+    // A group's tracker spans its members: the box around them is repainted.
+    wxRect groupBefore, groupAfter;
+    for (size_t i = 0; moved && i < after.size(); ++i)
+    {
+        if (after[i].group == -1)
+            continue;
+        groupBefore = groupBefore.IsEmpty() ? before[i].area : groupBefore.Union(before[i].area);
+        groupAfter = groupAfter.IsEmpty() ? after[i].area : groupAfter.Union(after[i].area);
+    }
+    if (!groupBefore.IsEmpty())
+    {
+        canvas->RefreshRect(groupBefore, true);
+        canvas->RefreshRect(groupAfter, true);
+    }
+}
+
+void CSelectTool::MoveSelection(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
+{
     // The selection moves over the same page objects: its containers are
     // found once for the step.
     CFormsMemo forms;

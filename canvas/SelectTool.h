@@ -36,7 +36,10 @@ public:
 
 protected:
     void Hover(CBriselView* view, const wxPoint& point);
+    // One step of a move or a resize: the selection follows the pointer and
+    // the canvas repaints where the moved objects were and where they are.
     void DragObjects(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
+    void MoveSelection(CBriselView* view, wxMouseEvent& event, const wxPoint& point);
 
     int m_nGuideIndex = -1;
     int m_nGuidePosition = 0; // the guide's position when the drag began
