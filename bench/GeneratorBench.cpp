@@ -4,9 +4,13 @@
 // objects each, generated into a private temporary folder. After each
 // generation the same bytes are written to disk in the same folder, so the
 // ratio to plain writing is measured on the same machine at the same time,
-// measurement and baseline taking turns. The time per object should stay the
-// same as the page grows.
+// measurement and baseline taking turns. The baseline writes each file as the
+// generator writes a page (a temporary file renamed over the one written the
+// time before, not flushed); ratio_to_write_in_place compares with writing
+// over the file before in place instead. The time per object should stay
+// the same as the page grows.
 #include "core/AllocatorSettings.h"
+#include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
@@ -125,9 +129,21 @@ std::vector<wxString> FilesOf(const wxString& folder)
     return std::vector<wxString>(files.begin(), files.end());
 }
 
-// Writes copies of the files below folder, byte for byte, and answers the
+// The seconds writing the same bytes took, two ways.
+struct SWriteTimes
+{
+    // As the generator writes a page file: a temporary file beside the
+    // target, renamed over the file written the time before, not flushed.
+    double m_fReplaced = 0;
+    // Opened over the file written the time before (which is cut short)
+    // and written in place.
+    double m_fInPlace = 0;
+};
+
+// Writes copies of the files below folder, byte for byte, each in one call,
+// both ways (which one goes first takes turns with first), and answers the
 // seconds the writing took (reading them in happens before the clock runs).
-double WriteSameBytes(const wxString& folder, const wxString& copies)
+SWriteTimes WriteSameBytes(const wxString& folder, const wxString& copies, bool replacedFirst)
 {
     std::vector<std::vector<char>> contents;
     for (const wxString& file : FilesOf(folder))
@@ -138,15 +154,43 @@ double WriteSameBytes(const wxString& folder, const wxString& copies)
             in.Read(bytes.data(), bytes.size());
         contents.push_back(std::move(bytes));
     }
-    MakeSureDirectoryPathExists(copies);
-    const auto start = std::chrono::steady_clock::now();
-    for (size_t i = 0; i < contents.size(); ++i)
+    const wxString replaced = wxFileName(copies, "replaced").GetFullPath();
+    const wxString inPlace = wxFileName(copies, "in-place").GetFullPath();
+    MakeSureDirectoryPathExists(replaced);
+    MakeSureDirectoryPathExists(inPlace);
+    const auto writeReplaced = [&]() {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < contents.size(); ++i)
+        {
+            const wxString target = wxFileName(replaced, wxString::Format("copy%zu", i)).GetFullPath();
+            wxString error;
+            if (!CAtomicFileWriter::WriteGeneratedFile(target, contents[i].data(), contents[i].size(), &error))
+                fprintf(stderr, "not written: %s\n", static_cast<const char*>(error.utf8_str()));
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const auto writeInPlace = [&]() {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < contents.size(); ++i)
+        {
+            wxFFile out(wxFileName(inPlace, wxString::Format("copy%zu", i)).GetFullPath(), "wb");
+            if (!contents[i].empty())
+                out.Write(contents[i].data(), contents[i].size());
+        }
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    SWriteTimes times;
+    if (replacedFirst)
     {
-        wxFFile out(wxFileName(copies, wxString::Format("copy%zu", i)).GetFullPath(), "wb");
-        if (!contents[i].empty())
-            out.Write(contents[i].data(), contents[i].size());
+        times.m_fReplaced = writeReplaced();
+        times.m_fInPlace = writeInPlace();
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    else
+    {
+        times.m_fInPlace = writeInPlace();
+        times.m_fReplaced = writeReplaced();
+    }
+    return times;
 }
 
 // Generates pages with generate() and writes the same bytes after each run;
@@ -182,9 +226,10 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
 {
     const wxString site = wxFileName(root, "site").GetFullPath();
     const wxString copies = wxFileName(root, "copies").GetFullPath();
-    double generateTotal = 0, writeTotal = 0;
+    double generateTotal = 0, writeTotal = 0, inPlaceTotal = 0;
     size_t bytes = 0;
     long faults = 0;
+    size_t turn = 0;
     for (auto _ : state)
     {
         const long faultsBefore = PageFaults();
@@ -194,13 +239,16 @@ void MeasureAgainstWriting(benchmark::State& state, const wxString& root, int ob
         faults += PageFaults() - faultsBefore;
         state.SetIterationTime(seconds);
         generateTotal += seconds;
-        writeTotal += WriteSameBytes(site, copies);
+        const SWriteTimes written = WriteSameBytes(site, copies, turn++ % 2 == 0);
+        writeTotal += written.m_fReplaced;
+        inPlaceTotal += written.m_fInPlace;
     }
     for (const wxString& file : FilesOf(site))
         bytes += static_cast<size_t>(wxFileName::GetSize(file).GetValue());
     const double iterations = static_cast<double>(state.iterations());
     state.counters["us_per_object"] = generateTotal / iterations / objects * 1e6;
     state.counters["ratio_to_write"] = writeTotal > 0 ? generateTotal / writeTotal : 0;
+    state.counters["ratio_to_write_in_place"] = inPlaceTotal > 0 ? generateTotal / inPlaceTotal : 0;
     state.counters["page_bytes"] = static_cast<double>(bytes);
     state.counters["faults_per_object"] = static_cast<double>(faults) / iterations / objects;
 }
