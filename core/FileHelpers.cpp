@@ -509,6 +509,22 @@ bool CopyBytes(int in, int out, const wxString& source, const wxString& target, 
         }
     }
 }
+
+// Copies in to the target opened as out and closes both; a target that did
+// not get every byte is removed. False with error set when the copy failed.
+bool CopyAndClose(int in, int out, const wxString& source, const wxString& target, wxString* error)
+{
+    bool ok = CopyBytes(in, out, source, target, error);
+    ::close(in);
+    if (::close(out) != 0 && ok)
+    {
+        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(target.fn_str());
+    return ok;
+}
 } // namespace
 
 bool IsCopyableFile(const wxString& path, wxString* error)
@@ -554,16 +570,7 @@ bool CopyRegularFile(const wxString& source, const wxString& target, wxString* e
         ::close(in);
         return false;
     }
-    bool ok = CopyBytes(in, out, source, target, error);
-    ::close(in);
-    if (::close(out) != 0 && ok)
-    {
-        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(targetName);
-    return ok;
+    return CopyAndClose(in, out, source, target, error);
 }
 
 bool CopyToNewFile(const wxString& source, const wxString& target, wxString* error)
@@ -585,17 +592,8 @@ bool CopyToNewFile(const wxString& source, const wxString& target, wxString* err
         ::close(in);
         return false;
     }
-    bool ok = CopyBytes(in, out, source, target, error);
-    ::close(in);
-    if (::close(out) != 0 && ok)
-    {
-        SetCopyError(error, wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(errno)));
-        ok = false;
-    }
-    // Only the file made here is removed: the name was free.
-    if (!ok)
-        ::unlink(targetName);
-    return ok;
+    // Only the file made here is removed on a failure: the name was free.
+    return CopyAndClose(in, out, source, target, error);
 }
 
 bool FlushFileSystemOf(const wxString& folder, wxString* error)
