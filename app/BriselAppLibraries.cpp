@@ -164,6 +164,27 @@ void CopyTemplateLibrary(const wxString& source, const wxString& target)
     }
 }
 
+// The shipped template library and the user's; both empty when the
+// setting is off or nothing is shipped.
+struct STemplateCopy
+{
+    wxString source;
+    wxString target;
+};
+
+STemplateCopy TemplatesToCopy()
+{
+    STemplateCopy copy;
+    if (!GetAppSettings().m_bCopyTemplates)
+        return copy;
+    const wxString source = CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
+    if (!wxDirExists(source))
+        return copy;
+    copy.source = source;
+    copy.target = CBriselApp::GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
+    return copy;
+}
+
 // The shipped folders of "themeroller" and the user's, and the shipped
 // themes the user has nothing of the same name for.
 struct SThemeCopy
@@ -222,12 +243,9 @@ SBackgroundCopy& BackgroundCopy()
 
 void CBriselApp::CopyTemplates()
 {
-    if (!GetAppSettings().m_bCopyTemplates)
-        return;
-    const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
-    if (!wxDirExists(source))
-        return;
-    CopyTemplateLibrary(source, GetUserDataFolder() + wxFILE_SEP_PATH + "templates");
+    const STemplateCopy templates = TemplatesToCopy();
+    if (!templates.source.empty())
+        CopyTemplateLibrary(templates.source, templates.target);
 }
 
 void CBriselApp::CopyThemes()
@@ -237,24 +255,12 @@ void CBriselApp::CopyThemes()
 
 void CBriselApp::StartLibraryCopies()
 {
+    FinishLibraryCopies();
     SBackgroundCopy& background = BackgroundCopy();
-    WaitForLibraryCopies();
-    if (background.worker.joinable())
-        background.worker.join();
-
-    wxString templateSource, templateTarget;
-    if (GetAppSettings().m_bCopyTemplates)
-    {
-        const wxString source = GetResourcesFolder() + wxFILE_SEP_PATH + "templates";
-        if (wxDirExists(source))
-        {
-            templateSource = source;
-            templateTarget = GetUserDataFolder() + wxFILE_SEP_PATH + "templates";
-        }
-    }
     // The worker has copies of its own of these (the strings share no text).
+    const STemplateCopy templates = TemplatesToCopy();
     const SThemeCopy themes = ThemesToCopy();
-    if (templateSource.empty() && themes.names.empty())
+    if (templates.source.empty() && themes.names.empty())
         return;
     {
         std::lock_guard<std::mutex> lock(background.mutex);
@@ -262,9 +268,9 @@ void CBriselApp::StartLibraryCopies()
         background.themesTarget = themes.target;
         background.running = true;
     }
-    background.worker = std::thread([templateSource, templateTarget, themes, &background] {
-        if (!templateSource.empty())
-            CopyTemplateLibrary(templateSource, templateTarget);
+    background.worker = std::thread([templates, themes, &background] {
+        if (!templates.source.empty())
+            CopyTemplateLibrary(templates.source, templates.target);
         CopyThemeFolders(themes);
         std::lock_guard<std::mutex> lock(background.mutex);
         background.running = false;
