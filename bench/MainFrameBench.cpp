@@ -2,7 +2,9 @@
 // inspector's rows, the object manager's row and the status fields) and one
 // idle pass are each reported as a ratio to one paint of the whole page in
 // the same run; rebuilding the object manager's tree as a ratio to filling a
-// plain tree control with as many items.
+// plain tree control with as many items. Pasting a copy of every twentieth
+// object of a page of 10,000 is reported in milliseconds, from the command
+// until the pasted objects are selected.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "core/AllocatorSettings.h"
@@ -179,10 +181,42 @@ void BM_ObjectManagerRebuild(benchmark::State& state)
     state.counters["plain_tree_median_ms"] = baseline * 1000;
     state.counters["ratio_rebuild_to_plain_tree"] = baseline > 0 ? Median(rebuilds) / baseline : 0;
 }
+
+void BM_PasteObjects(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    SWindow window(count);
+    CBriselCanvas* canvas = window.frame->GetCanvas();
+    window.view->Select(nullptr, false);
+    for (size_t i = 0; i < window.objects.size(); i += 20)
+        window.view->Select(window.objects[i], true);
+    const size_t copied = window.view->GetSelection().size();
+    wxCommandEvent command(wxEVT_MENU);
+    canvas->OnCopy(command);
+    std::vector<double> pastes;
+    for (auto _ : state)
+    {
+        const Clock::time_point start = Clock::now();
+        canvas->OnPaste(command);
+        const double paste = Seconds(start);
+        pastes.push_back(paste);
+        state.SetIterationTime(paste);
+        if (window.view->GetSelection().size() != copied)
+            state.SkipWithError("the paste did not select every copied object");
+        // The page goes back to its objects of before, unmeasured.
+        canvas->OnUndo(command);
+        SWindow::Flush();
+        if (window.item->m_Page.m_arrObjects.size() != size_t(count))
+            state.SkipWithError("the paste was not undone");
+    }
+    state.counters["objects_pasted"] = double(copied);
+    state.counters["paste_median_ms"] = Median(pastes) * 1000;
+}
 } // namespace
 
 BENCHMARK(BM_SelectionAndIdle)->Arg(2000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectManagerRebuild)->Arg(2000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteObjects)->Arg(10000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

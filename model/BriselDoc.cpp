@@ -772,67 +772,89 @@ bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, 
 
 // ---- Ids and names ----------------------------------------------------------------
 
+namespace
+{
+// The smallest number from 0 on that no object of objects holds in the
+// member field. Of n objects at least one of the numbers 0 to n is free, so
+// only those are looked at: adding one object to a page costs one look at
+// each of its objects, with nothing made for each.
+int SmallestFreeNumber(const std::vector<CBriselObject*>& objects, int CBriselObject::*field)
+{
+    std::vector<bool> taken(objects.size() + 1, false);
+    for (const CBriselObject* object : objects)
+    {
+        if (!object)
+            continue;
+        const int number = object->*field;
+        if (number >= 0 && static_cast<size_t>(number) < taken.size())
+            taken[static_cast<size_t>(number)] = true;
+    }
+    const auto free = std::find(taken.begin(), taken.end(), false);
+    return static_cast<int>(free - taken.begin());
+}
+
+// The number n of 1 to most that text names as prefix followed by n as
+// "%d" writes it (no sign, no leading zero, nothing after), or 0.
+size_t NumberAfterPrefix(const wxString& text, const wxString& prefix, size_t most)
+{
+    const size_t start = prefix.length();
+    if (text.length() <= start || text.length() - start > 10 || !text.StartsWith(prefix))
+        return 0;
+    const wxStringCharType* digits = text.wx_str() + start;
+    const wxStringCharType* const end = text.wx_str() + text.length();
+    if (*digits == wxT('0'))
+        return 0;
+    unsigned long long number = 0;
+    for (; digits != end; ++digits)
+    {
+        if (*digits < wxT('0') || *digits > wxT('9'))
+            return 0;
+        number = number * 10 + static_cast<unsigned long long>(*digits - wxT('0'));
+    }
+    return number <= most ? static_cast<size_t>(number) : 0;
+}
+} // namespace
+
 int CBriselDoc::GetUniqueID(CBriselPageItem* item)
 {
-    std::unordered_set<int> taken;
-    if (item)
-    {
-        for (CBriselObject* object : item->m_Page.m_arrObjects)
-        {
-            if (object)
-                taken.insert(object->m_nObjectID);
-        }
-    }
-    int id = 0;
-    while (taken.count(id))
-        ++id;
-    return id;
+    return item ? SmallestFreeNumber(item->m_Page.m_arrObjects, &CBriselObject::m_nObjectID) : 0;
 }
 
 wxString CBriselDoc::GetUniqueID(CBriselPageItem* item, const wxString& base)
 {
-    std::set<wxString> taken;
     wxString prefix = base;
+    // The numbers n for which prefix and n name an object already: of n
+    // objects at least one of 1 to n + 1 is free, so only those count.
+    std::vector<bool> taken(1, true);
     if (item)
     {
+        if (m_bIncludePageNameInID)
+            prefix = (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) + base;
         // A new ID is also free on the pages published with this one, whose
         // objects end up in the same HTML.
         std::vector<CBriselPageItem*> pages;
         GetPagesPublishedWith(item, pages);
-        for (CBriselPageItem* page : pages)
+        size_t count = 0;
+        for (const CBriselPageItem* page : pages)
+            count += page->m_Page.m_arrObjects.size();
+        taken.assign(count + 2, false);
+        taken[0] = true;
+        for (const CBriselPageItem* page : pages)
         {
-            for (CBriselObject* object : page->m_Page.m_arrObjects)
+            for (const CBriselObject* object : page->m_Page.m_arrObjects)
             {
                 if (object)
-                    taken.insert(object->m_strID);
+                    taken[NumberAfterPrefix(object->m_strID, prefix, count + 1)] = true;
             }
         }
-        if (m_bIncludePageNameInID)
-            prefix = (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) + base;
     }
-    for (int n = 1;; ++n)
-    {
-        const wxString candidate = wxString::Format("%s%d", prefix, n);
-        if (!taken.count(candidate))
-            return candidate;
-    }
+    const size_t free = static_cast<size_t>(std::find(taken.begin(), taken.end(), false) - taken.begin());
+    return wxString::Format("%s%d", prefix, static_cast<int>(free));
 }
 
 int CBriselDoc::GetUniqueGroupID(CBriselPageItem* item)
 {
-    std::unordered_set<int> taken;
-    if (item)
-    {
-        for (CBriselObject* object : item->m_Page.m_arrObjects)
-        {
-            if (object)
-                taken.insert(object->m_nGroupID);
-        }
-    }
-    int id = 0;
-    while (taken.count(id))
-        ++id;
-    return id;
+    return item ? SmallestFreeNumber(item->m_Page.m_arrObjects, &CBriselObject::m_nGroupID) : 0;
 }
 
 int CBriselDoc::GetUniquePageID()

@@ -71,6 +71,13 @@ TEST(UniqueNames, ObjectsAddedTakeTheLowestFreeIdAndName)
         {"names compare with letter case", {{0, "Text1"}, {1, "text2"}}, -1, "", false, 2, "Text2"},
         {"page name in IDs", {}, -1, "", true, 0, "indexText1"},
         {"page name in IDs, taken", {{0, "indexText1"}}, -1, "", true, 1, "indexText2"},
+        {"every number taken in turn", {{0, "Text1"}, {1, "Text2"}, {2, "Text3"}}, -1, "", false, 3, "Text4"},
+        {"a gap is taken first", {{0, "Text1"}, {2, "Text3"}}, -1, "", false, 1, "Text2"},
+        {"a leading zero, a sign or more after the number names another ID",
+         {{0, "Text01"}, {1, "Text+1"}, {2, "Text1a"}, {3, "Text1 "}, {4, "Text"}}, -1, "", false, 5, "Text1"},
+        {"a number past the page's count", {{0, "Text1"}, {1, "Text99999999999"}, {2, "Text4"}}, -1, "", false, 3,
+         "Text2"},
+        {"another name's numbers", {{0, "Image1"}, {1, "TextBox1"}}, -1, "", false, 2, "Text1"},
     };
     for (const Case& c : cases)
     {
