@@ -306,6 +306,8 @@ private:
     // formatted alike are joined into one part.
     struct SRunPart
     {
+        SRunPart(const wxRichTextAttr* runStyle, const wxRichTextLine* line) : m_pRunStyle(runStyle), m_pLine(line) {}
+
         SRunFormat m_Format;
         const wxRichTextAttr* m_pRunStyle = nullptr; // the own attributes of the part's first run
         const wxString* m_pText = nullptr;           // the text, when it is one whole run's
