@@ -991,8 +991,6 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
             m_nPartTexts = 0;
-            if (parts.capacity() < paragraph->GetChildCount())
-                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -1032,8 +1030,6 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
             m_nPartTexts = 0;
-            if (parts.capacity() < paragraph->GetChildCount())
-                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
