@@ -733,6 +733,54 @@ TEST(RichTextHtmlWriter, RunsAreJoinedByTheirCombinedAttributes)
     }
 }
 
+// A paragraph of many runs, in pairs formatted alike: each pair is one
+// part wherever the writer's list of parts grows, also in a writer that
+// wrote a shorter or longer paragraph before.
+TEST(RichTextHtmlWriter, LongParagraphJoinsEveryPairOfRunsFormattedAlike)
+{
+    const auto paragraphOf = [](int pairs, std::vector<std::pair<wxString, wxRichTextAttr>>& runs) {
+        wxString html;
+        for (int i = 0; i < pairs; ++i)
+        {
+            const wxString first = wxString::Format("a%d ", i);
+            const wxString second = wxString::Format("b%d ", i);
+            switch (i % 3)
+            {
+            case 0:
+                runs.push_back({first, Font()});
+                runs.push_back({second, wxRichTextAttr()});
+                html += first + second;
+                break;
+            case 1:
+                runs.push_back({first, Bold()});
+                runs.push_back({second, Bold() + Font()});
+                html += "<strong>" + first + second + "</strong>";
+                break;
+            default:
+            {
+                const CRichTextLink link(wxString::Format("p%d.html", i));
+                runs.push_back({first, Link(link)});
+                runs.push_back({second, Font() + Link(link)});
+                html += wxString::Format("<a href=\"p%d.html\">", i) + first + second + "</a>";
+                break;
+            }
+            }
+        }
+        return html;
+    };
+    wxRichTextHTMLExHandler kept;
+    kept.SetFlags(wxRICHTEXT_HANDLER_NO_HEADER_FOOTER);
+    for (const int pairs : {1, 2, 3, 5, 9, 17, 33, 65, 4, 129, 2})
+    {
+        std::vector<std::pair<wxString, wxRichTextAttr>> runs;
+        const wxString expected = InOuter(paragraphOf(pairs, runs));
+        wxRichTextBuffer buffer;
+        CBufferBuilder(buffer).Paragraph(runs);
+        EXPECT_EQ(Write(buffer), expected) << pairs << " pairs";
+        EXPECT_EQ(kept.SaveToString(&buffer), expected) << pairs << " pairs, kept writer";
+    }
+}
+
 // A writer kept from text to text (as the text object keeps one) writes
 // each text as a new writer does, whatever it wrote before: the tags it
 // keeps for kinds of run depend on the text's reference formatting too.
