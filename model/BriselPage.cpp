@@ -10,6 +10,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/ObjectNameIndex.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -408,8 +409,6 @@ void CBriselPage::FindPopupScripts(bool& popupWindow, std::vector<const CBriselO
 
 void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 {
-    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
-    static const wxString kLightBox = wxS("javascript:displaylightbox(");
     for (wxString& text : facts.m_Snippets)
         text.clear();
     facts.m_bSwfObject = false;
@@ -437,25 +436,15 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         CEmbeddingDepth depth;
         tooDeep = depth.TooDeep();
     }
-    // Whether the object is of the class or shows a page that holds one; a
-    // kind the program does not know (no class) is on no page.
-    // A jQuery menu is a menu bar kind published without the bar's script.
-    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
-    auto holds = [jQueryMenu](CBriselObject* object, const wxClassInfo* info) {
-        if (!info)
-            return false;
-        if (object->IsKindOf(info) && !(jQueryMenu && info != jQueryMenu && object->IsKindOf(jQueryMenu)))
-            return true;
-        CEmbeddingDepth depth;
-        return object->HasObject(info);
-    };
 
     for (CBriselObject* object : m_arrObjects)
     {
+        if (facts.m_pNameIndex)
+            facts.m_pNameIndex->Add(object);
         if (!object)
             continue;
-        if ((facts.m_pPageHeaderClass && object->IsKindOf(facts.m_pPageHeaderClass)) ||
-            (facts.m_pPageFooterClass && object->IsKindOf(facts.m_pPageFooterClass)))
+        const unsigned roles = object->GetPageRoles();
+        if (roles & CBriselObject::RoleHeaderOrFooter)
             facts.m_bHeaderOrFooter = true;
 
         // The custom HTML snippets.
@@ -478,17 +467,29 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         if (facts.m_pResources)
             object->IncludeResource(*facts.m_pResources);
 
+        // Menu bars and go menus of the object's own kind, or of a page it
+        // shows (a kind the program does not know, without a class, is on
+        // no page).
         if (!tooDeep)
         {
-            if (!facts.m_bMenuBar)
-                facts.m_bMenuBar = holds(object, facts.m_pMenuBarClass);
-            if (!facts.m_bGoMenu)
-                facts.m_bGoMenu = holds(object, facts.m_pGoMenuClass);
+            if (roles & CBriselObject::RoleMenuBar)
+                facts.m_bMenuBar = true;
+            if (roles & CBriselObject::RoleGoMenu)
+                facts.m_bGoMenu = true;
+            if ((roles & CBriselObject::RoleShowsPage) && !(facts.m_bMenuBar && facts.m_bGoMenu))
+            {
+                CEmbeddingDepth depth;
+                if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
+                    facts.m_bMenuBar = object->HasObject(facts.m_pMenuBarClass);
+                if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
+                    facts.m_bGoMenu = object->HasObject(facts.m_pGoMenuClass);
+            }
         }
 
-        if (!facts.m_bPopupWindow && object->IncludePopupScript(kPopupWindow))
+        const unsigned calls = object->GetPopupScriptCalls(!facts.m_bPopupWindow);
+        if (calls & CBriselObject::CallsPopupWindow)
             facts.m_bPopupWindow = true;
-        if (object->IncludePopupScript(kLightBox))
+        if (calls & CBriselObject::CallsLightBox)
             facts.m_LightBoxObjects.push_back(object);
 
         facts.m_nEventActions |= object->GetEventActions();

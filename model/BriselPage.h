@@ -38,6 +38,7 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
+class CObjectNameIndex;
 class CWebContentPlaceHolder;
 
 // The answers of a page's objects that loading a page generator needs, found
@@ -49,18 +50,20 @@ class CWebContentPlaceHolder;
 // that touches every object again costs about as much as the asking itself.
 struct CPageGenerationFacts
 {
-    // Asked for by the caller before the walk.
+    // Asked for by the caller before the walk. The objects answer for
+    // their own kinds (CBriselObject::GetPageRoles); the pages that objects
+    // show are asked whether they hold one of these classes.
     const wxClassInfo* m_pMenuBarClass = nullptr;
     const wxClassInfo* m_pGoMenuClass = nullptr;
-    // The kinds CHtmlGenerator::SortObjects moves (null: not linked in).
-    const wxClassInfo* m_pPageHeaderClass = nullptr;
-    const wxClassInfo* m_pPageFooterClass = nullptr;
     // The names of the key-frame animations to ask each object about.
     std::vector<wxString> m_AnimationNames;
     // Where the objects add their library files and fonts; no fonts are
     // asked for without a list.
     wxArrayString* m_pResources = nullptr;
     wxArrayString* m_pFonts = nullptr;
+    // Where the objects are added by their IDs, in page order (null: no
+    // index is filled).
+    CObjectNameIndex* m_pNameIndex = nullptr;
 
     // The answers. m_Snippets[i] holds the snippets of custom HTML position 2 + i.
     std::array<wxString, 6> m_Snippets;
@@ -74,8 +77,8 @@ struct CPageGenerationFacts
     // The event actions of the objects (not the page's own), one bit each.
     uint64_t m_nEventActions = 0;
     bool m_bWebStorage = false;
-    // An object is a page header or footer (of m_pPageHeaderClass or
-    // m_pPageFooterClass): only then does sorting the objects move any.
+    // An object is a page header or footer: only then does sorting the
+    // objects move any.
     bool m_bHeaderOrFooter = false;
     wxArrayString m_StyleClasses;
     wxArrayString m_StyleNames;
