@@ -16,7 +16,6 @@
 #include "model/PageObjectIndex.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/ObjectNameIndex.h"
 #include "objects/form/WebForm.h"
 #include "objects/text/WebText.h"
 
@@ -145,16 +144,6 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     CPageGenerationFacts facts;
     facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
     facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
-    // A page written on its own has its objects' names indexed in the same
-    // walk, for the objects' questions about each other while it is
-    // written (a page merged into its master page is asked about with the
-    // master page's objects).
-    std::unique_ptr<CObjectNameIndex> names;
-    if (headerOrFooter && page.m_strMasterPage.empty())
-    {
-        names = std::make_unique<CObjectNameIndex>(page.m_arrObjects.size());
-        facts.m_pNameIndex = names.get();
-    }
     facts.m_pResources = &generator.m_Resources;
     generator.m_UsedFonts.Clear();
     generator.m_WebFonts.Clear();
@@ -170,13 +159,6 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     page.CollectGenerationFacts(facts);
     if (headerOrFooter)
         *headerOrFooter = facts.m_bHeaderOrFooter;
-    // Sorting the objects would move some: their places in the index would
-    // no longer be those of the list written.
-    if (names && !facts.m_bHeaderOrFooter)
-    {
-        generator.m_pPageNameIndex = std::move(names);
-        generator.m_pPageNameIndexOf = &page.m_arrObjects;
-    }
 
     generator.m_bSwfObject = facts.m_bSwfObject;
     generator.m_strFavIcon = page.m_strFavIcon;

@@ -260,9 +260,6 @@ void CHtmlGenerator::SaveHTML(CBriselPageItem* item, std::vector<CBriselObject*>
         // The objects ask each other about IDs many times while the page is
         // written, and nothing renames or reorders them meanwhile.
         CObjectNameIndex::CScope names;
-        if (m_pPageNameIndex && m_pPageNameIndexOf == &objects && m_pSortedObjects == &objects)
-            CObjectNameIndex::Keep({&objects}, std::move(m_pPageNameIndex));
-        m_pPageNameIndex.reset();
         handedOn = WritePage(item, objects, mode == 1 ? wxString() : folder, document, !convertedAfter,
                              pageSink ? &*pageSink : nullptr);
     }

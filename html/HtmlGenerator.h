@@ -52,7 +52,6 @@
 class CBriselObject;
 class CBriselPageItem;
 class CHtmlObject;
-class CObjectNameIndex;
 
 // The one z-index counter shared by every generator: 1 at program start, 0
 // after CHtmlGenerator::ResetZIndex; every element that receives a z-index
@@ -294,11 +293,6 @@ public:
     // the objects of another list itself.
     std::vector<const CBriselObject*> m_LightBoxObjects;
     const std::vector<CBriselObject*>* m_pLightBoxObjectsOf = nullptr;
-    // The index of the objects of the list at m_pPageNameIndexOf by their
-    // IDs, filled while the page's facts were collected; SaveHTML uses it
-    // for that list while the page is written, as it stands (unsorted).
-    std::unique_ptr<CObjectNameIndex> m_pPageNameIndex;
-    const std::vector<CBriselObject*>* m_pPageNameIndexOf = nullptr;
     // A list SaveHTML is given that holds no page header or footer, as the
     // set-up found: SortObjects would leave it as it is.
     const std::vector<CBriselObject*>* m_pSortedObjects = nullptr;

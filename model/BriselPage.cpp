@@ -10,7 +10,6 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/ObjectNameIndex.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -409,6 +408,8 @@ void CBriselPage::FindPopupScripts(bool& popupWindow, std::vector<const CBriselO
 
 void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 {
+    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
+    static const wxString kLightBox = wxS("javascript:displaylightbox(");
     for (wxString& text : facts.m_Snippets)
         text.clear();
     facts.m_bSwfObject = false;
@@ -439,8 +440,6 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
 
     for (CBriselObject* object : m_arrObjects)
     {
-        if (facts.m_pNameIndex)
-            facts.m_pNameIndex->Add(object);
         if (!object)
             continue;
         const unsigned roles = object->GetPageRoles();
@@ -486,10 +485,9 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
             }
         }
 
-        const unsigned calls = object->GetPopupScriptCalls(!facts.m_bPopupWindow);
-        if (calls & CBriselObject::CallsPopupWindow)
+        if (!facts.m_bPopupWindow && object->IncludePopupScript(kPopupWindow))
             facts.m_bPopupWindow = true;
-        if (calls & CBriselObject::CallsLightBox)
+        if (object->IncludePopupScript(kLightBox))
             facts.m_LightBoxObjects.push_back(object);
 
         facts.m_nEventActions |= object->GetEventActions();

@@ -38,7 +38,6 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
-class CObjectNameIndex;
 class CWebContentPlaceHolder;
 
 // The answers of a page's objects that loading a page generator needs, found
@@ -61,9 +60,6 @@ struct CPageGenerationFacts
     // asked for without a list.
     wxArrayString* m_pResources = nullptr;
     wxArrayString* m_pFonts = nullptr;
-    // Where the objects are added by their IDs, in page order (null: no
-    // index is filled).
-    CObjectNameIndex* m_pNameIndex = nullptr;
 
     // The answers. m_Snippets[i] holds the snippets of custom HTML position 2 + i.
     std::array<wxString, 6> m_Snippets;

@@ -319,18 +319,6 @@ public:
         RoleShowsPage = 8
     };
     virtual unsigned GetPageRoles() { return 0; }
-    // Which of the page's two link scripts the object's links call, one bit
-    // each: the popup window's ("javascript:popupwnd(", looked for only
-    // when popupWindow is set) and the lightbox's
-    // ("javascript:displaylightbox("). By default the answers of
-    // IncludePopupScript; a kind that tells both from one look at its links
-    // overrides it.
-    enum PopupScriptCall
-    {
-        CallsPopupWindow = 1,
-        CallsLightBox = 2
-    };
-    virtual unsigned GetPopupScriptCalls(bool popupWindow);
     // Whether the page needs the script that keeps form fields in the
     // browser's storage for the object.
     virtual bool UsesWebStorage() { return false; }

@@ -1147,18 +1147,6 @@ bool CBriselObject::IncludePopupScript(const wxString& text)
     return false;
 }
 
-unsigned CBriselObject::GetPopupScriptCalls(bool popupWindow)
-{
-    static const wxString kPopupWindow = wxS("javascript:popupwnd(");
-    static const wxString kLightBox = wxS("javascript:displaylightbox(");
-    unsigned calls = 0;
-    if (popupWindow && IncludePopupScript(kPopupWindow))
-        calls |= CallsPopupWindow;
-    if (IncludePopupScript(kLightBox))
-        calls |= CallsLightBox;
-    return calls;
-}
-
 bool CBriselObject::IsParentVisible()
 {
     // Walks up the containers; a damaged project can make a container hold

@@ -59,114 +59,77 @@ size_t CObjectNameIndex::HashOf(std::wstring_view id)
     return static_cast<size_t>(hash ^ (hash >> 32));
 }
 
-CObjectNameIndex::CObjectNameIndex(size_t count)
+CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
     static_assert(sizeof(void*) != 8 || sizeof(SObjectsOfID) <= 64, "one record a cache line");
+    size_t count = 0;
+    for (const ObjectList* objects : lists)
+        count += objects->size();
     m_arrIDs.reserve(count);
     size_t slots = 16;
     while (slots < count * 2)
         slots *= 2;
     m_arrSlots.assign(slots, 0);
     m_nSlotMask = slots - 1;
-}
-
-namespace
-{
-size_t CountObjects(const CObjectNameIndex::ListSet& lists)
-{
-    size_t count = 0;
-    for (const CObjectNameIndex::ObjectList* objects : lists)
-        count += objects->size();
-    return count;
-}
-} // namespace
-
-CObjectNameIndex::CObjectNameIndex(const ListSet& lists) : CObjectNameIndex(CountObjects(lists))
-{
+    size_t position = 0;
+    // Whether an object is an embedded page, by its class: the few classes
+    // of the page's objects met so far and their answers, looked at here
+    // before KindsOf is asked.
+    constexpr size_t kClasses = 4;
+    const wxClassInfo* classes[kClasses] = {};
+    bool embeddedClasses[kClasses] = {};
+    size_t knownClasses = 0;
     for (const ObjectList* objects : lists)
     {
-        for (CBriselObject* object : *objects)
-            Add(object);
-    }
-}
-
-void CObjectNameIndex::Add(CBriselObject* object)
-{
-    const size_t here = m_nNextPosition++;
-    if (!object)
-        return;
-    // The records never move: more objects than the index was made for
-    // make the table of places anew.
-    if (m_arrIDs.size() == m_arrIDs.capacity() || (m_arrIDs.size() + 1) * 2 > m_arrSlots.size())
-        Grow();
-    const std::wstring_view id(object->m_strID.ToStdWstring());
-    const size_t hash = HashOf(id);
-    const uint64_t tag = TagOf(hash);
-    size_t slot = hash & m_nSlotMask;
-    for (; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
-    {
-        const uint64_t held = m_arrSlots[slot];
-        if ((held & kTagBits) == tag && m_arrIDs[(held & kPlaceBits) - 1].m_strID == id)
-            break;
-    }
-    if (m_arrSlots[slot] == 0)
-    {
-        m_arrIDs.emplace_back();
-        m_arrIDs.back().m_strID = id;
-        m_arrIDs.back().m_nTag = static_cast<uint32_t>(tag >> 32);
-        m_arrIDs.back().m_first = {here, object};
-        m_arrSlots[slot] = tag | m_arrIDs.size();
-    }
-    else
-    {
-        m_arrIDs[(m_arrSlots[slot] & kPlaceBits) - 1].m_arrMore.push_back({here, object});
-    }
-    const wxClassInfo* info = object->GetClassInfo();
-    size_t known = 0;
-    while (known < m_nKnownClasses && m_arrClasses[known] != info)
-        ++known;
-    bool embedded;
-    if (known < m_nKnownClasses && info)
-        embedded = m_arrEmbeddedClasses[known];
-    else
-    {
-        embedded = KindsOf(object).m_bEmbeddedPage;
-        if (info && m_nKnownClasses < kClasses)
+        const size_t listed = objects->size();
+        for (size_t at = 0; at < listed; ++at)
         {
-            m_arrClasses[m_nKnownClasses] = info;
-            m_arrEmbeddedClasses[m_nKnownClasses++] = embedded;
+            CBriselObject* const object = (*objects)[at];
+            const size_t here = position++;
+            if (!object)
+                continue;
+            const std::wstring_view id(object->m_strID.ToStdWstring());
+            const size_t hash = HashOf(id);
+            const uint64_t tag = TagOf(hash);
+            size_t slot = hash & m_nSlotMask;
+            for (; m_arrSlots[slot] != 0; slot = (slot + 1) & m_nSlotMask)
+            {
+                const uint64_t held = m_arrSlots[slot];
+                if ((held & kTagBits) == tag && m_arrIDs[(held & kPlaceBits) - 1].m_strID == id)
+                    break;
+            }
+            if (m_arrSlots[slot] == 0)
+            {
+                m_arrIDs.emplace_back();
+                m_arrIDs.back().m_strID = id;
+                m_arrIDs.back().m_nTag = static_cast<uint32_t>(tag >> 32);
+                m_arrIDs.back().m_first = {here, object};
+                m_arrSlots[slot] = tag | m_arrIDs.size();
+            }
+            else
+            {
+                m_arrIDs[(m_arrSlots[slot] & kPlaceBits) - 1].m_arrMore.push_back({here, object});
+            }
+            const wxClassInfo* info = object->GetClassInfo();
+            size_t known = 0;
+            while (known < knownClasses && classes[known] != info)
+                ++known;
+            bool embedded;
+            if (known < knownClasses && info)
+                embedded = embeddedClasses[known];
+            else
+            {
+                embedded = KindsOf(object).m_bEmbeddedPage;
+                if (info && knownClasses < kClasses)
+                {
+                    classes[knownClasses] = info;
+                    embeddedClasses[knownClasses++] = embedded;
+                }
+            }
+            if (embedded)
+                m_arrEmbedded.push_back({here, object});
         }
     }
-    if (embedded)
-        m_arrEmbedded.push_back({here, object});
-}
-
-void CObjectNameIndex::Grow()
-{
-    m_arrIDs.reserve(std::max<size_t>(16, m_arrIDs.capacity() * 2));
-    size_t slots = std::max<size_t>(16, m_arrSlots.size());
-    while (slots < m_arrIDs.capacity() * 2)
-        slots *= 2;
-    m_arrSlots.assign(slots, 0);
-    m_nSlotMask = slots - 1;
-    for (size_t place = 0; place < m_arrIDs.size(); ++place)
-    {
-        const size_t hash = HashOf(m_arrIDs[place].m_strID);
-        size_t slot = hash & m_nSlotMask;
-        while (m_arrSlots[slot] != 0)
-            slot = (slot + 1) & m_nSlotMask;
-        m_arrSlots[slot] = TagOf(hash) | (place + 1);
-    }
-    m_pLastEntries = nullptr;
-}
-
-void CObjectNameIndex::Keep(const ListSet& lists, std::unique_ptr<CObjectNameIndex> index)
-{
-    if (!g_pOpenScope || !index)
-        return;
-    std::unique_ptr<CObjectNameIndex>& kept = g_pOpenScope->m_mapIndexes[lists];
-    if (!kept)
-        kept = std::move(index);
 }
 
 const CObjectNameIndex* CObjectNameIndex::Find(const ListSet& lists)

@@ -103,17 +103,6 @@ public:
     };
 
     explicit CObjectNameIndex(const ListSet& lists);
-    // An index the objects of a walk over lists are added to one by one
-    // (Add), in walk order; count is about how many there are.
-    explicit CObjectNameIndex(size_t count);
-    // Adds the next object of the walk; a null object takes its place too.
-    void Add(CBriselObject* object);
-
-    // Keeps index, built by adding the objects of lists, in the open scope
-    // as the index of lists, as if the scope had built it on first use. An
-    // index the scope has for lists already stays; without an open scope
-    // nothing is kept.
-    static void Keep(const ListSet& lists, std::unique_ptr<CObjectNameIndex> index);
 
     // The index of lists in the open scope, built on first use; null when no
     // scope is open.
@@ -201,8 +190,6 @@ private:
     static constexpr uint64_t kTagBits = ~kPlaceBits;
     static uint64_t TagOf(size_t hash) { return static_cast<uint64_t>(hash) & kTagBits; }
 
-    // Makes room for twice as many records and places them anew.
-    void Grow();
     // The place of the record of the ID hashed to hash, or npos.
     size_t PlaceOf(std::wstring_view id, size_t hash) const;
 
@@ -218,16 +205,7 @@ private:
     std::vector<SObjectsOfID> m_arrIDs;
     std::vector<uint64_t> m_arrSlots;
     size_t m_nSlotMask = 0;
-    // The place in the walk the next object added takes.
-    size_t m_nNextPosition = 0;
     Entries m_arrEmbedded; // embedded pages, in walk order
-    // Whether an object is an embedded page, by its class: the first few
-    // classes of the objects added and their answers, looked at before
-    // KindsOf is asked.
-    static constexpr size_t kClasses = 4;
-    const wxClassInfo* m_arrClasses[kClasses] = {};
-    bool m_arrEmbeddedClasses[kClasses] = {};
-    size_t m_nKnownClasses = 0;
     // The entries last found (the record does not move after the index is
     // built): asking again compares with the record's own ID and copies none.
     mutable const SObjectsOfID* m_pLastEntries = nullptr;

@@ -189,24 +189,6 @@ bool CWebImage::IncludePopupScript(const wxString& text)
     return link.find(call) != std::wstring::npos;
 }
 
-unsigned CWebImage::GetPopupScriptCalls(bool popupWindow)
-{
-    // Both calls start with "javascript:": a link without its first
-    // character where the shorter call could start holds neither.
-    static const std::wstring kPopupWindow = L"javascript:popupwnd(";
-    static const std::wstring kLightBox = L"javascript:displaylightbox(";
-    const std::wstring& link = m_strLinkURL.ToStdWstring();
-    const size_t shortest = kPopupWindow.size();
-    if (link.size() < shortest || !std::wmemchr(link.data(), L'j', link.size() - shortest + 1))
-        return 0;
-    unsigned calls = 0;
-    if (popupWindow && link.find(kPopupWindow) != std::wstring::npos)
-        calls |= CallsPopupWindow;
-    if (link.find(kLightBox) != std::wstring::npos)
-        calls |= CallsLightBox;
-    return calls;
-}
-
 void CWebImage::SetURL(int /*index*/, wxString& url)
 {
     m_strLinkURL = url;

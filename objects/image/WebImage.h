@@ -87,8 +87,6 @@ public:
     wxString GetURL(int index) override;
     // Whether the link contains the text (asked for every picture of a page).
     bool IncludePopupScript(const wxString& text) override;
-    // Both calls told from one look at the link.
-    unsigned GetPopupScriptCalls(bool popupWindow) override;
     void SetURL(int index, wxString& url) override;
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;

@@ -41,11 +41,6 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
-    // The hot spots' links are asked, not the picture's one link.
-    unsigned GetPopupScriptCalls(bool popupWindow) override
-    {
-        return CBriselObject::GetPopupScriptCalls(popupWindow);
-    }
     bool Serialize(wxSerialize& ar) override;
     // Every setting of the picture, then the outline colour and hot spots.
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -308,69 +307,4 @@ TEST(ObjectNameIndex, EveryIDOfABigPageIsFoundAsTheWalkFindsIt)
         found += walked[2 * i] || walked[2 * i + 1];
     }
     EXPECT_EQ(found, 750u) << "the pictures and the modal layers";
-}
-
-// An index filled object by object, as the walk that collects a page's
-// facts fills it, answers as the one built from the lists when it is kept
-// for those lists, however many objects it was made for (too few makes it
-// grow while it is filled).
-TEST(ObjectNameIndex, FilledObjectByObjectAnswersAsTheWalkDoes)
-{
-    for (const SPageCase& page : kPages)
-    {
-        for (const bool tooSmall : {false, true})
-        {
-            CTestSite site;
-            const std::vector<CBriselObject*> askers = page.build(site);
-            const std::vector<wxString> ids = IdsToAsk(site);
-            for (CBriselObject* asker : askers)
-            {
-                // The lists the asker's questions go to: its page's, then
-                // those of a master page merged into it.
-                CObjectNameIndex::ListSet lists = {&asker->m_pPageItem->m_Page.m_arrObjects};
-                CBriselPageItem* master = site.m_Doc.m_pMasterPageItem;
-                if (master && master != asker->m_pPageItem)
-                    lists.push_back(&master->m_Page.m_arrObjects);
-                size_t count = 0;
-                for (const CObjectNameIndex::ObjectList* objects : lists)
-                    count += objects->size();
-                const std::vector<bool> walked = AllAnswers(*asker, ids);
-                auto filled = std::make_unique<CObjectNameIndex>(tooSmall ? 1 : count);
-                for (const CObjectNameIndex::ObjectList* objects : lists)
-                    for (CBriselObject* object : *objects)
-                        filled->Add(object);
-                const CObjectNameIndex* kept = filled.get();
-                std::vector<bool> indexed;
-                {
-                    CObjectNameIndex::CScope scope;
-                    CObjectNameIndex::Keep(lists, std::move(filled));
-                    ASSERT_EQ(CObjectNameIndex::Of(*asker), kept) << page.name;
-                    indexed = AllAnswers(*asker, ids);
-                }
-                EXPECT_EQ(indexed, walked) << page.name << (tooSmall ? ", grown" : "");
-            }
-            site.m_Doc.m_pMasterPageItem = nullptr;
-        }
-    }
-}
-
-// An index kept for lists is the scope's only while it is open, and never
-// takes the place of one the scope has for them already.
-TEST(ObjectNameIndex, KeptOnlyInAnOpenScopeWithoutOneForTheLists)
-{
-    CTestSite site;
-    CBriselObject* asker = site.Add(new CBriselObject, "Asker");
-    site.Add(new CWebImage, "Picture");
-    const CObjectNameIndex::ListSet lists = {&site.m_pItem->m_Page.m_arrObjects};
-    CObjectNameIndex::Keep(lists, std::make_unique<CObjectNameIndex>(lists));
-    EXPECT_EQ(CObjectNameIndex::Find(lists), nullptr);
-
-    CObjectNameIndex::CScope scope;
-    const CObjectNameIndex* built = CObjectNameIndex::Find(lists);
-    ASSERT_NE(built, nullptr);
-    // An empty index would find nobody: the scope's own index stays.
-    CObjectNameIndex::Keep(lists, std::make_unique<CObjectNameIndex>(size_t(0)));
-    EXPECT_EQ(CObjectNameIndex::Find(lists), built);
-    wxString picture = "Picture";
-    EXPECT_TRUE(asker->IsKindOfEx(picture, wxCLASSINFO(CWebImage)));
 }
