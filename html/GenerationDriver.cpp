@@ -144,11 +144,6 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     CPageGenerationFacts facts;
     facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
     facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
-    if (headerOrFooter)
-    {
-        facts.m_pPageHeaderClass = wxClassInfo::FindClass("CWebPageHeader");
-        facts.m_pPageFooterClass = wxClassInfo::FindClass("CWebPageFooter");
-    }
     facts.m_pResources = &generator.m_Resources;
     generator.m_UsedFonts.Clear();
     generator.m_WebFonts.Clear();

@@ -437,25 +437,13 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         CEmbeddingDepth depth;
         tooDeep = depth.TooDeep();
     }
-    // Whether the object is of the class or shows a page that holds one; a
-    // kind the program does not know (no class) is on no page.
-    // A jQuery menu is a menu bar kind published without the bar's script.
-    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
-    auto holds = [jQueryMenu](CBriselObject* object, const wxClassInfo* info) {
-        if (!info)
-            return false;
-        if (object->IsKindOf(info) && !(jQueryMenu && info != jQueryMenu && object->IsKindOf(jQueryMenu)))
-            return true;
-        CEmbeddingDepth depth;
-        return object->HasObject(info);
-    };
 
     for (CBriselObject* object : m_arrObjects)
     {
         if (!object)
             continue;
-        if ((facts.m_pPageHeaderClass && object->IsKindOf(facts.m_pPageHeaderClass)) ||
-            (facts.m_pPageFooterClass && object->IsKindOf(facts.m_pPageFooterClass)))
+        const unsigned roles = object->GetPageRoles();
+        if (roles & CBriselObject::RoleHeaderOrFooter)
             facts.m_bHeaderOrFooter = true;
 
         // The custom HTML snippets.
@@ -478,12 +466,23 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
         if (facts.m_pResources)
             object->IncludeResource(*facts.m_pResources);
 
+        // Menu bars and go menus of the object's own kind, or of a page it
+        // shows (a kind the program does not know, without a class, is on
+        // no page).
         if (!tooDeep)
         {
-            if (!facts.m_bMenuBar)
-                facts.m_bMenuBar = holds(object, facts.m_pMenuBarClass);
-            if (!facts.m_bGoMenu)
-                facts.m_bGoMenu = holds(object, facts.m_pGoMenuClass);
+            if (roles & CBriselObject::RoleMenuBar)
+                facts.m_bMenuBar = true;
+            if (roles & CBriselObject::RoleGoMenu)
+                facts.m_bGoMenu = true;
+            if ((roles & CBriselObject::RoleShowsPage) && !(facts.m_bMenuBar && facts.m_bGoMenu))
+            {
+                CEmbeddingDepth depth;
+                if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
+                    facts.m_bMenuBar = object->HasObject(facts.m_pMenuBarClass);
+                if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
+                    facts.m_bGoMenu = object->HasObject(facts.m_pGoMenuClass);
+            }
         }
 
         if (!facts.m_bPopupWindow && object->IncludePopupScript(kPopupWindow))

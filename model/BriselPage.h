@@ -49,12 +49,11 @@ class CWebContentPlaceHolder;
 // that touches every object again costs about as much as the asking itself.
 struct CPageGenerationFacts
 {
-    // Asked for by the caller before the walk.
+    // Asked for by the caller before the walk. The objects answer for
+    // their own kinds (CBriselObject::GetPageRoles); the pages that objects
+    // show are asked whether they hold one of these classes.
     const wxClassInfo* m_pMenuBarClass = nullptr;
     const wxClassInfo* m_pGoMenuClass = nullptr;
-    // The kinds CHtmlGenerator::SortObjects moves (null: not linked in).
-    const wxClassInfo* m_pPageHeaderClass = nullptr;
-    const wxClassInfo* m_pPageFooterClass = nullptr;
     // The names of the key-frame animations to ask each object about.
     std::vector<wxString> m_AnimationNames;
     // Where the objects add their library files and fonts; no fonts are
@@ -74,8 +73,8 @@ struct CPageGenerationFacts
     // The event actions of the objects (not the page's own), one bit each.
     uint64_t m_nEventActions = 0;
     bool m_bWebStorage = false;
-    // An object is a page header or footer (of m_pPageHeaderClass or
-    // m_pPageFooterClass): only then does sorting the objects move any.
+    // An object is a page header or footer: only then does sorting the
+    // objects move any.
     bool m_bHeaderOrFooter = false;
     wxArrayString m_StyleClasses;
     wxArrayString m_StyleNames;

@@ -302,8 +302,23 @@ public:
     // hyperlink styles are written for; none by default.
     virtual void GetStyleClasses(wxArrayString& classes);
     // Whether a page the object shows holds an object of the class (one
-    // level); false by default.
+    // level); false by default. The page's generation asks it only of kinds
+    // whose GetPageRoles answers RoleShowsPage.
     virtual bool HasObject(const wxClassInfo* info);
+    // The parts the object's kind plays in its page's generation, one bit
+    // each; none by default. A menu bar's page writes the menu bar script (a
+    // jQuery menu is published without it), a go menu's the go menu script;
+    // a page header or footer is moved to its place among the page's
+    // objects; a kind that shows a page of the site is asked what that page
+    // holds (HasObject).
+    enum PageRole
+    {
+        RoleMenuBar = 1,
+        RoleGoMenu = 2,
+        RoleHeaderOrFooter = 4,
+        RoleShowsPage = 8
+    };
+    virtual unsigned GetPageRoles() { return 0; }
     // Whether the page needs the script that keeps form fields in the
     // browser's storage for the object.
     virtual bool UsesWebStorage() { return false; }

@@ -31,6 +31,8 @@ public:
 
     // ---- Overrides -------------------------------------------------------------
     wxString GetName() override;
+    // Moved to its place among the page's objects (a footer too).
+    unsigned GetPageRoles() override { return RoleHeaderOrFooter; }
     int GetImageIndex() override;
     bool HasEvents() override;
     void OnEditProperties() override;

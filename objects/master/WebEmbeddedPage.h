@@ -19,6 +19,8 @@ public:
     explicit CWebEmbeddedPage(const wxRect& rect);
 
     wxString GetName() override;
+    // The page asks what the page shown holds.
+    unsigned GetPageRoles() override { return RoleShowsPage; }
     int GetImageIndex() override;
     void SetModifiedAssets(bool modified) override;
     int GetURLCount() override;

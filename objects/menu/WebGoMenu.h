@@ -30,6 +30,8 @@ public:
     void CommonConstruct();
 
     wxString GetName() override;
+    // The page writes the go menu script.
+    unsigned GetPageRoles() override { return RoleGoMenu; }
     int GetImageIndex() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;

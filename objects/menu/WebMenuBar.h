@@ -57,6 +57,8 @@ public:
     void Initialize(const wxString& family, int size);
 
     wxString GetName() override;
+    // The page writes the menu bar script.
+    unsigned GetPageRoles() override { return RoleMenuBar; }
     int GetImageIndex() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;

@@ -23,6 +23,8 @@ public:
     void Initialize(const wxString& family, int size);
 
     wxString GetName() override;
+    // Published without the menu bar script.
+    unsigned GetPageRoles() override { return 0; }
     int GetImageIndex() override;
     void IncludeResource(wxArrayString& files) override;
     bool IncludeTheme() override;

@@ -10,6 +10,7 @@
 #include "objects/addon/WebAddon.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/master/WebEmbeddedPage.h"
 #include "objects/menu/WebTextMenu.h"
 #include "objects/script/WebHtml.h"
 #include "objects/table/WebTable.h"
@@ -924,6 +925,71 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
             EXPECT_EQ(box->m_nPopupAsks, 2 * asks[4 * i + 2]) << c.name << ", box " << i;
             EXPECT_EQ(box->m_nLightBoxAsks, 2 * asks[4 * i + 3]) << c.name << ", box " << i;
         }
+    }
+}
+
+// The page's menu bars, go menus, headers and footers are found by kind as
+// the page's walks find them by class: a jQuery menu is no menu bar, a footer
+// is a header's kind, and a page shown in place is looked into (its jQuery
+// menus not counted).
+TEST(CollectGenerationFacts, MenusHeadersAndShownPagesByKind)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<const char*> kinds; // of the page's objects
+        std::vector<const char*> shown; // of the page an embedded page shows
+        bool menuBar;
+        bool goMenu;
+        bool headerOrFooter;
+    };
+    const SCase cases[] = {
+        {"plain objects", {"CBriselObject", "CWebImage"}, {}, false, false, false},
+        {"a menu bar", {"CWebImage", "CWebMenuBar"}, {}, true, false, false},
+        {"a jQuery menu", {"CWebjQueryMenu"}, {}, false, false, false},
+        {"a go menu after a jQuery menu", {"CWebjQueryMenu", "CWebGoMenu"}, {}, false, true, false},
+        {"a page header", {"CWebPageHeader", "CWebMenuBar"}, {}, true, false, true},
+        {"a page footer", {"CWebImage", "CWebPageFooter"}, {}, false, false, true},
+        {"a shown page's menu bar and go menu", {"CWebEmbeddedPage"}, {"CWebGoMenu", "CWebMenuBar"}, true, true,
+         false},
+        {"a shown page's jQuery menu and footer", {"CWebEmbeddedPage"}, {"CWebjQueryMenu", "CWebPageFooter"}, false,
+         false, false},
+    };
+    for (const SCase& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        CBriselPageItem* other = AddNode(doc, nullptr, "other", 2);
+        const auto add = [&doc](CBriselPageItem* page, const char* kind) {
+            CBriselObject* object = wxDynamicCast(wxCreateDynamicObject(kind), CBriselObject);
+            EXPECT_NE(object, nullptr) << kind;
+            if (!object)
+                return static_cast<CBriselObject*>(nullptr);
+            object->m_rect = wxRect(0, 0, 100, 30);
+            doc.Add(page, object);
+            return object;
+        };
+        for (const char* kind : c.shown)
+            add(other, kind);
+        for (const char* kind : c.kinds)
+            if (CWebEmbeddedPage* shows = wxDynamicCast(add(item, kind), CWebEmbeddedPage))
+                shows->m_strPage = wxString::Format("smartlink://page%05d", other->m_nPageID);
+        CBriselPage& page = item->m_Page;
+
+        CPageGenerationFacts facts;
+        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
+        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
+        page.CollectGenerationFacts(facts);
+        EXPECT_EQ(facts.m_bMenuBar, c.menuBar) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, c.goMenu) << c.name;
+        EXPECT_EQ(facts.m_bHeaderOrFooter, c.headerOrFooter) << c.name;
+        // The page's walks, asking by class.
+        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        bool headerOrFooter = false;
+        for (CBriselObject* object : page.m_arrObjects)
+            headerOrFooter = headerOrFooter || object->IsKindOf(wxClassInfo::FindClass("CWebPageHeader"));
+        EXPECT_EQ(facts.m_bHeaderOrFooter, headerOrFooter) << c.name;
     }
 }
 
