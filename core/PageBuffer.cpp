@@ -328,8 +328,10 @@ public:
         char* data = m_Text.empty() ? nullptr : &m_Text[0];
         const size_t rawEnd = Raw(available);
         // Occurrences are looked for where every text fits whole, until the
-        // last bytes are there.
-        const size_t scanTo = complete ? rawEnd : rawEnd >= m_nLongest ? rawEnd - m_nLongest + 1 : 0;
+        // last bytes are there; with nothing to find, over every byte there.
+        const size_t scanTo = complete || m_nLongest == 0 ? rawEnd
+                              : rawEnd >= m_nLongest      ? rawEnd - m_nLongest + 1
+                                                          : 0;
         while (m_nScanned < scanTo)
         {
             const size_t from = Index(m_nScanned);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -379,6 +381,43 @@ TEST(PageBuffer, RemovalsInTurnMatchReplacingOneAfterAnother)
     };
     for (const SCase& c : cases)
         check(c.text, c.finds, c.name);
+
+    // Style blocks to join and lone line ends right beside them (and beside
+    // the CR LF the join holds), at every few bytes around the ends of the
+    // stretches and parts the sweep looks at, in a page of CR LF lines.
+    const char* const besideJoins[] = {"</style>\r\n<style>\r\n", "\r</style>\r\n<style>\r\n\n",
+                                       "\n</style>\r\n<style>\r\n\r", "</style>\r\n<style>\r\r\n",
+                                       "\r\n</style>\n\r\n<style>\r\n", " type=\"text/css\"\n\r"};
+    for (size_t kind = 0; kind < std::size(besideJoins); ++kind)
+    {
+        std::string text;
+        while (text.size() < 70000)
+            text += "a { b: c; }\r\n";
+        for (const size_t end : {size_t(4096), size_t(8192), size_t(32768), size_t(65536)})
+        {
+            for (size_t at = end - 24; at < end + 24; at += 5)
+                text.replace(at, std::strlen(besideJoins[kind]), besideJoins[kind]);
+        }
+        check(text, page, "beside joins " + std::to_string(kind));
+        check(text, {"</style>\r\n<style type=\"text/css\">\r\n", "\r\n"}, "line ends removed " + std::to_string(kind));
+    }
+    // Nothing to remove: only the line ends are mended, and a CR LF stands
+    // across the ends of parts.
+    std::string lines;
+    while (lines.size() < 70000)
+        lines += "ab\r\n";
+    lines[100] = '\n';
+    check(lines, {""}, "only line ends");
+    // Texts to remove that hold an LF and a CR, far apart and in either
+    // order within a few thousand bytes.
+    std::string apart = lines;
+    for (size_t at = 1000; at + 3000 < apart.size(); at += 3989)
+    {
+        apart.replace(at, 2, "y\r");
+        apart.replace(at - 600, 2, "x\n");
+        apart.replace(at + 700, 2, "x\n");
+    }
+    check(apart, {"x\n", "y\r"}, "a CR and an LF to remove");
 
     std::mt19937 random(20261219);
     const char letters[] = {'a', 'b', 'c', '\r', '\n'};
