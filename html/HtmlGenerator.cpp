@@ -371,11 +371,6 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
 {
     // The header first, so that it stands before everything it covers; the
     // footer last. A footer is built on the header and is not one here.
-    // The classes are looked up once for the whole list.
-    const wxClassInfo* headerClass = wxClassInfo::FindClass(wxS("CWebPageHeader"));
-    const wxClassInfo* footerClass = wxClassInfo::FindClass(wxS("CWebPageFooter"));
-    if (!headerClass && !footerClass)
-        return;
     // One walk finds both: moving the header to the front leaves the
     // footers in their order, so the first footer is the same before and
     // after.
@@ -384,9 +379,10 @@ void CHtmlGenerator::SortObjects(std::vector<CBriselObject*>& objects)
     size_t footer = none;
     for (size_t i = 0; i < objects.size() && (header == none || footer == none); ++i)
     {
-        const CBriselObject* object = objects[i];
-        const bool isFooter = object && footerClass && object->IsKindOf(footerClass);
-        const bool isHeader = object && headerClass && object->IsKindOf(headerClass);
+        CBriselObject* object = objects[i];
+        const unsigned roles = object ? object->GetPageRoles() : 0;
+        const bool isFooter = (roles & CBriselObject::RolePageFooter) != 0;
+        const bool isHeader = (roles & CBriselObject::RoleHeaderOrFooter) != 0;
         if (footer == none && isFooter)
             footer = i;
         if (header == none && isHeader && !isFooter)

@@ -308,12 +308,8 @@ void CHtmlGenerator::ObjectPass(CBriselPageItem* /*item*/, std::vector<CBriselOb
     texts.m_strCssSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.css"));
     texts.m_strJsSubFolder = CBriselApp::GetPublishSubFolder(wxS("x.js"));
 
-    // The menu bar's class is looked up once (null while the kind is not
-    // part of the program).
-    const wxClassInfo* menuBarClass = wxClassInfo::FindClass(wxS("CWebMenuBar"));
-    auto isMenuBar = [menuBarClass](const CBriselObject* object) {
-        return menuBarClass && object->IsKindOf(menuBarClass);
-    };
+    // A raised kind's wrapper stands above the page's other objects.
+    auto isMenuBar = [](CBriselObject* object) { return (object->GetPageRoles() & CBriselObject::RoleRaised) != 0; };
 
     // A container writes its children itself: when a child's turn comes
     // after its container's, it has been asked for its HTML already, and
@@ -1298,7 +1294,7 @@ wxString CHtmlGenerator::GetHTML(CBriselPageItem* /*item*/, std::vector<CBriselO
         }
         wxString colour = object->GetBkColor();
         const wxString image = object->GetBkImage();
-        const bool isMenuBar = IsKindOfClass(object, wxS("CWebMenuBar"));
+        const bool isMenuBar = (object->GetPageRoles() & CBriselObject::RoleRaised) != 0;
 
         if (allObjects || (object->m_nContainerID == -1 && object->m_nReserved == -1))
         {

@@ -310,13 +310,18 @@ public:
     // jQuery menu is published without it), a go menu's the go menu script;
     // a page header or footer is moved to its place among the page's
     // objects; a kind that shows a page of the site is asked what that page
-    // holds (HasObject).
+    // holds (HasObject). A raised object's wrapper stands above every
+    // other object of the page (menu bars and jQuery menus, whose menus
+    // open over the page); a page footer is placed last, a page header
+    // that is no footer first.
     enum PageRole
     {
         RoleMenuBar = 1,
         RoleGoMenu = 2,
         RoleHeaderOrFooter = 4,
-        RoleShowsPage = 8
+        RoleShowsPage = 8,
+        RoleRaised = 16,
+        RolePageFooter = 32
     };
     virtual unsigned GetPageRoles() { return 0; }
     // Whether the page needs the script that keeps form fields in the

@@ -21,5 +21,6 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     bool IsFooter() const override { return true; }
+    unsigned GetPageRoles() override { return RoleHeaderOrFooter | RolePageFooter; }
     bool PinToPage(CBriselView* view) override;
 };

@@ -58,7 +58,7 @@ public:
 
     wxString GetName() override;
     // The page writes the menu bar script.
-    unsigned GetPageRoles() override { return RoleMenuBar; }
+    unsigned GetPageRoles() override { return RoleMenuBar | RoleRaised; }
     int GetImageIndex() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;

@@ -23,8 +23,8 @@ public:
     void Initialize(const wxString& family, int size);
 
     wxString GetName() override;
-    // Published without the menu bar script.
-    unsigned GetPageRoles() override { return 0; }
+    // Published without the menu bar script, raised as a menu bar is.
+    unsigned GetPageRoles() override { return RoleRaised; }
     int GetImageIndex() override;
     void IncludeResource(wxArrayString& files) override;
     bool IncludeTheme() override;

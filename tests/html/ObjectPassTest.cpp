@@ -12,6 +12,8 @@
 #include "html/HtmlObject.h"
 #include "objects/carousel/WebCarousel.h"
 #include "objects/layer/WebLayer.h"
+#include "objects/menu/WebMenuBar.h"
+#include "objects/menu/WebjQueryMenu.h"
 
 #include "common/TestHelpers.h"
 
@@ -278,6 +280,19 @@ TEST_F(ObjectPass, PlacedObjectsGoToTheFixedLayoutWithTheirSettings)
     EXPECT_EQ(laid.GetInsideTag(), "title=\"t\"");
     EXPECT_EQ(laid.GetBkColor(), "#ABCDEF");
     EXPECT_EQ(laid.GetBkImage(), "/home/user/bg.png");
+}
+
+// A menu bar's wrapper and a jQuery menu's stand above the page's other
+// objects, whose menus they open over; a plain object's does not.
+TEST_F(ObjectPass, MenusAreRaisedAboveTheOtherObjects)
+{
+    Add<CWebMenuBar>(wxRect(10, 20, 300, 30))->m_strID = "MenuBar1";
+    Add<CWebjQueryMenu>(wxRect(10, 60, 300, 30))->m_strID = "jQueryMenu1";
+    Box("Text1", wxRect(10, 100, 100, 50));
+    Run();
+    ASSERT_EQ(generator.m_HtmlObjects.size(), 3u);
+    for (const auto& laid : generator.m_HtmlObjects)
+        EXPECT_EQ(laid->m_bIsMenuBar, laid->GetName() != L"Text1") << wxString(laid->GetName().data(), laid->GetName().size());
 }
 
 TEST_F(ObjectPass, ObjectsOutsideThePageContainer)
