@@ -76,18 +76,6 @@ int LeftIndent(const wxRichTextAttr& style)
     return style.HasLeftIndent() ? style.GetLeftIndent() : 0;
 }
 
-// HasTextColour and HasBackgroundColour, told by the flag before the
-// colour is asked whether it is valid: most runs set no background.
-inline bool HasValidTextColour(const wxRichTextAttr& style)
-{
-    return style.HasFlag(wxTEXT_ATTR_TEXT_COLOUR) && style.GetTextColour().IsOk();
-}
-
-inline bool HasValidBackgroundColour(const wxRichTextAttr& style)
-{
-    return style.HasFlag(wxTEXT_ATTR_BACKGROUND_COLOUR) && style.GetBackgroundColour().IsOk();
-}
-
 int TextEffects(const wxRichTextAttr& style)
 {
     return style.HasTextEffects() ? style.GetTextEffects() : 0;
@@ -991,6 +979,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
             m_nPartTexts = 0;
+            if (parts.capacity() < paragraph->GetChildCount())
+                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -1030,6 +1020,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
             std::vector<SRunPart>& parts = m_arrParts;
             parts.clear();
             m_nPartTexts = 0;
+            if (parts.capacity() < paragraph->GetChildCount())
+                parts.reserve(paragraph->GetChildCount());
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
             {
@@ -1092,9 +1084,9 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRi
         format.m_pURL = &style.GetURL();
     if (style.HasCharacterStyleName())
         format.m_pStyleName = &style.GetCharacterStyleName();
-    if (HasValidTextColour(style))
+    if (style.HasTextColour())
         format.m_pText = &style.GetTextColour();
-    if (HasValidBackgroundColour(style))
+    if (style.HasBackgroundColour())
         format.m_pBackground = &style.GetBackgroundColour();
     if (style.HasFontPointSize())
         format.m_nPointSize = style.GetFontSize();
@@ -1109,15 +1101,14 @@ wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::FormatOf(const wxRi
 
 namespace
 {
-// CombinedFormat, written inline where the runs of a paragraph are taken,
-// into format (which is not baseFormat).
-inline void CombineRun(wxRichTextHTMLExHandler::SRunFormat& format,
-                       const wxRichTextHTMLExHandler::SRunFormat& baseFormat, const wxRichTextAttr& run)
+// CombinedFormat, written inline where the runs of a paragraph are taken.
+inline wxRichTextHTMLExHandler::SRunFormat CombineRun(const wxRichTextHTMLExHandler::SRunFormat& baseFormat,
+                                                     const wxRichTextAttr& run)
 {
     // Field by field as wxTextAttr::Apply sets them: what the run has
     // replaces the base's, a pixel size takes the place of a point size,
     // colours only when valid, effects merged bit by bit.
-    format = baseFormat;
+    wxRichTextHTMLExHandler::SRunFormat format = baseFormat;
     if (run.HasFontWeight())
         format.m_bBold = run.GetFontWeight() == wxFONTWEIGHT_BOLD;
     if (run.HasFontPointSize())
@@ -1130,9 +1121,9 @@ inline void CombineRun(wxRichTextHTMLExHandler::SRunFormat& format,
         format.m_bUnderlined = run.GetFontUnderlined();
     if (run.HasFontFaceName())
         format.m_pFace = &run.GetFontFaceName();
-    if (HasValidTextColour(run))
+    if (run.HasTextColour())
         format.m_pText = &run.GetTextColour();
-    if (HasValidBackgroundColour(run))
+    if (run.HasBackgroundColour())
         format.m_pBackground = &run.GetBackgroundColour();
     if (run.HasCharacterStyleName())
         format.m_pStyleName = &run.GetCharacterStyleName();
@@ -1159,15 +1150,14 @@ inline void CombineRun(wxRichTextHTMLExHandler::SRunFormat& format,
         format.m_nEffectBits = format.m_nEffects;
         format.m_nEffectFlags = flags | runFlags;
     }
+    return format;
 }
 } // namespace
 
 wxRichTextHTMLExHandler::SRunFormat wxRichTextHTMLExHandler::CombinedFormat(const SRunFormat& baseFormat,
                                                                             const wxRichTextAttr& run)
 {
-    SRunFormat format;
-    CombineRun(format, baseFormat, run);
-    return format;
+    return CombineRun(baseFormat, run);
 }
 
 const wxString& wxRichTextHTMLExHandler::DefaultFace()
@@ -1193,17 +1183,13 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
     // as the paragraph itself would combine them; a run formatted as the
     // part before joins it.
     const wxRichTextAttr& runStyle = run->GetAttributes();
-    // Made in its place after the parts, and taken back when the run joins
-    // the part before it.
-    SRunPart& part = parts.emplace_back(&runStyle, line);
-    CombineRun(part.m_Format, baseFormat, runStyle);
-    if (parts.size() > 1)
+    const SRunFormat format = CombineRun(baseFormat, runStyle);
+    if (!parts.empty())
     {
-        SRunPart& last = parts[parts.size() - 2];
-        if (SameFormat(last.m_Format, part.m_Format) &&
+        SRunPart& last = parts.back();
+        if (SameFormat(last.m_Format, format) &&
             SameCombined(paragraphBase ? *paragraphBase : CurrentRunBase(), *last.m_pRunStyle, runStyle))
         {
-            parts.pop_back();
             if (last.m_pText)
             {
                 last.m_nText = NewPartText();
@@ -1214,6 +1200,8 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
             return;
         }
     }
+    // Made whole in its place, without clearing it first.
+    SRunPart part{format, &runStyle, nullptr, 0, line};
     if (wholeRun)
     {
         part.m_pText = &text;
@@ -1223,6 +1211,7 @@ inline void wxRichTextHTMLExHandler::AddRunPart(std::vector<SRunPart>& parts, co
         part.m_nText = NewPartText();
         m_arrPartTexts[part.m_nText] = text;
     }
+    parts.push_back(part);
 }
 
 size_t wxRichTextHTMLExHandler::NewPartText()

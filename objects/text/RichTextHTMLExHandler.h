@@ -306,8 +306,6 @@ private:
     // formatted alike are joined into one part.
     struct SRunPart
     {
-        SRunPart(const wxRichTextAttr* runStyle, const wxRichTextLine* line) : m_pRunStyle(runStyle), m_pLine(line) {}
-
         SRunFormat m_Format;
         const wxRichTextAttr* m_pRunStyle = nullptr; // the own attributes of the part's first run
         const wxString* m_pText = nullptr;           // the text, when it is one whole run's
@@ -477,8 +475,7 @@ private:
     bool m_bCallOpening = false;       // see MayHoldCallOpening
     int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet
     wxArrayString m_arrTemporaryImageLocations;
-    // Reused between paragraphs, runs and saves: each grows to the longest
-    // paragraph once, as it is filled.
+    // Reused between paragraphs and runs, so that each grows once per save.
     std::vector<SRunPart> m_arrParts;
     std::vector<wxString> m_arrPartTexts; // the parts' own texts: the first m_nPartTexts
     size_t m_nPartTexts = 0;
