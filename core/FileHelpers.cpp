@@ -537,6 +537,16 @@ bool IsCopyableFile(const wxString& path, wxString* error)
     return true;
 }
 
+namespace
+{
+// Why target could not be opened for writing, told by the system's failure.
+wxString NotWritten(const wxString& target, int failure)
+{
+    return failure == EROFS ? wxString::Format(_("\"%s\" cannot be written: the file system is read-only."), target)
+                            : wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(failure));
+}
+} // namespace
+
 bool CopyRegularFile(const wxString& source, const wxString& target, wxString* error)
 {
     struct stat from;
@@ -563,10 +573,7 @@ bool CopyRegularFile(const wxString& source, const wxString& target, wxString* e
     const int out = ::open(targetName, O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
     if (out < 0)
     {
-        const int failure = errno;
-        SetCopyError(error, failure == EROFS
-                                ? wxString::Format(_("\"%s\" cannot be written: the file system is read-only."), target)
-                                : wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(failure)));
+        SetCopyError(error, NotWritten(target, errno));
         ::close(in);
         return false;
     }
@@ -586,9 +593,7 @@ bool CopyToNewFile(const wxString& source, const wxString& target, wxString* err
         const int failure = errno;
         SetCopyError(error, failure == EEXIST
                                 ? wxString::Format(_("\"%s\" cannot be written: a file of that name is there."), target)
-                            : failure == EROFS
-                                ? wxString::Format(_("\"%s\" cannot be written: the file system is read-only."), target)
-                                : wxString::Format(_("\"%s\" cannot be written: %s."), target, SystemReason(failure)));
+                                : NotWritten(target, failure));
         ::close(in);
         return false;
     }

@@ -79,6 +79,21 @@ struct CSaveFolder
         FillRichProject(doc, dir.Path());
     }
     wxString Backup(int number) const { return wxString::Format("%s/backups/site_%02d.brs", dir.Path(), number); }
+    // Objects on the first page that name the files, one each, in order.
+    template <size_t N>
+    std::vector<CProjectTestObject*> PlaceAssets(const wxString (&files)[N])
+    {
+        CBriselPage& page = doc.m_arrPageItems[0]->m_Page;
+        std::vector<CProjectTestObject*> objects;
+        for (const wxString& file : files)
+        {
+            auto* object = new CProjectTestObject;
+            object->m_strAsset = file;
+            page.m_arrObjects.push_back(object);
+            objects.push_back(object);
+        }
+        return objects;
+    }
 
     CAppSettingsGuard guard;
     CTempDir dir;
@@ -367,16 +382,8 @@ TEST(AssetFolder, ObjectsThatNameTheSameFileShareItsCopy)
     ASSERT_TRUE(WriteFileBytes(a + "/logo.png", {1}));
     ASSERT_TRUE(WriteFileBytes(b + "/logo.png", {2, 2}));
     folder.doc.m_strProjectPath = folder.path;
-    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
     const wxString named[] = {a + "/logo.png", b + "/logo.png", a + "/logo.png", b + "/logo.png", a + "/logo.png"};
-    std::vector<CProjectTestObject*> objects;
-    for (const wxString& file : named)
-    {
-        auto* object = new CProjectTestObject;
-        object->m_strAsset = file;
-        page.m_arrObjects.push_back(object);
-        objects.push_back(object);
-    }
+    const std::vector<CProjectTestObject*> objects = folder.PlaceAssets(named);
     ASSERT_TRUE(folder.doc.CopyImages(nullptr));
     const wxString assets = folder.dir.Path() + "/site";
     for (size_t i = 0; i < objects.size(); ++i)
@@ -398,18 +405,10 @@ TEST(AssetFolder, AFileThatCannotBeCopiedKeepsItsNameAndTheOthersAreCopied)
     ASSERT_TRUE(WriteFileBytes(outside + "/sky.png", {1, 2}));
     ASSERT_TRUE(WriteFileBytes(outside + "/sea.png", {3}));
     folder.doc.m_strProjectPath = folder.path;
-    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
     const wxString named[] = {outside + "/sky.png",  outside + "/folder.png", outside + "/pipe.png",
                               outside + "/gone.png", outside + "/sky.png",    outside + "/pipe.png",
                               outside + "/sea.png"};
-    std::vector<CProjectTestObject*> objects;
-    for (const wxString& file : named)
-    {
-        auto* object = new CProjectTestObject;
-        object->m_strAsset = file;
-        page.m_arrObjects.push_back(object);
-        objects.push_back(object);
-    }
+    const std::vector<CProjectTestObject*> objects = folder.PlaceAssets(named);
     ASSERT_TRUE(folder.doc.CopyImages(nullptr));
     const wxString assets = folder.dir.Path() + "/site";
     const wxString after[] = {assets + "/sky.png",   outside + "/folder.png", outside + "/pipe.png",
@@ -452,15 +451,9 @@ TEST(AssetFolder, TheCopyGivesTheNamesTheObjectsHoldAfterIt)
     ASSERT_TRUE(WriteFileBytes(outside + "/sea.png", {2}));
     const wxString gone = outside + "/gone.png";
     folder.doc.m_strProjectPath = folder.path;
-    CBriselPage& page = folder.doc.m_arrPageItems[0]->m_Page;
     const wxString named[] = {outside + "/sky.png", gone, "https://example.org/a.png", outside + "/sky.png", "",
                               outside + "/sea.png", gone};
-    for (const wxString& file : named)
-    {
-        auto* object = new CProjectTestObject;
-        object->m_strAsset = file;
-        page.m_arrObjects.push_back(object);
-    }
+    folder.PlaceAssets(named);
     wxArrayString names;
     ASSERT_TRUE(folder.doc.CopyImages(nullptr, &names));
     const wxString assets = folder.dir.Path() + "/site";
