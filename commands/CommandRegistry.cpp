@@ -65,7 +65,7 @@ const std::vector<CCommand>& Commands::All()
         Cmd(ID_PREVIEW_ENTIRE_WEBSITE, "preview.entire-website", &M::OnPreviewEntireWebsite, &M::OnUpdatePreviewEntireWebsite),
         Cmd(ID_FILE_PUBLISH, "file.publish", &M::OnFilePublish, &M::OnUpdateSiteOpen)
             .Tool(wxTRANSLATE("Publish"), wxTRANSLATE("Publish the web site"), "toolbar_publish_png", true),
-        Cmd(ID_FILE_SAVE_AS_TEMPLATE, "file.save-as-template", &M::OnFileSaveAsTemplate, nullptr),
+        Cmd(ID_FILE_SAVE_AS_TEMPLATE, "file.save-as-template", &M::OnFileSaveAsTemplate, &M::OnUpdateSiteOpen),
         Cmd(ID_FILE_NEW_FROM_TEMPLATE, "file.new-from-template", &M::OnFileNewFromTemplate, &M::OnUpdateAvailable),
         Cmd(wxID_CUT, "edit.cut", &M::OnCut, &M::OnUpdateCut)
             .Tool(wxTRANSLATE("Cut"), wxTRANSLATE("Cut the selection and put it on the Clipboard"), "toolbar_cut_png", true)

@@ -27,6 +27,16 @@ const int* GetMainToolBarRelabelledIds(size_t& count);
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
 // After a change of the interface language.
 void RelabelMainToolBar(wxAuiToolBar* toolbar);
+// The main toolbar's overflow arrow shows only while its window is too narrow
+// for every tool (the toolbar sees to it as it is sized); its menu lists the
+// hidden tools by label, check items for the tools that show and hide a pane.
+bool MainToolBarHidesTools(wxAuiToolBar* toolbar);
+void UpdateMainToolBarOverflow(wxAuiToolBar* toolbar);
+wxMenu* CreateMainToolBarOverflowMenu(wxAuiToolBar* toolbar);
+// Where the arrow is (in the toolbar), empty while it is hidden.
+wxRect GetMainToolBarOverflowArrow(wxAuiToolBar* toolbar);
+// Opens that menu below the arrow (through the popup menu runner).
+void ShowMainToolBarOverflowMenu(wxAuiToolBar* toolbar);
 
 // The font choice's entries (see OfferedFontFamilies): the web-safe
 // families, installed or not, with the entry that offers the others when

@@ -80,6 +80,9 @@ wxBEGIN_EVENT_TABLE(CSiteManagerDlg, wxPanel)
     EVT_UPDATE_UI(ID_MOVE_LEFT, CSiteManagerDlg::OnUpdateMoveLeft)
     EVT_UPDATE_UI(ID_MOVE_RIGHT, CSiteManagerDlg::OnUpdateMoveRight)
     EVT_UPDATE_UI(ID_FOLDER_ADD, CSiteManagerDlg::OnUpdateFolderAdd)
+    EVT_UPDATE_UI(ID_PAGE_ADD, CSiteManagerDlg::OnUpdateSiteOpen)
+    EVT_UPDATE_UI(ID_PAGE_FROM_TEMPLATE, CSiteManagerDlg::OnUpdateSiteOpen)
+    EVT_UPDATE_UI(ID_FILE_ADD, CSiteManagerDlg::OnUpdateSiteOpen)
     EVT_UPDATE_UI(ID_PAGE_CLONE, CSiteManagerDlg::OnUpdatePageClone)
     EVT_MENU_RANGE(ID_FREQUENCY_FIRST, ID_FREQUENCY_LAST, CSiteManagerDlg::OnPopupSitemapChangeFrequency)
     EVT_UPDATE_UI_RANGE(ID_FREQUENCY_FIRST, ID_FREQUENCY_LAST, CSiteManagerDlg::OnUpdatePopupSitemapChangeFrequency)
@@ -727,7 +730,15 @@ void CSiteManagerDlg::OnUpdateMoveRight(wxUpdateUIEvent& event)
 void CSiteManagerDlg::OnUpdateFolderAdd(wxUpdateUIEvent& event)
 {
     wxTreeItemId node = m_SiteTree ? m_SiteTree->GetSelection() : wxTreeItemId();
-    event.Enable(IsFolderNode(node));
+    CMainFrame* frame = GetMainFrame();
+    event.Enable(frame && frame->GetDocument() && IsFolderNode(node));
+}
+
+void CSiteManagerDlg::OnUpdateSiteOpen(wxUpdateUIEvent& event)
+{
+    // Pages, folders and files are added to a site: none without one.
+    CMainFrame* frame = GetMainFrame();
+    event.Enable(frame && frame->GetDocument());
 }
 
 void CSiteManagerDlg::OnUpdatePageClone(wxUpdateUIEvent& event)

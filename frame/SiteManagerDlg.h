@@ -136,6 +136,7 @@ private:
     void OnUpdateMoveLeft(wxUpdateUIEvent& event);
     void OnUpdateMoveRight(wxUpdateUIEvent& event);
     void OnUpdateFolderAdd(wxUpdateUIEvent& event);
+    void OnUpdateSiteOpen(wxUpdateUIEvent& event);
     void OnUpdatePageClone(wxUpdateUIEvent& event);
     void OnUpdatePopupSitemapChangeFrequency(wxUpdateUIEvent& event);
     void OnUpdatePopupSitemapPriority(wxUpdateUIEvent& event);

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 namespace
 {
@@ -173,6 +174,20 @@ CNoticeBar* FindInfoBar(wxWindow* window)
 }
 } // namespace
 
+void CBriselApplication::LogAssertFailure(const wxString& file, int line, const wxString& func,
+                                          const wxString& cond, const wxString& msg)
+{
+    wxString text = wxString::Format("Internal check failed at %s(%d)", file, line);
+    if (!func.empty())
+        text << " in " << func;
+    if (!cond.empty())
+        text << ": \"" << cond << "\"";
+    if (!msg.empty())
+        text << ": " << msg;
+    std::fprintf(stderr, "%s\n", static_cast<const char*>(text.utf8_str()));
+    std::fflush(stderr);
+}
+
 void CBriselApplication::SetMainWindowFactory(MainWindowFactory factory)
 {
     Factory() = std::move(factory);
@@ -185,6 +200,10 @@ bool CBriselApplication::OnInit()
     // Diagnostics go to stderr: a program that has just started must not
     // stop in a message box.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+#ifdef NDEBUG
+    // A user's build logs what a developer's build asks about in a dialog.
+    wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
+#endif
 
     CBriselApp::LoadConfig();
     GetScreenDpi();

@@ -30,6 +30,10 @@ public:
     // Shows text to the user in the main window's notice bar (created in
     // the window when it has none), without stopping anything; logged too.
     static void ShowNotice(const wxString& text);
+    // The program's answer to a failed internal check of the toolkit or its
+    // own: a line in the log (stderr), never a dialog that stops the user.
+    static void LogAssertFailure(const wxString& file, int line, const wxString& func, const wxString& cond,
+                                 const wxString& msg);
 
     // Whether fontconfig gives Arial, or a face with Arial's metrics, for
     // "Arial"; the family it gives in matched.

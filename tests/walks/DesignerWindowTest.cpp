@@ -4,10 +4,14 @@
 // that follow the canvas's selection.
 #include "DesignerWindowTest.h"
 
+#include "commands/CommandIds.h"
+#include "controls/ToolBars.h"
+
 #include "app/BrowserLauncher.h"
 #include "common/SiteCheck.h"
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
+#include "frame/SiteManagerDlg.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/form/WebButton.h"
@@ -487,9 +491,10 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsHalfForTheCanvasAndTheToolbarOverflows)
     WaitFor([&] { return m_frame->GetSize() == wxSize(1024, 700); }, 1000);
     Shot("window-1024x700");
     EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
-    // The main toolbar does not fit: it shows its chevron with the rest.
+    // The main toolbar shows its chevron exactly when its tools do not all
+    // fit (whether they do at 1024 depends on the desktop's font).
     wxAuiToolBar* toolbar = m_frame->GetMainToolBar();
-    EXPECT_TRUE(toolbar->GetOverflowVisible());
+    EXPECT_EQ(MainToolBarHidesTools(toolbar), toolbar->GetOverflowVisible());
     EXPECT_LE(toolbar->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
 
     // The label column, the side docks' widths: kept for the next start.
@@ -655,4 +660,48 @@ TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
         EXPECT_TRUE(labels[0].Contains("second")) << labels[0];
         EXPECT_TRUE(labels[1].Contains("first")) << labels[1];
     }
+}
+
+// Without a site, the commands that act on one are greyed: in the File menu
+// and on the site manager's toolbar; with one, they are offered.
+TEST_F(DesignerWindow, CommandsForASiteAreGreyedWithoutOne)
+{
+    for (wxDocument* doc : m_manager->GetDocumentsVector())
+        doc->Modify(false);
+    m_manager->CloseDocuments(true);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetDocument(), nullptr);
+    CSiteManagerDlg* siteManager = CSiteManagerDlg::Of(m_frame);
+    ASSERT_NE(siteManager, nullptr);
+    struct Row
+    {
+        int id;
+        bool onSiteManager;
+        const char* name;
+    };
+    const Row rows[] = {
+        {ID_FILE_SAVE_AS_TEMPLATE, false, "Save As Template"},
+        {ID_FILE_PUBLISH, false, "Publish"},
+        {ID_PAGE_ADD, true, "New Page"},
+        {ID_PAGE_FROM_TEMPLATE, true, "New Page from Template"},
+        {ID_FOLDER_ADD, true, "New Folder"},
+        {ID_FILE_ADD, true, "Insert External File"},
+    };
+    const auto enabled = [&](const Row& row) {
+        wxUpdateUIEvent event(row.id);
+        wxWindow* window = row.onSiteManager ? static_cast<wxWindow*>(siteManager) : m_frame;
+        event.SetEventObject(window);
+        window->ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    };
+    for (const Row& row : rows)
+        EXPECT_FALSE(enabled(row)) << row.name << " without a site";
+
+    ASSERT_NE(NewProject(), nullptr);
+    // The site's root folder chosen, as a new site shows it.
+    wxTreeCtrl* tree = m_frame->GetSiteTree();
+    tree->SelectItem(tree->GetRootItem());
+    FlushIdle();
+    for (const Row& row : rows)
+        EXPECT_TRUE(enabled(row)) << row.name << " with a site";
 }

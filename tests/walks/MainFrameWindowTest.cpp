@@ -2,12 +2,16 @@
 // kept between runs, the View menu's toggles and the status bar.
 #include "MainFrameTestSite.h"
 
+#include "app/ui/BriselApplication.h"
 #include "canvas/BriselCanvas.h"
+#include "commands/CommandIds.h"
+#include "controls/ToolBars.h"
 #include "canvas/BriselView.h"
 #include "frame/LockKeyState.h"
 #include "objects/text/WebText.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
@@ -310,4 +314,116 @@ TEST_F(MainWindow, BackgroundTileFollowsTheWindowSize)
     doc->Modify(false);
     m_manager->CloseDocuments(true);
     FlushIdle();
+}
+
+// The main toolbar's overflow arrow at the widths a user's screen gives the
+// window: shown only when a tool is hidden, its menu lists the hidden tools
+// by their labels, the pane toggles as check items, and opening it (as the
+// toolkit does, which asks each entry's state) raises no internal check.
+TEST_F(MainWindow, ToolBarOverflowListsTheHiddenToolsByTheirLabels)
+{
+    OpenFrame();
+    m_frame->Maximize(false);
+    wxAuiToolBar* toolbar = m_frame->GetMainToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    std::vector<wxString> opened;
+    const PopupMenuRunner previous = SetPopupMenuRunner([&](wxWindow* window, wxMenu& menu, const wxPoint&) {
+        // What the toolkit's own popup does before it shows the menu.
+        menu.UpdateUI(window->GetEventHandler());
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            if (!item->IsSeparator())
+                opened.push_back(item->GetItemLabelText());
+        // The user picks the last entry.
+        wxCommandEvent chosen(wxEVT_MENU, menu.GetMenuItems().back()->GetId());
+        chosen.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(chosen);
+    });
+    // Whether 1024 and 1366 by 768, the small screens users have, hide
+    // tools depends on the desktop's font: there either the arrow shows with
+    // the hidden tools in its menu or every tool fits.
+    enum class Hides
+    {
+        No,
+        Yes,
+        Either
+    };
+    struct Width
+    {
+        int width;
+        Hides hides;
+    };
+    for (const Width& row : {Width{2400, Hides::No}, Width{1366, Hides::Either}, Width{1024, Hides::Either},
+                             Width{640, Hides::Yes}, Width{2400, Hides::No}})
+    {
+        SCOPED_TRACE(row.width);
+        m_frame->SetSize(row.width, 768);
+        FlushIdle();
+        const bool hides = row.hides == Hides::Either ? toolbar->GetOverflowVisible() : row.hides == Hides::Yes;
+        EXPECT_EQ(hides, MainToolBarHidesTools(toolbar));
+        EXPECT_EQ(hides, toolbar->GetOverflowVisible());
+        if (!hides)
+        {
+            // Every tool is on the toolbar, up to its last.
+            EXPECT_LT(toolbar->GetToolRect(ID_VIEW_PROPERTY_MANAGER).GetRight(), toolbar->GetClientSize().x);
+            EXPECT_FALSE(toolbar->GetToolRect(ID_VIEW_PROPERTY_MANAGER).IsEmpty());
+        }
+        std::unique_ptr<wxMenu> menu(CreateMainToolBarOverflowMenu(toolbar));
+        if (!hides)
+        {
+            EXPECT_EQ(0u, menu->GetMenuItemCount());
+            EXPECT_TRUE(GetMainToolBarOverflowArrow(toolbar).IsEmpty());
+            continue;
+        }
+        ASSERT_GT(menu->GetMenuItemCount(), 0u);
+        // Each hidden tool, by its label; the tools that fit are not listed.
+        const int room = toolbar->GetClientSize().x - GetMainToolBarOverflowArrow(toolbar).width;
+        for (const wxMenuItem* item : menu->GetMenuItems())
+        {
+            if (item->IsSeparator())
+                continue;
+            const wxAuiToolBarItem* tool = toolbar->FindTool(item->GetId());
+            ASSERT_NE(tool, nullptr) << item->GetItemLabelText();
+            EXPECT_EQ(tool->GetLabel(), item->GetItemLabelText());
+            EXPECT_GE(toolbar->GetToolRect(item->GetId()).GetRight() + 1, room) << item->GetItemLabelText();
+            const wxMenuItem* inBar = m_frame->GetMenuBar()->FindItem(item->GetId());
+            EXPECT_EQ(inBar && inBar->IsCheckable(), item->IsCheckable()) << item->GetItemLabelText();
+        }
+        // The pane toggles sit at the toolbar's right end: hidden first.
+        const wxMenuItem* siteManager = menu->FindItem(ID_VIEW_SITE_MANAGER);
+        ASSERT_NE(siteManager, nullptr);
+        EXPECT_TRUE(siteManager->IsCheckable());
+        // Opened with a press on the arrow, as the user does.
+        opened.clear();
+        const bool shownBefore = m_frame->GetAuiManager().GetPane("Properties").IsShown();
+        const wxRect arrow = GetMainToolBarOverflowArrow(toolbar);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2));
+        press.m_leftDown = true;
+        press.SetEventObject(toolbar);
+        toolbar->GetEventHandler()->ProcessEvent(press);
+        FlushIdle();
+        ASSERT_EQ(menu->GetMenuItemCount() - std::count_if(menu->GetMenuItems().begin(), menu->GetMenuItems().end(),
+                                                           [](const wxMenuItem* item) { return item->IsSeparator(); }),
+                  opened.size());
+        // The last tool shows and hides the property inspector.
+        EXPECT_EQ(GetMainToolBarLabel(ID_VIEW_PROPERTY_MANAGER), opened.back());
+        EXPECT_NE(shownBefore, m_frame->GetAuiManager().GetPane("Properties").IsShown());
+        ASSERT_TRUE(Command(ID_VIEW_PROPERTY_MANAGER));
+        FlushIdle();
+    }
+    SetPopupMenuRunner(previous);
+}
+
+// A user's build logs a failed internal check instead of stopping in the
+// toolkit's dialog.
+TEST(AssertHandler, LogsTheFailedCheckAndGoesOn)
+{
+    const wxAssertHandler_t previous = wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
+    testing::internal::CaptureStderr();
+    wxFAIL_MSG("can't check this item");
+    const std::string log = testing::internal::GetCapturedStderr();
+    wxSetAssertHandler(previous);
+    EXPECT_NE(std::string::npos, log.find("Internal check failed")) << log;
+    EXPECT_NE(std::string::npos, log.find("can't check this item")) << log;
+    EXPECT_NE(std::string::npos, log.find("MainFrameWindowTest.cpp")) << log;
 }
