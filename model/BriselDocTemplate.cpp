@@ -365,7 +365,13 @@ bool CBriselDoc::CreateFromTemplate(const wxString& templatePath, const wxString
     ResetUniqueNames(nullptr);
     if (!SaveProject(projectPath, error))
         return false;
+    // The new site is the file just written, as after Save As: its name in
+    // the title, and the next save writes it without asking.
     Modify(false);
+    SetDocumentSaved(true);
+    SetFilename(projectPath, true);
+    if (wxDocManager* manager = GetDocumentManager())
+        manager->AddFileToHistory(projectPath);
     return true;
 }
 

@@ -206,6 +206,18 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
     ASSERT_NE(m_frame->GetDocument(), nullptr);
     EXPECT_EQ(PageNames(m_frame), wxArrayString(2, std::vector<wxString>{"index", "contact"}.data()));
     Screenshot("templates-new-site");
+    // The new site is the file just written: its name in the title, nothing
+    // to save, and a save after an edit writes it without asking.
+    CBriselDoc* made = m_frame->GetDocument();
+    EXPECT_FALSE(made->IsModified());
+    EXPECT_NE(m_frame->GetLabel().Find(wxFileName(project + ".brs").GetFullName()), wxNOT_FOUND) << m_frame->GetLabel();
+    EXPECT_EQ(made->GetFilename(), project + ".brs");
+    made->Modify(true);
+    const int dialogsBeforeSave = m_dialogsShown;
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    EXPECT_EQ(m_dialogsShown, dialogsBeforeSave) << m_lastDialogTitle;
+    EXPECT_FALSE(made->IsModified());
 
     // Cancel makes nothing.
     m_answer = [](wxDialog&) { return static_cast<int>(wxID_CANCEL); };

@@ -255,7 +255,59 @@ TEST_F(DesignerWindow, TheInspectorsTextFieldKeepsItsOwnKeys)
     EXPECT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{shape});
 }
 
-TEST_F(DesignerWindow, ANewButtonHasItsCaptionAndAnExampleAddressIsFlagged)
+// The designer's window that publishes its site.
+class PublishingWindow : public DesignerWindow
+{
+protected:
+    // Publishes the whole site to a folder through File > Publish, as a
+    // user does: the publish dialog's OK, then the run to its end. The
+    // run's log.
+    // locationKnown: the site names the location already (else the user
+    // chooses it in the dialog, the first time a site is published).
+    wxString PublishToFolder(const wxString& folder, bool locationKnown = true);
+};
+
+wxString PublishingWindow::PublishToFolder(const wxString& folder, bool locationKnown)
+{
+    CMemoryCredentialStore credentials;
+    CCredentialStore::Install(&credentials);
+    {
+        CArrayPublishLocation locations;
+        CPublishLocation local;
+        local.m_Name = "Folder";
+        local.m_Folder = folder;
+        locations.Add(local);
+        EXPECT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
+    }
+    wxString log;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            publish->m_Scope = 0;
+            publish->TransferDataToWindow();
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            run->OnPublish();
+            publishtest::PumpUntil([&] { return run->IsDone(); });
+            log = wxJoin(run->GetLogLines(), '\n');
+            return CPublishWebsiteDlg::ID_CLOSED;
+        }
+        return wxID_CANCEL;
+    };
+    if (locationKnown)
+        m_frame->GetDocument()->m_strPublishLocation = "Folder";
+    EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+    m_answer = nullptr;
+    CCredentialStore::Install(nullptr);
+    return log;
+}
+
+TEST_F(PublishingWindow, ANewButtonHasItsCaptionAndAnExampleAddressIsFlagged)
 {
     ASSERT_NE(NewProject(), nullptr);
     CBriselPageItem* item = m_frame->GetPageItem();
@@ -303,41 +355,8 @@ TEST_F(DesignerWindow, ANewButtonHasItsCaptionAndAnExampleAddressIsFlagged)
     EXPECT_NE(wxJoin(rows, '\n').Find("yourname@example.com"), wxNOT_FOUND) << wxJoin(rows, '\n');
 
     // Published to a folder: the log says so too, and the page is published.
-    CMemoryCredentialStore credentials;
-    CCredentialStore::Install(&credentials);
     const wxString folder = m_home.File("published");
-    {
-        CArrayPublishLocation locations;
-        CPublishLocation local;
-        local.m_Name = "Folder";
-        local.m_Folder = folder;
-        locations.Add(local);
-        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
-    }
-    wxString log;
-    m_answer = [&](wxDialog& dialog) -> int {
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            publish->m_Scope = 0;
-            publish->TransferDataToWindow();
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(publish);
-            publish->GetEventHandler()->ProcessEvent(ok);
-            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            run->OnPublish();
-            publishtest::PumpUntil([&] { return run->IsDone(); });
-            log = wxJoin(run->GetLogLines(), '\n');
-            return CPublishWebsiteDlg::ID_CLOSED;
-        }
-        return wxID_CANCEL;
-    };
-    m_frame->GetDocument()->m_strPublishLocation = "Folder";
-    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-    m_answer = nullptr;
-    CCredentialStore::Install(nullptr);
+    const wxString log = PublishToFolder(folder);
     EXPECT_NE(log.Find("yourname@example.com"), wxNOT_FOUND) << log;
     EXPECT_TRUE(wxFileExists(folder + "/index.html")) << log;
 }
@@ -704,4 +723,35 @@ TEST_F(DesignerWindow, CommandsForASiteAreGreyedWithoutOne)
     FlushIdle();
     for (const Row& row : rows)
         EXPECT_TRUE(enabled(row)) << row.name << " with a site";
+}
+
+// Publishing changes nothing the user made: the location and scope chosen
+// the first time are the project's (to be saved with it); after that, a
+// saved site stays saved and closing it asks nothing.
+TEST_F(PublishingWindow, PublishingLeavesASavedSiteUnmodified)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({40, 40}, {140, 100}, 4);
+    const wxString project = m_home.File("site.brs");
+    const auto save = [&] {
+        ASSERT_TRUE(doc->OnSaveDocument(project));
+        doc->SetFilename(project, true);
+        doc->SetDocumentSaved(true);
+        ASSERT_FALSE(doc->IsModified());
+    };
+    save();
+    ASSERT_TRUE(doc->m_strPublishLocation.empty());
+    wxString log = PublishToFolder(m_home.File("published"), false);
+    EXPECT_TRUE(wxFileExists(m_home.File("published/index.html"))) << log;
+    EXPECT_EQ(doc->m_strPublishLocation, "Folder");
+    EXPECT_TRUE(doc->IsModified()) << "the chosen location is kept with the project";
+    save();
+    for (int run = 0; run < 2; ++run)
+    {
+        log = PublishToFolder(m_home.File("published"), false);
+        EXPECT_TRUE(wxFileExists(m_home.File("published/index.html"))) << log;
+        EXPECT_FALSE(doc->IsModified()) << "after publish " << run + 1;
+    }
 }
