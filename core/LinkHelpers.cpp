@@ -270,3 +270,43 @@ wxString MakeScriptLinkSafe(const wxString& link)
         return SafeLightboxLink(arguments);
     return link;
 }
+
+wxArrayString MailAddressesIn(const wxString& text)
+{
+    wxArrayString addresses;
+    wxString current;
+    const auto flush = [&] {
+        current.Trim(true).Trim(false);
+        if (current.Lower().StartsWith(wxS("mailto:")))
+            current = current.Mid(7);
+        if (current.Contains(wxS("@")))
+            addresses.Add(current);
+        current.clear();
+    };
+    for (wxUniChar c : text)
+    {
+        if (c == ',' || c == ';' || c == ' ' || c == '\t' || c == '\r' || c == '\n')
+            flush();
+        else
+            current += c;
+    }
+    flush();
+    return addresses;
+}
+
+bool IsExampleMailAddress(const wxString& address)
+{
+    wxString domain = address.AfterLast('@').Lower();
+    domain.Trim(true).Trim(false);
+    while (domain.EndsWith(wxS(".")))
+        domain.RemoveLast();
+    if (domain.empty() || !address.Contains(wxS("@")))
+        return false;
+    for (const char* reserved : {"example.com", "example.net", "example.org"})
+        if (domain == reserved || domain.EndsWith(wxString(".") + reserved))
+            return true;
+    for (const char* top : {"example", "test", "invalid", "localhost"})
+        if (domain == top || domain.EndsWith(wxString(".") + top))
+            return true;
+    return false;
+}

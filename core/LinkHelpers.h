@@ -3,6 +3,8 @@
 // including those wrapped in a popup-window or lightbox call.
 #pragma once
 
+#include <wx/arrstr.h>
+
 #include <wx/string.h>
 
 // True when text starts with an address scheme the published site loads from
@@ -29,3 +31,12 @@ void UpdateLinkedFile(wxString& link, const wxString& path);
 // . _ - # %. A call whose arguments cannot be told apart becomes "#". Any
 // other link comes back unchanged.
 wxString MakeScriptLinkSafe(const wxString& link);
+
+// The mail addresses of a list, as a form's recipients or a mailto: link name
+// them (commas, semicolons or blanks between them).
+wxArrayString MailAddressesIn(const wxString& text);
+
+// True for an address of a domain kept for examples and tests (RFC 2606:
+// example.com, example.net, example.org and any name under .example, .test,
+// .invalid or .localhost): no one receives its mail.
+bool IsExampleMailAddress(const wxString& address);

@@ -264,9 +264,10 @@ void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, co
             AddRow(label, _("Form is using 'mailto:'"),
                    _("Using 'mailto:' in forms is unreliable. Please consider using the built-in form processor "
                      "instead."));
-        if (form->SendsToPlaceholder())
-            AddRow(label, _("Example address"), form->GetPublishWarning());
     }
+    const wxString example = object->GetExampleMailWarning();
+    if (!example.empty())
+        AddRow(label, _("Example address"), example);
     if (IsMembershipObject(object) && !php)
         AddRow(label, _("Invalid page extension"), _("The page contains a form which requires PHP."));
 }

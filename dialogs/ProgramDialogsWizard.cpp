@@ -3,6 +3,7 @@
 
 #include "dialogs/FormWizard.h"
 #include "objects/form/WebForm.h"
+#include "objects/form/ui/PhpPageOffer.h"
 
 CCanvasDialogs::EFormWizard CProgramDialogs::FormWizard(wxWindow* parent, CBriselObject* object)
 {
@@ -14,5 +15,8 @@ CCanvasDialogs::EFormWizard CProgramDialogs::FormWizard(wxWindow* parent, CBrise
     if (!wizard.Run())
         return EFormWizard::Cancelled;
     wizard.OnWizardFinish();
+    // The processor chosen for a page that is not a PHP page: the wizard
+    // offers to make it one.
+    OfferPhpPage(parent, *form);
     return EFormWizard::Finished;
 }

@@ -2,6 +2,8 @@
 // copying, removal and destruction.
 #include "objects/BriselObject.h"
 
+#include "core/LinkHelpers.h"
+
 #include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
@@ -545,4 +547,28 @@ void CBriselObject::LoadBreakpointData(int /*maxWidth*/, int /*orientation*/)
 bool CBriselObject::IsResponsive()
 {
     return m_bResponsive;
+}
+
+wxArrayString CBriselObject::GetMailAddresses() const
+{
+    return wxArrayString();
+}
+
+wxString CBriselObject::GetExampleMailWarning() const
+{
+    wxArrayString examples;
+    for (const wxString& address : GetMailAddresses())
+        if (IsExampleMailAddress(address) && examples.Index(address) == wxNOT_FOUND)
+            examples.Add(address);
+    if (examples.empty())
+        return wxString();
+    wxString list;
+    for (const wxString& address : examples)
+        list << (list.empty() ? wxString() : wxString(", ")) << "'" << address << "'";
+    return wxString::Format(wxPLURAL("'%s' sends mail to the example address %s, which no one receives: enter the "
+                                     "address that is to receive it.",
+                                     "'%s' sends mail to the example addresses %s, which no one receives: enter the "
+                                     "addresses that are to receive it.",
+                                     examples.size()),
+                            m_strID, list);
 }

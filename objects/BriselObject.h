@@ -25,6 +25,7 @@
 #include "model/EventEx.h"
 #include "model/Transition.h"
 
+#include <wx/arrstr.h>
 #include <wx/colour.h>
 #include <wx/defs.h>
 #include <wx/gdicmn.h>
@@ -254,8 +255,15 @@ public:
     // words; empty when the kind has nothing to add to its name.
     virtual wxString GetPublishError() const { return wxString(); }
     // What the user should know before the object goes online, though it
-    // is published as it stands (a form mailing an example address).
+    // is published as it stands (a form on a page that runs no PHP).
     virtual wxString GetPublishWarning() const { return wxString(); }
+    // The addresses the published object sends mail to (a form's recipients,
+    // a blog's comment address, a sign-up's administrator); none by default.
+    virtual wxArrayString GetMailAddresses() const;
+    // The warning that those of them of a domain kept for examples
+    // (example.com, .test, ...) receive no mail: one per object, empty when
+    // there are none.
+    wxString GetExampleMailWarning() const;
     // The object's HTML, as WriteHTMLCode writes it.
     wxString GetHTMLCode(bool publish);
     // Appends the object's HTML to out, as the page's UTF-8 bytes: the one

@@ -63,9 +63,9 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
         for (CBriselObject* object : item->m_Page.m_arrObjects)
             if (object)
             {
-                const wxString warning = object->GetPublishWarning();
-                if (!warning.empty())
-                    notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                for (const wxString& warning : {object->GetPublishWarning(), object->GetExampleMailWarning()})
+                    if (!warning.empty())
+                        notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
             }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)

@@ -67,6 +67,14 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
     wxString GetPublishWarning() const override { return m_strPublishWarning; }
+    // The comment links mail the blog's address.
+    wxArrayString GetMailAddresses() const override
+    {
+        wxArrayString addresses;
+        if (!m_strCommentsEmail.empty() && !m_strCommentsText.empty())
+            addresses.Add(m_strCommentsEmail);
+        return addresses;
+    }
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;

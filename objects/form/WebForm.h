@@ -73,10 +73,9 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     // Why the form's publish step failed: a form processor on a page that is
     // not published as PHP.
-    wxString GetPublishError() const override;
     wxString GetPublishWarning() const override;
     // A plain form whose action still mails the example address a new form starts with.
-    bool SendsToPlaceholder() const;
+    wxArrayString GetMailAddresses() const override;
     // Whether the page the form lies on is published as PHP (true off a page).
     bool IsOnPhpPage() const;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;

@@ -3,6 +3,8 @@
 // form's validation function, the document-ready script its real-time
 // validation hook and the web storage of its fields.
 #include "objects/form/WebForm.h"
+
+#include "core/LinkHelpers.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -322,27 +324,25 @@ bool CWebForm::IsOnPhpPage() const
     return !m_pPageItem || GetWrittenExtension(m_pPageItem->m_Page) == wxS("php");
 }
 
-bool CWebForm::SendsToPlaceholder() const
+wxArrayString CWebForm::GetMailAddresses() const
 {
-    // The address a new form starts with (see CommonConstruct).
-    return IsPlainForm() && !m_bFormProcessor && m_strAction.Lower().Contains(wxS("yourname@example.com"));
+    if (!IsPlainForm())
+        return CBriselObject::GetMailAddresses();
+    // The processor mails its recipients; a form without it hands its
+    // mailto: action to the visitor's mail program.
+    if (m_bFormProcessor)
+        return MailAddressesIn(m_strMailTo);
+    if (m_strAction.Lower().StartsWith(wxS("mailto:")))
+        return MailAddressesIn(m_strAction.Mid(7).BeforeFirst('?'));
+    return wxArrayString();
 }
 
 wxString CWebForm::GetPublishWarning() const
 {
-    if (!SendsToPlaceholder())
-        return CBriselObject::GetPublishWarning();
-    return wxString::Format(_("The form '%s' still sends its data to the example address '%s': enter the address "
-                              "that is to receive it as the form's action, or use the form processor."),
-                            m_strID, m_strAction);
-}
-
-wxString CWebForm::GetPublishError() const
-{
     if (!IsPlainForm() || !m_bFormProcessor || IsOnPhpPage())
-        return CBriselObject::GetPublishError();
-    return wxString::Format(_("The form '%s' needs a PHP page for its form processor: set the page's extension to php "
-                              "and publish again. Until then the form is published without it."),
+        return CBriselObject::GetPublishWarning();
+    return wxString::Format(_("The form '%s' needs a PHP page for its form processor, so it was published without "
+                              "it: set the page's extension to php (Page Properties) and publish again."),
                             m_strID);
 }
 
@@ -352,9 +352,10 @@ bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
         return CBriselObject::CopyObjectSpecificFiles(folder, force);
     // Said at every publish of the page, changed or not: the page on the
     // server has no processor until its extension changes.
+    // Off a PHP page the form goes out without its processor (a warning).
     const bool phpMissing = m_bFormProcessor && !IsOnPhpPage();
     if (force && !m_bAssetsModified)
-        return !phpMissing;
+        return true;
     CopyObjectSpecificEventFiles(folder);
     GenerateBackgroundImage(folder);
     if (m_nFillType == FillImage && !m_strBackgroundImage.empty())
@@ -367,5 +368,5 @@ bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
                            "the published form cannot send mail."),
                          m_strID);
     }
-    return !phpMissing;
+    return true;
 }

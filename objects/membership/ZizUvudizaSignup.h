@@ -63,6 +63,14 @@ public:
     wxString GetCSS() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     wxString GetPublishWarning() const override;
+    // A new member's notice goes to the administrator's address.
+    wxArrayString GetMailAddresses() const override
+    {
+        wxArrayString addresses;
+        if (!m_bEditProfile && !m_strAdminEmail.empty())
+            addresses.Add(m_strAdminEmail);
+        return addresses;
+    }
 
     wxFont FormFont() const;
     SLayout CalculateObjectSizes();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 const char* const kPopup11 =
@@ -120,4 +122,40 @@ TEST(LinkHelpers, UpdateLinkedFileKeepsTheCallAroundTheFile)
     wxString link = kPopupFile;
     UpdateLinkedFile(link, "/srv/other page.html");
     EXPECT_EQ(GetLinkedFile(link), "/srv/other page.html");
+}
+
+TEST(MailAddresses, ExampleDomainsAreTold)
+{
+    struct Case
+    {
+        const char* address;
+        bool example;
+    };
+    const Case cases[] = {
+        {"yourname@example.com", true},
+        {"you@EXAMPLE.org", true},
+        {"owner@mail.example.net", true},
+        {"a@shop.example", true},
+        {"a@site.test", true},
+        {"a@nowhere.invalid", true},
+        {"a@localhost", true},
+        {"a@example.com.", true},
+        {"owner@brisel.de", false},
+        {"owner@example.company", false},
+        {"owner@myexample.com", false},
+        {"owner@examples.org", false},
+        {"no-address", false},
+        {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.example, IsExampleMailAddress(c.address)) << c.address;
+}
+
+TEST(MailAddresses, AListIsSplitAsRecipientsAreWritten)
+{
+    EXPECT_EQ(wxArrayString(2, std::vector<wxString>{"a@example.com", "b@site.de"}.data()),
+              MailAddressesIn(" a@example.com, b@site.de "));
+    EXPECT_EQ(wxArrayString(3, std::vector<wxString>{"a@x.de", "b@y.de", "c@z.de"}.data()),
+              MailAddressesIn("mailto:a@x.de;b@y.de c@z.de"));
+    EXPECT_TRUE(MailAddressesIn("nobody, ;").empty());
 }

@@ -95,6 +95,8 @@ protected:
         };
     }
 
+    int m_phpOffers = 0;
+
     void OpenProject()
     {
         new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
@@ -261,6 +263,13 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
             label->m_label = label->m_label == "New Label" ? wxString("Copy to me") : wxString("Your name:");
             return wxID_OK;
         }
+        // The processor is chosen for a page that is not PHP: the wizard
+        // offers to make it one.
+        if (dialog.GetTitle() == "Form Processor")
+        {
+            ++m_phpOffers;
+            return wxID_YES;
+        }
         if (auto* picker = dynamic_cast<CSelectPageDlg*>(&dialog))
         {
             EXPECT_EQ(picker->GetTitle(), "Select  Page");
@@ -348,6 +357,9 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
     EXPECT_EQ(form->m_strSuccessPage, wxString::Format("smartlink://page%05d", m_thanksId));
     EXPECT_EQ(form->m_strEncodingType, "multipart/form-data");
     EXPECT_EQ(form->m_nMethod, 0);
+    EXPECT_EQ(m_phpOffers, 1);
+    EXPECT_EQ(Item()->m_Page.m_strExtension, "php");
+    EXPECT_TRUE(form->IsOnPhpPage());
 
     // Labels and controls alternate as children; controls share one column.
     ASSERT_EQ(form->m_arrChildIDs.size(), 10u); // 4 labels, 6 controls

@@ -605,9 +605,10 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
          [](CBriselDoc&, CBriselPageItem* p) {
              CWebForm* processed = Put(p, new CWebForm, "Form1");
              processed->m_bFormProcessor = true;
+             processed->m_strMailTo = "owner@brisel.de";
              CWebForm* mailto = Put(p, new CWebForm, "Form2");
              mailto->m_bFormProcessor = false;
-             mailto->m_strAction = "mailto:me@example.com";
+             mailto->m_strAction = "mailto:me@brisel.de";
              Put(p, new CWebLayer, "Layer1");
              Put(p, new CWebPageHeader, "Header1");
          },
@@ -621,10 +622,22 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
              p->m_Page.m_strExtension = "PHP";
              CWebForm* form = Put(p, new CWebForm, "Form1");
              form->m_bFormProcessor = true;
+             form->m_strMailTo = "owner@brisel.de";
              form->m_strSuccessPage = "ok.html";
              form->m_strErrorPage = "error.html";
          },
          {"Form1 | Invalid page extension | " + php}},
+        {"example addresses",
+         [](CBriselDoc&, CBriselPageItem* p) {
+             p->m_Page.m_strExtension = "php";
+             CWebForm* form = Put(p, new CWebForm, "Form1");
+             form->m_bFormProcessor = true;
+             form->m_strMailTo = "yourname@example.com, you@example.com, owner@brisel.de";
+             form->m_strSuccessPage = "ok.html";
+             form->m_strErrorPage = "error.html";
+         },
+         {"Form1 | Example address | 'Form1' sends mail to the example addresses 'yourname@example.com', "
+          "'you@example.com', which no one receives: enter the addresses that are to receive it."}},
         {"membership",
          [](CBriselDoc&, CBriselPageItem* p) { Put(p, new CMembershipProbe, "Login1"); },
          {"Login1 | Invalid page extension | " + php}},

@@ -15,7 +15,9 @@
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/form/WebButton.h"
+#include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
+#include "objects/membership/ZizUvudizaSignup.h"
 #include "objects/shape/WebShape.h"
 #include "publish/CredentialStore.h"
 #include "publish/MemoryCredentialStore.h"
@@ -754,4 +756,62 @@ TEST_F(PublishingWindow, PublishingLeavesASavedSiteUnmodified)
         EXPECT_TRUE(wxFileExists(m_home.File("published/index.html"))) << log;
         EXPECT_FALSE(doc->IsModified()) << "after publish " << run + 1;
     }
+}
+
+// Every address of an example domain that the published site would mail to
+// is told in the publish log, once for each object that names it: a form's
+// processor recipients, a form's mailto: action, a blog's comment address,
+// a sign-up's administrator. Real addresses are not.
+TEST_F(PublishingWindow, EveryExampleAddressIsWarnedOncePerObject)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    auto* processor = new CWebForm;
+    processor->m_bFormProcessor = true;
+    processor->m_strAction = CWebForm::ProcessorAction;
+    processor->m_strMailTo = "yourname@example.com, second@example.com";
+    processor->m_rect = wxRect(10, 10, 300, 200);
+    auto* contact = new CWebForm;
+    contact->m_strAction = "mailto:you@example.com?subject=Hello";
+    contact->m_rect = wxRect(10, 220, 300, 200);
+    auto* real = new CWebForm;
+    real->m_strAction = "mailto:owner@brisel.de";
+    real->m_rect = wxRect(10, 430, 300, 200);
+    auto* blog = new CWebBlog;
+    blog->m_strCommentsEmail = "comments@example.org";
+    blog->m_strCommentsText = "Comments";
+    blog->m_rect = wxRect(330, 10, 400, 300);
+    auto* signup = new CZizUvudizaSignup;
+    signup->m_strAdminEmail = "admin@site.test";
+    signup->m_rect = wxRect(330, 330, 300, 300);
+    doc->AddObjects(item, {processor, contact, real, blog, signup});
+    // The IDs the log names them by.
+    processor->m_strID = "Processed";
+    contact->m_strID = "Contact";
+    real->m_strID = "Real";
+    blog->m_strID = "Blog1";
+    signup->m_strID = "Signup1";
+    FlushIdle();
+
+    const wxString log = PublishToFolder(m_home.File("published"));
+    struct Row
+    {
+        const char* object;
+        const char* address;
+    };
+    for (const Row& row : {Row{"Processed", "yourname@example.com"}, Row{"Processed", "second@example.com"},
+                           Row{"Contact", "you@example.com"}, Row{"Blog1", "comments@example.org"},
+                           Row{"Signup1", "admin@site.test"}})
+    {
+        EXPECT_NE(log.Find(wxString::Format("'%s' sends mail to the example address", row.object)), wxNOT_FOUND)
+            << row.object << "\n" << log;
+        EXPECT_NE(log.Find(row.address), wxNOT_FOUND) << row.address;
+    }
+    for (const char* object : {"Processed", "Contact", "Blog1", "Signup1"})
+    {
+        const wxString told = wxString::Format("'%s' sends mail to the example address", object);
+        EXPECT_EQ(log.Find(told), log.rfind(told)) << object << " is told once\n" << log;
+    }
+    EXPECT_EQ(log.Find("owner@brisel.de"), wxNOT_FOUND) << log;
 }

@@ -12,6 +12,7 @@
 #include "model/GradientColor.h"
 #include "controls/HiddenFieldsProperty.h"
 #include "objects/form/ui/WebFormRows.h"
+#include "objects/form/ui/PhpPageOffer.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -423,6 +424,7 @@ bool CWebForm::ApplyValue(wxPGProperty* property)
             m_strAction = ProcessorAction;
             m_strEncodingType = wxS("multipart/form-data");
             m_nMethod = 0;
+            OfferPhpPage(grid, *this);
         }
         else
         {

@@ -255,8 +255,9 @@ TEST(FormHtml, MailerFilesArePublishedOnlyForTheMailerEngines)
 
 // The processor is PHP: on a page published under another extension the
 // server would hand its code, passwords and all, to every visitor. The form
-// goes out without it (posting to its own page) and the publish says why,
-// every time, also when only changed objects are published.
+// goes out without it (posting to its own page), the rest of the site is
+// published, and the publish log says why and how to mend it, every time,
+// also when only changed objects are published.
 TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
 {
     struct SCase
@@ -286,12 +287,13 @@ TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
             form->m_strAction = CWebForm::ProcessorAction;
         form->m_bAssetsModified = false;
         wxString folder = dir.Path();
-        EXPECT_EQ(form->CopyObjectSpecificFiles(folder, c.modifiedOnly), c.php);
-        const wxString error = form->GetPublishError();
-        EXPECT_EQ(error.empty(), c.php) << error;
+        EXPECT_TRUE(form->CopyObjectSpecificFiles(folder, c.modifiedOnly));
+        const wxString warning = form->GetPublishWarning();
+        EXPECT_EQ(warning.empty(), c.php) << warning;
         if (!c.php)
         {
-            EXPECT_NE(error.find("'Contact'"), wxString::npos) << error;
+            EXPECT_NE(warning.find("'Contact'"), wxString::npos) << warning;
+            EXPECT_NE(warning.find("set the page's extension to php"), wxString::npos) << warning;
         }
         const wxString code = form->GetStartofPageHTML();
         const wxString tag = FormTag(form->GetHTMLCode(false));

@@ -66,8 +66,8 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
 // The mailer library lies beside the page only while an engine needs it: a
 // publish of modified files only, after the engine is switched in the
 // inspector, hands it over with the page (the location then receives what
-// it does not hold yet). A page that is not PHP fails the publish with the
-// form's reason.
+// it does not hold yet). On a page that is not PHP the site is published,
+// the form without its processor, and the publish log says how to mend it.
 TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges)
 {
     testutil::CTempDir configFolder;
@@ -113,13 +113,59 @@ TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges
     ASSERT_TRUE(publish(2, error)) << error;
     EXPECT_EQ(published.mailerFiles, 0);
 
-    // Published as HTML the processor would be shown as text: the publish
-    // fails, says which form and why, and the page stays to be published.
+    // Published as HTML the processor would be shown as text: the page goes
+    // out without it (no PHP in it, no mailer beside it), and the warning
+    // names the form and the mend.
     EXPECT_TRUE(Change(FormRows::MailEngine, wxVariant(4L)));
     m_index->m_Page.m_strExtension = "html";
     m_index->m_Page.SetHtmlModified(true);
-    EXPECT_FALSE(publish(0, error));
-    EXPECT_TRUE(error.Contains("The form 'Form1' needs a PHP page")) << error;
-    EXPECT_TRUE(m_index->m_Page.IsHtmlModified());
+    wxString page;
+    handOff.m_onFolder = [&](const wxString& folder) {
+        published = SPublished();
+        published.page = wxFileExists(folder + "/index.html");
+        page = processortest::ReadText(folder + "/index.html");
+        for (const char* file : mailer)
+            published.mailerFiles += wxFileExists(folder + "/" + file) ? 1 : 0;
+    };
+    EXPECT_TRUE(publish(0, error)) << error;
+    EXPECT_TRUE(published.page);
+    EXPECT_FALSE(page.Contains("<?php")) << page.utf8_string();
     EXPECT_EQ(published.mailerFiles, 0);
+    EXPECT_FALSE(m_index->m_Page.IsHtmlModified());
+    const wxString warning = form->GetPublishWarning();
+    EXPECT_TRUE(warning.Contains("The form 'Form1' needs a PHP page")) << warning;
+    EXPECT_TRUE(warning.Contains("set the page's extension to php")) << warning;
+}
+
+// Switching the processor on offers to make the page a PHP page: refused,
+// the page stays as it was; accepted, it is a PHP page.
+TEST_F(ProcessorRowsTest, TheProcessorRowOffersAPhpPage)
+{
+    m_index->m_Page.m_strExtension = "html";
+    CWebForm* form = AddObject(m_index, new CWebForm, "Form1", wxRect(20, 20, 400, 300));
+    Show(form);
+    for (const int answer : {static_cast<int>(wxID_NO), static_cast<int>(wxID_YES)})
+    {
+        SCOPED_TRACE(answer == wxID_YES ? "accepted" : "refused");
+        wxString asked;
+        m_answer = [&](wxDialog& dialog) {
+            asked = dialog.GetTitle();
+            return answer;
+        };
+        EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(true)));
+        m_answer = nullptr;
+        EXPECT_EQ(asked, "Form Processor");
+        EXPECT_TRUE(form->m_bFormProcessor);
+        EXPECT_EQ(m_index->m_Page.m_strExtension, answer == wxID_YES ? "php" : "html");
+        EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(false)));
+    }
+    // On a PHP page nothing is asked.
+    int questions = 0;
+    m_answer = [&](wxDialog&) {
+        ++questions;
+        return static_cast<int>(wxID_NO);
+    };
+    EXPECT_TRUE(Change(FormRows::EnableFormProcessor, wxVariant(true)));
+    m_answer = nullptr;
+    EXPECT_EQ(questions, 0);
 }
