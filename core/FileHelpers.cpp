@@ -341,7 +341,12 @@ bool MakeSureDirectoryPathExists(const wxString& path)
     if (path.empty())
         return false;
     if (!wxDirExists(path))
+    {
+        // The caller tells the user in its own words; the toolkit's raw
+        // system error ("error 17: File exists") never reaches a window.
+        wxLogNull quiet;
         wxFileName::Mkdir(path, 0777, wxPATH_MKDIR_FULL);
+    }
     return wxDirExists(path);
 }
 

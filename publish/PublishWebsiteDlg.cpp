@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
@@ -211,18 +212,30 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
                                     destination));
         return false;
     }
+    // Why a folder could not be made, in the user's words.
+    const auto cannotMake = [this](const wxString& folder) {
+        AddLogLine(wxFileName::FileExists(folder)
+                       ? wxString::Format(_("Unable to create the folder '%s': a file of that name is in its place."),
+                                          folder)
+                       : wxString::Format(_("Unable to create the folder '%s'."), folder));
+    };
     if (!MakeSureDirectoryPathExists(destination))
     {
-        AddLogLine(wxString::Format(_("Unable to create the folder '%s'."), destination));
+        cannotMake(destination);
         return false;
     }
     for (const wxString& folder : list.m_Folders)
     {
         wxString target;
-        if (!JoinInsideFolder(destination, folder, target) ||
-            (!wxFileName::DirExists(target) && !wxFileName::Mkdir(target, wxS_DIR_DEFAULT)))
+        bool made = JoinInsideFolder(destination, folder, target);
+        if (made && !wxFileName::DirExists(target))
         {
-            AddLogLine(wxString::Format(_("Unable to create the folder '%s'."), target.empty() ? folder : target));
+            wxLogNull quiet;
+            made = wxFileName::Mkdir(target, wxS_DIR_DEFAULT);
+        }
+        if (!made)
+        {
+            cannotMake(target.empty() ? folder : target);
             return false;
         }
     }

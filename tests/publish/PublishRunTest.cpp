@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/log.h>
+
 #include <wx/button.h>
 #include <wx/gauge.h>
 
@@ -114,6 +116,7 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         {"empty folder", "", true, "The folder '' is not a full path"},
         {"unwritable folder", "/locked/site", false, "Unable to create the folder"},
         {"file in the way", "/blocked", false, "Unable to create the folder"},
+        {"file in place of the site folder", "/plain", false, "Unable to create the folder"},
     };
     for (const SCase& c : cases)
     {
@@ -123,10 +126,28 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         testutil::CTempDir target;
         wxMkdir(target.Path() + "/locked", 0500);
         WriteText(target.Path() + "/blocked/images", "a file where a folder belongs");
+        WriteText(target.Path() + "/plain", "a file where the site's folder belongs");
         CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
         run.m_Location.m_Folder = c.relative ? wxString(c.folder) : target.Path() + c.folder;
         run.m_LocalFolder = site.Path();
-        testutil::RunWithFilePermissionsEnforced([&] { run.OnPublish(); });
+        // What reaches the main window's log: the run's own words only, never
+        // the toolkit's system error.
+        wxString logged;
+        {
+            wxLogBuffer* buffer = new wxLogBuffer;
+            wxLog* previous = wxLog::SetActiveTarget(buffer);
+            testutil::RunWithFilePermissionsEnforced([&] { run.OnPublish(); });
+            logged = buffer->GetBuffer();
+            wxLog::SetActiveTarget(previous);
+            delete buffer;
+        }
+        EXPECT_EQ(logged.Find("error 17"), wxNOT_FOUND) << logged;
+        if (c.folder[0] == '/' && wxString(c.folder) != "/locked/site")
+        {
+            const wxString all = wxJoin(wxArrayString(Lines(run).size(), Lines(run).data()), '\n');
+            EXPECT_NE(all.Find("a file of that name is in its place"), wxNOT_FOUND) << all;
+        }
+        EXPECT_EQ(logged.Find("Failed to create"), wxNOT_FOUND) << logged;
         EXPECT_TRUE(run.IsDone());
         EXPECT_FALSE(run.m_Published);
         const std::vector<wxString> lines = Lines(run);

@@ -72,7 +72,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddBorder(page, *this, true);
 
     AddCategory(page, Miscellaneous);
-    AddBool(page, EnableAutoComplete, m_enableAutoComplete, wxString());
+    AddBool(page, EnableAutoComplete, m_enableAutoComplete, _("Specifies whether to enable auto complete."));
     AddText(page, HintText, m_hintText,
             _("Specifies a short hint that is displayed in the input field if it doesn't have the focus."));
     AddFont(page, *this, m_bold, m_italic, m_underline, true);

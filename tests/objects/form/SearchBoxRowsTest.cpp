@@ -68,6 +68,8 @@ TEST_F(SearchBoxRows, OneRowPerNameAndOneTargetRowPerResultType)
     }
     for (const char* name : {"Hint Text", "Enable Auto Complete", "Label No Results", "Results Padding"})
         EXPECT_NE(Row(name), nullptr) << name;
+    ASSERT_NE(Row("Enable Auto Complete"), nullptr);
+    EXPECT_EQ(Row("Enable Auto Complete")->GetHelpString(), "Specifies whether to enable auto complete.");
     for (const char* name : {Name, Value, PlaceHolder, Validation, Events})
         EXPECT_EQ(Grid()->GetPropertyByName(name), nullptr) << name << " is the edit box's, not offered";
     testutil::SaveScreenshot(m_frame, "news-search", "search-inspector");
