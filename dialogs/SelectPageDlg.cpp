@@ -28,9 +28,14 @@ CSelectPageDlg::CSelectPageDlg(wxWindow* parent, wxWindowID id, const wxString& 
     wxImageList* images = new wxImageList(16, 16, true);
     for (const char* name : {"toolbar_sitemanager_png", "item_png", "folder_png", "nopublish_png"})
     {
-        // Each picture drawn at the list's size, whatever its default size.
-        const wxBitmapBundle bundle = GetEmbeddedBitmapBundle(name);
-        images->Add(bundle.IsOk() ? bundle.GetBitmap(wxSize(16, 16)) : wxBitmap(wxImage(16, 16)));
+        // Each picture at the list's size, whatever its default size: an
+        // image of another size would be cut to the list's width.
+        wxImage image = GetEmbeddedImage(name);
+        if (!image.IsOk())
+            image = wxImage(16, 16);
+        if (image.GetWidth() != 16 || image.GetHeight() != 16)
+            image.Rescale(16, 16, wxIMAGE_QUALITY_HIGH);
+        images->Add(wxBitmap(image));
     }
     m_pTree->AssignImageList(images);
     sizer->Add(m_pTree, 1, wxEXPAND | wxALL, 5);

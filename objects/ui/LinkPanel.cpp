@@ -70,14 +70,14 @@ void CLinkPanel::CreateControls()
     m_pSmartLink = new wxChoice(box, SmartLinkId, wxDefaultPosition, wxSize(narrow, -1), smart);
     m_pSmartLink->Hide();
     urlRow->Add(m_pSmartLink, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // The button chooses the page (or file) the row above names.
+    m_pSelect = new wxButton(box, SelectId, _("&Select..."));
+    urlRow->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     link->Add(urlRow, 0, wxEXPAND);
     wxBoxSizer* anchorRow = new wxBoxSizer(wxHORIZONTAL);
     anchorRow->Add(label(box, _("Anchor:")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pAnchor = new wxComboBox(box, AnchorId, wxEmptyString, wxDefaultPosition, wxSize(narrow, -1));
     anchorRow->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    anchorRow->AddStretchSpacer(1);
-    m_pSelect = new wxButton(box, SelectId, _("&Select..."));
-    anchorRow->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     link->Add(anchorRow, 0, wxEXPAND);
     column->Add(link, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
 

@@ -570,6 +570,32 @@ TEST_F(PageRowsTest, TheMasterFrameRowPicksAnotherPage)
         EXPECT_EQ(dialog.GetTitle(), "Select  Page");
         EXPECT_EQ(shown->m_pExcludedItem, m_index);
         EXPECT_EQ(shown->m_pSelectedItem, nullptr);
+        shown->Show();
+        for (int i = 0; i < 5; ++i)
+        {
+            wxYield();
+            wxMilliSleep(20);
+        }
+        testutil::SaveScreenshot(shown, "pages", "select-page");
+        shown->Hide();
+        // The tree's pictures are whole, not cut to slivers: each covers
+        // most of the list's width.
+        wxImageList* pictures = shown->m_pTree->GetImageList();
+        EXPECT_NE(pictures, nullptr);
+        for (int i = 0; pictures && i < pictures->GetImageCount(); ++i)
+        {
+            const wxImage picture = pictures->GetBitmap(i).ConvertToImage();
+            int left = picture.GetWidth(), right = -1;
+            for (int y = 0; y < picture.GetHeight(); ++y)
+                for (int x = 0; x < picture.GetWidth(); ++x)
+                    if (!picture.HasAlpha() || picture.GetAlpha(x, y) > 64)
+                        if (!picture.HasMask() || !picture.IsTransparent(x, y))
+                        {
+                            left = std::min(left, x);
+                            right = std::max(right, x);
+                        }
+            EXPECT_GE(right - left + 1, 10) << "picture " << i;
+        }
         EXPECT_TRUE(shown->SelectItem(master));
         wxString message;
         EXPECT_TRUE(shown->AcceptSelection(message));

@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <functional>
 
 namespace
@@ -542,6 +544,14 @@ TEST_F(MenuItemDialogs, ItemDialogControlsFollowTheLinkKindAndTarget)
     EXPECT_NE(anchor->FindString("top"), wxNOT_FOUND);
     EXPECT_EQ(targetKind->GetSelection(), CLinkForm::TargetSame);
     EXPECT_TRUE(parameters->IsShownOnScreen());
+    // "Select..." stands on the row of the page it chooses, right of it, not
+    // on the anchor's row.
+    wxButton* select = Control<wxButton>(dialog, CMenuBarAddItemDlg::SelectId);
+    const wxRect urlBox = url->GetRect(), selectBox = select->GetRect(), anchorBox = anchor->GetRect();
+    EXPECT_LT(std::abs((selectBox.y + selectBox.height / 2) - (urlBox.y + urlBox.height / 2)), 4)
+        << "url " << urlBox.y << ", select " << selectBox.y;
+    EXPECT_GT(selectBox.x, urlBox.GetRight());
+    EXPECT_LE(selectBox.GetBottom(), anchorBox.y);
 
     // The page picker gives page 12; parameters and an anchor go with it.
     m_answer = [this](wxDialog& shown) {
