@@ -174,9 +174,18 @@ bool CExtensionManager::IsServerSet() const
     return !ExtensionInstall::CatalogueUrl(Server()).empty();
 }
 
-void CExtensionManager::Message(const wxString& text, const wxString& caption, long style)
+wxString CExtensionManager::InstalledHint()
+{
+    return _("Its tool is in the toolbox's Extensions group: drag it onto the page, or choose it and draw its box.");
+}
+
+void CExtensionManager::Message(const wxString& text, const wxString& caption, long style, const wxString& more)
 {
     wxMessageDialog box(this, text, caption, wxOK | style | wxCENTRE);
+    // A box of a few words is too narrow for its title, which the window
+    // manager would cut: the second line says what comes next and widens it.
+    if (!more.empty())
+        box.SetExtendedMessage(more);
     ShowModalDialog(box);
 }
 
@@ -276,7 +285,7 @@ void CExtensionManager::InstallExtension(const wxString& path)
         Installed(installed);
         ShowInstalledExtensions();
         ShowAvailableExtensions();
-        Message(_("Succesfully installed"), _("Install Extension"), wxICON_INFORMATION);
+        Message(_("Succesfully installed"), _("Install Extension"), wxICON_INFORMATION, InstalledHint());
         break;
     case ExtensionInstall::Outcome::NoPackage:
         Message(_("Failed to unzip extension!"), _("Install Extension"), wxICON_INFORMATION);
@@ -309,7 +318,7 @@ void CExtensionManager::OnOnlineGalleryLinkClicked(wxHtmlLinkEvent& event)
         Installed(installed);
         ShowInstalledExtensions();
         ShowAvailableExtensions();
-        Message(_("Succesfully installed"), _("Install Extension"), wxICON_INFORMATION);
+        Message(_("Succesfully installed"), _("Install Extension"), wxICON_INFORMATION, InstalledHint());
     }
     else
         Message(_("Failed to install extension!") + wxS("\n\n") + error, _("Install Extension"), wxICON_INFORMATION);

@@ -77,7 +77,8 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnCheckboxClick(wxCommandEvent& event);
 
-    void Message(const wxString& text, const wxString& caption, long style);
+    void Message(const wxString& text, const wxString& caption, long style, const wxString& more = wxString());
+    static wxString InstalledHint();
     // Tells the toolbox of the packages put in place.
     void Installed(const std::vector<wxString>& paths);
 

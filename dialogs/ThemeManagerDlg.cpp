@@ -137,8 +137,10 @@ int CThemeManagerDlg::PreviewIndex(const wxString& name)
 
 void CThemeManagerDlg::AppendRow(const CTheme& theme)
 {
-    if (m_pList)
-        m_pList->InsertItem(m_pList->GetItemCount(), theme.m_strName, PreviewIndex(theme.m_strName));
+    if (!m_pList)
+        return;
+    m_pList->InsertItem(m_pList->GetItemCount(), theme.m_strName, PreviewIndex(theme.m_strName));
+    FitNameColumn();
 }
 
 void CThemeManagerDlg::UpdateRow(long row, const CTheme& theme)
@@ -146,6 +148,17 @@ void CThemeManagerDlg::UpdateRow(long row, const CTheme& theme)
     if (!m_pList)
         return;
     m_pList->SetItem(row, 0, theme.m_strName, PreviewIndex(theme.m_strName));
+    FitNameColumn();
+}
+
+void CThemeManagerDlg::FitNameColumn()
+{
+    // Every name whole: the column as wide as the longest name with its
+    // picture, and at least as wide as the list.
+    m_pList->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    const int room = m_pList->GetClientSize().x;
+    if (m_pList->GetColumnWidth(0) < room)
+        m_pList->SetColumnWidth(0, room);
 }
 
 void CThemeManagerDlg::ShowMessage(const wxString& text)

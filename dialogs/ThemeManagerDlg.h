@@ -68,6 +68,7 @@ private:
     // The index of the theme's picture in the list's images, -1 for none.
     int PreviewIndex(const wxString& name);
     void AppendRow(const CTheme& theme);
+    void FitNameColumn();
     void UpdateRow(long row, const CTheme& theme);
     void ShowMessage(const wxString& text);
     void EditSelected();

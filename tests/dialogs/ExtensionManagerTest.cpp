@@ -99,6 +99,7 @@ protected:
             if (auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog))
             {
                 m_messages.push_back(box->GetMessage());
+                m_extended.push_back(box->GetExtendedMessage());
                 return (box->GetMessageDialogStyle() & wxYES_NO) ? m_reply : wxID_OK;
             }
             return wxID_CANCEL;
@@ -156,6 +157,7 @@ protected:
     CExtensionManager* m_manager = nullptr;
     std::function<void()> m_scenario;
     std::vector<wxString> m_messages;
+    std::vector<wxString> m_extended;
     wxString m_choose;
     int m_reply = wxID_YES;
 };
@@ -206,6 +208,8 @@ TEST_F(ExtensionManagerWindow, InstallUpdateAndUninstallKeepTheToolboxInStep)
         ClickLink(m_manager->GetGalleryList(), "offer:1");
         ASSERT_EQ(2u, m_messages.size());
         EXPECT_EQ(_("Succesfully installed"), m_messages.back());
+        // The box tells where the tool went, which also gives its title room.
+        EXPECT_TRUE(m_extended.back().Contains("Extensions group")) << m_extended.back();
         EXPECT_EQ((std::vector<wxString>{"Pack <b>&amp;", "Same", "Clock"}), ToolboxLabels());
         ClickLink(m_manager->GetGalleryList(), "offer:0");
         EXPECT_EQ(_("Succesfully installed"), m_messages.back());

@@ -16,6 +16,7 @@
 #include "model/BriselPageItem.h"
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -281,6 +282,16 @@ TEST_F(ThemeManagerWindow, AddEditRenameCopyImportAndRemove)
         EXPECT_TRUE(ClickUntil(manager->FindWindow(CThemeManagerDlg::ID_COPY),
                                [manager] { return manager->m_pList->GetItemCount() == 26; }));
         EXPECT_TRUE(wxDirExists(folder + "/Copy of Deep Ocean"));
+        // Every name is shown whole: the column is as wide as its longest
+        // name with the picture (45 pixels wide).
+        {
+            wxClientDC measure(manager->m_pList);
+            measure.SetFont(manager->m_pList->GetFont());
+            int longest = 0;
+            for (long i = 0; i < manager->m_pList->GetItemCount(); ++i)
+                longest = std::max(longest, measure.GetTextExtent(manager->m_pList->GetItemText(i)).x);
+            EXPECT_GE(manager->m_pList->GetColumnWidth(0), longest + 45);
+        }
 
         // Import npm's redmond: its colours in the editor; the shipped folder
         // of that name is overwritten only after the question.
