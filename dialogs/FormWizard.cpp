@@ -1,5 +1,11 @@
 #include "dialogs/FormWizard.h"
 
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/textctrl.h>
+#include <algorithm>
+
 #include "core/ModalDialog.h"
 #include "core/Resources.h"
 #include "dialogs/FormWizardFinish.h"
@@ -63,6 +69,55 @@ void CFormWizard::CreateControls()
     wxWizardPageSimple::Chain(m_page4, m_finish);
     m_page1->m_controlsPage = m_page3;
     m_page1->m_finishPage = m_finish;
+    Bind(wxEVT_IDLE, &CFormWizard::OnIdle, this);
+}
+
+void CFormWizard::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // The toolkit gives the controls their height on screen a little after
+    // the page shows: measured again for the first idle moments after.
+    if (m_remeasures <= 0)
+        return;
+    --m_remeasures;
+    GrowToCurrentPage();
+}
+
+bool CFormWizard::ShowPage(wxWizardPage* page, bool goingForward)
+{
+    if (!wxWizard::ShowPage(page, goingForward))
+        return false;
+    // The rows' heights are known once the controls are on screen: a page
+    // that needs more room than the first layout gave makes the wizard grow
+    // (measured again once the toolkit has put them on screen).
+    m_remeasures = 20;
+    GrowToCurrentPage();
+    return true;
+}
+
+void CFormWizard::GrowToCurrentPage()
+{
+    wxWizardPage* page = GetCurrentPage();
+    if (!page || !page->GetSizer())
+        return;
+    // A control keeps as its minimum the height it was measured with before
+    // the theme reached it: measured again, the widths it was given stay.
+    for (wxWindow* child : page->GetChildren())
+    {
+        if (!wxDynamicCast(child, wxTextCtrl) && !wxDynamicCast(child, wxChoice) && !wxDynamicCast(child, wxComboBox) &&
+            !wxDynamicCast(child, wxButton))
+            continue;
+        child->InvalidateBestSize();
+        child->SetMinSize(wxSize(child->GetMinSize().x, -1));
+    }
+    page->Layout();
+    const wxSize need = page->GetSizer()->CalcMin();
+    const wxSize have = page->GetClientSize();
+    const wxSize more(std::max(0, need.x - have.x), std::max(0, need.y - have.y));
+    if (more.x > 0 || more.y > 0)
+        SetSize(GetSize() + more);
+    Layout();
+    page->Layout();
 }
 
 void CFormWizard::OnEnded(wxWizardEvent& /*event*/)

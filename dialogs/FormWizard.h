@@ -34,6 +34,12 @@ public:
     // Lays the control list out inside the form, with the template's
     // processing code beside it. Called once, after Run returned true.
     void OnWizardFinish();
+    // Makes the window big enough for the page shown, whose rows may need
+    // more room on screen than their first measure said.
+    void GrowToCurrentPage();
+    void OnIdle(wxIdleEvent& event);
+    int m_remeasures = 0;
+    bool ShowPage(wxWizardPage* page, bool goingForward = true) override;
 
     // The template library the wizard reads: forms.dat in the resources
     // folder, unless a test named another file.

@@ -70,6 +70,16 @@ void CFormatChoices::ClearFontCommandEntry(wxChoice& font, bool webSafeList)
         font.SetSelection(wxNOT_FOUND);
 }
 
+void CFormatChoices::Reset(wxChoice* style, wxChoice* font, wxChoice* size)
+{
+    if (style && style->GetCount())
+        style->SetSelection(0);
+    if (font && font->GetCount())
+        font->SetSelection(0);
+    if (size && size->GetCount() > 4)
+        size->SetSelection(4);
+}
+
 void CFormatChoices::UpdateSize(wxRichTextCtrl& editor, wxChoice& size)
 {
     wxRichTextRange range;

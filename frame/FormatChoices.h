@@ -26,6 +26,9 @@ public:
     // entry that leaves the web-safe list, which is all a machine without
     // any web-safe face has to offer.
     static void ClearFontCommandEntry(wxChoice& font, bool webSafeList);
+    // The choices as a new window shows them (no style, the first font, 10
+    // points): what another site was edited with is not carried over.
+    static void Reset(wxChoice* style, wxChoice* font, wxChoice* size);
     static void UpdateSize(wxRichTextCtrl& editor, wxChoice& size);
     static void UpdateStyle(wxRichTextCtrl& editor, wxChoice& style);
 };

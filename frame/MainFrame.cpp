@@ -573,6 +573,8 @@ void CMainFrame::SetSelection(const std::vector<CBriselObject*>& objects, bool f
 
 void CMainFrame::InitialUpdate(CBriselDoc* doc)
 {
+    // Another site starts with the format choices of a new window.
+    CFormatChoices::Reset(m_pStyleChoice, m_pFontChoice, m_pSizeChoice);
     // The document's view takes the canvas and shows the first page.
     auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
     if (view && m_pCanvas)

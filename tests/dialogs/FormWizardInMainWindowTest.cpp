@@ -338,7 +338,15 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         EXPECT_EQ(wizard.m_page4->m_successLink, wxString::Format("smartlink://page%05d", m_thanksId));
         EXPECT_TRUE(wizard.m_page4->m_successField->GetValue().EndsWith("thanks.html"))
             << wizard.m_page4->m_successField->GetValue();
+        // Every row has its room: the error page's row lies below the success
+        // page's, and both inside the page.
+        FlushIdle();
+        FlushIdle();
         Shot("4-action");
+        const wxRect success = wizard.m_page4->m_successField->GetRect();
+        const wxRect failure = wizard.m_page4->m_errorField->GetRect();
+        EXPECT_GE(failure.y, success.GetBottom()) << success.GetBottom() << " " << failure.y;
+        EXPECT_LE(failure.GetBottom(), wizard.m_page4->GetClientSize().y);
         Next(wizard);
         ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_finish);
         Shot("5-finish");

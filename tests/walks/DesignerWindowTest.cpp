@@ -815,3 +815,23 @@ TEST_F(PublishingWindow, EveryExampleAddressIsWarnedOncePerObject)
     }
     EXPECT_EQ(log.Find("owner@brisel.de"), wxNOT_FOUND) << log;
 }
+
+// The format toolbar of another site shows what a new window shows, not the
+// font and size the last site's text was edited with.
+TEST_F(DesignerWindow, AnotherSiteStartsWithTheFormatToolbarOfANewWindow)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    wxChoice* font = m_frame->GetFontChoice();
+    wxChoice* size = m_frame->GetSizeChoice();
+    ASSERT_TRUE(font && size);
+    const int firstFont = font->GetSelection();
+    const int firstSize = size->GetSelection();
+    ASSERT_GT(font->GetCount(), 2u);
+    font->SetSelection(2);
+    size->SetSelection(firstSize + 3);
+    for (wxDocument* doc : m_manager->GetDocumentsVector())
+        doc->Modify(false);
+    ASSERT_NE(NewProject(), nullptr);
+    EXPECT_EQ(font->GetSelection(), firstFont);
+    EXPECT_EQ(size->GetSelection(), firstSize);
+}
