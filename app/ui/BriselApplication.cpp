@@ -29,6 +29,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "core/BrowserFaces.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -185,6 +187,9 @@ bool CBriselApplication::OnInit()
     // Diagnostics go to stderr: a program that has just started must not
     // stop in a message box.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    // Before any page text is drawn: the canvas draws each family with the
+    // face the browser takes for it.
+    UseBrowserFaces();
 
     CBriselApp::LoadConfig();
     GetScreenDpi();
