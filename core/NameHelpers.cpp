@@ -1,5 +1,7 @@
 #include "core/NameHelpers.h"
 
+#include "core/BrowserFaces.h"
+
 #include "core/HtmlTextHelpers.h"
 
 #include <algorithm>
@@ -285,47 +287,17 @@ bool IsWebSafeFont(const wxString& family)
 
 wxString GetFontFamilyStack(const wxString& family, bool singleQuotes)
 {
-    struct Stack
-    {
-        const char* family;
-        const char* standIn; // the face font matching gives when the family is missing
-        const char* generic;
-    };
     // A browser takes a face that is not the family only when it is one of
-    // the family's metric-compatible stand-ins (Liberation for Arial, Courier
-    // New, Times New Roman); for the others it goes on down the list, where
-    // the stand-in the canvas draws with comes before the generic family
-    // (a browser's own sans-serif and serif are the Liberation faces).
-    static const Stack stacks[] = {
-        {"Arial", nullptr, "sans-serif"},
-        {"Arial Black", "DejaVu Sans", "sans-serif"},
-        {"Bookman Old Style", "DejaVu Sans", "serif"},
-        {"Comic Sans MS", "DejaVu Sans", "cursive"},
-        {"Courier New", nullptr, "monospace"},
-        {"Georgia", "DejaVu Serif", "serif"},
-        {"Impact", "DejaVu Sans", "sans-serif"},
-        {"Lucida Console", "DejaVu Sans", "monospace"},
-        {"Lucida Sans Unicode", "DejaVu Sans", "sans-serif"},
-        {"MS Sans Serif", "DejaVu Sans", "sans-serif"},
-        {"MS Serif", "DejaVu Serif", "serif"},
-        {"Palatino Linotype", "DejaVu Serif", "serif"},
-        {"Symbol", "DejaVu Sans", "sans-serif"},
-        {"Tahoma", "DejaVu Sans", "sans-serif"},
-        {"Times New Roman", nullptr, "serif"},
-        {"Trebuchet MS", "DejaVu Sans", "sans-serif"},
-        {"Verdana", "DejaVu Sans", "sans-serif"},
-        {"Webdings", "DejaVu Sans", "sans-serif"},
-        {"Wingdings", "DejaVu Sans", "sans-serif"},
-    };
+    // the family's metric-compatible replacements (Liberation for Arial,
+    // Courier New, Times New Roman); for the others it goes on down the
+    // list, where the stand-in comes before the generic family. The canvas
+    // draws a missing family with the same face (ChooseBrowserFace).
     wxString value = GetQuotedFontName(family, singleQuotes);
-    for (const Stack& stack : stacks)
+    if (const SWebSafeStack* stack = FindWebSafeStack(family))
     {
-        if (!EqualsAsciiNoCase(stack.family, family))
-            continue;
-        if (stack.standIn)
-            value << ", " << GetQuotedFontName(stack.standIn, singleQuotes);
-        value << ", " << stack.generic;
-        break;
+        if (stack->m_pStandIn)
+            value << ", " << GetQuotedFontName(stack->m_pStandIn, singleQuotes);
+        value << ", " << stack->m_pGeneric;
     }
     return value;
 }

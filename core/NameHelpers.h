@@ -20,12 +20,12 @@ wxString ExtractStyleName(const wxString& entry);
 wxString GetQuotedFontName(const wxString& family, bool singleQuotes);
 // A font family ready for a CSS font-family value, with the fallbacks a
 // browser takes when the family is not installed: for a web-safe family
-// (IsWebSafeFont), the family quoted by GetQuotedFontName, then the face the
-// system's font matching puts in its place when the family is missing (the
-// canvas draws with that face: DejaVu Sans or DejaVu Serif; none for the
-// families with a metric-compatible stand-in, Arial, Courier New and Times
-// New Roman), then the family's generic family ("Verdana, 'DejaVu Sans',
-// sans-serif"). Any other family as GetQuotedFontName gives it.
+// (IsWebSafeFont), the family quoted by GetQuotedFontName, then its stand-in
+// (DejaVu Sans or DejaVu Serif, which the canvas draws a missing family with,
+// ChooseBrowserFace; none for the families with metric-compatible
+// replacements, Arial, Courier New and Times New Roman), then the family's
+// generic family ("Verdana, 'DejaVu Sans', sans-serif"). Any other family as
+// GetQuotedFontName gives it.
 wxString GetFontFamilyStack(const wxString& family, bool singleQuotes);
 // Whether GetQuotedFontName would quote family for another character than a
 // blank.
@@ -100,7 +100,7 @@ const wxArrayString& GetWebSafeFonts();
 
 // The families a font list offers, sorted and each once: the web-safe
 // families always, whether or not a face of that name is installed (the
-// system's font matching draws each with its stand-in); every installed
+// canvas draws each with the face the browser takes); every installed
 // family too unless the list is for web-safe fonts only; and the family an
 // object already uses, so that the list shows it instead of another.
 wxArrayString OfferedFontFamilies(const wxArrayString& installed, bool webSafeOnly,

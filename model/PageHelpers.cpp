@@ -3,6 +3,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/script/WebBookmark.h"
@@ -14,6 +15,7 @@
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/pen.h>
 
 #include <algorithm>
@@ -67,6 +69,14 @@ void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, 
     memory.SetBrush(wxBrush(background));
     memory.SetPen(*wxTRANSPARENT_PEN);
     memory.DrawRectangle(0, 0, size.x, size.y);
+    // The page's background picture or gradient over it, as the page shows
+    // them behind the object.
+    wxImage picture;
+    const bool pictureRead = page.m_nBackgroundMode == 1 && LoadPageBackgroundPicture(page.m_strBackgroundImage, picture);
+    wxBitmap* tile = nullptr;
+    wxSize tileCell;
+    PaintPageBackground(&memory, page, pictureRead ? &picture : nullptr, wxRect(0, 0, size.x, size.y), tile, tileCell);
+    delete tile;
 
     CBriselView* view = object->m_pView;
     if (!view)

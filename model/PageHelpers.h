@@ -22,10 +22,11 @@ class CWebContentPlaceHolder;
 wxSize GetPageBackgroundSize(CBriselObject* object);
 
 // Paints into dc, at its origin, the width x height block of item's page that
-// lies under object: the page background colour, then every visible
-// top-level object of the page but object itself, in drawing order. With
-// stopAtObject only the objects below object are painted. Nothing is painted
-// when the picture of the page cannot be made.
+// lies under object: the page background colour, its background picture or
+// gradient as the page shows them, then every visible top-level object of
+// the page but object itself, in drawing order. With stopAtObject only the
+// objects below object are painted. Nothing is painted when the picture of
+// the page cannot be made.
 void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, int width, int height,
                         bool stopAtObject);
 

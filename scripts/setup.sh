@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libcurl4-openssl-dev libmimalloc-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
-  xvfb xauth adwaita-icon-theme fonts-liberation fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
+  xvfb xauth adwaita-icon-theme fonts-liberation fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
   nodejs
   openssl ca-certificates
   chromium default-jre-headless

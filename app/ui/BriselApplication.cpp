@@ -29,6 +29,8 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "core/BrowserFaces.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -204,6 +206,9 @@ bool CBriselApplication::OnInit()
     // A user's build logs what a developer's build asks about in a dialog.
     wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
 #endif
+    // Before any page text is drawn: the canvas draws each family with the
+    // face the browser takes for it.
+    UseBrowserFaces();
 
     CBriselApp::LoadConfig();
     GetScreenDpi();

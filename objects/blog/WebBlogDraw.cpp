@@ -4,6 +4,7 @@
 
 #include "core/GeometryHelpers.h"
 #include "model/Border.h"
+#include "objects/PagePicture.h"
 
 #include <wx/dc.h>
 #include <wx/html/htmprint.h>
@@ -100,6 +101,16 @@ void CWebBlog::Draw(wxDC* dc)
         ++m_nRenderCount;
         m_pCacheBitmap = std::move(bitmap);
         m_pCacheDC = std::move(memory);
+    }
+    // Laid out at the page's size; zoomed, the picture is scaled smoothly.
+    double scaleX = 1, scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    if (scaleX != 1 || scaleY != 1)
+    {
+        m_pCacheDC->SelectObject(wxNullBitmap);
+        DrawPagePicture(*dc, *m_pCacheBitmap, wxRect(0, 0, r.width, r.height), r.GetTopLeft());
+        m_pCacheDC->SelectObject(*m_pCacheBitmap);
+        return;
     }
     dc->Blit(r.x, r.y, r.width, r.height, m_pCacheDC.get(), 0, 0, wxCOPY, false);
 }

@@ -412,10 +412,18 @@ void CWebEmbeddedPage::Draw(wxDC* dc)
                 member->m_rect.Offset(dx, dy);
             }
         }
+        // Published inside its wrapper, the shown page is cut at the
+        // wrapper's box; the canvas cuts it there too, at every zoom (the
+        // region is in page coordinates). Set again for each object: an
+        // object that clips itself removes the clipping when it is done.
+        if (m_bLayer)
+            dc->SetClippingRegion(box);
         object->Draw(dc);
         object->DrawWarningIcon(dc);
         if (outlines)
             object->DrawOutline(dc);
+        if (m_bLayer)
+            dc->DestroyClippingRegion();
         object->m_rect = rect;
         if (line)
         {
@@ -448,6 +456,12 @@ void CWebEmbeddedPage::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!bare)
         html << m_strAfterTag;
     out += html;
+}
+
+wxString CWebEmbeddedPage::GetCustomStyle()
+{
+    // The wrapper shows the page within its own box, as the canvas does.
+    return m_bLayer ? wxString(wxS("overflow:hidden")) : wxString();
 }
 
 bool CWebEmbeddedPage::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)

@@ -43,6 +43,7 @@ public:
     // As a layer the shown objects are written inside the object's own
     // wrapper; otherwise one by one on the page, moved by its position.
     bool UseDIV() override;
+    wxString GetCustomStyle() override;
     // The page reference and the layer option follow the common record.
     bool Serialize(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;

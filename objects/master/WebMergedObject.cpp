@@ -1,4 +1,6 @@
 #include "objects/master/WebMergedObject.h"
+
+#include "model/PageHelpers.h"
 #include "core/PageBuffer.h"
 
 #include "core/HtmlTextHelpers.h"
@@ -293,6 +295,10 @@ wxImage CWebMergedObject::RenderImage()
         wxMemoryDC dc(bitmap);
         dc.SetBackground(wxBrush(background));
         dc.Clear();
+        // Transparent: what lies behind the object on its page, its
+        // background picture and the objects below it included.
+        if (m_nFillType != 1 && m_pPageItem)
+            DrawPageBackground(&dc, m_pPageItem, this, width, height, true);
         // Each object draws itself at its page place, shifted into the
         // picture (drawn polygons and lines draw from their own points).
         dc.SetDeviceOrigin(-m_rect.x, -m_rect.y);

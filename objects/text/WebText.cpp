@@ -12,6 +12,7 @@
 #include "core/wxSerialize.h"
 #include "core/PageBuffer.h"
 #include "model/Border.h"
+#include "model/HyperLinkStyle.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -92,6 +93,62 @@ void ForEachLinkRun(wxRichTextBuffer& buffer, F f)
         return !CRichTextLink::HasLink(run->GetAttributes()) || f(run);
     });
 }
+
+// While it lives, the links of the buffer whose class names one of the
+// site's hyperlink styles look as the published page shows them before a
+// visit, where the style's rule for the link state sets the link's colour,
+// background, weight and slant, and takes the underline away or leaves it
+// to the page's link rule. The runs' own attributes come back when it goes.
+class CPublishedLinkLook
+{
+public:
+    CPublishedLinkLook(wxRichTextBuffer& buffer, const CBriselDoc* doc, const CBriselPageItem* item)
+    {
+        if (!doc || doc->m_arrHyperLinkStyles.IsEmpty())
+            return;
+        const bool pageUnderlines = !item || item->m_Page.m_nUnderlineMode == 1;
+        ForEachLinkRun(buffer, [&](wxRichTextPlainText* run) {
+            const CHyperLinkStyle* style = Named(*doc, CRichTextLink::FromAttributes(run->GetAttributes()).m_strClass);
+            if (!style)
+                return true;
+            m_saved.emplace_back(run, run->GetAttributes());
+            wxRichTextAttr& attr = run->GetAttributes();
+            const int state = CHyperLinkStyle::StateLink;
+            if (style->m_clrText[state].IsOk())
+                attr.SetTextColour(style->m_clrText[state]);
+            if (style->m_clrBackground[state].IsOk())
+                attr.SetBackgroundColour(style->m_clrBackground[state]);
+            if (style->m_bBold[state])
+                attr.SetFontWeight(wxFONTWEIGHT_BOLD);
+            if (style->m_bItalic[state])
+                attr.SetFontStyle(wxFONTSTYLE_ITALIC);
+            attr.SetFontUnderlined(style->m_bUnderline[state] && pageUnderlines);
+            return true;
+        });
+    }
+    ~CPublishedLinkLook()
+    {
+        for (auto& saved : m_saved)
+            saved.first->GetAttributes() = saved.second;
+    }
+    CPublishedLinkLook(const CPublishedLinkLook&) = delete;
+    CPublishedLinkLook& operator=(const CPublishedLinkLook&) = delete;
+
+private:
+    // The style the link's class names, as the page chooses the styles it
+    // writes rules for (the whole class, case counts).
+    static const CHyperLinkStyle* Named(const CBriselDoc& doc, const wxString& linkClass)
+    {
+        if (linkClass.empty())
+            return nullptr;
+        for (size_t i = 0; i < doc.m_arrHyperLinkStyles.GetCount(); ++i)
+            if (doc.m_arrHyperLinkStyles[i].m_strName == linkClass)
+                return &doc.m_arrHyperLinkStyles[i];
+        return nullptr;
+    }
+
+    std::vector<std::pair<wxRichTextPlainText*, wxRichTextAttr>> m_saved;
+};
 
 // The picture in the file format of the image type. GIF holds at most 256
 // colours and a transparent colour instead of an alpha channel.
@@ -596,6 +653,7 @@ void CWebText::Layout()
     const wxRect inner = GetInnerRect(m_rect);
     if (inner.width <= 0 || inner.height <= 0)
         return;
+    CPublishedLinkLook links(ReadBuffer(), m_pDoc, m_pPageItem);
     LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
@@ -902,6 +960,8 @@ void CWebText::Draw(wxDC* dc)
 
     if (rect.width > 0 && rect.height > 0)
     {
+        // Laid out and drawn with the links as the page shows them.
+        CPublishedLinkLook links(ReadBuffer(), m_pDoc, m_pPageItem);
         if (!m_bMinSizeDone)
         {
             m_bMinSizeDone = true;

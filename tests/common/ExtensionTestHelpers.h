@@ -113,11 +113,18 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        // A process group of its own, ended whole with the server.
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
         const std::string script = std::string(BRISEL_TEST_TOOLS_DIR) + "/extension_server.py";
         const std::string root(Root().utf8_str()), cert = dir + "/server.pem", key = dir + "/server.key";
         const char* argv[] = {"python3", script.c_str(), root.c_str(), cert.c_str(), key.c_str(), nullptr};
-        const int spawned = posix_spawnp(&m_pid, "python3", &actions, nullptr, const_cast<char**>(argv), environ);
+        const int spawned =
+            posix_spawnp(&m_pid, "python3", &actions, &attributes, const_cast<char**>(argv), environ);
         posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
         close(out[1]);
         if (spawned != 0)
         {
@@ -136,7 +143,7 @@ public:
     {
         if (m_pid > 0)
         {
-            kill(m_pid, SIGTERM);
+            kill(-m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
     }

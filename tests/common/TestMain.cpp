@@ -1,6 +1,7 @@
 // Test entry point: a wx application object so that images, fonts and device
 // contexts work under Xvfb, with every toolkit assertion turned into a failure.
 #include "app/AppSettings.h"
+#include "core/BrowserFaces.h"
 #include "core/AllocatorSettings.h"
 #include "model/BriselDoc.h"
 #include "objects/media/MediaHosts.h"
@@ -66,6 +67,10 @@ int main(int argc, char** argv)
 #ifdef BRISEL_HAVE_GLIB
     g_get_user_data_dir();
 #endif
+
+    // As the program does at start: texts are drawn with the faces the
+    // browser takes.
+    UseBrowserFaces();
 
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv))

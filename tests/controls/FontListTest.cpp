@@ -7,6 +7,7 @@
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
 #include "controls/FontList.h"
+#include "core/BrowserFaces.h"
 #include "core/NameHelpers.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 
@@ -193,20 +194,21 @@ bool SamePixels(const wxImage& a, const wxImage& b)
 } // namespace
 
 // A web-safe family that is not installed is drawn with the face the
-// system's font matching gives it (Arial as Liberation Sans), not with the
-// window's own font.
-TEST(FontList, EveryWebSafeFamilyIsDrawnWithTheSystemsMatch)
+// browser takes for it (Arial as Liberation Sans, Bookman Old Style as the
+// stand-in the page names, never a face that only the system's font
+// matching puts in its place), not with the window's own font.
+TEST(FontList, EveryWebSafeFamilyIsDrawnWithTheBrowsersFace)
 {
     const wxImage plain = DrawnWith(wxFont(wxFontInfo(14)));
     int standIns = 0;
     for (const wxString& family : GetWebSafeFonts())
     {
-        const wxString matched = MatchedFamily(family);
-        ASSERT_FALSE(matched.empty()) << family;
+        const wxString face = GetBrowserFace(family);
+        ASSERT_FALSE(face.empty()) << family;
         const wxImage named = DrawnWith(wxFont(wxFontInfo(14).FaceName(family)));
-        const wxImage standIn = DrawnWith(wxFont(wxFontInfo(14).FaceName(matched)));
-        EXPECT_TRUE(SamePixels(named, standIn)) << family << " is not drawn as " << matched;
-        if (matched.CmpNoCase(family) != 0)
+        const wxImage standIn = DrawnWith(wxFont(wxFontInfo(14).FaceName(face)));
+        EXPECT_TRUE(SamePixels(named, standIn)) << family << " is not drawn as " << face;
+        if (face.CmpNoCase(family) != 0)
             ++standIns;
     }
     EXPECT_GT(standIns, 0) << "no web-safe family needed a stand-in here, so the check above proved little";

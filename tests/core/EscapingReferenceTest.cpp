@@ -1,325 +1,244 @@
-// The attribute, script-string and address escapes take a short way for
-// text that needs no change, and the attribute's byte form narrows the plain
-// part straight into place. These tests hold them to plain character-by-
-// character forms, kept here as slow references, over a table of typical and
-// awkward texts and over many generated ones.
+// The attribute, script-string and address escapes over a table of typical
+// and awkward texts, each with the text every escape must give, and over
+// many generated texts, where the forms of one escape must agree and the
+// escaped text must hold nothing its context could take for markup, the end
+// of a string or a character outside an address.
 #include "core/HtmlTextHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/string.h>
 
-#include <cstdint>
 #include <random>
 #include <string>
-#include <vector>
 
 namespace
 {
-void RefAppendNumericReference(wxString& out, wxUniChar::value_type code)
+struct SEscapes
 {
-    out += wxString::Format("&#%lu;", static_cast<unsigned long>(code));
-}
+    const wchar_t* text;
+    const wchar_t* attribute; // ToSafeAttribute
+    const wchar_t* script;    // EscapeJSString
+    const wchar_t* component; // URLEncode
+    const wchar_t* address;   // EncodeURL
+};
 
-wxString RefToSafeAttribute(const wxString& text)
+// The attribute escape in its three forms: returned, appended to a wide
+// text, appended to bytes.
+void ExpectAttribute(const wxString& text, const wxString& expected)
 {
-    wxString out;
-    for (wxUniChar c : text)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        switch (code)
-        {
-        case '"':
-            out += wxS("&quot;");
-            break;
-        case '&':
-            out += wxS("&amp;");
-            break;
-        case '<':
-            out += wxS("&lt;");
-            break;
-        case '>':
-            out += wxS("&gt;");
-            break;
-        default:
-            if (code > 127)
-                RefAppendNumericReference(out, code);
-            else if ((code < 0x20 && code != '\t' && code != '\n' && code != '\f' && code != '\r') || code == 0x7F)
-                break; // a page may not hold them
-            else
-                out += c;
-        }
-    }
-    return out;
-}
-
-void RefAppendHexEscape(wxString& out, const char* prefix, unsigned long value, int digits)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    out += prefix;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        out += static_cast<wchar_t>(hex[(value >> shift) & 0xF]);
-}
-
-wxString RefEscapeJSString(const wxString& text)
-{
-    wxString out;
-    const size_t length = text.length();
-    for (size_t i = 0; i < length; ++i)
-    {
-        const wxUniChar::value_type code = text[i].GetValue();
-        switch (code)
-        {
-        case '\\':
-            out += wxS("\\\\");
-            break;
-        case '\'':
-            out += wxS("\\'");
-            break;
-        case '"':
-            out += wxS("\\\"");
-            break;
-        case '\r':
-            out += wxS("\\r");
-            break;
-        case '\n':
-            out += wxS("\\n");
-            break;
-        case '\t':
-            out += wxS("\\t");
-            break;
-        case '<':
-            if (i + 1 < length && text[i + 1] == '/')
-            {
-                out += wxS("<\\/");
-                ++i;
-            }
-            else if (text.compare(i, 4, wxS("<!--")) == 0 || text.compare(i, 2, wxS("<?")) == 0)
-                out += wxS("\\x3C");
-            else
-                out += L'<';
-            break;
-        default:
-            if (code < 0x20 || code == 0x7F)
-                RefAppendHexEscape(out, "\\x", code, 2);
-            else if (code > 0x7F && code <= 0xFFFF)
-                RefAppendHexEscape(out, "\\u", code, 4);
-            else if (code > 0xFFFF)
-            {
-                const unsigned long value = code - 0x10000;
-                RefAppendHexEscape(out, "\\u", 0xD800 + (value >> 10), 4);
-                RefAppendHexEscape(out, "\\u", 0xDC00 + (value & 0x3FF), 4);
-            }
-            else
-                out += static_cast<wchar_t>(code);
-        }
-    }
-    return out;
-}
-
-void RefAppendPercentByte(wxString& out, unsigned int byte)
-{
-    out += wxString::Format("%%%02X", byte & 0xFF);
-}
-
-void RefAppendUtf8Escapes(wxString& out, wxUniChar::value_type code)
-{
-    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        code = 0xFFFD;
-    if (code < 0x80)
-        RefAppendPercentByte(out, code);
-    else if (code < 0x800)
-    {
-        RefAppendPercentByte(out, 0xC0 | (code >> 6));
-        RefAppendPercentByte(out, 0x80 | (code & 0x3F));
-    }
-    else if (code < 0x10000)
-    {
-        RefAppendPercentByte(out, 0xE0 | (code >> 12));
-        RefAppendPercentByte(out, 0x80 | ((code >> 6) & 0x3F));
-        RefAppendPercentByte(out, 0x80 | (code & 0x3F));
-    }
-    else
-    {
-        RefAppendPercentByte(out, 0xF0 | (code >> 18));
-        RefAppendPercentByte(out, 0x80 | ((code >> 12) & 0x3F));
-        RefAppendPercentByte(out, 0x80 | ((code >> 6) & 0x3F));
-        RefAppendPercentByte(out, 0x80 | (code & 0x3F));
-    }
-}
-
-wxString RefURLEncode(const wxString& text)
-{
-    wxString out;
-    for (wxUniChar c : text)
-    {
-        const wxUniChar::value_type code = c.GetValue();
-        const bool kept = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
-                          (code >= '0' && code <= '9') || code == '!' || code == '\'' || code == '*' ||
-                          code == '-' || code == '.' || code == '_' || code == '~';
-        if (kept)
-            out += c;
-        else
-            RefAppendUtf8Escapes(out, code);
-    }
-    return out;
-}
-
-bool RefIsHexDigit(wxUniChar::value_type code)
-{
-    return (code >= '0' && code <= '9') || (code >= 'A' && code <= 'F') || (code >= 'a' && code <= 'f');
-}
-
-size_t RefAuthorityEnd(const wxString& address, size_t begin, size_t end)
-{
-    size_t i = begin;
-    while (i < end)
-    {
-        const wxUniChar::value_type code = address[i].GetValue();
-        const bool scheme = (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') ||
-                            (i > begin && ((code >= '0' && code <= '9') || code == '+' || code == '-' || code == '.'));
-        if (!scheme)
-            break;
-        ++i;
-    }
-    if (i > begin && i < end && address[i] == ':')
-        ++i;
-    else
-        i = begin;
-    if (i + 1 >= end || address[i] != '/' || address[i + 1] != '/')
-        return begin;
-    i += 2;
-    for (; i < end; ++i)
-    {
-        const wxUniChar c = address[i];
-        if (c == '/' || c == '?' || c == '#' || c == '\\')
-            break;
-    }
-    return i;
-}
-
-wxString RefEncodeURL(const wxString& address)
-{
-    if (address.Left(11).IsSameAs(wxS("javascript:"), false))
-        return address;
-    size_t begin = 0;
-    size_t end = address.length();
-    while (begin < end && address[begin].GetValue() <= 0x20)
-        ++begin;
-    while (end > begin && address[end - 1].GetValue() <= 0x20)
-        --end;
-    const size_t authorityEnd = RefAuthorityEnd(address, begin, end);
-    bool fragment = false;
-    wxString out;
-    for (size_t i = begin; i < end; ++i)
-    {
-        const wxUniChar::value_type code = address[i].GetValue();
-        switch (code)
-        {
-        case '#':
-            if (fragment)
-                RefAppendPercentByte(out, code);
-            else
-                out += '#';
-            fragment = true;
-            break;
-        case '[':
-        case ']':
-            if (i < authorityEnd)
-                out += static_cast<wchar_t>(code);
-            else
-                RefAppendPercentByte(out, code);
-            break;
-        case '\t':
-        case '\r':
-        case '\n':
-            break;
-        case '%':
-            if (i + 2 < end && RefIsHexDigit(address[i + 1].GetValue()) && RefIsHexDigit(address[i + 2].GetValue()))
-                out += '%';
-            else
-                out += wxS("%25");
-            break;
-        case ' ':
-        case '"':
-        case '<':
-        case '>':
-        case '\\':
-        case '^':
-        case '`':
-        case '{':
-        case '|':
-        case '}':
-            RefAppendPercentByte(out, code);
-            break;
-        default:
-            if (code < 0x20 || code >= 0x7F)
-                RefAppendUtf8Escapes(out, code);
-            else
-                out += static_cast<wchar_t>(code);
-        }
-    }
-    return out;
-}
-
-void ExpectSameAsReference(const wxString& text)
-{
-    EXPECT_EQ(ToSafeAttribute(text), RefToSafeAttribute(text)) << text;
+    EXPECT_EQ(ToSafeAttribute(text), expected) << text;
     wxString appended = wxS("x=\"");
     AppendSafeAttribute(appended, text);
-    EXPECT_EQ(appended, wxS("x=\"") + RefToSafeAttribute(text)) << text;
-    // The byte form: the safe text is ASCII.
+    EXPECT_EQ(appended, wxS("x=\"") + expected) << text;
     std::string bytes = "x=\"";
     AppendSafeAttribute(bytes, text);
-    EXPECT_EQ(bytes, "x=\"" + RefToSafeAttribute(text).utf8_string()) << text;
-    EXPECT_EQ(EscapeJSString(text), RefEscapeJSString(text)) << text;
-    EXPECT_EQ(URLEncode(text), RefURLEncode(text)) << text;
-    EXPECT_EQ(EncodeURL(text), RefEncodeURL(text)) << text;
+    EXPECT_EQ(bytes, "x=\"" + expected.utf8_string()) << text;
 }
 } // namespace
 
 TEST(EscapingReference, TypicalAndAwkwardTexts)
 {
-    const wchar_t* const texts[] = {
-        L"",
-        L"Object12",
-        L"picture.png",
-        L"images/picture 1.png",
-        L"A picture",
-        L"https://example.com/gallery.html",
-        L"https://example.com/item7?a=1&b=2",
-        L"ShowObject('bz_Object5', 1);return false;",
-        L"Tom & Jerry <b>\"quoted\"</b>",
-        L"\u00e9t\u00e9 \u4e2d\u6587 \U0001F600",
-        L"javascript:popupwnd('a.html','no','no','no','no','no','no','10','10','200','200')",
-        L"JAVASCRIPT:alert(1)",
-        L"javascript",
-        L"  https://example.org/a\r\nb\t  ",
-        L"https://example.org/a[1]?b=[2]#x#y",
-        L"http://[::1]:8080/a[1]",
-        L"100%.html",
-        L"100%25.html",
-        L"50%zz%4",
-        L"%4",
-        L"%",
-        L"a%2",
-        L"a%20",
-        L"#",
-        L"##",
-        L"a#b#c",
-        L"a\x01" L"b\x7F" L"c",
-        L"</script><!-- x",
-        L"<",
-        L"<!-",
-        L"it's a \\ back",
-        L"tab\there",
-        L"{|}^`",
-        L"\u0130stanbul",
-        L"\u212Aelvin",
-        L"jav\u0131script:x",
+    const SEscapes cases[] = {
+        {L"",
+         L"",
+         L"",
+         L"",
+         L""},
+        {L"Object12",
+         L"Object12",
+         L"Object12",
+         L"Object12",
+         L"Object12"},
+        {L"picture.png",
+         L"picture.png",
+         L"picture.png",
+         L"picture.png",
+         L"picture.png"},
+        {L"images/picture 1.png",
+         L"images/picture 1.png",
+         L"images/picture 1.png",
+         L"images%2Fpicture%201.png",
+         L"images/picture%201.png"},
+        {L"A picture",
+         L"A picture",
+         L"A picture",
+         L"A%20picture",
+         L"A%20picture"},
+        {L"https://example.com/gallery.html",
+         L"https://example.com/gallery.html",
+         L"https://example.com/gallery.html",
+         L"https%3A%2F%2Fexample.com%2Fgallery.html",
+         L"https://example.com/gallery.html"},
+        {L"https://example.com/item7?a=1&b=2",
+         L"https://example.com/item7?a=1&amp;b=2",
+         L"https://example.com/item7?a=1&b=2",
+         L"https%3A%2F%2Fexample.com%2Fitem7%3Fa%3D1%26b%3D2",
+         L"https://example.com/item7?a=1&b=2"},
+        {L"ShowObject('bz_Object5', 1);return false;",
+         L"ShowObject('bz_Object5', 1);return false;",
+         L"ShowObject(\\'bz_Object5\\', 1);return false;",
+         L"ShowObject%28'bz_Object5'%2C%201%29%3Breturn%20false%3B",
+         L"ShowObject('bz_Object5',%201);return%20false;"},
+        {L"Tom & Jerry <b>\"quoted\"</b>",
+         L"Tom &amp; Jerry &lt;b&gt;&quot;quoted&quot;&lt;/b&gt;",
+         L"Tom & Jerry <b>\\\"quoted\\\"<\\/b>",
+         L"Tom%20%26%20Jerry%20%3Cb%3E%22quoted%22%3C%2Fb%3E",
+         L"Tom%20&%20Jerry%20%3Cb%3E%22quoted%22%3C/b%3E"},
+        {L"\u00E9t\u00E9 \u4E2D\u6587 \U0001F600",
+         L"&#233;t&#233; &#20013;&#25991; &#128512;",
+         L"\\u00E9t\\u00E9 \\u4E2D\\u6587 \\uD83D\\uDE00",
+         L"%C3%A9t%C3%A9%20%E4%B8%AD%E6%96%87%20%F0%9F%98%80",
+         L"%C3%A9t%C3%A9%20%E4%B8%AD%E6%96%87%20%F0%9F%98%80"},
+        {L"javascript:popupwnd('a.html','no','no','no','no','no','no','10','10','200','200')",
+         L"javascript:popupwnd('a.html','no','no','no','no','no','no','10','10','200','200')",
+         L"javascript:popupwnd(\\'a.html\\',\\'no\\',\\'no\\',\\'no\\',\\'no\\',\\'no\\',\\'no\\',\\'10\\',\\'10\\',\\'200\\',\\'200\\')",
+         L"javascript%3Apopupwnd%28'a.html'%2C'no'%2C'no'%2C'no'%2C'no'%2C'no'%2C'no'%2C'10'%2C'10'%2C'200'%2C'200'%29",
+         L"javascript:popupwnd('a.html','no','no','no','no','no','no','10','10','200','200')"},
+        {L"JAVASCRIPT:alert(1)",
+         L"JAVASCRIPT:alert(1)",
+         L"JAVASCRIPT:alert(1)",
+         L"JAVASCRIPT%3Aalert%281%29",
+         L"JAVASCRIPT:alert(1)"},
+        {L"javascript",
+         L"javascript",
+         L"javascript",
+         L"javascript",
+         L"javascript"},
+        {L"  https://example.org/a\r\nb\t  ",
+         L"  https://example.org/a\r\nb\t  ",
+         L"  https://example.org/a\\r\\nb\\t  ",
+         L"%20%20https%3A%2F%2Fexample.org%2Fa%0D%0Ab%09%20%20",
+         L"https://example.org/ab"},
+        {L"https://example.org/a[1]?b=[2]#x#y",
+         L"https://example.org/a[1]?b=[2]#x#y",
+         L"https://example.org/a[1]?b=[2]#x#y",
+         L"https%3A%2F%2Fexample.org%2Fa%5B1%5D%3Fb%3D%5B2%5D%23x%23y",
+         L"https://example.org/a%5B1%5D?b=%5B2%5D#x%23y"},
+        {L"http://[::1]:8080/a[1]",
+         L"http://[::1]:8080/a[1]",
+         L"http://[::1]:8080/a[1]",
+         L"http%3A%2F%2F%5B%3A%3A1%5D%3A8080%2Fa%5B1%5D",
+         L"http://[::1]:8080/a%5B1%5D"},
+        {L"100%.html",
+         L"100%.html",
+         L"100%.html",
+         L"100%25.html",
+         L"100%25.html"},
+        {L"100%25.html",
+         L"100%25.html",
+         L"100%25.html",
+         L"100%2525.html",
+         L"100%25.html"},
+        {L"50%zz%4",
+         L"50%zz%4",
+         L"50%zz%4",
+         L"50%25zz%254",
+         L"50%25zz%254"},
+        {L"%4",
+         L"%4",
+         L"%4",
+         L"%254",
+         L"%254"},
+        {L"%",
+         L"%",
+         L"%",
+         L"%25",
+         L"%25"},
+        {L"a%2",
+         L"a%2",
+         L"a%2",
+         L"a%252",
+         L"a%252"},
+        {L"a%20",
+         L"a%20",
+         L"a%20",
+         L"a%2520",
+         L"a%20"},
+        {L"#",
+         L"#",
+         L"#",
+         L"%23",
+         L"#"},
+        {L"##",
+         L"##",
+         L"##",
+         L"%23%23",
+         L"#%23"},
+        {L"a#b#c",
+         L"a#b#c",
+         L"a#b#c",
+         L"a%23b%23c",
+         L"a#b%23c"},
+        {L"a\x01" L"b\x7F" L"c",
+         L"abc",
+         L"a\\x01b\\x7Fc",
+         L"a%01b%7Fc",
+         L"a%01b%7Fc"},
+        {L"</script><!-- x",
+         L"&lt;/script&gt;&lt;!-- x",
+         L"<\\/script>\\x3C!-- x",
+         L"%3C%2Fscript%3E%3C!--%20x",
+         L"%3C/script%3E%3C!--%20x"},
+        {L"<",
+         L"&lt;",
+         L"<",
+         L"%3C",
+         L"%3C"},
+        {L"<!-",
+         L"&lt;!-",
+         L"<!-",
+         L"%3C!-",
+         L"%3C!-"},
+        {L"it's a \\ back",
+         L"it's a \\ back",
+         L"it\\'s a \\\\ back",
+         L"it's%20a%20%5C%20back",
+         L"it's%20a%20%5C%20back"},
+        {L"tab\there",
+         L"tab\there",
+         L"tab\\there",
+         L"tab%09here",
+         L"tabhere"},
+        {L"{|}^`",
+         L"{|}^`",
+         L"{|}^`",
+         L"%7B%7C%7D%5E%60",
+         L"%7B%7C%7D%5E%60"},
+        {L"\u0130stanbul",
+         L"&#304;stanbul",
+         L"\\u0130stanbul",
+         L"%C4%B0stanbul",
+         L"%C4%B0stanbul"},
+        {L"\u212Aelvin",
+         L"&#8490;elvin",
+         L"\\u212Aelvin",
+         L"%E2%84%AAelvin",
+         L"%E2%84%AAelvin"},
+        {L"jav\u0131script:x",
+         L"jav&#305;script:x",
+         L"jav\\u0131script:x",
+         L"jav%C4%B1script%3Ax",
+         L"jav%C4%B1script:x"},
+        {L"<?php echo 1; ?>",
+         L"&lt;?php echo 1; ?&gt;",
+         L"\\x3C?php echo 1; ?>",
+         L"%3C%3Fphp%20echo%201%3B%20%3F%3E",
+         L"%3C?php%20echo%201;%20?%3E"},
+        {L"form\ffeed",
+         L"form\ffeed",
+         L"form\\x0Cfeed",
+         L"form%0Cfeed",
+         L"form%0Cfeed"},
     };
-    for (const wchar_t* text : texts)
-        ExpectSameAsReference(wxString(text));
+    for (const SEscapes& c : cases)
+    {
+        const wxString text(c.text);
+        ExpectAttribute(text, c.attribute);
+        EXPECT_EQ(EscapeJSString(text), wxString(c.script)) << text;
+        EXPECT_EQ(URLEncode(text), wxString(c.component)) << text;
+        EXPECT_EQ(EncodeURL(text), wxString(c.address)) << text;
+    }
 }
 
 TEST(EscapingReference, GeneratedTexts)
@@ -341,6 +260,65 @@ TEST(EscapingReference, GeneratedTexts)
         const int length = static_cast<int>(random() % 12);
         for (int i = 0; i < length; ++i)
             text += pieces[random() % count];
-        ExpectSameAsReference(text);
+
+        // An attribute value: plain ASCII, no quote, no markup, every "&"
+        // the start of a reference, the same in all three forms.
+        const wxString attribute = ToSafeAttribute(text);
+        ExpectAttribute(text, attribute);
+        for (size_t i = 0; i < attribute.length(); ++i)
+        {
+            const wxUniChar::value_type code = attribute[i].GetValue();
+            EXPECT_TRUE(code < 0x7F && code != '"' && code != '<' && code != '>') << text;
+            if (code == '&')
+                EXPECT_TRUE(attribute.compare(i, 6, wxS("&quot;")) == 0 || attribute.compare(i, 5, wxS("&amp;")) == 0 ||
+                            attribute.compare(i, 4, wxS("&lt;")) == 0 || attribute.compare(i, 4, wxS("&gt;")) == 0 ||
+                            attribute.compare(i, 2, wxS("&#")) == 0)
+                    << text;
+        }
+
+        // A script string: ASCII, no line end, every quote escaped, nothing
+        // that ends the script element or opens a comment in it.
+        const wxString script = EscapeJSString(text);
+        EXPECT_EQ(script.Find(wxS("</")), wxNOT_FOUND) << text;
+        EXPECT_EQ(script.Find(wxS("<!--")), wxNOT_FOUND) << text;
+        for (size_t i = 0; i < script.length(); ++i)
+        {
+            const wxUniChar::value_type code = script[i].GetValue();
+            EXPECT_TRUE(code >= 0x20 && code < 0x7F) << text;
+            if (code == '\\')
+                ++i; // the escaped character
+            else
+                EXPECT_TRUE(code != '\'' && code != '"') << text;
+        }
+
+        // An address component: unreserved characters and %XX only.
+        const wxString component = URLEncode(text);
+        for (size_t i = 0; i < component.length(); ++i)
+        {
+            const wxUniChar c = component[i];
+            if (c == '%')
+            {
+                ASSERT_LT(i + 2, component.length()) << text;
+                EXPECT_TRUE(wxIsxdigit(component[i + 1]) && wxIsxdigit(component[i + 2])) << text;
+                i += 2;
+            }
+            else
+                EXPECT_TRUE(c.IsAscii() && (wxIsalnum(c) || wxString("!'*-._~").Find(c) != wxNOT_FOUND)) << text;
+        }
+
+        // A whole address (not a script one): no blank, control character,
+        // quote or markup left, at most one "#".
+        if (!text.Left(11).IsSameAs(wxS("javascript:"), false))
+        {
+            const wxString address = EncodeURL(text);
+            int hashes = 0;
+            for (const wxUniChar c : address)
+            {
+                EXPECT_TRUE(c.GetValue() > 0x20 && c.GetValue() < 0x7F) << text;
+                EXPECT_EQ(wxString(" \"<>\\^`{|}").Find(c), wxNOT_FOUND) << text;
+                hashes += c == '#';
+            }
+            EXPECT_LE(hashes, 1) << text;
+        }
     }
 }

@@ -1,7 +1,7 @@
 // A real FTP server on 127.0.0.1 for the publishing tests: pyftpdlib run by
 // tests/tools/ftp_server.py on a free port, serving a temporary folder to
-// one user, optionally misbehaving in one named way. Stopped (by its process
-// id) when the object goes.
+// one user, optionally misbehaving in one named way. Stopped with its whole
+// process group when the object goes.
 #pragma once
 
 #include "TestPaths.h"
@@ -44,6 +44,8 @@ public:
         m_pid = fork();
         if (m_pid == 0)
         {
+            // A group of its own, ended whole with everything it starts.
+            setpgid(0, 0);
             std::vector<char*> args;
             for (std::string& a : argv)
                 args.push_back(a.data());
@@ -73,7 +75,8 @@ public:
     {
         if (m_pid > 0)
         {
-            kill(m_pid, SIGTERM);
+            setpgid(m_pid, m_pid); // in case the child has not run its own call yet
+            kill(-m_pid, SIGTERM);
             int status = 0;
             waitpid(m_pid, &status, 0);
         }

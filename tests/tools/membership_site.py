@@ -24,7 +24,6 @@ import json
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +34,7 @@ import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
+import process_groups  # noqa: E402
 
 RESULTS = []
 
@@ -99,24 +99,6 @@ usleep(300000);
 echo getmypid();
 ''',
 }
-
-
-def running_in_group(group):
-    """Whether a process of the group still runs. A worker that has ended
-    but is not yet reaped (a zombie, handed to the system's first process
-    when the server ended) has ended: that process reaps its orphans only
-    from time to time, up to two seconds later."""
-    for entry in os.listdir('/proc'):
-        if not entry.isdigit():
-            continue
-        try:
-            with open('/proc/%s/stat' % entry) as f:
-                fields = f.read().rsplit(')', 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[2]) == group and fields[0] != 'Z':
-            return True
-    return False
 
 
 class NoRedirect(urllib.request.HTTPRedirectHandler):
@@ -195,30 +177,15 @@ class Run:
         self.port = free_port()
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
-        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
-                                     '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
-                                     '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
-                                    stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+        self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                                         '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                                         '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
+                                        stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
 
     def stop_php(self):
-        group = os.getpgid(self.php.pid)
-        os.killpg(group, signal.SIGTERM)
-        try:
-            self.php.wait(10)
-        except subprocess.TimeoutExpired:
-            os.killpg(group, signal.SIGKILL)
-            self.php.wait(10)
-        end = time.time() + 10
-        alive = True
-        while alive and time.time() < end:
-            alive = running_in_group(group)
-            if alive:
-                time.sleep(0.05)
-        if alive:
-            os.killpg(group, signal.SIGKILL)
-        return not alive
+        return process_groups.end(self.php)
 
     # ---- Stores ------------------------------------------------------------
 
@@ -613,8 +580,7 @@ class Run:
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
         finally:
             ended = self.stop_php()
-            self.mysql.terminate()
-            self.mysql.wait(30)
+            ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the server and its workers are ended with their process group')
 
 

@@ -34,6 +34,8 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
+import process_groups
+
 from oauthlib.oauth1.rfc5849 import signature, utils
 
 PREPEND = r"""<?php
@@ -129,7 +131,7 @@ def start_php(site, work, port, override, name):
             '-S', '127.0.0.1:%d' % port, '-t', site]
     os.makedirs(os.path.join(work, name + '-tmp'), exist_ok=True)
     env = dict(os.environ, TMPDIR=os.path.join(work, name + '-tmp'), PHP_CLI_SERVER_WORKERS='4')
-    process = subprocess.Popen(args, stdout=log, stderr=log, cwd=site, env=env)
+    process = process_groups.start(args, stdout=log, stderr=log, cwd=site, env=env)
     if not wait_port(port):
         raise RuntimeError('php -S did not start')
     return process, notices
@@ -155,12 +157,10 @@ def main():
     config = json.loads(sys.argv[2])
     work = tempfile.mkdtemp(prefix='news-site-')
     counts = [0, 0]
-    processes = []
     try:
         twitter = start_twitter(config, counts)
-        php, notices = start_php(site, work, config['php_port'], True, 'php')
-        strict, strict_notices = start_php(site, work, config['strict_port'], False, 'strict')
-        processes = [php, strict]
+        _, notices = start_php(site, work, config['php_port'], True, 'php')
+        _, strict_notices = start_php(site, work, config['strict_port'], False, 'strict')
         ports = {'php': config['php_port'], 'strict': config['strict_port']}
         for index, command in enumerate(config.get('commands', [])):
             argv = [part.replace('{php}', 'http://127.0.0.1:%d' % ports['php'])
@@ -179,12 +179,8 @@ def main():
                     for line in f:
                         print('NOTICE\t' + line.rstrip('\n'), flush=True)
     finally:
-        for process in processes:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        # Both servers with their workers, also when a step above failed.
+        process_groups.end_all()
         shutil.rmtree(work, ignore_errors=True)
     print('DONE', flush=True)
 

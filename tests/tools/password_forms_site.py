@@ -37,6 +37,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import HELPERS, PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
+import process_groups  # noqa: E402
 
 
 class PasswordRun(Run):
@@ -56,10 +57,10 @@ class PasswordRun(Run):
         self.port = free_port()
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
-        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+        self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
                              '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
                              '-d', 'sendmail_path=' + recorder, '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
-                            stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+                            stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
 
@@ -493,8 +494,7 @@ class PasswordRun(Run):
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
         finally:
             ended = self.stop_php()
-            self.mysql.terminate()
-            self.mysql.wait(30)
+            ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the server and its workers are ended with their process group')
 
 

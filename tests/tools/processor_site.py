@@ -37,6 +37,9 @@ import urllib.parse
 import urllib.request
 import uuid
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import process_groups  # noqa: E402
+
 RESULTS = []
 
 
@@ -136,7 +139,7 @@ def start_mariadb(port, work):
     if result.returncode != 0:
         raise RuntimeError('mariadb-install-db failed: ' + (result.stdout + result.stderr)[-2000:])
     log = open(os.path.join(work, 'mysql.log'), 'w')
-    process = subprocess.Popen(['mariadbd', '--no-defaults', '--datadir=' + data, '--tmpdir=' + scratch, '--port=' + str(port),
+    process = process_groups.start(['mariadbd', '--no-defaults', '--datadir=' + data, '--tmpdir=' + scratch, '--port=' + str(port),
                                 '--bind-address=127.0.0.1', '--socket=' + os.path.join(data, 'sock'),
                                 '--skip-networking=0', '--innodb-buffer-pool-size=16M', '--log-error=' +
                                 os.path.join(work, 'mysqld.err')] + user, stdout=log, stderr=log, env=env)
@@ -197,7 +200,7 @@ def start_php(site, work, port, verify_port, ca):
         i = args.index('extension=mysqli')
         del args[i - 1:i + 1]
     log = open(os.path.join(work, 'php-server.log'), 'w')
-    process = subprocess.Popen(args, stdout=log, stderr=log, cwd=site)
+    process = process_groups.start(args, stdout=log, stderr=log, cwd=site)
     if not wait_port(port):
         raise RuntimeError('php -S did not start')
     return process, notices, mail_folder, error_log
@@ -754,13 +757,12 @@ class Run:
             self.check('secrets never reach the server log', 'the-smtp-secret' not in log and 'the-db-secret' not in log,
                        log[:800])
         finally:
-            self.php.terminate()
-            self.mysql.terminate()
+            ended = process_groups.end(self.php)
+            ended = process_groups.end(self.mysql, 30) and ended
             if self.smtp_controller:
                 self.smtp_controller.stop()
             self.verifier.shutdown()
-            self.php.wait(10)
-            self.mysql.wait(30)
+        report(ended, 'the servers and their workers are ended with their process groups')
 
 
 def main():

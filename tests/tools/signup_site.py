@@ -27,6 +27,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
+import process_groups  # noqa: E402
 
 
 class SignupRun(Run):
@@ -56,11 +57,11 @@ class SignupRun(Run):
         self.port = free_port()
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='4')
-        self.php = subprocess.Popen(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+        self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
                                      '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
                                      '-d', 'sendmail_path=' + recorder, '-d', 'session.save_path=' + self.sessions,
                                      '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
-                                    stdout=log, stderr=log, cwd=self.site, env=env, start_new_session=True)
+                                    stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
 
@@ -398,11 +399,7 @@ class SignupRun(Run):
         finally:
             ended = self.stop_php()
             if self.socket:
-                self.mysql.terminate()
-                try:
-                    self.mysql.wait(20)
-                except subprocess.TimeoutExpired:
-                    self.mysql.kill()
+                ended = process_groups.end(self.mysql, 20) and ended
         report(ended, 'the server and its workers are ended with their process group')
 
 

@@ -79,7 +79,23 @@ async function main()
    const port = await freePort();
    const php = spawn('php', ['-d', 'sendmail_path=' + recorder, '-d', 'log_errors=1', '-d', 'error_log=' + errorLog,
                              '-d', 'display_errors=0', '-d', 'error_reporting=32767', '-S', '127.0.0.1:' + port,
-                             '-t', folder], { stdio: 'ignore' });
+                             '-t', folder], { stdio: 'ignore', detached: true });
+   // The server's whole process group ends with this script, also when the
+   // script is told to stop.
+   const endServer = () =>
+   {
+      try
+      {
+         process.kill(-php.pid, 'SIGTERM');
+      }
+      catch (error)
+      {
+         // Already gone.
+      }
+   };
+   process.on('exit', endServer);
+   for (const name of ['SIGTERM', 'SIGINT', 'SIGHUP'])
+      process.on(name, () => process.exit(1));
    const lines = [];
    let ok = true;
    try
@@ -178,7 +194,7 @@ async function main()
    }
    finally
    {
-      php.kill();
+      endServer();
    }
    for (const name of fs.readdirSync(mails).sort())
       lines.push('MAIL\t' + JSON.stringify(fs.readFileSync(path.join(mails, name), 'utf8')));

@@ -15,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using carouseltest::CCarouselSite;
 using carouseltest::Joined;
@@ -232,6 +235,36 @@ TEST_P(CarouselSitePictures, EachModeIsSavedAsAVisitorFirstSeesIt)
         if (step.StartsWith("0\t\"shot:#bz_Carousel1="))
             shots.push_back(step);
     EXPECT_EQ(shots.size(), static_cast<size_t>(last - first)) << Joined(lines);
+    // What a visitor first sees: the carousel's box, the first panel's red
+    // child at its place (40, 60 in the box, 120 x 80), none of the other
+    // panels' green and blue children anywhere.
+    const auto near = [](const wxImage& image, int x, int y, const wxColour& colour) {
+        return std::abs(image.GetRed(x, y) - colour.Red()) <= 12 &&
+               std::abs(image.GetGreen(x, y) - colour.Green()) <= 12 &&
+               std::abs(image.GetBlue(x, y) - colour.Blue()) <= 12;
+    };
+    const wxColour red(200, 40, 40), green(40, 160, 40), blue(40, 40, 200);
     for (int mode = first; mode < last; ++mode)
-        EXPECT_TRUE(wxFileExists(artifacts + wxString::Format("/mode%d/bz_Carousel1.png", mode))) << mode;
+    {
+        SCOPED_TRACE(mode);
+        const wxString file = artifacts + wxString::Format("/mode%d/bz_Carousel1.png", mode);
+        ASSERT_TRUE(wxFileExists(file));
+        wxImage shot;
+        {
+            wxLogNull quiet;
+            ASSERT_TRUE(shot.LoadFile(file, wxBITMAP_TYPE_PNG));
+        }
+        ASSERT_EQ(shot.GetSize(), wxSize(400, 300));
+        int redInside = 0, others = 0;
+        for (int y = 0; y < shot.GetHeight(); ++y)
+            for (int x = 0; x < shot.GetWidth(); ++x)
+            {
+                if (near(shot, x, y, green) || near(shot, x, y, blue))
+                    ++others;
+                else if (x >= 40 && x < 160 && y >= 60 && y < 140 && near(shot, x, y, red))
+                    ++redInside;
+            }
+        EXPECT_GE(redInside, 120 * 80 * 9 / 10) << "the first panel's child is shown where it belongs";
+        EXPECT_EQ(others, 0) << "another panel's child is shown";
+    }
 }

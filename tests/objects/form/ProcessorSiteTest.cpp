@@ -5,6 +5,7 @@
 // hostile ones (header injection, arrays for strings, script and traversal
 // uploads, oversize files). The driving is done by tests/tools/processor_site.py;
 // every PHP notice counts as a failure.
+#include "common/HarnessGroups.h"
 #include "TestPaths.h"
 #include "ProcessorTestSite.h"
 
@@ -167,12 +168,23 @@ void PublishSite(const wxString& folder, int smtpPort, int mysqlPort, wxString& 
 
 namespace
 {
-// Runs the site tool over a published site; the lines it reported.
+// Runs the site tool over a published site; the lines it reported. Its
+// servers (PHP with its workers, MariaDB) must be gone when it has ended.
 wxArrayString RunSiteTool(const wxString& site, const wxString& configFile, int& status, std::string& output)
 {
-    status = RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " +
-                     Quoted(site) + " " + Quoted(configFile),
-                 output);
+    testutil::CTempDir listing;
+    const wxString groups = listing.File("groups");
+    status = RunCommand("BRISEL_HARNESS_GROUPS_FILE=" + Quoted(groups) + " /usr/bin/python3 " +
+                            Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " + Quoted(site) + " " +
+                            Quoted(configFile),
+                        output);
+    const std::vector<long> started = testutil::ListedGroups(groups);
+    EXPECT_EQ(started.size(), 2u) << "the tool starts MariaDB and PHP";
+    const std::vector<wxString> left = testutil::RunningInGroups(started);
+    wxString names;
+    for (const wxString& process : left)
+        names << process << "\n";
+    EXPECT_TRUE(left.empty()) << "processes of the tool's servers still running:\n" << names;
     return wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
 }
 } // namespace

@@ -12,6 +12,8 @@
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/master/WebInlineFrame.h"
 #include "objects/script/WebBookmark.h"
+#include "objects/shape/WebShape.h"
+#include "common/SiteCheck.h"
 #include "tests/html/GeneratorTestHelpers.h"
 #include "tests/html/SiteFixture.h"
 
@@ -19,6 +21,8 @@
 
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/ffile.h>
 #include <wx/mstream.h>
 
@@ -197,6 +201,8 @@ TEST(MasterPageObject, CanvasShowsThePageOrAskForOne)
     CShownSite site;
     site.frame->m_nBorderWidth = 3;
     site.frame->m_colBorder = wxColour(255, 0, 0);
+    // The size that covers the shown page, as placing the object gives it.
+    site.shown->m_rect = wxRect(100, 50, 210, 110);
     wxBitmap bitmap(400, 300, 24);
     {
         wxMemoryDC dc(bitmap);
@@ -220,6 +226,84 @@ TEST(MasterPageObject, CanvasShowsThePageOrAskForOne)
     EXPECT_EQ(wxColour(image.GetRed(100, 55), image.GetGreen(100, 55), image.GetBlue(100, 55)),
               wxColour(201, 201, 201));
     EXPECT_EQ(wxColour(image.GetRed(102, 52), image.GetGreen(102, 52), image.GetBlue(102, 52)), *wxWHITE);
+}
+
+// The shown page is cut at the object's box, on the canvas at every zoom
+// and on the published page (its wrapper clips): a red box of the shown
+// page that reaches past the object's right edge shows inside the box only.
+TEST(MasterPageObject, ShownPageIsCutAtTheObjectsBoxOnTheCanvasAndThePage)
+{
+    using namespace sitefixture;
+    CBriselDoc doc;
+    CBriselPageItem* host = AddPage(doc, nullptr, "index", 1);
+    CBriselPageItem* header = AddPage(doc, nullptr, "header", 7);
+    CWebShape* red = new CWebShape(wxRect(10, 10, 200, 40));
+    doc.Add(header, red);
+    red->m_strID = "Red";
+    red->m_nFillType = FillSolid;
+    red->m_colFill = wxColour(255, 0, 0);
+    red->m_nBorderWidth = 0;
+    // A white box on the host page beside the object, under it in the
+    // stacking order, where the red box would spill.
+    CWebShape* beside = new CWebShape(wxRect(230, 50, 100, 60));
+    doc.Add(host, beside);
+    beside->m_strID = "Beside";
+    beside->m_nFillType = FillSolid;
+    beside->m_colFill = *wxWHITE;
+    beside->m_nBorderWidth = 0;
+    CWebEmbeddedPage* shown = new CWebEmbeddedPage(wxRect(100, 50, 10, 10));
+    doc.Add(host, shown);
+    shown->m_strID = "MasterPage1";
+    shown->m_strPage = "smartlink://page00007";
+    // Smaller than the shown page: the page changed after the object was
+    // fitted to it.
+    shown->m_rect = wxRect(100, 50, 120, 60);
+
+    const auto red_at = [](const wxImage& image, double x, double y) {
+        const int px = static_cast<int>(x), py = static_cast<int>(y);
+        return image.GetRed(px, py) > 200 && image.GetGreen(px, py) < 60 && image.GetBlue(px, py) < 60;
+    };
+    for (const double zoom : {0.5, 0.75, 1.0, 1.5})
+    {
+        SCOPED_TRACE(zoom);
+        wxBitmap bitmap(static_cast<int>(400 * zoom), static_cast<int>(200 * zoom), 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetUserScale(zoom, zoom);
+            shown->Draw(&dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        // The red box spans page x 110 to 309 and y 60 to 99; the object's
+        // box ends at x 219.
+        EXPECT_TRUE(red_at(image, 115 * zoom, 80 * zoom));
+        EXPECT_TRUE(red_at(image, 215 * zoom, 80 * zoom));
+        EXPECT_FALSE(red_at(image, 225 * zoom, 80 * zoom)) << "drawn past the object's box";
+        EXPECT_FALSE(red_at(image, 300 * zoom, 80 * zoom)) << "drawn past the object's box";
+    }
+
+    testutil::CTempDir site;
+    doc.GeneratePage(nullptr, host, false, 0, site.Path(), false);
+    ASSERT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(doc.m_arrGenerationErrors, '\n');
+    const wxString shots = site.File("shots");
+    wxFileName::Mkdir(shots, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::vector<wxString> captured;
+    wxString error;
+    ASSERT_TRUE(sitecheck::CaptureElements(site.File("index.html"), shots, {"Beside", "bz_MasterPage1"}, captured,
+                                           error))
+        << error.utf8_string();
+    ASSERT_EQ(captured.size(), 2u);
+    wxLogNull quiet;
+    const wxImage besideShot(shots + "/Beside.png", wxBITMAP_TYPE_PNG);
+    const wxImage wrapperShot(shots + "/bz_MasterPage1.png", wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(besideShot.IsOk() && wrapperShot.IsOk());
+    // Page (240, 80) and (300, 80) lie beside the object, on the white box.
+    EXPECT_FALSE(red_at(besideShot, 10, 30)) << "the shown page spills over the host page";
+    EXPECT_FALSE(red_at(besideShot, 70, 30)) << "the shown page spills over the host page";
+    // Inside the wrapper, page (115, 80) and (215, 80).
+    EXPECT_TRUE(red_at(wrapperShot, 15, 30));
+    EXPECT_TRUE(red_at(wrapperShot, 115, 30));
 }
 
 // New IDs and anchor names are free on every page published with the page

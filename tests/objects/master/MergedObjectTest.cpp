@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 
 namespace
 {
@@ -135,6 +136,67 @@ TEST(MergedObject, PictureOfShapesOnlyIsTransparentAroundThem)
     ASSERT_TRUE(image.IsOk());
     EXPECT_FALSE(image.HasAlpha() && image.GetAlpha(35, 15) < 255) << "drawn over the background";
     EXPECT_EQ(Pixel(image, 5, 5), wxColour(255, 0, 0));
+}
+
+// A transparent merged object drawn as a picture (it holds more than
+// pictures and shapes) shows what lies behind it on its page: the page's
+// colour, its background picture and the objects below it; a solid one its
+// own colour.
+TEST(MergedObject, TransparentPictureShowsThePageBehindIt)
+{
+    testutil::CTempDir dir;
+    // A background picture of 10 x 10 tiles: red on the left half of each,
+    // green on the right.
+    wxImage tile(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            tile.SetRGB(x, y, x < 5 ? 255 : 0, x < 5 ? 0 : 255, 0);
+    ASSERT_TRUE(tile.SaveFile(dir.File("tile.png"), wxBITMAP_TYPE_PNG));
+
+    struct SCase
+    {
+        int backgroundMode; // the page's: 0 colour, 1 picture
+        int fill;           // the merged object's: 0 transparent, 1 solid
+        wxPoint at;         // in the merged picture
+        wxColour expected;
+    };
+    const SCase cases[] = {
+        // Page (102, 51) and (107, 51): the red and green halves of a tile.
+        {1, 0, wxPoint(2, 1), wxColour(255, 0, 0)},
+        {1, 0, wxPoint(7, 1), wxColour(0, 255, 0)},
+        // The object below the merged one, over the picture.
+        {1, 0, wxPoint(32, 12), wxColour(255, 255, 0)},
+        // Its own members over all of it.
+        {1, 0, wxPoint(15, 5), wxColour(0, 0, 0)},
+        // A page of one colour.
+        {0, 0, wxPoint(2, 1), wxColour(0, 0, 128)},
+        {0, 0, wxPoint(32, 12), wxColour(255, 255, 0)},
+        // Solid: the object's colour, whatever lies behind.
+        {1, 1, wxPoint(2, 1), wxColour(0, 0, 255)},
+        {1, 1, wxPoint(32, 12), wxColour(0, 0, 255)},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "page mode " << c.backgroundMode << ", fill " << c.fill << " at "
+                                        << c.at.x << ", " << c.at.y);
+        objecttest::CTestPage page;
+        CBriselPage& shown = page.item.m_Page;
+        shown.m_sizePage = wxSize(300, 200);
+        shown.m_colBackground = wxColour(0, 0, 128);
+        shown.m_nBackgroundMode = c.backgroundMode;
+        shown.m_strBackgroundImage = c.backgroundMode == 1 ? dir.File("tile.png") : wxString();
+        shown.m_nBackgroundRepeat = 0;
+        page.Add(new CPainted(wxRect(130, 60, 20, 20), wxColour(255, 255, 0)), 1);
+        CWebMergedObject* merged = page.Add(new CWebMergedObject, 2);
+        merged->m_rect = wxRect(100, 50, 40, 20);
+        merged->m_nFillType = c.fill;
+        merged->m_colFill = wxColour(0, 0, 255);
+        merged->m_lstObjects = {new CPainted(wxRect(112, 52, 6, 6), wxColour(0, 0, 0))};
+        const wxImage image = merged->RenderImage();
+        ASSERT_TRUE(image.IsOk());
+        ASSERT_EQ(image.GetSize(), wxSize(40, 20));
+        EXPECT_EQ(Pixel(image, c.at.x, c.at.y), c.expected);
+    }
 }
 
 TEST(MergedObject, LinkDecidesThePopupScripts)

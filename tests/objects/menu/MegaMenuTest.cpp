@@ -483,10 +483,13 @@ TEST(MegaMenu, ProjectOfMegaMenusOpensAndSavesTheSameBytes)
 }
 
 // The published output of a menu with a button of every layout, animated,
-// without a theme: its markup, style rules and script together, against the
-// golden file tests/fixtures/menu/megamenu-golden.txt (written again with
-// BRISEL_WRITE_FIXTURES=1 when the output is meant to change).
-TEST(MegaMenu, PublishedOutputMatchesItsGoldenFile)
+// without a theme: its markup, style rules and script together, unchanged
+// since it was last written to tests/fixtures/menu/megamenu-golden.txt. The
+// file is the generator's own output, so this tells only that the output
+// changed, for a reviewer to look at the difference (the tests above and the
+// site test in Chromium tell whether it is right); it is written again with
+// BRISEL_WRITE_FIXTURES=1 when the change is meant.
+TEST(MegaMenu, PublishedOutputIsUnchangedSinceItsGoldenFileWasWritten)
 {
     CFixedMetrics metrics;
     CWebMegaMenu menu;

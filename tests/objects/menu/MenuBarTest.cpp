@@ -11,6 +11,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/TextMeasurer.h"
+#include "objects/ObjectTestPage.h"
 #include "objects/menu/WebMenuBar.h"
 #include "objects/menu/WebjQueryMenu.h"
 #include "objects/menu/ui/MenuBarItemsProperty.h"
@@ -379,17 +380,50 @@ TEST(MenuBar, ButtonPixelsStretchTheSourcePicture)
 
 TEST(MenuBar, FitsItsItemsAndNeverShrinks)
 {
+    // Items 7 px a character and 12 px high; paddings 4 left and right, 2
+    // above and below; each item's border 1, the bar's 1. An item is its
+    // text + 4 + 4 + 2 wide, a separator 4 + 4 + 2 + 5 (1 + 2 + 2 + 2 high
+    // when stacked); the bar adds 2 + 2 and one pixel each way.
     CFixedMetrics metrics;
-    CWebMenuBar bar;
-    bar.m_Items.DoEmpty();
-    bar.m_Items.Add(Node("Home"));
-    bar.m_Items.Add(Node(CWebMenuBar::SeparatorText));
-    bar.m_Items.Add(Node(""));
-    wxRect r(0, 0, 10, 10);
-    bar.m_rect = r;
-    // MoveTo without a view stores nothing; the size rule is what it asks.
-    bar.MoveTo(r, nullptr);
-    EXPECT_EQ(bar.m_Items[2].m_strText, " ");
+    struct SCase
+    {
+        int layout;
+        wxRect asked;
+        wxSize fitted;
+    };
+    const SCase cases[] = {
+        // A row of "Home", a separator and an empty caption (one blank):
+        // (28 + 10) + 15 + (7 + 10) + 2 + 1 wide, 12 + 2 + 2 + 2 + 2 + 1 high.
+        {0, wxRect(5, 6, 10, 10), wxSize(73, 21)},
+        // Larger than needed: kept.
+        {0, wxRect(5, 6, 300, 100), wxSize(300, 100)},
+        // Each side on its own: one grows, the other stays.
+        {0, wxRect(5, 6, 10, 100), wxSize(73, 100)},
+        {0, wxRect(5, 6, 300, 10), wxSize(300, 21)},
+        // Stacked: the widest item, 28 + 10 + 2 + 1; the items' heights
+        // 18 + 7 + 18 + 2 + 1.
+        {1, wxRect(5, 6, 10, 10), wxSize(41, 46)},
+        {1, wxRect(5, 6, 200, 300), wxSize(200, 300)},
+    };
+    for (const SCase& c : cases)
+    {
+        CWebMenuBar bar;
+        bar.m_Layout = c.layout;
+        bar.m_BackgroundMode[0] = 0;
+        bar.m_ItemPadding[0] = bar.m_ItemPadding[2] = 4;
+        bar.m_ItemPadding[1] = bar.m_ItemPadding[3] = 2;
+        bar.m_BorderWidth[0] = bar.m_BorderWidth[1] = 1;
+        bar.m_Items.DoEmpty();
+        bar.m_Items.Add(Node("Home"));
+        bar.m_Items.Add(Node(CWebMenuBar::SeparatorText));
+        bar.m_Items.Add(Node(""));
+        bar.m_rect = wxRect(0, 0, 1, 1);
+        bar.MoveTo(c.asked, objecttest::FakeView());
+        EXPECT_EQ(bar.m_rect, wxRect(c.asked.GetPosition(), c.fitted))
+            << "layout " << c.layout << ", asked " << c.asked.width << " x " << c.asked.height;
+        // An empty caption becomes one blank, so that the item keeps a size.
+        EXPECT_EQ(bar.m_Items[2].m_strText, " ");
+    }
 }
 
 TEST(jQueryMenu, OutputFollowsModeAndEscapesNames)

@@ -5,6 +5,7 @@
 // checks the OAuth signature; hostile feeds that must run nothing; the
 // scripts' refusals (private targets, a fourth redirect, a slow server, the
 // size cap), their cache; and each display mode under a held clock.
+#include "common/HarnessGroups.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
@@ -131,14 +132,26 @@ wxString Joined(const wxArrayString& lines)
     return text;
 }
 
+// Runs the harness to its end; its servers, workers and all, must be gone
+// by then.
 bool RunPython(const wxString& site, const wxString& config, wxArrayString& lines)
 {
+    testutil::CTempDir listing;
+    const wxString groups = listing.File("groups");
     std::string output;
-    const int status = newstest::RunCommand("/usr/bin/python3 " +
-                                                newstest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/news_site.py") +
-                                                " " + newstest::Quoted(site) + " " + newstest::Quoted(config),
-                                            output);
+    const int status = newstest::RunCommand(
+        "BRISEL_HARNESS_GROUPS_FILE=" + newstest::Quoted(groups) + " /usr/bin/python3 " +
+            newstest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/news_site.py") + " " + newstest::Quoted(site) + " " +
+            newstest::Quoted(config),
+        output);
     lines = wxSplit(wxString::FromUTF8(output), '\n', '\0');
+    const std::vector<long> started = testutil::ListedGroups(groups);
+    EXPECT_EQ(started.size(), 2u) << "the harness starts two PHP servers";
+    const std::vector<wxString> left = testutil::RunningInGroups(started);
+    wxString names;
+    for (const wxString& process : left)
+        names << process << "\n";
+    EXPECT_TRUE(left.empty()) << "processes of the harness's servers still running:\n" << names;
     return status == 0;
 }
 

@@ -3,10 +3,13 @@
 // page; headless Chromium reports the words of each laid-out line and the
 // faces it drew them with, and the text object's own layout, made while it
 // is drawn as the canvas draws it, must have the same lines, drawn with the
-// face the system's font matching gives the family.
+// face the browser takes for the family on this machine (GetBrowserFace).
+// The suite runs it twice: with the machine's fonts, and with only the
+// set-up's font packages (a fontconfig of its own, in FONTCONFIG_FILE).
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
+#include "core/BrowserFaces.h"
 #include "core/NameHelpers.h"
 #include "html/HtmlGenerator.h"
 #include "model/BriselDoc.h"
@@ -19,8 +22,11 @@
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/fontutil.h>
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
+
+#include <dlfcn.h>
 
 #include <map>
 #include <vector>
@@ -29,15 +35,43 @@ using namespace richtexttest;
 
 namespace
 {
-// The face fontconfig gives a family ("fc-match"), or "" when it cannot run.
-wxString MatchedFace(const wxString& family)
+// The face the toolkit's text engine (Pango) loads for a family, as the
+// canvas draws it: asked of the running program's own Pango, whose calls
+// are looked up in it (the build has no headers of it).
+wxString DrawnFace(const wxString& family, int size)
 {
-    wxArrayString output;
-    wxArrayString errors;
-    const wxString command = "fc-match -f '%{family[0]}' '" + family + "'";
-    if (wxExecute(command, output, errors, wxEXEC_SYNC | wxEXEC_NOEVENTS) != 0 || output.empty())
+    using FontMapGetDefault = void* (*)();
+    using FontMapCreateContext = void* (*)(void*);
+    using ContextLoadFont = void* (*)(void*, const void*);
+    using FontDescribe = void* (*)(void*);
+    using DescriptionGetFamily = const char* (*)(const void*);
+    using DescriptionFree = void (*)(void*);
+    using ObjectUnref = void (*)(void*);
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    const auto fontMapGetDefault = reinterpret_cast<FontMapGetDefault>(find("pango_cairo_font_map_get_default"));
+    const auto createContext = reinterpret_cast<FontMapCreateContext>(find("pango_font_map_create_context"));
+    const auto loadFont = reinterpret_cast<ContextLoadFont>(find("pango_context_load_font"));
+    const auto describe = reinterpret_cast<FontDescribe>(find("pango_font_describe"));
+    const auto getFamily = reinterpret_cast<DescriptionGetFamily>(find("pango_font_description_get_family"));
+    const auto freeDescription = reinterpret_cast<DescriptionFree>(find("pango_font_description_free"));
+    const auto unref = reinterpret_cast<ObjectUnref>(find("g_object_unref"));
+    if (!fontMapGetDefault || !createContext || !loadFont || !describe || !getFamily || !freeDescription || !unref)
         return wxString();
-    return output[0];
+    const wxFont font = wxFontInfo(size).FaceName(family);
+    const wxNativeFontInfo* info = font.GetNativeFontInfo();
+    if (!info)
+        return wxString();
+    void* context = createContext(fontMapGetDefault());
+    wxString face;
+    if (void* loaded = loadFont(context, info->description))
+    {
+        void* description = describe(loaded);
+        face = wxString::FromUTF8(getFamily(description));
+        freeDescription(description);
+        unref(loaded);
+    }
+    unref(context);
+    return face;
 }
 
 // The words of each line of the text's layout, one blank apart.
@@ -182,17 +216,16 @@ TEST(TextLineBreaksInBrowser, EveryWebSafeFamilyBreaksAsInTheBrowserAndIsDrawnWi
             browserFaces[fields[1]] = fields[2];
     }
 
-    std::map<wxString, wxString> matched;
     wxString differing;
     for (const CCase& c : cases)
     {
         const wxString id = ElementId(*c.m_pText);
         const wxString what = wxString::Format("%s at %d pt, %d px wide", c.m_strFamily, c.m_nSize, c.m_nWidth);
-        if (!matched.count(c.m_strFamily))
-            matched[c.m_strFamily] = MatchedFace(c.m_strFamily);
-        const wxString& face = matched[c.m_strFamily];
-        ASSERT_FALSE(face.empty()) << "fc-match gave no face for " << c.m_strFamily;
-        EXPECT_EQ(browserFaces[id], face) << what << ": the browser drew another face than the canvas";
+        const wxString face = GetBrowserFace(c.m_strFamily);
+        ASSERT_FALSE(face.empty()) << "no face for " << c.m_strFamily;
+        EXPECT_EQ(browserFaces[id], face) << what << ": the browser drew another face than the one chosen for it";
+        EXPECT_EQ(DrawnFace(c.m_strFamily, c.m_nSize), face)
+            << what << ": the canvas draws another face than the browser";
 
         const std::vector<wxString> canvas = LaidOutLines(*c.m_pText);
         const std::vector<wxString>& browser = browserLines[id];

@@ -1,0 +1,15 @@
+// A picture made at the page's size (a kind's text laid out and drawn once,
+// as the page shows it) put on the canvas at the canvas's zoom: scaled with
+// a smoothing filter, so that zoomed out no thin stroke of a letter falls
+// between the pixels kept (copied from the picture's memory context, a
+// one-pixel stroke of an "i" was lost: "dolor s t amet").
+#pragma once
+
+#include <wx/gdicmn.h>
+
+class wxBitmap;
+class wxDC;
+
+// Draws the part from of picture at at (both in page pixels) on dc, scaled
+// by dc's zoom.
+void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at);

@@ -1,0 +1,115 @@
+"""Servers that a test harness starts, each in a process group of its own,
+and their ending: the whole group, the server's workers with it (`php -S`
+with PHP_CLI_SERVER_WORKERS forks workers that outlive their parent).
+
+A harness that imports this module ends every group it started when it
+leaves, also on an exception, on SIGTERM, SIGINT or SIGHUP (a test's time
+running out), and when the test program that started it dies. When the
+environment names a file in BRISEL_HARNESS_GROUPS_FILE, the id of each
+group it starts is added there, one a line, so that the test can look for
+what is left of them after the harness has ended.
+"""
+
+import atexit
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import time
+
+_groups = []
+
+
+def _leave(number, frame):
+    # Unwinds the harness, so that its own clean-up runs, then atexit ends
+    # what is left.
+    raise SystemExit(128 + number)
+
+
+def _watch_parent():
+    # Told by the system when the test program that started the harness is
+    # gone (PR_SET_PDEATHSIG), the harness leaves like on SIGTERM.
+    try:
+        libc = ctypes.CDLL(None, use_errno=True)
+        libc.prctl(1, signal.SIGTERM, 0, 0, 0)
+    except (OSError, AttributeError):
+        pass
+    if os.getppid() == 1:
+        raise SystemExit(128 + signal.SIGTERM)
+
+
+for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+    signal.signal(_number, _leave)
+_watch_parent()
+
+
+def start(args, **options):
+    """Popen in a new session, whose process group holds the process and
+    everything it forks."""
+    process = subprocess.Popen(args, start_new_session=True, **options)
+    _groups.append(process)
+    listing = os.environ.get('BRISEL_HARNESS_GROUPS_FILE')
+    if listing:
+        with open(listing, 'a') as f:
+            f.write('%d\n' % process.pid)
+    return process
+
+
+def running_in_group(group):
+    """Whether a process of the group still runs. A worker that has ended
+    but is not yet reaped (a zombie, handed to the system's first process
+    when the server ended) has ended: that process reaps its orphans only
+    from time to time."""
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            with open('/proc/%s/stat' % entry) as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[2]) == group and fields[0] != 'Z':
+            return True
+    return False
+
+
+def _signal_group(group, number):
+    try:
+        os.killpg(group, number)
+    except ProcessLookupError:
+        pass
+
+
+def end(process, seconds=10):
+    """Ends the process's group: SIGTERM, then SIGKILL for what is still
+    running after `seconds`. Returns whether nothing of the group runs."""
+    group = process.pid
+    if process in _groups:
+        _groups.remove(process)
+    _signal_group(group, signal.SIGTERM)
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        _signal_group(group, signal.SIGKILL)
+        process.wait(seconds)
+    deadline = time.monotonic() + seconds
+    while running_in_group(group) and time.monotonic() < deadline:
+        time.sleep(0.05)
+    if running_in_group(group):
+        _signal_group(group, signal.SIGKILL)
+        deadline = time.monotonic() + seconds
+        while running_in_group(group) and time.monotonic() < deadline:
+            time.sleep(0.05)
+    return not running_in_group(group)
+
+
+def end_all():
+    """Ends every group started and not ended yet; whether all are gone."""
+    ended = True
+    for process in list(_groups):
+        ended = end(process) and ended
+    return ended
+
+
+atexit.register(end_all)
