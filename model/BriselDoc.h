@@ -29,6 +29,7 @@
 #include <vector>
 
 class wxBitmap;
+class wxBusyInfo;
 class wxClassInfo;
 class wxColourData;
 class wxInputStream;
@@ -388,6 +389,10 @@ public:
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
+    // While a publish generates its pages: the one busy window of the run,
+    // which each page's generation names it in (shown by the first page).
+    // Null otherwise: a page generated alone shows a busy window of its own.
+    std::unique_ptr<wxBusyInfo>* m_pGenerationBusy = nullptr;
     // The files the generated pages use that were not found since the last
     // clearing: the pages are written all the same, and the preview and the
     // publish run list them.
