@@ -1,19 +1,25 @@
-// Dragging a selection on a busy page through the canvas's own handlers:
-// a page of texts, images and boxes, 20 of them selected, moved by 300
-// pointer motions. Each frame is timed twice from the motion event: through
-// the painting of the box around the selection's old and new bounds,
-// painted as the paint handler paints, into an off-screen buffer (frame_*);
-// and through the window's own repaint of what the motion damaged, by the
-// canvas's paint handler on the real window (window_frame_*). The baselines,
-// measured in the same run, are a paint of the whole window with nothing
-// selected, into the buffer and through the paint handler. Hovering (motion
-// without the button) is timed on the large page and on one a tenth its size.
+// Dragging a selection on a busy page in the main window, as a user drags:
+// the program's main window with its rulers and panes, a page of texts,
+// images and boxes, 20 of them selected, moved by 300 motions of the real
+// pointer (the display's test extension), one every 16.7 ms as a mouse
+// reports them. A frame is the work the program does for one motion: the
+// motion's handling and every paint of any window of the main window until
+// the next motion (the canvas, the rulers, and what the toolkit's own
+// scroll bars make the canvas repaint). Its median and 99th percentile are
+// reported beside one paint of the whole canvas window with nothing
+// selected, measured in the same run. The canvas's paints in the second
+// after the drag ends, the pointer still, show what repaints on its own.
+// Hovering (motion without the button) is timed on the large page and on
+// one a tenth its size.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "canvas/RulerWindow.h"
 #include "core/AllocatorSettings.h"
+#include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
@@ -24,20 +30,79 @@
 
 #include <wx/app.h>
 #include <wx/dc.h>
-#include <wx/dcmemory.h>
+#include <wx/docview.h>
 #include <wx/filename.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <vector>
 
 namespace
 {
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The work of the program's handlers of motions and paints, counted as the
+// toolkit calls them (a paint inside a motion's handling counts once).
+struct SWork
+{
+    bool counting = false;
+    int depth = 0;
+    double busy = 0;       // seconds in the handlers since the last reset
+    int paints = 0;        // paint handlers run since the last reset
+    int canvasPaints = 0;  // of them, the canvas's
+    long motions = 0;      // motions the canvas handled, never reset
+    const wxWindow* canvas = nullptr;
+
+    void Reset()
+    {
+        busy = 0;
+        paints = canvasPaints = 0;
+    }
+};
+SWork g_work;
+
+class CTimingApp : public wxApp
+{
+public:
+    void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override
+    {
+        const wxEventType type = event.GetEventType();
+        if (!g_work.counting || (type != wxEVT_PAINT && type != wxEVT_MOTION))
+        {
+            wxApp::HandleEvent(handler, func, event);
+            return;
+        }
+        if (type == wxEVT_MOTION && event.GetEventObject() == g_work.canvas)
+            ++g_work.motions;
+        if (type == wxEVT_PAINT)
+        {
+            ++g_work.paints;
+            if (event.GetEventObject() == g_work.canvas)
+                ++g_work.canvasPaints;
+        }
+        if (g_work.depth++ > 0)
+        {
+            wxApp::HandleEvent(handler, func, event);
+            --g_work.depth;
+            return;
+        }
+        const Clock::time_point start = Clock::now();
+        wxApp::HandleEvent(handler, func, event);
+        g_work.busy += Seconds(start);
+        --g_work.depth;
+    }
+};
+
 class CBox : public CBriselObject
 {
 public:
@@ -50,27 +115,47 @@ public:
     }
 };
 
-struct SPage
+// Runs the toolkit's events for seconds.
+void RunFor(double seconds)
 {
-    wxFrame* frame = nullptr;
+    const Clock::time_point start = Clock::now();
+    do
+    {
+        wxTheApp->Yield(true);
+        wxMilliSleep(0);
+    } while (Seconds(start) < seconds);
+}
+
+template <class Done> bool RunUntil(Done done, double seconds = 10)
+{
+    const Clock::time_point start = Clock::now();
+    while (!done())
+    {
+        if (Seconds(start) > seconds)
+            return false;
+        wxTheApp->Yield(true);
+    }
+    return true;
+}
+
+struct SWindow
+{
+    wxDocManager manager;
+    CMainFrame* frame = nullptr;
     CBriselCanvas* canvas = nullptr;
     CBriselDoc* doc = nullptr;
     CBriselView* view = nullptr;
     CBriselPageItem* item = nullptr;
 
-    SPage(int count, const wxString& picture)
+    SWindow(int count, const wxString& picture)
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "bench", wxPoint(0, 0), wxSize(1100, 850));
-        canvas = new CBriselCanvas(nullptr, frame);
-        wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(canvas, 1, wxEXPAND);
-        frame->SetSizer(sizer);
+        frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1280, 1000));
+        CBriselUi::Install(frame);
         frame->Show();
         doc = new CBriselDoc;
         doc->OnNewDocument();
         view = new CBriselView;
         view->SetDocument(doc);
-        view->AttachCanvas(canvas);
         item = doc->m_arrPageItems.front();
         // Objects spread over a page of about 2000 x 3000 pixels.
         for (int i = 0; i < count; ++i)
@@ -97,88 +182,35 @@ struct SPage
             doc->Add(item, object);
         }
         item->m_Page.m_sizePage = wxSize(2000, 3000);
-        view->OnInitialUpdate();
-        // The window is mapped and painted once before anything is timed.
-        canvas->Bind(wxEVT_PAINT, [this](wxPaintEvent& e) {
-            ++paints;
-            e.Skip();
-        });
-        for (int i = 0; i < 2500 && paints == 0; ++i)
-        {
-            wxTheApp->Yield(true);
-            wxMilliSleep(2);
-        }
-        Flush();
+        frame->InitialUpdate(doc);
+        canvas = frame->GetCanvas();
+        g_work.canvas = canvas;
+        frame->Raise();
+        // The window is mapped, laid out and painted before anything is timed.
+        RunFor(1.0);
     }
 
-    ~SPage()
+    ~SWindow()
     {
+        g_work.canvas = nullptr;
         canvas->CancelTools();
         view->AttachCanvas(nullptr);
+        frame->ClearObjectManager();
         doc->Modify(false);
         delete view; // the document goes with its last view
+        CBriselUi::Install(nullptr);
         frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
 
-    void Flush()
+    bool RulersShown() const
     {
-        canvas->Update();
-        wxTheApp->ProcessPendingEvents();
-    }
-
-    // Paints what the canvas's paint handler paints for area (window
-    // coordinates; the whole window when empty) into an off-screen buffer of
-    // the window's size, as the buffered paint context does.
-    void Paint(const wxRect& area)
-    {
-        const wxSize size = canvas->GetClientSize();
-        if (!buffer.IsOk() || buffer.GetSize() != size)
-            buffer = wxBitmap(size);
-        wxMemoryDC dc(buffer);
-        if (!area.IsEmpty())
-            dc.SetClippingRegion(area);
-        dc.SetBackground(*wxLIGHT_GREY_BRUSH);
-        dc.Clear();
-        canvas->DoPrepareDC(dc);
-        view->OnDraw(&dc);
-    }
-
-    // The selection's bounds in window coordinates.
-    wxRect SelectionBounds()
-    {
-        wxRect bounds;
-        for (CBriselObject* object : view->GetSelection())
-            bounds = bounds.IsEmpty() ? object->m_rect : bounds.Union(object->m_rect);
-        view->DocToClient(bounds);
-        bounds.Inflate(8, 8);
-        return bounds;
-    }
-
-    wxBitmap buffer;
-    int paints = 0; // paint events the window has had
-
-    void Motion(const wxPoint& point, bool left)
-    {
-        wxMouseEvent e(left ? wxEVT_MOTION : wxEVT_MOTION);
-        e.SetPosition(point);
-        e.m_leftDown = left;
-        canvas->ProcessWindowEvent(e);
-    }
-
-    void Mouse(wxEventType type, const wxPoint& point)
-    {
-        wxMouseEvent e(type);
-        e.SetPosition(point);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        canvas->ProcessWindowEvent(e);
+        CRulerWindow* h = frame->GetHorizontalRuler();
+        CRulerWindow* v = frame->GetVerticalRuler();
+        return h && v && h->IsShownOnScreen() && v->IsShownOnScreen();
     }
 };
-
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 double Percentile(std::vector<double> values, double p)
 {
@@ -202,100 +234,142 @@ wxString Picture()
     return file;
 }
 
+// One motion of a mouse reported at 60 Hz.
+constexpr double MotionInterval = 1.0 / 60;
+
 void BM_DragSelection(benchmark::State& state)
 {
-    SPage page(static_cast<int>(state.range(0)), Picture());
-    std::vector<double> frames, fulls, windowFrames, windowFulls;
+    SWindow window(static_cast<int>(state.range(0)), Picture());
+    if (!window.RulersShown())
+    {
+        state.SkipWithError("the main window shows no rulers");
+        return;
+    }
+    wxUIActionSimulator sim;
+    std::vector<double> frames, fulls;
+    double paintsAfter = 0;
+    long motions = 0;
     for (auto _ : state)
     {
-        // Baseline: the whole visible page repainted with nothing selected.
-        page.view->Select(nullptr, false);
-        page.Flush();
+        // Baseline: the whole canvas window repainted with nothing selected.
+        window.view->Select(nullptr, false);
+        RunFor(0.2);
         for (int i = 0; i < 30; ++i)
         {
-            const auto start = std::chrono::steady_clock::now();
-            page.Paint(wxRect());
+            const Clock::time_point start = Clock::now();
+            window.canvas->Refresh();
+            window.canvas->Update();
             fulls.push_back(Seconds(start));
-        }
-        for (int i = 0; i < 30; ++i)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            page.canvas->Refresh();
-            page.canvas->Update();
-            windowFulls.push_back(Seconds(start));
         }
         // 20 objects near the top left selected; the drag starts on the first.
         CBriselObject* first = nullptr;
         int selected = 0;
-        for (CBriselObject* object : page.item->m_Page.m_arrObjects)
+        for (CBriselObject* object : window.item->m_Page.m_arrObjects)
         {
-            if (object->m_rect.GetRight() < 1000 && object->m_rect.GetBottom() < 700 && selected < 20)
+            if (object->m_rect.GetLeft() > 100 && object->m_rect.GetRight() < 700 && object->m_rect.GetTop() > 100 &&
+                object->m_rect.GetBottom() < 500 && selected < 20)
             {
-                page.view->Select(object, selected > 0);
+                window.view->Select(object, selected > 0);
                 first = first ? first : object;
                 ++selected;
             }
         }
-        page.Flush();
+        RunFor(0.2);
         wxPoint point = first->m_rect.GetPosition() + wxPoint(5, 5);
-        page.view->DocToClient(point);
-        page.Mouse(wxEVT_LEFT_DOWN, point);
+        window.view->DocToClient(point);
+        wxPoint screen = window.canvas->ClientToScreen(point);
+        sim.MouseMove(screen);
+        if (!RunUntil([&] { return wxGetMousePosition() == screen; }))
+        {
+            state.SkipWithError("the pointer did not move");
+            return;
+        }
+        RunFor(0.2);
+        sim.MouseDown();
+        if (!RunUntil([&] { return window.view->m_bMouseDown; }))
+        {
+            state.SkipWithError("the press did not reach the canvas");
+            return;
+        }
+        RunFor(0.1);
+        g_work.counting = true;
+        const auto positions = [&window] {
+            long long sum = 0;
+            for (CBriselObject* object : window.item->m_Page.m_arrObjects)
+                sum += object->m_rect.x * 3 + object->m_rect.y;
+            return sum;
+        };
+        const long long startAt = positions();
         double total = 0;
         for (int i = 0; i < 300; ++i)
         {
-            point += wxPoint(i % 2, 1);
-            const auto start = std::chrono::steady_clock::now();
-            const wxRect before = page.SelectionBounds();
-            page.Motion(point, true);
-            const double motion = Seconds(start);
-            // The box around where the selection was and where it is.
-            const auto paint = std::chrono::steady_clock::now();
-            page.Paint(before.Union(page.SelectionBounds()));
-            const double s = motion + Seconds(paint);
-            // What the window repaints of the damage the motion reported.
-            const auto window = std::chrono::steady_clock::now();
-            page.canvas->Update();
-            windowFrames.push_back(motion + Seconds(window));
-            page.Flush();
-            frames.push_back(s);
-            total += s;
+            screen += wxPoint(i % 2, 1);
+            g_work.Reset();
+            const Clock::time_point sent = Clock::now();
+            sim.MouseMove(screen);
+            RunUntil([&] { return wxGetMousePosition() == screen; });
+            // The rest of the motion's interval: its paints and what else
+            // the toolkit asks the window to repaint meanwhile.
+            RunFor(std::max(0.0, MotionInterval - Seconds(sent)));
+            frames.push_back(g_work.busy);
+            total += g_work.busy;
+            ++motions;
         }
-        page.Mouse(wxEVT_LEFT_UP, point);
-        page.Flush();
+        g_work.counting = false;
+        sim.MouseUp();
+        RunUntil([&] { return !window.view->m_bMouseDown; });
+        if (positions() == startAt)
+        {
+            fprintf(stderr, "motions handled by the canvas: %ld\n", g_work.motions);
+            state.SkipWithError("the drag moved nothing");
+            return;
+        }
+        // The pointer stays still: what paints now paints on its own.
+        RunFor(0.1);
+        g_work.Reset();
+        g_work.counting = true;
+        RunFor(1.0);
+        g_work.counting = false;
+        paintsAfter += g_work.canvasPaints;
         state.SetIterationTime(total);
+        // The page goes back to how it was, unmeasured.
+        wxCommandEvent command(wxEVT_MENU);
+        window.canvas->OnUndo(command);
+        RunFor(0.2);
     }
     const double frameMedian = Percentile(frames, 0.5) * 1000;
     const double fullMedian = Percentile(fulls, 0.5) * 1000;
     state.counters["frame_median_ms"] = frameMedian;
     state.counters["frame_p99_ms"] = Percentile(frames, 0.99) * 1000;
+    state.counters["frame_max_ms"] = Percentile(frames, 1.0) * 1000;
     state.counters["full_paint_median_ms"] = fullMedian;
-    state.counters["full_paint_p99_ms"] = Percentile(fulls, 0.99) * 1000;
     state.counters["median_ratio_frame_to_full"] = fullMedian > 0 ? frameMedian / fullMedian : 0;
-    const double windowMedian = Percentile(windowFrames, 0.5) * 1000;
-    const double windowFullMedian = Percentile(windowFulls, 0.5) * 1000;
-    state.counters["window_paints"] = page.paints;
-    state.counters["window_frame_median_ms"] = windowMedian;
-    state.counters["window_frame_p99_ms"] = Percentile(windowFrames, 0.99) * 1000;
-    state.counters["window_full_paint_median_ms"] = windowFullMedian;
-    state.counters["median_ratio_window_frame_to_full"] = windowFullMedian > 0 ? windowMedian / windowFullMedian : 0;
+    state.counters["canvas_paints_second_after"] = state.iterations() ? paintsAfter / state.iterations() : 0;
+    state.counters["motions"] = double(motions);
 }
 
 void BM_Hover(benchmark::State& state)
 {
-    SPage page(static_cast<int>(state.range(0)), Picture());
-    page.view->Select(page.item->m_Page.m_arrObjects.front(), false);
-    page.Flush();
+    SWindow window(static_cast<int>(state.range(0)), Picture());
+    window.view->Select(window.item->m_Page.m_arrObjects.front(), false);
+    RunFor(0.2);
     double total = 0;
     long moves = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const Clock::time_point start = Clock::now();
         for (int i = 0; i < 200; ++i)
-            page.Motion(wxPoint(100 + i * 3, 80 + i * 2), false);
+        {
+            wxMouseEvent e(wxEVT_MOTION);
+            e.SetPosition(wxPoint(100 + i * 3, 80 + i * 2));
+            window.canvas->ProcessWindowEvent(e);
+        }
         const double s = Seconds(start);
         total += s;
         moves += 200;
         state.SetIterationTime(s);
+        // What the motions damaged is repainted between rounds, unmeasured.
+        window.canvas->Update();
     }
     state.counters["hover_us_per_move"] = moves ? total / moves * 1e6 : 0;
 }
@@ -306,5 +380,19 @@ BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicr
 
 int main(int argc, char** argv)
 {
-    return RunToolkitBenchmarks(argc, argv, [] { wxRemoveFile(Picture()); });
+    ApplyAllocatorSettings();
+    // The window keeps its layout in a configuration of its own.
+    const wxString home = MakeBenchHome();
+    wxSetEnv("GDK_BACKEND", "x11");
+    wxApp::SetInstance(new CTimingApp);
+    if (!wxEntryStart(argc, argv))
+        return 2;
+    wxInitAllImageHandlers();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxRemoveFile(Picture());
+    wxEntryCleanup();
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    return 0;
 }

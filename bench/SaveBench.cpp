@@ -14,6 +14,7 @@
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
 
@@ -254,8 +255,10 @@ void BM_LaterSave(benchmark::State& state)
 }
 
 // File > Open of the project of the later saves in the main window, as the
-// menu runs it (the check of the file, then the document manager's open),
-// until its first page is painted, against reading the file's bytes.
+// menu runs it (the check of the file, then the document manager's open
+// through the program's document template), until the window has painted
+// what the open changed (the canvas with its first page, the rulers, the
+// panes), against reading the file's bytes.
 void BM_OpenInWindow(benchmark::State& state)
 {
     const wxString root = MakeFolder();
@@ -276,27 +279,36 @@ void BM_OpenInWindow(benchmark::State& state)
     for (auto _ : state)
     {
         wxDocManager manager;
-        new wxDocTemplate(&manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        new CProjectDocTemplate(&manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         manager.SetMaxDocsOpen(1);
         auto* frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
         CBriselUi::Install(frame);
         frame->Show();
+        CBriselCanvas* canvas = frame->GetCanvas();
+        int paints = 0;
+        canvas->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        });
+        // The empty window is mapped and painted before the open.
+        for (int i = 0; i < 2500 && paints == 0; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
         SWindow::Flush();
+        frame->Update();
+        paints = 0;
 
         const auto start = Clock::now();
         const bool opened = frame->OpenProjectFile(path);
         SWindow::Flush();
-        CBriselCanvas* canvas = frame->GetCanvas();
-        auto* view = dynamic_cast<CBriselView*>(manager.GetCurrentView());
-        if (opened && canvas && view)
-        {
-            wxBitmap buffer(canvas->GetClientSize());
-            wxMemoryDC dc(buffer);
-            canvas->DoPrepareDC(dc);
-            view->OnDraw(&dc);
-        }
+        // The paints the open asked for, of every window of the frame.
+        frame->Update();
         const double open = Seconds(start);
+        auto* view = dynamic_cast<CBriselView*>(manager.GetCurrentView());
+        const bool painted = paints > 0;
 
         for (wxDocument* doc : manager.GetDocumentsVector())
             doc->Modify(false);
@@ -304,9 +316,9 @@ void BM_OpenInWindow(benchmark::State& state)
         CBriselUi::Install(nullptr);
         frame->Destroy();
         SWindow::Flush();
-        if (!opened || !view)
+        if (!opened || !view || !painted)
         {
-            state.SkipWithError("the project was not opened");
+            state.SkipWithError(!painted ? "the canvas was not painted after the open" : "the project was not opened");
             break;
         }
         const auto read = Clock::now();

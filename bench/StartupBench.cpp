@@ -5,16 +5,22 @@
 // started in turn in the same run. The first start (an empty home folder:
 // templates and themes still to copy) and a later one are measured apart.
 // The counters ratio_mapped and ratio_ready are the program's median times
-// over the bare frame's median time to its mapped window.
+// over the bare frame's median time to its mapped window; ratio_painted is
+// the program's median time to its last paint over the bare frame's, each
+// window's last paint being the last change of its pixels on the display
+// (read back every half millisecond) before they stay the same for half a
+// second, with the toolkit's animations off.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -43,9 +49,42 @@ std::string MakeHome()
 
 struct SStart
 {
-    double mapped = -1; // seconds to the mapped main window
-    double ready = -1;  // seconds to the start-up report (the event loop runs)
+    double mapped = -1;  // seconds to the mapped main window
+    double ready = -1;   // seconds to the start-up report (the event loop runs)
+    double painted = -1; // seconds to the last change of the window's pixels
 };
+
+// A digest of what the display shows of window, or 0 when it cannot be read.
+unsigned long long WindowPixels(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return 0;
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    unsigned long long hash = 1469598103934665603ULL;
+    const size_t bytes = static_cast<size_t>(image->bytes_per_line) * static_cast<size_t>(image->height);
+    const auto* data = reinterpret_cast<const unsigned char*>(image->data);
+    for (size_t i = 0; i < bytes; i += 8)
+    {
+        unsigned long long word = 0;
+        std::memcpy(&word, data + i, std::min<size_t>(8, bytes - i));
+        hash = (hash ^ word) * 1099511628211ULL;
+    }
+    XDestroyImage(image);
+    return hash;
+}
+
+// Ignores the errors of reading a window that went away meanwhile.
+int IgnoreXErrors(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
+// The window is taken as painted once its pixels stayed the same this long.
+constexpr double QuietSeconds = 0.5;
 
 // Starts program with HOME in home, waits for a top-level window of at
 // least 600 by 400 pixels to be mapped and, with report, for the report
@@ -53,6 +92,15 @@ struct SStart
 SStart Run(Display* display, const std::string& program, const std::string& home, bool report)
 {
     const std::string reportFile = home + "/startup-report.txt";
+    // The theme's fades (the controls' colours as the window becomes the
+    // active one) repaint for a fifth of a second after everything is
+    // drawn: no work of either program, and off for both.
+    std::filesystem::create_directories(home + "/config/gtk-3.0");
+    if (FILE* settings = fopen((home + "/config/gtk-3.0/settings.ini").c_str(), "w"))
+    {
+        fputs("[Settings]\ngtk-enable-animations=0\n", settings);
+        fclose(settings);
+    }
     std::filesystem::remove(reportFile);
     std::vector<std::string> environment = {
         "HOME=" + home,
@@ -76,6 +124,9 @@ SStart Run(Display* display, const std::string& program, const std::string& home
     XSync(display, True); // drops what earlier runs left queued
 
     SStart result;
+    Window shown = 0;
+    unsigned long long pixels = 0;
+    double changed = -1;
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0)
@@ -87,7 +138,12 @@ SStart Run(Display* display, const std::string& program, const std::string& home
         _exit(127);
     }
     const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
-    while (seconds() < 30 && (result.mapped < 0 || (report && result.ready < 0)))
+    // Until the window is mapped, the report is written and the window's
+    // pixels stopped changing.
+    const auto waiting = [&] {
+        return result.mapped < 0 || (report && result.ready < 0) || seconds() - changed < QuietSeconds;
+    };
+    while (seconds() < 30 && waiting())
     {
         while (result.mapped < 0 && XPending(display))
         {
@@ -98,13 +154,29 @@ SStart Run(Display* display, const std::string& program, const std::string& home
             XWindowAttributes attributes;
             if (XGetWindowAttributes(display, event.xmap.window, &attributes) && attributes.width >= 600 &&
                 attributes.height >= 400)
+            {
                 result.mapped = seconds();
+                shown = event.xmap.window;
+                changed = result.mapped;
+            }
         }
         if (report && result.ready < 0 && std::filesystem::exists(reportFile))
             result.ready = seconds();
-        if (result.mapped < 0 || (report && result.ready < 0))
+        if (shown)
+        {
+            const double at = seconds();
+            const unsigned long long now = WindowPixels(display, shown);
+            if (now != 0 && now != pixels)
+            {
+                pixels = now;
+                changed = at;
+            }
+        }
+        if (waiting())
             std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
+    if (shown)
+        result.painted = changed;
     kill(pid, SIGTERM);
     int status = 0;
     for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) != pid; ++i)
@@ -125,6 +197,7 @@ void BM_StartUp(benchmark::State& state)
     // One connection for the whole run: the virtual display starts afresh
     // when its last client leaves, and refuses connections meanwhile.
     static Display* display = XOpenDisplay(nullptr);
+    XSetErrorHandler(IgnoreXErrors);
     if (!display)
     {
         state.SkipWithError("no display (run under xvfb-run)");
@@ -134,7 +207,7 @@ void BM_StartUp(benchmark::State& state)
     std::string home = again ? MakeHome() : "";
     if (again)
         Run(display, BRISEL_PROGRAM, home, true);
-    std::vector<double> mapped, ready, bare;
+    std::vector<double> mapped, ready, painted, bare, barePainted;
     for (auto _ : state)
     {
         const std::string bareHome = MakeHome();
@@ -145,7 +218,7 @@ void BM_StartUp(benchmark::State& state)
         const SStart program = Run(display, BRISEL_PROGRAM, home, true);
         if (!again)
             std::filesystem::remove_all(home);
-        if (plain.mapped < 0 || program.mapped < 0 || program.ready < 0)
+        if (plain.mapped < 0 || program.mapped < 0 || program.ready < 0 || plain.painted < 0 || program.painted < 0)
         {
             state.SkipWithError("a window did not appear within 30 s");
             break;
@@ -153,7 +226,9 @@ void BM_StartUp(benchmark::State& state)
         state.SetIterationTime(program.mapped);
         mapped.push_back(program.mapped);
         ready.push_back(program.ready);
+        painted.push_back(program.painted);
         bare.push_back(plain.mapped);
+        barePainted.push_back(plain.painted);
     }
     if (again)
         std::filesystem::remove_all(home);
@@ -167,6 +242,11 @@ void BM_StartUp(benchmark::State& state)
     state.counters["bare_median_s"] = baseline;
     state.counters["ratio_mapped"] = baseline > 0 ? Median(mapped) / baseline : 0;
     state.counters["ratio_ready"] = baseline > 0 ? Median(ready) / baseline : 0;
+    // Both windows until their last paint.
+    const double bareLast = Median(barePainted);
+    state.counters["painted_median_s"] = Median(painted);
+    state.counters["bare_painted_median_s"] = bareLast;
+    state.counters["ratio_painted"] = bareLast > 0 ? Median(painted) / bareLast : 0;
 }
 } // namespace
 

@@ -75,6 +75,7 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
     // Painting happens only in the paint handler, into a buffer: no erase.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(parent, wxID_ANY, pos, size, style, "panel");
+    UseSteadyScrollBars();
     SetScrollRate(1, 1);
     // Clipboard (CanvasClipboard.cpp): the answer to the paste rule's
     // question arrives as an event; another program may have copied while

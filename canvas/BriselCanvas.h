@@ -196,6 +196,8 @@ public:
 
     void OnPaint(wxPaintEvent& event);
     void OnErase(wxEraseEvent& event);
+    // Scroll bars beside the page instead of over it (CanvasScrollBars.cpp).
+    void UseSteadyScrollBars();
     void OnScroll(wxScrollWinEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);

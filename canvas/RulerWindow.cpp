@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 wxBEGIN_EVENT_TABLE(CRulerWindow, wxWindow)
     EVT_PAINT(CRulerWindow::OnPaint)
@@ -147,14 +148,22 @@ void CRulerWindow::DrawTicker(wxDC* dc, const wxRect& rect, int step, int inset,
         return;
     dc->SetPen(*wxTRANSPARENT_PEN);
     dc->SetBrush(wxBrush(wxColour(160, 160, 160)));
-    // Only the ticks that can be seen are drawn.
-    const long long first = std::max(1LL, static_cast<long long>(S / m_fZoom / step));
+    // Only the ticks that can be seen in the part being painted are drawn: a
+    // label ends one pixel before its tick, so a tick up to a label's length
+    // past that part may still reach into it.
+    const long long reach = labels ? dc->GetTextExtent(wxString::Format("%lld", n * step)).x + 2 : 0;
+    const long long from = std::max<long long>(horizontal ? rect.x : rect.y, m_nPaintFrom) - 1;
+    const long long to = std::min<long long>(horizontal ? rect.GetRight() : rect.GetBottom(), m_nPaintTo) + 1 + reach;
+    const long long first =
+        std::max(1LL, static_cast<long long>((static_cast<double>(from) + S) / m_fZoom / step) - 1);
     for (long long k = first; k <= n; ++k)
     {
         const long long v = k * step;
         const long long p = static_cast<long long>(v * m_fZoom) - S;
-        if (p > (horizontal ? rect.GetRight() : rect.GetBottom()) + 1)
+        if (p > to)
             break;
+        if (p < from)
+            continue;
         if (horizontal)
         {
             dc->DrawRectangle(static_cast<int>(p), rect.y + inset, 1, rect.height - inset);
@@ -179,6 +188,23 @@ void CRulerWindow::OnPaint(wxPaintEvent& /*event*/)
     wxAutoBufferedPaintDC dc(this);
     const wxSize client = GetClientSize();
     const bool horizontal = m_nOrientation == Horizontal;
+    // The pointer's marker damages a one-pixel strip on every motion: the
+    // ticks and labels are drawn for the damaged part only.
+    const wxRect damage = GetUpdateRegion().GetBox();
+    if (!damage.IsEmpty())
+    {
+        m_nPaintFrom = horizontal ? damage.x : damage.y;
+        m_nPaintTo = horizontal ? damage.GetRight() : damage.GetBottom();
+    }
+    struct SWholeAfterPaint
+    {
+        CRulerWindow* ruler;
+        ~SWholeAfterPaint()
+        {
+            ruler->m_nPaintFrom = std::numeric_limits<int>::min();
+            ruler->m_nPaintTo = std::numeric_limits<int>::max();
+        }
+    } whole{this};
     const int T = horizontal ? client.y : client.x;
     const int E = GetExtent();
     const int S = horizontal ? m_ptScroll.x : m_ptScroll.y;

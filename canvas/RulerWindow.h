@@ -13,6 +13,8 @@
 
 #include <wx/window.h>
 
+#include <limits>
+
 class wxDC;
 
 class CBriselCanvas;
@@ -75,6 +77,10 @@ private:
     wxPoint m_ptLast;
     wxSize m_sizeAtPress;
     CBriselPageItem* m_pPageItem = nullptr; // not owned; replaced on every update
+    // The part along the axis the paint handler paints now (the whole ruler
+    // outside it), in ruler pixels.
+    int m_nPaintFrom = std::numeric_limits<int>::min();
+    int m_nPaintTo = std::numeric_limits<int>::max();
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -105,6 +105,9 @@ bool CMainFrame::OpenProjectFile(const wxString& path)
     // then opens the file; a file named with another extension than the
     // project type's is opened as a project all the same.
     wxDocument* doc = manager->CreateDocument(path, manager->FindTemplateForPath(path) ? wxDOC_SILENT : 0);
+    // The document the check read is taken by the open, unless the open
+    // project stayed (its save was cancelled).
+    CBriselDoc::DropCheckedProject();
     if (!doc)
     {
         // A failure after the check (the file changed meanwhile) was logged.

@@ -276,12 +276,18 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
 {
     CBriselPage& page = item->m_Page;
 
-    std::unique_ptr<wxBusyInfo> busy;
-    if (CBriselUi* ui = CBriselUi::Get())
+    // A publish run keeps one busy window up for all its pages and names
+    // each page in it: a window of its own for every page took longer to
+    // show and hide than many a page takes to generate.
+    std::unique_ptr<wxBusyInfo> own;
+    std::unique_ptr<wxBusyInfo>& busy = doc.m_pGenerationBusy ? *doc.m_pGenerationBusy : own;
+    const wxString busyText = wxString::Format(_("Generating '%s.%s'..."), item->m_strName, pageExtension);
+    if (busy)
+        busy->UpdateText(busyText);
+    else if (CBriselUi* ui = CBriselUi::Get())
     {
         if (wxWindow* frame = ui->GetMainWindow())
-            busy.reset(new wxBusyInfo(wxString::Format(_("Generating '%s.%s'..."), item->m_strName, pageExtension),
-                                      frame));
+            busy.reset(new wxBusyInfo(busyText, frame));
     }
 
     // Forms find their children on the page through one index per page.

@@ -16,6 +16,7 @@
 #include "model/BriselUi.h"
 #include "model/SiteChange.h"
 
+#include <wx/busyinfo.h>
 #include <wx/config.h>
 #include <wx/log.h>
 
@@ -110,13 +111,20 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     const int generation = mode == 2 ? 0 : mode;
     // Each picture the pages show is copied once.
     CCopiedFiles copies;
-    if (scope == 0)
     {
-        for (CBriselPageItem* item : m_arrPageItems)
-            GeneratePage(nullptr, item, true, generation, folder, false);
+        // One busy window for the pages of the run, gone before the
+        // pages are sent.
+        std::unique_ptr<wxBusyInfo> busy;
+        m_pGenerationBusy = &busy;
+        if (scope == 0)
+        {
+            for (CBriselPageItem* item : m_arrPageItems)
+                GeneratePage(nullptr, item, true, generation, folder, false);
+        }
+        else
+            GeneratePage(nullptr, page, scope == 2, generation, folder, false);
+        m_pGenerationBusy = nullptr;
     }
-    else
-        GeneratePage(nullptr, page, scope == 2, generation, folder, false);
 
     // Animations the library lacks are left out of the pages' CSS: the user
     // learns which ones, and publishing goes on.

@@ -29,6 +29,7 @@
 #include <vector>
 
 class wxBitmap;
+class wxBusyInfo;
 class wxClassInfo;
 class wxColourData;
 class wxInputStream;
@@ -197,8 +198,16 @@ public:
     bool OpenProject(const wxString& path, wxString& error);
     // Whether the file at path opens as a project: it is read into a
     // document of its own that no window sees, and the open project is not
-    // touched. False, with OpenProject's message in error, otherwise.
+    // touched. False, with OpenProject's message in error, otherwise. The
+    // document read is kept for the open that follows, so that the file is
+    // read once (TakeCheckedProject).
     static bool CheckProjectFile(const wxString& path, wxString& error);
+    // The document the last check read from path, unopened, when the file
+    // is still the one read; the caller owns it and opens it with
+    // OnOpenDocument, which then reads nothing. Null otherwise.
+    static CBriselDoc* TakeCheckedProject(const wxString& path);
+    // Lets go of the document the last check read.
+    static void DropCheckedProject();
     // The files on this computer that the pages of items (with the pages
     // below them when recurse) and their objects use but that are not there
     // (a picture deleted or moved after it was placed): each once, in the
@@ -229,6 +238,9 @@ public:
     // being compared again for each. Null otherwise.
     const wxString* m_pReadingPlainFolder = nullptr;
     bool m_bReadingProject = false;
+    // Read by CheckProjectFile: the next DoOpenDocument reads nothing.
+    bool m_bReadAhead = false;
+    int m_nReadAheadMissingImages = 0;
 
     // A file name as the project stores it. Storing: an absolute path is
     // written relative to the project folder with "/" separators, so the
@@ -377,6 +389,10 @@ public:
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
+    // While a publish generates its pages: the one busy window of the run,
+    // which each page's generation names it in (shown by the first page).
+    // Null otherwise: a page generated alone shows a busy window of its own.
+    std::unique_ptr<wxBusyInfo>* m_pGenerationBusy = nullptr;
     // The files the generated pages use that were not found since the last
     // clearing: the pages are written all the same, and the preview and the
     // publish run list them.

@@ -590,24 +590,103 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
     return ok;
 }
 
+namespace
+{
+// What identifies the file a checked project was read from: a file put in
+// its place (a save, a copy) meanwhile is read again.
+struct SFileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    timespec modified{};
+
+    static SFileStamp Of(const wxString& path)
+    {
+        SFileStamp stamp;
+        struct stat info;
+        if (::stat(path.fn_str(), &info) == 0)
+        {
+            stamp.device = info.st_dev;
+            stamp.inode = info.st_ino;
+            stamp.size = info.st_size;
+            stamp.modified = info.st_mtim;
+        }
+        return stamp;
+    }
+
+    bool operator==(const SFileStamp& other) const
+    {
+        return size >= 0 && device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// The document the last check read, until an open takes it.
+struct SCheckedProject
+{
+    std::unique_ptr<CBriselDoc> doc;
+    wxString path;
+    SFileStamp stamp;
+    int missingImages = 0;
+};
+
+SCheckedProject& CheckedProject()
+{
+    static SCheckedProject checked;
+    return checked;
+}
+} // namespace
+
 bool CBriselDoc::CheckProjectFile(const wxString& path, wxString& error)
 {
+    DropCheckedProject();
     // The document's constructor and the records read reach the windows
     // unless no window layer is installed meanwhile; the pictures the check
-    // finds missing are counted by the real open.
+    // finds missing are counted for the open that takes the document.
     CBriselUi* ui = CBriselUi::Get();
     CBriselUi::Install(nullptr);
     const int missingImages = CBriselApp::s_nMissingImages;
-    CBriselApp::s_nMissingImages = -1;
-    bool ok = false;
+    CBriselApp::s_nMissingImages = 0;
+    const SFileStamp stamp = SFileStamp::Of(path);
+    auto probe = std::make_unique<CBriselDoc>();
+    probe->m_bOffScreen = true;
+    const bool ok = probe->OpenProject(path, error);
+    SCheckedProject& checked = CheckedProject();
+    if (ok && stamp == SFileStamp::Of(path))
     {
-        CBriselDoc probe;
-        probe.m_bOffScreen = true;
-        ok = probe.OpenProject(path, error);
+        checked.doc = std::move(probe);
+        checked.path = path;
+        checked.stamp = stamp;
+        checked.missingImages = std::max(0, CBriselApp::s_nMissingImages);
     }
+    probe.reset();
     CBriselApp::s_nMissingImages = missingImages;
     CBriselUi::Install(ui);
     return ok;
+}
+
+CBriselDoc* CBriselDoc::TakeCheckedProject(const wxString& path)
+{
+    SCheckedProject& checked = CheckedProject();
+    if (!checked.doc || checked.path != path || !(checked.stamp == SFileStamp::Of(path)))
+    {
+        DropCheckedProject();
+        return nullptr;
+    }
+    CBriselDoc* doc = checked.doc.release();
+    doc->m_bOffScreen = false;
+    doc->m_bReadAhead = true;
+    doc->m_nReadAheadMissingImages = checked.missingImages;
+    checked.path.clear();
+    return doc;
+}
+
+void CBriselDoc::DropCheckedProject()
+{
+    SCheckedProject& checked = CheckedProject();
+    checked.doc.reset();
+    checked.path.clear();
 }
 
 namespace
@@ -887,6 +966,16 @@ bool CBriselDoc::DoSaveDocument(const wxString& path)
 bool CBriselDoc::DoOpenDocument(const wxString& path)
 {
     m_strLastError.clear();
+    if (m_bReadAhead)
+    {
+        // Read by the check before the open: what the read would have told
+        // the windows is told now.
+        m_bReadAhead = false;
+        CBriselApp::s_nMissingImages = m_nReadAheadMissingImages;
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->StylesChanged(this);
+        return true;
+    }
     if (OpenProject(path, m_strLastError))
         return true;
     wxLogError("%s", m_strLastError);

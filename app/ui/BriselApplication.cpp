@@ -10,6 +10,7 @@
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/ProjectDocTemplate.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/docview.h>
@@ -233,7 +234,7 @@ bool CBriselApplication::OnInit()
 
     m_pDocManager = new wxDocManager(0, true);
     wxClassInfo* viewClass = wxClassInfo::FindClass("CBriselView");
-    new wxDocTemplate(m_pDocManager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+    new CProjectDocTemplate(m_pDocManager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                       CLASSINFO(CBriselDoc), viewClass ? viewClass : CLASSINFO(CStartView), wxTEMPLATE_VISIBLE);
     m_pDocManager->SetMaxDocsOpen(1);
 

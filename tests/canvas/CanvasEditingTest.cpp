@@ -11,6 +11,8 @@
 #include "objects/layer/WebLayer.h"
 
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/numdlg.h>
 #include <wx/spinctrl.h>
@@ -579,6 +581,68 @@ TEST_F(CanvasFixture, RulersFollowThePageAndPullGuides)
     EXPECT_FALSE(frame->m_pVert->HasPage());
     frame->m_pHorz->Refresh();
     frame->m_pHorz->Update();
+}
+
+// What a ruler shows on screen, read back from the display.
+static wxImage RulerPixels(CRulerWindow* ruler)
+{
+    ruler->Update();
+    const wxSize size = ruler->GetClientSize();
+    wxBitmap bitmap(size);
+    {
+        wxClientDC screen(ruler);
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    return bitmap.ConvertToImage();
+}
+
+TEST_F(CanvasFixture, RulersRepaintedWhereThePointersMarkerWentShowWhatAWholeRepaintShows)
+{
+    // The marker's moves repaint one-pixel strips only, some of them in the
+    // middle of a label: what the ruler shows then is what it shows after
+    // it is repainted whole, at every zoom's scale and scrolled.
+    struct SCase
+    {
+        int zoom;
+        wxPoint scroll;
+    };
+    const SCase cases[] = {{100, {0, 0}}, {50, {0, 0}}, {33, {0, 0}}, {20, {0, 0}}, {200, {37, 23}}, {100, {130, 75}}};
+    page().m_sizePage = wxSize(1600, 2400);
+    view->SetPageSize(page().m_sizePage, false);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.zoom);
+        view->SetZoomLevel(c.zoom);
+        canvas()->Scroll(c.scroll.x, c.scroll.y);
+        canvas()->UpdateRulers();
+        for (CRulerWindow* ruler : {frame->m_pHorz, frame->m_pVert})
+        {
+            SCOPED_TRACE(ruler->GetOrientation() == CRulerWindow::Horizontal ? "horizontal" : "vertical");
+            ruler->Refresh();
+            ruler->Update();
+            const int length = ruler->GetOrientation() == CRulerWindow::Horizontal ? ruler->GetClientSize().x
+                                                                                      : ruler->GetClientSize().y;
+            ASSERT_GT(length, 300);
+            // Across labels and ticks, one pixel at a time and in jumps.
+            for (int at = 3; at < length - 3; at += (at % 7 == 0 ? 13 : 1))
+            {
+                ruler->DrawCursorPos(wxPoint(at, at));
+                ruler->Update();
+            }
+            const wxImage parts = RulerPixels(ruler);
+            ruler->Refresh(false);
+            const wxImage whole = RulerPixels(ruler);
+            ASSERT_TRUE(parts.IsOk() && whole.IsOk());
+            ASSERT_EQ(parts.GetSize(), whole.GetSize());
+            const size_t bytes = size_t(parts.GetWidth()) * size_t(parts.GetHeight()) * 3;
+            size_t differ = 0;
+            for (size_t i = 0; i < bytes; ++i)
+                differ += parts.GetData()[i] != whole.GetData()[i];
+            EXPECT_EQ(differ, 0u);
+        }
+    }
+    view->SetZoomLevel(100);
 }
 
 // ---- Gestures interrupted ---------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
+#include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
 #include "publish/CredentialStore.h"
 #include "publish/PublishDlg.h"
@@ -180,8 +181,8 @@ protected:
         settings.m_bSnapToGrid = false;
         settings.m_bSnapToGuideLines = false;
         settings.m_nMaxBackups = 0;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
         m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
         OpenFrame();
@@ -360,6 +361,8 @@ TEST_F(ErrorsOnScreen, AFileThatCannotBeOpenedIsNamedOnScreenAndTheOpenSiteStays
     ASSERT_TRUE(doc->OnSaveDocument(kept));
     CBriselPageItem* shown = m_frame->GetPageItem();
     ASSERT_NE(shown, nullptr);
+    const size_t pages = doc->m_arrPageItems.size();
+    const wxString firstPage = doc->m_arrPageItems.front()->m_strName;
 
     const std::vector<unsigned char> project = testutil::FileBytes(kept);
     ASSERT_GT(project.size(), 100u);
@@ -432,6 +435,14 @@ TEST_F(ErrorsOnScreen, AFileThatCannotBeOpenedIsNamedOnScreenAndTheOpenSiteStays
     ASSERT_NE(m_frame->GetDocument(), nullptr);
     EXPECT_EQ(m_frame->GetDocument()->GetFilename(), other);
     EXPECT_EQ(m_manager->GetDocumentsVector().size(), 1u);
+    // The project read by the check is the one shown, with its pages.
+    CBriselDoc* opened = m_frame->GetDocument();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->m_bOffScreen);
+    EXPECT_FALSE(opened->IsModified());
+    ASSERT_EQ(opened->m_arrPageItems.size(), pages);
+    EXPECT_EQ(opened->m_arrPageItems.front()->m_strName, firstPage);
+    EXPECT_NE(m_frame->GetPageItem(), nullptr);
     Screenshot("errors-open-other");
 }
 
