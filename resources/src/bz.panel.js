@@ -140,15 +140,13 @@
       options.animationDuration = parseInt(options.animationDuration, 10) || 0;
       options.isBusy = false;
 
-      if (options.display !== 'overlay' && !document.getElementById('container'))
-      {
-         var container = document.createElement('div');
-         container.id = 'container';
-         container.style.position = 'relative';
-         container.style.margin = '0';
-         moveChildren(document.body, container);
-         document.body.appendChild(container);
-      }
+      // A pushing panel moves the page by the body's margin; the page's
+      // positioned boxes go along when the body is what they are placed
+      // in. The body is made that in place: moving its content into a
+      // wrapper would load every frame of the page a second time.
+      if (options.display !== 'overlay' && !document.getElementById('container') &&
+          $(document.body).css('position') === 'static')
+         document.body.style.position = 'relative';
 
       var panel = document.createElement('div');
       panel.id = (el.id || 'bz') + '_panel';

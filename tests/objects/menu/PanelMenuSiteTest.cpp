@@ -8,6 +8,7 @@
 // ignored, Escape and a click outside close it when it is dismissible, its
 // links load their pages, and ShowPanel/HidePanel open and close the one
 // panel of a layer or a menu.
+#include "common/PhpSiteServer.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -17,6 +18,7 @@
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
 #include "objects/layer/WebLayer.h"
+#include "objects/master/WebInlineFrame.h"
 #include "objects/menu/WebPanelMenu.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +288,66 @@ TEST_P(PanelMenuSiteOnJQuery, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReaches
     EXPECT_TRUE(has(10, "second", "0"));
     EXPECT_TRUE(has(11, "p1", "false")) << "HidePanel closes the menu's panel";
     EXPECT_EQ(evals[17], "\"/second.html\"");
+}
+
+// The panel menu leaves the page's frames where they are: served by php -S,
+// a frame page that counts its requests is asked for once on a page with a
+// pushing and an overlaying panel menu, and the pushing panel still moves
+// the frame along with the page.
+TEST_P(PanelMenuSiteOnJQuery, TheFramesOfThePageLoadOnce)
+{
+    const int jquery = GetParam();
+    CSite site;
+    CBriselPageItem* index = site.AddPage("index", 1, jquery);
+    site.Menu(index, "PanelMenu1", wxRect(20, 20, 160, 40), 0, 0);
+    site.Menu(index, "PanelMenu2", wxRect(220, 20, 160, 40), 1, 1);
+    CWebInlineFrame* frame = site.Add(index, new CWebInlineFrame(wxRect(40, 100, 300, 200)), "InlineFrame1");
+    frame->m_strURL = "frame.php";
+
+    testutil::CTempDir out;
+    site.doc.GeneratePage(nullptr, index, false, 0, out.Path(), false);
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << site.doc.m_arrGenerationErrors[0];
+    const wxString counter = "<?php\n$file = __DIR__ . '/loads.txt';\n$loads = (int)@file_get_contents($file) + 1;\n"
+                             "file_put_contents($file, (string)$loads);\n?>\n<!DOCTYPE html>\n<html lang=\"en\">"
+                             "<head><title>Frame</title></head><body><p id=\"loads\"><?php echo $loads; ?></p>"
+                             "</body></html>\n";
+    {
+        wxFFile file(out.File("frame.php"), "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(counter);
+    }
+    CPhpSiteServer server(out.Path());
+    ASSERT_TRUE(server.IsOk());
+    const wxString frameLeft = "Math.round(document.getElementById('InlineFrame1').getBoundingClientRect().left)";
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool(
+        "drive-news.js",
+        {server.Url("index.html"),
+         "!!(document.getElementById('PanelMenu1_panel') && window.frames[0] && "
+         "window.frames[0].document.getElementById('loads'))",
+         "window.frames[0].document.getElementById('loads').textContent",
+         "fetch('loads.txt', {cache: 'no-store'}).then(function(r) { return r.text(); })", frameLeft,
+         // Opened, the pushing panel moves the frame with the page.
+         "new Promise(function(done) { $('#PanelMenu1').trigger('click');"
+         " var wait = function() { if ($('#PanelMenu1_panel').data('panel').isBusy) setTimeout(wait, 20);"
+         " else done(1); }; setTimeout(wait, 20); })",
+         frameLeft,
+         "fetch('loads.txt', {cache: 'no-store'}).then(function(r) { return r.text(); })"},
+        lines, error))
+        << error << Joined(lines);
+    const wxString all = Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << all;
+    EXPECT_TRUE(Lines(lines, "CONSOLEERROR").empty()) << all;
+    const std::vector<wxString> values = Lines(lines, "VALUE");
+    ASSERT_EQ(values.size(), 6u) << all;
+    EXPECT_EQ(values[0], "\"1\"") << "the frame shows its first load";
+    EXPECT_EQ(values[1], "\"1\"") << "the frame page was asked for once";
+    EXPECT_EQ(values[2], "40");
+    long pushed = 0;
+    EXPECT_TRUE(values[4].ToLong(&pushed)) << all;
+    EXPECT_GT(pushed, 40) << all;
+    EXPECT_EQ(values[5], "\"1\"") << "opening the panel loads nothing again";
 }
 
 std::string PanelMenuSiteOnJQueryName(const ::testing::TestParamInfo<int>& info)
