@@ -87,9 +87,9 @@ TEST(BlogFeed, WrittenBesideThePageWithItsIconAndReadAsWritten)
     EXPECT_EQ(feed.items[0].link, "http://example.com/p2.html");
     EXPECT_EQ(feed.items[0].date, "1994-11-06T08:49:37Z");
     EXPECT_EQ(feed.items[1].link, "http://example.com/docs/inner.html");
-    // The text as typed; the reader shows its markup as the markup it reads.
-    EXPECT_TRUE(feed.items[1].description.Contains("bold")) << feed.items[1].description;
-    EXPECT_TRUE(Read(out.File("Blog1.xml")).Contains("<description>A &lt;b&gt;bold&lt;/b&gt; word</description>"));
+    // The words the page shows, without their markup.
+    EXPECT_EQ(feed.items[1].description, "A bold word");
+    EXPECT_TRUE(Read(out.File("Blog1.xml")).Contains("<description>A bold word</description>"));
     const wxString text = Read(out.File("Blog1.xml"));
     EXPECT_TRUE(text.StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"2.0\" >\r\n\t<channel>\r\n"
                                 "\t\t<title>My Blog</title>\r\n"))
