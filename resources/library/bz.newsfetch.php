@@ -385,7 +385,7 @@ if (!function_exists('bz_news_in_range'))
    // declares entities of its own is refused.
    function bz_news_feed_items($body)
    {
-      if (!class_exists('DOMDocument') || stripos($body, '<!ENTITY') !== false)
+      if (!class_exists('DOMDocument') || trim($body) === '' || stripos($body, '<!ENTITY') !== false)
          return null;
       $doc = new DOMDocument();
       $previous = libxml_use_internal_errors(true);
