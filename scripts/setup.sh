@@ -20,8 +20,9 @@ packages=(
   # MariaDB, an SMTP sink and the attack scanners.
   php-cli php-mysql mariadb-server python3-aiosmtpd sqlmap wapiti curl
   # The news viewer's feed scripts fetch with PHP's cURL extension; the
-  # short-message stand-in checks their OAuth signatures.
-  php-curl python3-oauthlib
+  # short-message stand-in checks their OAuth signatures; the feed script
+  # reads the feeds it relays with PHP's XML extension.
+  php-curl python3-oauthlib php-xml
 )
 
 missing=()

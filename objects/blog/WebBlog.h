@@ -103,9 +103,13 @@ public:
 
     // The preview document the canvas renders.
     wxString GetInlineFrameHTML();
-    // An item's text as published: escaped as text, line feeds as <br>,
-    // runs of blanks kept.
+    // An item's text as published: the designer's markup with its file and
+    // page links leading to their published places, runs of blanks kept,
+    // line feeds as <br>, written back as well-formed XHTML.
     wxString GetItemTextHTML(const CBlogItem& item);
+    // An item's text as the feed describes it: the words without markup,
+    // line feeds as <br>.
+    static wxString GetItemFeedText(const CBlogItem& item);
 
     // ---- Published files (WebBlogPublish.cpp) -----------------------------
 

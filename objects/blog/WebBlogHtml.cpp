@@ -1,11 +1,12 @@
 // CWebBlog: the body HTML with its items, the feed's head link, the paging
 // script, the preview document of the canvas and the blog's style rules.
 // Every text a designer or a project file gives is escaped for where it
-// lands, the item texts too.
+// lands, except the item texts, which are the designer's markup.
 #include "objects/blog/WebBlog.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
+#include "core/HtmlParser.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
@@ -57,13 +58,85 @@ wxString Spacing(const wxString& text)
 }
 } // namespace
 
-// An item's text is what the user typed in the item dialog's text box: it
-// is written as text (line breaks kept, runs of blanks kept), so that a
-// text from a project or a template from elsewhere brings in no element,
-// script or PHP.
+namespace
+{
+// Runs of blanks outside the tags of html kept as the browser would not
+// keep them: each run of three becomes a fixed blank and two blanks, then
+// each run of two a fixed blank and one, until none is left. Blanks
+// between a tag's attributes stay as they are.
+wxString KeepBlankRuns(const wxString& html)
+{
+    wxString result;
+    wxString run;
+    bool inTag = false;
+    auto flush = [&result, &run]() {
+        while (run.Replace(wxS("   "), wxS("&nbsp;  ")))
+        {
+        }
+        while (run.Replace(wxS("  "), wxS("&nbsp; ")))
+        {
+        }
+        result += run;
+        run.clear();
+    };
+    for (wxUniChar c : html)
+    {
+        if (inTag)
+        {
+            result += c;
+            if (c == '>')
+                inTag = false;
+            continue;
+        }
+        if (c == '<')
+        {
+            flush();
+            inTag = true;
+            result += c;
+            continue;
+        }
+        run += c;
+    }
+    flush();
+    return result;
+}
+} // namespace
+
+// An item's text is the designer's markup, as an HTML snippet is: its
+// links to files and pages are rewritten to where they are published (the
+// files are copied with the blog's), and it is written back well-formed so
+// that an unclosed element cannot swallow the rest of the page.
 wxString CWebBlog::GetItemTextHTML(const CBlogItem& item)
 {
-    return EscapeText(item.m_strText);
+    wxString text = item.m_strText;
+    text.Replace(wxS("\r\n"), wxS("\n"));
+    ReplaceFileLinks(text, false);
+    ReplaceFileLinks(text, true);
+    text = KeepBlankRuns(text);
+    text.Replace(wxS("\n"), wxS("<br>"));
+    CHtmlParser parser;
+    std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(text);
+    wxString written;
+    if (document)
+        document->m_Nodes.WriteXML(written);
+    written.Replace(wxS("<br/>"), wxS("<br>"));
+    // PHP blocks come back as the page's own PHP, as in an HTML snippet.
+    written.Replace(wxS("<php>"), wxS("<?php"));
+    written.Replace(wxS("</php>"), wxS("?>"));
+    return written;
+}
+
+wxString CWebBlog::GetItemFeedText(const CBlogItem& item)
+{
+    wxString text = item.m_strText;
+    CHtmlParser parser;
+    std::unique_ptr<CHtmlParser::CHtmlDocument> document = parser.Parse(text);
+    wxString plain;
+    if (document)
+        document->m_Nodes.ExtractText(plain);
+    plain.Replace(wxS("\r"), wxS(""));
+    plain.Replace(wxS("\n"), wxS("<br>"));
+    return plain;
 }
 
 void CWebBlog::WriteHTMLCode(CPageBuffer& out, bool bare)
@@ -269,7 +342,8 @@ wxString CWebBlog::GetInlineFrameHTML()
              << span(m_clrDateColor, m_strDateFont, m_bDateBold, m_bDateItalic, m_bDateUnderline, m_nDateFontSize,
                      false, true)
              << HtmlEncodeTextEx(FormatDate(item.m_dtDate), false) << wxS("</span></td></tr>\r\n");
-        wxString text = HtmlEncodeTextEx(item.m_strText, false);
+        // The text's own markup, as the page shows it.
+        wxString text = item.m_strText;
         text.Replace(wxS("\r\n"), wxS("\n"));
         text.Replace(wxS("\n"), wxS("<br>"));
         html << wxS("<tr><td>")

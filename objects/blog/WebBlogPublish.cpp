@@ -57,8 +57,9 @@ wxString CWebBlog::GenerateRssText(const wxString& imagesFolder)
         if (item.HasLink())
             entry.link = GetFeedItemLink(item.m_strLink, channel.link, m_pDoc, m_pPageItem);
         entry.date = item.m_dtDate;
-        // The text as the user typed it; the writer escapes it.
-        entry.description = item.m_strText;
+        // The words the page shows, without their markup; the writer
+        // escapes them.
+        entry.description = GetItemFeedText(item);
         entries.push_back(entry);
     }
     return GenerateRssFeed(channel, entries);
@@ -86,6 +87,9 @@ bool CWebBlog::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
     for (size_t i = 0; i < m_arrItems.GetCount(); ++i)
     {
         CBlogItem& item = m_arrItems[i];
+        // The files the text links to, where its rewritten links lead.
+        wxString text = item.m_strText;
+        CopyLinkedFiles(text, folder);
         if (item.m_strImage.empty())
             continue;
         if (!IsPicture(item.m_strImage))

@@ -1,6 +1,7 @@
 #include "objects/feed/FeedWriter.h"
 
 #include "core/AtomicFileWriter.h"
+#include "core/CharsetTables.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/HttpHelpers.h"
@@ -75,10 +76,18 @@ wxString WithoutFinalSlashes(wxString text)
 }
 } // namespace
 
+bool IsOfferedFeedEncoding(const wxString& encoding)
+{
+    return encoding.empty() || CCharacterSet().FindValue(encoding) >= 0;
+}
+
 wxString GenerateRssFeed(const CFeedChannel& channel, const std::vector<CFeedEntry>& entries)
 {
     CXmlDocument xml;
-    xml.SetEncoding(channel.encoding.empty() ? wxString(wxS("UTF-8")) : channel.encoding);
+    // The declaration names a character set the program offers, in the
+    // table's own spelling, and nothing else.
+    const int offered = channel.encoding.empty() ? -1 : CCharacterSet().FindValue(channel.encoding);
+    xml.SetEncoding(offered >= 0 ? CCharacterSet().GetValue(offered) : wxString(wxS("UTF-8")));
     xml.m_Root.m_Name = wxS("rss");
     xml.m_Root.SetAttribute(wxS("version"), wxS("2.0"));
     CXmlElement* root = &xml.m_Root;

@@ -41,6 +41,10 @@ struct CFeedEntry
     wxString enclosureType;
 };
 
+// Whether encoding is empty (UTF-8) or one of the character sets the
+// program offers, whatever its case.
+bool IsOfferedFeedEncoding(const wxString& encoding);
+
 // The feed's text: declaration, tab-indented elements, CR LF line ends.
 wxString GenerateRssFeed(const CFeedChannel& channel, const std::vector<CFeedEntry>& entries);
 // Writes it to path (replacing the file only once the new one is complete);

@@ -229,6 +229,15 @@ bool CWebRssFeed::Serialize(wxSerialize& ar)
         m_strLanguage >> m_strCategory >> m_strCopyright >> m_strManagingEditor;
     CBriselDoc::SerializeProjectFileName(ar, m_strImage);
     ar >> m_strWebMaster >> m_nTtl >> m_strEncoding >> m_strLogoImage;
+    // The character set goes into the feed's XML declaration: a name the
+    // program does not offer is refused, as if the record had named the
+    // default.
+    m_strRefusedEncoding.clear();
+    if (!IsOfferedFeedEncoding(m_strEncoding))
+    {
+        m_strRefusedEncoding = m_strEncoding;
+        m_strEncoding = wxS("UTF-8");
+    }
     m_imgCustomLogo.Destroy();
     LoadLogos();
     return ar.IsOk();
@@ -277,6 +286,7 @@ CBriselObject* CWebRssFeed::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_nTtl = m_nTtl;
     clone->m_arrHeadlines = m_arrHeadlines;
     clone->m_strEncoding = m_strEncoding;
+    clone->m_strRefusedEncoding = m_strRefusedEncoding;
     clone->m_strLogoImage = m_strLogoImage;
     clone->LoadLogos();
     if (doc)

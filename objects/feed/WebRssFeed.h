@@ -96,6 +96,10 @@ public:
     wxString m_strLogoImage;
 
     wxImage m_imgCustomLogo; // never stored
+    // A character set the record named that is none of those the program
+    // offers: refused when read (the feed is written as UTF-8) and told of
+    // when the site is published. Never stored.
+    wxString m_strRefusedEncoding;
 
 private:
     void CommonConstruct();

@@ -127,6 +127,15 @@ bool CWebRssFeed::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
             _("The feed \"%s\" of %s needs the site's address as its URL, such as \"https://www.example.com/\"; "
               "feed readers cannot follow its links."),
             m_strTitle, m_strID);
+    if (!m_strRefusedEncoding.empty())
+    {
+        if (!m_strPublishWarning.empty())
+            m_strPublishWarning += wxS(" ");
+        m_strPublishWarning += wxString::Format(
+            _("The feed \"%s\" of %s named the character set \"%s\", which is not one of those offered: the feed "
+              "is written as UTF-8."),
+            m_strTitle, m_strID, m_strRefusedEncoding);
+    }
     if (!m_strImage.empty() && !PublishFile(folder, m_strImage))
         failures.Add(wxString::Format(_("The channel image \"%s\" cannot be copied."), m_strImage));
     for (size_t i = 0; i < m_arrHeadlines.GetCount(); ++i)

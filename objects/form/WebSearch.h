@@ -102,4 +102,7 @@ private:
     void ShowResultRows(wxPropertyGrid* grid);
     // The settings the shared script reads, as a script object literal.
     wxString GetSettingsScript();
+    // The way from the box's page up to the site root ("../../" two folders
+    // down, empty at the root), as the page's links write it.
+    wxString GetRootFolder() const;
 };

@@ -142,6 +142,17 @@ function searchHighlight(text, words, highlight)
    }
    return html + searchEscape(text.substring(last));
 }
+// The index names its pages from the site root; a link of the results
+// leads there from the page that shows them.
+function searchAddress(s, url)
+{
+   url = String(url);
+   if (!s.root.length || /^[a-z][a-z0-9+.\-]*:/i.test(url) || url.charAt(0) == '/' || url.charAt(0) == '#')
+   {
+      return url;
+   }
+   return s.root + url;
+}
 function searchResultsHtml(s, words, value, found, inWindow)
 {
    var html = '<span style="font-family:' + searchEscape(s.fontFamily) + ';font-size:' + s.fontSize + 'px;color:' + s.textColor + '">';
@@ -158,7 +169,7 @@ function searchResultsHtml(s, words, value, found, inWindow)
       for (var n = 0; n < found.length; n++)
       {
          var record = found[n];
-         html += '<strong><a style="color:' + s.linkColor + '"' + (inWindow ? ' target="_parent"' : '') + ' href="' + searchEscape(record.url) + '">' + searchEscape(record.title) + '<\/a><\/strong><br>';
+         html += '<strong><a style="color:' + s.linkColor + '"' + (inWindow ? ' target="_parent"' : '') + ' href="' + searchEscape(searchAddress(s, record.url)) + '">' + searchEscape(record.title) + '<\/a><\/strong><br>';
          if (s.displayDescription)
          {
             html += searchEscape(s.descriptionLabel) + searchEscape(record.description) + '<br>';
@@ -590,20 +601,22 @@ wxString CWebSearch::GetBreakPointCSS(int width, int height, int /*maxWidth*/, i
 
 // ---- Scripts ----------------------------------------------------------------------
 
-wxString CWebSearch::GetHeaderHTML()
+wxString CWebSearch::GetRootFolder() const
 {
-    wxString folder;
     if (m_pDoc)
     {
         for (CBriselPageItem* top : m_pDoc->m_arrPageItems)
         {
             if (top && !top->IsFolder())
-            {
-                folder = m_pDoc->GetPageItemFolder(top, m_pPageItem);
-                break;
-            }
+                return m_pDoc->GetPageItemFolder(top, m_pPageItem);
         }
     }
+    return wxString();
+}
+
+wxString CWebSearch::GetHeaderHTML()
+{
+    const wxString folder = GetRootFolder();
     wxString sub = CBriselApp::GetPublishSubFolder(wxS("x.js"));
     if (!sub.empty() && !sub.EndsWith(wxS("/")))
         sub += wxS("/");
@@ -665,6 +678,7 @@ wxString CWebSearch::GetSettingsScript()
     s << indent << wxS("countLabel: ") << Quoted(m_resultCountLabel) << wxS(",") << kEnd;
     s << indent << wxS("resultId: ") << Quoted(m_resultId) << wxS(",") << kEnd;
     s << indent << wxS("resultPage: ") << Quoted(address) << wxS(",") << kEnd;
+    s << indent << wxS("root: ") << Quoted(EncodeURLPath(GetRootFolder())) << wxS(",") << kEnd;
     s << indent << wxS("autoComplete: ") << (m_enableAutoComplete ? wxS("true") : wxS("false")) << wxS(",") << kEnd;
     s << indent << wxS("blocked: ")
       << Quoted(wxS("The search results could not be shown: the browser blocked the results window.")) << kEnd;

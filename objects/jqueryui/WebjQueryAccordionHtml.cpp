@@ -92,7 +92,8 @@ void CWebjQueryAccordion::WriteHTMLCode(CPageBuffer& out, bool bare)
     const int count = std::min<int>(std::clamp(m_nPageCount, 0, MaxPanels), static_cast<int>(m_arrPanelLabels.size()));
     for (int i = 0; i < count; ++i)
     {
-        html << wxS("<h3>") << EscapeText(m_arrPanelLabels[static_cast<size_t>(i)]) << wxS("</h3>") << kLineEnd;
+        // The designer's markup, as written.
+        html << wxS("<h3>") << m_arrPanelLabels[static_cast<size_t>(i)] << wxS("</h3>") << kLineEnd;
         html << wxS("<div>") << kLineEnd << GetPanelHTML(i) << wxS("</div>") << kLineEnd;
     }
     html << wxS("</div>") << kLineEnd;

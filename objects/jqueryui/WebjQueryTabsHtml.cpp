@@ -74,9 +74,11 @@ wxString CWebjQueryTabs::GetTabsHTML(bool bare)
     if (!bare && !m_strInsideTag.empty())
         html << wxS(" ") << m_strInsideTag;
     html << wxS(">") << kLineEnd << wxS("<ul>") << kLineEnd;
+    // A label is the designer's markup, written as it is, as an HTML
+    // snippet is.
     for (int i = 0; i < count; ++i)
         html << wxS("<li><a href=\"#") << low << wxS("-page-") << i << wxS("\"><span>")
-             << EscapeText(m_arrPanelLabels[static_cast<size_t>(i)]) << wxS("</span></a></li>") << kLineEnd;
+             << m_arrPanelLabels[static_cast<size_t>(i)] << wxS("</span></a></li>") << kLineEnd;
     html << wxS("</ul>") << kLineEnd;
 
     // Children are placed from the inside of the widget's border (the

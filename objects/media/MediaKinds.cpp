@@ -20,6 +20,9 @@ void SetUpAudio(CBriselObject* object, CBriselDoc*, CBriselPageItem*)
     }
 }
 
+// The media player tool makes a player that browsers play: the HTML5
+// video element. The Flash type stays a choice of the inspector for the
+// sites that bring a Flash player of their own.
 void SetUpVideo(CBriselObject* object, CBriselDoc*, CBriselPageItem*)
 {
     if (auto* player = wxDynamicCast(object, CWebAudioVideo))
@@ -40,7 +43,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebAudioVideo", 16103, EKindGroup::Media, 3, 3, wxTRANSLATE("HTML5 Video"), nullptr,
      "toolbox_html5_video_png", 100, 100, SetUpVideo, true, EKindInsertion::Box},
     {"CWebAudioVideo", MediaTools::MediaPlayerToolId, EKindGroup::Media, 4, 4, wxTRANSLATE("Media Player"), nullptr,
-     "toolbox_audiovideo_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_audiovideo_png", 100, 100, SetUpVideo, true, EKindInsertion::Box},
     {"CWebVimeo", 16015, EKindGroup::Media, 5, 5, wxTRANSLATE("Vimeo"), nullptr, "toolbox_vimeo_png", 100, 100,
      nullptr, true, EKindInsertion::Box},
     {"CWebYouTube", 16072, EKindGroup::Media, 6, 6, wxTRANSLATE("YouTube"), nullptr, "toolbox_youtube_png", 100, 100,

@@ -455,10 +455,26 @@ wxString CWebAudioVideo::GetPublishWarning() const
     check(m_strPoster, kPictureExtensions);
     if (m_bLightbox && (m_nType == HTML5Audio || m_nType == HTML5Video))
         check(m_strPreviewImage, kPictureExtensions);
-    if (refused.empty())
-        return wxString();
-    return wxString::Format(_("These files are not media files or pictures and were not published: %s"),
-                            wxJoin(refused, ',', '\0'));
+    wxString warning;
+    if (m_nType == FlashPlayer)
+    {
+        // The built-in player's markup names a Flash movie that the program
+        // does not carry, and browsers no longer run Flash.
+        warning = wxString::Format(_("The media player '%s' is of the type \"FlashPlayer\", whose player "
+                                     "\"bz.videoplayer.swf\" cannot be published: "),
+                                   m_strID);
+        warning += m_bEnableHTML5 ? _("browsers play its HTML5 video instead.")
+                                  : _("browsers show an empty box in its place. Choose the type \"HTML5 Video\" "
+                                      "or \"HTML5 Audio\".");
+    }
+    if (!refused.empty())
+    {
+        if (!warning.empty())
+            warning += wxS(" ");
+        warning += wxString::Format(_("These files are not media files or pictures and were not published: %s"),
+                                    wxJoin(refused, ',', '\0'));
+    }
+    return warning;
 }
 
 bool CWebAudioVideo::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)

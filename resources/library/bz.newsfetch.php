@@ -17,6 +17,7 @@ if (!defined('BZ_NEWS_FETCH_LOADED'))
    define('BZ_NEWS_TOTAL_SECONDS', 10);
    define('BZ_NEWS_CACHE_SECONDS', 300);
    define('BZ_NEWS_FAILURE_CACHE_SECONDS', 60);
+   define('BZ_NEWS_MAX_ITEMS', 100);
 }
 
 if (!function_exists('bz_news_allowed_address'))
@@ -351,7 +352,125 @@ if (!function_exists('bz_news_in_range'))
       return $kept;
    }
 
-   // Sends the feed at url to the browser with type, or a short failure.
+   // The text of the first child element of parent named by one of names
+   // (local names, in that order of preference), or ''.
+   function bz_news_child_text($parent, $names)
+   {
+      foreach ($names as $name)
+      {
+         foreach ($parent->childNodes as $child)
+         {
+            if ($child->nodeType === XML_ELEMENT_NODE && $child->localName === $name)
+               return $child->textContent;
+         }
+      }
+      return '';
+   }
+
+   function bz_news_children($parent, $name)
+   {
+      $found = array();
+      foreach ($parent->childNodes as $child)
+      {
+         if ($child->nodeType === XML_ELEMENT_NODE && $child->localName === $name)
+            $found[] = $child;
+      }
+      return $found;
+   }
+
+   // The items of an RSS or Atom feed, as the viewer shows them: each a
+   // title, a link, a date and its text (markup the viewer cleans), at most
+   // BZ_NEWS_MAX_ITEMS; null when body is no feed. The document is read
+   // without network access and without expanding entities; one that
+   // declares entities of its own is refused.
+   function bz_news_feed_items($body)
+   {
+      if (!class_exists('DOMDocument') || trim($body) === '' || stripos($body, '<!ENTITY') !== false)
+         return null;
+      $doc = new DOMDocument();
+      $previous = libxml_use_internal_errors(true);
+      $read = $doc->loadXML($body, LIBXML_NONET);
+      libxml_clear_errors();
+      libxml_use_internal_errors($previous);
+      if (!$read || !$doc->documentElement)
+         return null;
+      $root = $doc->documentElement;
+      $items = array();
+      if ($root->localName === 'feed')
+      {
+         foreach (bz_news_children($root, 'entry') as $entry)
+         {
+            // The alternate link, else the first without a rel, else the first.
+            $links = bz_news_children($entry, 'link');
+            $link = null;
+            foreach ($links as $candidate)
+            {
+               if ($candidate->getAttribute('rel') === 'alternate')
+               {
+                  $link = $candidate;
+                  break;
+               }
+            }
+            foreach ($links as $candidate)
+            {
+               if ($link === null && $candidate->getAttribute('rel') === '')
+                  $link = $candidate;
+            }
+            if ($link === null && count($links) > 0)
+               $link = $links[0];
+            $items[] = array(
+               'title' => bz_news_child_text($entry, array('title')),
+               'link' => $link ? $link->getAttribute('href') : '',
+               'date' => bz_news_child_text($entry, array('updated', 'published')),
+               'text' => bz_news_child_text($entry, array('content', 'summary')));
+         }
+      }
+      else if ($root->localName === 'rss' || $root->localName === 'RDF')
+      {
+         $holders = $root->localName === 'rss' ? bz_news_children($root, 'channel') : array($root);
+         foreach ($holders as $holder)
+         {
+            foreach (bz_news_children($holder, 'item') as $item)
+            {
+               $items[] = array(
+                  'title' => bz_news_child_text($item, array('title')),
+                  'link' => bz_news_child_text($item, array('link')),
+                  'date' => bz_news_child_text($item, array('pubDate', 'date')),
+                  'text' => bz_news_child_text($item, array('description')));
+            }
+         }
+      }
+      else
+         return null;
+      return array('items' => array_slice($items, 0, BZ_NEWS_MAX_ITEMS));
+   }
+
+   // What the browser is sent for a fetched body: the feed's items, or
+   // the service's own JSON read and written anew; null when it is
+   // neither. Never the fetched bytes themselves, which a hostile server
+   // could make into a document that runs on the site's own address.
+   function bz_news_relayed($body, $type)
+   {
+      $flags = JSON_UNESCAPED_SLASHES | JSON_HEX_TAG | JSON_HEX_AMP | JSON_INVALID_UTF8_SUBSTITUTE;
+      if ($type === 'application/json')
+      {
+         $data = json_decode($body, true, 64);
+         if ($data === null && json_last_error() !== JSON_ERROR_NONE)
+            return null;
+         $text = json_encode($data, $flags);
+      }
+      else
+      {
+         $items = bz_news_feed_items($body);
+         if ($items === null)
+            return null;
+         $text = json_encode($items, $flags);
+      }
+      return $text === false ? null : $text;
+   }
+
+   // Sends the feed at url to the browser as JSON (see bz_news_relayed;
+   // type is the kind of data the address gives), or a short failure.
    function bz_news_serve($url, $type, $use_curl)
    {
       $script = isset($_SERVER['SCRIPT_FILENAME']) ? $_SERVER['SCRIPT_FILENAME'] : __FILE__;
@@ -359,16 +478,20 @@ if (!function_exists('bz_news_in_range'))
       {
          return bz_news_fetch($url, array(), $use_curl, $error);
       });
+      // Nothing sent here is ever a page: opened on its own, the answer is
+      // data in a sandbox.
       header('X-Content-Type-Options: nosniff');
-      if (!$answer[0])
+      header('Content-Security-Policy: sandbox');
+      $relayed = $answer[0] ? bz_news_relayed($answer[2], $type) : null;
+      if ($relayed === null)
       {
          http_response_code(502);
          header('Content-Type: text/plain; charset=utf-8');
          echo 'The feed could not be read.';
          return;
       }
-      header('Content-Type: ' . $type);
+      header('Content-Type: application/json; charset=utf-8');
       header('Cache-Control: max-age=' . BZ_NEWS_CACHE_SECONDS);
-      echo $answer[2];
+      echo $relayed;
    }
 }

@@ -196,9 +196,29 @@
       return found.length ? found.text() : '';
    }
 
-   function readFeed(options, xml)
+   // The items the site's feed script relays: title, link, date and text.
+   function readRelayed(options, data)
    {
-      var doc = $(xml);
+      var items = $.isArray(data.items) ? data.items : [];
+      for (var i = 0; i < items.length && i < options.maxItems; ++i)
+      {
+         var entry = items[i] || {};
+         addItem(options, safeLink(entry.link), textNode(String(entry.title || '')), new Date(String(entry.date || '')),
+            cleanHtml(String(entry.text || '')));
+      }
+   }
+
+   // A feed as the site's feed script relays it (JSON), or the feed itself
+   // when the page reads it directly (RSS or Atom).
+   function readFeed(options, text)
+   {
+      text = String(text);
+      if (/^\s*\{/.test(text))
+      {
+         readRelayed(options, JSON.parse(text));
+         return;
+      }
+      var doc = $($.parseXML(text));
       var feeds = doc.find('feed');
       var count = 0;
       if (feeds.length === 1)
@@ -471,7 +491,7 @@
       else if (!options.url)
          return;
       else if (source === 'rss')
-         fetch(element, options, 'xml', readFeed);
+         fetch(element, options, 'text', readFeed);
       else if (source === 'twitter')
          fetch(element, options, 'json', readMessages);
       else if (source === 'flickr')

@@ -6,9 +6,10 @@
  *                    position: 'left' | 'right' | 'top' | 'bottom'})
  * $(panel or button).panel('show') and .panel('hide') open and close a
  * panel already made, as do $.panel.show($panel) and $.panel.hide($panel).
- * The content (the element the button's href names, else the button) is
- * moved into the panel, so that every id in it stays unique and its scripts
- * keep working.
+ * The content (the element the button's href names, else the button's
+ * own content) is moved into the panel, so that every id in it stays unique
+ * and its scripts keep working; a button whose content holds frames becomes
+ * the panel itself, so that its frames are not loaded again.
  */
 (function($)
 {
@@ -27,6 +28,30 @@
    {
       while (from.firstChild)
          to.appendChild(from.firstChild);
+   }
+
+   // Whether node holds a frame or a plug-in, which moving would load anew.
+   function holdsFrames(node)
+   {
+      return !!(node.querySelector && node.querySelector('iframe, frame, object, embed'));
+   }
+
+   // The look the style sheet gives the panel of id, taken over by el,
+   // which then serves as the panel where it stands.
+   var panelLook = ['position', 'top', 'right', 'bottom', 'left', 'width', 'height', 'zIndex', 'boxSizing',
+      'backgroundColor', 'backgroundImage', 'backgroundRepeat', 'backgroundPosition', 'backgroundSize',
+      'borderTop', 'borderRight', 'borderBottom', 'borderLeft', 'borderRadius', 'boxShadow', 'opacity', 'overflow'];
+   function takeLook(el, id)
+   {
+      var model = document.createElement('div');
+      model.id = id;
+      model.style.display = 'none';
+      document.body.appendChild(model);
+      var look = window.getComputedStyle(model);
+      for (var i = 0; i < panelLook.length; ++i)
+         el.style[panelLook[i]] = look[panelLook[i]];
+      document.body.removeChild(model);
+      el.style.display = 'none';
    }
 
    function bodyMargin(side)
@@ -140,20 +165,15 @@
       options.animationDuration = parseInt(options.animationDuration, 10) || 0;
       options.isBusy = false;
 
-      if (options.display !== 'overlay' && !document.getElementById('container'))
-      {
-         var container = document.createElement('div');
-         container.id = 'container';
-         container.style.position = 'relative';
-         container.style.margin = '0';
-         moveChildren(document.body, container);
-         document.body.appendChild(container);
-      }
+      // A pushing panel moves the page by the body's margin; the page's
+      // positioned boxes go along when the body is what they are placed
+      // in. The body is made that in place: moving its content into a
+      // wrapper would load every frame of the page a second time.
+      if (options.display !== 'overlay' && !document.getElementById('container') &&
+          $(document.body).css('position') === 'static')
+         document.body.style.position = 'relative';
 
-      var panel = document.createElement('div');
-      panel.id = (el.id || 'bz') + '_panel';
-      panel.className = 'bz-panel';
-      panel.style.display = 'none';
+      var panelId = (el.id || 'bz') + '_panel';
       // The href names the content by its id, as a URL fragment writes it.
       var href = $el.attr('href');
       var content = null;
@@ -169,14 +189,31 @@
          }
          content = document.getElementById(id);
       }
-      if (content)
+      var panel;
+      var inPlace = !content && holdsFrames(el);
+      if (inPlace)
       {
-         panel.appendChild(content);
-         $(content).show();
+         // What the element holds stays where it is: the element itself
+         // becomes the panel.
+         panel = el;
+         takeLook(panel, panelId);
+         $(panel).addClass('bz-panel');
       }
       else
-         moveChildren(el, panel);
-      document.body.appendChild(panel);
+      {
+         panel = document.createElement('div');
+         panel.id = panelId;
+         panel.className = 'bz-panel';
+         panel.style.display = 'none';
+         if (content)
+         {
+            panel.appendChild(content);
+            $(content).show();
+         }
+         else
+            moveChildren(el, panel);
+         document.body.appendChild(panel);
+      }
       var $panel = $(panel);
       $panel.data('panel', options);
       $el.data('bzPanel', $panel);
@@ -184,15 +221,18 @@
       {
          e.stopPropagation();
       });
-      $el.bind('click', function(e)
+      if (!inPlace)
       {
-         e.preventDefault();
-         e.stopPropagation();
-         if ($panel.is(':visible'))
-            $.panel.hide($panel);
-         else
-            $.panel.show($panel);
-      });
+         $el.bind('click', function(e)
+         {
+            e.preventDefault();
+            e.stopPropagation();
+            if ($panel.is(':visible'))
+               $.panel.hide($panel);
+            else
+               $.panel.show($panel);
+         });
+      }
       bindDismiss();
    };
 

@@ -27,7 +27,10 @@
 #include "objects/form/FieldValidation.h"
 #include "objects/form/ValidatedField.h"
 #include "objects/form/WebForm.h"
+#include "objects/blog/WebBlog.h"
 #include "objects/jqueryui/WebjQueryDatePicker.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
+#include "objects/jqueryui/WebjQueryTabs.h"
 #include "objects/script/WebHtml.h"
 #include "objects/table/WebTable.h"
 #include "objects/table/WebTableCell.h"
@@ -50,7 +53,8 @@ namespace
 {
 // Strings that hold code the designer writes on purpose (extra markup and
 // style of an object, the attributes typed for its link, a snippet's code, a
-// form's processing code): they reach the page as code and are left out.
+// form's processing code, the labels of tabs and accordion headers, a blog
+// item's text): they reach the page as code and are left out.
 const wxString kCodeField = wxS("\x02" "code");
 // The object's ID, recognised in the record.
 const wxString kIdField = wxS("\x02" "id");
@@ -225,6 +229,21 @@ CBriselObject* Create(const wxString& kind)
     return info ? dynamic_cast<CBriselObject*>(info->CreateObject()) : nullptr;
 }
 
+// The strings of an object that are the designer's markup by their nature:
+// the tab and accordion labels, the blog items' texts.
+std::vector<wxString*> MarkupFields(CBriselObject& object)
+{
+    std::vector<wxString*> fields;
+    CWebjQueryTabs* tabs = wxDynamicCast(&object, CWebjQueryTabs);
+    if (tabs && !wxDynamicCast(&object, CWebjQueryDialog))
+        for (wxString& label : tabs->m_arrPanelLabels)
+            fields.push_back(&label);
+    if (CWebBlog* blog = wxDynamicCast(&object, CWebBlog))
+        for (size_t i = 0; i < blog->m_arrItems.GetCount(); ++i)
+            fields.push_back(&blog->m_arrItems[i].m_strText);
+    return fields;
+}
+
 // A new object of the kind as a designer would put it on the page, its code
 // fields and ID marked so that they are told in its record.
 CBriselObject* NewObject(const wxString& kind, CBriselDoc& doc, CBriselPageItem* item)
@@ -296,6 +315,8 @@ CBriselObject* NewObject(const wxString& kind, CBriselDoc& doc, CBriselPageItem*
     // The date picker's further options are the designer's own script.
     if (CWebjQueryDatePicker* picker = wxDynamicCast(object, CWebjQueryDatePicker))
         picker->m_extraOptions = kCodeField;
+    for (wxString* code : MarkupFields(*object))
+        *code = kCodeField;
     return object;
 }
 
@@ -344,6 +365,8 @@ void ClearCodeFields(CBriselObject& object)
         codes.push_back(&form->m_strProcessorCode);
     if (CWebjQueryDatePicker* picker = wxDynamicCast(&object, CWebjQueryDatePicker))
         codes.push_back(&picker->m_extraOptions);
+    for (wxString* code : MarkupFields(object))
+        codes.push_back(code);
     for (wxString* code : codes)
     {
         if (*code == kCodeField)

@@ -173,9 +173,11 @@ TEST(BlogOutput, BodyPerSetting)
         EXPECT_LT(html.Find("Blog tem 2"), html.Find("Blog Item 1"));
         EXPECT_TRUE(html.Contains("&nbsp;") && html.Contains("two<br>three")) << html;
         EXPECT_FALSE(html.Contains("one   two"));
-        // A text is a text: markup typed into it stays visible as typed.
-        page.blog->m_arrItems[0].m_strText = "<i id=inj>x</i><?php echo 1; ?>";
-        EXPECT_TRUE(Html(*page.blog).Contains("&lt;i id=inj&gt;x&lt;/i&gt;&lt;?php echo 1; ?&gt;")) << Html(*page.blog);
+        // A text is the designer's markup, written back well-formed.
+        page.blog->m_arrItems[0].m_strText = "<i id=inj>x</i>  <b>News</b>";
+        EXPECT_TRUE(Html(*page.blog).Contains(
+            "<br></div>\r\n<em id=\"inj\">x</em>&nbsp; <strong>News</strong><br>\r\n<div class=\"blogcomments\">"))
+            << Html(*page.blog);
     }
 }
 

@@ -7,6 +7,7 @@
 // items, and every feed passes the schema and the reader.
 #include "BlogTestSite.h"
 
+#include "common/PhpSiteServer.h"
 #include "common/SiteCheck.h"
 #include "objects/feed/WebRssFeed.h"
 #include "tests/objects/feed/FeedCheck.h"
@@ -172,4 +173,81 @@ TEST(BlogSite, PagesAreValidLoadCleanlyPageTheirItemsAndEveryFeedReads)
     EXPECT_EQ(headlines.items[0].title, "Headline 2");
     EXPECT_EQ(headlines.items[1].title, kHostile);
     EXPECT_EQ(headlines.items[0].link, "https://example.org/about.html");
+}
+
+// An item's text is the designer's markup: on a page in a folder its bold
+// word is bold, its links to a page and to a file lead there (both answer
+// php -S), the file is published, and the feed describes the item with the
+// words the page shows, line for line.
+TEST(BlogSite, AnItemsMarkupShowsOnThePageItsLinksAnswerAndTheFeedHasItsWords)
+{
+    testutil::CTempDir project;
+    {
+        wxFFile notes(project.File("notes.txt"), "wb");
+        ASSERT_TRUE(notes.IsOpened());
+        notes.Write(wxString("the notes"));
+    }
+    CBriselDoc doc;
+    doc.m_bOffScreen = true;
+    doc.m_strProjectPath = project.File("site.brs");
+    AddPage(doc, nullptr, "index", 1);
+    AddPage(doc, nullptr, "about", 2);
+    CBriselPageItem* folder = AddFolder(doc, "docs", 3);
+    CBriselPageItem* inner = AddPage(doc, folder, "inner", 4);
+    CWebBlog* blog = AddBlog(doc, inner, wxRect(20, 20, 500, 400), "Blog1");
+    blog->m_bRssFeed = true;
+    blog->m_strRssLink = "https://example.org/";
+    blog->m_arrItems.DoEmpty();
+    CBlogItem item;
+    item.m_strSubject = "Entry";
+    item.m_strText = "<b>News</b> from <a href=\"smartlink://page00002\">us</a> &amp; "
+                     "<a href=\"file://" + project.File("notes.txt") + "\">notes</a>\nSecond line";
+    item.m_dtDate = wxDateTime(1, wxDateTime::Feb, 2024, 9, 30, 0);
+    blog->m_arrItems.Add(item);
+    testutil::CTempDir out;
+    doc.GeneratePage(nullptr, inner, false, 0, out.Path(), false);
+    doc.GeneratePage(nullptr, doc.m_arrPageItems[1], false, 0, out.Path(), false);
+    ASSERT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << doc.m_arrGenerationErrors[0];
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {"docs/inner.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    CPhpSiteServer server(out.Path());
+    ASSERT_TRUE(server.IsOk());
+    // The item's own text: the item less its subject, date and comments.
+    const wxString text = "(function() { var item = document.querySelector('#Blog1 .blogitem').cloneNode(true);"
+                          " item.querySelectorAll('.blogsubject, .blogdate, .blogcomments').forEach(function(e) {"
+                          " e.remove(); }); document.body.appendChild(item); var shown = item.innerText.trim();"
+                          " item.remove(); return shown; })()";
+    const wxString answers = "Promise.all([].map.call(document.querySelectorAll('#Blog1 .blogitem > a[href]'),"
+                             " function(a) { var address = a.href; return fetch(address).then(function(r) {"
+                             " return new URL(address).pathname + ' ' + r.status; }); }))";
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-news.js",
+                                   {server.Url("docs/inner.html"), "document.readyState == 'complete'",
+                                    "document.querySelector('#Blog1 .blogitem strong').textContent", text, answers},
+                                   lines, error))
+        << error << Joined(lines);
+    std::vector<wxString> values;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("PAGEERROR") || line.StartsWith("CONSOLEERROR")) << line;
+        if (line.StartsWith("VALUE\t"))
+            values.push_back(line.Mid(6));
+    }
+    ASSERT_EQ(values.size(), 3u) << Joined(lines);
+    EXPECT_EQ(values[0], "\"News\"");
+    EXPECT_EQ(values[1], "\"News from us & notes\\nSecond line\"");
+    EXPECT_TRUE(values[2].Contains("\"/about.html 200\"")) << values[2];
+    EXPECT_TRUE(values[2].Contains("notes.txt 200\"")) << values[2];
+
+    // The feed: the same words, the line break kept.
+    const feedcheck::CReadFeed feed = feedcheck::CheckFeed(out.File("docs/Blog1.xml"));
+    ASSERT_EQ(feed.items.size(), 1u);
+    const std::string xml = ReadText(out.File("docs/Blog1.xml"));
+    EXPECT_NE(xml.find("<description>News from us &amp;amp; notes&lt;br&gt;Second line</description>"),
+              std::string::npos)
+        << xml;
 }

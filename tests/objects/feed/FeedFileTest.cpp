@@ -15,6 +15,7 @@
 #include "tests/objects/blog/BlogTestSite.h"
 
 #include "common/ArchiveTestHelpers.h"
+#include "common/SiteCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -86,9 +87,9 @@ TEST(BlogFeed, WrittenBesideThePageWithItsIconAndReadAsWritten)
     EXPECT_EQ(feed.items[0].link, "http://example.com/p2.html");
     EXPECT_EQ(feed.items[0].date, "1994-11-06T08:49:37Z");
     EXPECT_EQ(feed.items[1].link, "http://example.com/docs/inner.html");
-    // The text as typed; the reader shows its markup as the markup it reads.
-    EXPECT_TRUE(feed.items[1].description.Contains("bold")) << feed.items[1].description;
-    EXPECT_TRUE(Read(out.File("Blog1.xml")).Contains("<description>A &lt;b&gt;bold&lt;/b&gt; word</description>"));
+    // The words the page shows, without their markup.
+    EXPECT_EQ(feed.items[1].description, "A bold word");
+    EXPECT_TRUE(Read(out.File("Blog1.xml")).Contains("<description>A bold word</description>"));
     const wxString text = Read(out.File("Blog1.xml"));
     EXPECT_TRUE(text.StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<rss version=\"2.0\" >\r\n\t<channel>\r\n"
                                 "\t\t<title>My Blog</title>\r\n"))
@@ -330,4 +331,112 @@ TEST(RssFeedObject, RecordCopyAndTextReplace)
     EXPECT_EQ(feed->m_arrHeadlines[1].m_strDescription, "New text");
     EXPECT_EQ(feed->m_strTitle, "Old channel");
     EXPECT_EQ(copy->m_arrHeadlines[0].m_strTitle, "Old news");
+}
+
+// The character set goes into the feed's XML declaration. A record naming
+// one the program does not offer (a crafted project) is read as UTF-8, the
+// publish log says what was refused, and the declaration never carries the
+// stored text: the feed opened in Chromium runs nothing.
+TEST(RssFeedObject, ACharacterSetNotOfferedIsRefusedWhenReadAndNeverWritten)
+{
+    const wxString hostile = "UTF-8\"?><x:script xmlns:x=\"http://www.w3.org/1999/xhtml\">window.ran=1;alert(1)"
+                             "</x:script><?x y=\"";
+    const struct
+    {
+        wxString stored;
+        wxString read;        // the record's character set once read
+        wxString declaration; // in the written feed
+        bool refused;
+    } cases[] = {
+        {"UTF-8", "UTF-8", "UTF-8", false},
+        {"iso-8859-1", "iso-8859-1", "ISO-8859-1", false},
+        {"", "", "UTF-8", false},
+        {"x-unknown", "UTF-8", "UTF-8", true},
+        {hostile, "UTF-8", "UTF-8", true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        CFeedSite site;
+        CWebRssFeed stored(wxRect(10, 10, 36, 14));
+        stored.m_strEncoding = c.stored;
+        const std::vector<unsigned char> bytes = testutil::StoreRecord(stored);
+        auto* feed = new CWebRssFeed;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, *feed));
+        site.doc.Add(site.index, feed);
+        feed->m_strID = "RssFeed1";
+        feed->m_strTitle = "News";
+        feed->m_strLink = "https://www.example.com/";
+        EXPECT_EQ(feed->m_strEncoding, c.read);
+        EXPECT_EQ(feed->m_strRefusedEncoding, c.refused ? c.stored : wxString());
+        testutil::CTempDir out;
+        wxString folder = out.Path();
+        feed->CopyObjectSpecificFiles(folder, false);
+        const wxString text = Read(out.File("rss.xml"));
+        EXPECT_TRUE(text.StartsWith("<?xml version=\"1.0\" encoding=\"" + c.declaration + "\"?>\r\n<rss ")) << text;
+        EXPECT_FALSE(text.Contains("x:script")) << text;
+        feedcheck::CheckFeed(out.File("rss.xml"));
+        const wxString warning = feed->GetPublishWarning();
+        if (c.refused)
+        {
+            EXPECT_NE(warning.Find("RssFeed1"), wxNOT_FOUND) << warning;
+            EXPECT_NE(warning.Find("\"" + c.stored + "\""), wxNOT_FOUND) << warning;
+        }
+        else
+            EXPECT_EQ(warning, "");
+        // Saved again, the record names what the feed is written with.
+        CWebRssFeed again;
+        ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(*feed), again));
+        EXPECT_EQ(again.m_strEncoding, c.read);
+        EXPECT_EQ(again.m_strRefusedEncoding, "");
+    }
+
+    // The writer alone keeps to the offered names too.
+    CFeedChannel channel;
+    channel.title = "News";
+    channel.link = "https://www.example.com/";
+    channel.encoding = hostile;
+    EXPECT_TRUE(GenerateRssFeed(channel, {}).StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+
+    // In the browser: the feed written from the crafted record runs nothing,
+    // while the same declaration written raw does (the check can tell).
+    testutil::CTempDir out;
+    {
+        CFeedSite site;
+        CWebRssFeed stored(wxRect(10, 10, 36, 14));
+        stored.m_strEncoding = hostile;
+        const std::vector<unsigned char> bytes = testutil::StoreRecord(stored);
+        auto* feed = new CWebRssFeed;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, *feed));
+        site.doc.Add(site.index, feed);
+        wxString folder = out.Path();
+        feed->CopyObjectSpecificFiles(folder, false);
+    }
+    const wxString written = Read(out.File("rss.xml"));
+    wxString raw = written;
+    raw.Replace("encoding=\"UTF-8\"", "encoding=\"" + hostile + "\"", false);
+    {
+        wxFFile file(out.File("raw.xml"), "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(raw, wxConvUTF8);
+    }
+    const struct
+    {
+        const char* file;
+        bool runs;
+    } opened[] = {{"rss.xml", false}, {"raw.xml", true}};
+    for (const auto& o : opened)
+    {
+        SCOPED_TRACE(o.file);
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-news.js",
+                                       {"file://" + out.File(o.file), "document.readyState == 'complete'",
+                                        "typeof window.ran"},
+                                       lines, error))
+            << error;
+        const wxString all = wxJoin(lines, '\n', '\0');
+        EXPECT_EQ(all.Contains("DIALOG\t"), o.runs) << all;
+        EXPECT_EQ(all.Contains("VALUE\t\"number\""), o.runs) << all;
+    }
 }

@@ -3,6 +3,7 @@
 // in the address, each result type, two boxes on one page, the word list,
 // a blocked results window and a site without its index. Another object's
 // script on the page keeps running throughout.
+#include "common/PhpSiteServer.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "tests/html/GeneratorTestHelpers.h"
@@ -323,5 +324,93 @@ TEST(SearchBoxSite, EveryResultTypeFindsLiterallyAndShowsHostileTextAsText)
         EXPECT_EQ(run.evals[0], "\"Nothing <found>\"");
         EXPECT_EQ(run.evals[1], "0");
         EXPECT_EQ(run.evals[2], "true");
+    }
+}
+
+// Results shown on a page in a folder lead where they lead from the root:
+// a box at the site root and boxes two folders down, served by php -S, list
+// the pages that hold a word, and every result link answers.
+TEST(SearchBoxSite, ResultLinksLeadToTheirPagesFromEveryFolder)
+{
+    CUserThemes themes;
+    SSearchSite site;
+    CBriselPageItem* index = site.AddPage("index", "Home", "zebra home");
+    site.AddPage("alpha", "Alpha", "zebra first");
+    CBriselPageItem* info = gentest::AddNode(site.doc, nullptr, "info", 10, true);
+    CBriselPageItem* deep = gentest::AddNode(site.doc, info, "deep", 11, true);
+    auto addDeep = [&site, deep](const wxString& name, const wxString& title, int id) {
+        CBriselPageItem* item = gentest::AddNode(site.doc, deep, name, id);
+        item->m_Page.m_nDocType = 3;
+        item->m_Page.m_strTitle = title;
+        item->m_Page.m_strKeywords = "zebra " + name;
+        item->m_Page.m_strCharset = "UTF-8";
+        return item;
+    };
+    CBriselPageItem* finder = addDeep("finder", "Finder", 12);
+    addDeep("gamma", "Gamma", 13);
+    const struct
+    {
+        CBriselPageItem* page;
+        const char* file;
+        int type;
+    } boxes[] = {
+        {index, "index.html", CWebSearch::OtherObject},
+        {finder, "info/deep/finder.html", CWebSearch::OtherObject},
+        {finder, "info/deep/finder.html", CWebSearch::InlineFrame},
+    };
+    for (CBriselPageItem* page : {index, finder})
+    {
+        CWebSearch* object = site.Box(page, "SiteSearch1", CWebSearch::OtherObject, 20);
+        object->m_resultId = "hits";
+        CWebHtml* hits = site.Add(page, new CWebHtml(wxRect(300, 20, 400, 300)), "Html1");
+        hits->m_strHtml = "<div id=\"hits\"></div>";
+    }
+    CWebSearch* framed = site.Box(finder, "SiteSearch2", CWebSearch::InlineFrame, 60);
+    framed->m_resultFrame = "frame1";
+    CWebHtml* frame = site.Add(finder, new CWebHtml(wxRect(300, 340, 400, 300)), "Html2");
+    frame->m_strHtml = "<iframe name=\"frame1\" title=\"Results\" src=\"about:blank\"></iframe>";
+    site.Generate();
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+    ASSERT_TRUE(wxFileExists(site.Folder() + "/info/deep/finder.html"));
+
+    CPhpSiteServer server(site.Folder());
+    ASSERT_TRUE(server.IsOk());
+    for (const auto& box : boxes)
+    {
+        SCOPED_TRACE(wxString::Format("%s, type %d", box.file, box.type));
+        const wxString field = box.type == CWebSearch::InlineFrame ? "SiteSearch2" : "SiteSearch1";
+        const wxString links = box.type == CWebSearch::InlineFrame
+                                   ? "(window.frames['frame1'] ? window.frames['frame1'].document.querySelectorAll('a') : [])"
+                                   : "document.querySelectorAll('#hits a')";
+        // Searches as a visitor does (the field, then its form's submit), waits
+        // for the results, then asks the server for every link they hold.
+        const wxString search =
+            "(async function() {"
+            " var field = document.getElementById('" + field + "');"
+            " field.focus(); field.value = 'zebra';"
+            " document.getElementById('" + field + "_form').requestSubmit();"
+            " var found = [];"
+            " for (var i = 0; i < 100 && found.length == 0; ++i) {"
+            "  found = [].map.call(" + links + ", function(a) { return a.href; });"
+            "  if (found.length == 0) await new Promise(function(r) { setTimeout(r, 50); }); }"
+            " var answers = [];"
+            " for (var k = 0; k < found.length; ++k) {"
+            "  var answer = await fetch(found[k]);"
+            "  answers.push(new URL(found[k]).pathname + ' ' + answer.status); }"
+            " return answers.sort().join(', '); })()";
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("drive-news.js",
+                                       {server.Url(box.file), "typeof searchPage == 'function'", search}, lines,
+                                       error))
+            << error;
+        const wxString all = Joined(lines);
+        EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << all;
+        EXPECT_TRUE(Lines(lines, "CONSOLEERROR").empty()) << all;
+        const std::vector<wxString> values = Lines(lines, "VALUE");
+        ASSERT_EQ(values.size(), 1u) << all;
+        EXPECT_EQ(values[0], "\"/alpha.html 200, /index.html 200, /info/deep/finder.html 200, "
+                             "/info/deep/gamma.html 200\"")
+            << all;
     }
 }

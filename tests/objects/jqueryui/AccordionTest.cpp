@@ -274,6 +274,8 @@ TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
     accordion->m_strID = "jQueryAccordion1";
     accordion->UpdateFromStyle();
     accordion->m_nEasingEffect = 5;
+    // A header's label is the designer's markup.
+    accordion->m_arrPanelLabels[1] = "<i>Fold</i> two";
     const int step = accordion->GetHeaderStep();
     for (int panel : {0, 2})
     {
@@ -303,7 +305,9 @@ TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
                                "eval:$('#jQueryAccordion1 h3').eq(0).trigger($.Event('keydown',{keyCode:13}));1",
                                "idle", "eval:$('#jQueryAccordion1').accordion('option','active')",
                                "eval:$('#jQueryAccordion1 h3').eq(1).trigger($.Event('keydown',{keyCode:32}));1",
-                               "idle", "eval:$('#jQueryAccordion1').accordion('option','active')"};
+                               "idle", "eval:$('#jQueryAccordion1').accordion('option','active')",
+                               "eval:$('#jQueryAccordion1 h3').eq(1).find('i').text() + '|' + "
+                               "$('#jQueryAccordion1 h3').eq(1).text()"};
     wxArrayString lines;
     wxString error;
     ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string();
@@ -316,7 +320,8 @@ TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
         if (line.StartsWith("EVAL\t"))
             evals.push_back(line.Mid(5));
     }
-    ASSERT_EQ(evals.size(), 6u) << joined;
+    ASSERT_EQ(evals.size(), 7u) << joined;
+    EXPECT_EQ(evals[6], "\"Fold|Fold two\"");
     EXPECT_EQ(evals[3], "0") << "Enter";
     EXPECT_EQ(evals[5], "1") << "Space";
     EXPECT_TRUE(evals[0].Contains("\\\"active\\\":0") && evals[0].Contains("\\\"first\\\":true") &&

@@ -133,6 +133,7 @@ TEST_P(TabsPublished, PublishedTabsSwitchPanelsAndRunThePanelEvents)
                            "first:$('#OnFirst').is(':visible'),second:$('#OnSecond').is(':visible'),"
                            "tabs:$('#jQueryTabs1 .ui-tabs-nav li').length,"
                            "label:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).text(),"
+                           "bold:$('#jQueryTabs1 .ui-tabs-nav li').eq(1).find('b').text(),"
                            "shown:$('#ShownBySecond').css('visibility'),"
                            "header:$('#jQueryTabs1 .ui-tabs-nav').css('background-color')})";
     const wxString shot = wxString::Format("%s/tabs-%s-%d", artifacts, run.theme, run.jquery);
@@ -160,7 +161,9 @@ TEST_P(TabsPublished, PublishedTabsSwitchPanelsAndRunThePanelEvents)
     EXPECT_TRUE(evals[0].Contains("\\\"first\\\":true")) << evals[0];
     EXPECT_TRUE(evals[0].Contains("\\\"second\\\":false")) << evals[0];
     EXPECT_TRUE(evals[0].Contains("\\\"tabs\\\":3")) << evals[0];
-    EXPECT_TRUE(evals[0].Contains("Second <b>bold</b>")) << evals[0];
+    // The label's markup is the tab's markup.
+    EXPECT_TRUE(evals[0].Contains("\\\"label\\\":\\\"Second bold\\\"")) << evals[0];
+    EXPECT_TRUE(evals[0].Contains("\\\"bold\\\":\\\"bold\\\"")) << evals[0];
     EXPECT_TRUE(evals[0].Contains("\\\"shown\\\":\\\"hidden\\\"")) << evals[0];
     EXPECT_TRUE(evals[1].Contains("\\\"active\\\":1")) << evals[1];
     EXPECT_TRUE(evals[1].Contains("\\\"first\\\":false")) << evals[1];

@@ -106,7 +106,7 @@ TEST(TabsOutput, SettingsChangeTheElementRulesAndScript)
         {"hidden", [](CWebjQueryTabs& t) { t.m_bVisible = false; }, {"position:absolute;visibility:hidden;left"}, {},
          {}},
         {"a label with markup", [](CWebjQueryTabs& t) { t.m_arrPanelLabels[0] = "<b>A</b> & \"B\""; },
-         {"<span>&lt;b&gt;A&lt;/b&gt; &amp; &quot;B&quot;</span>"}, {}, {}},
+         {"<span><b>A</b> & \"B\"</span>"}, {}, {}},
         {"a name of other characters", [](CWebjQueryTabs& t) { t.m_strID = "1ab$c"; },
          {"id=\"1ab$c\"", "href=\"#1ab%24c-page-0\"", "id=\"1ab%24c-page-0\""}, {"#\\31 ab\\24 c\r\n"}, {"var _1ab$cOpts", "$(\"#\\\\31 ab\\\\24 c\").tabs(_1ab$cOpts)"}},
     };

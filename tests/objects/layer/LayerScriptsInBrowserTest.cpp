@@ -60,6 +60,7 @@ wxString Harness(const wxString& jquery)
            "<div id=\"follow1\" style=\"position:absolute;left:10px;top:300px;width:60px;height:40px\"></div>\n"
            "<div id=\"glide1\" style=\"position:absolute;left:10px;top:300px;width:60px;height:40px\"></div>\n"
            "<div id=\"keep1\" style=\"position:absolute;left:10px;top:1000px;width:50px;height:40px\"></div>\n"
+           "<div id=\"page1\" style=\"position:absolute;left:10px;top:60px;width:20px;height:20px\"></div>\n"
            "<div id=\"Panel1\" style=\"display:none;\"><div id=\"inner1\">panel</div></div>\n"
            "<div id=\"Panel2\" style=\"display:none;\"><div id=\"inner2\">overlay</div></div>\n"
            "<script>\nwindow.readyRuns = (window.readyRuns || 0) + 1;\n$(function() {\n"
@@ -95,7 +96,7 @@ TEST(LayerScripts, StickyLayersAndPanelsOnEveryJQuery)
         const wxString panel = "eval:JSON.stringify({shown:$('#Panel1_panel').is(':visible'),"
                                "left:Math.round(document.getElementById('Panel1_panel').getBoundingClientRect().left),"
                                "margin:$('body').css('margin-left'),"
-                               "container:!!document.getElementById('container'),"
+                               "pageLeft:Math.round(document.getElementById('page1').getBoundingClientRect().left),"
                                "ids:document.querySelectorAll('#inner1').length,"
                                "moved:$('#Panel1_panel #inner1').length,"
                                "overlay:$('#Panel2_panel').is(':visible'),"
@@ -151,11 +152,13 @@ TEST(LayerScripts, StickyLayersAndPanelsOnEveryJQuery)
         EXPECT_TRUE(has(3, "\\\"shown\\\":true"));
         EXPECT_TRUE(has(3, "\\\"left\\\":0"));
         EXPECT_TRUE(has(3, "\\\"margin\\\":\\\"200px\\\""));
-        EXPECT_TRUE(has(3, "\\\"container\\\":true"));
+        // The page's boxes go along with it.
+        EXPECT_TRUE(has(3, "\\\"pageLeft\\\":210"));
         EXPECT_TRUE(has(3, "\\\"ids\\\":1"));
         EXPECT_TRUE(has(3, "\\\"moved\\\":1"));
         EXPECT_TRUE(has(4, "\\\"shown\\\":false"));
         EXPECT_TRUE(has(4, "\\\"margin\\\":\\\"0px\\\""));
+        EXPECT_TRUE(has(4, "\\\"pageLeft\\\":10"));
         EXPECT_TRUE(has(5, "\\\"shown\\\":true"));
         EXPECT_TRUE(has(6, "\\\"shown\\\":false"));
         EXPECT_TRUE(has(7, "\\\"overlay\\\":true"));

@@ -589,6 +589,48 @@ TEST(MediaPlayerFiles, EachFieldLandsWhereTheMarkupPointsAndOnlyMediaAndPictures
     EXPECT_EQ(quick.GetPublishWarning(), "");
 }
 
+// The built-in Flash player's movie is not published: publishing says so,
+// naming the player, for that type alone.
+TEST(MediaPlayerFiles, TheFlashTypeSaysItsPlayerIsNotPublished)
+{
+    const struct
+    {
+        int type;
+        bool html5;
+        const char* says; // empty: no warning
+    } cases[] = {
+        {FlashPlayer, false, "browsers show an empty box in its place"},
+        {FlashPlayer, true, "browsers play its HTML5 video instead"},
+        {QuickTime, false, ""},
+        {RealPlayer, false, ""},
+        {DefaultMediaPlayer, false, ""},
+        {HTML5Audio, false, ""},
+        {HTML5Video, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.html5);
+        CWebAudioVideo player(wxRect(0, 0, 100, 100));
+        player.m_strID = "Trailer";
+        player.m_nType = c.type;
+        player.m_bEnableHTML5 = c.html5;
+        player.m_strFileName = "https://example.com/clip.mp4";
+        const wxString warning = player.GetPublishWarning();
+        if (!*c.says)
+        {
+            EXPECT_EQ(warning, "");
+            continue;
+        }
+        EXPECT_NE(warning.Find("'Trailer'"), wxNOT_FOUND) << warning;
+        EXPECT_NE(warning.Find("bz.videoplayer.swf"), wxNOT_FOUND) << warning;
+        EXPECT_NE(warning.Find(c.says), wxNOT_FOUND) << warning;
+        testutil::CTempDir site;
+        wxString folder = site.Path();
+        EXPECT_TRUE(player.CopyObjectSpecificFiles(folder, false));
+        EXPECT_FALSE(wxFileName::FileExists(site.File("bz.videoplayer.swf")));
+    }
+}
+
 // ---- The canvas ----------------------------------------------------------------
 
 namespace

@@ -114,7 +114,8 @@ TEST_F(MediaWindow, EachToolEachTypeTheChooserTheRowsAndUndo)
         wxPoint from;
         wxPoint to;
     } tools[] = {
-        {ID_TOOL_MEDIA_PLAYER, FlashPlayer, {40, 40}, {440, 290}},
+        // The media player tool makes the player browsers play.
+        {ID_TOOL_MEDIA_PLAYER, HTML5Video, {40, 40}, {440, 290}},
         {ID_TOOL_HTML5_AUDIO, HTML5Audio, {480, 40}, {780, 80}},
         {ID_TOOL_HTML5_VIDEO, HTML5Video, {480, 120}, {780, 290}},
     };
@@ -175,7 +176,7 @@ TEST_F(MediaWindow, EachToolEachTypeTheChooserTheRowsAndUndo)
     {
         SCOPED_TRACE(type);
         Reset(doc);
-        if (type != FlashPlayer)
+        if (player->m_nType != type)
         {
             ASSERT_TRUE(Change("Type", static_cast<long>(type)));
             EXPECT_EQ(Checkpoints(item), 1u);

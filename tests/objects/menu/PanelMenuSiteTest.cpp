@@ -8,6 +8,7 @@
 // ignored, Escape and a click outside close it when it is dismissible, its
 // links load their pages, and ShowPanel/HidePanel open and close the one
 // panel of a layer or a menu.
+#include "common/PhpSiteServer.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -17,6 +18,7 @@
 #include "model/BriselPageItem.h"
 #include "model/EventEx.h"
 #include "objects/layer/WebLayer.h"
+#include "objects/master/WebInlineFrame.h"
 #include "objects/menu/WebPanelMenu.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +288,83 @@ TEST_P(PanelMenuSiteOnJQuery, PanelsFromEveryEdgeOpenAndCloseAndShowPanelReaches
     EXPECT_TRUE(has(10, "second", "0"));
     EXPECT_TRUE(has(11, "p1", "false")) << "HidePanel closes the menu's panel";
     EXPECT_EQ(evals[17], "\"/second.html\"");
+}
+
+// The panel menu leaves the page's frames where they are: served by php -S,
+// a frame page that counts its requests is asked for once on a page with a
+// pushing and an overlaying panel menu, and the pushing panel still moves
+// the frame along with the page.
+TEST_P(PanelMenuSiteOnJQuery, TheFramesOfThePageLoadOnce)
+{
+    const int jquery = GetParam();
+    CSite site;
+    CBriselPageItem* index = site.AddPage("index", 1, jquery);
+    site.Menu(index, "PanelMenu1", wxRect(20, 20, 160, 40), 0, 0);
+    site.Menu(index, "PanelMenu2", wxRect(220, 20, 160, 40), 1, 1);
+    CWebInlineFrame* frame = site.Add(index, new CWebInlineFrame(wxRect(40, 100, 300, 200)), "InlineFrame1");
+    frame->m_strURL = "frame.php?in=page";
+    // A layer in panel mode holding a frame of its own.
+    CWebLayer* layer = site.Add(index, new CWebLayer(wxRect(600, 300, 220, 300)), "Panel1");
+    layer->m_nMode = CWebLayer::ModePanel;
+    layer->m_colFill = wxColour(200, 220, 240);
+    CWebInlineFrame* inner = site.Add(index, new CWebInlineFrame(wxRect(610, 310, 200, 150)), "InlineFrame2");
+    inner->m_strURL = "frame.php?in=layer";
+    inner->m_nContainerID = layer->m_nObjectID;
+    layer->m_arrChildIDs.push_back(inner->m_nObjectID);
+
+    testutil::CTempDir out;
+    site.doc.GeneratePage(nullptr, index, false, 0, out.Path(), false);
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << site.doc.m_arrGenerationErrors[0];
+    const wxString counter = "<?php\n$file = __DIR__ . '/loads-' . preg_replace('/\\W/', '', $_GET['in']) . '.txt';\n$loads = (int)@file_get_contents($file) + 1;\n"
+                             "file_put_contents($file, (string)$loads);\n?>\n<!DOCTYPE html>\n<html lang=\"en\">"
+                             "<head><title>Frame</title></head><body><p id=\"loads\"><?php echo $loads; ?></p>"
+                             "</body></html>\n";
+    {
+        wxFFile file(out.File("frame.php"), "wb");
+        ASSERT_TRUE(file.IsOpened());
+        file.Write(counter);
+    }
+    CPhpSiteServer server(out.Path());
+    ASSERT_TRUE(server.IsOk());
+    const wxString frameLeft = "Math.round(document.getElementById('InlineFrame1').getBoundingClientRect().left)";
+    auto loads = [](const wxString& in) {
+        return "fetch('loads-" + in + ".txt', {cache: 'no-store'}).then(function(r) { return r.text(); })";
+    };
+    auto opened = [](const wxString& open, const wxString& panel) {
+        return "new Promise(function(done) { " + open + "; var wait = function() { if ($('" + panel +
+               "').data('panel').isBusy) setTimeout(wait, 20); else done(1); }; setTimeout(wait, 20); })";
+    };
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool(
+        "drive-news.js",
+        {server.Url("index.html"),
+         "!!(document.getElementById('PanelMenu1_panel') && window.frames.length == 2 && "
+         "window.frames[0].document.getElementById('loads') && window.frames[1].document.getElementById('loads'))",
+         "window.frames[0].document.getElementById('loads').textContent", loads("page"), frameLeft,
+         // Opened, the pushing panel moves the frame with the page.
+         opened("$('#PanelMenu1').trigger('click')", "#PanelMenu1_panel"), frameLeft, loads("page"),
+         // The layer's panel opens with its frame, which was loaded once.
+         "$('#PanelMenu1').trigger('click'); 1", opened("$('#Panel1').panel('show')", ".bz-panel:has(#InlineFrame2)"),
+         "(function() { var box = $('#InlineFrame2').closest('.bz-panel').get(0).getBoundingClientRect();"
+         " return [$('#InlineFrame2').is(':visible'), Math.round(box.left), Math.round(box.width)].join(); })()",
+         loads("layer")},
+        lines, error))
+        << error << Joined(lines);
+    const wxString all = Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << all;
+    EXPECT_TRUE(Lines(lines, "CONSOLEERROR").empty()) << all;
+    const std::vector<wxString> values = Lines(lines, "VALUE");
+    ASSERT_EQ(values.size(), 10u) << all;
+    EXPECT_EQ(values[8], "\"true,0,220\"") << "the layer's panel shows at the window's edge with its width";
+    EXPECT_EQ(values[9], "\"1\"") << "the layer's frame was asked for once";
+    EXPECT_EQ(values[0], "\"1\"") << "the frame shows its first load";
+    EXPECT_EQ(values[1], "\"1\"") << "the frame page was asked for once";
+    EXPECT_EQ(values[2], "40");
+    long pushed = 0;
+    EXPECT_TRUE(values[4].ToLong(&pushed)) << all;
+    EXPECT_GT(pushed, 40) << all;
+    EXPECT_EQ(values[5], "\"1\"") << "opening the panel loads nothing again";
 }
 
 std::string PanelMenuSiteOnJQueryName(const ::testing::TestParamInfo<int>& info)

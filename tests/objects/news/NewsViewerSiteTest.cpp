@@ -363,7 +363,7 @@ TEST(NewsViewerSite, EverySourceFillsItsViewerThroughTheScriptsOnEveryJQuery)
     }
     ASSERT_EQ(cachedAnswers.size(), 4u) << Joined(lines);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(cachedAnswers[i].StartsWith("200 <?xml")) << cachedAnswers[i];
+        EXPECT_TRUE(cachedAnswers[i].StartsWith("200 {\"items\":[")) << cachedAnswers[i];
     EXPECT_TRUE(cachedAnswers[3].StartsWith("502")) << "a loopback target is refused without the override";
     EXPECT_EQ(fixtures.server.Hits("/cached.xml"), 2) << "three calls within 5 minutes reach the feed once, and "
                                                           "the three-redirect script once";
@@ -396,6 +396,121 @@ TEST(NewsViewerSite, EverySourceFillsItsViewerThroughTheScriptsOnEveryJQuery)
         EXPECT_FALSE(line.StartsWith("NOTICE\t")) << line;
     }
     EXPECT_TRUE(twitterSeen);
+}
+
+// A feed server of an attacker's: feeds that carry script in the XHTML
+// namespace, served as XML documents, and a page that is no feed at all.
+// Opened at the site's own address, the feed scripts run nothing (they send
+// the items as JSON in a sandbox, or refuse), and the viewers on the page
+// still show the items.
+TEST(NewsViewerSite, AHostileFeedRunsNothingOnTheSitesAddress)
+{
+    const std::string script = "<h:script xmlns:h=\"http://www.w3.org/1999/xhtml\">window.__ran=1;alert('ran')"
+                               "</h:script>";
+    const struct
+    {
+        const char* name;
+        const char* path;
+        const char* type;
+        std::string body;
+        int fetch;
+        int items; // shown on the page; -1: the script refuses
+    } feeds[] = {
+        {"RssScript", "/rss.xml", "text/xml",
+         "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>T</title>" + script +
+             "<item><title>First</title><link>https://example.com/1</link><description>One " + script +
+             "</description></item><item><title>Second</title><link>https://example.com/2</link></item>"
+             "</channel></rss>",
+         CWebNewsViewer::FetchCurl, 2},
+        {"AtomScript", "/atom.xml", "application/xhtml+xml",
+         "<?xml version=\"1.0\"?><feed xmlns=\"http://www.w3.org/2005/Atom\"><title>A</title>" + script +
+             "<entry><title>Atom one</title><link href=\"https://example.com/a1\"/><summary>S</summary>" + script +
+             "</entry></feed>",
+         CWebNewsViewer::FetchProxy, 1},
+        {"Page", "/page.xhtml", "application/xhtml+xml",
+         "<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>P</title></head><body>"
+         "<script>window.__ran=1;alert('ran')</script></body></html>",
+         CWebNewsViewer::FetchCurl, -1},
+        {"Entities", "/entities.xml", "text/xml",
+         "<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;\">]>"
+         "<rss version=\"2.0\"><channel><item><title>&b;</title></item></channel></rss>",
+         CWebNewsViewer::FetchCurl, -1},
+    };
+    testutil::CLoopbackHttpServer feedServer;
+    testutil::CTempDir out;
+    newstest::CNewsSite site;
+    for (const auto& feed : feeds)
+    {
+        feedServer.Set(feed.path, feed.type, feed.body);
+        CWebNewsViewer* viewer = site.Add(feed.name, wxRect(10, 10, 300, 200));
+        viewer->m_nDataSource = CWebNewsViewer::SourceRss;
+        viewer->m_nFetchMode = feed.fetch;
+        viewer->m_strUrl = feedServer.Url(feed.path);
+    }
+    site.doc.GeneratePage(nullptr, site.item, true, 0, out.Path(), false);
+    EXPECT_TRUE(site.doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(site.doc.m_arrGenerationErrors, '\n');
+
+    // Each script's address opened on its own, then the page.
+    const wxString node = JsonString(wxString(BRISEL_TEST_TOOLS_DIR) + "/drive-news.js");
+    wxString commands;
+    for (const auto& feed : feeds)
+    {
+        const wxString path = "/" + wxString(feed.name).Lower() + "_feed.php";
+        commands << (commands.empty() ? "" : ",") << "[\"node\", " << node << ", " << JsonString("{php}" + path)
+                 << ", " << JsonString("document.readyState == 'complete'") << ", "
+                 << JsonString("typeof window.__ran") << "]";
+    }
+    // The answers' headers, asked for from the page (a sandboxed answer
+    // has no origin to ask from).
+    wxString answers = "Promise.all([";
+    for (const auto& feed : feeds)
+        answers << (answers.EndsWith("[") ? "" : ", ") << "fetch('" << wxString(feed.name).Lower()
+                << "_feed.php').then(function(r) { return r.status + '|' + r.headers.get('content-type') + '|' + "
+                   "r.headers.get('x-content-type-options') + '|' + r.headers.get('content-security-policy'); })";
+    answers << "])";
+    commands << ", [\"node\", " << node << ", " << JsonString("{php}/index.html") << ", "
+             << JsonString("typeof jQuery !== 'undefined' && $('#RssScript .headline').length > 0 && "
+                           "$('#AtomScript .headline').length > 0")
+             << ", " << JsonString("typeof window.__ran") << ", "
+             << JsonString("$('#RssScript h4 a').map(function() { return $(this).text(); }).get().join(',')") << ", "
+             << JsonString("$('#AtomScript h4 a').attr('href') + '|' + $('#Page .headline').length + '|' + "
+                           "$('#Entities .headline').length + '|' + $('script').filter(function() { return "
+                           "/__ran/.test($(this).text()); }).length")
+             << ", " << JsonString(answers) << "]";
+    const wxString config = wxString::Format("{\"php_port\": %d, \"strict_port\": %d, \"twitter_port\": %d, ",
+                                             FreePort(), FreePort(), FreePort()) +
+                            "\"consumer_key\": \"\", \"consumer_secret\": \"\", \"token\": \"\", \"token_secret\": "
+                            "\"\", \"messages\": [], \"gets\": [], \"commands\": [" +
+                            commands + "]}";
+    wxArrayString lines;
+    ASSERT_TRUE(RunPython(out.Path(), config, lines)) << Joined(lines);
+    ASSERT_NE(lines.Index("DONE"), wxNOT_FOUND) << Joined(lines);
+    for (size_t i = 0; i <= std::size(feeds); ++i)
+    {
+        const int c = static_cast<int>(i);
+        SCOPED_TRACE(i < std::size(feeds) ? feeds[i].name : "the page");
+        EXPECT_TRUE(Values(lines, c, "DIALOG").empty()) << Joined(lines);
+        EXPECT_TRUE(Values(lines, c, "PAGEERROR").empty()) << Joined(lines);
+        const std::vector<wxString> ready = Values(lines, c, "READY");
+        ASSERT_EQ(ready.size(), 1u) << Joined(lines);
+        EXPECT_EQ(ready[0], "true") << Joined(lines);
+        const std::vector<wxString> v = Values(lines, c, "VALUE");
+        ASSERT_GE(v.size(), 1u) << Joined(lines);
+        EXPECT_EQ(v[0], "\"undefined\"") << "nothing of the feed ran";
+        if (i < std::size(feeds))
+            continue;
+        ASSERT_EQ(v.size(), 4u) << Joined(lines);
+        EXPECT_EQ(v[1], "\"First,Second\"");
+        EXPECT_EQ(v[2], "\"https://example.com/a1|0|0|0\"");
+        wxString expected = "[";
+        for (const auto& feed : feeds)
+            expected << (expected == "[" ? "" : ",")
+                     << (feed.items < 0 ? "\"502|text/plain; charset=utf-8|nosniff|sandbox\""
+                                        : "\"200|application/json; charset=utf-8|nosniff|sandbox\"");
+        EXPECT_EQ(v[3], expected + "]");
+    }
+    for (const wxString& line : lines)
+        EXPECT_FALSE(line.StartsWith("NOTICE\t")) << line;
 }
 
 TEST(NewsViewerSite, EachModeMovesItsItemsUnderAHeldClock)
