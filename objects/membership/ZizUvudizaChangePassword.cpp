@@ -199,7 +199,7 @@ wxString CZizUvudizaChangePassword::GetStartofPageHTML()
     messages.m_strConfirm = m_strConfirmPasswordError;
     messages.m_strInvalid = m_strNewPasswordInvalidError;
     messages.m_strOld = m_strOldPasswordInvalidError;
-    return MembershipChangePasswordCode(settings, messages);
+    return MembershipKinds::OwnFormVariables(*this, MembershipChangePasswordCode(settings, messages));
 }
 
 wxString CZizUvudizaChangePassword::GetPublishWarning() const
@@ -219,7 +219,7 @@ void CZizUvudizaChangePassword::WriteHTMLCode(CPageBuffer& out, bool /*publish*/
          << (php ? wxS("<?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?>") : wxS(""))
          << wxS("</td>\r\n</tr>\r\n");
     PasswordForms::CloseHtml(form, html);
-    out += html;
+    out += MembershipKinds::OwnFormVariables(*this, html);
 }
 
 wxString CZizUvudizaChangePassword::GetCSS()

@@ -223,7 +223,7 @@ wxString CZizUvudizaPasswordRecovery::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    return RecoveryCode(false);
+    return MembershipKinds::OwnFormVariables(*this, RecoveryCode(false));
 }
 
 wxString CZizUvudizaPasswordRecovery::GetPublishWarning() const
@@ -274,7 +274,7 @@ void CZizUvudizaPasswordRecovery::WriteHTMLCode(CPageBuffer& out, bool /*publish
     PasswordForms::CloseHtml(form, html);
     if (php)
         html << wxS("<?php } ?>\r\n");
-    out += html;
+    out += MembershipKinds::OwnFormVariables(*this, html);
 }
 
 wxString CZizUvudizaPasswordRecovery::GetCSS()
@@ -289,6 +289,7 @@ wxString CZizUvudizaPasswordRecovery::GetBreakPointCSS(int width, int height, in
 
 bool CZizUvudizaPasswordRecovery::ConvertToForm()
 {
-    const wxString code = MembershipKinds::OnPhpPage(*this) ? RecoveryCode(true) : wxString();
+    const wxString code =
+        MembershipKinds::OnPhpPage(*this) ? MembershipKinds::OwnFormVariables(*this, RecoveryCode(true)) : wxString();
     return PasswordForms::Convert(Form(), wxS("Password Recovery"), code);
 }

@@ -11,6 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipSettings.h"
 #include "objects/script/WebHtml.h"
 
 #include <wx/intl.h>
@@ -238,14 +239,24 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("$page_unlocked = $page_key !== '' && isset($_SESSION['password']) && is_string($_SESSION['password']) "
              "&& hash_equals($page_key, $_SESSION['password']);"));
     line(wxS("$page_failed = false;"));
+    // The failed guesses are counted beside the page itself.
+    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
+         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
     line(wxS("if (!$page_unlocked && MemberIsPost('pagepassword'))"));
     line(wxS("{"));
+    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
+    line(wxS("   if ($page_locked > 0)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginRefused($page_locked);"));
+    line(wxS("   }"));
     line(wxS("   if (MemberTokenValid() && $page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
     line(wxS("   {"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
     line(wxS("      session_regenerate_id(true);"));
     line(wxS("      $_SESSION['password'] = $page_key;"));
     line(wxS("      MemberRedirect(basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : ''));"));
     line(wxS("   }"));
+    line(wxS("   MemberLoginFailed($page_place, 'page', '');"));
     line(wxS("   $page_failed = true;"));
     line(wxS("}"));
     line(wxS("if (!$page_unlocked)"));

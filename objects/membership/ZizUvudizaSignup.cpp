@@ -706,5 +706,5 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << EscapeText(m_strButton) << wxS("</a>");
     html << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd << wxS("</table>") << kLineEnd << wxS("</form>")
          << kLineEnd;
-    out += html;
+    out += MembershipKinds::OwnFormVariables(*this, html);
 }

@@ -144,6 +144,10 @@ struct SLoginPage
     const char* success;
     const char* error;
     const char* database; // the flat file, or the MySQL table
+    // The wrong passwords an account takes before it is locked, for a lock-out
+    // window of two seconds; 0: as many as the page's other checks make
+    // (the guesses are not what those pages try).
+    int failures = 0;
 };
 
 // Texts with a quote, a backslash, a dollar and a double quote stay data.
@@ -152,6 +156,8 @@ const SLoginPage kLoginPages[] = {
     {"flat4", false, 0, 0, false, "it's \\ $x \"in\".html", "", "./it's \\ $db \"x\".php"},
     {"mysql5", true, 1, 600, true, "welcome.html", "sorry.html", "members"},
     {"mysql4", true, 0, 0, false, "welcome.html", "", "members"},
+    {"guessflat", false, 1, 0, false, "welcome.html", "sorry.html", "./guessers.php", 3},
+    {"guessmysql", true, 1, 0, false, "welcome.html", "sorry.html", "members", 3},
 };
 
 SMembershipSettings SettingsOf(const SLoginPage& page, int mysqlPort)
@@ -172,6 +178,9 @@ SMembershipSettings SettingsOf(const SLoginPage& page, int mysqlPort)
     settings.m_strErrorPage = wxString::FromUTF8(page.error);
     settings.m_nSessionTimeout = page.timeout;
     settings.m_bRememberMe = page.rememberMe;
+    settings.m_nLoginFailures = page.failures > 0 ? page.failures : 1000;
+    settings.m_nLockoutSeconds = page.failures > 0 ? 2 : 900;
+    settings.m_nLoginDelayMs = 0;
     return settings;
 }
 
@@ -414,9 +423,9 @@ int RunSite(const char* scanners, std::string& output)
         success.Replace("\\", "\\\\");
         success.Replace("\"", "\\\"");
         config += wxString::Format("%s{\"file\": \"%s.php\", \"mysql\": %s, \"database\": \"%s\", \"timeout\": %ld, "
-                                   "\"rememberme\": %s, \"success\": \"%s\", \"error\": \"%s\"}",
+                                   "\"rememberme\": %s, \"success\": \"%s\", \"error\": \"%s\", \"failures\": %d}",
                                    first ? "" : ", ", page.file, page.mysql ? "true" : "false", database, page.timeout,
-                                   page.rememberMe ? "true" : "false", success, page.error);
+                                   page.rememberMe ? "true" : "false", success, page.error, page.failures);
         first = false;
     }
     config += "]}";
