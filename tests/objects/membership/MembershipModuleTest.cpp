@@ -4,6 +4,7 @@
 // the published pages served by `php -S` against a flat file and a private
 // MariaDB (tests/tools/membership_site.py), with concurrent writers.
 #include "TestPaths.h"
+#include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -12,6 +13,7 @@
 #include "objects/membership/MembershipLogin.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/script/WebHtml.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
@@ -483,4 +485,69 @@ TEST(MembershipLogin, SqlmapFindsNothing)
 TEST(MembershipLogin, WapitiFindsNothing)
 {
     ScanSite("\"wapiti\"", 5u);
+}
+
+// A page guard's refusal is a page of its own in the refused page's
+// language, with its status; a locked login says so the same way. What the
+// module sends passes the markup checker.
+TEST(MembershipLogin, RefusalsArePagesOfTheirOwn)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir dir;
+    const wxString module = WriteModule(dir);
+    const struct
+    {
+        const char* file;
+        const char* call;
+        const char* status;
+        const char* lang;
+        const char* text;
+    } kPages[] = {
+        {"deny-none.html", "MemberDeny();", "403", "en", "<p>Access denied.</p>"},
+        {"deny-de.html", "MemberDeny('de');", "403", "de", "<p lang=\"en\">Access denied.</p>"},
+        {"deny-pt.html", "MemberDeny('pt-BR');", "403", "pt-BR", "<p lang=\"en\">Access denied.</p>"},
+        {"deny-en.html", "MemberDeny('en-GB');", "403", "en-GB", "<p>Access denied.</p>"},
+        {"deny-bad.html", "MemberDeny('x\"><script>');", "403", "en", "<p>Access denied.</p>"},
+        {"locked.html", "MemberLoginRefused(61);", "429", "en", "Please try again in 2 minutes."},
+    };
+    std::vector<wxString> files;
+    for (const auto& page : kPages)
+    {
+        SCOPED_TRACE(page.file);
+        // The status the page ends with (the served guard's type is checked
+        // where the site is served), then the page.
+        const wxString script = dir.File(wxString(page.file) + ".php");
+        WriteText(script, "<?php\r\nrequire '" + module + "';\r\nregister_shutdown_function(function () { "
+                                                        "file_put_contents('" + dir.File(page.file) + ".status', "
+                                                        "http_response_code()); });\r\n" + page.call + "\r\n");
+        EXPECT_EQ(RunCommand("cd " + Quoted(dir.Path()) + " && php " + Quoted(script) + " > " +
+                                 Quoted(dir.File(page.file)),
+                             output),
+                  0)
+            << output;
+        const wxString html = ReadText(dir.File(page.file));
+        const wxString status = ReadText(dir.File(wxString(page.file) + ".status"));
+        EXPECT_EQ(status, page.status);
+        EXPECT_TRUE(html.StartsWith("<!DOCTYPE html>\n<html lang=\"" + wxString(page.lang) + "\">")) << html;
+        EXPECT_TRUE(html.Contains(page.text)) << html;
+        EXPECT_FALSE(html.Contains("<script>")) << html;
+        files.push_back(page.file);
+    }
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(dir.Path(), files);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    // The guard without an access page refuses in its page's language.
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "members", 1);
+    item->m_Page.m_strExtension = "php";
+    item->m_Page.m_strLanguage = "de";
+    auto* guard = new CZizUvudizaProtectedPage(wxRect(0, 0, 48, 48));
+    doc.Add(item, guard);
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberDeny('de');\r\n")) << guard->GetStartofPageHTML();
+    item->m_Page.m_strLanguage.clear();
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberDeny();\r\n"));
+    guard->m_strAccessDeniedPage = "sorry.html";
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberRedirect('sorry.html');\r\n"));
 }
