@@ -161,6 +161,17 @@ class LoginToolsRun(Run):
         self.check(p + 'the unlocked page shows', status == 200 and 'SECRET CONTENT' in body, body[:600])
         status, _, body = self.get('single.php', session)
         self.check(p + 'the old session id stays locked', 'SECRET CONTENT' not in body, body[:300])
+        # Guessing the page password: after five wrong ones even the right
+        # one is refused, saying why.
+        status, headers, body = self.get('single.php')
+        guesser = set_cookies(headers).get('PHPSESSID', ('', ''))[0]
+        fields = [('form_name', 'pagepassword'), ('csrf_token', self.token_of(body))]
+        wrong = [request(self.port, self.page('single.php'), fields + [('password', 'guess%d' % i)],
+                         cookie='PHPSESSID=' + guesser)[0] for i in range(5)]
+        status, headers, body = request(self.port, self.page('single.php'), fields + [('password', 'lemonade')],
+                                        cookie='PHPSESSID=' + guesser)
+        self.check(p + 'five wrong page passwords lock the page\'s password form', wrong == [200] * 5 and status == 429
+                   and 'Too many failed logins' in body and 'SECRET CONTENT' not in body, '%r %s %s' % (wrong, status, body[:300]))
 
         # One password, by HTTP Basic: curl as a browser would, and the
         # header sent by hand.
