@@ -23,6 +23,14 @@
 
 namespace PasswordForms
 {
+wxRect Fitted(const wxRect& rect, const wxSize& minimum)
+{
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, minimum.x);
+    fitted.height = std::max(fitted.height, minimum.y);
+    return fitted;
+}
+
 namespace
 {
 const wxString kLineEnd = wxS("\r\n");
