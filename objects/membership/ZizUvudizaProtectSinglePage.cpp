@@ -309,6 +309,7 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
     line(wxS("$page_hash = ") + Literal(m_strPasswordHash) + wxS(";"));
     line(wxS("$page_user = ") + Literal(m_strUsername) + wxS(";"));
     line(wxS("$auth_user = isset($_SERVER['PHP_AUTH_USER']) && is_string($_SERVER['PHP_AUTH_USER']) ? "
@@ -324,9 +325,31 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("      list($auth_user, $auth_password) = $auth_pair;"));
     line(wxS("   }"));
     line(wxS("}"));
+    // Guesses sent with the request are limited as on the password form.
+    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
+         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
+    line(wxS("if ($auth_user !== null)"));
+    line(wxS("{"));
+    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
+    line(wxS("   if ($page_locked > 0)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginRefused($page_locked);"));
+    line(wxS("   }"));
+    line(wxS("}"));
     line(wxS("$login_successful = $page_hash !== '' && $auth_user !== null && $auth_password !== null"));
     line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && password_verify($auth_password, "
              "$page_hash);"));
+    line(wxS("if ($auth_user !== null)"));
+    line(wxS("{"));
+    line(wxS("   if ($login_successful)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
+    line(wxS("   }"));
+    line(wxS("   else"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginFailed($page_place, 'page', '');"));
+    line(wxS("   }"));
+    line(wxS("}"));
     line(wxS("if (!$login_successful)"));
     line(wxS("{"));
     line(wxS("   header('WWW-Authenticate: Basic realm=\"") + EscapePHPString(realm) + wxS("\", charset=\"UTF-8\"');"));

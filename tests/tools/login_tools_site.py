@@ -196,6 +196,15 @@ class LoginToolsRun(Run):
         except urllib.error.HTTPError as error:
             code = error.code
         self.check(p + 'a password with colons after the first is compared whole', code == 401, str(code))
+        # Two wrong guesses so far; three more lock the page, the right
+        # password too.
+        codes = [subprocess.run(['curl', '-s', '-o', '/dev/null', '-w', '%{http_code}', '-u', 'anyone:guess%d' % i, url],
+                                capture_output=True, text=True).stdout for i in range(3)]
+        result = subprocess.run(['curl', '-s', '-w', '\n%{http_code}', '-u', 'anyone:lemonade', url], capture_output=True,
+                                text=True)
+        self.check(p + 'five wrong Basic passwords lock the page', codes == ['401'] * 3 and result.stdout.endswith('\n429')
+                   and 'Too many failed logins' in result.stdout and 'SECRET CONTENT' not in result.stdout,
+                   '%r %s' % (codes, result.stdout[-300:]))
 
         time.sleep(max(0.0, lapses - time.time()))
         status, _, _ = self.get('welcome.php', short)
