@@ -1031,6 +1031,7 @@ if (!function_exists('MemberString'))
          $entries = json_decode((string)substr((string)$text, strlen(MemberFileGuard()) + 2), true);
          $entries = is_array($entries) ? $entries : array();
          // Counters past their window are forgotten.
+         $count = count($entries);
          foreach ($entries as $key => $entry)
          {
             if (!is_array($entry) || !isset($entry['last']) || $now - (int)$entry['last'] > $window)
@@ -1039,7 +1040,8 @@ if (!function_exists('MemberString'))
             }
          }
          $mine = array_intersect_key($entries, array_flip($keys));
-         $entries = array_replace($entries, $change($mine));
+         $changes = $change($mine);
+         $entries = array_replace($entries, $changes);
          foreach ($entries as $key => $entry)
          {
             if ($entry === null)
@@ -1047,11 +1049,15 @@ if (!function_exists('MemberString'))
                unset($entries[$key]);
             }
          }
-         $text = MemberFileGuard() . "\r\n" . json_encode($entries);
-         ftruncate($handle, 0);
-         rewind($handle);
-         fwrite($handle, $text);
-         fflush($handle);
+         // A look that changes nothing writes nothing.
+         if (count($changes) > 0 || count($entries) !== $count)
+         {
+            $text = MemberFileGuard() . "\r\n" . json_encode($entries);
+            ftruncate($handle, 0);
+            rewind($handle);
+            fwrite($handle, $text);
+            fflush($handle);
+         }
          flock($handle, LOCK_UN);
          fclose($handle);
          return true;
@@ -1140,6 +1146,8 @@ if (!function_exists('MemberString'))
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
       $keys = MemberLoginKeys($scope, $account);
+      // Most logins follow no failure: their look at the counters writes
+      // nothing.
       MemberCounters($store, array($keys['account']), $limits['window'], function ($entries) use ($keys) {
          return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
       });
