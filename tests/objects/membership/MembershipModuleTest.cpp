@@ -551,3 +551,34 @@ TEST(MembershipLogin, RefusalsArePagesOfTheirOwn)
     guard->m_strAccessDeniedPage = "sorry.html";
     EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberRedirect('sorry.html');\r\n"));
 }
+
+// The limits of guessing passwords ride with the store the pages write:
+// the defaults, and out-of-range values brought into range.
+TEST(MembershipLogin, StoresCarryTheLimitsOfGuessing)
+{
+    const struct
+    {
+        int failures;
+        long window;
+        int delay;
+        const char* expected;
+    } kLimits[] = {
+        {5, 900, 250, "array('failures' => 5, 'window' => 900, 'delay' => 250)"},
+        {0, 0, -1, "array('failures' => 1, 'window' => 1, 'delay' => 0)"},
+        {5000, 99999999L, 10000, "array('failures' => 1000, 'window' => 2592000, 'delay' => 4000)"},
+    };
+    for (const auto& limits : kLimits)
+    {
+        SMembershipSettings settings;
+        settings.m_nLoginFailures = limits.failures;
+        settings.m_nLockoutSeconds = limits.window;
+        settings.m_nLoginDelayMs = limits.delay;
+        EXPECT_EQ(MembershipLoginLimitsCode(settings), limits.expected);
+        EXPECT_TRUE(MembershipStoreCode(settings).EndsWith(wxString(", 'logins' => ") + limits.expected + ")"));
+        settings.m_bMySQL = true;
+        settings.m_strMySQLTable = "members";
+        EXPECT_TRUE(MembershipStoreCode(settings).EndsWith(wxString(", 'logins' => ") + limits.expected + ")"));
+    }
+    const SMembershipSettings defaults;
+    EXPECT_EQ(MembershipLoginLimitsCode(defaults), kLimits[0].expected);
+}
