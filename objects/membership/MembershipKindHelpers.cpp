@@ -134,8 +134,62 @@ CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const 
     return snippet;
 }
 
-wxString DenyCode(const wxString& resolvedLink)
+wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink)
 {
-    return MembershipAccessDeniedCode(resolvedLink);
+    return MembershipAccessDeniedCode(resolvedLink,
+                                      object.m_pPageItem ? object.m_pPageItem->m_Page.m_strLanguage : wxString());
+}
+
+wxString OwnVariables(const CBriselObject& object, const wxString& code, std::initializer_list<const char*> names)
+{
+    // The id as an identifier: letters, digits and "_" stay, any other
+    // character becomes "_" and its code, so that two ids stay two names.
+    wxString suffix;
+    for (wxUniChar c : object.m_strID)
+    {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            suffix += c;
+        else
+            suffix << wxS("_") << wxString::Format(wxS("%X"), static_cast<unsigned>(c.GetValue())) << wxS("_");
+    }
+    if (suffix.empty())
+        return code;
+    auto identifierChar = [](wxUniChar c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    wxString renamed;
+    renamed.reserve(code.length() + 64);
+    const size_t length = code.length();
+    size_t i = 0;
+    while (i < length)
+    {
+        const wxUniChar c = code[i];
+        if (c != '$')
+        {
+            renamed += c;
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < length && identifierChar(code[end]))
+            ++end;
+        const wxString name = code.Mid(i + 1, end - i - 1);
+        renamed << wxS("$") << name;
+        for (const char* own : names)
+            if (name == own)
+            {
+                renamed << wxS("_") << suffix;
+                break;
+            }
+        i = end;
+    }
+    return renamed;
+}
+
+wxString OwnFormVariables(const CBriselObject& object, const wxString& code)
+{
+    return OwnVariables(object, code,
+                        {"error_message", "db_username", "db_email", "db_fullname", "db_extra", "member_reset",
+                         "member_reset_user", "member_reset_token", "member_record", "member_status"});
 }
 } // namespace MembershipKinds

@@ -10,6 +10,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class CBriselObject;
 class CBriselDoc;
 class CBriselPageItem;
@@ -51,6 +53,14 @@ wxColour ColourValue(wxPGProperty* property, const wxColour& stored);
 CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const wxString& description,
                      const wxString& html);
 // The PHP of a page guard's refusal: a redirect to the resolved link, or
-// "Access denied." when there is none.
-wxString DenyCode(const wxString& resolvedLink);
+// a refusal page in the language of the object's page when there is none.
+wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink);
+// The PHP variables a membership form reads in its page (its message, the
+// values it shows) are its own: code with each variable of names ("$name"
+// as a whole identifier) renamed to "$name_" and the object's id made an
+// identifier, so that two membership forms on one page never reset or show
+// each other's message. Code of an object without an id stays as it is.
+wxString OwnVariables(const CBriselObject& object, const wxString& code, std::initializer_list<const char*> names);
+// The variables of a form's message and of the values it shows.
+wxString OwnFormVariables(const CBriselObject& object, const wxString& code);
 } // namespace MembershipKinds

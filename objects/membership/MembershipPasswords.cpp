@@ -69,6 +69,12 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          MemberFormExpired();
       }
+      // Without its database no member counts as logged in: the page says
+      // why.
+      if (MemberIsFile($store) && !is_file((string)$store['file']))
+      {
+         return 'User database not found!';
+      }
       if (!MemberLoggedIn())
       {
          return $messages['notloggedin'];
@@ -208,11 +214,40 @@ if (!function_exists('MemberRecoveryRequest'))
       }
       return true;
    }
+   // Sends the visitor on to url and ends the answer, while the script goes
+   // on with what the visitor must not wait for (nor time).
+   function MemberRedirectAndGoOn($url)
+   {
+      $url = str_replace(array("\r", "\n", "\0"), '', (string)$url);
+      if ($url === '')
+      {
+         $url = basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '');
+      }
+      ignore_user_abort(true);
+      if (session_status() == PHP_SESSION_ACTIVE)
+      {
+         session_write_close();
+      }
+      header('Location: ' . $url);
+      header('Content-Length: 0');
+      header('Connection: close');
+      while (ob_get_level() > 0)
+      {
+         ob_end_flush();
+      }
+      flush();
+      if (function_exists('fastcgi_finish_request'))
+      {
+         fastcgi_finish_request();
+      }
+   }
    // The post of an address: every active record holding exactly that
    // address gets a new one-hour token (unless one under five minutes old
    // stands) and a mail with its link. The answer is success_page whether
-   // or not the address is a member's; an address that is none goes to
-   // error_page.
+   // or not the address is a member's, after the same work for both: a
+   // token and its code (one that stores nowhere for a stranger), one write
+   // of the store, and the mails queued, sent only after the answer. An
+   // address that is none goes to error_page.
    function MemberRecoveryRequest($store, $success_page, $error_page, $mail)
    {
       if (!MemberTokenValid())
@@ -233,34 +268,76 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberRedirect($error_page);
       }
-      $done = array();
+      $targets = array();
       foreach ($found as $record)
       {
-         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($done[$record['username']]))
+         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
+            || MemberResetExpiry($record['code']) - time() > 3300)
          {
             continue;
          }
-         $done[$record['username']] = true;
-         if (MemberResetExpiry($record['code']) - time() > 3300)
-         {
-            continue;
-         }
-         $token = bin2hex(random_bytes(32));
-         if (MemberUpdate($store, 'username', $record['username'], array('code' => MemberResetCode($token, time() + 3600))) !== 'ok')
-         {
-            error_log('A recovery token could not be stored.');
-            continue;
-         }
-         MemberSendResetMail($record, MemberResetLink($mail['site'], $record['username'], $token), $mail);
+         $targets[$record['username']] = $record;
       }
-      MemberRedirect($success_page);
+      // A stranger's address takes the steps of a member's with a name
+      // that no record has (an empty one).
+      $codes = array();
+      $queue = array();
+      foreach (count($targets) > 0 ? $targets : array('' => null) as $username => $record)
+      {
+         $token = bin2hex(random_bytes(32));
+         $codes[(string)$username] = MemberResetCode($token, time() + 3600);
+         if ($record !== null)
+         {
+            $queue[] = array($record, MemberResetLink($mail['site'], (string)$username, $token));
+         }
+      }
+      if (MemberRecoveryStore($store, $email, $codes) !== 'ok')
+      {
+         error_log('A recovery token could not be stored.');
+         $queue = array();
+      }
+      MemberRedirectAndGoOn($success_page);
+      foreach ($queue as $job)
+      {
+         MemberSendResetMail($job[0], $job[1], $mail);
+      }
+      exit;
+   }
+   // Stores each code of codes (user name => code) in the records of that
+   // name holding email, in one write of the store whether or not a record
+   // takes one.
+   function MemberRecoveryStore($store, $email, $codes)
+   {
+      if (MemberIsFile($store))
+      {
+         return MemberFileChange($store, function ($lines) use ($email, $codes) {
+            foreach ($lines as $number => $line)
+            {
+               $fields = MemberLineFields($line);
+               if ($fields !== false && $fields[0] !== '' && isset($codes[$fields[0]]) && $fields[2] === $email)
+               {
+                  $fields = array_pad($fields, 6, '');
+                  $fields[5] = MemberFieldText($codes[$fields[0]]);
+                  $lines[$number] = implode('|', $fields);
+               }
+            }
+            return $lines;
+         });
+      }
+      return MemberDatabase($store, function ($db, $table) use ($email, $codes) {
+         foreach ($codes as $username => $code)
+         {
+            MemberStatement($db, 'UPDATE ' . $table . ' SET code = ? WHERE username = ? AND email = ?', array($code, (string)$username, $email));
+         }
+         return 'ok';
+      });
    }
    // A request with a link's user and token: false when it has none; a
    // wrong, used or lapsed link goes to error_page. A post of the
    // set-password form with two good entries stores the new password,
-   // ends the token and goes to success_page; otherwise error_message
+   // ends the token and goes to success_page; otherwise problem
    // tells why and the form is shown again.
-   function MemberResetState($store, $success_page, $error_page, $messages, &$error_message, &$username, &$token)
+   function MemberResetState($store, $success_page, $error_page, $messages, &$problem, &$username, &$token)
    {
       $posted = MemberIsPost('resetpasswordform');
       if (!$posted && !isset($_GET['user']) && !isset($_GET['token']))
@@ -290,8 +367,8 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberFormExpired();
       }
-      $error_message = MemberNewPasswordProblem($messages);
-      if ($error_message !== '')
+      $problem = MemberNewPasswordProblem($messages);
+      if ($problem !== '')
       {
          return true;
       }
@@ -307,7 +384,7 @@ if (!function_exists('MemberRecoveryRequest'))
       MemberRedirect($success_page);
    }
    // The set-password form as a page of its own.
-   function MemberResetPage($error_message, $username, $token)
+   function MemberResetPage($problem, $username, $token)
    {
       $h = function ($text) { return htmlspecialchars((string)$text, ENT_QUOTES, 'UTF-8'); };
       header('Content-Type: text/html; charset=utf-8');
@@ -317,7 +394,7 @@ if (!function_exists('MemberRecoveryRequest'))
       echo '<input type="hidden" name="user" value="' . $h($username) . '"><input type="hidden" name="token" value="' . $h($token) . "\">\r\n";
       echo "<p><label for=\"newpassword\">New Password:</label> <input type=\"password\" name=\"newpassword\" id=\"newpassword\" autocomplete=\"new-password\"></p>\r\n";
       echo "<p><label for=\"confirmpassword\">Confirm New Password:</label> <input type=\"password\" name=\"confirmpassword\" id=\"confirmpassword\" autocomplete=\"new-password\"></p>\r\n";
-      echo '<p>' . $h($error_message) . "</p>\r\n<p><input type=\"submit\" name=\"submit\" value=\"Submit\"></p>\r\n</form>\r\n</body>\r\n</html>\r\n";
+      echo '<p>' . $h($problem) . "</p>\r\n<p><input type=\"submit\" name=\"submit\" value=\"Submit\"></p>\r\n</form>\r\n</body>\r\n</html>\r\n";
       exit;
    }
 }

@@ -37,18 +37,27 @@ bool IsMemberTableName(const wxString& name)
     return true;
 }
 
+wxString MembershipLoginLimitsCode(const SMembershipSettings& settings)
+{
+    return wxString::Format(wxS("array('failures' => %d, 'window' => %ld, 'delay' => %d)"),
+                            std::clamp(settings.m_nLoginFailures, 1, 1000),
+                            std::clamp(settings.m_nLockoutSeconds, 1L, 30L * 24 * 3600),
+                            std::clamp(settings.m_nLoginDelayMs, 0, 4000));
+}
+
 wxString MembershipStoreCode(const SMembershipSettings& settings)
 {
     const int extras = settings.m_nExtraFields < 0 ? 0 : std::min(settings.m_nExtraFields, 100);
+    const wxString logins = MembershipLoginLimitsCode(settings);
     if (!settings.m_bMySQL)
-        return wxString::Format(wxS("array('type' => 'file', 'file' => %s, 'extras' => %d)"),
-                                Literal(WithoutLineBreaks(settings.m_strDatabaseFile)), extras);
+        return wxString::Format(wxS("array('type' => 'file', 'file' => %s, 'extras' => %d, 'logins' => %s)"),
+                                Literal(WithoutLineBreaks(settings.m_strDatabaseFile)), extras, logins);
     const wxString table = IsMemberTableName(settings.m_strMySQLTable) ? settings.m_strMySQLTable : wxString();
     return wxString::Format(wxS("array('type' => 'mysql', 'server' => %s, 'username' => %s, 'password' => %s, "
-                                "'database' => %s, 'table' => %s, 'extras' => %d)"),
+                                "'database' => %s, 'table' => %s, 'extras' => %d, 'logins' => %s)"),
                             Literal(WithoutLineBreaks(settings.m_strMySQLServer)),
                             Literal(settings.m_strMySQLUsername), Literal(settings.m_strMySQLPassword),
-                            Literal(settings.m_strMySQLDatabase), Literal(table), extras);
+                            Literal(settings.m_strMySQLDatabase), Literal(table), extras, logins);
 }
 
 wxString MembershipPageCode(const wxString& link)
@@ -57,10 +66,13 @@ wxString MembershipPageCode(const wxString& link)
     return line.empty() ? wxString(wxS("basename(__FILE__)")) : Literal(line);
 }
 
-wxString MembershipAccessDeniedCode(const wxString& link)
+wxString MembershipAccessDeniedCode(const wxString& link, const wxString& language)
 {
     const wxString line = WithoutLineBreaks(link);
-    return line.empty() ? wxString(wxS("MemberDeny();")) : wxS("MemberRedirect(") + Literal(line) + wxS(");");
+    if (!line.empty())
+        return wxS("MemberRedirect(") + Literal(line) + wxS(");");
+    const wxString tag = WithoutLineBreaks(language).Strip(wxString::both);
+    return tag.empty() ? wxString(wxS("MemberDeny();")) : wxS("MemberDeny(") + Literal(tag) + wxS(");");
 }
 
 wxArrayString MembershipSettingsProblems(const SMembershipSettings& settings)

@@ -31,14 +31,26 @@ struct SMembershipSettings
     long m_nSessionTimeout = 0;
     // "Display RememberMe".
     bool m_bRememberMe = false;
+    // The limits of guessing passwords: after this many wrong passwords
+    // for one account (four times as many from one address) within the
+    // lock-out window, guesses are refused until the window has passed
+    // since the last one; each wrong guess waits the delay, doubled with
+    // every further one.
+    int m_nLoginFailures = 5;
+    long m_nLockoutSeconds = 900;
+    int m_nLoginDelayMs = 250;
 };
 
 // Whether name may name the member table: letters, digits and "_" only.
 bool IsMemberTableName(const wxString& name);
 
-// The member store as a PHP expression (the module's store array). A table
-// name that is not allowed is written empty, which the module refuses.
+// The member store as a PHP expression (the module's store array, with the
+// limits of guessing passwords). A table name that is not allowed is
+// written empty, which the module refuses.
 wxString MembershipStoreCode(const SMembershipSettings& settings);
+
+// The limits of guessing passwords as the module's 'logins' array.
+wxString MembershipLoginLimitsCode(const SMembershipSettings& settings);
 
 // A resolved page link as a PHP expression: the escaped literal without
 // line breaks, or the page itself ("basename(__FILE__)") when it is empty.
@@ -46,9 +58,9 @@ wxString MembershipPageCode(const wxString& link);
 
 // What a page guard does with a visitor it does not admit, as a PHP
 // statement: a redirect to the resolved access page, or, when there is
-// none, a refusal with a short text (a redirect to nowhere would send the
-// visitor round in circles).
-wxString MembershipAccessDeniedCode(const wxString& link);
+// none, a refusal page of its own in language, the refused page's language
+// (a redirect to nowhere would send the visitor round in circles).
+wxString MembershipAccessDeniedCode(const wxString& link, const wxString& language = wxString());
 
 // The longest session timeout a page takes (a year, in seconds); longer
 // ones and negative ones are written as this and 0.

@@ -23,6 +23,14 @@
 
 namespace PasswordForms
 {
+wxRect Fitted(const wxRect& rect, const wxSize& minimum)
+{
+    wxRect fitted = rect;
+    fitted.width = std::max(fitted.width, minimum.x);
+    fitted.height = std::max(fitted.height, minimum.y);
+    return fitted;
+}
+
 namespace
 {
 const wxString kLineEnd = wxS("\r\n");
@@ -575,8 +583,9 @@ bool Convert(const SForm& form, const wxString& description, const wxString& sta
             message->m_strHtml = wxS("<span style=\"color:#FF0000;font-family:") +
                                  ToSafeAttribute(GetQuotedFontName(face, true)) + wxS(";font-size:") +
                                  PointToPixel(size) +
-                                 wxS("px;\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); "
-                                     "?></span>");
+                                 MembershipKinds::OwnFormVariables(
+                                     object, wxS("px;\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, "
+                                                 "'UTF-8'); ?></span>"));
         child(message);
     }
     // A picture or link button becomes a push button of the submit

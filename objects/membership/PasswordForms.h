@@ -86,6 +86,48 @@ struct SForm
     bool minimumUsesImageWidth = true;
 };
 
+// The record over the fields both password forms name alike (everything
+// but the rows, the message and the names the form is published under).
+template <class Kind>
+SForm SharedFields(Kind& kind)
+{
+    SForm form;
+    form.object = &kind;
+    form.styleBorderWidth = &kind.m_nStyleBorderWidth;
+    form.bold = &kind.m_bBold;
+    form.italic = &kind.m_bItalic;
+    form.underline = &kind.m_bUnderline;
+    form.buttonImage = &kind.m_strButtonImage;
+    form.button = &kind.m_strButton;
+    form.buttonType = &kind.m_nButtonType;
+    form.image = &kind.m_ButtonImage;
+    form.editboxHeight = &kind.m_nEditboxHeight;
+    form.editboxWidth = &kind.m_nEditboxWidth;
+    form.buttonHeight = &kind.m_nButtonHeight;
+    form.buttonWidth = &kind.m_nButtonWidth;
+    form.buttonBorderWidth = &kind.m_nButtonBorderWidth;
+    form.buttonBackground = &kind.m_colButtonBackground;
+    form.buttonBorder = &kind.m_colButtonBorder;
+    form.editboxBorderWidth = &kind.m_nEditboxBorderWidth;
+    form.editboxBackground = &kind.m_colEditboxBackground;
+    form.editboxBorder = &kind.m_colEditboxBorder;
+    form.spacing = &kind.m_nSpacing;
+    form.title = &kind.m_strTitle;
+    form.titleColour = &kind.m_colTitle;
+    form.titleBack = &kind.m_colTitleBack;
+    form.mySQL = &kind.m_bMySQL;
+    form.databaseFile = &kind.m_strDatabaseFile;
+    form.mySQLServer = &kind.m_strMySQLServer;
+    form.mySQLUsername = &kind.m_strMySQLUsername;
+    form.mySQLPassword = &kind.m_strMySQLPassword;
+    form.mySQLDatabase = &kind.m_strMySQLDatabase;
+    form.mySQLTable = &kind.m_strMySQLTable;
+    return form;
+}
+
+// rect grown to the form's minimum size where it is smaller.
+wxRect Fitted(const wxRect& rect, const wxSize& minimum);
+
 struct SLayout
 {
     wxRect title;

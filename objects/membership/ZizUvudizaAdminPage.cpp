@@ -84,15 +84,22 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    $action = MemberPost('action');
    if ($action === 'login')
    {
+      // Guessing is limited as on the login form: a locked page answers
+      // no guess, right or wrong.
+      $locked = MemberLoginLocked($member_store, 'admin', '');
+      if ($locked > 0)
+      {
+         MemberLoginRefused($locked);
+      }
       $password = MemberPost('admin_password');
       if (ADMIN_PASS_HASH !== '' && $password !== '' && password_verify($password, ADMIN_PASS_HASH))
       {
+         MemberLoginSucceeded($member_store, 'admin', '');
          session_regenerate_id(true);
          $_SESSION['admin_until'] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
-      // A wrong guess costs time.
-      sleep(1);
+      MemberLoginFailed($member_store, 'admin', '');
       $admin_message = 'The password is not right.';
    }
    else if (!$signed_in)
@@ -121,9 +128,20 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
       $changes = array('username' => $username, 'fullname' => MemberFieldText(MemberPost('fullname')),
          'email' => MemberFieldText(MemberPost('email')), 'active' => MemberPost('active') === '0' ? '0' : '1',
          'extra' => AdminPostedExtras($member_fields));
+      $too_long = MemberTooLong($changes);
       if ($username === '')
       {
          $admin_message = 'The user name may not be empty.';
+      }
+      else if ($username !== trim($username))
+      {
+         $admin_message = 'The user name may not begin or end with a blank.';
+      }
+      else if ($too_long !== null)
+      {
+         $limits = MemberFieldLimits();
+         $admin_message = is_int($too_long) ? 'Field ' . ($too_long + 1) . ' may hold at most ' . $limits['extra'] . ' characters.'
+            : 'The ' . array('username' => 'user name', 'email' => 'e-mail address', 'fullname' => 'full name')[$too_long] . ' may hold at most ' . $limits[$too_long] . ' characters.';
       }
       else if ($action === 'create' && $password === '')
       {

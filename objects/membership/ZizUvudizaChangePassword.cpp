@@ -35,41 +35,11 @@ void CZizUvudizaChangePassword::CommonConstruct()
 
 PasswordForms::SForm CZizUvudizaChangePassword::Form()
 {
-    PasswordForms::SForm form;
-    form.object = this;
-    form.styleBorderWidth = &m_nStyleBorderWidth;
-    form.bold = &m_bBold;
-    form.italic = &m_bItalic;
-    form.underline = &m_bUnderline;
-    form.buttonImage = &m_strButtonImage;
-    form.button = &m_strButton;
-    form.buttonType = &m_nButtonType;
-    form.image = &m_ButtonImage;
+    PasswordForms::SForm form = PasswordForms::SharedFields(*this);
     form.rows = {{&m_strPasswordLabel, "password", "password", "current-password"},
                  {&m_strNewPasswordLabel, "newpassword", "password", "new-password"},
                  {&m_strConfirmPasswordLabel, "confirmpassword", "password", "new-password"}};
     form.message = &m_strConfirmPasswordError;
-    form.editboxHeight = &m_nEditboxHeight;
-    form.editboxWidth = &m_nEditboxWidth;
-    form.buttonHeight = &m_nButtonHeight;
-    form.buttonWidth = &m_nButtonWidth;
-    form.buttonBorderWidth = &m_nButtonBorderWidth;
-    form.buttonBackground = &m_colButtonBackground;
-    form.buttonBorder = &m_colButtonBorder;
-    form.editboxBorderWidth = &m_nEditboxBorderWidth;
-    form.editboxBackground = &m_colEditboxBackground;
-    form.editboxBorder = &m_colEditboxBorder;
-    form.spacing = &m_nSpacing;
-    form.title = &m_strTitle;
-    form.titleColour = &m_colTitle;
-    form.titleBack = &m_colTitleBack;
-    form.mySQL = &m_bMySQL;
-    form.databaseFile = &m_strDatabaseFile;
-    form.mySQLServer = &m_strMySQLServer;
-    form.mySQLUsername = &m_strMySQLUsername;
-    form.mySQLPassword = &m_strMySQLPassword;
-    form.mySQLDatabase = &m_strMySQLDatabase;
-    form.mySQLTable = &m_strMySQLTable;
     form.formName = "changepasswordform";
     form.postName = "changepassword";
     form.buttonName = "changepassword";
@@ -117,11 +87,7 @@ wxSize CZizUvudizaChangePassword::MinimumSize()
 
 void CZizUvudizaChangePassword::MoveTo(const wxRect& rect, CBriselView* view)
 {
-    const wxSize minimum = MinimumSize();
-    wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, minimum.x);
-    fitted.height = std::max(fitted.height, minimum.y);
-    CBriselObject::MoveTo(fitted, view);
+    CBriselObject::MoveTo(PasswordForms::Fitted(rect, MinimumSize()), view);
 }
 
 void CZizUvudizaChangePassword::Draw(wxDC* dc)
@@ -199,7 +165,7 @@ wxString CZizUvudizaChangePassword::GetStartofPageHTML()
     messages.m_strConfirm = m_strConfirmPasswordError;
     messages.m_strInvalid = m_strNewPasswordInvalidError;
     messages.m_strOld = m_strOldPasswordInvalidError;
-    return MembershipChangePasswordCode(settings, messages);
+    return MembershipKinds::OwnFormVariables(*this, MembershipChangePasswordCode(settings, messages));
 }
 
 wxString CZizUvudizaChangePassword::GetPublishWarning() const
@@ -219,7 +185,7 @@ void CZizUvudizaChangePassword::WriteHTMLCode(CPageBuffer& out, bool /*publish*/
          << (php ? wxS("<?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?>") : wxS(""))
          << wxS("</td>\r\n</tr>\r\n");
     PasswordForms::CloseHtml(form, html);
-    out += html;
+    out += MembershipKinds::OwnFormVariables(*this, html);
 }
 
 wxString CZizUvudizaChangePassword::GetCSS()

@@ -50,7 +50,7 @@ wxString CZizUvudizaEditProfile::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    return EditProfileCode();
+    return MembershipKinds::OwnFormVariables(*this, EditProfileCode());
 }
 
 wxString CZizUvudizaEditProfile::EditProfileCode()
@@ -59,7 +59,7 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     const SCustomProfileFieldNames names = CustomProfileFieldNames(m_arrCustomFields);
     // Without an access page a stranger gets a refusal, not a redirect to
     // the page itself.
-    const wxString deny = MembershipAccessDeniedCode(settings.m_strAccessDeniedPage);
+    const wxString deny = MembershipKinds::DenyCode(*this, settings.m_strAccessDeniedPage);
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));

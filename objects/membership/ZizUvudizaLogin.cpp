@@ -10,6 +10,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
 
@@ -522,9 +523,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 wxString CZizUvudizaLogin::GetCSS()
 {
     const wxString selector = EscapeCSSIdentifier(m_strID);
-    const wxString fontFamily = GetQuotedFontName(m_strFontFamily, false);
-    const wxString weight = wxS("   font-weight: ") + wxString(m_bBold ? wxS("bold") : wxS("normal")) + wxS(";");
-    const wxString fontSize = wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;");
+    const MembershipKinds::SFormPartsLook look = MembershipKinds::FormPartsLookOf(*this);
     wxString css;
     auto line = [&css](const wxString& text) { css << text << kLineEnd; };
     line(wxS("#") + selector);
@@ -535,11 +534,7 @@ wxString CZizUvudizaLogin::GetCSS()
     line(wxS("   border-style: solid;"));
     line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
     line(wxS("   border-spacing: ") + Number(m_nSpacing) + wxS("px;"));
-    line(wxS("   font-family: ") + fontFamily + wxS(";"));
-    line(weight);
-    line(fontSize);
-    if (m_bItalic)
-        line(wxS("   font-style: italic;"));
+    css << MembershipKinds::FormFontCss(look);
     line(wxS("   text-align: ") +
          wxString(m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 0 ? wxS("left") : wxS("right")) +
          wxS(";"));
@@ -549,36 +544,7 @@ wxString CZizUvudizaLogin::GetCSS()
     line(wxS("   height: ") + Number(m_rect.height - m_nMarginTop - m_nMarginBottom) + wxS("px;"));
     css << GetAnimationCSS();
     line(wxS("}"));
-    line(wxS(".") + selector + wxS("_header"));
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(m_colTitleBack) + wxS(";"));
-    line(wxS("   color: ") + RGB2String(m_colTitle) + wxS(";"));
-    line(wxS("   text-align: center;"));
-    line(wxS("}"));
-    auto box = [&](const wxString& suffix, const wxColour& back, const wxColour& border, int borderWidth, int width,
-                   int height) {
-        line(wxS(".") + selector + suffix);
-        line(wxS("{"));
-        line(wxS("   background-color: ") + RGB2String(back) + wxS(";"));
-        line(wxS("   border-color: ") + RGB2String(border) + wxS(";"));
-        line(wxS("   border-width: ") + Number(borderWidth) + wxS("px;"));
-        line(wxS("   border-style: solid;"));
-        line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
-        line(wxS("   font-family: ") + fontFamily + wxS(";"));
-        line(weight);
-        line(fontSize);
-        if (m_bItalic)
-            line(wxS("   font-style: italic;"));
-        if (m_bUnderline)
-            line(wxS("   text-decoration: underline;"));
-        line(wxS("   width: ") + Number(width) + wxS("px;"));
-        line(wxS("   height: ") + Number(height) + wxS("px;"));
-        line(wxS("}"));
-    };
-    box(wxS("_input"), m_colEditboxBackground, m_colEditboxBorder, m_nEditboxBorderWidth, m_nEditboxWidth,
-        m_nEditboxHeight);
-    box(wxS("_button"), m_colButtonBackground, m_colButtonBorder, m_nButtonBorderWidth, m_nButtonWidth,
-        m_nButtonHeight);
+    css << MembershipKinds::FormPartsCss(selector, look);
     css << GetTransitionCSS(false);
     return css;
 }

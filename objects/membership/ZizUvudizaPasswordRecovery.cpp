@@ -47,39 +47,9 @@ void CZizUvudizaPasswordRecovery::CommonConstruct()
 
 PasswordForms::SForm CZizUvudizaPasswordRecovery::Form()
 {
-    PasswordForms::SForm form;
-    form.object = this;
-    form.styleBorderWidth = &m_nStyleBorderWidth;
-    form.bold = &m_bBold;
-    form.italic = &m_bItalic;
-    form.underline = &m_bUnderline;
-    form.buttonImage = &m_strButtonImage;
-    form.button = &m_strButton;
-    form.buttonType = &m_nButtonType;
-    form.image = &m_ButtonImage;
+    PasswordForms::SForm form = PasswordForms::SharedFields(*this);
     form.rows = {{&m_strEmailLabel, "email", "email", "email"}};
     form.message = nullptr;
-    form.editboxHeight = &m_nEditboxHeight;
-    form.editboxWidth = &m_nEditboxWidth;
-    form.buttonHeight = &m_nButtonHeight;
-    form.buttonWidth = &m_nButtonWidth;
-    form.buttonBorderWidth = &m_nButtonBorderWidth;
-    form.buttonBackground = &m_colButtonBackground;
-    form.buttonBorder = &m_colButtonBorder;
-    form.editboxBorderWidth = &m_nEditboxBorderWidth;
-    form.editboxBackground = &m_colEditboxBackground;
-    form.editboxBorder = &m_colEditboxBorder;
-    form.spacing = &m_nSpacing;
-    form.title = &m_strTitle;
-    form.titleColour = &m_colTitle;
-    form.titleBack = &m_colTitleBack;
-    form.mySQL = &m_bMySQL;
-    form.databaseFile = &m_strDatabaseFile;
-    form.mySQLServer = &m_strMySQLServer;
-    form.mySQLUsername = &m_strMySQLUsername;
-    form.mySQLPassword = &m_strMySQLPassword;
-    form.mySQLDatabase = &m_strMySQLDatabase;
-    form.mySQLTable = &m_strMySQLTable;
     form.formName = "forgotpasswordform";
     form.postName = "forgotpasswordform";
     form.buttonName = "submit";
@@ -125,11 +95,7 @@ wxSize CZizUvudizaPasswordRecovery::MinimumSize()
 
 void CZizUvudizaPasswordRecovery::MoveTo(const wxRect& rect, CBriselView* view)
 {
-    const wxSize minimum = MinimumSize();
-    wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, minimum.x);
-    fitted.height = std::max(fitted.height, minimum.y);
-    CBriselObject::MoveTo(fitted, view);
+    CBriselObject::MoveTo(PasswordForms::Fitted(rect, MinimumSize()), view);
 }
 
 void CZizUvudizaPasswordRecovery::Draw(wxDC* dc)
@@ -223,7 +189,7 @@ wxString CZizUvudizaPasswordRecovery::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    return RecoveryCode(false);
+    return MembershipKinds::OwnFormVariables(*this, RecoveryCode(false));
 }
 
 wxString CZizUvudizaPasswordRecovery::GetPublishWarning() const
@@ -274,7 +240,7 @@ void CZizUvudizaPasswordRecovery::WriteHTMLCode(CPageBuffer& out, bool /*publish
     PasswordForms::CloseHtml(form, html);
     if (php)
         html << wxS("<?php } ?>\r\n");
-    out += html;
+    out += MembershipKinds::OwnFormVariables(*this, html);
 }
 
 wxString CZizUvudizaPasswordRecovery::GetCSS()
@@ -289,6 +255,7 @@ wxString CZizUvudizaPasswordRecovery::GetBreakPointCSS(int width, int height, in
 
 bool CZizUvudizaPasswordRecovery::ConvertToForm()
 {
-    const wxString code = MembershipKinds::OnPhpPage(*this) ? RecoveryCode(true) : wxString();
+    const wxString code =
+        MembershipKinds::OnPhpPage(*this) ? MembershipKinds::OwnFormVariables(*this, RecoveryCode(true)) : wxString();
     return PasswordForms::Convert(Form(), wxS("Password Recovery"), code);
 }

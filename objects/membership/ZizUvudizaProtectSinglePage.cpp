@@ -11,6 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipSettings.h"
 #include "objects/script/WebHtml.h"
 
 #include <wx/intl.h>
@@ -238,14 +239,24 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("$page_unlocked = $page_key !== '' && isset($_SESSION['password']) && is_string($_SESSION['password']) "
              "&& hash_equals($page_key, $_SESSION['password']);"));
     line(wxS("$page_failed = false;"));
+    // The failed guesses are counted beside the page itself.
+    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
+         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
     line(wxS("if (!$page_unlocked && MemberIsPost('pagepassword'))"));
     line(wxS("{"));
+    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
+    line(wxS("   if ($page_locked > 0)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginRefused($page_locked);"));
+    line(wxS("   }"));
     line(wxS("   if (MemberTokenValid() && $page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
     line(wxS("   {"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
     line(wxS("      session_regenerate_id(true);"));
     line(wxS("      $_SESSION['password'] = $page_key;"));
     line(wxS("      MemberRedirect(basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : ''));"));
     line(wxS("   }"));
+    line(wxS("   MemberLoginFailed($page_place, 'page', '');"));
     line(wxS("   $page_failed = true;"));
     line(wxS("}"));
     line(wxS("if (!$page_unlocked)"));
@@ -298,6 +309,7 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
+    line(MembershipModulePlaceholder());
     line(wxS("$page_hash = ") + Literal(m_strPasswordHash) + wxS(";"));
     line(wxS("$page_user = ") + Literal(m_strUsername) + wxS(";"));
     line(wxS("$auth_user = isset($_SERVER['PHP_AUTH_USER']) && is_string($_SERVER['PHP_AUTH_USER']) ? "
@@ -313,9 +325,31 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("      list($auth_user, $auth_password) = $auth_pair;"));
     line(wxS("   }"));
     line(wxS("}"));
+    // Guesses sent with the request are limited as on the password form.
+    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
+         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
+    line(wxS("if ($auth_user !== null)"));
+    line(wxS("{"));
+    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
+    line(wxS("   if ($page_locked > 0)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginRefused($page_locked);"));
+    line(wxS("   }"));
+    line(wxS("}"));
     line(wxS("$login_successful = $page_hash !== '' && $auth_user !== null && $auth_password !== null"));
     line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && password_verify($auth_password, "
              "$page_hash);"));
+    line(wxS("if ($auth_user !== null)"));
+    line(wxS("{"));
+    line(wxS("   if ($login_successful)"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
+    line(wxS("   }"));
+    line(wxS("   else"));
+    line(wxS("   {"));
+    line(wxS("      MemberLoginFailed($page_place, 'page', '');"));
+    line(wxS("   }"));
+    line(wxS("}"));
     line(wxS("if (!$login_successful)"));
     line(wxS("{"));
     line(wxS("   header('WWW-Authenticate: Basic realm=\"") + EscapePHPString(realm) + wxS("\", charset=\"UTF-8\"');"));

@@ -128,7 +128,7 @@ wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
+    const wxString denied = MembershipKinds::DenyCode(*this, GetURLFromSmartLink(m_strAccessDeniedPage));
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));

@@ -94,7 +94,9 @@ bool CZizUvudizaSignup::ConvertToForm()
     // edit box (whose value is the designer's text).
     CWebHtml* message = MembershipKinds::AddSnippet(
         *this, layout.error, CWebHtml::TypeDiv, wxS("Message"),
-        php ? wxS("<span style=\"color:#FF0000\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?></span>")
+        php ? MembershipKinds::OwnFormVariables(
+                  *this, wxS("<span style=\"color:#FF0000\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, "
+                             "'UTF-8'); ?></span>"))
             : wxString());
     child(message);
 
@@ -149,7 +151,8 @@ bool CZizUvudizaSignup::ConvertToForm()
                 "      if (field && values[name] !== null) { field.value = values[name]; }\r\n"
                 "   });\r\n})();\r\n</script>");
         MembershipKinds::AddSnippet(*this, wxRect(m_rect.GetRight() + 5, m_rect.y + 105, 100, 30),
-                                    CWebHtml::TypeBeforeBodyEnd, wxS("Edit Profile values"), script);
+                                    CWebHtml::TypeBeforeBodyEnd, wxS("Edit Profile values"),
+                                    MembershipKinds::OwnFormVariables(*this, script));
     }
 
     // The snippet is a frozen copy: it carries the mailer's loader too.

@@ -104,6 +104,13 @@ wxString CZizUvudizaSignup::ChecksCode(const wxArrayString& /*names*/, bool edit
           wxS("!preg_match('/^.+@.+\\..+\\z/', $newemail) || strpbrk($newemail, ',;') !== false || "
               "filter_var($newemail, FILTER_VALIDATE_EMAIL) === false"),
           m_strEmailInvalidError);
+    // Every field fits its column, in either store.
+    line(wxS("else if (($too_long = MemberTooLong(array('username' => $newusername, 'email' => $newemail, "
+             "'fullname' => $newfullname, 'extra' => $extra))) !== null)"));
+    line(wxS("{"));
+    line(wxS("   $error_message = 'The entry is too long' . (is_int($too_long) ? ' (' . $member_fields[$too_long]['title'] . ')' "
+             ": '') . '.';"));
+    line(wxS("}"));
     line(wxS("if ($error_message === '')"));
     line(wxS("{"));
     line(wxS("   foreach ($member_fields as $i => $field)"));
@@ -122,7 +129,7 @@ wxString CZizUvudizaSignup::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    return SignupCode();
+    return MembershipKinds::OwnFormVariables(*this, SignupCode());
 }
 
 wxString CZizUvudizaSignup::SignupCode()

@@ -124,7 +124,7 @@ wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
 {
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
-    const wxString denied = MembershipKinds::DenyCode(GetURLFromSmartLink(m_strAccessDeniedPage));
+    const wxString denied = MembershipKinds::DenyCode(*this, GetURLFromSmartLink(m_strAccessDeniedPage));
     wxString code;
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));

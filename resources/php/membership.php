@@ -121,6 +121,40 @@ if (!function_exists('MemberString'))
    {
       return $record['active'] !== '0';
    }
+   // The longest text each field may hold, in characters: what the member
+   // table's columns take, for either store.
+   function MemberFieldLimits()
+   {
+      return array('username' => 50, 'email' => 255, 'fullname' => 100, 'extra' => 255);
+   }
+   // The first field of record that is longer than it may be ('username',
+   // 'email', 'fullname' or the number of an extra field from 0), or null
+   // when every field fits; a text that is no UTF-8 counts as too long.
+   function MemberTooLong($record)
+   {
+      $limits = MemberFieldLimits();
+      $fits = function ($text, $most) {
+         return preg_match('/^.{0,' . $most . '}\z/us', (string)$text) === 1;
+      };
+      foreach (array('username', 'email', 'fullname') as $key)
+      {
+         if (isset($record[$key]) && !$fits($record[$key], $limits[$key]))
+         {
+            return $key;
+         }
+      }
+      if (isset($record['extra']) && is_array($record['extra']))
+      {
+         foreach (array_values($record['extra']) as $i => $text)
+         {
+            if (!$fits($text, $limits['extra']))
+            {
+               return $i;
+            }
+         }
+      }
+      return null;
+   }
 
    // ---- Passwords -----------------------------------------------------------
 
@@ -204,10 +238,12 @@ if (!function_exists('MemberString'))
       return 'ok';
    }
    // The fields of a line, or false for a line that holds no member (fewer
-   // than five fields).
+   // than five fields). Only a stray carriage return is dropped: the
+   // fields are taken exactly as written, so that " bob" and "bob" are two
+   // names, never one.
    function MemberLineFields($line)
    {
-      $fields = explode('|', trim($line));
+      $fields = explode('|', rtrim($line, "\r"));
       return count($fields) < 5 ? false : $fields;
    }
    // The lines in which text occurs.
@@ -769,9 +805,25 @@ if (!function_exists('MemberString'))
       }
       return true;
    }
-   // Logs the member in: a new session id, the name, the full name and,
-   // with a timeout in seconds, the time the login lapses.
-   function MemberLogIn($username, $fullname, $timeout)
+   // The store as a page in another folder finds it: a flat file by its
+   // whole path.
+   function MemberSessionStore($store)
+   {
+      if (MemberIsFile($store) && isset($store['file']))
+      {
+         $path = realpath((string)$store['file']);
+         if ($path !== false)
+         {
+            $store['file'] = $path;
+         }
+      }
+      return $store;
+   }
+   // Logs the member in: a new session id, the name, the full name, the
+   // store the member was found in (every later page asks it whether the
+   // member still is one) and, with a timeout in seconds, the time the
+   // login lapses.
+   function MemberLogIn($username, $fullname, $timeout, $store = null)
    {
       if (!MemberSessionStart())
       {
@@ -780,6 +832,14 @@ if (!function_exists('MemberString'))
       session_regenerate_id(true);
       $_SESSION['username'] = $username;
       $_SESSION['fullname'] = $fullname;
+      if (is_array($store))
+      {
+         $_SESSION['member_store'] = MemberSessionStore($store);
+      }
+      else
+      {
+         unset($_SESSION['member_store']);
+      }
       if ($timeout > 0)
       {
          $_SESSION['expires_by'] = time() + $timeout;
@@ -795,16 +855,35 @@ if (!function_exists('MemberString'))
    {
       if (MemberSessionStart())
       {
-         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store']);
          session_regenerate_id(true);
       }
    }
    // Whether a member is logged in; a timed login that has not lapsed is
-   // moved on by its timeout, a lapsed one ends here.
+   // moved on by its timeout, a lapsed one ends here. At every request the
+   // store the member logged in from is asked: a member the owner deleted
+   // or deactivated since (or a login that names no store) is logged out.
    function MemberLoggedIn()
    {
       if (!MemberSessionStart() || !isset($_SESSION['username']) || !is_string($_SESSION['username']) || $_SESSION['username'] === '')
       {
+         return false;
+      }
+      $store = isset($_SESSION['member_store']) && is_array($_SESSION['member_store']) ? $_SESSION['member_store'] : null;
+      $status = $store === null ? 'notfound' : MemberFind($store, $_SESSION['username'], $record);
+      if ($status === 'error')
+      {
+         MemberStoreFailed();
+      }
+      // A database that is not there (being restored) admits nobody, and
+      // ends no login.
+      if ($status === 'missing')
+      {
+         return false;
+      }
+      if ($status !== 'ok' || !MemberIsActive($record))
+      {
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store']);
          return false;
       }
       if (isset($_SESSION['expires_by']))
@@ -858,12 +937,18 @@ if (!function_exists('MemberString'))
       header('Location: ' . $url);
       exit;
    }
-   // Refuses the page with a short text and ends the script.
-   function MemberDeny()
+   // Refuses the page and ends the script: a page of its own in the
+   // language of the page refused (a language tag such as "de" or "pt-BR";
+   // another text counts as none), saying so in English.
+   function MemberDeny($language = '')
    {
+      $language = is_string($language) && preg_match('/^[A-Za-z]{2,8}(-[A-Za-z0-9]{1,8})*\z/', $language) ? $language : 'en';
+      $english = strtolower(substr($language, 0, 2)) === 'en' && (strlen($language) === 2 || $language[2] === '-');
       http_response_code(403);
-      header('Content-Type: text/plain; charset=utf-8');
-      echo "Access denied.\n";
+      header('Content-Type: text/html; charset=utf-8');
+      echo "<!DOCTYPE html>\n<html lang=\"" . $language . "\">\n<head>\n<meta charset=\"utf-8\">\n"
+         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Access denied</title>\n"
+         . "</head>\n<body>\n<p" . ($english ? '' : ' lang="en"') . ">Access denied.</p>\n</body>\n</html>\n";
       exit;
    }
    // Refuses a membership form's post that lacks the visitor's token (a
@@ -885,6 +970,202 @@ if (!function_exists('MemberString'))
       exit;
    }
 
+   // ---- Failed logins ---------------------------------------------------------
+
+   // The limits of guessing, the store's 'logins' (the defaults where it
+   // has none): after 'failures' wrong passwords for one
+   // account (four times as many from one client address) within 'window'
+   // seconds, that account (or address) is locked until 'window' seconds
+   // after its last failure; each failure waits 'delay' milliseconds,
+   // doubled with every further failure, up to four seconds.
+   function MemberLoginLimits($limits)
+   {
+      $value = function ($key, $default, $least, $most) use ($limits) {
+         $number = is_array($limits) && isset($limits[$key]) && is_numeric($limits[$key]) ? (int)$limits[$key] : $default;
+         return max($least, min($number, $most));
+      };
+      return array('failures' => $value('failures', 5, 1, 1000), 'window' => $value('window', 900, 1, 2592000),
+         'delay' => $value('delay', 250, 0, 4000));
+   }
+   // The counters' two keys: the account and the client's address, each
+   // as a digest, so that the counters hold no name and no address.
+   function MemberLoginKeys($scope, $account)
+   {
+      $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+      return array('account' => hash('sha256', $scope . "\0account\0" . $account), 'client' => hash('sha256', $scope . "\0client\0" . $client));
+   }
+   // The file the counters of place (a member file or a page) are kept
+   // in: beside it, its name starting with "." and ending in ".php", its
+   // first line the guard line; in the system's temporary folder when its
+   // folder takes no file.
+   function MemberCounterFile($place)
+   {
+      $beside = dirname($place) . '/.' . basename($place) . '.logins.php';
+      if (is_file($beside) ? is_writable($beside) : is_writable(dirname($place)))
+      {
+         return $beside;
+      }
+      return rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-' . hash('sha256', $place) . '.php';
+   }
+   // Runs change on the counters of keys (key => array('failures' => N,
+   // 'last' => time), missing ones absent) and stores what it returns;
+   // false when the counters cannot be had.
+   function MemberCounters($store, $keys, $window, $change)
+   {
+      $now = time();
+      if (MemberIsFile($store))
+      {
+         $place = (string)$store['file'];
+         $path = MemberCounterFile(realpath($place) !== false ? realpath($place) : $place);
+         $handle = @fopen($path, 'c+');
+         if ($handle === false || !flock($handle, LOCK_EX))
+         {
+            if ($handle !== false)
+            {
+               fclose($handle);
+            }
+            error_log('The failed logins cannot be counted in ' . $path . '.');
+            return false;
+         }
+         $text = stream_get_contents($handle);
+         $entries = json_decode((string)substr((string)$text, strlen(MemberFileGuard()) + 2), true);
+         $entries = is_array($entries) ? $entries : array();
+         // Counters past their window are forgotten.
+         $count = count($entries);
+         foreach ($entries as $key => $entry)
+         {
+            if (!is_array($entry) || !isset($entry['last']) || $now - (int)$entry['last'] > $window)
+            {
+               unset($entries[$key]);
+            }
+         }
+         $mine = array_intersect_key($entries, array_flip($keys));
+         $changes = $change($mine);
+         $entries = array_replace($entries, $changes);
+         foreach ($entries as $key => $entry)
+         {
+            if ($entry === null)
+            {
+               unset($entries[$key]);
+            }
+         }
+         // A look that changes nothing writes nothing.
+         if (count($changes) > 0 || count($entries) !== $count)
+         {
+            $text = MemberFileGuard() . "\r\n" . json_encode($entries);
+            ftruncate($handle, 0);
+            rewind($handle);
+            fwrite($handle, $text);
+            fflush($handle);
+         }
+         flock($handle, LOCK_UN);
+         fclose($handle);
+         return true;
+      }
+      $table = MemberTableName(isset($store['table']) ? $store['table'] . '_logins' : '');
+      if ($table === '')
+      {
+         return false;
+      }
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change) {
+         MemberStatement($db, 'CREATE TABLE IF NOT EXISTS ' . $table . ' (name CHAR(64) NOT NULL PRIMARY KEY, failures INT NOT NULL, last BIGINT NOT NULL)', array());
+         mysqli_begin_transaction($db);
+         $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') FOR UPDATE', array_values($keys));
+         $mine = array();
+         while ($row = mysqli_fetch_assoc($found))
+         {
+            if ($now - (int)$row['last'] <= $window)
+            {
+               $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
+            }
+         }
+         foreach ($change($mine) as $key => $entry)
+         {
+            if ($entry === null)
+            {
+               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($key));
+            }
+            else
+            {
+               MemberStatement($db, 'REPLACE INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?)', array($key, (string)$entry['failures'], (string)$entry['last']));
+            }
+         }
+         mysqli_commit($db);
+         return 'ok';
+      });
+      return $status === 'ok';
+   }
+   // How many seconds the account (or the client's address) stays locked
+   // in scope ('member', 'admin', 'page'); 0 when a guess may be made.
+   function MemberLoginLocked($store, $scope, $account)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $keys = MemberLoginKeys($scope, $account);
+      $left = 0;
+      MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, &$left) {
+         foreach ($keys as $kind => $key)
+         {
+            $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
+            if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
+            {
+               $left = max($left, $entries[$key]['last'] + $limits['window'] - time());
+            }
+         }
+         return array();
+      });
+      return max(0, $left);
+   }
+   // Counts a wrong guess for the account and the client's address, and
+   // makes the guess wait the longer, the more failures went before.
+   function MemberLoginFailed($store, $scope, $account)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $keys = MemberLoginKeys($scope, $account);
+      $failures = 1;
+      MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, &$failures) {
+         $changed = array();
+         foreach ($keys as $kind => $key)
+         {
+            $count = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
+            $changed[$key] = array('failures' => $count, 'last' => time());
+            if ($kind === 'account')
+            {
+               $failures = $count;
+            }
+         }
+         return $changed;
+      });
+      if ($limits['delay'] > 0)
+      {
+         usleep(1000 * min(4000, $limits['delay'] * (1 << min($failures - 1, 12))));
+      }
+   }
+   // A right password clears the account's failures (the address keeps
+   // its own).
+   function MemberLoginSucceeded($store, $scope, $account)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $keys = MemberLoginKeys($scope, $account);
+      // Most logins follow no failure: their look at the counters writes
+      // nothing.
+      MemberCounters($store, array($keys['account']), $limits['window'], function ($entries) use ($keys) {
+         return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
+      });
+   }
+   // Refuses a guess while its account or address is locked, with the
+   // same answer for every name, and ends the script.
+   function MemberLoginRefused($seconds)
+   {
+      http_response_code(429);
+      header('Retry-After: ' . (int)$seconds);
+      header('Content-Type: text/html; charset=utf-8');
+      $minutes = max(1, (int)ceil($seconds / 60));
+      echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Too many failed logins</title>\n"
+         . "</head>\n<body>\n<p>Too many failed logins. Please try again in " . $minutes . ($minutes === 1 ? ' minute' : ' minutes') . ".</p>\n</body>\n</html>\n";
+      exit;
+   }
+
    // ---- Login ---------------------------------------------------------------
 
    // The post of a login form: the member logged in and sent to
@@ -897,12 +1178,25 @@ if (!function_exists('MemberString'))
          MemberFormExpired();
       }
       $username = MemberPost('username');
+      // A locked account or address gets no answer on its password, right
+      // or wrong.
+      $locked = MemberLoginLocked($store, 'member', $username);
+      if ($locked > 0)
+      {
+         MemberLoginRefused($locked);
+      }
       $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);
       if ($status === 'error')
       {
          MemberStoreFailed();
       }
-      if ($status !== 'ok' || !MemberLogIn($username, $fullname, $timeout))
+      if ($status !== 'ok')
+      {
+         MemberLoginFailed($store, 'member', $username);
+         MemberRedirect($error_page);
+      }
+      MemberLoginSucceeded($store, 'member', $username);
+      if (!MemberLogIn($username, $fullname, $timeout, $store))
       {
          MemberRedirect($error_page);
       }

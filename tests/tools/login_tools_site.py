@@ -161,6 +161,17 @@ class LoginToolsRun(Run):
         self.check(p + 'the unlocked page shows', status == 200 and 'SECRET CONTENT' in body, body[:600])
         status, _, body = self.get('single.php', session)
         self.check(p + 'the old session id stays locked', 'SECRET CONTENT' not in body, body[:300])
+        # Guessing the page password: after five wrong ones even the right
+        # one is refused, saying why.
+        status, headers, body = self.get('single.php')
+        guesser = set_cookies(headers).get('PHPSESSID', ('', ''))[0]
+        fields = [('form_name', 'pagepassword'), ('csrf_token', self.token_of(body))]
+        wrong = [request(self.port, self.page('single.php'), fields + [('password', 'guess%d' % i)],
+                         cookie='PHPSESSID=' + guesser)[0] for i in range(5)]
+        status, headers, body = request(self.port, self.page('single.php'), fields + [('password', 'lemonade')],
+                                        cookie='PHPSESSID=' + guesser)
+        self.check(p + 'five wrong page passwords lock the page\'s password form', wrong == [200] * 5 and status == 429
+                   and 'Too many failed logins' in body and 'SECRET CONTENT' not in body, '%r %s %s' % (wrong, status, body[:300]))
 
         # One password, by HTTP Basic: curl as a browser would, and the
         # header sent by hand.
@@ -185,6 +196,15 @@ class LoginToolsRun(Run):
         except urllib.error.HTTPError as error:
             code = error.code
         self.check(p + 'a password with colons after the first is compared whole', code == 401, str(code))
+        # Two wrong guesses so far; three more lock the page, the right
+        # password too.
+        codes = [subprocess.run(['curl', '-s', '-o', '/dev/null', '-w', '%{http_code}', '-u', 'anyone:guess%d' % i, url],
+                                capture_output=True, text=True).stdout for i in range(3)]
+        result = subprocess.run(['curl', '-s', '-w', '\n%{http_code}', '-u', 'anyone:lemonade', url], capture_output=True,
+                                text=True)
+        self.check(p + 'five wrong Basic passwords lock the page', codes == ['401'] * 3 and result.stdout.endswith('\n429')
+                   and 'Too many failed logins' in result.stdout and 'SECRET CONTENT' not in result.stdout,
+                   '%r %s' % (codes, result.stdout[-300:]))
 
         time.sleep(max(0.0, lapses - time.time()))
         status, _, _ = self.get('welcome.php', short)

@@ -26,6 +26,16 @@ $work = rtrim($argv[2], '/');
 $mysql = isset($argv[3]) ? json_decode($argv[3], true) : null;
 require $module;
 ini_set('error_log', $work . '/php-errors.log');
+// A session as a page has one, started before anything is written.
+ini_set('session.save_path', $work);
+ini_set('session.use_cookies', '0');
+ini_set('session.cache_limiter', '');
+// The checks' lines wait in a buffer, so that the session's id can be
+// renewed as on a page.
+ob_start();
+$base_level = ob_get_level();
+session_start();
+$_SERVER['REMOTE_ADDR'] = '192.0.2.7';
 
 $failed = 0;
 function check($name, $ok, $detail = '')
@@ -63,6 +73,65 @@ function lines($path)
    return explode("\r\n", file_get_contents($path));
 }
 $guard = '<?php exit; ?>';
+
+// What both stores do alike: names taken exactly, fields that fit, the
+// login that ends with its member, and the limits of guessing.
+function store_checks($s, $label, $counters)
+{
+   $p = $label . ': ';
+   check($p . 'a name with a leading blank is another name', MemberAdd($s, array('username' => 'dora', 'password' => MemberHashPassword('dorapass'), 'fullname' => 'Dora', 'active' => '1')) === 'ok'
+      && MemberAdd($s, array('username' => ' dora', 'password' => MemberHashPassword('otherpass'), 'fullname' => 'Other', 'active' => '1')) === 'ok'
+      && MemberAuthenticate($s, 'dora', 'otherpass', $name) === 'failed' && MemberAuthenticate($s, 'dora', 'dorapass', $name) === 'ok' && $name === 'Dora'
+      && MemberAuthenticate($s, ' dora', 'dorapass', $name) === 'failed' && MemberAuthenticate($s, ' dora', 'otherpass', $name) === 'ok' && $name === 'Other'
+      && MemberFind($s, 'dora', $r) === 'ok' && $r['fullname'] === 'Dora' && MemberFind($s, ' dora', $r) === 'ok' && $r['fullname'] === 'Other');
+   MemberDelete($s, ' dora');
+   check($p . 'a field of 255 characters fits, one more does not', MemberTooLong(array('username' => 'dora', 'extra' => array('x', str_repeat("\u{e9}", 255)))) === null
+      && MemberTooLong(array('extra' => array('x', str_repeat('y', 256)))) === 1 && MemberTooLong(array('email' => str_repeat('e', 256))) === 'email'
+      && MemberTooLong(array('username' => str_repeat('u', 51))) === 'username' && MemberTooLong(array('fullname' => "\xff")) === 'fullname'
+      && MemberUpdate($s, 'username', 'dora', array('extra' => array(1 => str_repeat("\u{e9}", 255)))) === 'ok' && MemberFind($s, 'dora', $r) === 'ok' && $r['extra'][1] === str_repeat("\u{e9}", 255));
+
+   MemberLogIn('dora', 'Dora', 0, $s);
+   $in = MemberLoggedIn();
+   MemberUpdate($s, 'username', 'dora', array('active' => '0'));
+   check($p . 'a member deactivated is logged out at the next request', $in && !MemberLoggedIn() && !isset($_SESSION['username']));
+   MemberUpdate($s, 'username', 'dora', array('active' => '1'));
+   MemberLogIn('dora', 'Dora', 0, $s);
+   $in = MemberLoggedIn();
+   MemberDelete($s, 'dora');
+   check($p . 'a member deleted is logged out at the next request', $in && !MemberLoggedIn() && !isset($_SESSION['username']));
+   MemberLogIn('dora', 'Dora', 0);
+   check($p . 'a login that names no store admits nobody', !MemberLoggedIn());
+
+   $s['logins'] = array('failures' => 3, 'window' => 2, 'delay' => 0);
+   $free = MemberLoginLocked($s, 'member', 'eve') === 0;
+   for ($i = 0; $i < 3; $i++)
+   {
+      MemberLoginFailed($s, 'member', 'eve');
+   }
+   $locked = MemberLoginLocked($s, 'member', 'eve');
+   check($p . 'three wrong guesses lock the account for its window, a name that is none as one that is', $free && $locked > 0 && $locked <= 2
+      && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
+   $text = $counters($s);
+   check($p . 'the counters hold neither the name nor the address', $text !== '' && strpos($text, 'eve') === false && strpos($text, '192.0.2.7') === false, $text);
+   sleep(3);
+   check($p . 'after the window the account takes guesses again', MemberLoginLocked($s, 'member', 'eve') === 0);
+   MemberLoginFailed($s, 'member', 'fred');
+   MemberLoginFailed($s, 'member', 'fred');
+   MemberLoginSucceeded($s, 'member', 'fred');
+   MemberLoginFailed($s, 'member', 'fred');
+   MemberLoginFailed($s, 'member', 'fred');
+   check($p . 'a right password clears the account\'s failures', MemberLoginLocked($s, 'member', 'fred') === 0);
+   for ($i = 0; $i < 12; $i++)
+   {
+      MemberLoginFailed($s, 'member', 'name' . $i);
+   }
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.8';
+   $other = MemberLoginLocked($s, 'member', 'someone');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   check($p . 'twelve wrong guesses from one address lock it for every name, not other addresses', MemberLoginLocked($s, 'member', 'someone') > 0 && $other === 0);
+   sleep(3);
+   check($p . 'and the address takes guesses again after the window', MemberLoginLocked($s, 'member', 'someone') === 0);
+}
 
 // ---- A MySQL table -------------------------------------------------------------
 
@@ -103,6 +172,18 @@ if ($mysql !== null)
    $wrong = $s;
    $wrong['table'] = 'nosuchtable';
    check('a missing table is an error', MemberFind($wrong, 'bob', $r) === 'error');
+   store_checks($s, 'table', function ($s) {
+      $text = '';
+      MemberDatabase($s, function ($db, $table) use (&$text) {
+         $rows = MemberStatement($db, 'SELECT * FROM ' . MemberTableName('members2_logins'), array());
+         while ($row = mysqli_fetch_row($rows))
+         {
+            $text .= implode('|', $row) . "\n";
+         }
+         return 'ok';
+      });
+      return $text;
+   });
    $log = (string)@file_get_contents($work . '/php-errors.log');
    check('the error log holds no password', strpos($log, 'not-the-password') === false && strpos($log, $s['password']) === false && strpos($log, 'Access denied') !== false, $log);
    echo "DONE\n";
@@ -140,9 +221,10 @@ $db = fresh('legacy.php', $old);
 $s = store($db, 2);
 MemberList($s, $records);
 $names = array_map(function ($r) { return $r['username']; }, $records);
-check('an old file without the guard line is read; lines under five fields are skipped', $names === array('ann', 'carl'), json_encode($names));
+// A name is taken as it is written, blanks and all: "  carl" is not "carl".
+check('an old file without the guard line is read; lines under five fields are skipped', $names === array('ann', '  carl'), json_encode($names));
 check('fields past the known ones are not read, missing ones are empty', $records[0]['extra'] === array('x1', 'x2') && $records[1]['extra'] === array('', ''), json_encode($records));
-check('an inactive member with the right password is refused', MemberAuthenticate($s, 'carl', 'carlpass', $name) === 'failed');
+check('an inactive member with the right password is refused', MemberAuthenticate($s, '  carl', 'carlpass', $name) === 'failed' && MemberFind($s, 'carl', $r) === 'notfound');
 check('an old digest logs in', MemberAuthenticate($s, 'ann', 'annpass', $name) === 'ok' && $name === 'Ann');
 $l = lines($db);
 $fields = explode('|', $l[1]);
@@ -248,7 +330,7 @@ chmod($db . '.lock', 0666);
 $answer = as_server_user('echo MemberAdd(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), array(\'username\' => \'ann\', \'password\' => \'h\')), " ", MemberAuthenticate(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), \'bob\', \'x\', $n);');
 check('a folder the server may not write: an error, the file as it was, logins still read it', $answer === 'error failed' && file_get_contents($db) === $before && count(glob($work . '/closed/.*.php')) === 0, $answer);
 $log = (string)@file_get_contents($work . '/php-errors.log');
-check('failures go to the error log, never to the visitor', ob_get_level() === 0 && strpos($log, 'secret') === false);
+check('failures go to the error log, never to the visitor', ob_get_level() === $base_level && strpos($log, 'secret') === false);
 
 // ---- Changes ----------------------------------------------------------------------------
 
@@ -308,6 +390,14 @@ $s = store($db);
 file_put_contents($db, implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
 check('10,000 members: the last one logs in', MemberAuthenticate($s, 'member9999', 'p9999', $name) === 'ok' && $name === 'Member 9999');
 check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1')) === 'ok' && count(lines($db)) === 10003 && MemberList($s, $r) === 'ok' && count($r) === 10001);
+
+// ---- What both stores do alike -------------------------------------------------------------
+
+$db = fresh('alike.php', $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA||\r\n");
+store_checks(store($db, 2), 'file', function ($s) {
+   $file = dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins.php';
+   return is_file($file) ? (string)file_get_contents($file) : '';
+});
 
 echo "DONE\n";
 exit($failed === 0 ? 0 : 1);

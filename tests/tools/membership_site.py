@@ -381,8 +381,11 @@ class Run:
             status, headers, body = request(self.port, page, cookie='PHPSESSID=' + sid)
             self.check(page + ' shows a member the page', status == 200 and body == 'MEMBERS ONLY', '%s %s' % (status, body))
             status, headers, body = request(self.port, page)
-            self.check(page + ' refuses a stranger' + (' with a short text' if denied is None else ' by the access page'),
-                       (status == 403 and body == 'Access denied.\n') if denied is None else
+            self.check(page + ' refuses a stranger' + (' with a page of its own' if denied is None else ' by the access page'),
+                       (status == 403 and body.startswith('<!DOCTYPE html>\n<html lang="en">')
+                        and '<title>Access denied</title>' in body and '<p>Access denied.</p>' in body
+                        and (header(headers, 'Content-Type') or '').startswith('text/html')
+                        and 'MEMBERS' not in body) if denied is None else
                        (status == 302 and header(headers, 'Location') == denied and 'MEMBERS' not in body),
                        '%s %s %s' % (status, header(headers, 'Location'), body[:200]))
         status, headers, body = request(self.port, 'logout.php', cookie='PHPSESSID=' + sid)
@@ -393,6 +396,70 @@ class Run:
                    and who.get('logged_in') is False and not any(k in keys for k in ('username', 'fullname', 'expires_by',
                                                                                        'expires_timeout')),
                    json.dumps(who))
+
+    def guessing_checks(self, page):
+        """Wrong passwords until the account is locked, for a member and for
+        a name that is none, the right password refused then and taken after
+        the window; then the member deactivated and deleted while logged in."""
+        tag = page['file']
+        limit = page['failures']
+        # Earlier pages' failures from this address are past the window.
+        time.sleep(3)
+        answers = {}
+        for name in ('bob', 'nobody'):
+            wrong = [self.login(page, name, 'wrong%d' % i)[:2] for i in range(limit)]
+            self.check(tag + ' %d wrong passwords for %s go to the error page' % (limit, name),
+                       all(status == 302 and header(headers, 'Location') == page['error'] for status, headers in wrong),
+                       repr([(s, header(h, 'Location')) for s, h in wrong]))
+            status, headers, body, session_id = self.login(page, name, 'secret')
+            answers[name] = (status, body)
+            self.check(tag + ' then even the right password of %s is refused, saying why' % name, status == 429
+                       and header(headers, 'Location') is None and 'Too many failed logins' in body
+                       and self.who(session_id).get('logged_in') is False, '%s %s' % (status, body[:300]))
+        self.check(tag + ' the refusal does not tell a member from a name that is none',
+                   answers['bob'] == answers['nobody'], repr(answers))
+        time.sleep(3)
+        status, headers, body, session_id = self.login(page, 'bob', 'secret')
+        sid = set_cookies(headers).get('PHPSESSID', (session_id, ''))[0]
+        self.check(tag + ' after the window the right password logs in', status == 302
+                   and header(headers, 'Location') == page['success'], '%s %s' % (status, body[:300]))
+        status, _, body = request(self.port, 'guard-deny.php', cookie='PHPSESSID=' + sid)
+        shown = status == 200 and body == 'MEMBERS ONLY'
+        for change in ('deactivated', 'deleted'):
+            if page['mysql']:
+                sql(self.socket, "UPDATE membersdb.members SET active = 0 WHERE username = 'bob'" if change == 'deactivated'
+                    else "DELETE FROM membersdb.members WHERE username = 'bob'")
+            else:
+                path = os.path.join(self.site, page['database'])
+                with open(path, newline='') as f:
+                    lines = f.read().split('\r\n')
+                kept = []
+                for line in lines:
+                    fields = line.split('|')
+                    if fields[0] == 'bob' and len(fields) >= 5:
+                        if change == 'deleted':
+                            continue
+                        fields[4] = '0'
+                        line = '|'.join(fields)
+                    kept.append(line)
+                with open(path, 'w', newline='') as f:
+                    f.write('\r\n'.join(kept))
+            status, _, body = request(self.port, 'guard-deny.php', cookie='PHPSESSID=' + sid)
+            self.check(tag + ' a member %s while logged in is refused at the next request' % change, shown
+                       and status == 403 and 'MEMBERS' not in body and self.who(sid).get('logged_in') is False,
+                       '%s %s' % (status, body[:200]))
+            # Logged in again for the next change.
+            if change == 'deactivated':
+                if page['mysql']:
+                    sql(self.socket, "UPDATE membersdb.members SET active = 1 WHERE username = 'bob'")
+                else:
+                    self.seed_file(os.path.join(self.site, page['database']))
+                status, headers, body, session_id = self.login(page, 'bob', 'secret')
+                sid = set_cookies(headers).get('PHPSESSID', (session_id, ''))[0]
+                status, _, body = request(self.port, 'guard-deny.php', cookie='PHPSESSID=' + sid)
+                shown = status == 200 and body == 'MEMBERS ONLY'
+        if page['mysql']:
+            self.seed_table()
 
     # ---- Concurrent writers ----------------------------------------------------------
 
@@ -555,7 +622,7 @@ class Run:
                 self.scanners(scan[0], config['scanners'] == 'full', tools)
                 rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
                 self.check('the table is whole after the scanners', rows == [['3']], repr(rows))
-            for page in ([] if config.get('scanners') else config['pages']):
+            for page in ([] if config.get('scanners') else [p for p in config['pages'] if not p.get('failures')]):
                 result = subprocess.run(['php', '-l', os.path.join(self.site, page['file'])], capture_output=True, text=True)
                 self.check(page['file'] + ' passes php -l', result.returncode == 0, result.stdout + result.stderr)
                 self.page_checks(page)
@@ -568,12 +635,14 @@ class Run:
                     self.check(both + ': a login and a processor form on one page share one token', status == 200
                                and len(tokens) == 2 and tokens[0] == tokens[1] and len(tokens[0]) == 64,
                                '%s %r %s' % (status, tokens, body[:400]))
-                flat = [p for p in config['pages'] if not p['mysql']]
+                flat = [p for p in config['pages'] if not p['mysql'] and not p.get('failures')]
                 timed = [p for p in flat if p['timeout'] > 0]
                 untimed = [p for p in flat if p['timeout'] == 0]
                 for page in flat:
                     self.seed_file(os.path.join(self.site, page['database']))
                 self.session_checks(timed[0], untimed[0])
+                for page in [p for p in config['pages'] if p.get('failures')]:
+                    self.guessing_checks(page)
                 self.concurrency()
                 self.table_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''

@@ -75,6 +75,16 @@ class PasswordRun(Run):
             found.append(email.message_from_bytes(text, policy=email.policy.default))
         return found
 
+    def wait_mails(self, count):
+        """The mails once count have come: a recovery sends its mail after
+        its answer. Waits at most 30 seconds for them."""
+        end = time.time() + 30
+        found = self.mails()
+        while len(found) < count and time.time() < end:
+            time.sleep(0.05)
+            found = self.mails()
+        return found
+
     def clear_mails(self):
         for name in glob.glob(os.path.join(self.outbox, '*.eml')):
             os.remove(name)
@@ -205,8 +215,8 @@ class PasswordRun(Run):
         record = self.record(mysql, 'ann')
         self.check(tag + 'a member with an old digest changes the password', ok and status == 302 and
                    self.verifies('annnew', record[1]), '%s %r' % (status, record))
-        # A session whose member has no record any more: the old-password
-        # message, nothing written.
+        # A session whose member has no record any more is logged out: the
+        # Not Logged In message, nothing written.
         ok, dave = self.log_in(mysql, 'dave', 'davepass')
         if mysql:
             sql(self.socket, "DELETE FROM membersdb.members WHERE username = 'dave'")
@@ -218,8 +228,8 @@ class PasswordRun(Run):
                 f.write(''.join(line for line in text.splitlines(True) if not line.startswith('dave|')))
         before = self.store_bytes(mysql)
         status, _, body, _ = self.change(mysql, dave, 'davepass', 'davenew')
-        self.check(tag + 'a logged-in name without a record: the old-password message, nothing written',
-                   ok and status == 200 and 'OLD ERROR' in body and self.store_bytes(mysql) == before,
+        self.check(tag + 'a logged-in name without a record: the Not Logged In message, nothing written',
+                   ok and status == 200 and 'NOT LOGGED IN' in body and self.store_bytes(mysql) == before,
                    '%s %s' % (status, body[:300]))
         if not mysql:
             _, bob = self.log_in(mysql, 'bob', 'New_pass!1')
@@ -258,14 +268,20 @@ class PasswordRun(Run):
             self.check(tag + name + ': the error page, no mail, nothing written', status == 302 and
                        location.endswith(sorry) and not self.mails() and self.store_bytes(mysql) == before,
                        '%s %r %s' % (status, location, body[:200]))
+        store_file = os.path.join(self.site, 'usersdb.php')
         for name, address in [('an unknown address', 'nobody@example.com'), ('an inactive member', 'carl@example.com'),
                               ('another case', 'BOB@example.com')]:
+            inode = None if mysql else os.stat(store_file).st_ino
             status, location, _, _ = self.recover(mysql, address)
             self.check(tag + name + ': the success page, no mail, nothing written', status == 302 and
                        location.endswith(sent) and not self.mails() and self.store_bytes(mysql) == before,
                        '%s %r' % (status, location))
+            # The same work as for a member's address: the store is written
+            # (with what it held), so that the answer takes as long.
+            if not mysql:
+                self.check(tag + name + ': the store is written as for a member', os.stat(store_file).st_ino != inode)
         status, location, _, _ = self.recover(mysql, 'bob@example.com')
-        mails = self.mails()
+        mails = self.wait_mails(1)
         self.check(tag + 'a member\'s address: the same answer and one mail', status == 302 and
                    location.endswith(sent) and len(mails) == 1, '%s %r %d' % (status, location, len(mails)))
         if len(mails) != 1:

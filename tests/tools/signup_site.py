@@ -144,6 +144,21 @@ class SignupRun(Run):
             status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat', **extra))
             self.check(p + 'a bad sign-up shows "%s"' % message, status == 200 and message in body and
                        'pat' not in self.records(), body[:400])
+        # A value longer than its column is refused with a message, in
+        # either store.
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat', phone='5' * 256))
+        self.check(p + 'a custom field of 256 characters is refused with a message', status == 200 and
+                   'The entry is too long (Phone Number).' in body and 'pat' not in self.records(),
+                   '%s %s' % (status, body[:400]))
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pia', phone='5' * 255))
+        self.check(p + 'one of 255 characters is kept', status == 302 and self.records().get('pia', [''] * 8)[6] == '5' * 255,
+                   '%s %s' % (status, body[:400]))
+        self.mails()
+        # Beside a recovery form the sign-up still says why it refused.
+        for extra, message in cases[:2]:
+            status, _, body, _ = self.post('signup_recover.php', self.signup_fields('signup_recover.php', 'quin', **extra))
+            self.check(p + 'beside a recovery form a bad sign-up shows "%s"' % message, status == 200 and message in body
+                       and 'name="forgotpasswordform"' in body and 'quin' not in self.records(), body[-1500:])
         status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat'), token=False)
         self.check(p + 'a sign-up without the token changes nothing', status == 403 and 'pat' not in self.records(),
                    str(status))
@@ -274,6 +289,14 @@ class SignupRun(Run):
                    record[3:8] == ['Zed <b>', '1', 'NA', '123', 'S'], '%s %r %s' % (status, record, body[:300]))
         status, _, body = act([('action', 'create')] + member)
         self.check(p + 'creating a taken name is refused', 'User already exists!' in body, body[:300])
+        for name in (' zed', 'zed ', '\tzed'):
+            status, _, body = act([('action', 'create'), ('username', name), ('password', 'x'), ('active', '1')])
+            self.check(p + 'a name with a blank at an end (%r) is refused' % name, status == 200 and
+                       'may not begin or end with a blank' in body and name not in self.records(), body[:300])
+        status, _, body = act([('action', 'create'), ('username', 'long'), ('password', 'x'), ('active', '1'),
+                               ('extra1', '9' * 256)])
+        self.check(p + 'a field of 256 characters is refused with a message', status == 200 and
+                   'Field 1 may hold at most 255 characters.' in body and 'long' not in self.records(), body[:300])
         status, _, body = act([('action', 'create'), ('username', 'nopass'), ('password', ''), ('active', '1')])
         self.check(p + 'creating without a password is refused', 'nopass' not in self.records() and
                    'password may not be empty' in body, body[:300])
@@ -301,6 +324,18 @@ class SignupRun(Run):
         status, _, body = request(self.port, self.page('loginadmin.php'), cookie='BRISELADMIN=' + session)
         self.check(p + 'a lapsed sign-in shows the password form again',
                    'name="admin_password"' in body and 'bob@example.com' not in body, body[:400])
+        # Guessing the password: after five wrong ones even the right one is
+        # refused, saying why.
+        session = ''
+        wrong = []
+        for i in range(5):
+            status, _, body, session = self.post('loginadmin.php', [('action', 'login'), ('admin_password', 'no%d' % i)],
+                                                 session)
+            wrong.append(status == 200 and 'not right' in body)
+        status, headers, body, session = self.post('loginadmin.php', [('action', 'login'), ('admin_password', 'lemonade')],
+                                                   session)
+        self.check(p + 'five wrong admin passwords lock the sign-in', all(wrong) and status == 429 and
+                   'Too many failed logins' in body and header(headers, 'Location') is None, '%r %s %s' % (wrong, status, body[:300]))
 
     # ---- Scanners ------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 // the published pages served by `php -S` against a flat file and a private
 // MariaDB (tests/tools/membership_site.py), with concurrent writers.
 #include "TestPaths.h"
+#include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -12,6 +13,7 @@
 #include "objects/membership/MembershipLogin.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/script/WebHtml.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
@@ -144,6 +146,10 @@ struct SLoginPage
     const char* success;
     const char* error;
     const char* database; // the flat file, or the MySQL table
+    // The wrong passwords an account takes before it is locked, for a lock-out
+    // window of two seconds; 0: as many as the page's other checks make
+    // (the guesses are not what those pages try).
+    int failures = 0;
 };
 
 // Texts with a quote, a backslash, a dollar and a double quote stay data.
@@ -152,6 +158,8 @@ const SLoginPage kLoginPages[] = {
     {"flat4", false, 0, 0, false, "it's \\ $x \"in\".html", "", "./it's \\ $db \"x\".php"},
     {"mysql5", true, 1, 600, true, "welcome.html", "sorry.html", "members"},
     {"mysql4", true, 0, 0, false, "welcome.html", "", "members"},
+    {"guessflat", false, 1, 0, false, "welcome.html", "sorry.html", "./guessers.php", 3},
+    {"guessmysql", true, 1, 0, false, "welcome.html", "sorry.html", "members", 3},
 };
 
 SMembershipSettings SettingsOf(const SLoginPage& page, int mysqlPort)
@@ -172,6 +180,9 @@ SMembershipSettings SettingsOf(const SLoginPage& page, int mysqlPort)
     settings.m_strErrorPage = wxString::FromUTF8(page.error);
     settings.m_nSessionTimeout = page.timeout;
     settings.m_bRememberMe = page.rememberMe;
+    settings.m_nLoginFailures = page.failures > 0 ? page.failures : 1000;
+    settings.m_nLockoutSeconds = page.failures > 0 ? 2 : 900;
+    settings.m_nLoginDelayMs = 0;
     return settings;
 }
 
@@ -414,9 +425,9 @@ int RunSite(const char* scanners, std::string& output)
         success.Replace("\\", "\\\\");
         success.Replace("\"", "\\\"");
         config += wxString::Format("%s{\"file\": \"%s.php\", \"mysql\": %s, \"database\": \"%s\", \"timeout\": %ld, "
-                                   "\"rememberme\": %s, \"success\": \"%s\", \"error\": \"%s\"}",
+                                   "\"rememberme\": %s, \"success\": \"%s\", \"error\": \"%s\", \"failures\": %d}",
                                    first ? "" : ", ", page.file, page.mysql ? "true" : "false", database, page.timeout,
-                                   page.rememberMe ? "true" : "false", success, page.error);
+                                   page.rememberMe ? "true" : "false", success, page.error, page.failures);
         first = false;
     }
     config += "]}";
@@ -474,4 +485,100 @@ TEST(MembershipLogin, SqlmapFindsNothing)
 TEST(MembershipLogin, WapitiFindsNothing)
 {
     ScanSite("\"wapiti\"", 5u);
+}
+
+// A page guard's refusal is a page of its own in the refused page's
+// language, with its status; a locked login says so the same way. What the
+// module sends passes the markup checker.
+TEST(MembershipLogin, RefusalsArePagesOfTheirOwn)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed";
+    testutil::CTempDir dir;
+    const wxString module = WriteModule(dir);
+    const struct
+    {
+        const char* file;
+        const char* call;
+        const char* status;
+        const char* lang;
+        const char* text;
+    } kPages[] = {
+        {"deny-none.html", "MemberDeny();", "403", "en", "<p>Access denied.</p>"},
+        {"deny-de.html", "MemberDeny('de');", "403", "de", "<p lang=\"en\">Access denied.</p>"},
+        {"deny-pt.html", "MemberDeny('pt-BR');", "403", "pt-BR", "<p lang=\"en\">Access denied.</p>"},
+        {"deny-en.html", "MemberDeny('en-GB');", "403", "en-GB", "<p>Access denied.</p>"},
+        {"deny-bad.html", "MemberDeny('x\"><script>');", "403", "en", "<p>Access denied.</p>"},
+        {"locked.html", "MemberLoginRefused(61);", "429", "en", "Please try again in 2 minutes."},
+    };
+    std::vector<wxString> files;
+    for (const auto& page : kPages)
+    {
+        SCOPED_TRACE(page.file);
+        // The status the page ends with (the served guard's type is checked
+        // where the site is served), then the page.
+        const wxString script = dir.File(wxString(page.file) + ".php");
+        WriteText(script, "<?php\r\nrequire '" + module + "';\r\nregister_shutdown_function(function () { "
+                                                        "file_put_contents('" + dir.File(page.file) + ".status', "
+                                                        "http_response_code()); });\r\n" + page.call + "\r\n");
+        EXPECT_EQ(RunCommand("cd " + Quoted(dir.Path()) + " && php " + Quoted(script) + " > " +
+                                 Quoted(dir.File(page.file)),
+                             output),
+                  0)
+            << output;
+        const wxString html = ReadText(dir.File(page.file));
+        const wxString status = ReadText(dir.File(wxString(page.file) + ".status"));
+        EXPECT_EQ(status, page.status);
+        EXPECT_TRUE(html.StartsWith("<!DOCTYPE html>\n<html lang=\"" + wxString(page.lang) + "\">")) << html;
+        EXPECT_TRUE(html.Contains(page.text)) << html;
+        EXPECT_FALSE(html.Contains("<script>")) << html;
+        files.push_back(page.file);
+    }
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(dir.Path(), files);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    // The guard without an access page refuses in its page's language.
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "members", 1);
+    item->m_Page.m_strExtension = "php";
+    item->m_Page.m_strLanguage = "de";
+    auto* guard = new CZizUvudizaProtectedPage(wxRect(0, 0, 48, 48));
+    doc.Add(item, guard);
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberDeny('de');\r\n")) << guard->GetStartofPageHTML();
+    item->m_Page.m_strLanguage.clear();
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberDeny();\r\n"));
+    guard->m_strAccessDeniedPage = "sorry.html";
+    EXPECT_TRUE(guard->GetStartofPageHTML().Contains("   MemberRedirect('sorry.html');\r\n"));
+}
+
+// The limits of guessing passwords ride with the store the pages write:
+// the defaults, and out-of-range values brought into range.
+TEST(MembershipLogin, StoresCarryTheLimitsOfGuessing)
+{
+    const struct
+    {
+        int failures;
+        long window;
+        int delay;
+        const char* expected;
+    } kLimits[] = {
+        {5, 900, 250, "array('failures' => 5, 'window' => 900, 'delay' => 250)"},
+        {0, 0, -1, "array('failures' => 1, 'window' => 1, 'delay' => 0)"},
+        {5000, 99999999L, 10000, "array('failures' => 1000, 'window' => 2592000, 'delay' => 4000)"},
+    };
+    for (const auto& limits : kLimits)
+    {
+        SMembershipSettings settings;
+        settings.m_nLoginFailures = limits.failures;
+        settings.m_nLockoutSeconds = limits.window;
+        settings.m_nLoginDelayMs = limits.delay;
+        EXPECT_EQ(MembershipLoginLimitsCode(settings), limits.expected);
+        EXPECT_TRUE(MembershipStoreCode(settings).EndsWith(wxString(", 'logins' => ") + limits.expected + ")"));
+        settings.m_bMySQL = true;
+        settings.m_strMySQLTable = "members";
+        EXPECT_TRUE(MembershipStoreCode(settings).EndsWith(wxString(", 'logins' => ") + limits.expected + ")"));
+    }
+    const SMembershipSettings defaults;
+    EXPECT_EQ(MembershipLoginLimitsCode(defaults), kLimits[0].expected);
 }

@@ -454,7 +454,8 @@ TEST(ZizUvudizaPasswords, HtmlForEachOption)
         EXPECT_TRUE(html.Contains(wxString::Format("name=\"%s\" type=\"password\" id=\"%s_%s\"", field, id, field)))
             << field;
     EXPECT_TRUE(html.Contains("<td style=\"height:20px\"><label for=\"" + id + "_password\">Password:</label></td>"));
-    EXPECT_TRUE(html.Contains("<td colspan=\"2\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?>"));
+    // The form's message is its own: a second password form on the page has another.
+    EXPECT_TRUE(html.Contains("<td colspan=\"2\"><?php echo htmlspecialchars($error_message_" + id + ", ENT_QUOTES, 'UTF-8'); ?>"));
     EXPECT_TRUE(html.Contains("<td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\"><input class=\"" + id +
                               "_button\" type=\"submit\" name=\"changepassword\" value=\"Change Password\""));
     EXPECT_TRUE(html.EndsWith("</table>\r\n</form>\r\n"));
@@ -488,8 +489,8 @@ TEST(ZizUvudizaPasswords, HtmlForEachOption)
     site.doc.Add(site.page, recovery);
     html = Html(*recovery);
     const wxString rid = recovery->m_strID;
-    EXPECT_TRUE(html.StartsWith("<?php if ($member_reset) { ?>\r\n<form name=\"resetpasswordform\"")) << html;
-    EXPECT_TRUE(html.Contains("name=\"user\" value=\"<?php echo htmlspecialchars($member_reset_user"));
+    EXPECT_TRUE(html.StartsWith("<?php if ($member_reset_" + rid + ") { ?>\r\n<form name=\"resetpasswordform\"")) << html;
+    EXPECT_TRUE(html.Contains("name=\"user\" value=\"<?php echo htmlspecialchars($member_reset_user_" + rid));
     EXPECT_TRUE(html.Contains("<?php } else { ?>\r\n<form name=\"forgotpasswordform\""));
     EXPECT_TRUE(html.Contains("<input type=\"hidden\" name=\"form_name\" value=\"forgotpasswordform\">"));
     EXPECT_TRUE(html.Contains("<td style=\"height:20px;width:111px\"><label for=\"" + rid + "_email\">Email:</label>"))

@@ -12,6 +12,7 @@
 #include "objects/membership/ZizUvudizaAdmin.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
 #include "tests/objects/membership/MembershipSiteTestHelpers.h"
@@ -32,7 +33,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     CBriselDoc doc;
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
-    for (const char* name : {"signup_auto", "signup_owner", "signup_mail", "login", "edit", "admin"})
+    for (const char* name : {"signup_auto", "signup_owner", "signup_mail", "login", "edit", "admin", "signup_recover"})
     {
         CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
         item->m_Page.m_strExtension = "php";
@@ -59,6 +60,8 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
                 store(admin);
             else if (auto* login = wxDynamicCast(object, CZizUvudizaLogin))
                 store(login);
+            else if (auto* recovery = wxDynamicCast(object, CZizUvudizaPasswordRecovery))
+                store(recovery);
         }
         if (convert && !wxDynamicCast(object, CZizUvudizaAdmin) && !wxDynamicCast(object, CZizUvudizaLogin))
         {
@@ -89,6 +92,13 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         admin->m_arrCustomFields.Add(wxString::FromUTF8(field));
     admin->m_nSessionTimeout = 60;
     place(pages["admin"], admin);
+    // A sign-up with a password recovery form below it: each keeps its own
+    // message.
+    CZizUvudizaSignup* beside = membershipsite::NewSignup(0, "welcome.html");
+    for (const char* field : kFields)
+        beside->m_arrCustomFields.Add(wxString::FromUTF8(field));
+    place(pages["signup_recover"], beside);
+    place(pages["signup_recover"], new CZizUvudizaPasswordRecovery(wxRect(20, 500, 300, 120)));
     for (const auto& page : pages)
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }

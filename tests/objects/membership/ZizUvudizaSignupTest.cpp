@@ -189,9 +189,10 @@ TEST(ZizUvudizaSignup, HtmlForEachOption)
     site.doc.Add(site.page, edit);
     edit->m_arrCustomFields = Fields();
     const wxString html = edit->GetHTMLCode(false);
-    EXPECT_TRUE(html.Contains("value=\"<?php echo htmlspecialchars($db_username, ENT_QUOTES, 'UTF-8'); ?>\""));
-    EXPECT_TRUE(html.Contains("value=\"<?php echo htmlspecialchars($db_extra[2], ENT_QUOTES, 'UTF-8'); ?>\""));
-    EXPECT_TRUE(html.Contains("<option value=\"M\"<?php echo $db_extra[1] === 'M' ? ' selected' : ''; ?>>M</option>"));
+    // The values the form shows are its own.
+    EXPECT_TRUE(html.Contains("value=\"<?php echo htmlspecialchars($db_username_EditProfile1, ENT_QUOTES, 'UTF-8'); ?>\""));
+    EXPECT_TRUE(html.Contains("value=\"<?php echo htmlspecialchars($db_extra_EditProfile1[2], ENT_QUOTES, 'UTF-8'); ?>\""));
+    EXPECT_TRUE(html.Contains("<option value=\"M\"<?php echo $db_extra_EditProfile1[1] === 'M' ? ' selected' : ''; ?>>M</option>"));
     EXPECT_TRUE(html.Contains("name=\"update\""));
     EXPECT_FALSE(html.Contains("name=\"password\" type=\"password\" id=\"EditProfile1_password\" autocomplete=\"new-password\" value"));
     // Off a PHP page the form holds no PHP.
