@@ -133,9 +133,8 @@ bool CWebFilePublisher::Serialize(wxSerialize& ar)
     if (ar.IsStoring())
     {
         ar << m_strDescription << m_bNoAssets << static_cast<int>(m_arrFileItems.GetCount());
-        // Each path is stored relative to the project through the document.
-        if (!ar.GetUserData() && m_pDoc)
-            ar.SetUserData(m_pDoc);
+        // Each path is stored relative to the project the record is written
+        // for, absolute without one (the clipboard).
         for (size_t i = 0; i < m_arrFileItems.GetCount(); ++i)
             m_arrFileItems[i].Serialize(ar);
         return ar.IsOk();
