@@ -83,5 +83,12 @@ bool CAutoBackup::WriteCopy(CBriselDoc& doc, const wxString& folder, wxString& e
         error = wxString::Format(_("The auto-backup copy would replace the project file \"%s\"."), own);
         return false;
     }
-    return doc.SaveProject(target.GetFullPath(), error);
+    // The copy lies in the backup folder: its file names are stored
+    // relative to that folder, so that it opens with every file the
+    // project uses.
+    const wxString projectPath = doc.m_strProjectPath;
+    doc.m_strProjectPath = target.GetFullPath();
+    const bool saved = doc.SaveProject(target.GetFullPath(), error);
+    doc.m_strProjectPath = projectPath;
+    return saved;
 }

@@ -720,12 +720,10 @@ private:
 
 bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
 {
-    // File names are stored relative to the folder of the file written
-    // (the project's own, or the backup folder for the automatic backup).
+    // File names are stored relative to the project's folder (the folder of
+    // the file written when the project has none yet).
     const wxString oldFileName = GetFilename();
-    const wxString oldProjectPath = m_strProjectPath;
     SetFilename(path, false);
-    m_strProjectPath = path;
     // What an earlier save that was killed while writing left beside it.
     CAtomicFileWriter::RemoveStaleTemporaries(path);
     // The archive's buffer goes straight into the new file beside the
@@ -739,7 +737,6 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
         written = WriteProject(stream) && stream.IsOk();
     }
     SetFilename(oldFileName, false);
-    m_strProjectPath = oldProjectPath;
     if (!written)
     {
         writer.Discard();

@@ -147,8 +147,9 @@ TEST(BackupPictures, BothBackupsOpenWithEveryFileTheirProjectUses)
         {
             EXPECT_EQ(FilesOf(*objects[i]), expected[i]) << kKinds[i].what;
             for (const wxString& file : FilesOf(*objects[i]))
-                if (!file.empty())
-                    EXPECT_TRUE(wxFileName::FileExists(file)) << kKinds[i].what << ": " << file;
+            {
+                EXPECT_TRUE(file.empty() || wxFileName::FileExists(file)) << kKinds[i].what << ": " << file;
+            }
         }
     }
     GetAppSettings() = saved;
