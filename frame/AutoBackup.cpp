@@ -3,6 +3,7 @@
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
+#include "model/ProjectsMadeHere.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -90,5 +91,10 @@ bool CAutoBackup::WriteCopy(CBriselDoc& doc, const wxString& folder, wxString& e
     doc.m_strProjectPath = target.GetFullPath();
     const bool saved = doc.SaveProject(target.GetFullPath(), error);
     doc.m_strProjectPath = projectPath;
-    return saved;
+    if (!saved)
+        return false;
+    // The copy of a project of the user's own opens as one.
+    if (!doc.m_bFromElsewhere)
+        CProjectsMadeHere::Note(target.GetFullPath());
+    return true;
 }

@@ -18,6 +18,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/ProjectsMadeHere.h"
 #include "objects/BriselObject.h"
 
 #include <wx/file.h>
@@ -861,6 +862,10 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
 
     if (!wxDocument::OnSaveDocument(path))
         return false;
+    // A project of the user's own is known as made here when it is opened
+    // again; one from elsewhere stays so until its outside files are accepted.
+    if (!m_bFromElsewhere)
+        CProjectsMadeHere::Note(path);
     // A picture deleted after it was placed is not in the project's folder
     // and would be missing from the site: the user learns which ones.
     wxArrayString missing;
@@ -898,6 +903,9 @@ bool CBriselDoc::OnOpenDocument(const wxString& path)
     CBriselApp::s_nMissingImages = 0;
     if (!wxDocument::OnOpenDocument(path))
         return false;
+    // A file this program did not save here is asked about before its
+    // first publish.
+    m_bFromElsewhere = !CProjectsMadeHere::IsMadeHere(path);
     SetTitle(wxFileNameFromPath(path));
     if (!m_bOffScreen)
     {
