@@ -748,7 +748,17 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
                                        path);
         return false;
     }
-    return writer.Commit(&error);
+    if (!writer.Commit(&error))
+        return false;
+    // A backup saved over holds names of its own now: the note that named
+    // the folder of its old ones goes.
+    const wxString note = FolderNoteOf(path);
+    if (wxFileName::Exists(note, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
+    {
+        wxLogNull quiet;
+        wxRemoveFile(note);
+    }
+    return true;
 }
 
 wxString CBriselDoc::WithProjectExtension(const wxString& path)

@@ -130,16 +130,7 @@ TEST(BackupPictures, BothBackupsOpenWithEveryFileTheirProjectUses)
 
     const wxString copies[] = {wxFileName(backups, "site_autobackup.brs").GetFullPath(),
                                wxFileName(backups, "site_01.brs").GetFullPath()};
-    for (const wxString& copy : copies)
-    {
-        SCOPED_TRACE(copy);
-        ASSERT_TRUE(wxFileName::FileExists(copy));
-        CBriselDoc opened;
-        opened.m_bOffScreen = true;
-        CBriselApp::s_nMissingImages = 0;
-        ASSERT_TRUE(opened.OnOpenDocument(copy));
-        EXPECT_EQ(CBriselApp::s_nMissingImages, 0);
-        EXPECT_EQ(opened.GetFilename(), copy);
+    auto expectEveryFile = [&](CBriselDoc& opened) {
         ASSERT_EQ(opened.m_arrPageItems.size(), 1u);
         const std::vector<CBriselObject*>& objects = opened.m_arrPageItems[0]->m_Page.m_arrObjects;
         ASSERT_EQ(objects.size(), std::size(kKinds));
@@ -151,6 +142,24 @@ TEST(BackupPictures, BothBackupsOpenWithEveryFileTheirProjectUses)
                 EXPECT_TRUE(file.empty() || wxFileName::FileExists(file)) << kKinds[i].what << ": " << file;
             }
         }
+    };
+    for (const wxString& copy : copies)
+    {
+        SCOPED_TRACE(copy);
+        ASSERT_TRUE(wxFileName::FileExists(copy));
+        CBriselDoc opened;
+        opened.m_bOffScreen = true;
+        CBriselApp::s_nMissingImages = 0;
+        ASSERT_TRUE(opened.OnOpenDocument(copy));
+        EXPECT_EQ(CBriselApp::s_nMissingImages, 0);
+        EXPECT_EQ(opened.GetFilename(), copy);
+        expectEveryFile(opened);
+        // Saved where it lies and opened again, it still has them.
+        ASSERT_TRUE(opened.OnSaveDocument(copy));
+        CBriselDoc again;
+        again.m_bOffScreen = true;
+        ASSERT_TRUE(again.OnOpenDocument(copy));
+        expectEveryFile(again);
     }
     GetAppSettings() = saved;
 }
