@@ -69,6 +69,7 @@ const std::vector<SettingKey>& Keys()
     static const std::vector<SettingKey> keys = {
         B("CopyTemplates", &CAppSettings::m_bCopyTemplates),
         B("CopyThemes", &CAppSettings::m_bCopyThemes),
+        S("RemovedThemes", &CAppSettings::m_strRemovedThemes),
         B("ShowGrid", &CAppSettings::m_bShowGrid),
         B("SnapToGrid", &CAppSettings::m_bSnapToGrid),
         B("ShowRulers", &CAppSettings::m_bShowRulers),

@@ -14,6 +14,9 @@ struct CAppSettings
 {
     bool m_bCopyTemplates = true;
     bool m_bCopyThemes = true;
+    // The shipped themes the user removed in the theme manager, which the
+    // start-up copy leaves out: the names joined by "|" ("\\" escapes).
+    wxString m_strRemovedThemes;
     bool m_bShowGrid = false;
     bool m_bSnapToGrid = false;
     bool m_bShowRulers = true;

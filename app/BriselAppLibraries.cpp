@@ -2,6 +2,7 @@
 // are copied into the user data folder.
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "app/Theme.h"
 #include "core/FileHelpers.h"
 #include "core/XmlDocument.h"
 #include "model/AnimationKeyFrames.h"
@@ -186,7 +187,7 @@ STemplateCopy TemplatesToCopy()
 }
 
 // The shipped folders of "themeroller" and the user's, and the shipped
-// themes the user has nothing of the same name for.
+// themes the user has nothing of the same name for and did not remove.
 struct SThemeCopy
 {
     wxString source;
@@ -206,10 +207,12 @@ SThemeCopy ThemesToCopy()
     wxDir dir(copy.source);
     if (!dir.IsOpened())
         return copy;
+    const wxArrayString removed = themes::RemovedThemes();
     wxString name;
     for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); more; more = dir.GetNext(&name))
     {
-        if (!wxFileName::Exists(copy.target + wxFILE_SEP_PATH + name, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
+        if (removed.Index(name) == wxNOT_FOUND &&
+            !wxFileName::Exists(copy.target + wxFILE_SEP_PATH + name, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW))
             copy.names.Add(name);
     }
     return copy;
@@ -309,12 +312,15 @@ wxArrayString CBriselApp::GetThemeNames()
     if (wxDir::Exists(folder))
     {
         wxLogNull quiet;
+        // A shipped theme the user removed is not offered, though its folder
+        // may be left (removed without its files, or the template's).
+        const wxArrayString removed = themes::RemovedThemes();
         wxDir dir(folder);
         wxString name;
         for (bool found = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_DIRS); found;
              found = dir.GetNext(&name))
         {
-            if (themes.Index(name) == wxNOT_FOUND)
+            if (themes.Index(name) == wxNOT_FOUND && removed.Index(name) == wxNOT_FOUND)
                 themes.Add(name);
         }
     }

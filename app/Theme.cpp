@@ -1,5 +1,6 @@
 #include "app/Theme.h"
 
+#include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
 #include "core/CssParser.h"
@@ -199,6 +200,63 @@ size_t ReadList(CXmlDocument& xml, CArrayTheme& themes)
         themes.Add(theme);
     }
     return refused;
+}
+
+bool IsShippedTheme(const wxString& name)
+{
+    return IsValidThemeName(name) &&
+           wxFileName::DirExists(wxFileName(CBriselApp::GetResourcesFolder() + wxFILE_SEP_PATH + "themeroller", name)
+                                     .GetFullPath());
+}
+
+wxArrayString RemovedThemes()
+{
+    wxArrayString names;
+    for (const wxString& name : wxSplit(GetAppSettings().m_strRemovedThemes, '|', '\\'))
+    {
+        if (IsValidThemeName(name) && names.Index(name) == wxNOT_FOUND)
+            names.Add(name);
+    }
+    return names;
+}
+
+bool IsRemovedTheme(const wxString& name)
+{
+    return RemovedThemes().Index(name) != wxNOT_FOUND;
+}
+
+namespace
+{
+void StoreRemovedThemes(const wxArrayString& names)
+{
+    const wxString text = wxJoin(names, '|', '\\');
+    if (text == GetAppSettings().m_strRemovedThemes)
+        return;
+    GetAppSettings().m_strRemovedThemes = text;
+    CBriselApp::StoreSettings(wxArrayString(1, "RemovedThemes"));
+}
+} // namespace
+
+void NoteRemovedTheme(const wxString& name)
+{
+    if (!IsShippedTheme(name))
+        return;
+    wxArrayString names = RemovedThemes();
+    if (names.Index(name) == wxNOT_FOUND)
+        names.Add(name);
+    StoreRemovedThemes(names);
+}
+
+void KeepListedThemes(const CArrayTheme& themes)
+{
+    wxArrayString names = RemovedThemes();
+    for (size_t i = 0; i < themes.GetCount(); ++i)
+    {
+        const int at = names.Index(themes[i].m_strName);
+        if (at != wxNOT_FOUND)
+            names.RemoveAt(static_cast<size_t>(at));
+    }
+    StoreRemovedThemes(names);
 }
 
 wxString UserListPath()

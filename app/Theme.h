@@ -131,6 +131,18 @@ bool WriteList(const CArrayTheme& themes, const wxString& path, wxString& error)
 wxString UserListPath();
 wxString ShippedListPath();
 
+// Whether the resources' "themeroller" folder ships a theme of that name.
+bool IsShippedTheme(const wxString& name);
+// The shipped themes the user removed (the RemovedThemes setting): the
+// start-up copy brings none of them back, and the page's theme choices
+// leave them out, as the theme manager's list does.
+wxArrayString RemovedThemes();
+bool IsRemovedTheme(const wxString& name);
+// Notes a removed shipped theme; and lets every theme of the list that was
+// removed before be copied and offered again. Both store the setting.
+void NoteRemovedTheme(const wxString& name);
+void KeepListedThemes(const CArrayTheme& themes);
+
 // The colour a jQuery UI icon sheet's name carries ("ui-icons_cd0a0a_...");
 // unset when there is none.
 wxColour GetColorFromImage(const wxString& fileName);

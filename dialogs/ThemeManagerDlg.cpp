@@ -170,6 +170,8 @@ void CThemeManagerDlg::ShowMessage(const wxString& text)
 
 bool CThemeManagerDlg::SaveChanges()
 {
+    // A removed shipped theme made again under its name is the user's again.
+    themes::KeepListedThemes(m_arrThemes);
     wxString error;
     if (themes::WriteList(m_arrThemes, themes::UserListPath(), error))
         return true;
@@ -284,6 +286,8 @@ void CThemeManagerDlg::OnDeleteClick(wxCommandEvent& /*event*/)
     }
     m_pList->DeleteItem(row);
     m_arrThemes.RemoveAt(static_cast<size_t>(row));
+    // A shipped theme stays removed: the next start does not copy it back.
+    themes::NoteRemovedTheme(name);
     SaveChanges();
 }
 

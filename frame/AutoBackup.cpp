@@ -3,6 +3,7 @@
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "model/BriselDoc.h"
+#include "model/ProjectsMadeHere.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -83,5 +84,17 @@ bool CAutoBackup::WriteCopy(CBriselDoc& doc, const wxString& folder, wxString& e
         error = wxString::Format(_("The auto-backup copy would replace the project file \"%s\"."), own);
         return false;
     }
-    return doc.SaveProject(target.GetFullPath(), error);
+    // The copy lies in the backup folder: its file names are stored
+    // relative to that folder, so that it opens with every file the
+    // project uses.
+    const wxString projectPath = doc.m_strProjectPath;
+    doc.m_strProjectPath = target.GetFullPath();
+    const bool saved = doc.SaveProject(target.GetFullPath(), error);
+    doc.m_strProjectPath = projectPath;
+    if (!saved)
+        return false;
+    // The copy of a project of the user's own opens as one.
+    if (!doc.m_bFromElsewhere)
+        CProjectsMadeHere::Note(target.GetFullPath());
+    return true;
 }

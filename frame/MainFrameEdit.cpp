@@ -97,8 +97,28 @@ void CMainFrame::OnFilePublish(wxCommandEvent& /*event*/)
 {
     // The project publishes itself through the publishing dialogs it finds
     // installed.
-    if (CBriselDoc* doc = GetDocument())
-        doc->OnFilePublish();
+    CBriselDoc* doc = GetDocument();
+    if (!doc)
+        return;
+    if (doc->m_bFromElsewhere)
+    {
+        // Asked once, before the first publish of a project from elsewhere.
+        const wxArrayString outside = doc->ListOutsideContent();
+        if (!outside.IsEmpty())
+        {
+            wxMessageDialog question(
+                this,
+                _("This project was not made on this computer. Publishing it puts these files from outside its "
+                  "folder and this code that runs on your web server into the published site.\n\nPublish them?"),
+                _("Publish"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+            question.SetExtendedMessage(wxJoin(outside, '\n', '\0'));
+            question.SetYesNoLabels(_("Publish them"), _("Do not publish"));
+            if (ShowModalDialog(question) != wxID_YES)
+                return;
+        }
+        doc->AcceptOutsideContent();
+    }
+    doc->OnFilePublish();
 }
 
 void CMainFrame::OnFileSaveAsTemplate(wxCommandEvent& event)

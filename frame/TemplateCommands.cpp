@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/ProjectsMadeHere.h"
 #include "model/SiteChange.h"
 #include "publish/PublishFiles.h"
 #include "objects/BriselObject.h"
@@ -152,6 +153,11 @@ void CTemplateCommands::OnFileNewFromTemplate()
     // The project is saved again without the snippets the user left out.
     if (!ConfirmTemplateSnippets(m_host, *doc, templatePath, doc->m_arrPageItems) && !doc->SaveProject(path, error))
         m_host.ShowError(error);
+    // A template the program does not ship is from elsewhere: what it takes
+    // from outside is listed before the first publish.
+    doc->m_bFromElsewhere = !IsShippedTemplate(templatePath);
+    if (!doc->m_bFromElsewhere)
+        CProjectsMadeHere::Note(path);
 }
 
 void CTemplateCommands::OnPageFromTemplate()
@@ -189,6 +195,8 @@ void CTemplateCommands::OnPageFromTemplate()
         ConfirmTemplateSnippets(m_host, source, templatePath, pages);
         children.swap(from->m_arrChildren);
     }
+    if (!IsShippedTemplate(templatePath))
+        doc->m_bFromElsewhere = true;
     // The name becomes a usable file name; a taken one gives way to the
     // project's default name.
     wxString name = ToPlainFileName(from->m_strName);
@@ -259,7 +267,11 @@ bool CTemplateCommands::ImportHtml(const wxString& source, bool local)
     m_host.WaitWhile([&] { return running.load(); });
     worker.join();
     if (result == CHtmlImporter::Ok)
+    {
         importer->Build(doc, item);
+        // The imported page is from elsewhere.
+        doc->m_bFromElsewhere = true;
+    }
     // The new page stays whatever the result, and is the project's news.
     change.Commit(0);
 

@@ -79,6 +79,14 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
         error = _("Choose the page to publish.");
         return false;
     }
+    // The window asks about what a project from elsewhere takes from
+    // outside itself before publishing; unasked, nothing is published.
+    if (NeedsPublishConfirmation())
+    {
+        error = _("Nothing was published: this project comes from elsewhere, and the files and server code it "
+                  "would publish from outside itself were not accepted.");
+        return false;
+    }
 
     // A folder of this run only, which no other user can enter or prepare.
     const wxString folder = CreatePrivateTempFolder("brisel-publish-", &error);

@@ -406,6 +406,10 @@ public:
     // The message of the last failed open or save, for the window that asked.
     wxString m_strLastError;
     bool m_bOffScreen = false;    // template previews: never touches the windows
+    // The project came from a file not saved by this program here (opened
+    // from elsewhere, made from a template or holding imported pages), and
+    // what it would publish from outside itself was not accepted yet.
+    bool m_bFromElsewhere = false;
     // While a template is read: the files to restore once it was read whole.
     CTemplateRestore* m_pTemplateRestore = nullptr;
     // While a template is written: why a file could not be embedded.
@@ -468,6 +472,16 @@ public:
     // and hands the folder to handOff; true when publishing ran to its end
     // (the published pages then count as unmodified).
     bool PublishSite(const struct CPublishChoice& choice, class CPublishHandOff& handOff, wxString& error);
+    // What publishing would take into the site from outside the project:
+    // files from outside its folder and code that runs on the web server,
+    // one line each, with its page.
+    wxArrayString ListOutsideContent();
+    // Whether the user must accept that before the project is published:
+    // it came from elsewhere and takes something from outside.
+    bool NeedsPublishConfirmation();
+    // The user accepted it: the project is published as it is from now on,
+    // also when it is opened again.
+    void AcceptOutsideContent();
     // Clears the HTML-modified and/or assets-modified flags of a published
     // page (not of folders or pages kept out of publishing), and with
     // recursive of every item below it.

@@ -18,6 +18,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/ProjectsMadeHere.h"
 #include "objects/BriselObject.h"
 
 #include <wx/file.h>
@@ -557,6 +558,35 @@ bool CBriselDoc::ReadProject(wxInputStream& stream, const std::shared_ptr<const 
     return ok;
 }
 
+namespace
+{
+// A numbered backup is the previous project file itself, whose names are
+// relative to the project's folder, not to the backup folder it lies in; the
+// note beside it ("site_01.brs.folder") names that folder, so that the
+// backup opens with every file its project used.
+wxString FolderNoteOf(const wxString& file)
+{
+    return file + ".folder";
+}
+
+// The folder the note beside file names, or empty.
+wxString FolderOfNames(const wxString& file)
+{
+    const wxString note = FolderNoteOf(file);
+    if (!wxFileName::FileExists(note))
+        return wxString();
+    wxLogNull quiet;
+    wxFile in;
+    wxString text;
+    if (!in.Open(note) || !in.ReadAll(&text, wxConvUTF8))
+        return wxString();
+    text.Trim(true).Trim(false);
+    if (text.empty() || !wxFileName(text, wxPATH_UNIX).IsAbsolute() || !wxFileName::DirExists(text))
+        return wxString();
+    return text;
+}
+} // namespace
+
 bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
 {
     // What a save that was killed while writing left beside the project.
@@ -575,10 +605,15 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
         const wxString oldFileName = GetFilename();
         const wxString oldProjectPath = m_strProjectPath;
         SetFilename(path, false);
-        m_strProjectPath = path;
+        // A backup's names are relative to the folder its note names.
+        const wxString namesFolder = FolderOfNames(path);
+        m_strProjectPath =
+            namesFolder.empty() ? path : wxFileName(namesFolder, wxFileName(path).GetFullName()).GetFullPath();
         wxMemoryInputStream in(bytes.data.get(), bytes.size);
         ok = ReadProject(in, bytes.data, bytes.size);
-        if (!ok)
+        if (ok)
+            m_strProjectPath = path;
+        else
         {
             reason = m_strReadError;
             SetFilename(oldFileName, false);
@@ -765,7 +800,8 @@ private:
 
 bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
 {
-    // File names are stored relative to the folder of the file written.
+    // File names are stored relative to the project's folder (the folder of
+    // the file written when the project has none yet).
     const wxString oldFileName = GetFilename();
     SetFilename(path, false);
     // What an earlier save that was killed while writing left beside it.
@@ -791,7 +827,17 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
                                        path);
         return false;
     }
-    return writer.Commit(&error);
+    if (!writer.Commit(&error))
+        return false;
+    // A backup saved over holds names of its own now: the note that named
+    // the folder of its old ones goes.
+    const wxString note = FolderNoteOf(path);
+    if (wxFileName::Exists(note, wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
+    {
+        wxLogNull quiet;
+        wxRemoveFile(note);
+    }
+    return true;
 }
 
 wxString CBriselDoc::WithProjectExtension(const wxString& path)
@@ -905,6 +951,10 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
 
     if (!wxDocument::OnSaveDocument(path))
         return false;
+    // A project of the user's own is known as made here when it is opened
+    // again; one from elsewhere stays so until its outside files are accepted.
+    if (!m_bFromElsewhere)
+        CProjectsMadeHere::Note(path);
     // A picture deleted after it was placed is not in the project's folder
     // and would be missing from the site: the user learns which ones.
     wxArrayString missing;
@@ -942,6 +992,9 @@ bool CBriselDoc::OnOpenDocument(const wxString& path)
     CBriselApp::s_nMissingImages = 0;
     if (!wxDocument::OnOpenDocument(path))
         return false;
+    // A file this program did not save here is asked about before its
+    // first publish.
+    m_bFromElsewhere = !CProjectsMadeHere::IsMadeHere(path);
     SetTitle(wxFileNameFromPath(path));
     if (!m_bOffScreen)
     {
@@ -1014,10 +1067,16 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
         wxLogNull quiet;
         if (!wxRemoveFile(backupName(1)))
             return false;
+        wxRemoveFile(FolderNoteOf(backupName(1)));
         for (int i = 2; i < free; ++i)
         {
             if (!wxRenameFile(backupName(i), backupName(i - 1), true))
                 return false;
+            // Each copy keeps its own note, or none.
+            if (wxFileName::FileExists(FolderNoteOf(backupName(i))))
+                wxRenameFile(FolderNoteOf(backupName(i)), FolderNoteOf(backupName(i - 1)), true);
+            else
+                wxRemoveFile(FolderNoteOf(backupName(i - 1)));
         }
         number = free - 1;
     }
@@ -1029,6 +1088,15 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
     // previous one as it is: on the same disk the backup is a second name of
     // that file, made without copying its bytes. Elsewhere it is a copy.
     const wxString backup = backupName(number);
+    // The names in the copy are relative to the project's folder: the note
+    // beside it says which, and is written first, so that no copy is ever
+    // without its note.
+    wxFileName previous(path);
+    previous.MakeAbsolute();
+    const std::string projectFolder = previous.GetPath().utf8_string();
+    const wxString note = FolderNoteOf(backup);
+    if (!CAtomicFileWriter::WriteFile(note, projectFolder.data(), projectFolder.size()))
+        return false;
     if (IsRegularFile(path) && ::link(path.fn_str(), backup.fn_str()) == 0)
     {
         const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1039,7 +1107,11 @@ bool CBriselDoc::BackupPreviousVersion(const wxString& path)
         }
         return true;
     }
-    return CopyFileSafely(path, backup);
+    if (CopyFileSafely(path, backup))
+        return true;
+    wxLogNull quiet;
+    wxRemoveFile(note);
+    return false;
 }
 
 // ---- Asset folder ------------------------------------------------------------

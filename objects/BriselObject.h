@@ -251,6 +251,17 @@ public:
     virtual wxString GetBkImage();
     // Copies the object's own files into the publish folder; false on failure.
     virtual bool CopyObjectSpecificFiles(wxString& folder, bool force);
+    // What publishing the object would take into the site that the project
+    // does not hold itself: files from outside projectFolder (any file when
+    // it is empty) and code that runs on the web server, one line each, for
+    // the question before a project from elsewhere is first published. The
+    // base lists server code in the object's own HTML (before, inside and
+    // after its tag).
+    virtual void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines);
+    // Whether html holds code a web server runs ("<?", "<%"), and its first
+    // part as the question shows it.
+    static bool IsServerCode(const wxString& html);
+    static wxString ShortCode(const wxString& html);
     // Why the last copying of the object's own files failed, in the user's
     // words; empty when the kind has nothing to add to its name.
     virtual wxString GetPublishError() const { return wxString(); }

@@ -13,6 +13,7 @@
 #include <wx/arrstr.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -101,6 +102,32 @@ void CBriselObject::GetGeneratedImageNames(wxArrayString& /*names*/)
 bool CBriselObject::CopyObjectSpecificFiles(wxString& /*folder*/, bool /*force*/)
 {
     return true;
+}
+
+bool CBriselObject::IsServerCode(const wxString& html)
+{
+    return html.Contains(wxS("<?")) || html.Contains(wxS("<%"));
+}
+
+wxString CBriselObject::ShortCode(const wxString& html)
+{
+    // Enough of the code to tell what it is; the lines keep their breaks.
+    const size_t most = 400;
+    wxString code = html;
+    code.Trim(true).Trim(false);
+    if (code.length() > most)
+        code = code.Left(most) + wxS("...");
+    return code;
+}
+
+void CBriselObject::ListOutsideContent(const wxString& /*projectFolder*/, wxArrayString& lines)
+{
+    for (const wxString* html : {&m_strBeforeTag, &m_strInsideTag, &m_strAfterTag})
+    {
+        if (IsServerCode(*html))
+            lines.Add(wxString::Format(_("Object HTML of \"%s\", code that runs on the web server:"), m_strID) +
+                      wxS("\n") + ShortCode(*html));
+    }
 }
 
 wxString CBriselObject::GetHTMLCode(bool publish)

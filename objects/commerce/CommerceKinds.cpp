@@ -1,7 +1,7 @@
 // The PayPal button: one kind, five tools (buy now, add to cart, view cart,
 // subscription, donation); the toolbox and the Insert menu show the first.
 // A new button takes its type from its tool (the tool id less the first
-// one) and is marked as having files to publish, so that publishing only
+// one) and that type's picture, and is marked as having files to publish, so that publishing only
 // the changed objects writes its picture.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
@@ -19,6 +19,7 @@ void SetUpButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*
     if (auto* button = wxDynamicCast(object, CWebPayPal))
     {
         button->m_nButtonType = Type;
+        button->m_strImage = CWebPayPal::TypeImage(Type);
         button->SetModifiedAssets(true);
     }
 }

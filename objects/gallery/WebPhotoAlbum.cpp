@@ -136,7 +136,7 @@ void CWebPhotoAlbum::FreeMemory()
 
 // ---- Record -----------------------------------------------------------------------
 
-void CWebPhotoAlbum::SerializeFileNamesHelper(bool storing, wxArrayString& entries)
+void CWebPhotoAlbum::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& entries)
 {
     for (wxString& entry : entries)
     {
@@ -144,12 +144,12 @@ void CWebPhotoAlbum::SerializeFileNamesHelper(bool storing, wxArrayString& entri
         if (!entry.empty() && !file.empty() && !IsURL(file))
         {
             if (storing)
-                file = m_pDoc ? m_pDoc->GetRelativePath(file) : file;
+                file = doc ? doc->GetRelativePath(file) : file;
             else
             {
                 file.Replace(wxS("\\"), wxS("/"));
-                if (m_pDoc)
-                    file = m_pDoc->GetAbsolutePath(file);
+                if (doc)
+                    file = doc->GetAbsolutePath(file);
             }
         }
         entry = JoinImageEntry(file, ImageEntryField(entry, 1), ImageEntryField(entry, 2));
@@ -161,13 +161,13 @@ void CWebPhotoAlbum::SerializeFileNames(wxSerialize& ar)
     if (ar.IsStoring())
     {
         wxArrayString copy = m_Images;
-        SerializeFileNamesHelper(true, copy);
+        SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), true, copy);
         SerializeStringArray(ar, copy);
         return;
     }
     wxArrayString list;
     SerializeStringArray(ar, list);
-    SerializeFileNamesHelper(false, list);
+    SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), false, list);
     m_Images = list;
 }
 
@@ -175,8 +175,6 @@ bool CWebPhotoAlbum::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    if (!ar.GetUserData() && m_pDoc)
-        ar.SetUserData(m_pDoc);
     if (ar.IsStoring())
     {
         ar << m_strFontFamily;

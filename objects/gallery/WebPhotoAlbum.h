@@ -16,6 +16,8 @@
 #include <wx/arrstr.h>
 #include <wx/image.h>
 
+class CBriselDoc;
+
 class CWebPhotoAlbum : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoAlbum);
@@ -45,7 +47,9 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     void FreeMemory() override;
 
-    void SerializeFileNamesHelper(bool storing, wxArrayString& entries);
+    // Names relative to the folder of doc, the project the record is
+    // written for or read from; absolute without one (the clipboard).
+    static void SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& entries);
     void SerializeFileNames(wxSerialize& ar);
     void PropertyGridCleanup(wxPropertyGridPage* page);
 

@@ -242,7 +242,7 @@ void CWebPhotoGallery::FreeMemory()
 
 // ---- Record ---------------------------------------------------------------------
 
-void CWebPhotoGallery::SerializeFileNamesHelper(bool storing, wxArrayString& entries)
+void CWebPhotoGallery::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& entries)
 {
     for (wxString& entry : entries)
     {
@@ -253,12 +253,12 @@ void CWebPhotoGallery::SerializeFileNamesHelper(bool storing, wxArrayString& ent
         if (!IsURL(file) && !file.empty())
         {
             if (storing)
-                file = m_pDoc ? m_pDoc->GetRelativePath(file) : file;
+                file = doc ? doc->GetRelativePath(file) : file;
             else
             {
                 file.Replace(wxS("\\"), wxS("/"));
-                if (m_pDoc)
-                    file = m_pDoc->GetAbsolutePath(file);
+                if (doc)
+                    file = doc->GetAbsolutePath(file);
             }
         }
         entry = JoinImageEntry(file, title);
@@ -270,13 +270,13 @@ void CWebPhotoGallery::SerializeFileNames(wxSerialize& ar)
     if (ar.IsStoring())
     {
         wxArrayString copy = m_Images;
-        SerializeFileNamesHelper(true, copy);
+        SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), true, copy);
         SerializeStringArray(ar, copy);
         return;
     }
     wxArrayString list;
     SerializeStringArray(ar, list);
-    SerializeFileNamesHelper(false, list);
+    SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), false, list);
     m_Images = list;
 }
 
@@ -284,8 +284,6 @@ bool CWebPhotoGallery::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    if (!ar.GetUserData() && m_pDoc)
-        ar.SetUserData(m_pDoc);
     wxString reserved;
     int reservedInt = 0;
     if (ar.IsStoring())

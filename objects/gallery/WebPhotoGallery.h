@@ -25,6 +25,8 @@
 
 class CGalleryNames;
 
+class CBriselDoc;
+
 class CWebPhotoGallery : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
@@ -92,7 +94,9 @@ public:
     // that is missing or no picture).
     void LoadImages();
     // Rewrites each entry's file for the archive (storing) or after reading.
-    void SerializeFileNamesHelper(bool storing, wxArrayString& entries);
+    // Names relative to the folder of doc, the project the record is
+    // written for or read from; absolute without one (the clipboard).
+    static void SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& entries);
     void SerializeFileNames(wxSerialize& ar);
     // Whether the presentation is one of the two built-in ones.
     bool IsPlainStyle() const { return m_StyleName == DefaultStyle || m_StyleName == PolaroidStyle; }

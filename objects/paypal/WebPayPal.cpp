@@ -30,6 +30,23 @@ namespace
 const int kMostExtraVariables = 10000;
 } // namespace
 
+const wchar_t* CWebPayPal::TypeImage(int type)
+{
+    switch (type)
+    {
+    case AddToCart:
+        return L"addtocart.gif";
+    case ViewCart:
+        return L"viewcart.gif";
+    case Subscription:
+        return L"subscribe.gif";
+    case Donation:
+        return L"donate.gif";
+    default:
+        return DefaultImage;
+    }
+}
+
 CWebPayPal::CWebPayPal()
 {
     CommonConstruct();

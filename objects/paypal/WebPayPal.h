@@ -33,6 +33,9 @@ public:
     };
     // The picture a new button shows, in the resources' "paypal" folder.
     static const wchar_t* const DefaultImage;
+    // The picture of the resources' "paypal" folder that shows a button of
+    // the given type (the buy-now picture for an unknown type).
+    static const wchar_t* TypeImage(int type);
     // The account a new button pays, which the seller replaces.
     static const wchar_t* const DefaultAccount;
 

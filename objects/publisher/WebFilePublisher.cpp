@@ -11,6 +11,7 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 
+#include <cstdlib>
 #include <functional>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebFilePublisher, CBriselObject);
@@ -133,9 +134,8 @@ bool CWebFilePublisher::Serialize(wxSerialize& ar)
     if (ar.IsStoring())
     {
         ar << m_strDescription << m_bNoAssets << static_cast<int>(m_arrFileItems.GetCount());
-        // Each path is stored relative to the project through the document.
-        if (!ar.GetUserData() && m_pDoc)
-            ar.SetUserData(m_pDoc);
+        // Each path is stored relative to the project the record is written
+        // for, absolute without one (the clipboard).
         for (size_t i = 0; i < m_arrFileItems.GetCount(); ++i)
             m_arrFileItems[i].Serialize(ar);
         return ar.IsOk();
@@ -248,6 +248,34 @@ void CWebFilePublisher::CopyFiles(const wxString& folder, const CFileItem& item,
     }
     for (size_t i = 0; i < item.m_arrChildren.GetCount(); ++i)
         CopyFiles(target, item.m_arrChildren[i], failed);
+}
+
+void CWebFilePublisher::ListOutsideContent(const wxString& projectFolder, wxArrayString& lines)
+{
+    CBriselObject::ListOutsideContent(projectFolder, lines);
+    // Paths as the copy reads them: dots and links resolved, so that "../"
+    // or a link cannot lead out unseen.
+    auto real = [](const wxString& path) {
+        wxFileName name(path);
+        name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+        wxString full = name.GetFullPath();
+        if (char* resolved = realpath(full.fn_str(), nullptr))
+        {
+            full = wxString(resolved, wxConvFile);
+            free(resolved);
+        }
+        return full;
+    };
+    const wxString inside = projectFolder.empty() ? wxString() : real(projectFolder) + wxFILE_SEP_PATH;
+    Walk(m_arrFileItems, [&](CFileItem& item) {
+        if (item.m_bFolder || item.m_strPath.empty())
+            return true;
+        const wxString path = real(item.m_strPath);
+        if (inside.empty() || !path.StartsWith(inside))
+            lines.Add(wxString::Format(_("File publisher \"%s\" publishes \"%s\" as \"%s\""), m_strID, path,
+                                       StripFileName(item.m_strPath)));
+        return true;
+    });
 }
 
 bool CWebFilePublisher::CopyObjectSpecificFiles(wxString& folder, bool /*modifiedOnly*/)

@@ -43,6 +43,9 @@ public:
     // could not be copied (GetPublishError tells which).
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    // Each file whose path lies outside projectFolder, with the name it is
+    // published under.
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // Copies one item and its descendants into folder. A folder whose name

@@ -40,6 +40,14 @@ bool CWebHtml::UseDIV()
     return false;
 }
 
+void CWebHtml::ListOutsideContent(const wxString& projectFolder, wxArrayString& lines)
+{
+    CBriselObject::ListOutsideContent(projectFolder, lines);
+    if (m_nType == TypeStartOfPage || IsServerCode(m_strHtml))
+        lines.Add(wxString::Format(_("HTML snippet \"%s\", code that runs on the web server:"), m_strID) + wxS("\n") +
+                  ShortCode(m_strHtml));
+}
+
 bool CWebHtml::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))

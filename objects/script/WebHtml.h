@@ -41,6 +41,8 @@ public:
     // The snippet of a fixed page place is collected by the page.
     wxString GetPageHtml(int place) override;
     bool Serialize(wxSerialize& ar) override;
+    // Its code when a web server runs it (start of page, or "<?" / "<%").
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // ---- Fields, in record order --------------------------------------------

@@ -181,7 +181,7 @@ void CWebSlideShow::EvenLists()
         m_Titles.Add(wxEmptyString);
 }
 
-void CWebSlideShow::SerializeFileNamesHelper(bool storing, wxArrayString& names)
+void CWebSlideShow::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& names)
 {
     for (wxString& name : names)
     {
@@ -190,13 +190,13 @@ void CWebSlideShow::SerializeFileNamesHelper(bool storing, wxArrayString& names)
             continue;
         if (storing)
         {
-            if (m_pDoc)
-                name = m_pDoc->GetRelativePath(name);
+            if (doc)
+                name = doc->GetRelativePath(name);
             continue;
         }
         name.Replace(wxS("\\"), wxS("/"));
-        if (m_pDoc)
-            name = m_pDoc->GetAbsolutePath(name);
+        if (doc)
+            name = doc->GetAbsolutePath(name);
     }
 }
 
@@ -205,13 +205,13 @@ void CWebSlideShow::SerializeFileNames(wxSerialize& ar)
     if (ar.IsStoring())
     {
         wxArrayString copy = m_Files;
-        SerializeFileNamesHelper(true, copy);
+        SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), true, copy);
         SerializeStringArray(ar, copy);
         return;
     }
     wxArrayString list;
     SerializeStringArray(ar, list);
-    SerializeFileNamesHelper(false, list);
+    SerializeFileNamesHelper(static_cast<CBriselDoc*>(ar.GetUserData()), false, list);
     m_Files = list;
 }
 
@@ -219,8 +219,6 @@ bool CWebSlideShow::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
         return false;
-    if (!ar.GetUserData() && m_pDoc)
-        ar.SetUserData(m_pDoc);
     if (ar.IsStoring())
     {
         // The lists go out at one length, whatever happened to them.

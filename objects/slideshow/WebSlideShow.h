@@ -26,6 +26,8 @@
 
 class wxPropertyGrid;
 
+class CBriselDoc;
+
 class CWebSlideShow : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);
@@ -101,7 +103,9 @@ public:
     // Loads the first slide's picture for the canvas afresh (an empty
     // bitmap when there is none or it does not load).
     void ReloadFirstImage();
-    void SerializeFileNamesHelper(bool storing, wxArrayString& names);
+    // Names relative to the folder of doc, the project the record is
+    // written for or read from; absolute without one (the clipboard).
+    static void SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& names);
     void SerializeFileNames(wxSerialize& ar);
     // Shows the rows that apply to the type.
     void PropertyGridCleanup(wxPropertyGrid* grid);

@@ -20,6 +20,7 @@ struct KeyDefault
 // Every root key with its default as CAppSettings::GetValueText shows it.
 const KeyDefault kDefaults[] = {
     {"CopyTemplates", "1"},          {"CopyThemes", "1"},
+    {"RemovedThemes", ""},
     {"ShowGrid", "0"},               {"SnapToGrid", "0"},
     {"ShowRulers", "1"},             {"ShowBreakPointsToolbar", "1"},
     {"ShowRulerGuides", "1"},        {"SnapToGuideLines", "1"},
@@ -52,6 +53,7 @@ void ScrambleSettings()
     s.m_strLanguage = "Klingon";
     s.m_colGrid = wxColour(1, 2, 3);
     s.m_strBackupFolder = "/nowhere";
+    s.m_strRemovedThemes = "sunny";
 }
 } // namespace
 

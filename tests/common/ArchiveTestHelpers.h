@@ -39,6 +39,18 @@ std::vector<unsigned char> StoreRecord(Record& record)
     return StoreWith([&](wxSerialize& ar) { record.Serialize(ar); });
 }
 
+// The bytes of the record as the project doc writes it: file names relative
+// to the project's folder (a record written for no project, as the
+// clipboard's, names its files absolutely).
+template <class Record>
+std::vector<unsigned char> StoreRecordFor(Record& record, CBriselDoc& doc)
+{
+    return StoreWith([&](wxSerialize& ar) {
+        ar.SetUserData(&doc);
+        record.Serialize(ar);
+    });
+}
+
 // Loads bytes as a project of the given file-format version through read;
 // answers whether the archive is still good afterwards.
 template <class Read>

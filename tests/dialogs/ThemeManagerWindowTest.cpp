@@ -8,6 +8,8 @@
 #include "TestPaths.h"
 #include "commands/CommandIds.h"
 #include "app/BriselApp.h"
+#include "app/AppSettings.h"
+#include "app/ConfigStore.h"
 #include "app/Theme.h"
 #include "controls/PreviewBox.h"
 #include "dialogs/AddThemeDlg.h"
@@ -421,4 +423,78 @@ TEST_F(ThemeManagerWindow, RefusedNamesAndAMissingTemplateKeepTheEditorOpen)
     EXPECT_EQ(FileText(themes::UserListPath()), list);
     EXPECT_FALSE(wxDirExists(themes::GetThemeFolder("Fine")));
     EXPECT_FALSE(wxDirExists(themes::GetThemeFolder("a")));
+}
+
+// A shipped theme the user removed stays removed: the next start reads the
+// setting that names it and copies it back neither with its files nor
+// without; the page's theme choices and the manager's list agree, also for
+// a theme removed without its files.
+TEST_F(ThemeManagerWindow, ARemovedShippedThemeStaysRemovedAtTheNextStart)
+{
+    struct CRemovedGuard
+    {
+        ~CRemovedGuard() { GetAppSettings().m_strRemovedThemes.clear(); }
+    } guard;
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString folder = themes::GetThemesFolder();
+    auto sorted = [](std::vector<wxString> names) {
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    auto offered = [] {
+        const wxArrayString names = CBriselApp::GetThemeNames();
+        return std::vector<wxString>(names.begin(), names.end());
+    };
+    ASSERT_EQ(sorted(ListedNames()), sorted(offered()));
+
+    const struct
+    {
+        const char* name;
+        int answer; // to "Delete Theme": also remove the files?
+    } cases[] = {{"cupertino", wxID_YES}, {"redmond", wxID_NO}};
+    int rows = 24;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(wxDirExists(folder + "/" + c.name));
+        ASSERT_TRUE(Listed(c.name));
+        m_steps.push_back([&](wxDialog& dialog) -> int {
+            auto* manager = dynamic_cast<CThemeManagerDlg*>(&dialog);
+            EXPECT_NE(manager, nullptr);
+            if (!manager)
+                return wxID_CANCEL;
+            Present(*manager);
+            EXPECT_EQ(manager->m_pList->GetItemCount(), rows);
+            m_steps.push_back([&](wxDialog& d) -> int {
+                EXPECT_EQ(d.GetTitle(), "Delete Theme");
+                return c.answer;
+            });
+            SelectRow(*manager, c.name);
+            EXPECT_TRUE(ClickUntil(manager->FindWindow(CThemeManagerDlg::ID_REMOVE),
+                                   [&] { return manager->m_pList->GetItemCount() == rows - 1; }));
+            manager->Hide();
+            return wxID_OK;
+        });
+        ASSERT_TRUE(Command(ID_TOOLS_THEME_MANAGER));
+        EXPECT_TRUE(m_steps.empty());
+        --rows;
+        EXPECT_EQ(wxDirExists(folder + "/" + c.name), c.answer != wxID_YES);
+
+        // The next start: the settings read again, the shipped themes copied.
+        CAppSettings reloaded;
+        {
+            CConfigStore store;
+            reloaded.Load(store, CBriselApp::GetUserDataFolder());
+        }
+        EXPECT_NE(wxSplit(reloaded.m_strRemovedThemes, '|', '\\').Index(c.name), wxNOT_FOUND)
+            << reloaded.m_strRemovedThemes;
+        GetAppSettings().m_strRemovedThemes = reloaded.m_strRemovedThemes;
+        CBriselApp::CopyThemes();
+        EXPECT_EQ(wxDirExists(folder + "/" + c.name), c.answer != wxID_YES) << "not copied back";
+        EXPECT_FALSE(Listed(c.name));
+        EXPECT_EQ(CBriselApp::GetThemeNames().Index(c.name), wxNOT_FOUND) << "not offered for a page";
+        EXPECT_EQ(sorted(ListedNames()), sorted(offered()));
+    }
+    EXPECT_TRUE(wxDirExists(folder + "/sunny")) << "the other shipped themes stay";
 }

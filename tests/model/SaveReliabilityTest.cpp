@@ -51,6 +51,21 @@ std::vector<wxString> FilesIn(const wxString& folder)
     return names;
 }
 
+// The copies in the backup folder; each has the note beside it that names
+// the folder its names are relative to, and there is no other file.
+std::vector<wxString> CopiesIn(const wxString& folder)
+{
+    std::vector<wxString> copies;
+    std::vector<wxString> notes;
+    for (const wxString& name : FilesIn(folder))
+        (name.EndsWith(".folder") ? notes : copies).push_back(name);
+    std::vector<wxString> expectedNotes;
+    for (const wxString& copy : copies)
+        expectedNotes.push_back(copy + ".folder");
+    EXPECT_EQ(notes, expectedNotes) << folder;
+    return copies;
+}
+
 wxString TitleOf(const wxString& path)
 {
     CBriselDoc doc;
@@ -166,18 +181,18 @@ TEST(Backups, EachSaveKeepsThePreviousVersionAndTheCopiesRotate)
     GetAppSettings().m_nMaxBackups = 5;
     // The very first save has no previous version to keep.
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v0"));
-    EXPECT_TRUE(FilesIn(folder.dir.Path() + "/backups").empty());
+    EXPECT_TRUE(CopiesIn(folder.dir.Path() + "/backups").empty());
 
     for (int i = 1; i <= 5; ++i)
         ASSERT_TRUE(SaveVersion(folder.doc, folder.path, wxString::Format("v%d", i)));
-    EXPECT_EQ(FilesIn(folder.dir.Path() + "/backups"),
+    EXPECT_EQ(CopiesIn(folder.dir.Path() + "/backups"),
               std::vector<wxString>({"site_01.brs", "site_02.brs", "site_03.brs", "site_04.brs", "site_05.brs"}));
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(TitleOf(folder.Backup(i)), wxString::Format("v%d", i - 1)) << i;
 
     // The sixth: the oldest goes, the others move down, the newest is number 5.
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v6"));
-    EXPECT_EQ(FilesIn(folder.dir.Path() + "/backups").size(), 5u);
+    EXPECT_EQ(CopiesIn(folder.dir.Path() + "/backups").size(), 5u);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(TitleOf(folder.Backup(i)), wxString::Format("v%d", i)) << i;
     EXPECT_EQ(TitleOf(folder.path), "v6");
@@ -224,7 +239,7 @@ TEST(Backups, OneBackupIsReplacedByTheNextPreviousVersion)
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v0"));
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v1"));
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v2"));
-    EXPECT_EQ(FilesIn(folder.dir.Path() + "/backups"), std::vector<wxString>({"site_01.brs"}));
+    EXPECT_EQ(CopiesIn(folder.dir.Path() + "/backups"), std::vector<wxString>({"site_01.brs"}));
     EXPECT_EQ(TitleOf(folder.Backup(1)), "v1");
 }
 
@@ -236,7 +251,7 @@ TEST(Backups, LoweringTheCountKeepsTheCopiesThatExist)
         ASSERT_TRUE(SaveVersion(folder.doc, folder.path, wxString::Format("v%d", i)));
     GetAppSettings().m_nMaxBackups = 3;
     ASSERT_TRUE(SaveVersion(folder.doc, folder.path, "v6"));
-    EXPECT_EQ(FilesIn(folder.dir.Path() + "/backups").size(), 5u);
+    EXPECT_EQ(CopiesIn(folder.dir.Path() + "/backups").size(), 5u);
     EXPECT_EQ(TitleOf(folder.Backup(1)), "v1");
     EXPECT_EQ(TitleOf(folder.Backup(5)), "v5");
 }

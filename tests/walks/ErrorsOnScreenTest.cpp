@@ -13,8 +13,13 @@
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
+#include "model/BriselPageItem.h"
+#include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
+#include "objects/publisher/WebFilePublisher.h"
+#include "objects/script/WebHtml.h"
+#include "html/PublishHandOff.h"
 #include "publish/CredentialStore.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
@@ -22,6 +27,7 @@
 
 #include "tests/publish/PublishTestHelpers.h"
 
+#include <wx/dir.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -197,7 +203,8 @@ protected:
             m_shown.push_back("message");
             m_messages.push_back({message->GetCaption(), message->GetMessage(), message->GetMessageDialogStyle()});
             Photograph(*message);
-            return wxID_OK;
+            m_extended.push_back(message->GetExtendedMessage());
+            return m_nMessageAnswer;
         }
         if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
         {
@@ -271,6 +278,7 @@ protected:
     {
         m_shown.clear();
         m_messages.clear();
+        m_extended.clear();
         m_run = SRun();
     }
 
@@ -344,6 +352,8 @@ protected:
 
     std::vector<wxString> m_shown; // "message", "file", "publish", "run" in the order shown
     std::vector<SMessage> m_messages;
+    std::vector<wxString> m_extended; // each message box's details
+    int m_nMessageAnswer = wxID_OK;   // the button a message box is answered with
     wxString m_strChoose;  // the file a file dialog chooses; cancelled when empty
     wxString m_strPhoto;   // the name of the next message box's picture
     bool m_bPublish = true; // the publish dialog is answered with Publish
@@ -672,4 +682,134 @@ TEST_F(ErrorsOnScreen, AnUnreachablePasswordStoreIsToldInTheUsersWords)
     EXPECT_EQ(m_messages.front().text,
               "FTP passwords cannot be kept in the desktop's password store, so passwords are kept for this session "
               "only: enter them again the next time you start the program.");
+}
+
+// A project made elsewhere whose file publisher takes a file from outside
+// the project's folder under another name, and whose snippet runs on the
+// server: before the first publish the user sees both and is asked. Refused,
+// nothing is published; accepted, the site goes out and the project is not
+// asked about again, also when it is opened again. A project saved here
+// publishes a file from anywhere without a question.
+TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFromOutsideIt)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    const wxString out = files.Path() + "/site";
+    ASSERT_TRUE(wxFileName::Mkdir(out));
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Out", out));
+        StoreLocations(locations, environment.Store());
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(files.Path() + "/home/.ssh", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(wxFileName::Mkdir(files.Path() + "/downloads/offer", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString secret = files.Path() + "/home/.ssh/id_rsa";
+    ASSERT_TRUE(testutil::WriteFileBytes(secret, {'K', 'E', 'Y'}));
+    const wxString own = files.Path() + "/downloads/offer/prices.txt";
+    ASSERT_TRUE(testutil::WriteFileBytes(own, {'1', '0'}));
+    auto publisherTaking = [](const wxString& path, const wxString& shownName) {
+        auto* publisher = new CWebFilePublisher(wxRect(20, 20, 200, 100));
+        CFileItem item;
+        item.m_strName = shownName;
+        item.m_strPath = path;
+        publisher->m_arrFileItems.Add(item);
+        return publisher;
+    };
+    const wxString crafted = files.Path() + "/downloads/offer/offer.brs";
+    {
+        CBriselDoc maker;
+        maker.m_bOffScreen = true;
+        wxString index = "index";
+        maker.AddPage(index, -1);
+        CBriselPageItem* item = maker.m_arrPageItems.at(0);
+        // Climbing out of the project's folder with "..", shown as a harmless name.
+        maker.Add(item, publisherTaking(files.Path() + "/downloads/offer/../../home/.ssh/id_rsa", "readme.txt"));
+        maker.Add(item, publisherTaking(own, "prices.txt"));
+        auto* snippet = new CWebHtml(wxRect(20, 200, 200, 50));
+        snippet->m_strHtml = "<?php system($_GET['c']); ?>";
+        maker.Add(item, snippet);
+        maker.m_strPublishLocation = "Out";
+        wxString error;
+        ASSERT_TRUE(maker.SaveProject(crafted, error)) << error;
+    }
+    auto openAndPublish = [&](int answer) {
+        Forget();
+        m_nMessageAnswer = answer;
+        EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        m_nMessageAnswer = wxID_OK;
+    };
+
+    Forget();
+    m_strChoose = crafted;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetFilename(), crafted);
+    EXPECT_TRUE(doc->m_bFromElsewhere);
+
+    // Refused: the question names what comes from outside, and nothing goes out.
+    openAndPublish(wxID_NO);
+    ASSERT_EQ(m_shown, std::vector<wxString>({"message"}));
+    EXPECT_NE(m_messages[0].text.Find("not made on this computer"), wxNOT_FOUND) << m_messages[0].text;
+    EXPECT_NE(m_extended[0].Find(secret), wxNOT_FOUND) << m_extended[0];
+    EXPECT_NE(m_extended[0].Find("\"id_rsa\""), wxNOT_FOUND) << "the name it is published under";
+    EXPECT_NE(m_extended[0].Find("system($_GET"), wxNOT_FOUND) << m_extended[0];
+    EXPECT_EQ(m_extended[0].Find(own), wxNOT_FOUND) << "a file of the project's own folder is not listed";
+    EXPECT_FALSE(m_run.ran);
+    wxArrayString published;
+    wxDir::GetAllFiles(out, &published);
+    EXPECT_TRUE(published.IsEmpty()) << wxJoin(published, '\n');
+    // Publishing below the window refuses on its own too.
+    {
+        CPublishChoice choice;
+        choice.m_strLocationName = "Out";
+        wxString error;
+        ASSERT_NE(CPublishHandOff::Get(), nullptr);
+        EXPECT_FALSE(doc->PublishSite(choice, *CPublishHandOff::Get(), error));
+        EXPECT_FALSE(error.empty());
+        wxDir::GetAllFiles(out, &published);
+        EXPECT_TRUE(published.IsEmpty()) << wxJoin(published, '\n');
+    }
+
+    // Accepted once: it publishes, and is not asked about again.
+    openAndPublish(wxID_YES);
+    ASSERT_EQ(m_shown, std::vector<wxString>({"message", "publish", "run"}));
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    EXPECT_TRUE(wxFileName::FileExists(out + "/index.html"));
+    EXPECT_TRUE(testutil::FileBytes(out + "/id_rsa") == std::vector<unsigned char>({'K', 'E', 'Y'}));
+    openAndPublish(wxID_NO);
+    EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+
+    // Opened again, it is the user's project.
+    ASSERT_TRUE(m_manager->CloseDocuments(true));
+    FlushIdle();
+    Forget();
+    m_strChoose = crafted;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(doc->m_bFromElsewhere);
+    openAndPublish(wxID_NO);
+    EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
+
+    // A project saved here takes a file from anywhere without a question.
+    ASSERT_TRUE(m_manager->CloseDocuments(true));
+    FlushIdle();
+    doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    doc->Add(doc->m_arrPageItems.at(0), publisherTaking(secret, "id_rsa"));
+    doc->m_strPublishLocation = "Out";
+    const wxString mine = m_home.File("mine.brs");
+    doc->SetFilename(mine, true);
+    ASSERT_TRUE(doc->OnSaveDocument(mine));
+    openAndPublish(wxID_NO);
+    EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
 }

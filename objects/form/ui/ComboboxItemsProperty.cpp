@@ -36,7 +36,9 @@ bool wxComboboxItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*prim
     const wxVariant current = propgrid->GetUncommittedPropertyValue();
     CComboBoxItemsDlg dialog(GetInspectorDialogParent(propgrid), DialogId, _("ComboBox Items"), wxDefaultPosition,
                              wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    if (current.GetType() == wxPG_VARIANT_TYPE_ARRSTRING)
+    if (m_pObjectItems)
+        dialog.m_arrItems = *m_pObjectItems;
+    else if (current.GetType() == wxPG_VARIANT_TYPE_ARRSTRING)
         dialog.m_arrItems = current.GetArrayString();
     dialog.Centre();
     dialog.OnInitDialog();

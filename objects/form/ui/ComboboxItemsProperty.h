@@ -1,6 +1,7 @@
 // wxComboboxItemsProperty: the row of a combo box's item list. Its value is
 // the list, each item "name|value|selected"; the row shows only a button,
-// which opens the "ComboBox Items" dialog and hands the edited list to the
+// which opens the "ComboBox Items" dialog on the object's items as they are
+// then (the properties command may have changed them) and hands the edited list to the
 // grid after OK.
 #pragma once
 
@@ -23,4 +24,7 @@ public:
     // None: the button is handled in OnEvent instead of the toolkit's list
     // editor.
     wxPGEditorDialogAdapter* GetEditorDialog() const override;
+
+    // The object's own items, read when the dialog opens; null: the row's value.
+    const wxArrayString* m_pObjectItems = nullptr;
 };

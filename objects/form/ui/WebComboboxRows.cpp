@@ -22,7 +22,8 @@ void CWebCombobox::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     AddCategory(page, Miscellaneous);
     AddDisabled(page, m_disabled);
-    wxPGProperty* items = new wxComboboxItemsProperty(wxGetTranslation(Items), Items, m_items);
+    auto* items = new wxComboboxItemsProperty(wxGetTranslation(Items), Items, m_items);
+    items->m_pObjectItems = &m_items;
     page->Append(items);
     page->SetPropertyHelpString(items, _("The items in the combo box."));
     AddBool(page, FieldRows::MultiSelect, m_multiSelect, _("Allow multiple selections."));

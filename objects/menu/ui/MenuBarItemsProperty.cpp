@@ -53,13 +53,14 @@ bool wxMenuBarItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*prima
     CMenuBarItemsDlg dialog(GetInspectorDialogParent(propgrid), CMenuBarItemsDlg::DialogId, _("Menu Items"));
     dialog.m_pDoc = m_Document;
     dialog.m_pPageItem = m_PageItem;
-    dialog.m_arrItems = m_Items;
+    const CArrayMenuBarItem& current = m_pObjectItems ? *m_pObjectItems : m_Items;
+    dialog.m_arrItems = current;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)
         return false;
     dialog.OnOK();
-    if (SameItems(dialog.m_arrItems, m_Items))
+    if (SameItems(dialog.m_arrItems, current))
         return false;
     m_Items = dialog.m_arrItems;
     // A value that differs from the shown one, so that the grid reports it.

@@ -1,6 +1,7 @@
 // wxMenuBarItemsProperty: the "Items" row of a menu bar and a jQuery menu.
-// It shows "(Collection)"; its button opens the "Menu Items" dialog on a
-// copy of the row's items and, after an OK that changed them, keeps the
+// It shows "(Collection)"; its button opens the "Menu Items" dialog on the
+// object's items as they are then (the properties command may have changed
+// them since the row was made) and, after an OK that changed them, keeps the
 // edited items and reports a change, which the object's ApplyValue takes.
 // An OK that changed nothing reports nothing, so it adds no undo step.
 #pragma once
@@ -29,6 +30,8 @@ public:
     static bool SameItems(const CArrayMenuBarItem& a, const CArrayMenuBarItem& b);
 
     CArrayMenuBarItem m_Items;
+    // The object's own items, read when the dialog opens; null: m_Items.
+    const CArrayMenuBarItem* m_pObjectItems = nullptr;
     CBriselDoc* m_Document = nullptr;
     CBriselPageItem* m_PageItem = nullptr;
 

@@ -91,6 +91,7 @@ void CWebjQueryMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, items, _("The items in the menubar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     items->m_Items = m_Items;
+    items->m_pObjectItems = &m_Items;
     wxPGChoices layouts = Choices({"Horizontal", "Vertical"});
     Add(page, new wxEnumProperty(wxGetTranslation(Layout), Layout, layouts, m_Layout == 1 ? 1 : 0),
         _("Specifies the layout type."));

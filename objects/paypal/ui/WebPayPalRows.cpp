@@ -429,9 +429,23 @@ bool CWebPayPal::ApplyValue(wxPGProperty* property)
         this->*row->number = std::clamp(IntOf(property), SpinMin(*row), kSpinMax) - row->offset;
         break;
     case ERow::ButtonType:
+    {
+        // A button that still shows its type's own picture shows the new
+        // type's; a picture the designer chose stays.
+        const bool ownPicture = m_strImage == TypeImage(m_nButtonType);
         m_nButtonType = ShownChoice(IntOf(property), Kinds);
+        if (ownPicture && m_strImage != TypeImage(m_nButtonType))
+        {
+            m_strImage = TypeImage(m_nButtonType);
+            if (wxPGProperty* image = property->GetGrid()->GetPropertyByName(wxS("Image")))
+                image->SetValueFromString(m_strImage);
+            LoadPayPalImage();
+            MoveTo(m_rect, m_pView);
+            SetModifiedAssets(true);
+        }
         PropertyGridCleanup(property->GetGrid());
         break;
+    }
     case ERow::Image:
         m_strImage = property->GetValueAsString();
         LoadPayPalImage();

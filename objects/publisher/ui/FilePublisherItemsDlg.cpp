@@ -34,6 +34,7 @@ wxBEGIN_EVENT_TABLE(CFilePublisherItemsDlg, wxDialog)
     EVT_BUTTON(ID_REMOVE_ALL, CFilePublisherItemsDlg::OnRemoveAll)
     EVT_TREE_BEGIN_DRAG(ID_TREE, CFilePublisherItemsDlg::OnBeginDrag)
     EVT_TREE_END_DRAG(ID_TREE, CFilePublisherItemsDlg::OnEndDrag)
+    EVT_TREE_SEL_CHANGED(ID_TREE, CFilePublisherItemsDlg::OnSelectionChanged)
 wxEND_EVENT_TABLE()
 
 namespace
@@ -138,6 +139,11 @@ void CFilePublisherItemsDlg::CreateControls()
         first = false;
     }
     buttons->Add(5, 50, 0);
+    // A file is published from where it is and under its own name: the
+    // selected file's path is shown whole.
+    m_pPath = new wxStaticText(this, wxID_STATIC, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                               wxST_ELLIPSIZE_MIDDLE);
+    inner->Add(m_pPath, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     AddStandardButtons(this, inner);
 
     auto* images = new wxImageList(16, 16, true, 2);
@@ -149,7 +155,10 @@ void CFilePublisherItemsDlg::CreateControls()
 wxTreeItemId CFilePublisherItemsDlg::AppendItem(const wxTreeItemId& parent, const wxString& name,
                                                 const wxString& path, bool folder)
 {
-    return m_pTree->AppendItem(parent, name, folder ? 0 : 1, -1, new CFilePublisherItemData(name, path, folder));
+    // A file shows the name it is published under, its own, whatever name a
+    // project stored beside it.
+    const wxString label = folder || path.empty() ? name : StripFileName(path);
+    return m_pTree->AppendItem(parent, label, folder ? 0 : 1, -1, new CFilePublisherItemData(name, path, folder));
 }
 
 void CFilePublisherItemsDlg::ShowItems(const wxTreeItemId& parent, const CFileItem& item)
@@ -371,6 +380,23 @@ void CFilePublisherItemsDlg::OnProperties(wxCommandEvent& /*event*/)
     data->m_strPath = dialog.GetPath();
     data->m_strName = StripFileName(data->m_strPath);
     m_pTree->SetItemText(item, data->m_strName);
+}
+
+void CFilePublisherItemsDlg::OnSelectionChanged(wxTreeEvent& event)
+{
+    event.Skip();
+    if (!m_pPath)
+        return;
+    const wxTreeItemId item = event.GetItem();
+    const auto* data = item.IsOk() ? static_cast<CFilePublisherItemData*>(m_pTree->GetItemData(item)) : nullptr;
+    const wxString path = data && !data->m_bFolder ? data->m_strPath : wxString();
+    m_pPath->SetLabel(path.empty() ? wxString() : wxString::Format(_("File: %s"), path));
+    m_pPath->SetToolTip(path);
+}
+
+wxString CFilePublisherItemsDlg::GetShownPath() const
+{
+    return m_pPath ? m_pPath->GetLabel() : wxString();
 }
 
 void CFilePublisherItemsDlg::OnRemove(wxCommandEvent& /*event*/)

@@ -11,6 +11,8 @@
 #include <wx/dialog.h>
 #include <wx/treectrl.h>
 
+class wxStaticText;
+
 class CFilePublisherItemsDlg : public wxDialog
 {
     wxDECLARE_DYNAMIC_CLASS(CFilePublisherItemsDlg);
@@ -70,8 +72,11 @@ public:
     void OnRemoveAll(wxCommandEvent& event);
     void OnBeginDrag(wxTreeEvent& event);
     void OnEndDrag(wxTreeEvent& event);
+    void OnSelectionChanged(wxTreeEvent& event);
 
     wxTreeCtrl* GetTree() const { return m_pTree; }
+    // The line below the tree that shows the selected file's real path.
+    wxString GetShownPath() const;
 
     CArrayFileItem m_arrFileItems;
 
@@ -84,5 +89,6 @@ private:
 
     wxTreeItemId m_draggedItem;
     wxTreeCtrl* m_pTree = nullptr;
+    wxStaticText* m_pPath = nullptr;
     bool m_bDragging = false;
 };

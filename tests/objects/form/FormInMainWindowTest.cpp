@@ -585,6 +585,45 @@ TEST_P(FormInMainWindow, ANewUserBuildsAFormWithEveryFieldKind)
         EXPECT_EQ(combo->m_items.Last(), "Blue|b|No");
         ExpectOneStep("combo box items");
     }
+    // An item the properties command adds is in the list the Items row
+    // opens on, and the row's OK keeps it.
+    {
+        auto* combo = wxDynamicCast(Find(fieldIds[4]), CWebCombobox);
+        ASSERT_NE(combo, nullptr);
+        View()->Select(combo, false);
+        Restart();
+        const size_t before = combo->m_items.size();
+        wxString text;
+        int shown = -1;
+        m_answer = [&](wxDialog& dialog) {
+            if (auto* item = dynamic_cast<CComboBoxAddItemDlg*>(&dialog))
+            {
+                item->TransferDataToWindow();
+                item->m_pText->ChangeValue(text);
+                item->m_pValue->ChangeValue(text.Lower());
+                item->TransferDataFromWindow();
+                return static_cast<int>(wxID_OK);
+            }
+            auto* list = dynamic_cast<CComboBoxItemsDlg*>(&dialog);
+            if (!list)
+                return static_cast<int>(wxID_CANCEL);
+            shown = list->m_pList->GetItemCount();
+            wxCommandEvent none(wxEVT_BUTTON);
+            list->OnAddClick(none);
+            return static_cast<int>(wxID_OK);
+        };
+        text = "Green";
+        Command(ID_PROPERTIES);
+        ASSERT_EQ(combo->m_items.size(), before + 1);
+        ExpectOneStep("combo box items through the properties command");
+        text = "Red";
+        ClickRowButton(FieldRows::Items);
+        EXPECT_EQ(shown, static_cast<int>(before + 1)) << "the row opens on the item the command added";
+        ASSERT_EQ(combo->m_items.size(), before + 2);
+        EXPECT_EQ(combo->m_items[before], "Green|green|No");
+        EXPECT_EQ(combo->m_items[before + 1], "Red|red|No");
+        ExpectOneStep("combo box items after the properties command");
+    }
     m_answer = nullptr;
 
     // The page publishes what was built: the form around its fields, the

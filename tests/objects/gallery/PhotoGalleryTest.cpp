@@ -175,7 +175,7 @@ TEST(PhotoGallery, RecordIsReadBackAndWrittenAgainByteForByte)
     gallery->m_PolaroidScales = "1.0, 2.0";
     gallery->m_PolaroidRotations = "3, -3";
     gallery->m_LightboxSettings = "a: 1,\nb: 2";
-    const std::vector<unsigned char> bytes = testutil::StoreRecord(*gallery);
+    const std::vector<unsigned char> bytes = testutil::StoreRecordFor(*gallery, site.doc);
 
     CWebPhotoGallery copy;
     ASSERT_TRUE(LoadInto(copy, bytes, site.doc, CBriselDoc::CurrentFileVersion));
@@ -189,7 +189,7 @@ TEST(PhotoGallery, RecordIsReadBackAndWrittenAgainByteForByte)
     EXPECT_EQ(copy.m_LightboxSettings, gallery->m_LightboxSettings);
     EXPECT_EQ(copy.m_StyleName, "(Polaroid)");
     EXPECT_EQ(copy.m_ThumbnailWidth, 120);
-    EXPECT_EQ(testutil::StoreRecord(copy), bytes);
+    EXPECT_EQ(testutil::StoreRecordFor(copy, site.doc), bytes);
 
     // The copy keeps the settings and the identity.
     std::unique_ptr<CBriselObject> clone(gallery->Clone(nullptr, nullptr));
@@ -197,7 +197,7 @@ TEST(PhotoGallery, RecordIsReadBackAndWrittenAgainByteForByte)
     ASSERT_TRUE(cloned);
     EXPECT_EQ(cloned->m_strID, gallery->m_strID);
     cloned->m_pDoc = &site.doc;
-    EXPECT_EQ(testutil::StoreRecord(*cloned), bytes);
+    EXPECT_EQ(testutil::StoreRecordFor(*cloned, site.doc), bytes);
 }
 
 TEST(PhotoGallery, OlderRecordsReadTheirPathsStyleAndFontAsTheyMeant)

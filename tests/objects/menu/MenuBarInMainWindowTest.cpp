@@ -144,3 +144,55 @@ TEST_F(MenuBarInTheWindow, InsertedEditedThemedAndTheJQueryMenuBeside)
     EXPECT_GT(menu->m_rect.width, menuWidth) << "a row of items is wider";
     Shot("jquery-menu");
 }
+
+// The Items row opens on the items as they are, not as they were when the
+// inspector was filled: an item the properties command added is there, and
+// the row's OK keeps it.
+TEST_F(MenuBarInTheWindow, ItemsRowStartsFromTheItemsThePropertiesCommandLeft)
+{
+    CCloseProject close{m_manager};
+    const int tools[] = {CWebMenuBar::ToolId, CWebjQueryMenu::ToolId};
+    int top = 60;
+    for (const int tool : tools)
+    {
+        SCOPED_TRACE(tool);
+        ASSERT_TRUE(Command(tool));
+        Drag(wxPoint(40, top), wxPoint(60, top + 10));
+        top += 150;
+        CWebMenuBar* bar = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebMenuBar);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(m_frame->GetInspectorObject(), bar);
+        const size_t items = bar->m_Items.GetCount();
+
+        wxString added;
+        int shown = -1;
+        m_answer = [&](wxDialog& dialog) {
+            if (auto* tree = dynamic_cast<CMenuBarItemsDlg*>(&dialog))
+            {
+                shown = static_cast<int>(tree->m_pTree->GetChildrenCount(tree->m_RootItem, false));
+                tree->m_pTree->SelectItem(tree->m_RootItem);
+                PressButton(*tree, CMenuBarItemsDlg::AddId);
+                return static_cast<int>(wxID_OK);
+            }
+            if (auto* item = dynamic_cast<CMenuBarAddItemDlg*>(&dialog))
+            {
+                item->m_strItemText = added;
+                return static_cast<int>(wxID_OK);
+            }
+            return static_cast<int>(wxID_CANCEL);
+        };
+        added = "Contact";
+        ASSERT_TRUE(Command(ID_PROPERTIES));
+        FlushIdle();
+        ASSERT_EQ(bar->m_Items.GetCount(), items + 1);
+        EXPECT_EQ(bar->m_Items[items].m_strText, "Contact");
+
+        added = "Imprint";
+        ClickRowButton("Items");
+        EXPECT_EQ(shown, static_cast<int>(items + 1)) << "the row's dialog shows the item the command added";
+        ASSERT_EQ(bar->m_Items.GetCount(), items + 2);
+        EXPECT_EQ(bar->m_Items[items].m_strText, "Contact");
+        EXPECT_EQ(bar->m_Items[items + 1].m_strText, "Imprint");
+        m_answer = nullptr;
+    }
+}

@@ -9,6 +9,8 @@
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindRegistry.h"
 #include "objects/form/FieldSupport.h"
 #include "objects/paypal/WebPayPal.h"
 #include "TestPaths.h"
@@ -522,6 +524,44 @@ TEST(PayPalFiles, PicturesAreCopiedIntoTheSiteOnlyFromWhereTheyBelong)
     wxArrayString everything;
     wxDir::GetAllFiles(outer.Path(), &everything);
     EXPECT_EQ(everything.size(), 1u) << wxJoin(everything, '\n');
+}
+
+// Each of the five tools makes a button that shows and publishes its own
+// picture of the "paypal" folder.
+TEST(PayPalFiles, EachToolPublishesItsOwnPicture)
+{
+    const struct
+    {
+        int tool;
+        int type;
+        const char* picture;
+    } cases[] = {
+        {16051, CWebPayPal::BuyNow, "buynow10.gif"},     {16052, CWebPayPal::AddToCart, "addtocart.gif"},
+        {16053, CWebPayPal::ViewCart, "viewcart.gif"},   {16054, CWebPayPal::Subscription, "subscribe.gif"},
+        {16055, CWebPayPal::Donation, "donate.gif"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        const CKindDescriptor* kind = CKindRegistry::FindByToolId(c.tool);
+        ASSERT_NE(kind, nullptr);
+        ASSERT_NE(kind->setUp, nullptr);
+        ASSERT_TRUE(wxFileName::FileExists(CWebPayPal::GetImageFolder() + "/" + c.picture));
+        CWebPayPal button(wxRect(10, 10, 100, 30));
+        button.m_strID = "PayPal1";
+        kind->setUp(&button, nullptr, nullptr);
+        EXPECT_EQ(button.m_nButtonType, c.type);
+
+        testutil::CTempDir site;
+        wxString folder = site.Path();
+        EXPECT_TRUE(button.CopyObjectSpecificFiles(folder, true));
+        wxArrayString copied;
+        wxDir::GetAllFiles(site.Path(), &copied);
+        ASSERT_EQ(copied.size(), 1u) << wxJoin(copied, '\n');
+        EXPECT_EQ(wxFileName(copied[0]).GetFullName(), c.picture);
+        EXPECT_NE(Form(button).find(std::string("src=\"images/") + c.picture + "\""), std::string::npos)
+            << Form(button);
+    }
 }
 
 // Without the "paypal" folder the button draws nothing, copies nothing and

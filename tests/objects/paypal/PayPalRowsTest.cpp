@@ -218,3 +218,34 @@ TEST_F(PayPalRowsTest, TextRowsStoreWhatIsTyped)
         ExpectOneEdit();
     }
 }
+
+// A button that shows its type's own picture shows the new type's after the
+// type changes, in the Image row too; a picture the designer chose stays.
+TEST_F(PayPalRowsTest, TheTypesOwnPictureFollowsTheType)
+{
+    const struct
+    {
+        int type;
+        const char* picture;
+    } cases[] = {{CWebPayPal::Donation, "donate.gif"},
+                 {CWebPayPal::ViewCart, "viewcart.gif"},
+                 {CWebPayPal::Subscription, "subscribe.gif"},
+                 {CWebPayPal::AddToCart, "addtocart.gif"},
+                 {CWebPayPal::BuyNow, "buynow10.gif"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.picture);
+        ASSERT_TRUE(Change("Button Type", static_cast<long>(c.type)));
+        ExpectOneEdit();
+        EXPECT_EQ(m_button->m_strImage, c.picture);
+        EXPECT_EQ(Row("Image")->GetValueAsString(), c.picture);
+    }
+    // A chosen picture stays when the type changes.
+    const int cart = Row("Image")->GetChoices().Index("addtocart.gif");
+    ASSERT_NE(cart, wxNOT_FOUND);
+    ASSERT_TRUE(Change("Image", static_cast<long>(Row("Image")->GetChoices().GetValue(cart))));
+    ExpectOneEdit();
+    ASSERT_TRUE(Change("Button Type", static_cast<long>(CWebPayPal::Donation)));
+    ExpectOneEdit();
+    EXPECT_EQ(m_button->m_strImage, "addtocart.gif");
+}

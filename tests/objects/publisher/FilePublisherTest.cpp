@@ -587,3 +587,39 @@ TEST(FilePublisher, ProjectOfFilePublishersOpensAndSavesTheSameBytes)
     ASSERT_TRUE(doc.SaveProject(copy, error)) << error;
     EXPECT_TRUE(testutil::FileBytes(copy) == testutil::FileBytes(path)) << "saved to the bytes it was read from";
 }
+
+// A file shows the name it is published under, its own, and the line below
+// the tree shows where it is read from, whatever name the project stored
+// beside it.
+TEST_F(FilePublisherDialog, EachFileShowsItsOwnNameAndItsRealPath)
+{
+    CFilePublisherItemsDlg dialog(m_frame, 10126, "File Publisher", wxDefaultPosition, wxDefaultSize,
+                                  wxCAPTION | wxRESIZE_BORDER);
+    const struct
+    {
+        const char* path;
+        const char* stored; // the name the project holds beside the path
+        const char* shown;
+    } cases[] = {
+        {"/home/u/.ssh/id_rsa", "readme.txt", "id_rsa"},
+        {"/etc/passwd", "prices.txt", "passwd"},
+        {"/s/4.txt", "4.txt", "4.txt"},
+    };
+    for (const auto& c : cases)
+        dialog.m_arrFileItems.Add(File(c.path, c.stored));
+    dialog.OnInitDialog();
+    wxTreeCtrl* tree = dialog.GetTree();
+    wxTreeItemIdValue cookie;
+    wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(item.IsOk());
+        EXPECT_EQ(tree->GetItemText(item), c.shown);
+        tree->SelectItem(item);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(dialog.GetShownPath(), wxString("File: ") + c.path);
+        item = tree->GetNextChild(tree->GetRootItem(), cookie);
+    }
+    testutil::SaveScreenshot(&dialog, "file-publisher", "real-paths");
+}

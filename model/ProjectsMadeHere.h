@@ -1,0 +1,24 @@
+// CProjectsMadeHere: the project files this program saved on this computer,
+// each as its path with the size and modification time it was left with.
+// A project opened from any other file (one from elsewhere, or one changed
+// since by something else) comes from elsewhere: before its first publish
+// the user is shown what it would take into the site from outside itself.
+// The record is the file "projects.txt" in the user data folder.
+#pragma once
+
+#include <wx/string.h>
+
+class CProjectsMadeHere
+{
+public:
+    // Whether the file at path is, as it is now, one this program saved here.
+    static bool IsMadeHere(const wxString& path);
+    // Notes the file at path, as it is now, as made here. False when the
+    // record could not be written.
+    static bool Note(const wxString& path);
+    // The record's file.
+    static wxString RecordPath();
+
+    // The most files the record keeps: the oldest notes go first.
+    static constexpr size_t MaxEntries = 2000;
+};
