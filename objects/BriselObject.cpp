@@ -246,6 +246,11 @@ void CBriselObject::OnOpen(CBriselView* /*view*/)
     OnEditProperties();
 }
 
+bool CBriselObject::FinishInsertion(CKindInsertion& /*insertion*/)
+{
+    return true;
+}
+
 void CBriselObject::OnEditProperties()
 {
 }

@@ -52,6 +52,7 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselPageItem;
 class CBriselView;
+struct CKindInsertion;
 
 // The fixed places of a page document where objects put custom HTML,
 // numbered as an HTML snippet's stored types.
@@ -350,6 +351,15 @@ public:
     // writes (null afterwards).
     virtual bool IsContainer() const { return false; }
     virtual void LendGenerationList(std::vector<CBriselObject*>* /*objects*/) {}
+
+    // ---- What each kind does on the canvas -----------------------------------
+
+    // Finishes the object's insertion once the drag that drew it has ended
+    // (objects/KindInsertion.h): the kind asks for its files, opens its
+    // chooser or takes its defaults. False when the object is to leave the
+    // page again (a chooser cancelled, a set-up that failed). The base keeps
+    // the object as drawn.
+    virtual bool FinishInsertion(CKindInsertion& insertion);
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

@@ -58,6 +58,13 @@ struct CKindDescriptor
     void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item);
     bool built; // false: greyed in the toolbox and the Insert menu, never inserted, pasted or dropped
     EKindInsertion insertion;
+
+    // ---- What the kind's insertion does on the canvas ----------------------
+    // (defaults for the kinds whose rows leave them out)
+
+    // The objects its insertion adds to the page beside it (the site search
+    // box's "Search" button), after it; 0 for most kinds.
+    int companions = 0;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

@@ -1,4 +1,5 @@
 #include "objects/addon/WebAddon.h"
+#include "objects/KindInsertion.h"
 
 #include "app/BriselApp.h"
 #include "core/DrawingHelpers.h"
@@ -661,4 +662,14 @@ void CWebAddon::IncludeResource(wxArrayString& files)
         if (files.Index(name, true) == wxNOT_FOUND)
             files.Add(name);
     }
+}
+
+bool CWebAddon::FinishInsertion(CKindInsertion& insertion)
+{
+    // The extension of the slot; an extension removed meanwhile inserts
+    // nothing.
+    m_pView = insertion.view;
+    if (insertion.endDrag)
+        insertion.endDrag();
+    return !insertion.extensionPath.empty() && Initialize(insertion.extensionPath, true);
 }

@@ -43,6 +43,7 @@ public:
     // published picture sits.
     wxRect GetPosition() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     int GetHandleCount() override { return 2; }
     wxPoint GetHandle(int handle) override;
     wxCursor GetHandleCursor(int handle) override;

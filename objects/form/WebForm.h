@@ -59,6 +59,7 @@ public:
     void SetFillColor(wxColour& colour) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void Remove(CBriselPageItem* item) override;

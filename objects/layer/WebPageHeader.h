@@ -39,6 +39,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetDocumentReadyScript() override;

@@ -69,6 +69,7 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     void OnEditProperties() override;
     bool RestoreOriginalSize(bool apply) override;

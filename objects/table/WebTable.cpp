@@ -1,4 +1,5 @@
 #include "objects/table/WebTable.h"
+#include "objects/KindInsertion.h"
 
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
@@ -612,5 +613,13 @@ bool CWebTable::CopyObjectSpecificFiles(wxString& folder, bool force)
             cell->GenerateBackgroundImage(folder);
         }
     }
+    return true;
+}
+
+bool CWebTable::FinishInsertion(CKindInsertion& insertion)
+{
+    // The drawn rectangle becomes a 2 x 2 grid.
+    m_pView = insertion.view;
+    Initialize();
     return true;
 }

@@ -195,6 +195,7 @@ public:
     wxCursor GetHandleCursor(int handle) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void OnOpen(CBriselView* view) override;

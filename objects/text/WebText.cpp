@@ -1,4 +1,5 @@
 #include "objects/text/WebText.h"
+#include "objects/KindInsertion.h"
 
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
@@ -1737,4 +1738,10 @@ bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
         published = PublishFile(folder, background) && published;
     }
     return published;
+}
+
+bool CWebText::FinishInsertion(CKindInsertion& insertion)
+{
+    Initialize(CKindInsertion::DefaultText, insertion.view);
+    return true;
 }

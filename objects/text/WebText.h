@@ -117,6 +117,7 @@ public:
     void GetStyles(wxArrayString& styles) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void OnEditProperties() override;
     // Lays the in-place editor over the text area (refused below or above
     // 100 % zoom and while an editor is open).
