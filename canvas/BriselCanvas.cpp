@@ -18,7 +18,6 @@
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
-#include "objects/layer/WebPageHeader.h"
 #include "objects/table/WebTable.h"
 
 #include <wx/clipbrd.h>
@@ -308,13 +307,7 @@ void CBriselCanvas::CancelTools()
             for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
             {
                 object->m_bResizing = false;
-                // A page header or footer whose dragging out was broken off
-                // goes to its page edge as a finished one does.
-                if (auto* header = wxDynamicCast(object, CWebPageHeader); header && header->m_bBeingPlaced)
-                {
-                    header->m_bBeingPlaced = false;
-                    header->PinToPage(m_pView);
-                }
+                object->OnInsertionBrokenOff(m_pView);
             }
     }
 }

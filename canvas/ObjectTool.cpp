@@ -30,8 +30,10 @@ const wxClassInfo* CObjectTool::GetKindClass(int id)
     {
         // An extension slot inserts only while an extension is installed in it.
         const bool slot = id >= FirstAddOnToolId && id < FirstAddOnToolId + 100;
-        return slot && s_isExtensionInstalled && s_isExtensionInstalled(id) ? wxClassInfo::FindClass("CWebAddon")
-                                                                             : nullptr;
+        const CKindDescriptor* extension = CKindRegistry::FindExtensionKind();
+        return slot && extension && s_isExtensionInstalled && s_isExtensionInstalled(id)
+                   ? CKindRegistry::GetClass(*extension)
+                   : nullptr;
     }
     // A kind not built is never inserted, whatever class it may have.
     return CKindRegistry::IsOffered(id) ? CKindRegistry::GetClass(*kind) : nullptr;

@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CPageBuffer;
@@ -52,6 +53,7 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselPageItem;
 class CBriselView;
+struct CContextEntry;
 struct CKindInsertion;
 
 // The fixed places of a page document where objects put custom HTML,
@@ -322,12 +324,17 @@ public:
         RoleHeaderOrFooter = 4,
         RoleShowsPage = 8,
         RoleRaised = 16,
-        RolePageFooter = 32
+        RolePageFooter = 32,
+        RoleSearchesSite = 64 // a site search box: the site is published with its search index
     };
     virtual unsigned GetPageRoles() { return 0; }
     // Whether the page needs the script that keeps form fields in the
     // browser's storage for the object.
     virtual bool UsesWebStorage() { return false; }
+    // The plain text the site's search index takes from the object for its
+    // "Text Only" source (a text's words, a table's cells), ending in a
+    // blank; empty for the kinds without such text.
+    virtual wxString GetIndexedText() { return wxString(); }
     // Takes the rectangle a layout of its page gives it: the default layout
     // (isDefault) or a breakpoint's, which the page shows while it asks. By
     // default the object takes the rectangle as it is.
@@ -360,6 +367,38 @@ public:
     // page again (a chooser cancelled, a set-up that failed). The base keeps
     // the object as drawn.
     virtual bool FinishInsertion(CKindInsertion& insertion);
+    // Adds the entries of the kind to the object menu the canvas opens on
+    // it, after the entries every object has; editing: the object's text is
+    // being edited. The base adds "Convert to Form" for the kinds whose
+    // descriptor says they turn into a plain form, and nothing else.
+    virtual void GetContextEntries(std::vector<CContextEntry>& entries, bool editing);
+    // Adds what the page's error report says of the object besides what it
+    // checks of every object (its position, size and ID): a title and an
+    // explanation each, in the user's words; phpPage: its page is published
+    // as PHP. The base reports a kind whose descriptor says it needs a PHP
+    // page when it stands on another.
+    virtual void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage);
+    // The drag that was drawing the object out was broken off (the mouse
+    // taken away): a kind that places itself on its release does it now.
+    // The base keeps the object as it stands.
+    virtual void OnInsertionBrokenOff(CBriselView* /*view*/) {}
+    // Whether the object joins a form or layer it is dropped into; false for
+    // the kinds that keep their own place on the page (a page header).
+    virtual bool JoinsContainers() const { return true; }
+    // Whether a handle drag with Shift held keeps the object square; false
+    // for the kinds that size otherwise (a text grows with its lines, a
+    // drawn line runs between its ends, points being edited move alone).
+    virtual bool SquaresWithShift() const { return true; }
+    // Whether it is drawn out from its start to its end by its own handles
+    // (a drawn line), not spanned from the press like a box.
+    virtual bool IsDrawnAsStroke() const { return false; }
+    // Whether a handle drag now sizes the object's crop, not the object
+    // (a picture in crop mode).
+    virtual bool IsCropping() const { return false; }
+    // The handle a drag on the object's outline inserted during the last
+    // MoveHandleTo (a point on a drawing's side), which the dragging tool
+    // takes over; 0 when none was inserted.
+    virtual int TakeInsertedHandle() { return 0; }
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

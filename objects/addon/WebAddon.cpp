@@ -1,4 +1,6 @@
 #include "objects/addon/WebAddon.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 #include "objects/KindInsertion.h"
 
 #include "app/BriselApp.h"
@@ -672,4 +674,10 @@ bool CWebAddon::FinishInsertion(CKindInsertion& insertion)
     if (insertion.endDrag)
         insertion.endDrag();
     return !insertion.extensionPath.empty() && Initialize(insertion.extensionPath, true);
+}
+
+void CWebAddon::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, wxID_HELP, wxTRANSLATE("Display Help..."), false});
 }

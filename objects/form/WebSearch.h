@@ -54,6 +54,7 @@ public:
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
+    unsigned GetPageRoles() override { return RoleSearchesSite; }
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;

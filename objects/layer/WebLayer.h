@@ -63,6 +63,8 @@ public:
 
     // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
+    void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage) override;
     int GetImageIndex() override;
     int GetOpacity() override;
     int GetAssetCount() override;

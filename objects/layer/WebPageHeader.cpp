@@ -320,3 +320,13 @@ bool CWebPageHeader::FinishInsertion(CKindInsertion& insertion)
     PinToPage(insertion.view);
     return true;
 }
+
+void CWebPageHeader::OnInsertionBrokenOff(CBriselView* view)
+{
+    // Broken off while being dragged out: it goes to its page edge as a
+    // finished one does.
+    if (!m_bBeingPlaced)
+        return;
+    m_bBeingPlaced = false;
+    PinToPage(view);
+}

@@ -40,6 +40,8 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
+    void OnInsertionBrokenOff(CBriselView* view) override;
+    bool JoinsContainers() const override { return false; }
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetDocumentReadyScript() override;
