@@ -399,6 +399,9 @@ public:
     // MoveHandleTo (a point on a drawing's side), which the dragging tool
     // takes over; 0 when none was inserted.
     virtual int TakeInsertedHandle() { return 0; }
+    // Ends the editing of the object's points (a drawing's); false when
+    // they were not being edited.
+    virtual bool EndPointEditing() { return false; }
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

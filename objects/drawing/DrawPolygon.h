@@ -60,6 +60,12 @@ public:
     void OnEditProperties() override {}
     bool IsEditingPoints() const { return m_bEditing; }
     bool SquaresWithShift() const override { return !m_bEditing; }
+    bool EndPointEditing() override
+    {
+        const bool was = m_bEditing;
+        m_bEditing = false;
+        return was;
+    }
     // Polygons and closed curves are filled; scribbles and curves are open lines.
     bool IsClosed() const { return m_nPolygonKind == KindPolygon || m_nPolygonKind == KindClosedCurve; }
 

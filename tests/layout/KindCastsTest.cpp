@@ -49,7 +49,6 @@ struct SLeft
 };
 const SLeft kLeft[] = {
     {"canvas/BaseTool.cpp", 3},
-    {"canvas/BriselCanvas.cpp", 2},
     {"canvas/BriselView.cpp", 5},
     {"canvas/BriselViewLayout.cpp", 9},
     {"canvas/CanvasArrange.cpp", 7},
