@@ -403,6 +403,30 @@ public:
     // they were not being edited.
     virtual bool EndPointEditing() { return false; }
 
+    // ---- The canvas's floating layout of a page -------------------------------
+
+    // Takes the object's fixed place on its page again (a page header or
+    // footer: its page edge at full width); true when it moved.
+    virtual bool PinToPage(CBriselView* /*view*/) { return false; }
+    // Lays out the object's own floating children in rows (a layer's); true
+    // when one moved.
+    virtual bool CalculateFloatingLayout(CBriselView* /*view*/) { return false; }
+    // Where the object stands among the page's floating objects, which the
+    // canvas lays out in rows: floating page headers first, then floating
+    // layers, then floating page footers.
+    enum FloatingPlace
+    {
+        NotFloating = 0,
+        FloatsFirst,
+        FloatsAmongLayers,
+        FloatsLast
+    };
+    virtual FloatingPlace GetFloatingPlace() const { return NotFloating; }
+    // A floating object's "Floating Mode" (0 default, 1 clear left, 2 full
+    // width) and "Direction" (0 left, 1 right).
+    virtual int GetFloatingMode() const { return 0; }
+    virtual int GetFloatingDirection() const { return 0; }
+
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 
     void DestroyBoxShadow();

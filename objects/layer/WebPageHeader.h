@@ -56,7 +56,12 @@ public:
     // moves its children along. The canvas runs it in its layout pass, never
     // while painting. True when something moved; nothing while the object
     // is being placed or has no page.
-    virtual bool PinToPage(CBriselView* view);
+    bool PinToPage(CBriselView* view) override;
+    // A floating header stands before the floating layers.
+    FloatingPlace GetFloatingPlace() const override
+    {
+        return m_nHeaderMode == HeaderFloating ? FloatsFirst : NotFloating;
+    }
     // Sets the layer settings the display mode governs ("Mode", relative
     // horizontal sizing, "Dock Mode").
     void ApplyDisplayMode();

@@ -50,7 +50,6 @@ struct SLeft
 const SLeft kLeft[] = {
     {"canvas/BaseTool.cpp", 3},
     {"canvas/BriselView.cpp", 5},
-    {"canvas/BriselViewLayout.cpp", 9},
     {"canvas/CanvasArrange.cpp", 7},
     {"canvas/CanvasBreakpoints.cpp", 2},
     {"canvas/CanvasClipboard.cpp", 8},
