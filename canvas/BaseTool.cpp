@@ -7,7 +7,6 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/form/WebForm.h"
-#include "objects/layer/WebPageHeader.h"
 
 #include <wx/event.h>
 
@@ -192,7 +191,7 @@ CBaseTool::CFormsMemo::~CFormsMemo()
 
 void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
 {
-    if (!view || !object || wxDynamicCast(object, CWebPageHeader))
+    if (!view || !object || !object->JoinsContainers())
         return;
     CBriselPageItem* item = view->GetCurrentPageItem();
     CBriselDoc* doc = view->GetBriselDoc();

@@ -15,11 +15,6 @@
 #include "core/DialogHelpers.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
-#include "objects/layer/WebPageHeader.h"
-#include "objects/table/WebTable.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dcbuffer.h>
@@ -240,29 +235,6 @@ void CBriselCanvas::KillEditFocus()
         editor->SaveAndDestroy();
 }
 
-void CBriselCanvas::CancelCropMode(bool apply)
-{
-    if (!m_bCropMode)
-        return;
-    m_bCropMode = false;
-    if (!m_pView || !m_pView->GetCurrentPageItem())
-        return;
-    for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
-    {
-        CWebImage* image = wxDynamicCast(object, CWebImage);
-        if (!image || !image->m_bCropMode)
-            continue;
-        CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
-        // Off first, so that the crop's resize moves the object, not the crop.
-        image->EnableCropMode(false);
-        if (apply)
-            image->ApplyCropping();
-        image->Invalidate();
-        change.Commit(CPageChange::Refresh | CPageChange::Geometry);
-        break;
-    }
-}
-
 void CBriselCanvas::CancelTabOrderMode()
 {
     if (!m_bTabOrderMode)
@@ -282,11 +254,8 @@ void CBriselCanvas::CancelEditPointsMode()
     m_bEditPointsMode = false;
     if (m_pView && m_pView->GetCurrentPageItem())
         for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
-            if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon); polygon && polygon->m_bEditing)
-            {
-                polygon->m_bEditing = false;
+            if (object->EndPointEditing())
                 break;
-            }
     if (m_pView)
         m_pView->OnUpdate(nullptr);
 }
@@ -309,13 +278,7 @@ void CBriselCanvas::CancelTools()
             for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
             {
                 object->m_bResizing = false;
-                // A page header or footer whose dragging out was broken off
-                // goes to its page edge as a finished one does.
-                if (auto* header = wxDynamicCast(object, CWebPageHeader); header && header->m_bBeingPlaced)
-                {
-                    header->m_bBeingPlaced = false;
-                    header->PinToPage(m_pView);
-                }
+                object->OnInsertionBrokenOff(m_pView);
             }
     }
 }

@@ -5,20 +5,12 @@
 
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/layer/WebLayer.h"
-#include "objects/layer/WebPageHeader.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace
 {
-bool IsFooter(CBriselObject* object)
-{
-    // The footer kind is a page header registered under its own class name.
-    return object->GetClassInfo() && wxString(object->GetClassInfo()->GetClassName()) == "CWebPageFooter";
-}
-
 long long Outer(long long margin1, long long size, long long margin2)
 {
     return margin1 + size + margin2;
@@ -35,46 +27,29 @@ bool CBriselView::CalculateFloatingLayout()
     // full width, then the floating children of every layer in rows.
     bool regions = false;
     for (CBriselObject* object : objects)
-        if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
-            regions = header->PinToPage(this) || regions;
+        regions = object->PinToPage(this) || regions;
     for (CBriselObject* object : objects)
-        if (CWebLayer* layer = wxDynamicCast(object, CWebLayer))
-            regions = layer->CalculateFloatingLayout(this) || regions;
+        regions = object->CalculateFloatingLayout(this) || regions;
 
     std::vector<CBriselObject*> candidates;
     for (CBriselObject* object : objects)
-    {
-        CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader);
-        if (header && !IsFooter(object) && header->m_nHeaderMode == CWebPageHeader::HeaderFloating)
+        if (object->GetFloatingPlace() == CBriselObject::FloatsFirst)
             candidates.push_back(object);
-    }
     for (CBriselObject* object : objects)
     {
         if (object->m_bResizing)
             return regions;
-        CWebLayer* layer = wxDynamicCast(object, CWebLayer);
-        if (layer && !wxDynamicCast(object, CWebPageHeader) && layer->m_nMode == CWebLayer::ModeFloating)
+        if (object->GetFloatingPlace() == CBriselObject::FloatsAmongLayers)
             candidates.push_back(object);
     }
     for (CBriselObject* object : objects)
-    {
-        CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader);
-        if (header && IsFooter(object) && header->m_nHeaderMode == CWebPageHeader::HeaderFloating)
+        if (object->GetFloatingPlace() == CBriselObject::FloatsLast)
             candidates.push_back(object);
-    }
     if (candidates.empty())
         return regions;
 
-    // Each layer's "Floating Mode" (0 default, 1 clear left, 2 full width)
-    // and "Direction" (1 right).
-    auto floatingModeOf = [](CBriselObject* c) {
-        CWebLayer* layer = wxDynamicCast(c, CWebLayer);
-        return layer ? layer->m_nFloatingMode : 0;
-    };
-    auto directionOf = [](CBriselObject* c) {
-        CWebLayer* layer = wxDynamicCast(c, CWebLayer);
-        return layer ? layer->m_nDirection : 0;
-    };
+    auto floatingModeOf = [](CBriselObject* c) { return c->GetFloatingMode(); };
+    auto directionOf = [](CBriselObject* c) { return c->GetFloatingDirection(); };
 
     long long rowTop = 0;
     size_t i = 0;

@@ -11,26 +11,14 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
-#include "objects/layer/WebLayer.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
+#include "objects/ContextEntry.h"
 
 #include <wx/menu.h>
 
+#include <vector>
+
 namespace
 {
-struct SEntry
-{
-    int id; // 0: separator; -1: a submenu of the rows in sub
-    const char* label;
-    bool icon;
-    const SEntry* sub;
-};
-
 void Append(wxMenu* menu, int id, const char* label, bool icon, bool check = false)
 {
     if (icon)
@@ -42,158 +30,55 @@ void Append(wxMenu* menu, int id, const char* label, bool icon, bool check = fal
         menu->Append(id, wxGetTranslation(label));
 }
 
-// Rows end with the entry of id -2.
-void AppendRows(wxMenu* menu, const SEntry* rows)
-{
-    for (const SEntry* row = rows; row->id != -2; ++row)
-    {
-        if (row->id == 0)
-            menu->AppendSeparator();
-        else if (row->id == -1)
-        {
-            wxMenu* sub = new wxMenu;
-            AppendRows(sub, row->sub);
-            menu->AppendSubMenu(sub, wxGetTranslation(row->label));
-        }
-        else
-            Append(menu, row->id, row->label, row->icon);
-    }
-}
-
-#define SEP {0, nullptr, false, nullptr}
-#define END {-2, nullptr, false, nullptr}
-
-const SEntry imageTools[] = {{ID_IMAGE_ROTATE_LEFT, "Rotate Left 90 degrees", true, nullptr},
-                             {ID_IMAGE_ROTATE_RIGHT, "Rotate Right 90 degrees", true, nullptr},
-                             {ID_IMAGE_FLIP_HORIZONTAL, "Flip Horizontal", true, nullptr},
-                             {ID_IMAGE_FLIP_VERTICAL, "Flip Vertical", true, nullptr},
-                             SEP,
-                             {ID_IMAGE_MORE_CONTRAST, "&More Contrast", true, nullptr},
-                             {ID_IMAGE_LESS_CONTRAST, "&Less Contrast", true, nullptr},
-                             {ID_IMAGE_MORE_BRIGHTNESS, "More &Brightness", true, nullptr},
-                             {ID_IMAGE_LESS_BRIGHTNESS, "Less Bright&ness", true, nullptr},
-                             SEP,
-                             {ID_IMAGE_HUE_SATURATION, "Hue/Saturation...", false, nullptr},
-                             SEP,
-                             {ID_IMAGE_CROP, "&Crop", true, nullptr},
-                             {ID_IMAGE_RESAMPLE, "Resample", true, nullptr},
-                             {ID_IMAGE_SLICE, "Slice...", true, nullptr},
-                             {ID_IMAGE_STENCIL, "Stencil...", true, nullptr},
-                             SEP,
-                             {ID_IMAGE_WATER_MARK, "Water Mark...", false, nullptr},
-                             END};
-
-#undef SEP
-#undef END
-
-bool IsKind(const CBriselObject* object, const char* className)
-{
-    const wxClassInfo* info = wxClassInfo::FindClass(className);
-    return info && object->IsKindOf(info);
-}
-
+// The entries the object's kind adds, submenus included.
 void AppendKindEntries(wxMenu* menu, CBriselObject* object, bool editing)
 {
-    if (wxDynamicCast(object, CWebTable))
+    std::vector<CContextEntry> entries;
+    object->GetContextEntries(entries, editing);
+    std::vector<wxMenu*> open{menu};
+    std::vector<const char*> titles;
+    for (const CContextEntry& entry : entries)
     {
-        if (!editing)
+        wxMenu* into = open.back();
+        switch (entry.type)
         {
-            menu->AppendSeparator();
-            Append(menu, ID_TABLE_INSERT_ROWS_OR_COLUMNS, "I&nsert Rows or Columns...", true);
-            menu->AppendSeparator();
-            Append(menu, ID_TABLE_MERGE_CELLS, "&Merge Cells", true);
-            Append(menu, ID_TABLE_SPLIT_CELLS, "&Split Cells", true);
-            menu->AppendSeparator();
-            Append(menu, ID_TABLE_DELETE_COLUMN, "&Delete Column", true);
-            Append(menu, ID_TABLE_DELETE_ROW, "D&elete Row", true);
-            menu->AppendSeparator();
-            Append(menu, ID_TABLE_COLUMN_WIDTH, "Table Column Width...", false);
-            Append(menu, ID_TABLE_ROW_HEIGHT, "Table Row Height...", false);
-            menu->AppendSeparator();
-            Append(menu, ID_OBJECT_HTML, "Table &HTML...", false);
-            Append(menu, ID_TABLE_CELL_HTML, "Ce&ll HTML...", false);
-        }
-    }
-    else if (IsKind(object, "CWebImageMap"))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_ADD_CIRCLE, "Add Circle Hotspot...", false);
-        Append(menu, ID_ADD_RECTANGLE, "Add Rectangle Hotspot...", false);
-        Append(menu, ID_ADD_POLYGON, "Add Polygon Hotspot...", false);
-        Append(menu, ID_EDIT_HOTSPOT, "Edit Hotspot...", false);
-        Append(menu, ID_DELETE_HOTSPOT, "Delete Hotspot", false);
-        menu->AppendSeparator();
-        Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);
-    }
-    else if (wxDynamicCast(object, CWebImage))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_INSERT_LINK, "Link...", true);
-        menu->AppendSeparator();
-        wxMenu* tools = new wxMenu;
-        AppendRows(tools, imageTools);
-        menu->AppendSubMenu(tools, _("Image Tools"));
-        wxMenu* effects = new wxMenu;
-        AppendMenuRows(effects, MenuTables::ImageEffectGroups, false);
-        menu->AppendSubMenu(effects, _("Image Effects"));
-        menu->AppendSeparator();
-        Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);
-    }
-    else if (IsKind(object, "CWebRollOver"))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_INSERT_LINK, "Link...", true);
-        menu->AppendSeparator();
-        Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);
-    }
-    else if (IsKind(object, "CWebSlideShow"))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_RESTORE_ORIGINAL_SIZE, "Restore Original Size", false);
-    }
-    else if (wxDynamicCast(object, CWebText))
-    {
-        if (!editing)
+        case CContextEntry::Command:
+        case CContextEntry::CheckCommand:
+            Append(into, entry.id, entry.label, entry.icon, entry.type == CContextEntry::CheckCommand);
+            break;
+        case CContextEntry::Separator:
+            into->AppendSeparator();
+            break;
+        case CContextEntry::SubMenu:
+            open.push_back(new wxMenu);
+            titles.push_back(entry.label);
+            break;
+        case CContextEntry::EndSubMenu:
+            if (open.size() > 1)
+            {
+                wxMenu* sub = open.back();
+                open.pop_back();
+                open.back()->AppendSubMenu(sub, wxGetTranslation(titles.back()));
+                titles.pop_back();
+            }
+            break;
+        case CContextEntry::ImageEffects:
         {
-            menu->AppendSeparator();
-            Append(menu, ID_EDIT_TEXT, "Edit Text", false);
-        }
-    }
-    else if (wxDynamicCast(object, CWebForm) && !wxDynamicCast(object, CWebLayer))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_OBJECT_ARRANGE_OBJECTS, "Arrange Objects...", false);
-        Append(menu, ID_SET_TAB_ORDER, "Set Tab Order", false);
-    }
-    else if (IsKind(object, "CWebAddon"))
-    {
-        menu->AppendSeparator();
-        Append(menu, wxID_HELP, "Display Help...", false);
-    }
-
-    if (wxDynamicCast(object, CDrawPolygon))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_INSERT_LINK, "Link...", true);
-        menu->AppendSeparator();
-        Append(menu, ID_ARRANGE_EDIT_POINTS, "Edit Points", false, true);
-    }
-    if (IsKind(object, "CWebLogo") || wxDynamicCast(object, CDrawLine) || IsKind(object, "CWebShape"))
-    {
-        menu->AppendSeparator();
-        Append(menu, ID_INSERT_LINK, "Link...", true);
-    }
-    static const char* const membership[] = {
-        "CZizUvudizaChangePassword", "CZizUvudizaLogin",          "CZizUvudizaLoginName",
-        "CZizUvudizaLogout",         "CZizUvudizaPasswordRecovery", "CZizUvudizaProtectedPage",
-        "CZizUvudizaProtectSinglePage", "CZizUvudizaSignup",      "CZizUvudizaUserRedirect"};
-    for (const char* name : membership)
-        if (IsKind(object, name))
-        {
-            menu->AppendSeparator();
-            Append(menu, ID_CONVERT_TO_FORM, "Convert to Form", false);
+            wxMenu* effects = new wxMenu;
+            AppendMenuRows(effects, MenuTables::ImageEffectGroups, false);
+            into->AppendSubMenu(effects, wxGetTranslation(entry.label));
             break;
         }
+        }
+    }
+    // A submenu the kind left open still shows.
+    while (open.size() > 1)
+    {
+        wxMenu* sub = open.back();
+        open.pop_back();
+        open.back()->AppendSubMenu(sub, wxGetTranslation(titles.back()));
+        titles.pop_back();
+    }
 }
 
 wxString BreakpointLabel(const CBreakPoint& breakpoint)

@@ -94,18 +94,6 @@ public:
         return false;
     }
 
-    // ---- Form wizard ----------------------------------------------------------
-
-    // What became of a form the form-wizard tool drew.
-    enum class EFormWizard
-    {
-        NotRun,    // no wizard: the form stays as drawn
-        Finished,  // the wizard filled the form
-        Cancelled  // the user cancelled: the tool removes the form
-    };
-    // "Form Wizard" on a new form (a CWebForm on the view's page).
-    virtual EFormWizard FormWizard(wxWindow* /*parent*/, CBriselObject* /*form*/) { return EFormWizard::NotRun; }
-
     // The dialogs in use; never null.
     static CCanvasDialogs& Get();
     // Installs dialogs (null: none); the previous ones are returned, not deleted.

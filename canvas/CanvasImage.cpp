@@ -423,3 +423,26 @@ void CBriselCanvas::OnConvertToForm(wxCommandEvent& /*event*/)
     ScheduleObjectSizeUpdate();
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
 }
+
+void CBriselCanvas::CancelCropMode(bool apply)
+{
+    if (!m_bCropMode)
+        return;
+    m_bCropMode = false;
+    if (!m_pView || !m_pView->GetCurrentPageItem())
+        return;
+    for (CBriselObject* object : m_pView->GetCurrentPageItem()->m_Page.m_arrObjects)
+    {
+        CWebImage* image = wxDynamicCast(object, CWebImage);
+        if (!image || !image->m_bCropMode)
+            continue;
+        CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
+        // Off first, so that the crop's resize moves the object, not the crop.
+        image->EnableCropMode(false);
+        if (apply)
+            image->ApplyCropping();
+        image->Invalidate();
+        change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+        break;
+    }
+}

@@ -2,53 +2,24 @@
 
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
-#include "canvas/CanvasDialogs.h"
 #include "canvas/CanvasHost.h"
 #include "canvas/SelectTool.h"
-#include "core/ModalDialog.h"
-#include "dialogs/FileChooserDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "model/BriselUi.h"
 #include "objects/BriselObject.h"
+#include "objects/KindInsertion.h"
 #include "objects/KindRegistry.h"
-#include "objects/addon/WebAddon.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/form/WebForm.h"
-#include "objects/gallery/WebPhotoGallery.h"
-#include "objects/slideshow/WebSlideShow.h"
-#include "objects/image/WebImage.h"
-#include "objects/image/WebRollOver.h"
-#include "objects/image/WebRollOverText.h"
-#include "objects/layer/WebPageHeader.h"
-#include "objects/script/WebJavaScript.h"
-#include "objects/script/ui/InsertJavaScriptDlg.h"
-#include "objects/shape/WebLine.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
 
 #include <wx/cursor.h>
 #include <wx/event.h>
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 extern CSelectTool selectTool;
 
-const wchar_t* const CObjectTool::DefaultText = L"Double click to edit";
 std::function<bool(int)> CObjectTool::s_isExtensionInstalled;
 std::function<wxString(int)> CObjectTool::s_addOnPath;
-
-namespace
-{
-bool IsKind(const CBriselObject* object, const char* className)
-{
-    const wxClassInfo* info = wxClassInfo::FindClass(className);
-    return info && object->IsKindOf(info);
-}
-} // namespace
 
 CObjectTool::CObjectTool(ToolType id) : CBaseTool(id) {}
 
@@ -59,8 +30,10 @@ const wxClassInfo* CObjectTool::GetKindClass(int id)
     {
         // An extension slot inserts only while an extension is installed in it.
         const bool slot = id >= FirstAddOnToolId && id < FirstAddOnToolId + 100;
-        return slot && s_isExtensionInstalled && s_isExtensionInstalled(id) ? wxClassInfo::FindClass("CWebAddon")
-                                                                             : nullptr;
+        const CKindDescriptor* extension = CKindRegistry::FindExtensionKind();
+        return slot && extension && s_isExtensionInstalled && s_isExtensionInstalled(id)
+                   ? CKindRegistry::GetClass(*extension)
+                   : nullptr;
     }
     // A kind not built is never inserted, whatever class it may have.
     return CKindRegistry::IsOffered(id) ? CKindRegistry::GetClass(*kind) : nullptr;
@@ -98,12 +71,6 @@ CBriselObject* CObjectTool::CreateObject(int id, CBriselDoc* doc, CBriselPageIte
         if (kind->setUp)
             kind->setUp(object, doc, item);
     return object;
-}
-
-wxString CObjectTool::GetImageWildcard()
-{
-    return _("Web Images (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png|GIF Images (*.gif)|*.gif|JPG/JPEG "
-             "Images (*.jpg;*jpeg)|*.jpg;*jpeg|PNG Images (*.png)|*.png|All Files (*.*)|*.*");
 }
 
 void CObjectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
@@ -185,6 +152,11 @@ void CObjectTool::RemoveCreated(CBriselView* view)
     view->OnUpdate(nullptr);
 }
 
+bool CObjectTool::IsClickSized(int extent)
+{
+    return std::abs(extent) < ClickSlop;
+}
+
 void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPoint& point)
 {
     if (m_bAsSelect)
@@ -203,220 +175,75 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
     // new object reaches the point where the button went up.
     if (object && point != g_ptDown && point != g_ptLast)
         selectTool.OnMouseMove(view, event, point);
-    selectTool.EndInsertion();
     if (!object)
     {
+        selectTool.EndInsertion();
         m_nCreatedID = -1;
         selectTool.OnLButtonUp(view, event, point);
         CBaseTool::OnLButtonUp(view, event, point);
         return;
     }
-    if (wxDynamicCast(object, CDrawLine) || wxDynamicCast(object, CWebPageHeader))
+    // A click, or a drag of a few pixels, inserts the kind at its own size.
+    // A kind drawn as a box takes that size on each side the drag hardly
+    // moved; a stroke (a rule from its start to its end) only when the
+    // pointer hardly moved at all.
+    wxPoint end = point;
+    const bool clickX = IsClickSized(point.x - g_ptDown.x);
+    const bool clickY = IsClickSized(point.y - g_ptDown.y);
+    const CKindDescriptor* kind = CKindRegistry::FindByToolId(m_toolType);
+    const bool stroke = kind && kind->insertion == EKindInsertion::Stroke;
+    if (stroke ? clickX && clickY : clickX || clickY)
     {
-        if (object->m_rect.width == 0)
-            object->m_rect.width = 1;
-        if (object->m_rect.height == 0)
-            object->m_rect.height = 1;
+        const wxSize size = view->GetCanvas() ? view->GetCanvas()->GetInitialObjectSizeForView(m_toolType)
+                                              : CBriselCanvas::GetInitialObjectSize(m_toolType);
+        if (clickX)
+            end.x = g_ptDown.x + size.x;
+        if (clickY)
+            end.y = g_ptDown.y + size.y;
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetEventObject(event.GetEventObject());
+        motion.m_leftDown = true;
+        selectTool.OnMouseMove(view, motion, end);
     }
-    // A rule dragged straight across the page: the drag gave it no height,
-    // so no size reached it. It spans the drag and is at least one pixel
-    // high, and its insertion is a change of the page like any other.
-    if (wxDynamicCast(object, CWebLine) && point != g_ptDown && (object->m_rect.width <= 1 || object->m_rect.height <= 1))
-    {
-        wxPoint from = g_ptDown, to = point;
-        view->ClientToDoc(from);
-        view->ClientToDoc(to);
-        object->m_rect = wxRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(1, std::abs(to.x - from.x)),
-                                std::max(1, std::abs(to.y - from.y)));
-        if (CBriselDoc* doc = view->GetBriselDoc())
-            doc->m_bGeometryChanged = true;
-    }
-    // A page header or footer goes to its page edge as it is inserted, in
-    // the insertion's own step (the layout pass would take a step of its
-    // own, which undo would take back first).
-    if (CWebPageHeader* header = wxDynamicCast(object, CWebPageHeader))
-    {
-        header->m_bBeingPlaced = false;
-        if (point != g_ptDown)
-            header->PinToPage(view);
-    }
-    if (point == g_ptDown)
-    {
-        // A click inserts nothing: it selects as the select tool's click.
-        RemoveCreated(view);
-        CBaseTool::OnLButtonUp(view, event, point);
-        selectTool.OnLButtonDown(view, event, point);
-        selectTool.OnLButtonUp(view, event, point);
-        if (CBriselCanvas* canvas = view->GetCanvas())
-            if (canvas->HasCapture())
-                canvas->ReleaseMouse();
-        // The page is as before the press: no step for it.
-        if (CBriselDoc* doc = view->GetBriselDoc())
-            doc->m_bGeometryChanged = false;
-        return;
-    }
-    Finish(view, object, event, point);
-    m_nCreatedID = -1;
-    CBaseTool::OnLButtonUp(view, event, point);
-}
+    selectTool.EndInsertion();
 
-void CObjectTool::Finish(CBriselView* view, CBriselObject* object, wxMouseEvent& event, const wxPoint& point)
-{
     CBriselCanvas* canvas = view->GetCanvas();
-    // The rules marked "release first" end the drag and give the mouse back
-    // before any dialog opens.
-    auto releaseFirst = [&] {
-        selectTool.OnLButtonUp(view, event, point);
+    CKindInsertion insertion;
+    insertion.view = view;
+    insertion.canvas = canvas;
+    insertion.toolId = m_toolType;
+    insertion.from = g_ptDown;
+    insertion.to = end;
+    view->ClientToDoc(insertion.from);
+    view->ClientToDoc(insertion.to);
+    if (s_addOnPath && m_toolType >= FirstAddOnToolId && m_toolType < FirstAddOnToolId + 100)
+        insertion.extensionPath = s_addOnPath(m_toolType);
+    // The select tool's release ends the drag and gives the mouse back,
+    // once: before the kind's dialogs, or after the kind.
+    bool released = false;
+    insertion.endDrag = [&] {
+        if (released)
+            return;
+        released = true;
+        selectTool.OnLButtonUp(view, event, end);
         if (canvas && canvas->HasCapture())
             canvas->ReleaseMouse();
     };
-    if (CWebTable* table = wxDynamicCast(object, CWebTable))
+    const bool kept = object->FinishInsertion(insertion);
+    if (!kept)
     {
-        // The drawn rectangle becomes a 2 x 2 grid.
-        table->m_pView = view;
-        table->Initialize();
-        selectTool.OnLButtonUp(view, event, point);
-        return;
-    }
-    if (CWebText* text = wxDynamicCast(object, CWebText))
-    {
-        text->Initialize(DefaultText, view);
-        selectTool.OnLButtonUp(view, event, point);
-        return;
-    }
-    if (wxDynamicCast(object, CWebImage) || IsKind(object, "CWebRollOver") || IsKind(object, "CWebRollOverText"))
-    {
-        releaseFirst();
-        wxFileDialog dialog(nullptr, _("Select an image"), wxEmptyString, wxEmptyString, GetImageWildcard(),
-                            wxFD_OPEN | wxFD_PREVIEW);
-        const wxString path = ShowModalDialog(dialog) == wxID_OK ? dialog.GetPath() : wxString();
-        if (path.empty())
-        {
-            RemoveCreated(view);
-            // Nothing was inserted: the page is as before the press.
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->m_bGeometryChanged = false;
-            return;
-        }
-        if (CWebImage* image = wxDynamicCast(object, CWebImage))
-            image->Initialize(path);
-        else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
-            rollover->Initialize(path);
-        else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
-            caption->Initialize(path);
-        return;
-    }
-    if (CWebPhotoGallery* gallery = wxDynamicCast(object, CWebPhotoGallery))
-    {
-        // The pictures are chosen once the drag has ended; without any the
-        // gallery asks for them on the canvas.
-        releaseFirst();
-        CFileChooserDlg chooser(nullptr, _("Select one or more files"), wxEmptyString, wxEmptyString,
-                                GetImageWildcard(), wxFD_OPEN | wxFD_MULTIPLE | wxFD_PREVIEW);
-        chooser.Centre(wxBOTH);
-        if (ShowModalDialog(chooser) == wxID_OK)
-        {
-            wxArrayString paths;
-            chooser.GetPaths(paths);
-            for (const wxString& path : paths)
-                gallery->AddImage(path);
-        }
-        CBriselPageItem* item = view->GetCurrentPageItem();
-        gallery->Initialize(item ? item->m_Page.m_strFontFamily : wxString(wxS("Arial")),
-                            item ? item->m_Page.m_nFontSize : 10);
-        gallery->LoadImages();
-        gallery->MoveTo(gallery->m_rect, view);
+        if (!released)
+            insertion.endDrag();
+        RemoveCreated(view);
+        // Nothing was inserted: the page is as before the press.
         if (CBriselDoc* doc = view->GetBriselDoc())
-            doc->m_bGeometryChanged = true;
-        if (CBriselUi* ui = CBriselUi::Get())
-            ui->RefreshPropertyGrid(view);
-        return;
+            doc->m_bGeometryChanged = false;
     }
-    if (CWebSlideShow* show = wxDynamicCast(object, CWebSlideShow))
+    else if (!released)
     {
-        // The pictures are chosen once the drag has ended; the first one
-        // gives the slide show its size. Without any it asks for them on
-        // the canvas.
-        releaseFirst();
-        CFileChooserDlg chooser(nullptr, _("Select one or more files"), wxEmptyString, wxEmptyString,
-                                GetImageWildcard(), wxFD_OPEN | wxFD_MULTIPLE | wxFD_PREVIEW);
-        chooser.Centre(wxBOTH);
-        show->m_pView = view;
-        if (ShowModalDialog(chooser) == wxID_OK)
-        {
-            wxArrayString paths;
-            chooser.GetPaths(paths);
-            for (const wxString& path : paths)
-                show->Initialize(path);
-        }
-        if (CBriselDoc* doc = view->GetBriselDoc())
-            doc->m_bGeometryChanged = true;
-        if (CBriselUi* ui = CBriselUi::Get())
-            ui->RefreshPropertyGrid(view);
-        return;
+        released = true;
+        selectTool.OnLButtonUp(view, event, end);
     }
-    if (CWebJavaScript* script = wxDynamicCast(object, CWebJavaScript))
-    {
-        // The script is picked once the drag has ended; Cancel takes the
-        // new object off the page.
-        releaseFirst();
-        CInsertJavaScriptDlg picker(canvas ? wxGetTopLevelParent(canvas) : nullptr, CInsertJavaScriptDlg::DialogId,
-                                    _("Insert JavaScript"));
-        if (!picker.GetLoadError().empty())
-        {
-            wxMessageDialog message(nullptr, picker.GetLoadError(), _("Insert JavaScript"), wxOK | wxICON_EXCLAMATION);
-            ShowModalDialog(message);
-        }
-        picker.Centre(wxBOTH);
-        if (ShowModalDialog(picker) != wxID_OK || !picker.TakeChoice())
-        {
-            RemoveCreated(view);
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->m_bGeometryChanged = false;
-            return;
-        }
-        script->Initialize(picker.m_strScriptName, picker.m_bUseDiv);
-        // The inspector shows the script's parameters now.
-        if (CBriselUi* ui = CBriselUi::Get())
-            ui->RefreshPropertyGrid(view);
-        return;
-    }
-    if (CWebAddon* addon = wxDynamicCast(object, CWebAddon))
-    {
-        // The extension of the slot; an extension removed meanwhile
-        // inserts nothing.
-        const wxString path = s_addOnPath ? s_addOnPath(m_toolType) : wxString();
-        addon->m_pView = view;
-        selectTool.OnLButtonUp(view, event, point);
-        if (path.empty() || !addon->Initialize(path, true))
-        {
-            RemoveCreated(view);
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->m_bGeometryChanged = false;
-        }
-        return;
-    }
-    if (m_toolType == CWebForm::WizardToolId)
-    {
-        releaseFirst();
-        switch (CCanvasDialogs::Get().FormWizard(canvas, object))
-        {
-        case CCanvasDialogs::EFormWizard::Cancelled:
-            RemoveCreated(view);
-            // Nothing was inserted: the page is as before the press.
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->m_bGeometryChanged = false;
-            break;
-        case CCanvasDialogs::EFormWizard::Finished:
-            // The form, its fields and the processing code are one change.
-            if (CBriselDoc* doc = view->GetBriselDoc())
-                doc->m_bGeometryChanged = true;
-            view->OnUpdate(nullptr);
-            break;
-        default:
-            break;
-        }
-        return;
-    }
-    selectTool.OnLButtonUp(view, event, point);
+    m_nCreatedID = -1;
+    CBaseTool::OnLButtonUp(view, event, end);
 }

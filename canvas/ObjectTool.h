@@ -1,8 +1,10 @@
 // CObjectTool: inserts a page object of the kind of its tool id. The press
 // creates the object at the pointer with no size and selects it, the drag
 // sizes it by its bottom-right handle (the select tool's handle drag), and
-// the release finishes it by kind: a file chooser, a picker, defaults of the
-// page. A click without movement inserts nothing.
+// the release lets the kind finish its own insertion
+// (CBriselObject::FinishInsertion: a file chooser, a picker, defaults of
+// the page). A click, or a drag of a few pixels, inserts the kind at the
+// size its descriptor gives.
 //
 // The kinds are those of the kind descriptors (CKindRegistry): a kind that
 // is not built creates nothing, and its tool acts as the select tool. The tool remembers the object it created by id, never by pointer.
@@ -47,16 +49,15 @@ public:
     // window answers.
     static std::function<wxString(int)> s_addOnPath;
 
-    // The text a new text object starts with, in every interface language.
-    static const wchar_t* const DefaultText;
-    // The image choosers' file types.
-    static wxString GetImageWildcard();
+    // A press and release closer than this, in window pixels on a side,
+    // is a click there: the kind takes its own size on that side.
+    static constexpr int ClickSlop = 4;
 
 private:
     // Removes the created object from the page and deletes it.
     void RemoveCreated(CBriselView* view);
-    // Runs the kind's finishing rule; false when the object was removed.
-    void Finish(CBriselView* view, CBriselObject* object, wxMouseEvent& event, const wxPoint& point);
+    // Whether a drag of extent window pixels along a side is a click's.
+    static bool IsClickSized(int extent);
 
     int m_nCreatedID = -1;     // the object made by the press, -1 for none
     bool m_bWasModified = false; // the project's modified flag before the press

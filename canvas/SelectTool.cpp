@@ -481,8 +481,7 @@ void CSelectTool::MoveSelection(CBriselView* view, wxMouseEvent& event, const wx
                     const wxRect kept = object->m_rect;
                     if (!object->m_bLocked)
                         object->MoveHandleTo(h, p, view);
-                    CWebImage* image = wxDynamicCast(object, CWebImage);
-                    if (image && image->m_bCropMode)
+                    if (object->IsCropping())
                     {
                         g_lastPoint = p;
                         g_ptLast = point;
@@ -507,11 +506,7 @@ void CSelectTool::MoveSelection(CBriselView* view, wxMouseEvent& event, const wx
                     SetDragObject(object);
                     return;
                 }
-                CWebImage* image = wxDynamicCast(object, CWebImage);
-                const bool cropping = image && image->m_bCropMode;
-                CDrawPolygon* points = wxDynamicCast(object, CDrawPolygon);
-                if (!m_bInserting && event.ShiftDown() && !wxDynamicCast(object, CWebText) &&
-                    !wxDynamicCast(object, CDrawLine) && !cropping && !(points && points->IsEditingPoints()))
+                if (!m_bInserting && event.ShiftDown() && object->SquaresWithShift() && !object->IsCropping())
                 {
                     const wxRect& R = object->m_rect;
                     const int right = R.x + R.width - 1;
@@ -542,13 +537,13 @@ void CSelectTool::MoveSelection(CBriselView* view, wxMouseEvent& event, const wx
                 SnapPoint(view, &t);
                 int handle = h;
                 bool empty = false;
-                if (m_bInserting && !wxDynamicCast(object, CDrawLine))
+                if (m_bInserting && !object->IsDrawnAsStroke())
                 {
                     // The new object spans the anchor and the pointer; its
                     // edges are the pointer's, so the pointer's own pixel
                     // is left out on the side it is dragged to.
                     const wxPoint a = m_ptAnchor;
-                    if (event.ShiftDown() && !wxDynamicCast(object, CWebText))
+                    if (event.ShiftDown() && object->SquaresWithShift())
                     {
                         const int k = std::max(std::abs(t.x - a.x), std::abs(t.y - a.y));
                         t = wxPoint(t.x < a.x ? a.x - k : a.x + k, t.y < a.y ? a.y - k : a.y + k);
@@ -582,10 +577,9 @@ void CSelectTool::MoveSelection(CBriselView* view, wxMouseEvent& event, const wx
                 CWebRollOver::s_bRatioKey = false;
                 // A drag on a polygon's side inserted a point: the rest of
                 // the drag moves that point.
-                if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
-                    if (const int inserted = polygon->TakeInsertedHandle())
-                        g_nDragHandle = inserted;
-                SetDragObject(wxDynamicCast(object, CDrawLine) ? nullptr : object);
+                if (const int inserted = object->TakeInsertedHandle())
+                    g_nDragHandle = inserted;
+                SetDragObject(object->IsDrawnAsStroke() ? nullptr : object);
                 object->SetResizing(true);
                 m_rectDrag = object->m_rect;
                 IntersectForm(view, object);

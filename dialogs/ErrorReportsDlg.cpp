@@ -5,11 +5,8 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/form/WebForm.h"
-#include "objects/layer/WebLayer.h"
-#include "objects/master/WebEmbeddedPage.h"
-#include "objects/script/WebHtml.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindRegistry.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -22,30 +19,6 @@ wxEND_EVENT_TABLE()
 
 namespace
 {
-// The membership kinds that need PHP on their page, by class name, so that
-// they are checked whichever of them the program holds.
-const char* const kMembershipClasses[] = {
-    "CZizUvudizaChangePassword",   "CZizUvudizaEditProfile", "CZizUvudizaLogin",
-    "CZizUvudizaLoginName",        "CZizUvudizaLogout",      "CZizUvudizaPasswordRecovery",
-    "CZizUvudizaProtectedPage",    "CZizUvudizaSignup",      "CZizUvudizaUserRedirect",
-    // Off a PHP page the one-password guard would protect nothing.
-    "CZizUvudizaProtectSinglePage",
-};
-
-bool IsMembershipObject(const CBriselObject* object)
-{
-    for (const wxClassInfo* info = object->GetClassInfo(); info; info = info->GetBaseClass1())
-    {
-        const wxString name = info->GetClassName();
-        for (const char* membership : kMembershipClasses)
-        {
-            if (name == membership)
-                return true;
-        }
-    }
-    return false;
-}
-
 bool HasDocumentTag(const wxString& html)
 {
     return html.Contains("<html") || html.Contains("<body") || html.Contains("<head>");
@@ -215,24 +188,28 @@ void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, co
     const wxRect& rect = object->m_rect;
     if (rect.x < 0 || rect.y < 0)
         AddRow(label, _("Doubtful position"), _("The object has negative coordinates (x, y)."));
-    if (!wxDynamicCast(object, CDrawLine) && (rect.width == 0 || rect.height == 0))
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(*object);
+    if (!(kind && kind->mayBeFlat) && (rect.width == 0 || rect.height == 0))
         AddRow(label, _("Doubtful size"), _("The size of the object is zero."));
     if (rect.width > 32767 || rect.height > 32767)
         AddRow(label, _("Doubtful size"),
                _("The size of the object is very large, this may have a considerable impact on the page loading "
                  "time."));
 
-    if (CWebHtml* html = wxDynamicCast(object, CWebHtml))
-    {
-        if (HasDocumentTag(html->m_strHtml))
-            AddRow(label, _("Invalid HTML"), _("Custom HTML may not contain <html> <<head> or <body> tags."));
-    }
+    // What the kind itself finds doubtful.
+    const CBriselPageItem* owner = OwnerItem(object, m_pPageItem);
+    std::vector<std::pair<wxString, wxString>> problems;
+    object->GetReportedProblems(problems, owner && owner->m_Page.m_strExtension == "php");
+    for (const auto& [title, text] : problems)
+        AddRow(label, title, text);
+    // An address of an example domain that the published object mails to.
+    const wxString example = object->GetExampleMailWarning();
+    if (!example.empty())
+        AddRow(label, _("Example address"), example);
 
-    if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
+    // The objects of a page it shows in place are checked as its own.
     {
-        CBriselDoc* doc = m_pDoc ? m_pDoc : object->m_pDoc;
-        wxString link = embedded->m_strPage;
-        CBriselPageItem* shown = doc && !link.empty() ? doc->FindPageNameFromURL(link) : nullptr;
+        CBriselPageItem* shown = object->GetShownPage();
         if (shown && m_visited.insert(shown).second)
         {
             for (CBriselObject* child : shown->m_Page.m_arrObjects)
@@ -242,32 +219,4 @@ void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, co
             }
         }
     }
-
-    const CBriselPageItem* owner = OwnerItem(object, m_pPageItem);
-    const bool php = owner && owner->m_Page.m_strExtension == "php";
-    // Layers, page headers and tab containers are built on the form but
-    // are not forms.
-    CWebForm* form = wxDynamicCast(object, CWebForm);
-    if (form && !wxDynamicCast(object, CWebLayer))
-    {
-        if (form->m_bFormProcessor)
-        {
-            if (!php)
-                AddRow(label, _("Invalid page extension"), _("The page contains a form which requires PHP."));
-            if (form->m_strSuccessPage.empty())
-                AddRow(label, _("Success page not specified"),
-                       _("The success page property of the form cannot be empty."));
-            if (form->m_strErrorPage.empty())
-                AddRow(label, _("Error page not specified"), _("The error page property of the form cannot be empty."));
-        }
-        else if (form->m_strAction.Contains("mailto:"))
-            AddRow(label, _("Form is using 'mailto:'"),
-                   _("Using 'mailto:' in forms is unreliable. Please consider using the built-in form processor "
-                     "instead."));
-    }
-    const wxString example = object->GetExampleMailWarning();
-    if (!example.empty())
-        AddRow(label, _("Example address"), example);
-    if (IsMembershipObject(object) && !php)
-        AddRow(label, _("Invalid page extension"), _("The page contains a form which requires PHP."));
 }

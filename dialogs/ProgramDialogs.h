@@ -3,9 +3,8 @@
 // it lives. Each family of dialogs defines its overrides in a source of its
 // own: ProgramDialogsMotion.cpp (breakpoints, animations, the library and
 // the timeline), ProgramDialogsSite.cpp (site map), ProgramDialogsTools.cpp
-// (replace, search index, error report, page weight, the page walk),
-// ProgramDialogsWizard.cpp (form wizard), ProgramDialogsThemes.cpp (the
-// jQuery UI theme manager).
+// (replace, search index, error report, page weight, the page walk) and
+// ProgramDialogsThemes.cpp (the jQuery UI theme manager).
 #pragma once
 
 #include "canvas/CanvasDialogs.h"
@@ -33,7 +32,4 @@ public:
     void ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& ids) override;
     // The jQuery UI themes (ProgramDialogsThemes.cpp).
     void ThemeManager(wxWindow* parent, CBriselDoc* doc) override;
-
-    // The form wizard (ProgramDialogsWizard.cpp).
-    EFormWizard FormWizard(wxWindow* parent, CBriselObject* form) override;
 };

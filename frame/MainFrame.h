@@ -207,6 +207,7 @@ public:
     // The page item behind a node of the site tree; null for the root.
     CBriselPageItem* GetPageItem(const wxTreeItemId& node);
     void RefreshPropertyGrid(CBriselView* view) override;
+    int RunFormWizard(wxWindow* parent, CWebForm* form) override;
     CBriselDoc* GetActiveDocument() override { return GetDocument(); }
     CBriselPageItem* GetActivePageItem() override { return GetPageItem(); }
     void StylesChanged(CBriselDoc* doc) override;

@@ -9,6 +9,7 @@
 #include "core/ModalDialog.h"
 #include "dialogs/AssetManagerDlg.h"
 #include "dialogs/ExtensionManager.h"
+#include "dialogs/FormWizard.h"
 #include "frame/AutoBackup.h"
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
@@ -143,4 +144,16 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
     m_pAutoBackup->Tick(doc, GetAppSettings().m_strBackupFolder);
     m_nBackupMinutes = m_pAutoBackup->GetMinutes();
+}
+
+int CMainFrame::RunFormWizard(wxWindow* parent, CWebForm* form)
+{
+    if (!form)
+        return 0;
+    CFormWizard wizard(parent, 10145, wxDefaultPosition);
+    wizard.m_form = form;
+    if (!wizard.Run())
+        return -1;
+    wizard.OnWizardFinish();
+    return 1;
 }

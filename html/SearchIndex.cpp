@@ -12,10 +12,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebSearch.h"
 #include "objects/master/WebEmbeddedPage.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -175,11 +172,8 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
     {
         if (!object)
             continue;
-        if (CWebText* textObject = wxDynamicCast(object, CWebText))
-            text += textObject->GetText() + wxS(" ");
-        else if (CWebTable* table = wxDynamicCast(object, CWebTable))
-            text += table->GetCellsText();
-        else if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
+        text += object->GetIndexedText();
+        if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
             CollectText(doc, EmbeddedPage(doc, *embedded, item), text, capacity, collecting);
 
         if (text.length() > static_cast<size_t>(capacity) && capacity > 0 && capacity < INT_MAX / 2)
@@ -200,7 +194,7 @@ bool HoldsSearchBox(const CBriselPageItem* item)
     if (!item->IsFolder() && !item->m_Page.m_bDoNotPublish)
     {
         for (CBriselObject* object : item->m_Page.m_arrObjects)
-            if (object && object->IsKindOf(wxCLASSINFO(CWebSearch)))
+            if (object && (object->GetPageRoles() & CBriselObject::RoleSearchesSite))
                 return true;
     }
     for (const CBriselPageItem* child : item->m_arrChildren)

@@ -21,6 +21,7 @@ class CBriselObject;
 class CBriselPageItem;
 class CBriselView;
 class CTextEditorHost;
+class CWebForm;
 
 class CBriselUi
 {
@@ -119,6 +120,11 @@ public:
 
     // Property inspector: forgets the object shown and fills it again.
     virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}
+
+    // The "Form Wizard" on a form its tool has just drawn, parented to
+    // parent: 1 when the wizard filled the form, -1 when the user cancelled
+    // it (the form is not inserted), 0 without a wizard (it stays as drawn).
+    virtual int RunFormWizard(wxWindow* /*parent*/, CWebForm* /*form*/) { return 0; }
 
     // Restarts the auto-backup timer.
     virtual void StartBackupTimer() {}

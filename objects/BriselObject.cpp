@@ -2,17 +2,20 @@
 // copying, removal and destruction.
 #include "objects/BriselObject.h"
 
+#include "commands/CommandIds.h"
 #include "core/LinkHelpers.h"
-
 #include "core/SharedColour.h"
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "objects/ContextEntry.h"
+#include "objects/KindRegistry.h"
 #include "objects/ObjectReadingScope.h"
 #include "objects/form/WebForm.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
+#include <wx/intl.h>
 #include <wx/mstream.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselObject, wxObject);
@@ -246,6 +249,28 @@ wxColour CBriselObject::GetFillColor()
 void CBriselObject::OnOpen(CBriselView* /*view*/)
 {
     OnEditProperties();
+}
+
+bool CBriselObject::FinishInsertion(CKindInsertion& /*insertion*/)
+{
+    return true;
+}
+
+void CBriselObject::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(*this);
+    if (kind && kind->convertsToForm)
+    {
+        entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+        entries.push_back({CContextEntry::Command, ID_CONVERT_TO_FORM, wxTRANSLATE("Convert to Form"), false});
+    }
+}
+
+void CBriselObject::GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage)
+{
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(*this);
+    if (kind && kind->needsPhpPage && !phpPage)
+        problems.emplace_back(_("Invalid page extension"), _("The page contains a form which requires PHP."));
 }
 
 void CBriselObject::OnEditProperties()

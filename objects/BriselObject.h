@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CPageBuffer;
@@ -53,6 +54,8 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselPageItem;
 class CBriselView;
+struct CContextEntry;
+struct CKindInsertion;
 
 // The fixed places of a page document where objects put custom HTML,
 // numbered as an HTML snippet's stored types.
@@ -340,12 +343,17 @@ public:
         RoleHeaderOrFooter = 4,
         RoleShowsPage = 8,
         RoleRaised = 16,
-        RolePageFooter = 32
+        RolePageFooter = 32,
+        RoleSearchesSite = 64 // a site search box: the site is published with its search index
     };
     virtual unsigned GetPageRoles() { return 0; }
     // Whether the page needs the script that keeps form fields in the
     // browser's storage for the object.
     virtual bool UsesWebStorage() { return false; }
+    // The plain text the site's search index takes from the object for its
+    // "Text Only" source (a text's words, a table's cells), ending in a
+    // blank; empty for the kinds without such text.
+    virtual wxString GetIndexedText() { return wxString(); }
     // Takes the rectangle a layout of its page gives it: the default layout
     // (isDefault) or a breakpoint's, which the page shows while it asks. By
     // default the object takes the rectangle as it is.
@@ -369,6 +377,74 @@ public:
     // writes (null afterwards).
     virtual bool IsContainer() const { return false; }
     virtual void LendGenerationList(std::vector<CBriselObject*>* /*objects*/) {}
+
+    // ---- What each kind does on the canvas -----------------------------------
+
+    // Finishes the object's insertion once the drag that drew it has ended
+    // (objects/KindInsertion.h): the kind asks for its files, opens its
+    // chooser or takes its defaults. False when the object is to leave the
+    // page again (a chooser cancelled, a set-up that failed). The base keeps
+    // the object as drawn.
+    virtual bool FinishInsertion(CKindInsertion& insertion);
+    // Adds the entries of the kind to the object menu the canvas opens on
+    // it, after the entries every object has; editing: the object's text is
+    // being edited. The base adds "Convert to Form" for the kinds whose
+    // descriptor says they turn into a plain form, and nothing else.
+    virtual void GetContextEntries(std::vector<CContextEntry>& entries, bool editing);
+    // Adds what the page's error report says of the object besides what it
+    // checks of every object (its position, size and ID): a title and an
+    // explanation each, in the user's words; phpPage: its page is published
+    // as PHP. The base reports a kind whose descriptor says it needs a PHP
+    // page when it stands on another.
+    virtual void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage);
+    // The drag that was drawing the object out was broken off (the mouse
+    // taken away): a kind that places itself on its release does it now.
+    // The base keeps the object as it stands.
+    virtual void OnInsertionBrokenOff(CBriselView* /*view*/) {}
+    // Whether the object joins a form or layer it is dropped into; false for
+    // the kinds that keep their own place on the page (a page header).
+    virtual bool JoinsContainers() const { return true; }
+    // Whether a handle drag with Shift held keeps the object square; false
+    // for the kinds that size otherwise (a text grows with its lines, a
+    // drawn line runs between its ends, points being edited move alone).
+    virtual bool SquaresWithShift() const { return true; }
+    // Whether it is drawn out from its start to its end by its own handles
+    // (a drawn line), not spanned from the press like a box.
+    virtual bool IsDrawnAsStroke() const { return false; }
+    // Whether a handle drag now sizes the object's crop, not the object
+    // (a picture in crop mode).
+    virtual bool IsCropping() const { return false; }
+    // The handle a drag on the object's outline inserted during the last
+    // MoveHandleTo (a point on a drawing's side), which the dragging tool
+    // takes over; 0 when none was inserted.
+    virtual int TakeInsertedHandle() { return 0; }
+    // Ends the editing of the object's points (a drawing's); false when
+    // they were not being edited.
+    virtual bool EndPointEditing() { return false; }
+
+    // ---- The canvas's floating layout of a page -------------------------------
+
+    // Takes the object's fixed place on its page again (a page header or
+    // footer: its page edge at full width); true when it moved.
+    virtual bool PinToPage(CBriselView* /*view*/) { return false; }
+    // Lays out the object's own floating children in rows (a layer's); true
+    // when one moved.
+    virtual bool CalculateFloatingLayout(CBriselView* /*view*/) { return false; }
+    // Where the object stands among the page's floating objects, which the
+    // canvas lays out in rows: floating page headers first, then floating
+    // layers, then floating page footers.
+    enum FloatingPlace
+    {
+        NotFloating = 0,
+        FloatsFirst,
+        FloatsAmongLayers,
+        FloatsLast
+    };
+    virtual FloatingPlace GetFloatingPlace() const { return NotFloating; }
+    // A floating object's "Floating Mode" (0 default, 1 clear left, 2 full
+    // width) and "Direction" (0 left, 1 right).
+    virtual int GetFloatingMode() const { return 0; }
+    virtual int GetFloatingDirection() const { return 0; }
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

@@ -58,6 +58,24 @@ struct CKindDescriptor
     void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item);
     bool built; // false: greyed in the toolbox and the Insert menu, never inserted, pasted or dropped
     EKindInsertion insertion;
+
+    // ---- What the kind's insertion does on the canvas ----------------------
+    // (defaults for the kinds whose rows leave them out)
+
+    // The objects its insertion adds to the page beside it (the site search
+    // box's "Search" button), after it; 0 for most kinds.
+    int companions = 0;
+    // Whether "Convert to Form" turns an object of the kind into a plain
+    // form with its fields (the login tools).
+    bool convertsToForm = false;
+    // Whether it works only on a page published as PHP (the login tools):
+    // the error report says so of one on another page.
+    bool needsPhpPage = false;
+    // Whether an object of it may have no width or no height (a drawn line).
+    bool mayBeFlat = false;
+    // Whether the tools of the extension slots insert it (the object whose
+    // code an installed extension brings).
+    bool insertedByExtensions = false;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

@@ -91,6 +91,23 @@ const CKindDescriptor* CKindRegistry::FindByClassName(const wxString& className)
     return nullptr;
 }
 
+const CKindDescriptor* CKindRegistry::FindForObject(const wxObject& object)
+{
+    for (const wxClassInfo* info = object.GetClassInfo(); info && info != wxCLASSINFO(CBriselObject);
+         info = info->GetBaseClass1())
+        if (const CKindDescriptor* kind = FindByClassName(info->GetClassName()))
+            return kind;
+    return nullptr;
+}
+
+const CKindDescriptor* CKindRegistry::FindExtensionKind()
+{
+    for (const CKindDescriptor* kind : All())
+        if (kind->insertedByExtensions)
+            return kind;
+    return nullptr;
+}
+
 const wxClassInfo* CKindRegistry::GetClass(const CKindDescriptor& kind)
 {
     const wxClassInfo* info = wxClassInfo::FindClass(kind.className);

@@ -13,6 +13,7 @@
 #include <vector>
 
 class wxClassInfo;
+class wxObject;
 
 class CKindRegistry
 {
@@ -23,6 +24,11 @@ public:
     static const CKindDescriptor* FindByToolId(int toolId);
     // The first descriptor naming the class, or null.
     static const CKindDescriptor* FindByClassName(const wxString& className);
+    // The descriptor of the object's class, or of the nearest class above
+    // it that has one; null for none.
+    static const CKindDescriptor* FindForObject(const wxObject& object);
+    // The kind the extension slots' tools insert, or null.
+    static const CKindDescriptor* FindExtensionKind();
     // The registered page-object class of a descriptor, or null when the
     // class is not part of the program (or is not a page object).
     static const wxClassInfo* GetClass(const CKindDescriptor& kind);

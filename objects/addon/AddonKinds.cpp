@@ -13,7 +13,7 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CWebAddon", 0, EKindGroup::None, 0, 0, "Extension", nullptr, "", 100, 100, nullptr, true,
-     EKindInsertion::None},
+     EKindInsertion::None, 0, false, false, false, true},
 };
 } // namespace
 

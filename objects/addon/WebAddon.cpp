@@ -1,4 +1,7 @@
 #include "objects/addon/WebAddon.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
+#include "objects/KindInsertion.h"
 
 #include "app/BriselApp.h"
 #include "core/DrawingHelpers.h"
@@ -661,4 +664,20 @@ void CWebAddon::IncludeResource(wxArrayString& files)
         if (files.Index(name, true) == wxNOT_FOUND)
             files.Add(name);
     }
+}
+
+bool CWebAddon::FinishInsertion(CKindInsertion& insertion)
+{
+    // The extension of the slot; an extension removed meanwhile inserts
+    // nothing.
+    m_pView = insertion.view;
+    if (insertion.endDrag)
+        insertion.endDrag();
+    return !insertion.extensionPath.empty() && Initialize(insertion.extensionPath, true);
+}
+
+void CWebAddon::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, wxID_HELP, wxTRANSLATE("Display Help..."), false});
 }

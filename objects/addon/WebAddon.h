@@ -88,6 +88,8 @@ public:
     bool HasAnimations() override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;

@@ -1,6 +1,10 @@
 // The drawn line's model: its record, its end points and box, its two
 // handles, and its drawing with the heads at either end.
 #include "objects/drawing/DrawLine.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
+#include "objects/KindInsertion.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -366,4 +370,19 @@ void CDrawLine::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
     m_ptStart += delta;
     m_ptEnd += delta;
     m_rect.SetPosition(rect.GetTopLeft());
+}
+
+bool CDrawLine::FinishInsertion(CKindInsertion& /*insertion*/)
+{
+    if (m_rect.width == 0)
+        m_rect.width = 1;
+    if (m_rect.height == 0)
+        m_rect.height = 1;
+    return true;
+}
+
+void CDrawLine::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
 }

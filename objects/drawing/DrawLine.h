@@ -43,6 +43,10 @@ public:
     // published picture sits.
     wxRect GetPosition() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    bool SquaresWithShift() const override { return false; }
+    bool IsDrawnAsStroke() const override { return true; }
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     int GetHandleCount() override { return 2; }
     wxPoint GetHandle(int handle) override;
     wxCursor GetHandleCursor(int handle) override;

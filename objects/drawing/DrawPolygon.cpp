@@ -1,6 +1,9 @@
 // The drawn polygon's model: points, bounds, moving, scaling and turning,
 // handles and point editing, its record and copying.
 #include "objects/drawing/DrawPolygon.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/LinkHelpers.h"
@@ -442,4 +445,12 @@ void CDrawPolygon::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
     for (wxPoint& point : m_arrPoints)
         point += delta;
     m_rect.SetPosition(rect.GetTopLeft());
+}
+
+void CDrawPolygon::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::CheckCommand, ID_ARRANGE_EDIT_POINTS, wxTRANSLATE("Edit Points"), false});
 }

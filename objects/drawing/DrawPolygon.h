@@ -59,6 +59,13 @@ public:
     bool HasEvents() override { return true; }
     void OnEditProperties() override {}
     bool IsEditingPoints() const { return m_bEditing; }
+    bool SquaresWithShift() const override { return !m_bEditing; }
+    bool EndPointEditing() override
+    {
+        const bool was = m_bEditing;
+        m_bEditing = false;
+        return was;
+    }
     // Polygons and closed curves are filled; scribbles and curves are open lines.
     bool IsClosed() const { return m_nPolygonKind == KindPolygon || m_nPolygonKind == KindClosedCurve; }
 
@@ -77,6 +84,7 @@ public:
     wxPoint GetHandle(int handle) override;
     wxCursor GetHandleCursor(int handle) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     bool Intersects(const wxRect& rect) override;
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
@@ -86,7 +94,7 @@ public:
     int InsertPointOnSide(const wxPoint& position);
     // The handle a side drag inserted during the last MoveHandleTo, which
     // the dragging tool takes over; 0 when none was inserted.
-    int TakeInsertedHandle()
+    int TakeInsertedHandle() override
     {
         const int handle = m_nInsertedHandle;
         m_nInsertedHandle = 0;

@@ -17,7 +17,7 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     {"CDrawLine", CDrawLine::ToolId, EKindGroup::Drawing, 1, 4, wxTRANSLATE("Line"), nullptr, "toolbox_drawline_png",
-     100, 100, nullptr, true, EKindInsertion::Stroke},
+     100, 100, nullptr, true, EKindInsertion::Stroke, 0, false, false, true},
     {"CWebLogo", CWebLogo::ToolId, EKindGroup::Drawing, 2, 5, wxTRANSLATE("Logo"), nullptr, "toolbox_logo_png", 350, 50,
      nullptr, true, EKindInsertion::Box},
     {"CDrawPolygon", CDrawPolygon::PolygonToolId, EKindGroup::Drawing, 3, 6, wxTRANSLATE("Polygon"), nullptr,

@@ -1,6 +1,8 @@
 // The logo's model: its defaults, its record, copying, moving with a size
 // preset, and the files and links it holds.
 #include "objects/drawing/WebLogo.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
@@ -257,4 +259,10 @@ wxString CWebLogo::GetURL(int /*index*/)
 void CWebLogo::SetURL(int /*index*/, wxString& url)
 {
     m_strLink = url;
+}
+
+void CWebLogo::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
 }

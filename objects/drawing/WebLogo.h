@@ -41,6 +41,7 @@ public:
     // ---- Geometry --------------------------------------------------------------
     // A size preset keeps the banner at its fixed size.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     // The size of a preset (0 x 0 for none or an unknown one).
     static wxSize GetPresetSize(int preset);
 

@@ -1,6 +1,8 @@
 // CWebForm: fields and defaults, the archive record, copying, links, assets
 // and the small answers every container gives.
 #include "objects/form/WebForm.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/StringHelpers.h"
 #include "core/TemplateArchive.h"
@@ -435,4 +437,31 @@ CBriselObject* CWebForm::Clone(CBriselDoc* doc, CBriselPageItem* item)
     // distinct objects renames it.
     CopyIdentityTo(clone);
     return clone;
+}
+
+void CWebForm::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_OBJECT_ARRANGE_OBJECTS, wxTRANSLATE("Arrange Objects..."), false});
+    entries.push_back({CContextEntry::Command, ID_SET_TAB_ORDER, wxTRANSLATE("Set Tab Order"), false});
+}
+
+void CWebForm::GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage)
+{
+    if (m_bFormProcessor)
+    {
+        if (!phpPage)
+            problems.emplace_back(_("Invalid page extension"), _("The page contains a form which requires PHP."));
+        if (m_strSuccessPage.empty())
+            problems.emplace_back(_("Success page not specified"),
+                                  _("The success page property of the form cannot be empty."));
+        if (m_strErrorPage.empty())
+            problems.emplace_back(_("Error page not specified"),
+                                  _("The error page property of the form cannot be empty."));
+    }
+    else if (m_strAction.Contains("mailto:"))
+        problems.emplace_back(_("Form is using 'mailto:'"),
+                              _("Using 'mailto:' in forms is unreliable. Please consider using the built-in form "
+                                "processor instead."));
+    CBriselObject::GetReportedProblems(problems, phpPage);
 }

@@ -4,6 +4,10 @@
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/EventEx.h"
+#include "objects/KindInsertion.h"
+#include "objects/form/WebButton.h"
 #include "objects/form/FieldSupport.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebSearch, CWebEditbox);
@@ -215,4 +219,36 @@ void CWebSearch::ReplaceText(wxString& find, wxString& replace, bool matchCase, 
     for (wxString* text : {&m_hintText, &m_closeLabel, &m_descriptionLabel, &m_keywordsLabel, &m_noResultsLabel,
                            &m_resultCountLabel})
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
+}
+
+bool CWebSearch::FinishInsertion(CKindInsertion& insertion)
+{
+    if (insertion.endDrag)
+        insertion.endDrag();
+    if (!m_pDoc || !m_pPageItem)
+        return true;
+    // A new box comes with its "Search" button beside it, a plain button
+    // that runs the search, and the site is published with the index the
+    // box searches.
+    CWebButton* button =
+        new CWebButton(wxRect(m_rect.x + m_rect.width + 3, m_rect.y, 96, 25), CWebButton::PushButton);
+    button->m_pDoc = m_pDoc;
+    button->m_pPageItem = m_pPageItem;
+    button->m_pView = insertion.view;
+    button->m_fieldName = wxS("Search");
+    button->m_value = wxS("Search");
+    button->m_stateOrType = 0;
+    CEventEx click;
+    click.m_strEvent = wxS("onclick");
+    click.m_nAction = CEventEx::ActionJavascript;
+    click.m_strScript = wxS("searchPage()");
+    button->m_arrEvents.Add(click);
+    CBriselPage& page = m_pPageItem->m_Page;
+    wxString family = page.m_strFontFamily;
+    button->SetDefaultFont(family, page.m_nFontSize, page.m_colText);
+    m_pDoc->Add(m_pPageItem, button);
+    button->UpdateFromStyle();
+    m_pDoc->m_bGenerateSearchIndex = true;
+    m_pDoc->m_bGeometryChanged = true;
+    return true;
 }

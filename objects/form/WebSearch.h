@@ -53,6 +53,8 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    unsigned GetPageRoles() override { return RoleSearchesSite; }
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;

@@ -1,6 +1,8 @@
 // The image object's model: fields and defaults, the archive record,
 // copying, first loading of a picture, assets, links and replace.
 #include "objects/image/WebImage.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "app/BriselApp.h"
 #include "core/FileExistsMemo.h"
@@ -473,4 +475,34 @@ void CWebImage::RestoreOriginalSize()
     m_bRenderDirty = true;
     m_bReflectionDirty = true;
     Invalidate();
+}
+
+void CWebImage::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::SubMenu, 0, wxTRANSLATE("Image Tools"), false});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_ROTATE_LEFT, wxTRANSLATE("Rotate Left 90 degrees"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_ROTATE_RIGHT, wxTRANSLATE("Rotate Right 90 degrees"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_FLIP_HORIZONTAL, wxTRANSLATE("Flip Horizontal"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_FLIP_VERTICAL, wxTRANSLATE("Flip Vertical"), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_MORE_CONTRAST, wxTRANSLATE("&More Contrast"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_LESS_CONTRAST, wxTRANSLATE("&Less Contrast"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_MORE_BRIGHTNESS, wxTRANSLATE("More &Brightness"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_LESS_BRIGHTNESS, wxTRANSLATE("Less Bright&ness"), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_HUE_SATURATION, wxTRANSLATE("Hue/Saturation..."), false});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_CROP, wxTRANSLATE("&Crop"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_RESAMPLE, wxTRANSLATE("Resample"), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_SLICE, wxTRANSLATE("Slice..."), true});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_STENCIL, wxTRANSLATE("Stencil..."), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_IMAGE_WATER_MARK, wxTRANSLATE("Water Mark..."), false});
+    entries.push_back({CContextEntry::EndSubMenu, 0, nullptr, false});
+    entries.push_back({CContextEntry::ImageEffects, 0, wxTRANSLATE("Image Effects"), false});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Size"), false});
 }

@@ -176,6 +176,9 @@ public:
     // While the select tool moves an image in crop mode, the crop rectangle
     // moves instead; the bottom-right handle keeps the picture's proportions.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    bool IsCropping() const override { return m_bCropMode; }
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     // The object takes its picture's size plus the border on each side.
     void ResizeRectTracker();
     // On: the crop rectangle starts a tenth of the size inside the object.

@@ -2,6 +2,9 @@
 // the canvas, picking a hot spot with the mouse, its handles and drags, and
 // the links and files of its hot spots.
 #include "objects/image/WebImageMap.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/LinkHelpers.h"
@@ -621,4 +624,16 @@ void CWebImageMap::DeleteSelectedHotSpot()
         Invalidate();
     }
     m_nSelectedHotSpot = -1;
+}
+
+void CWebImageMap::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_ADD_CIRCLE, wxTRANSLATE("Add Circle Hotspot..."), false});
+    entries.push_back({CContextEntry::Command, ID_ADD_RECTANGLE, wxTRANSLATE("Add Rectangle Hotspot..."), false});
+    entries.push_back({CContextEntry::Command, ID_ADD_POLYGON, wxTRANSLATE("Add Polygon Hotspot..."), false});
+    entries.push_back({CContextEntry::Command, ID_EDIT_HOTSPOT, wxTRANSLATE("Edit Hotspot..."), false});
+    entries.push_back({CContextEntry::Command, ID_DELETE_HOTSPOT, wxTRANSLATE("Delete Hotspot"), false});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Size"), false});
 }

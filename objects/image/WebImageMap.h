@@ -57,6 +57,7 @@ public:
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     // Moves the selected hot spot while the select tool moves, else the object.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     // The position of handle n (1 to 8) of any rectangle; (0, 0) otherwise.
     static wxPoint GetHandleRectangle(const wxRect& rect, int n);
 

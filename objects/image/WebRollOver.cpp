@@ -1,6 +1,8 @@
 // The rollover image's model: fields and defaults, the archive record,
 // copying, drawing on the canvas, sizing to the picture, assets and links.
 #include "objects/image/WebRollOver.h"
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -341,4 +343,12 @@ void CWebRollOver::Initialize(const wxString& file)
     m_bAssetsModified = true;
     if (CBriselUi* ui = CBriselUi::Get())
         ui->RefreshPropertyGrid(m_pView);
+}
+
+void CWebRollOver::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Size"), false});
 }

@@ -85,6 +85,8 @@ public:
     // With the ratio key held while the bottom-right handle of an unturned
     // object is dragged, the proposed size keeps the picture's proportions.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
 
     // The picture chosen when the object was inserted: the object takes its
     // size. A name equal to the current one but for letter case changes

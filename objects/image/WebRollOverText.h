@@ -91,6 +91,7 @@ public:
     // With the ratio key held while the bottom-right handle of an unturned
     // object is dragged, the proposed size keeps the picture's proportions.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
 
     // The picture chosen when the object was inserted.
     void Initialize(const wxString& file);

@@ -1,6 +1,9 @@
 // CWebLayer: fields and defaults, the archive record, copying, the small
 // answers to the object framework and the floating layout of its children.
 #include "objects/layer/WebLayer.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -430,4 +433,15 @@ bool CWebLayer::CalculateFloatingLayout(CBriselView* view)
         first = end;
     }
     return moved;
+}
+
+void CWebLayer::GetContextEntries(std::vector<CContextEntry>& /*entries*/, bool /*editing*/)
+{
+    // A layer arranges its objects by its own layout: none of a form's entries.
+}
+
+void CWebLayer::GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage)
+{
+    // Built on the form, but no form: none of a form's problems.
+    CBriselObject::GetReportedProblems(problems, phpPage);
 }

@@ -63,6 +63,8 @@ public:
 
     // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
+    void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage) override;
     int GetImageIndex() override;
     int GetOpacity() override;
     int GetAssetCount() override;
@@ -95,7 +97,13 @@ public:
     // as a browser flows floated boxes. view is the canvas view the moves go
     // through (may be null). True when a child moved. The canvas runs it in
     // its layout pass, never while painting.
-    bool CalculateFloatingLayout(CBriselView* view);
+    bool CalculateFloatingLayout(CBriselView* view) override;
+    FloatingPlace GetFloatingPlace() const override
+    {
+        return m_nMode == ModeFloating ? FloatsAmongLayers : NotFloating;
+    }
+    int GetFloatingMode() const override { return m_nFloatingMode; }
+    int GetFloatingDirection() const override { return m_nDirection; }
 
     // The object of that id on the page, or null.
     static CBriselObject* FindOnPage(CBriselPageItem* item, int id);

@@ -23,4 +23,9 @@ public:
     bool IsFooter() const override { return true; }
     unsigned GetPageRoles() override { return RoleHeaderOrFooter | RolePageFooter; }
     bool PinToPage(CBriselView* view) override;
+    // A floating footer stands after the floating layers.
+    FloatingPlace GetFloatingPlace() const override
+    {
+        return m_nHeaderMode == HeaderFloating ? FloatsLast : NotFloating;
+    }
 };

@@ -2,6 +2,7 @@
 // top edge and the published element with its auto-hide script; the
 // inspector rows are in ui/WebPageHeaderRows.cpp.
 #include "objects/layer/WebPageHeader.h"
+#include "objects/KindInsertion.h"
 #include "core/PageBuffer.h"
 
 #include "core/DialogHelpers.h"
@@ -304,4 +305,28 @@ void CWebPageHeader::IncludeResource(wxArrayString& files)
     AddIfUnique(files, wxS("jquery-1.11.2.min.js"));
     if (m_nAnimationType == AnimationSlide && m_nAnimationEasing != 0)
         AddIfUnique(files, wxS("jquery.ui.effect.min.js"));
+}
+
+bool CWebPageHeader::FinishInsertion(CKindInsertion& insertion)
+{
+    if (m_rect.width == 0)
+        m_rect.width = 1;
+    if (m_rect.height == 0)
+        m_rect.height = 1;
+    // It goes to its page edge as it is inserted, in the insertion's own
+    // step (the layout pass would take a step of its own, which undo would
+    // take back first).
+    m_bBeingPlaced = false;
+    PinToPage(insertion.view);
+    return true;
+}
+
+void CWebPageHeader::OnInsertionBrokenOff(CBriselView* view)
+{
+    // Broken off while being dragged out: it goes to its page edge as a
+    // finished one does.
+    if (!m_bBeingPlaced)
+        return;
+    m_bBeingPlaced = false;
+    PinToPage(view);
 }

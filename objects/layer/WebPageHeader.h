@@ -39,6 +39,9 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    void OnInsertionBrokenOff(CBriselView* view) override;
+    bool JoinsContainers() const override { return false; }
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetDocumentReadyScript() override;
@@ -53,7 +56,12 @@ public:
     // moves its children along. The canvas runs it in its layout pass, never
     // while painting. True when something moved; nothing while the object
     // is being placed or has no page.
-    virtual bool PinToPage(CBriselView* view);
+    bool PinToPage(CBriselView* view) override;
+    // A floating header stands before the floating layers.
+    FloatingPlace GetFloatingPlace() const override
+    {
+        return m_nHeaderMode == HeaderFloating ? FloatsFirst : NotFloating;
+    }
     // Sets the layer settings the display mode governs ("Mode", relative
     // horizontal sizing, "Dock Mode").
     void ApplyDisplayMode();

@@ -143,3 +143,10 @@ void CWebHtml::Draw(wxDC* dc)
     dc->SetFont(wxFont(wxFontInfo(14).FaceName(wxS("Courier")).Bold()));
     dc->DrawLabel(wxS("<HTML>"), label, wxALIGN_CENTER);
 }
+
+void CWebHtml::GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage)
+{
+    if (m_strHtml.Contains("<html") || m_strHtml.Contains("<body") || m_strHtml.Contains("<head>"))
+        problems.emplace_back(_("Invalid HTML"), _("Custom HTML may not contain <html> <<head> or <body> tags."));
+    CBriselObject::GetReportedProblems(problems, phpPage);
+}

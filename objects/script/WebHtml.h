@@ -28,6 +28,7 @@ public:
     };
 
     wxString GetName() override;
+    void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage) override;
     int GetImageIndex() override;
     void Draw(wxDC* dc) override;
     // The code editor, from the canvas's double click and the Object HTML

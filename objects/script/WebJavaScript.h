@@ -32,6 +32,7 @@ public:
     wxString GetEffectiveValue(const SScriptParameter& parameter) const;
 
     wxString GetName() override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     int GetImageIndex() override;
     void Draw(wxDC* dc) override;
     void OnEditProperties() override;

@@ -1,6 +1,7 @@
 // The horizontal rule: its record, drawing, hr element, style rule, rows
 // and the look it takes from the page's jQuery UI theme.
 #include "objects/shape/WebLine.h"
+#include "objects/KindInsertion.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -16,6 +17,9 @@
 #include <wx/dc.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebLine, CBriselObject);
 
@@ -218,4 +222,20 @@ void CWebLine::UpdateFromTheme(const wxString& folder)
     m_strThemeHorizontal = parser.GetBackgroundPosition(kHeader, true);
     m_strThemeVertical = parser.GetBackgroundPosition(kHeader, false);
     m_strThemeRepeat = parser.GetValue(kHeader, "background-repeat");
+}
+
+bool CWebLine::FinishInsertion(CKindInsertion& insertion)
+{
+    // A rule dragged straight across the page: the drag gave it no height,
+    // so no size reached it. It spans the drag and is at least one pixel
+    // high, and its insertion is a change of the page like any other.
+    if (m_rect.width <= 1 || m_rect.height <= 1)
+    {
+        const wxPoint from = insertion.from, to = insertion.to;
+        m_rect = wxRect(std::min(from.x, to.x), std::min(from.y, to.y), std::max(1, std::abs(to.x - from.x)),
+                        std::max(1, std::abs(to.y - from.y)));
+        if (m_pDoc)
+            m_pDoc->m_bGeometryChanged = true;
+    }
+    return true;
 }

@@ -19,6 +19,7 @@ public:
     void CommonConstruct();
 
     wxString GetName() override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     int GetImageIndex() override;
     bool IncludeTheme() override;
     void Draw(wxDC* dc) override;

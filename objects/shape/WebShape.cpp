@@ -1,6 +1,9 @@
 // The shape object's model: fields and defaults, the archive record,
 // copying, assets, links and replace, the type names and hatch patterns.
 #include "objects/shape/WebShape.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/LinkHelpers.h"
 #include "core/StoredGeometry.h"
@@ -507,4 +510,10 @@ bool CompareAndSwap(wxArrayString& list, int index)
         return true;
     }
     return false;
+}
+
+void CWebShape::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_INSERT_LINK, wxTRANSLATE("Link..."), true});
 }

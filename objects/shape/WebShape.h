@@ -101,6 +101,7 @@ public:
 
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     void DrawShape(wxDC* dc);
     void DrawShape(wxGraphicsContext* gc, wxRect& rect);
     wxColour GetAlphaColour(const wxColour& colour);

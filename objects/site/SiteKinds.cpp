@@ -15,7 +15,7 @@ const CKindDescriptor kKinds[] = {
     {"CWebFilePublisher", 16030, EKindGroup::Advanced, 4, 4, wxTRANSLATE("File Publisher"), nullptr,
      "toolbox_filepublisher_png", 60, 50, nullptr, true, EKindInsertion::Box},
     {"CWebSearch", 16101, EKindGroup::Advanced, 13, 13, wxTRANSLATE("Site Search"), nullptr,
-     "toolbox_sitesearch_png", 125, 21, nullptr, true, EKindInsertion::Box},
+     "toolbox_sitesearch_png", 125, 21, nullptr, true, EKindInsertion::Box, 1},
 };
 } // namespace
 

@@ -1,6 +1,9 @@
 // CWebSlideShow: fields and defaults, the record, copying, the slide links
 // and the assets the site-wide tools reach.
 #include "objects/slideshow/WebSlideShow.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
 
 #include "core/LinkHelpers.h"
 #include "core/StringHelpers.h"
@@ -415,4 +418,10 @@ wxString CWebSlideShow::GetEffectDirection(int effect)
 bool CWebSlideShow::WritesCount(int effect)
 {
     return InRange(effect) && kEffects[effect].count;
+}
+
+void CWebSlideShow::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)
+{
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_RESTORE_ORIGINAL_SIZE, wxTRANSLATE("Restore Original Size"), false});
 }

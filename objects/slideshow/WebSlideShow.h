@@ -71,6 +71,8 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     void OnEditProperties() override;
     bool RestoreOriginalSize(bool apply) override;

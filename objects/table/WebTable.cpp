@@ -1,4 +1,8 @@
 #include "objects/table/WebTable.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
+#include "objects/KindInsertion.h"
 
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
@@ -613,4 +617,32 @@ bool CWebTable::CopyObjectSpecificFiles(wxString& folder, bool force)
         }
     }
     return true;
+}
+
+bool CWebTable::FinishInsertion(CKindInsertion& insertion)
+{
+    // The drawn rectangle becomes a 2 x 2 grid.
+    m_pView = insertion.view;
+    Initialize();
+    return true;
+}
+
+void CWebTable::GetContextEntries(std::vector<CContextEntry>& entries, bool editing)
+{
+    if (editing)
+        return;
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_INSERT_ROWS_OR_COLUMNS, wxTRANSLATE("I&nsert Rows or Columns..."), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_MERGE_CELLS, wxTRANSLATE("&Merge Cells"), true});
+    entries.push_back({CContextEntry::Command, ID_TABLE_SPLIT_CELLS, wxTRANSLATE("&Split Cells"), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_DELETE_COLUMN, wxTRANSLATE("&Delete Column"), true});
+    entries.push_back({CContextEntry::Command, ID_TABLE_DELETE_ROW, wxTRANSLATE("D&elete Row"), true});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_COLUMN_WIDTH, wxTRANSLATE("Table Column Width..."), false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_ROW_HEIGHT, wxTRANSLATE("Table Row Height..."), false});
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_OBJECT_HTML, wxTRANSLATE("Table &HTML..."), false});
+    entries.push_back({CContextEntry::Command, ID_TABLE_CELL_HTML, wxTRANSLATE("Ce&ll HTML..."), false});
 }

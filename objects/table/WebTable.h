@@ -195,6 +195,9 @@ public:
     wxCursor GetHandleCursor(int handle) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
+    wxString GetIndexedText() override { return GetCellsText(); }
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void OnOpen(CBriselView* view) override;

@@ -1,4 +1,8 @@
 #include "objects/text/WebText.h"
+#include <wx/intl.h>
+#include "objects/ContextEntry.h"
+#include "commands/CommandIds.h"
+#include "objects/KindInsertion.h"
 
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
@@ -1797,4 +1801,18 @@ bool CWebText::CopyObjectSpecificFiles(wxString& folder, bool force)
         published = PublishFile(folder, background) && published;
     }
     return published;
+}
+
+bool CWebText::FinishInsertion(CKindInsertion& insertion)
+{
+    Initialize(CKindInsertion::DefaultText, insertion.view);
+    return true;
+}
+
+void CWebText::GetContextEntries(std::vector<CContextEntry>& entries, bool editing)
+{
+    if (editing)
+        return;
+    entries.push_back({CContextEntry::Separator, 0, nullptr, false});
+    entries.push_back({CContextEntry::Command, ID_EDIT_TEXT, wxTRANSLATE("Edit Text"), false});
 }

@@ -117,6 +117,10 @@ public:
     void GetStyles(wxArrayString& styles) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
+    bool SquaresWithShift() const override { return false; }
+    void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
+    wxString GetIndexedText() override { return GetText() + wxS(" "); }
     void OnEditProperties() override;
     // Lays the in-place editor over the text area (refused below or above
     // 100 % zoom and while an editor is open).

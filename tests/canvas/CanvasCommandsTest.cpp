@@ -119,8 +119,9 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
         const size_t count = page().m_arrObjects.size();
         CBaseTool::g_toolType = kind->toolId;
         Drag(wxPoint(500, 400), wxPoint(620, 470));
-        ASSERT_EQ(page().m_arrObjects.size(), count + 1) << kind->toolId;
-        CBriselObject* made = page().m_arrObjects.back();
+        // With the companions its insertion adds beside it, after it.
+        ASSERT_EQ(page().m_arrObjects.size(), count + 1 + kind->companions) << kind->toolId;
+        CBriselObject* made = page().m_arrObjects[count];
         EXPECT_TRUE(made->IsKindOf(info));
         // Page headers and footers go to their page edge at full width and
         // keep the height they were dragged out with (400 to 470).
@@ -211,7 +212,7 @@ TEST_F(CanvasFixture, InsertionSetsUpAndFinishesByKind)
     EXPECT_EQ(CBaseTool::g_toolType, 16043);
 }
 
-TEST_F(CanvasFixture, AClickACancelledChooserOrAnIdWithoutKindChangeNothing)
+TEST_F(CanvasFixture, ACancelledChooserOrAnIdWithoutKindChangeNothing)
 {
     CCancelDialogs cancel;
     const auto before = PageBytes();
@@ -222,7 +223,6 @@ TEST_F(CanvasFixture, AClickACancelledChooserOrAnIdWithoutKindChangeNothing)
         int tool;
         bool drag;
     } cases[] = {
-        {"click with the text tool", 16002, false},
         {"image chooser cancelled", 16003, true},
         {"an id without a kind", 16014, true},
         {"an empty extension slot", 18000, true},
@@ -243,11 +243,17 @@ TEST_F(CanvasFixture, AClickACancelledChooserOrAnIdWithoutKindChangeNothing)
         EXPECT_EQ(page().m_arrUndo.size(), steps);
         EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
     }
-    // The click selected what lay under the pointer, as the select tool does.
-    CBaseTool::g_toolType = 16002;
+    // A click inserts the kind at its own size, selected, in one step.
+    const size_t count = page().m_arrObjects.size();
+    CBaseTool::g_toolType = 16010;
     Press(wxPoint(120, 120));
     Release(wxPoint(120, 120));
-    EXPECT_EQ(SelectedIds(), std::vector<int>{a->m_nObjectID});
+    ASSERT_EQ(page().m_arrObjects.size(), count + 1);
+    CBriselObject* button = page().m_arrObjects.back();
+    EXPECT_EQ(button->m_rect, wxRect(120, 120, 96, 25));
+    EXPECT_EQ(SelectedIds(), std::vector<int>{button->m_nObjectID});
+    EXPECT_EQ(page().m_arrUndo.size(), steps + 1);
+    EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
 }
 
 TEST(CanvasInitialSize, FollowsTheKindAndTheZoom)

@@ -227,7 +227,8 @@ TEST_F(KindsTable, EveryKindIsOfferedInsertedDrawnPublishedCopiedAndSavedAsItsDe
         const wxPoint origin(10 + (cell % 6) * 140, 100 + (cell / 6) * 105);
         ++cell;
         const std::vector<CBriselObject*> added = Insert(*kind, origin);
-        ASSERT_EQ(added.size(), 1u) << "the tool inserted no single object";
+        // With the companions its insertion adds beside it, after it.
+        ASSERT_EQ(added.size(), 1u + kind->companions) << "the tool inserted no single object";
         CBriselObject* object = added.front();
         ASSERT_NE(CKindRegistry::GetClass(*kind), nullptr);
         EXPECT_TRUE(object->IsKindOf(CKindRegistry::GetClass(*kind)));

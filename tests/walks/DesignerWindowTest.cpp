@@ -94,6 +94,54 @@ TEST_F(DesignerWindow, ADraggedObjectIsTheDraggedRectangleWhateverTheSpeed)
     }
 }
 
+// A click with a kind's tool, or a drag of a few pixels, inserts the kind at
+// its own size there; a box dragged along one side only takes its own size
+// on the other; a rule dragged across the page spans the drag.
+TEST_F(DesignerWindow, AClickOrATinyDragInsertsTheKindAtItsOwnSize)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    struct SClickCase
+    {
+        const char* name;
+        int tool;
+        wxPoint from, to;
+        wxRect expected;
+    };
+    const SClickCase cases[] = {
+        {"shape clicked", ID_TOOL_SHAPE, {100, 100}, {100, 100}, {100, 100, 100, 100}},
+        {"shape dragged by 2, 1", ID_TOOL_SHAPE, {100, 100}, {102, 101}, {100, 100, 100, 100}},
+        {"shape dragged up and left by 3", ID_TOOL_SHAPE, {100, 100}, {97, 97}, {100, 100, 100, 100}},
+        {"shape dragged across only", ID_TOOL_SHAPE, {100, 100}, {300, 100}, {100, 100, 200, 100}},
+        {"shape dragged down only", ID_TOOL_SHAPE, {100, 100}, {101, 260}, {100, 100, 100, 160}},
+        {"button clicked", ID_TOOL_BUTTON, {40, 300}, {40, 300}, {40, 300, 96, 25}},
+        {"edit box clicked", ID_TOOL_EDITBOX, {40, 300}, {40, 300}, {40, 300, 125, 21}},
+        {"layer clicked", ID_TOOL_LAYER, {300, 200}, {301, 201}, {300, 200, 200, 200}},
+        {"rule clicked", ID_TOOL_HORIZONTAL_LINE, {50, 400}, {50, 400}, {50, 400, 250, 3}},
+        {"rule dragged across", ID_TOOL_HORIZONTAL_LINE, {50, 400}, {350, 400}, {50, 400, 300, 3}},
+    };
+    for (const SClickCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CBriselPageItem* item = m_frame->GetPageItem();
+        const size_t before = item->m_Page.m_arrObjects.size();
+        item->m_Page.ClearUndo();
+        item->m_Page.EnsureUndoBaseline();
+        m_frame->GetDocument()->Modify(false);
+        PickTool(c.tool);
+        Drag(c.from, c.to, c.from == c.to ? 0 : 2);
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 1);
+        CBriselObject* object = item->m_Page.m_arrObjects.back();
+        EXPECT_EQ(object->m_rect, c.expected);
+        // One step, the new object selected, and the select tool back.
+        EXPECT_EQ(item->m_Page.m_arrUndo.size(), 2u);
+        EXPECT_TRUE(m_frame->GetDocument()->IsModified());
+        EXPECT_TRUE(View()->IsSelected(object));
+        EXPECT_EQ(CBaseTool::g_toolType, CBaseTool::SelectToolId);
+        Shot(wxString("click-") + c.name);
+        Command(wxID_DELETE);
+    }
+}
+
 TEST_F(DesignerWindow, AResizeHandleReachesTheReleasePoint)
 {
     ASSERT_NE(NewProject(), nullptr);

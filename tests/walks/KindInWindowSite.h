@@ -13,6 +13,8 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
+#include <functional>
+
 // Closes every open project without asking to save it.
 struct CCloseProject
 {
@@ -114,6 +116,24 @@ protected:
         ASSERT_NE(row, nullptr) << name;
         ASSERT_TRUE(Grid()->ChangePropertyValue(row, value)) << name;
         FlushIdle();
+    }
+    // A row changed as the inspector changes it: check holds afterwards, and
+    // the change was one undo step that marked the project modified, the
+    // inspector still showing object.
+    void EditRowAsOneStep(const char* name, const wxVariant& value, const std::function<bool()>& check,
+                          CBriselObject& object)
+    {
+        SCOPED_TRACE(name);
+        wxPGProperty* row = Row(name);
+        ASSERT_NE(row, nullptr);
+        const size_t before = Steps();
+        m_project->Modify(false);
+        ASSERT_TRUE(Grid()->ChangePropertyValue(row, value));
+        FlushIdle();
+        EXPECT_TRUE(check());
+        EXPECT_EQ(Steps(), before + 1);
+        EXPECT_TRUE(m_project->IsModified());
+        EXPECT_EQ(m_frame->GetInspectorObject(), &object);
     }
     // The last action was one undo step and marked the project modified.
     void ExpectOneStep(const wxString& what, size_t& steps)

@@ -3,6 +3,9 @@
 // them by those names.
 #include "objects/form/WebForm.h"
 
+#include "model/BriselDoc.h"
+#include "model/BriselUi.h"
+#include "objects/KindInsertion.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "controls/EventsProperty.h"
@@ -546,4 +549,28 @@ bool CWebForm::ApplyValue(wxPGProperty* property)
         m_nWebStorageType = ChoiceValue(value);
 
     return PropertyApplyShadow(property);
+}
+
+bool CWebForm::FinishInsertion(CKindInsertion& insertion)
+{
+    if (insertion.toolId != WizardToolId)
+        return true;
+    // The form wizard's tool fills the form once the drag has ended;
+    // cancelling it inserts nothing.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    CBriselUi* ui = CBriselUi::Get();
+    const int filled = ui ? ui->RunFormWizard(insertion.canvas, this) : 0;
+    if (filled < 0)
+        return false;
+    if (filled == 0)
+        return true;
+    // The processor chosen for a page that is not a PHP page: the wizard
+    // offers to make it one.
+    OfferPhpPage(insertion.canvas, *this);
+    // The form, its fields and the processing code are one change.
+    if (m_pDoc)
+        m_pDoc->m_bGeometryChanged = true;
+    Invalidate();
+    return true;
 }

@@ -6,6 +6,10 @@
 // common rows.
 #include "objects/gallery/WebPhotoGallery.h"
 
+#include "model/BriselPageItem.h"
+#include "model/BriselDoc.h"
+#include "objects/ui/InsertedPictures.h"
+#include "objects/KindInsertion.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "core/DialogHelpers.h"
@@ -403,4 +407,23 @@ void CWebPhotoGallery::OnEditProperties()
     // The "Images" row holds the entries as they are now.
     if (ui)
         ui->RefreshPropertyGrid(m_pView);
+}
+
+bool CWebPhotoGallery::FinishInsertion(CKindInsertion& insertion)
+{
+    // The pictures are chosen once the drag has ended; without any the
+    // gallery asks for them on the canvas.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    for (const wxString& path : CInsertedPictures::ChooseSeveral())
+        AddImage(path);
+    Initialize(m_pPageItem ? m_pPageItem->m_Page.m_strFontFamily : wxString(wxS("Arial")),
+               m_pPageItem ? m_pPageItem->m_Page.m_nFontSize : 10);
+    LoadImages();
+    MoveTo(m_rect, insertion.view);
+    if (m_pDoc)
+        m_pDoc->m_bGeometryChanged = true;
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->RefreshPropertyGrid(insertion.view);
+    return true;
 }

@@ -3,6 +3,8 @@
 // dialog on its custom HTML texts.
 #include "objects/image/WebImage.h"
 
+#include "objects/ui/InsertedPictures.h"
+#include "objects/KindInsertion.h"
 #include "controls/ColourPropertyVrn.h"
 #include "controls/EventsProperty.h"
 #include "controls/FilePropertyEx.h"
@@ -265,4 +267,17 @@ int CWebImage::GetObjectHtmlMode()
 {
     // The markup may begin with the image's link around its own tag.
     return CHtmlPreview::ModeAnchor;
+}
+
+bool CWebImage::FinishInsertion(CKindInsertion& insertion)
+{
+    // The picture is chosen once the drag has ended; without one nothing
+    // is inserted.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    const wxString path = CInsertedPictures::ChooseOne();
+    if (path.empty())
+        return false;
+    Initialize(path);
+    return true;
 }

@@ -2,6 +2,8 @@
 // initial picture.
 #include "objects/image/WebRollOver.h"
 
+#include "objects/ui/InsertedPictures.h"
+#include "objects/KindInsertion.h"
 #include "controls/FilePropertyEx.h"
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
@@ -137,4 +139,17 @@ void CWebRollOver::OnEditProperties()
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
     if (ui)
         ui->RefreshPropertyGrid(m_pView);
+}
+
+bool CWebRollOver::FinishInsertion(CKindInsertion& insertion)
+{
+    // The picture is chosen once the drag has ended; without one nothing
+    // is inserted.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    const wxString path = CInsertedPictures::ChooseOne();
+    if (path.empty())
+        return false;
+    Initialize(path);
+    return true;
 }

@@ -5,6 +5,8 @@
 // common rows.
 #include "objects/image/WebRollOverText.h"
 
+#include "objects/ui/InsertedPictures.h"
+#include "objects/KindInsertion.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "controls/FilePropertyEx.h"
@@ -300,4 +302,17 @@ void CWebRollOverText::OnEditProperties()
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
     if (ui)
         ui->RefreshPropertyGrid(m_pView);
+}
+
+bool CWebRollOverText::FinishInsertion(CKindInsertion& insertion)
+{
+    // The picture is chosen once the drag has ended; without one nothing
+    // is inserted.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    const wxString path = CInsertedPictures::ChooseOne();
+    if (path.empty())
+        return false;
+    Initialize(path);
+    return true;
 }

@@ -4,6 +4,10 @@
 // parameter meets a row of the object's own.
 #include "objects/script/WebJavaScript.h"
 
+#include "model/BriselUi.h"
+#include "core/ModalDialog.h"
+#include "objects/script/ui/InsertJavaScriptDlg.h"
+#include "objects/KindInsertion.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "core/ColorHelpers.h"
@@ -13,6 +17,8 @@
 #include "objects/script/ui/ScriptRows.h"
 
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/window.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -162,5 +168,28 @@ bool CWebJavaScript::ApplyValue(wxPGProperty* property)
         SetParameterValue(parameter.m_strName, value);
         return true;
     }
+    return true;
+}
+
+bool CWebJavaScript::FinishInsertion(CKindInsertion& insertion)
+{
+    // The script is picked once the drag has ended; Cancel takes the new
+    // object off the page.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    CInsertJavaScriptDlg picker(insertion.canvas ? wxGetTopLevelParent(insertion.canvas) : nullptr,
+                                CInsertJavaScriptDlg::DialogId, _("Insert JavaScript"));
+    if (!picker.GetLoadError().empty())
+    {
+        wxMessageDialog message(nullptr, picker.GetLoadError(), _("Insert JavaScript"), wxOK | wxICON_EXCLAMATION);
+        ShowModalDialog(message);
+    }
+    picker.Centre(wxBOTH);
+    if (ShowModalDialog(picker) != wxID_OK || !picker.TakeChoice())
+        return false;
+    Initialize(picker.m_strScriptName, picker.m_bUseDiv);
+    // The inspector shows the script's parameters now.
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->RefreshPropertyGrid(insertion.view);
     return true;
 }

@@ -3,6 +3,8 @@
 // reaches the slide show, and the images dialog of its edit command.
 #include "objects/slideshow/WebSlideShow.h"
 
+#include "objects/ui/InsertedPictures.h"
+#include "objects/KindInsertion.h"
 #include "controls/ColourPropertyEx.h"
 #include "controls/ColourPropertyVrn.h"
 #include "controls/EventsProperty.h"
@@ -319,4 +321,20 @@ void CWebSlideShow::OnEditProperties()
     change.Commit(CPageChange::Refresh | CPageChange::Geometry | CPageChange::Accepted);
     if (ui)
         ui->RefreshPropertyGrid(m_pView);
+}
+
+bool CWebSlideShow::FinishInsertion(CKindInsertion& insertion)
+{
+    // The pictures are chosen once the drag has ended; the first one gives
+    // the slide show its size. Without any it asks for them on the canvas.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    m_pView = insertion.view;
+    for (const wxString& path : CInsertedPictures::ChooseSeveral())
+        Initialize(path);
+    if (m_pDoc)
+        m_pDoc->m_bGeometryChanged = true;
+    if (CBriselUi* ui = CBriselUi::Get())
+        ui->RefreshPropertyGrid(insertion.view);
+    return true;
 }

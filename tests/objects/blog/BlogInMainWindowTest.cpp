@@ -5,7 +5,7 @@
 // paging and the feed switched on in its rows; an RSS feed object with
 // headlines and an icon of its own. Each step is one undo step and marks
 // the project modified. Screenshots in build/artifacts/blog/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -29,17 +29,6 @@
 
 namespace
 {
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
 struct SRowEdit
 {
     const char* row;
@@ -70,86 +59,18 @@ void ChooseLinkType(CLinkItemDlg& dialog, int type)
 }
 } // namespace
 
-class BlogInTheWindow : public MainFrameSite
+class BlogInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
     void EditRow(const SRowEdit& edit, CBriselObject& object)
     {
-        SCOPED_TRACE(edit.row);
-        wxPGProperty* row = Row(edit.row);
-        ASSERT_NE(row, nullptr);
-        const size_t before = Steps();
-        m_project->Modify(false);
-        ASSERT_TRUE(m_frame->GetPropertyInspector()->GetGrid()->ChangePropertyValue(row, edit.value));
-        FlushIdle();
-        EXPECT_TRUE(edit.check());
-        EXPECT_EQ(Steps(), before + 1);
-        EXPECT_TRUE(m_project->IsModified());
-        EXPECT_EQ(m_frame->GetInspectorObject(), &object);
+        EditRowAsOneStep(edit.row, edit.value, edit.check, object);
     }
     void Shot(const wxString& name)
     {
         FlushIdle();
         testutil::SaveScreenshot(m_frame, "blog", name);
     }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
 };
 
 TEST_F(BlogInTheWindow, BlogAndFeedAreMadeAndEditedAsAUserDoes)

@@ -8,7 +8,12 @@
 #include "tests/walks/DesignerWindowTest.h"
 
 #include "common/ArchiveTestHelpers.h"
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
 #include "frame/PropertyInspector.h"
+#include "html/PublishHandOff.h"
+#include "model/EventEx.h"
+#include "objects/form/WebButton.h"
 #include "objects/form/WebSearch.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +31,22 @@ std::vector<CWebSearch*> Boxes(CBriselPageItem* item)
             found.push_back(static_cast<CWebSearch*>(object));
     return found;
 }
+
+// A publish that keeps a copy of the site it was given.
+class CCopyingHandOff : public CPublishHandOff
+{
+public:
+    explicit CCopyingHandOff(const wxString& folder) : m_folder(folder) {}
+    bool ChoosePublishTarget(CBriselDoc& /*doc*/, CPublishChoice& /*choice*/) override { return true; }
+    bool PublishFolder(CBriselDoc& /*doc*/, const CPublishChoice& /*choice*/, const wxString& folder,
+                       const wxString& /*pageAddress*/) override
+    {
+        return wxCopyDir(folder, m_folder);
+    }
+
+private:
+    wxString m_folder;
+};
 } // namespace
 
 class SearchBoxWalk : public DesignerWindow
@@ -127,4 +148,92 @@ TEST_F(SearchBoxWalk, ABoxForEachResultTypeEditedInTheInspectorAndUndone)
     EXPECT_EQ(Boxes(item)[3]->m_hintText, "Search this website");
     EXPECT_EQ(Boxes(item)[3]->m_resultPage, "results.html");
     Shot("search-5-undone");
+}
+
+// A box inserted from the toolbox comes with its "Search" button beside it,
+// in the same step, and switches on the site's search index; published, the
+// button searches the site in the browser.
+TEST_F(SearchBoxWalk, AnInsertedBoxComesWithItsButtonThatSearchesThePublishedSite)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    item->m_Page.m_strTitle = "Apples and pears";
+    item->m_Page.m_strKeywords = "apple pear orchard";
+    doc->m_nSearchIndexSource = 0;
+    doc->m_bGenerateSearchIndex = false;
+    const size_t before = item->m_Page.m_arrObjects.size();
+    size_t steps = item->m_Page.m_arrUndo.size();
+
+    PickTool(ID_TOOL_SITE_SEARCH);
+    Drag(wxPoint(40, 40), wxPoint(260, 64), 4);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 2);
+    ASSERT_EQ(Boxes(item).size(), 1u);
+    CWebSearch* box = Boxes(item).front();
+    EXPECT_EQ(box->m_rect, wxRect(40, 40, 220, 24));
+    CWebButton* button = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebButton);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_rect, wxRect(40 + 220 + 3, 40, 96, 25));
+    EXPECT_EQ(button->m_buttonKind, CWebButton::PushButton);
+    EXPECT_EQ(button->m_stateOrType, 0) << "a plain button, neither submit nor reset";
+    EXPECT_EQ(button->m_value, "Search");
+    EXPECT_EQ(button->m_fieldName, "Search");
+    ASSERT_EQ(button->m_arrEvents.GetCount(), 1u);
+    EXPECT_EQ(button->m_arrEvents[0].m_strEvent, "onclick");
+    EXPECT_EQ(button->m_arrEvents[0].m_nAction, int(CEventEx::ActionJavascript));
+    EXPECT_EQ(button->m_arrEvents[0].m_strScript, "searchPage()");
+    // The box is the selection, not its button.
+    EXPECT_TRUE(View()->IsSelected(box));
+    EXPECT_FALSE(View()->IsSelected(button));
+    EXPECT_TRUE(doc->m_bGenerateSearchIndex);
+    ExpectOneStep(item, box, steps, "inserted");
+    Shot("search-6-with-button");
+
+    // Undone, both go in that one step.
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), before);
+    ASSERT_TRUE(Command(ID_REDO));
+    FlushIdle();
+    item = m_frame->GetPageItem();
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 2);
+    const wxString buttonId = item->m_Page.m_arrObjects.back()->m_strID;
+    const wxString boxId = Boxes(item).front()->m_strID;
+
+    // Published: the button stands beside the box and finds the page.
+    testutil::CTempDir out;
+    const wxString site = out.File("site");
+    CCopyingHandOff handOff(site);
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    wxString error;
+    ASSERT_TRUE(doc->PublishSite(choice, handOff, error)) << error;
+    wxString page = item->m_strName + "." + item->m_Page.m_strExtension;
+    ASSERT_TRUE(wxFileExists(site + "/" + page)) << page;
+    std::vector<wxString> args{site, page,
+                               "eval:[document.getElementById('" + buttonId + "').value, "
+                               "document.getElementById('" + buttonId + "').type].join()",
+                               "eval:Math.round(document.getElementById('" + buttonId +
+                                   "').getBoundingClientRect().left - document.getElementById('" + boxId +
+                                   "').getBoundingClientRect().right)",
+                               "fill:#" + boxId + "=orchard", "click:#" + buttonId, "wait:400",
+                               "popup:document.body.innerText", "eval:location.pathname"};
+    wxArrayString lines;
+    ASSERT_TRUE(sitecheck::RunTool("drive-search.js", args, lines, error)) << error << wxJoin(lines, '\n');
+    std::vector<wxString> evals;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR") || line.StartsWith("CONSOLE"))
+            << line;
+        if (line.StartsWith("EVAL\t"))
+            evals.push_back(line.Mid(5));
+    }
+    ASSERT_EQ(evals.size(), 4u) << wxJoin(lines, '\n');
+    EXPECT_EQ(evals[0], "\"Search,button\"");
+    EXPECT_EQ(evals[1], "3") << "the button is not 3 pixels right of the box";
+    EXPECT_NE(evals[2].Find("1 result(s) found for search term: orchard"), wxNOT_FOUND) << evals[2];
+    EXPECT_NE(evals[2].Find("Apples and pears"), wxNOT_FOUND) << evals[2];
+    EXPECT_EQ(evals[3], "\"/" + page + "\"") << "the click sent the page away";
 }

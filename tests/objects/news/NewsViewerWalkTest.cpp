@@ -4,7 +4,7 @@
 // and fetch mode chosen in the rows, the keys typed, then published for
 // preview. Each step is one undo step and marks the project modified.
 // Screenshots in build/artifacts/news-search/news-*.png.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
@@ -22,17 +22,6 @@
 
 namespace
 {
-struct CCloseProject
-{
-    wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
-};
-
 void Click(wxDialog& dialog, int id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
@@ -56,91 +45,23 @@ void ChooseLinkType(CLinkItemDlg& dialog, int type)
 }
 } // namespace
 
-class NewsViewerInTheWindow : public MainFrameSite
+class NewsViewerInTheWindow : public KindInTheWindow
 {
 protected:
-    void SetUp() override
-    {
-        MainFrameSite::SetUp();
-        CAppSettings& settings = GetAppSettings();
-        settings.m_bShowGrid = false;
-        settings.m_bSnapToGrid = false;
-        settings.m_bSnapToGuideLines = false;
-        new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                          wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-        m_manager->SetMaxDocsOpen(1);
-        OpenFrame();
-        m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-        ASSERT_NE(m_project, nullptr);
-        FlushIdle();
-        m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
-        ASSERT_NE(m_view, nullptr);
-        m_item = m_frame->GetPageItem();
-        ASSERT_NE(m_item, nullptr);
-        m_view->SetZoomLevel(100);
-        FlushIdle();
-    }
-
-    wxPGProperty* Row(const char* name)
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    void StartCounting()
-    {
-        m_item->m_Page.ClearUndo();
-        m_item->m_Page.EnsureUndoBaseline();
-        m_project->Modify(false);
-    }
-    size_t Steps() const
-    {
-        const size_t snapshots = m_item->m_Page.m_arrUndo.size();
-        return snapshots > 0 ? snapshots - 1 : 0;
-    }
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        m_view->DocToClient(page);
-        wxMouseEvent e(type);
-        e.SetEventObject(m_frame->GetCanvas());
-        e.SetPosition(page);
-        e.m_leftDown = type != wxEVT_LEFT_UP;
-        m_frame->GetCanvas()->ProcessWindowEvent(e);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
     // One row changed as the inspector changes it: one undo step, the
     // project modified, the viewer still shown.
     void EditRow(const char* name, const wxVariant& value, const std::function<bool()>& check,
                  CWebNewsViewer& viewer)
     {
-        SCOPED_TRACE(name);
-        wxPGProperty* row = Row(name);
-        ASSERT_NE(row, nullptr);
-        const size_t before = Steps();
-        m_project->Modify(false);
         viewer.SetModifiedAssets(false);
-        ASSERT_TRUE(m_frame->GetPropertyInspector()->GetGrid()->ChangePropertyValue(row, value));
-        FlushIdle();
-        EXPECT_TRUE(check());
-        EXPECT_EQ(Steps(), before + 1);
-        EXPECT_TRUE(m_project->IsModified());
-        EXPECT_TRUE(viewer.m_bAssetsModified) << "the next publish writes its scripts";
-        EXPECT_EQ(m_frame->GetInspectorObject(), &viewer);
+        EditRowAsOneStep(name, value, check, viewer);
+        EXPECT_TRUE(viewer.m_bAssetsModified) << name << ": the next publish writes its scripts";
     }
     void Shot(const wxString& name)
     {
         FlushIdle();
         testutil::SaveScreenshot(m_frame, "news-search", "news-" + name);
     }
-
-    CBriselDoc* m_project = nullptr;
-    CBriselView* m_view = nullptr;
-    CBriselPageItem* m_item = nullptr;
 };
 
 TEST_F(NewsViewerInTheWindow, MadeEditedFromCanvasAndRowsAndPublishedAsAUserDoes)
