@@ -41,6 +41,28 @@ enum class EKindInsertion : int
     None    // no tool of its own
 };
 
+// The paths of a published site that every kind is taken through (a page
+// loaded at two widths, a page in a folder and on a master page, beside
+// other objects, copied, backed up, saved and reopened); a kind that cannot
+// take one names it in its descriptor's notOn, with the reason at the kind.
+struct EKindPath
+{
+    enum : unsigned
+    {
+        // It shows no box of its own to a visitor (it writes script or PHP
+        // only, or stands outside the page's layout).
+        Box = 1u << 0,
+        // It rules the page it is on (it refuses the page to visitors, or
+        // sends them elsewhere): it is published on a page of its own.
+        OwnPage = 1u << 1,
+        // It writes no markup into its page (only files beside it, or the
+        // shape of the pages that use its page as their master page).
+        Markup = 1u << 2,
+        // It cannot stand on a master page.
+        Master = 1u << 3,
+    };
+};
+
 struct CKindDescriptor
 {
     const char* className; // the class name projects store; more than one tool may make the same class
@@ -58,6 +80,11 @@ struct CKindDescriptor
     void (*setUp)(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item);
     bool built; // false: greyed in the toolbox and the Insert menu, never inserted, pasted or dropped
     EKindInsertion insertion;
+
+    // ---- The site's paths ---------------------------------------------------
+    // The paths this kind does not take (EKindPath bits; 0: it takes every
+    // one), each with its reason in a comment at the kind.
+    unsigned notOn = 0;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

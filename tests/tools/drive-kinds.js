@@ -1,0 +1,284 @@
+#!/usr/bin/env node
+// Loads pages of a published site from a server already running on
+// loopback (`php -S`, so that PHP pages run as on a web server) in headless
+// Chromium and reports, for the objects named, what a visitor meets: where
+// each one stands, how it looks, every address it writes and what the
+// server answers there, and whether its own interaction changes the page.
+//   node drive-kinds.js BASE_URL [--width=PIXELS] [--targets] [--act=ID:HOW...] PAGE|ID|ID... ...
+// A --width argument sets the window width of the pages after it (1280
+// unless set); --targets asks for the addresses of the next page; each
+// --act asks for one interaction of the next page: HOW is "click" (the
+// object's first link, button, tab, heading or picture, else its middle)
+// or "submit" (its first form, sent as it stands) or "hover".
+// Output, one line each, fields separated by tabs:
+//   PAGE <page> <window width>
+//   PAGEWIDTH <width of the document> (its scroll width)
+//   CONSOLE <text of a console error>
+//   PAGEERROR <text of an uncaught script error or of a dialog the page opened>
+//   REQUESTFAILED <address> <reason or HTTP status>
+//   BOX <id> <left> <top> <width> <height>   (document coordinates)
+//   NOBOX <id>
+//   LOOK <id> <the box's computed colours, font and border, as JSON>
+//   DUPLICATE <id> <count>    (an id that more than one element carries)
+//   TARGET <owner id or "-"> <attribute> <address, relative to BASE_URL> <HTTP status>
+//   DOCUMENT <content type of the page's answer> <its title> <its language>
+//   ACT <id> <how> changed|unchanged|none
+// The exit code is 0 when every page was loaded and reported, else 1.
+'use strict';
+
+const { openBrowser } = require('./browser.js');
+
+function clean(text)
+{
+   return String(text).replace(/[\t\r\n]+/g, ' ');
+}
+
+// The addresses an element writes, by attribute.
+const attributes = ['href', 'src', 'action', 'poster', 'data'];
+
+async function targetsOf(tab, ids)
+{
+   return tab.evaluate(([names, kinds]) =>
+   {
+      const owners = new Set(names);
+      const found = [];
+      for (const element of document.querySelectorAll('*'))
+      {
+         for (const attribute of kinds)
+         {
+            const written = element.getAttribute(attribute);
+            if (written === null || written === '' || /^(javascript|mailto|tel|data|about):/i.test(written) ||
+                written.startsWith('#'))
+               continue;
+            // The form that sends to its own page writes no address.
+            let address;
+            try
+            {
+               address = new URL(written, document.baseURI).href;
+            }
+            catch (error)
+            {
+               continue;
+            }
+            let owner = element;
+            while (owner && !(owner.id && owners.has(owner.id)))
+               owner = owner.parentElement;
+            found.push({ owner: owner ? owner.id : '-', attribute: element.tagName.toLowerCase() + '@' + attribute,
+               address: address.split('#')[0] });
+         }
+      }
+      return found;
+   }, [ids, attributes]);
+}
+
+async function main()
+{
+   const args = process.argv.slice(2);
+   if (args.length < 2)
+   {
+      console.error('usage: drive-kinds.js BASE_URL [--width=PIXELS] [--targets] [--act=ID:HOW] PAGE|ID... ...');
+      process.exit(2);
+   }
+   const base = args[0].endsWith('/') ? args[0] : args[0] + '/';
+   const origin = new URL(base).origin;
+   const browser = await openBrowser();
+   let ok = true;
+   try
+   {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 1024 } });
+      let width = 1280;
+      let targets = false;
+      let acts = [];
+      for (const request of args.slice(1))
+      {
+         const widthArgument = /^--width=(\d+)$/.exec(request);
+         if (widthArgument)
+         {
+            width = Number(widthArgument[1]);
+            continue;
+         }
+         if (request === '--targets')
+         {
+            targets = true;
+            continue;
+         }
+         if (request.startsWith('--act='))
+         {
+            const [id, how] = request.slice('--act='.length).split(':');
+            acts.push({ id: id, how: how || 'click' });
+            continue;
+         }
+         const [page, ...ids] = request.split('|');
+         const lines = ['PAGE\t' + clean(page) + '\t' + width];
+         const refused = new Set();
+         // Each page in a tab of its own: nothing of one page is counted
+         // as another's.
+         const tab = await context.newPage();
+         await tab.setViewportSize({ width: width, height: 1024 });
+         tab.on('console', (message) =>
+         {
+            if (message.type() === 'error')
+               lines.push('CONSOLE\t' + clean(message.text()));
+         });
+         tab.on('pageerror', (error) => lines.push('PAGEERROR\t' + clean(error.message)));
+         tab.on('dialog', (dialog) =>
+         {
+            lines.push('PAGEERROR\tdialog ' + dialog.type() + ': ' + clean(dialog.message()));
+            dialog.dismiss().catch(() => {});
+         });
+         tab.on('requestfailed', (failed) =>
+         {
+            // A page the interaction leaves aborts what it was loading.
+            if (!refused.has(failed.url()) && !(failed.failure() && /ERR_ABORTED/.test(failed.failure().errorText) && acts.length))
+               lines.push('REQUESTFAILED\t' + clean(failed.url()) + '\t' + clean(failed.failure() ? failed.failure().errorText : 'failed'));
+         });
+         tab.on('response', (response) =>
+         {
+            if (response.status() >= 400)
+            {
+               refused.add(response.url());
+               lines.push('REQUESTFAILED\t' + clean(response.url()) + '\t' + response.status());
+            }
+         });
+         try
+         {
+            const answer = await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 120000 });
+            await tab.waitForTimeout(200);
+            const shown = await tab.evaluate(() => [document.title, document.documentElement.getAttribute('lang') || '']);
+            lines.push(['DOCUMENT', answer ? answer.headers()['content-type'] || '' : '', shown[0], shown[1]].map(clean).join('\t'));
+            lines.push('PAGEWIDTH\t' + await tab.evaluate(() => document.documentElement.scrollWidth));
+            const report = await tab.evaluate((names) =>
+            {
+               const out = [];
+               const counts = new Map();
+               for (const element of document.querySelectorAll('[id]'))
+                  counts.set(element.id, (counts.get(element.id) || 0) + 1);
+               for (const [id, count] of counts)
+                  if (count > 1)
+                     out.push(['DUPLICATE', id, count]);
+               for (const id of names)
+               {
+                  const element = document.getElementById(id);
+                  if (!element)
+                  {
+                     out.push(['NOBOX', id]);
+                     continue;
+                  }
+                  const r = element.getBoundingClientRect();
+                  out.push(['BOX', id, r.left + window.scrollX, r.top + window.scrollY, r.width, r.height]);
+                  const s = getComputedStyle(element);
+                  const look = {};
+                  for (const name of ['color', 'backgroundColor', 'backgroundImage', 'fontFamily', 'fontSize', 'fontWeight',
+                     'borderTopWidth', 'borderTopStyle', 'borderTopColor', 'opacity', 'visibility', 'textAlign'])
+                     look[name] = s[name].replace(/url\("?[^")]*\/([^/")]*)"?\)/g, 'url($1)');
+                  out.push(['LOOK', id, JSON.stringify(look)]);
+               }
+               return out;
+            }, ids);
+            for (const fields of report)
+               lines.push(fields.map(clean).join('\t'));
+            if (targets)
+            {
+               const seen = new Map();
+               for (const target of await targetsOf(tab, ids))
+               {
+                  if (!target.address.startsWith(origin + '/'))
+                     continue;
+                  if (!seen.has(target.address))
+                  {
+                     let status = 'none';
+                     try
+                     {
+                        const answer = await context.request.get(target.address, { maxRedirects: 0, timeout: 30000 });
+                        status = String(answer.status());
+                        await answer.dispose();
+                     }
+                     catch (error)
+                     {
+                        status = 'none';
+                     }
+                     seen.set(target.address, status);
+                  }
+                  const relative = decodeURIComponent(target.address.slice(base.length));
+                  lines.push(['TARGET', target.owner, target.attribute, relative, seen.get(target.address)].map(clean).join('\t'));
+               }
+            }
+            const address = base + page.split('/').map(encodeURIComponent).join('/');
+            for (const act of acts)
+            {
+               // An interaction that left the page: the next one starts on it again.
+               if (tab.url().split('#')[0] !== address)
+               {
+                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  await tab.waitForTimeout(200);
+               }
+               const before = await tab.evaluate(() => document.body ? document.body.innerHTML : '');
+               const done = await tab.evaluate(([id, how]) =>
+               {
+                  const element = document.getElementById(id);
+                  if (!element)
+                     return false;
+                  if (how === 'submit')
+                  {
+                     const form = element.tagName === 'FORM' ? element : element.querySelector('form');
+                     if (!form)
+                        return false;
+                     if (form.requestSubmit)
+                        form.requestSubmit();
+                     else
+                        form.submit();
+                     return true;
+                  }
+                  return true;
+               }, [act.id, act.how]);
+               if (done && act.how !== 'submit')
+               {
+                  const picked = await tab.evaluate(([id]) =>
+                  {
+                     const element = document.getElementById(id);
+                     const inner = element.querySelectorAll('a, button, [role=tab], h3, li, img, input[type=button], input[type=submit], video, audio');
+                     const chosen = Array.from(inner).find((e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; }) || element;
+                     const r = chosen.getBoundingClientRect();
+                     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+                  }, [act.id]);
+                  if (act.how === 'hover')
+                     await tab.mouse.move(picked.x, picked.y);
+                  else
+                     await tab.mouse.click(picked.x, picked.y);
+               }
+               let changed = false;
+               if (done)
+               {
+                  for (let i = 0; i < 20 && !changed; ++i)
+                  {
+                     await tab.waitForTimeout(100);
+                     const after = await tab.evaluate(() => document.body ? document.body.innerHTML : '').catch(() => null);
+                     changed = after === null || after !== before || tab.url().split('#')[0] !== address;
+                  }
+               }
+               lines.push(['ACT', act.id, act.how, done ? (changed ? 'changed' : 'unchanged') : 'none'].map(clean).join('\t'));
+            }
+         }
+         catch (error)
+         {
+            ok = false;
+            lines.push('PAGEERROR\t' + clean(error.message));
+         }
+         await tab.close().catch(() => {});
+         targets = false;
+         acts = [];
+         process.stdout.write(lines.join('\n') + '\n');
+      }
+   }
+   finally
+   {
+      await browser.close();
+   }
+   process.exit(ok ? 0 : 1);
+}
+
+main().catch((error) =>
+{
+   console.error(String(error && error.stack || error));
+   process.exit(1);
+});
