@@ -32,8 +32,10 @@ const CKindDescriptor kKinds[] = {
      "toolbox_jquery_button_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryDatePicker", 16079, EKindGroup::JQueryUi, 4, 4, wxTRANSLATE("jQuery Date Picker"), nullptr,
      "toolbox_jquery_datepicker_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    // The dialog opens over the page, placed by its script in the middle
+    // of the window: it has no box of its own in the page's layout.
     {"CWebjQueryDialog", 16077, EKindGroup::JQueryUi, 5, 5, wxTRANSLATE("jQuery Dialog"), nullptr,
-     "toolbox_jquery_dialog_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_jquery_dialog_png", 100, 100, nullptr, true, EKindInsertion::Box, EKindPath::Box},
     {"CWebjQueryMenu", 16085, EKindGroup::JQueryUi, 6, 6, wxTRANSLATE("jQuery Menu"), nullptr,
      "toolbox_jquery_menu_png", 100, 100, SetUpJQueryMenu, true, EKindInsertion::Box},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
@@ -44,8 +46,9 @@ const CKindDescriptor kKinds[] = {
      "toolbox_jquery_spinner_png", 100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebjQueryTabs", 16078, EKindGroup::JQueryUi, 10, 10, wxTRANSLATE("jQuery Tabs"), nullptr,
      "toolbox_jquery_tabs_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    // The tooltip is script that gives other elements their tips: no box.
     {"CWebjQueryToolTip", 16087, EKindGroup::JQueryUi, 11, 11, wxTRANSLATE("jQuery Tooltip"), nullptr,
-     "toolbox_jquery_tooltip_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_jquery_tooltip_png", 100, 100, nullptr, true, EKindInsertion::Box, EKindPath::Box},
 };
 } // namespace
 

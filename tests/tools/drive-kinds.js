@@ -20,12 +20,14 @@
 //   NOBOX <id>
 //   LOOK <id> <the box's computed colours, font and border, as JSON>
 //   DUPLICATE <id> <count>    (an id that more than one element carries)
-//   TARGET <owner id or "-"> <attribute> <address, relative to BASE_URL> <HTTP status>
+//   TARGET <owner id or "-"> <attribute> <address, relative to BASE_URL> <HTTP status> <"page" for an HTML
+//          answer, else the SHA-1 of its bytes>
 //   DOCUMENT <content type of the page's answer> <its title> <its language>
 //   ACT <id> <how> changed|unchanged|none
 // The exit code is 0 when every page was loaded and reported, else 1.
 'use strict';
 
+const crypto = require('crypto');
 const { openBrowser } = require('./browser.js');
 
 function clean(text)
@@ -117,7 +119,8 @@ async function main()
          await tab.setViewportSize({ width: width, height: 1024 });
          tab.on('console', (message) =>
          {
-            if (message.type() === 'error')
+            // A failed load is reported with its address as REQUESTFAILED.
+            if (message.type() === 'error' && !/^Failed to load resource/.test(message.text()))
                lines.push('CONSOLE\t' + clean(message.text()));
          });
          tab.on('pageerror', (error) => lines.push('PAGEERROR\t' + clean(error.message)));
@@ -128,6 +131,10 @@ async function main()
          });
          tab.on('requestfailed', (failed) =>
          {
+            // The tests talk to loopback only: what a page asks of other
+            // hosts (a video service, a captcha) cannot be answered here.
+            if (!failed.url().startsWith(base))
+               return;
             // A page the interaction leaves aborts what it was loading.
             if (!refused.has(failed.url()) && !(failed.failure() && /ERR_ABORTED/.test(failed.failure().errorText) && acts.length))
                lines.push('REQUESTFAILED\t' + clean(failed.url()) + '\t' + clean(failed.failure() ? failed.failure().errorText : 'failed'));
@@ -187,20 +194,24 @@ async function main()
                   if (!seen.has(target.address))
                   {
                      let status = 'none';
+                     let content = '-';
                      try
                      {
                         const answer = await context.request.get(target.address, { maxRedirects: 0, timeout: 30000 });
                         status = String(answer.status());
+                        const type = answer.headers()['content-type'] || '';
+                        // A page is told by its address; any other file by its bytes.
+                        content = /html/.test(type) ? 'page' : crypto.createHash('sha1').update(await answer.body()).digest('hex');
                         await answer.dispose();
                      }
                      catch (error)
                      {
                         status = 'none';
                      }
-                     seen.set(target.address, status);
+                     seen.set(target.address, [status, content]);
                   }
                   const relative = decodeURIComponent(target.address.slice(base.length));
-                  lines.push(['TARGET', target.owner, target.attribute, relative, seen.get(target.address)].map(clean).join('\t'));
+                  lines.push(['TARGET', target.owner, target.attribute, relative, ...seen.get(target.address)].map(clean).join('\t'));
                }
             }
             const address = base + page.split('/').map(encodeURIComponent).join('/');

@@ -114,10 +114,26 @@ struct SPageSeen
     std::map<wxString, int> duplicates;
     struct STarget
     {
-        wxString owner, attribute, address, status;
+        wxString owner, attribute, address, status, content;
     };
     std::vector<STarget> targets;
     std::map<wxString, wxString> acts; // id -> changed, unchanged or none
+    // The box of an object named name: its wrapper's ("bz_" and its name)
+    // when it has one, else its own element's; null for none.
+    const sitecheck::CElementBox* BoxOf(const wxString& name) const
+    {
+        auto box = boxes.find("bz_" + name);
+        if (box == boxes.end())
+            box = boxes.find(name);
+        return box == boxes.end() ? nullptr : &box->second;
+    }
+    const wxString* LookOf(const wxString& name) const
+    {
+        auto look = looks.find("bz_" + name);
+        if (look == looks.end())
+            look = looks.find(name);
+        return look == looks.end() ? nullptr : &look->second;
+    }
     wxString document;                 // the content type of the page's answer
     wxString title, language;          // of the page shown
 };
@@ -158,7 +174,7 @@ inline std::vector<SPageSeen> ParseSeen(const wxArrayString& lines)
         else if (f[0] == "DUPLICATE" && f.size() >= 3)
             page.duplicates[f[1]] = wxAtoi(f[2]);
         else if (f[0] == "TARGET" && f.size() >= 5)
-            page.targets.push_back({f[1], f[2], f[3], f[4]});
+            page.targets.push_back({f[1], f[2], f[3], f[4], f.size() > 5 ? f[5] : wxString()});
         else if (f[0] == "DOCUMENT" && f.size() >= 2)
         {
             page.document = f[1];
@@ -481,7 +497,8 @@ protected:
         FlushIdle();
     }
 
-    // Everything the current page holds copied and pasted in place on item.
+    // Everything from holds copied and pasted on item (in its places, on an
+    // empty page).
     void CopyAllInto(CBriselPageItem* from, CBriselPageItem* item)
     {
         m_frame->OpenPage(from);
@@ -491,7 +508,7 @@ protected:
         ASSERT_TRUE(Command(wxID_COPY));
         m_frame->OpenPage(item);
         FlushIdle();
-        ASSERT_TRUE(Command(ID_PASTE_IN_PLACE));
+        ASSERT_TRUE(Command(wxID_PASTE));
         FlushIdle();
         m_view->Select(nullptr, false);
     }
@@ -524,7 +541,7 @@ protected:
     {
         wxString request = page;
         for (const SPlaced& one : placed)
-            request << "|" << one.name;
+            request << "|" << one.name << "|bz_" << one.name;
         return request;
     }
 

@@ -84,16 +84,16 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
             if (!Takes(*one.kind, EKindPath::Box))
                 continue;
             const wxRect& rect = width == kNarrow ? one.narrow : one.desktop;
-            const auto box = page->boxes.find(one.name);
-            if (box == page->boxes.end())
+            const sitecheck::CElementBox* box = page->BoxOf(one.name);
+            if (!box)
             {
                 ADD_FAILURE() << KindName(*one.kind) << ", published page at " << width << " px: no element "
                               << one.name;
                 continue;
             }
-            EXPECT_TRUE(Near(box->second, rect))
-                << KindName(*one.kind) << ", published page at " << width << " px: its box is at "
-                << Describe(box->second) << ", designed at " << Describe(rect);
+            EXPECT_TRUE(Near(*box, rect)) << KindName(*one.kind) << ", published page at " << width
+                                          << " px: its box is at " << Describe(*box) << ", designed at "
+                                          << Describe(rect);
         }
         for (const SPlaced& one : m_ownPlaced)
         {
@@ -116,9 +116,12 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
     }
 }
 
-// The addresses an object writes, with the page's own address written as
-// "<page>": what it asks for and where it leads.
-static std::map<wxString, std::set<wxString>> TargetsByOwner(const SPageSeen& page, const std::map<wxString, wxString>& owners)
+// What an object's addresses lead to, from the page that shows it: a link
+// or a form's target by its address below the site's root (the page's own
+// address written as "<page>"), a page it embeds as a page, any other file
+// by its bytes (a page's pictures may be written beside it).
+static std::map<wxString, std::set<wxString>> TargetsByOwner(const SPageSeen& page,
+                                                             const std::map<wxString, wxString>& owners)
 {
     std::map<wxString, std::set<wxString>> targets;
     for (const SPageSeen::STarget& target : page.targets)
@@ -128,14 +131,15 @@ static std::map<wxString, std::set<wxString>> TargetsByOwner(const SPageSeen& pa
         wxString address = target.address;
         if (address == page.page || address.StartsWith(page.page + "?"))
             address = "<page>" + address.Mid(page.page.length());
-        targets[key].insert(target.attribute + " " + address);
+        const bool followed = target.attribute == "a@href" || target.attribute == "form@action";
+        targets[key].insert(target.attribute + " " + (followed ? address : target.content));
     }
     return targets;
 }
 
 TEST_F(KindMatrix, EveryKindsAddressesAnswerFromAFolderTwoDownAndFromAMasterPage)
 {
-    MakeSite(EKindPath::Markup, false);
+    MakeSite(0, false);
     ASSERT_FALSE(HasFatalFailure());
     CBriselPageItem* index = m_item;
     // The same objects on a page two folders down, and on a master page
@@ -283,7 +287,8 @@ TEST_F(KindMatrix, TwoOfEveryKindBesideEveryOtherKeepTheirOwnNamesAndLooks)
         if (kind == kinds.end())
             continue;
         twos.push_back({kind->second, objects[i], objects[first + i]});
-        request << "|" << objects[i]->m_strID << "|" << objects[first + i]->m_strID;
+        for (CBriselObject* object : {objects[i], objects[first + i]})
+            request << "|" << object->m_strID << "|bz_" << object->m_strID;
     }
     testutil::CTempDir published;
     Publish(*m_project, published.Path());
@@ -306,19 +311,21 @@ TEST_F(KindMatrix, TwoOfEveryKindBesideEveryOtherKeepTheirOwnNamesAndLooks)
                 << object->m_strID;
             if (!Takes(*two.kind, EKindPath::Box))
                 continue;
-            const auto box = page->boxes.find(object->m_strID);
-            if (box == page->boxes.end())
+            const sitecheck::CElementBox* box = page->BoxOf(object->m_strID);
+            if (!box)
+            {
                 ADD_FAILURE() << name << ", two of a kind: no element " << object->m_strID;
-            else
-                EXPECT_TRUE(Near(box->second, object->m_rect))
-                    << name << ", two of a kind: " << object->m_strID << " is at " << Describe(box->second)
-                    << ", designed at " << Describe(object->m_rect);
+                continue;
+            }
+            EXPECT_TRUE(Near(*box, object->m_rect)) << name << ", two of a kind: " << object->m_strID << " is at "
+                                                    << Describe(*box) << ", designed at "
+                                                    << Describe(object->m_rect);
         }
-        const auto lookA = page->looks.find(two.a->m_strID);
-        const auto lookB = page->looks.find(two.b->m_strID);
-        if (Takes(*two.kind, EKindPath::Box) && lookA != page->looks.end() && lookB != page->looks.end())
+        const wxString* lookA = page->LookOf(two.a->m_strID);
+        const wxString* lookB = page->LookOf(two.b->m_strID);
+        if (Takes(*two.kind, EKindPath::Box) && lookA && lookB)
         {
-            EXPECT_EQ(lookA->second, lookB->second)
+            EXPECT_EQ(*lookA, *lookB)
                 << name << ", two of a kind: " << two.a->m_strID << " and " << two.b->m_strID << " look different";
         }
     }
@@ -345,8 +352,8 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
     std::vector<SPlaced> all = m_placed;
     all.insert(all.end(), m_ownPlaced.begin(), m_ownPlaced.end());
     auto pageOf = [&](CBriselDoc* doc, const SPlaced& one) { return doc->FindPageID(one.pageId); };
-    std::map<int, std::vector<unsigned char>> records;
-    std::map<int, std::map<wxString, wxString>> shown;
+    std::vector<std::vector<unsigned char>> records;
+    std::vector<std::map<wxString, wxString>> shown;
     const wxString path = m_site.File("site.brs");
     wxString error;
     ASSERT_TRUE(m_project->SaveProject(path, error)) << error;
@@ -355,11 +362,12 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
         CBriselPageItem* item = pageOf(m_project, one);
         CBriselObject* object = Find(item, one.objectId);
         ASSERT_NE(object, nullptr);
-        records[one.objectId] = Record(*object, m_project);
+        records.push_back(Record(*object, m_project));
         m_frame->OpenPage(item);
+        FlushIdle();
         m_view->Select(object, false);
         FlushIdle();
-        shown[one.objectId] = ShownRows(m_frame->GetPropertyInspector()->GetPropertiesPage());
+        shown.push_back(ShownRows(m_frame->GetPropertyInspector()->GetPropertiesPage()));
         m_view->Select(nullptr, false);
     }
     // Opened as File > Open opens it, in the window.
@@ -370,8 +378,9 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
     FlushIdle();
     m_view = wxDynamicCast(m_project->GetFirstView(), CBriselView);
     ASSERT_NE(m_view, nullptr);
-    for (const SPlaced& one : all)
+    for (size_t i = 0; i < all.size(); ++i)
     {
+        const SPlaced& one = all[i];
         const std::string name = KindName(*one.kind);
         CBriselPageItem* item = pageOf(m_project, one);
         ASSERT_NE(item, nullptr);
@@ -381,14 +390,15 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
             ADD_FAILURE() << name << ", saved and reopened: it is gone";
             continue;
         }
-        EXPECT_TRUE(Record(*object, m_project) == records[one.objectId])
+        EXPECT_TRUE(Record(*object, m_project) == records[i])
             << name << ", saved and reopened: its record reads back otherwise";
         m_frame->OpenPage(item);
+        FlushIdle();
         m_view->Select(object, false);
         FlushIdle();
         const std::map<wxString, wxString> rows = ShownRows(m_frame->GetPropertyInspector()->GetPropertiesPage());
         std::vector<wxString> differ;
-        for (const auto& [row, value] : shown[one.objectId])
+        for (const auto& [row, value] : shown[i])
         {
             const auto now = rows.find(row);
             if (now == rows.end())
@@ -408,9 +418,9 @@ TEST_F(KindMatrix, EveryKindsFilesAreInTheBackupsAsTheyAreOpened)
     const wxString path = m_site.File("site.brs");
     wxString error;
     GetAppSettings().m_nMaxBackups = 3;
-    // The second save keeps the first as the previous version.
-    ASSERT_TRUE(m_project->SaveProject(path, error)) << error;
-    ASSERT_TRUE(m_project->SaveProject(path, error)) << error;
+    // Saved again as File > Save saves it: the first save is kept as the
+    // previous version.
+    ASSERT_TRUE(m_project->OnSaveDocument(path));
     const wxString backups = GetAppSettings().m_strBackupFolder;
     ASSERT_TRUE(CAutoBackup::WriteCopy(*m_project, backups, error)) << error;
     const wxString previous = wxFileName(backups, "site_01.brs").GetFullPath();
@@ -604,7 +614,7 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
             ASSERT_TRUE(m_project->SaveProject(other.File("elsewhere/other.brs"), error)) << error;
         }
         const size_t before = item->m_Page.m_arrObjects.size();
-        ASSERT_TRUE(Command(ID_PASTE_IN_PLACE));
+        ASSERT_TRUE(Command(wxID_PASTE));
         FlushIdle();
         m_view->Select(nullptr, false);
         compare(*m_project, item, before, saved ? "pasted into another saved project" : "pasted into a new project");
