@@ -373,9 +373,21 @@ protected:
             if (added.size() != 1)
                 continue;
             CBriselObject* object = added.front();
+            // A kind that places itself (at the page's top or bottom) keeps
+            // its place and leaves the row as it was.
+            wxRect rect = object->m_rect;
+            if (std::abs(rect.y - y) > 5)
+            {
+                SPlaced one;
+                one.kind = kind;
+                one.objectId = object->m_nObjectID;
+                one.name = object->m_strID;
+                one.pageId = item->m_nPageID;
+                placed.push_back(one);
+                continue;
+            }
             // What the tool made may be larger than the drag: the next row
             // starts below it.
-            wxRect rect = object->m_rect;
             if (rect.GetRight() > kPageWidth - 10 && rect.x > 10)
             {
                 rect.x = 10;
@@ -394,7 +406,7 @@ protected:
             one.pageId = item->m_nPageID;
             placed.push_back(one);
         }
-        item->m_Page.m_sizePage.y = std::max(item->m_Page.m_sizePage.y, rowBottom + 40);
+        EXPECT_LT(rowBottom, kPageHeight) << "the kinds fill more than the page";
         for (SPlaced& one : placed)
             if (CBriselObject* object = Find(item, one.objectId))
             {
@@ -462,15 +474,29 @@ protected:
         return m_project->FindPageID(id);
     }
 
+    // Saves the project at path as File > Save As does once its chooser is
+    // answered (and as File > Save does when path is the project's own).
+    bool SaveAs(const wxString& path)
+    {
+        if (!m_project->OnSaveDocument(path))
+            return false;
+        m_project->SetTitle(wxFileNameFromPath(path));
+        m_project->SetFilename(path, true);
+        return true;
+    }
+
+    // The page height of every page: room for every kind, so that nothing
+    // pinned to the page's bottom moves when the page is filled.
+    static constexpr int kPageHeight = 3000;
+
     // The project's first page set up, saved in its own folder, with every
     // kind that takes the path on it; the kinds that rule their whole page
     // each on a page of its own.
     void MakeSite(unsigned path, bool narrow)
     {
         m_item = m_frame->GetPageItem();
-        SetUpPage(m_item->m_Page, "Kinds", 600);
-        wxString error;
-        ASSERT_TRUE(m_project->SaveProject(m_site.File("site.brs"), error)) << error;
+        SetUpPage(m_item->m_Page, "Kinds", kPageHeight);
+        ASSERT_TRUE(SaveAs(m_site.File("site.brs")));
         m_placed = PlaceEveryKind(path | EKindPath::OwnPage);
         if (narrow)
             AddNarrowLayout(m_placed);

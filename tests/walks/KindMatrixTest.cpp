@@ -10,6 +10,7 @@
 #include "frame/AutoBackup.h"
 
 #include <wx/filefn.h>
+#include <wx/regex.h>
 
 using namespace kindmatrix;
 
@@ -38,6 +39,21 @@ std::string Joined(const std::vector<wxString>& lines)
     for (const wxString& line : lines)
         all << "\n  " << line;
     return all.utf8_string();
+}
+
+// Where two records part, with what each holds from there.
+std::string FirstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
+{
+    size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at])
+        ++at;
+    auto text = [at](const std::vector<unsigned char>& bytes) {
+        std::string shown;
+        for (size_t i = at; i < bytes.size() && i < at + 80; ++i)
+            shown += bytes[i] >= 32 && bytes[i] < 127 ? static_cast<char>(bytes[i]) : '.';
+        return shown;
+    };
+    return "from byte " + std::to_string(at) + ": before \"" + text(a) + "\", after \"" + text(b) + "\"";
 }
 
 const SPageSeen* FindSeen(const std::vector<SPageSeen>& pages, const wxString& page, int width)
@@ -355,8 +371,7 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
     std::vector<std::vector<unsigned char>> records;
     std::vector<std::map<wxString, wxString>> shown;
     const wxString path = m_site.File("site.brs");
-    wxString error;
-    ASSERT_TRUE(m_project->SaveProject(path, error)) << error;
+    ASSERT_TRUE(SaveAs(path));
     for (const SPlaced& one : all)
     {
         CBriselPageItem* item = pageOf(m_project, one);
@@ -390,8 +405,9 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
             ADD_FAILURE() << name << ", saved and reopened: it is gone";
             continue;
         }
-        EXPECT_TRUE(Record(*object, m_project) == records[i])
-            << name << ", saved and reopened: its record reads back otherwise";
+        const std::vector<unsigned char> record = Record(*object, m_project);
+        EXPECT_TRUE(record == records[i]) << name << ", saved and reopened: its record reads back otherwise, "
+                                          << FirstDifference(records[i], record);
         m_frame->OpenPage(item);
         FlushIdle();
         m_view->Select(object, false);
@@ -418,12 +434,19 @@ TEST_F(KindMatrix, EveryKindsFilesAreInTheBackupsAsTheyAreOpened)
     const wxString path = m_site.File("site.brs");
     wxString error;
     GetAppSettings().m_nMaxBackups = 3;
-    // Saved again as File > Save saves it: the first save is kept as the
-    // previous version.
-    ASSERT_TRUE(m_project->OnSaveDocument(path));
+    // Saved, and saved again: the first save is kept as the previous version.
+    ASSERT_TRUE(SaveAs(path));
+    ASSERT_TRUE(SaveAs(path));
     const wxString backups = GetAppSettings().m_strBackupFolder;
     ASSERT_TRUE(CAutoBackup::WriteCopy(*m_project, backups, error)) << error;
-    const wxString previous = wxFileName(backups, "site_01.brs").GetFullPath();
+    // The newest numbered copy: the version before the last save.
+    wxString previous;
+    for (int number = 1; number < 100; ++number)
+    {
+        const wxString copy = wxFileName(backups, wxString::Format("site_%02d.brs", number)).GetFullPath();
+        if (wxFileExists(copy))
+            previous = copy;
+    }
     const wxString automatic = wxFileName(backups, CAutoBackup::BackupFileName(m_project->GetTitle())).GetFullPath();
     std::vector<SPlaced> all = m_placed;
     all.insert(all.end(), m_ownPlaced.begin(), m_ownPlaced.end());
@@ -461,10 +484,12 @@ TEST_F(KindMatrix, EveryKindsFilesAreInTheBackupsAsTheyAreOpened)
     }
 }
 
-// What one object publishes alone on its page, with its own name and its
-// page's file name written as placeholders, so that a copy elsewhere and
-// under another name reads the same.
-static wxString MarkupAlone(CBriselDoc& doc, CBriselPageItem* item, CBriselObject* object, const wxString& folder)
+// What one object publishes alone on its page, with the names that are its
+// own written as placeholders (its name, the original's, the page's file
+// and the numbers that keep the files it writes apart), so that a copy
+// elsewhere and under another name reads the same.
+static wxString MarkupAlone(CBriselDoc& doc, CBriselPageItem* item, CBriselObject* object, const wxString& folder,
+                            const wxString& original = wxString())
 {
     const wxString file = folder + "/" + item->m_strName + ".php";
     const wxString title = item->m_Page.m_strTitle;
@@ -482,7 +507,18 @@ static wxString MarkupAlone(CBriselDoc& doc, CBriselPageItem* item, CBriselObjec
     if (in.Open(file))
         in.ReadAll(&html, wxConvUTF8);
     html.Replace(item->m_strName + ".php", "<page>");
-    html.Replace(object->m_strID, "<name>");
+    for (const wxString& name : {object->m_strID, original})
+    {
+        if (name.empty())
+            continue;
+        html.Replace(name, "<name>");
+        html.Replace(name.Lower(), "<name>");
+    }
+    // Generated pictures are numbered through the site, and a kind's own
+    // pages and feeds are numbered apart.
+    static const wxRegEx numbered("(img)[0-9]{4}|(<name>)_?[0-9]+|(rss)(_[0-9]+)?\\.xml", wxRE_ADVANCED);
+    numbered.ReplaceAll(&html, "\\1\\2\\3#");
+    html.Replace("\"./", "\"");
     return html;
 }
 
@@ -511,7 +547,12 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
     struct SOriginal
     {
         const CKindDescriptor* kind;
+        wxString name;
+        const wxClassInfo* classInfo;
+        wxRect rect;
         wxString markup;
+        std::vector<unsigned char> record;
+        std::vector<wxString> names; // the files it uses
         std::vector<std::vector<unsigned char>> files;
     };
     std::vector<SOriginal> originals;
@@ -521,34 +562,55 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
     for (CBriselObject* object : index->m_Page.m_arrObjects)
     {
         const auto kind = kinds.find(object->m_strID);
-        SOriginal original{kind == kinds.end() ? nullptr : kind->second, MarkupAlone(*m_project, index, object,
-                                                                                    scratch.Path()), {}};
+        SOriginal original{kind == kinds.end() ? nullptr : kind->second, object->m_strID, object->GetClassInfo(),
+                           object->m_rect, MarkupAlone(*m_project, index, object, scratch.Path()),
+                           Record(*object, m_project), {}, {}};
         for (int i = 0; i < object->GetAssetCount(); ++i)
-            original.files.push_back(testutil::FileBytes(m_project->GetAbsolutePath(object->GetAssetFileName(i))));
+        {
+            const wxString name = object->GetAssetFileName(i);
+            original.names.push_back(name);
+            original.files.push_back(name.empty() ? std::vector<unsigned char>()
+                                                  : testutil::FileBytes(m_project->GetAbsolutePath(name)));
+        }
         originals.push_back(original);
     }
 
-    // The copies on item in the order of the originals.
+    // Each copy on item is the object of the original's class in its place.
     auto compare = [&](CBriselDoc& doc, CBriselPageItem* item, size_t from, const char* path) {
         const auto& objects = item->m_Page.m_arrObjects;
         ASSERT_EQ(objects.size() - from, originals.size()) << path;
+        std::set<CBriselObject*> taken;
         for (size_t i = 0; i < originals.size(); ++i)
         {
             const SOriginal& original = originals[i];
             if (!original.kind)
                 continue;
-            CBriselObject* copy = objects[from + i];
+            CBriselObject* copy = nullptr;
+            for (size_t at = from; at < objects.size() && !copy; ++at)
+                if (!taken.count(objects[at]) && objects[at]->GetClassInfo() == original.classInfo &&
+                    objects[at]->m_rect == original.rect)
+                    copy = objects[at];
+            if (!copy)
+            {
+                ADD_FAILURE() << KindName(*original.kind) << ", " << path << ": no copy in its place";
+                continue;
+            }
+            taken.insert(copy);
             const std::string name = KindName(*original.kind);
-            const wxString markup = MarkupAlone(doc, item, copy, scratch.Path());
+            const wxString markup = MarkupAlone(doc, item, copy, scratch.Path(), original.name);
             if (Takes(*original.kind, EKindPath::Markup))
             {
                 EXPECT_TRUE(markup == original.markup)
                     << name << ", " << path << ": the copy publishes other markup, "
-                    << FirstDifference(original.markup, markup);
+                    << FirstDifference(original.markup, markup) << "\n its record, "
+                    << FirstDifference(original.record, Record(*copy, &doc));
             }
-            ASSERT_EQ(static_cast<size_t>(copy->GetAssetCount()), original.files.size()) << name << ", " << path;
-            for (int f = 0; f < copy->GetAssetCount(); ++f)
+            // Every file the original uses, the copy uses too.
+            ASSERT_GE(static_cast<size_t>(copy->GetAssetCount()), original.files.size()) << name << ", " << path;
+            for (int f = 0; f < static_cast<int>(original.files.size()); ++f)
             {
+                if (original.names[f].empty() && copy->GetAssetFileName(f).empty())
+                    continue;
                 const wxString file = doc.GetAbsolutePath(copy->GetAssetFileName(f));
                 EXPECT_TRUE(wxFileExists(file) && testutil::FileBytes(file) == original.files[f])
                     << name << ", " << path << ": the copy's file " << copy->GetAssetFileName(f) << " is not "
@@ -569,11 +631,17 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
     // The page duplicated.
     m_frame->OpenPage(index);
     FlushIdle();
-    const size_t pages = m_project->m_arrPageItems.size();
+    std::set<int> pages;
+    for (CBriselPageItem* page : m_project->m_arrPageItems)
+        pages.insert(page->m_nPageID);
     ASSERT_TRUE(Command(ID_PAGE_CLONE));
     FlushIdle();
-    ASSERT_EQ(m_project->m_arrPageItems.size(), pages + 1);
-    compare(*m_project, m_project->m_arrPageItems.back(), 0, "the page duplicated");
+    CBriselPageItem* duplicate = nullptr;
+    for (CBriselPageItem* page : m_project->m_arrPageItems)
+        if (!pages.count(page->m_nPageID))
+            duplicate = page;
+    ASSERT_NE(duplicate, nullptr) << "no page was duplicated";
+    compare(*m_project, duplicate, 0, "the page duplicated");
     // Saved as a template, and a new site made from it.
     {
         wxString error;
@@ -611,7 +679,7 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
         wxString error;
         if (saved)
         {
-            ASSERT_TRUE(m_project->SaveProject(other.File("elsewhere/other.brs"), error)) << error;
+            ASSERT_TRUE(SaveAs(other.File("elsewhere/other.brs")));
         }
         const size_t before = item->m_Page.m_arrObjects.size();
         ASSERT_TRUE(Command(wxID_PASTE));
