@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include <wx/string.h>
 
 class CBriselDoc;
 class CBriselObject;
@@ -63,6 +66,18 @@ struct EKindPath
     };
 };
 
+// How a visitor starts a kind's own interaction on the published page: a
+// click on its last control (a tab, a header, an arrow, a field), the
+// pointer over its first one, or nothing (a kind with none, or one whose
+// change is its style sheet's alone and leaves the page's elements as they
+// are).
+enum class EKindAction : int
+{
+    None,
+    Click,
+    Hover
+};
+
 struct CKindDescriptor
 {
     const char* className; // the class name projects store; more than one tool may make the same class
@@ -85,6 +100,12 @@ struct CKindDescriptor
     // The paths this kind does not take (EKindPath bits; 0: it takes every
     // one), each with its reason in a comment at the kind.
     unsigned notOn = 0;
+    // Its own interaction, which changes the page's elements.
+    EKindAction action = EKindAction::None;
+    // Fills a new object's own lists (its pictures, slides, items) with an
+    // example made of the pictures given (at least three), as a designer
+    // fills them in its dialogs; null for a kind without lists of its own.
+    void (*example)(CBriselObject* object, const std::vector<wxString>& pictures) = nullptr;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

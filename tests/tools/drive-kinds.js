@@ -7,9 +7,11 @@
 //   node drive-kinds.js BASE_URL [--width=PIXELS] [--targets] [--act=ID:HOW...] PAGE|ID|ID... ...
 // A --width argument sets the window width of the pages after it (1280
 // unless set); --targets asks for the addresses of the next page; each
-// --act asks for one interaction of the next page: HOW is "click" (the
-// object's first link, button, tab, heading or picture, else its middle)
-// or "submit" (its first form, sent as it stands) or "hover".
+// --act asks for one interaction of the next page, after its report: HOW is
+// "click" (a click on the object's (or its wrapper "bz_ID"'s) last visible control: a link, button,
+// tab, header, list item, picture or field; else its middle) or "hover"
+// (the pointer moved over its first one). The page is loaded again before
+// an interaction when the one before left it.
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
@@ -223,35 +225,34 @@ async function main()
                   await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
                   await tab.waitForTimeout(200);
                }
-               const before = await tab.evaluate(() => document.body ? document.body.innerHTML : '');
-               const done = await tab.evaluate(([id, how]) =>
+               // What the object is: its markup, its fields' values, and how
+               // many elements the page holds (a calendar or a dialog opens
+               // at the end of the page).
+               const state = () => tab.evaluate((id) =>
                {
-                  const element = document.getElementById(id);
+                  const element = document.getElementById('bz_' + id) || document.getElementById(id);
                   if (!element)
-                     return false;
-                  if (how === 'submit')
-                  {
-                     const form = element.tagName === 'FORM' ? element : element.querySelector('form');
-                     if (!form)
-                        return false;
-                     if (form.requestSubmit)
-                        form.requestSubmit();
-                     else
-                        form.submit();
-                     return true;
-                  }
-                  return true;
-               }, [act.id, act.how]);
-               if (done && act.how !== 'submit')
+                     return null;
+                  return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
+                     .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
+               }, act.id);
+               const before = await state();
+               const done = before !== null;
+               if (done)
                {
-                  const picked = await tab.evaluate(([id]) =>
+                  const picked = await tab.evaluate(([id, how]) =>
                   {
-                     const element = document.getElementById(id);
-                     const inner = element.querySelectorAll('a, button, [role=tab], h3, li, img, input[type=button], input[type=submit], video, audio');
-                     const chosen = Array.from(inner).find((e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; }) || element;
+                     const element = document.getElementById('bz_' + id) || document.getElementById(id);
+                     // Links, buttons and headers first; else pictures, fields and items.
+                     const visible = (e) => { const r = e.getBoundingClientRect(); return r.width > 0 && r.height > 0; };
+                     let shown = Array.from(element.querySelectorAll('a, button, [role=tab], h3')).filter(visible);
+                     if (!shown.length)
+                        shown = Array.from(element.querySelectorAll('img, input, select, textarea, li, td')).filter(visible);
+                     const chosen = (how === 'hover' ? shown[0] : shown[shown.length - 1]) || element;
+                     chosen.scrollIntoView({ block: 'center' });
                      const r = chosen.getBoundingClientRect();
                      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-                  }, [act.id]);
+                  }, [act.id, act.how]);
                   if (act.how === 'hover')
                      await tab.mouse.move(picked.x, picked.y);
                   else
@@ -263,8 +264,8 @@ async function main()
                   for (let i = 0; i < 20 && !changed; ++i)
                   {
                      await tab.waitForTimeout(100);
-                     const after = await tab.evaluate(() => document.body ? document.body.innerHTML : '').catch(() => null);
-                     changed = after === null || after !== before || tab.url().split('#')[0] !== address;
+                     const after = await state().catch(() => null);
+                     changed = after !== before || tab.url().split('#')[0] !== address;
                   }
                }
                lines.push(['ACT', act.id, act.how, done ? (changed ? 'changed' : 'unchanged') : 'none'].map(clean).join('\t'));

@@ -373,6 +373,12 @@ protected:
             if (added.size() != 1)
                 continue;
             CBriselObject* object = added.front();
+            // Its own lists filled in, as its dialogs fill them.
+            if (kind->example)
+            {
+                kind->example(object, m_arrPictures);
+                object->Invalidate();
+            }
             // A kind that places itself (at the page's top or bottom) keeps
             // its place and leaves the row as it was.
             wxRect rect = object->m_rect;

@@ -84,6 +84,10 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
     for (int width : {1280, kNarrow})
     {
         args.push_back(wxString::Format("--width=%d", width));
+        // Each kind's own interaction, on the desktop layout.
+        for (const SPlaced& one : m_placed)
+            if (width != kNarrow && one.kind->action != EKindAction::None)
+                args.push_back("--act=" + one.name + (one.kind->action == EKindAction::Hover ? ":hover" : ":click"));
         args.push_back(Request("index.php", m_placed));
         for (const SPlaced& one : m_ownPlaced)
             args.push_back(m_project->FindPageID(one.pageId)->m_strName + ".php");
@@ -97,6 +101,14 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
         EXPECT_LE(page->pageWidth, width) << "the page of every kind at " << width << " px is wider than its layout";
         for (const SPlaced& one : m_placed)
         {
+            if (width != kNarrow && one.kind->action != EKindAction::None)
+            {
+                const auto act = page->acts.find(one.name);
+                EXPECT_TRUE(act != page->acts.end() && act->second == "changed")
+                    << KindName(*one.kind) << ", published page at " << width << " px: its own interaction ("
+                    << (one.kind->action == EKindAction::Hover ? "the pointer over it" : "a click on it")
+                    << ") changes nothing: " << (act == page->acts.end() ? wxString("not tried") : act->second);
+            }
             if (!Takes(*one.kind, EKindPath::Box))
                 continue;
             const wxRect& rect = width == kNarrow ? one.narrow : one.desktop;
