@@ -66,16 +66,17 @@ struct EKindPath
     };
 };
 
-// How a visitor starts a kind's own interaction on the published page: a
-// click on its last control (a tab, a header, an arrow, a field), the
-// pointer over its first one, or nothing (a kind with none, or one whose
-// change is its style sheet's alone and leaves the page's elements as they
-// are).
+// How a kind's own interaction starts on the published page: a click on
+// its last control (a tab, a header, an arrow, a field), the pointer over
+// its first one, or by itself within a few seconds (a slide show moving
+// on); None for a kind with none, or one whose change is its style sheet's
+// alone and leaves the page's elements as they are.
 enum class EKindAction : int
 {
     None,
     Click,
-    Hover
+    Hover,
+    Wait
 };
 
 struct CKindDescriptor

@@ -50,10 +50,10 @@ const CKindDescriptor kKinds[] = {
     // A click on a picture opens it large.
     {"CWebPhotoGallery", 16026, EKindGroup::Images, 4, 4, wxTRANSLATE("Photo Gallery"), nullptr,
      "toolbox_gallery_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, EKindAction::Click, ExampleGallery},
-    // A click moves it on to the next picture.
+    // It moves on to its next picture by itself.
     {"CWebSlideShow", 16031, EKindGroup::Images, 7, 7, wxTRANSLATE("Slide Show"), nullptr, "toolbox_slideshow_png",
      100, 100, nullptr, true, EKindInsertion::Box, 0,
-     EKindAction::Click, ExampleSlideShow},
+     EKindAction::Wait, ExampleSlideShow},
 };
 } // namespace
 

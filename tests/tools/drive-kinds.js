@@ -10,7 +10,8 @@
 // --act asks for one interaction of the next page, after its report: HOW is
 // "click" (a click on the object's (or its wrapper "bz_ID"'s) last visible control: a link, button,
 // tab, header, list item, picture or field; else its middle) or "hover"
-// (the pointer moved over its first one). The page is loaded again before
+// (the pointer moved over its first one) or "wait" (nothing done: it changes
+// by itself within six seconds). The page is loaded again before
 // an interaction when the one before left it.
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
@@ -238,7 +239,7 @@ async function main()
                }, act.id);
                const before = await state();
                const done = before !== null;
-               if (done)
+               if (done && act.how !== 'wait')
                {
                   const picked = await tab.evaluate(([id, how]) =>
                   {
@@ -261,7 +262,8 @@ async function main()
                let changed = false;
                if (done)
                {
-                  for (let i = 0; i < 20 && !changed; ++i)
+                  // What moves on by itself is given its interval.
+                  for (let i = 0; i < (act.how === 'wait' ? 60 : 20) && !changed; ++i)
                   {
                      await tab.waitForTimeout(100);
                      const after = await state().catch(() => null);

@@ -56,6 +56,22 @@ std::string FirstDifference(const std::vector<unsigned char>& a, const std::vect
     return "from byte " + std::to_string(at) + ": before \"" + text(a) + "\", after \"" + text(b) + "\"";
 }
 
+// How drive-kinds.js is asked for an interaction.
+wxString ActionName(EKindAction action)
+{
+    switch (action)
+    {
+    case EKindAction::Click:
+        return ":click";
+    case EKindAction::Hover:
+        return ":hover";
+    case EKindAction::Wait:
+        return ":wait";
+    default:
+        return ":none";
+    }
+}
+
 const SPageSeen* FindSeen(const std::vector<SPageSeen>& pages, const wxString& page, int width)
 {
     for (const SPageSeen& seen : pages)
@@ -87,7 +103,7 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
         // Each kind's own interaction, on the desktop layout.
         for (const SPlaced& one : m_placed)
             if (width != kNarrow && one.kind->action != EKindAction::None)
-                args.push_back("--act=" + one.name + (one.kind->action == EKindAction::Hover ? ":hover" : ":click"));
+                args.push_back("--act=" + one.name + ActionName(one.kind->action));
         args.push_back(Request("index.php", m_placed));
         for (const SPlaced& one : m_ownPlaced)
             args.push_back(m_project->FindPageID(one.pageId)->m_strName + ".php");
@@ -106,7 +122,7 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
                 const auto act = page->acts.find(one.name);
                 EXPECT_TRUE(act != page->acts.end() && act->second == "changed")
                     << KindName(*one.kind) << ", published page at " << width << " px: its own interaction ("
-                    << (one.kind->action == EKindAction::Hover ? "the pointer over it" : "a click on it")
+                    << ActionName(one.kind->action).Mid(1)
                     << ") changes nothing: " << (act == page->acts.end() ? wxString("not tried") : act->second);
             }
             if (!Takes(*one.kind, EKindPath::Box))
