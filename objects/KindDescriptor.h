@@ -63,6 +63,9 @@ struct EKindPath
         Markup = 1u << 2,
         // It cannot stand on a master page.
         Master = 1u << 3,
+        // It does not fill its box: it shows at its own size at the box's
+        // top-left corner, as the canvas draws it.
+        Fill = 1u << 4,
     };
 };
 

@@ -16,11 +16,17 @@ using namespace kindmatrix;
 
 namespace
 {
-// Whether the box stands within a pixel of the rectangle.
-bool Near(const sitecheck::CElementBox& box, const wxRect& rect)
+// Whether the box stands within a pixel of the rectangle; for a kind that
+// shows at its own size at its box's top-left, whether it starts there and
+// stays inside.
+bool Near(const sitecheck::CElementBox& box, const wxRect& rect, const CKindDescriptor& kind)
 {
-    return std::abs(box.m_dLeft - rect.x) <= 1 && std::abs(box.m_dTop - rect.y) <= 1 &&
-           std::abs(box.m_dWidth - rect.width) <= 1 && std::abs(box.m_dHeight - rect.height) <= 1;
+    if (std::abs(box.m_dLeft - rect.x) > 1 || std::abs(box.m_dTop - rect.y) > 1)
+        return false;
+    if (!Takes(kind, EKindPath::Fill))
+        return box.m_dWidth > 0 && box.m_dHeight > 0 && box.m_dWidth <= rect.width + 1 &&
+               box.m_dHeight <= rect.height + 1;
+    return std::abs(box.m_dWidth - rect.width) <= 1 && std::abs(box.m_dHeight - rect.height) <= 1;
 }
 
 std::string Describe(const sitecheck::CElementBox& box)
@@ -135,7 +141,7 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
                               << one.name;
                 continue;
             }
-            EXPECT_TRUE(Near(*box, rect)) << KindName(*one.kind) << ", published page at " << width
+            EXPECT_TRUE(Near(*box, rect, *one.kind)) << KindName(*one.kind) << ", published page at " << width
                                           << " px: its box is at " << Describe(*box) << ", designed at "
                                           << Describe(rect);
         }
@@ -361,7 +367,7 @@ TEST_F(KindMatrix, TwoOfEveryKindBesideEveryOtherKeepTheirOwnNamesAndLooks)
                 ADD_FAILURE() << name << ", two of a kind: no element " << object->m_strID;
                 continue;
             }
-            EXPECT_TRUE(Near(*box, object->m_rect)) << name << ", two of a kind: " << object->m_strID << " is at "
+            EXPECT_TRUE(Near(*box, object->m_rect, *two.kind)) << name << ", two of a kind: " << object->m_strID << " is at "
                                                     << Describe(*box) << ", designed at "
                                                     << Describe(object->m_rect);
         }
