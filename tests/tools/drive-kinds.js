@@ -16,6 +16,7 @@
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
+//   WIDE <id> <right edge>   (a named element reaching past the window)
 //   CONSOLE <text of a console error>
 //   PAGEERROR <text of an uncaught script error or of a dialog the page opened>
 //   REQUESTFAILED <address> <reason or HTTP status>
@@ -157,6 +158,24 @@ async function main()
             const shown = await tab.evaluate(() => [document.title, document.documentElement.getAttribute('lang') || '']);
             lines.push(['DOCUMENT', answer ? answer.headers()['content-type'] || '' : '', shown[0], shown[1]].map(clean).join('\t'));
             lines.push('PAGEWIDTH\t' + await tab.evaluate(() => document.documentElement.scrollWidth));
+            // The outermost named elements that reach past the window's width.
+            for (const [id, right] of await tab.evaluate(() =>
+            {
+               const out = [];
+               for (const element of document.querySelectorAll('body [id]'))
+               {
+                  const r = element.getBoundingClientRect();
+                  let outer = element.parentElement;
+                  while (outer && !outer.id)
+                     outer = outer.parentElement;
+                  const parentRight = outer && outer !== document.body ? outer.getBoundingClientRect().right : 0;
+                  if (r.width > 0 && r.right + window.scrollX > document.documentElement.clientWidth + 1 &&
+                      parentRight <= document.documentElement.clientWidth + 1)
+                     out.push([element.id, r.right + window.scrollX]);
+               }
+               return out.slice(0, 10);
+            }))
+               lines.push('WIDE\t' + id + '\t' + right);
             const report = await tab.evaluate((names) =>
             {
                const out = [];

@@ -109,6 +109,7 @@ struct SPageSeen
     int width = 0;
     double pageWidth = 0;
     std::vector<wxString> errors; // console errors, script errors, failed requests
+    std::vector<wxString> wide;   // named elements reaching past the window
     std::map<wxString, sitecheck::CElementBox> boxes;
     std::map<wxString, wxString> looks;
     std::map<wxString, int> duplicates;
@@ -158,6 +159,8 @@ inline std::vector<SPageSeen> ParseSeen(const wxArrayString& lines)
         SPageSeen& page = pages.back();
         if (f[0] == "PAGEWIDTH" && f.size() >= 2)
             f[1].ToCDouble(&page.pageWidth);
+        else if (f[0] == "WIDE" && f.size() >= 3)
+            page.wide.push_back(f[1] + " reaches " + f[2]);
         else if ((f[0] == "CONSOLE" || f[0] == "PAGEERROR" || f[0] == "REQUESTFAILED") && f.size() >= 2)
             page.errors.push_back(line);
         else if (f[0] == "BOX" && f.size() >= 6)
@@ -198,6 +201,7 @@ protected:
         int objectId = -1;
         wxString name;   // its element id
         int pageId = -1; // the page it is on
+        bool placesItself = false; // it took a place of its own (a page's top or bottom)
         wxRect desktop;  // its designed rectangle without breakpoint
         wxRect narrow;   // its designed rectangle at the 480 pixel breakpoint
     };
@@ -389,6 +393,7 @@ protected:
                 one.objectId = object->m_nObjectID;
                 one.name = object->m_strID;
                 one.pageId = item->m_nPageID;
+                one.placesItself = true;
                 placed.push_back(one);
                 continue;
             }
@@ -424,7 +429,8 @@ protected:
     }
 
     // A 480 pixel breakpoint on the current page that stacks the placed
-    // objects in one column, each at most 460 pixels wide.
+    // objects in one column, each a tenth narrower than on the desktop and
+    // at most 460 pixels wide (as far as the kind lets itself be narrowed).
     void AddNarrowLayout(std::vector<SPlaced>& placed)
     {
         CBriselPageItem* item = m_frame->GetPageItem();
@@ -439,17 +445,24 @@ protected:
             breakpoint.AddObject(state.m_nID, state.m_bVisible, state.m_rect);
         }
         breakpoint.m_nPageWidth = kNarrow;
-        breakpoint.m_nPageHeight = page.m_sizePage.y;
+        // Room for the column while it is laid out (an object is never
+        // moved off its page); the page ends below it afterwards.
+        breakpoint.m_nPageHeight = 40 * kPageHeight;
         page.m_arrBreakPoints.Add(breakpoint);
         page.SelectBreakpoint(0);
         int y = 10;
         for (SPlaced& one : placed)
         {
             CBriselObject* object = Find(item, one.objectId);
-            if (!object)
+            if (!object || one.placesItself)
                 continue;
-            wxRect rect(10, y, std::min(object->m_rect.width, kNarrow - 20), object->m_rect.height);
+            // An object that does not take part in breakpoint layouts with
+            // its size (the canvas frames it in red) keeps its size.
+            const int width = object->IsResponsive() ? object->m_rect.width * 9 / 10 : object->m_rect.width;
+            wxRect rect(10, y, std::min(width, kNarrow - 20), object->m_rect.height);
             object->MoveTo(rect, m_view);
+            EXPECT_EQ(object->m_rect.GetTopLeft(), rect.GetTopLeft())
+                << kindmatrix::KindName(*one.kind) << " could not be moved at the breakpoint";
             one.narrow = object->m_rect;
             y = object->m_rect.GetBottom() + 20;
         }

@@ -120,7 +120,8 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
         const SPageSeen* page = FindSeen(seen, "index.php", width);
         ASSERT_NE(page, nullptr) << "index.php was not loaded at " << width;
         EXPECT_TRUE(page->errors.empty()) << "the page of every kind at " << width << " px:" << Joined(page->errors);
-        EXPECT_LE(page->pageWidth, width) << "the page of every kind at " << width << " px is wider than its layout";
+        EXPECT_LE(page->pageWidth, width) << "the page of every kind at " << width << " px is wider than its layout:"
+                                          << Joined(page->wide);
         for (const SPlaced& one : m_placed)
         {
             if (width != kNarrow && one.kind->action != EKindAction::None)
@@ -167,9 +168,9 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
 }
 
 // What an object's addresses lead to, from the page that shows it: a link
-// or a form's target by its address below the site's root (the page's own
-// address written as "<page>"), a page it embeds as a page, any other file
-// by its bytes (a page's pictures may be written beside it).
+// or a form's target page by its address below the site's root (the page's
+// own address written as "<page>"), a page it embeds as a page, any other
+// file by its bytes (a page's pictures may be written beside it).
 static std::map<wxString, std::set<wxString>> TargetsByOwner(const SPageSeen& page,
                                                              const std::map<wxString, wxString>& owners)
 {
@@ -181,7 +182,8 @@ static std::map<wxString, std::set<wxString>> TargetsByOwner(const SPageSeen& pa
         wxString address = target.address;
         if (address == page.page || address.StartsWith(page.page + "?"))
             address = "<page>" + address.Mid(page.page.length());
-        const bool followed = target.attribute == "a@href" || target.attribute == "form@action";
+        const bool followed =
+            (target.attribute == "a@href" || target.attribute == "form@action") && target.content == "page";
         targets[key].insert(target.attribute + " " + (followed ? address : target.content));
     }
     return targets;
