@@ -18,7 +18,8 @@
 //   PAGEWIDTH <width of the document> (its scroll width)
 //   WIDE <id> <right edge>   (a named element reaching past the window)
 //   CONSOLE <text of a console error>
-//   PAGEERROR <text of an uncaught script error or of a dialog the page opened>
+//   PAGEERROR <text of an uncaught script error, of a dialog the page opened,
+//             or of a PHP error or warning the page shows>
 //   REQUESTFAILED <address> <reason or HTTP status>
 //   BOX <id> <left> <top> <width> <height>   (document coordinates)
 //   NOBOX <id>
@@ -157,6 +158,10 @@ async function main()
             await tab.waitForTimeout(200);
             const shown = await tab.evaluate(() => [document.title, document.documentElement.getAttribute('lang') || '']);
             lines.push(['DOCUMENT', answer ? answer.headers()['content-type'] || '' : '', shown[0], shown[1]].map(clean).join('\t'));
+            // What PHP says about its own code lands in the page's text.
+            for (const said of await tab.evaluate(() => (document.body ? document.body.innerText : '')
+               .split('\n').filter((line) => /(Fatal error|Parse error|Warning|Notice|Deprecated): .* on line \d+/.test(line))))
+               lines.push('PAGEERROR\tPHP ' + clean(said));
             lines.push('PAGEWIDTH\t' + await tab.evaluate(() => document.documentElement.scrollWidth));
             // The outermost named elements that reach past the window's width.
             for (const [id, right] of await tab.evaluate(() =>
