@@ -61,11 +61,9 @@ struct EKindPath
         // It writes no markup into its page (only files beside it, or the
         // shape of the pages that use its page as their master page).
         Markup = 1u << 2,
-        // It cannot stand on a master page.
-        Master = 1u << 3,
         // It does not fill its box: it shows at its own size at the box's
         // top-left corner, as the canvas draws it.
-        Fill = 1u << 4,
+        Fill = 1u << 3,
     };
 };
 
