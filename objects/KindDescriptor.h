@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include <wx/string.h>
 
 class CBriselDoc;
 class CBriselObject;
@@ -39,6 +42,42 @@ enum class EKindInsertion : int
     Stroke, // dragged from its start to its end on the canvas; never dropped
     Points, // drawn point by point (the drawing tools); never dropped
     None    // no tool of its own
+};
+
+// The paths of a published site that every kind is taken through (a page
+// loaded at two widths, a page in a folder and on a master page, beside
+// other objects, copied, backed up, saved and reopened); a kind that cannot
+// take one names it in its descriptor's notOn, with the reason at the kind.
+struct EKindPath
+{
+    enum : unsigned
+    {
+        // It shows no box of its own to a visitor (it writes script or PHP
+        // only, or stands outside the page's layout).
+        Box = 1u << 0,
+        // It rules the page it is on (it refuses the page to visitors, or
+        // sends them elsewhere): it is published on a page of its own.
+        OwnPage = 1u << 1,
+        // It writes no markup into its page (only files beside it, or the
+        // shape of the pages that use its page as their master page).
+        Markup = 1u << 2,
+        // It does not fill its box: it shows at its own size at the box's
+        // top-left corner, as the canvas draws it.
+        Fill = 1u << 3,
+    };
+};
+
+// How a kind's own interaction starts on the published page: a click on
+// its last control (a tab, a header, an arrow, a field), the pointer over
+// its first one, or by itself within a few seconds (a slide show moving
+// on); None for a kind with none, or one whose change is its style sheet's
+// alone and leaves the page's elements as they are.
+enum class EKindAction : int
+{
+    None,
+    Click,
+    Hover,
+    Wait
 };
 
 struct CKindDescriptor
@@ -76,6 +115,17 @@ struct CKindDescriptor
     // Whether the tools of the extension slots insert it (the object whose
     // code an installed extension brings).
     bool insertedByExtensions = false;
+
+    // ---- The site's paths ---------------------------------------------------
+    // The paths this kind does not take (EKindPath bits; 0: it takes every
+    // one), each with its reason in a comment at the kind.
+    unsigned notOn = 0;
+    // Its own interaction, which changes the page's elements.
+    EKindAction action = EKindAction::None;
+    // Fills a new object's own lists (its pictures, slides, items) with an
+    // example made of the pictures given (at least three), as a designer
+    // fills them in its dialogs; null for a kind without lists of its own.
+    void (*example)(CBriselObject* object, const std::vector<wxString>& pictures) = nullptr;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

@@ -12,8 +12,10 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
+    // Its arrows move the strip on.
     {"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
-     "toolbox_carousel_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_carousel_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
+     EKindAction::Click},
 };
 } // namespace
 

@@ -53,6 +53,9 @@ public:
     // ---- Identity ------------------------------------------------------------
     wxString GetName() override;
     int GetImageIndex() override;
+    // Its outline is drawn into its picture, which fills the whole box: the
+    // wrapper is the whole box.
+    int GetBoxBorderWidth() override { return 0; }
     // Its points move with the rectangle's corner; its size stays.
     void TakeLayoutRect(const wxRect& rect, bool isDefault) override;
     bool UseDIV() override { return true; }

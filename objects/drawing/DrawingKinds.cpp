@@ -16,8 +16,10 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
+    // The line's picture reaches past its ends by the room its caps and
+    // arrows take: no element of the page has its rectangle as its box.
     {"CDrawLine", CDrawLine::ToolId, EKindGroup::Drawing, 1, 4, wxTRANSLATE("Line"), nullptr, "toolbox_drawline_png",
-     100, 100, nullptr, true, EKindInsertion::Stroke, 0, false, false, true},
+     100, 100, nullptr, true, EKindInsertion::Stroke, 0, false, false, true, false, EKindPath::Box},
     {"CWebLogo", CWebLogo::ToolId, EKindGroup::Drawing, 2, 5, wxTRANSLATE("Logo"), nullptr, "toolbox_logo_png", 350, 50,
      nullptr, true, EKindInsertion::Box},
     {"CDrawPolygon", CDrawPolygon::PolygonToolId, EKindGroup::Drawing, 3, 6, wxTRANSLATE("Polygon"), nullptr,

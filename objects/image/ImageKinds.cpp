@@ -2,6 +2,7 @@
 // caption image.
 #include "objects/KindDescriptor.h"
 #include "objects/KindFamilies.h"
+#include "objects/image/WebRollOver.h"
 
 #include <wx/translation.h>
 
@@ -9,6 +10,13 @@
 
 namespace
 {
+// The second picture is the one shown under the pointer.
+void ExampleRollOver(CBriselObject* object, const std::vector<wxString>& pictures)
+{
+    if (auto* rollover = wxDynamicCast(object, CWebRollOver); rollover && pictures.size() > 1)
+        rollover->m_strHoverImage = pictures[1];
+}
+
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
@@ -16,10 +24,14 @@ const CKindDescriptor kKinds[] = {
      100, 100, nullptr, true, EKindInsertion::Box},
     {"CWebImageMap", 16041, EKindGroup::Images, 2, 2, wxTRANSLATE("Image Map"), nullptr, "toolbox_imagemap_png", 100,
      100, nullptr, true, EKindInsertion::Box},
+    // The pointer over it shows its second picture, by its style sheet alone.
     {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
-     100, 100, nullptr, true, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
+     EKindAction::None, ExampleRollOver},
+    // The pointer over it shows its caption.
     {"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
-     "toolbox_rollovertext_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_rollovertext_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
+     EKindAction::Hover},
 };
 } // namespace
 

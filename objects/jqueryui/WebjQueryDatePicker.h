@@ -147,6 +147,9 @@ public:
     // ---- Overrides of CBriselObject ----------------------------------------
     wxString GetName() override;
     int GetImageIndex() override;
+    // The calendar's element draws no border of its own (the theme's widget
+    // inside it does): the wrapper is the whole box.
+    int GetBoxBorderWidth() override { return 0; }
     void IncludeResource(wxArrayString& files) override;
     bool IncludeTheme() override;
     bool HasEvents() override;

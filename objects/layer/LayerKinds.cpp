@@ -23,10 +23,12 @@ void SetUpPageHeader(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem
 const CKindDescriptor kKinds[] = {
     {"CWebLayer", 16043, EKindGroup::Advanced, 5, 5, wxTRANSLATE("Layer"), nullptr, "toolbox_layer_png", 200, 200,
      nullptr, true, EKindInsertion::Box},
+    // The page header and footer span the window's width at its top and
+    // its bottom, whatever the page's layout: their box is the window's.
     {"CWebPageHeader", 16104, EKindGroup::Advanced, 8, 7, wxTRANSLATE("Page Header"), nullptr,
-     "toolbox_pageheader_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box},
+     "toolbox_pageheader_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
     {"CWebPageFooter", 16105, EKindGroup::Advanced, 9, 8, wxTRANSLATE("Page Footer"), nullptr,
-     "toolbox_pagefooter_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box},
+     "toolbox_pagefooter_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
     {"CWebFloatingText", 16107, EKindGroup::Advanced, 15, 15, wxTRANSLATE("Wrapping Text"), nullptr,
      "toolbox_wrappingtext_png", 100, 100, nullptr, true, EKindInsertion::Box},
 };

@@ -551,7 +551,11 @@ wxString CWebLayer::GetBreakPointCSS(int width, int /*height*/, int maxWidth, in
         wxString rule;
         if (UsesRelativeHorizontalPosition() && Percent(state.x, breakpoint->m_nPageWidth, percent))
             rule << wxS("   left: ") << percent << wxS("%;") << kLineEnd;
-        if (m_bRelativeHorizontalSizing && Percent(state.width, breakpoint->m_nPageWidth, percent))
+        // A page header or footer spans the page at every width: its width
+        // stays the whole page's, whatever its state kept from the page's
+        // own layout.
+        const bool spansPage = (GetPageRoles() & RoleHeaderOrFooter) != 0;
+        if (m_bRelativeHorizontalSizing && !spansPage && Percent(state.width, breakpoint->m_nPageWidth, percent))
             rule << wxS("   width: ") << percent << wxS("%;") << kLineEnd;
         if (!rule.empty())
             css << wxS("#") << EscapeCSSIdentifier(m_strID) << kLineEnd << wxS("{") << kLineEnd << rule << wxS("}") << kLineEnd;

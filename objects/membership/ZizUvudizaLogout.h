@@ -25,6 +25,8 @@ public:
 
     wxString GetName() override;
     int GetImageIndex() override;
+    // The button draws its border inside its own size: the wrapper is the whole box.
+    int GetBoxBorderWidth() override { return 0; }
     bool ConvertToForm() override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;

@@ -28,8 +28,9 @@ const CKindDescriptor kKinds[] = {
      nullptr, true, EKindInsertion::Box},
     {"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
      "toolbox_script_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    // The timer is script only: no box.
     {"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
-     "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box},
+     "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
 };
 } // namespace
 

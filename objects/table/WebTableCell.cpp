@@ -328,8 +328,10 @@ void CWebTableCell::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)
     CPageBuffer written;
     CWebText::WriteHTMLCode(written, true);
     wxString text = written.ToString();
-    // An empty text (the writer ends it with a line break) is a blank cell.
-    if (text.empty() || text == wxS(" ") || text.find_first_not_of(wxS(" \r\n")) == wxString::npos)
+    // An empty text (the writer ends it with a line break) is a blank cell,
+    // and so is a text of empty paragraphs only (a blank cell read back
+    // from its record has one), which the writer gives a box of its own.
+    if (text.empty() || text == wxS(" ") || text.find_first_not_of(wxS(" \r\n")) == wxString::npos || HoldsNothing())
         text = wxS("&nbsp;");
     text = KeepSpaceRuns(text);
     ReplaceFileLinks(text, false);

@@ -198,6 +198,10 @@ public:
     void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
     // The plain text, paragraphs separated by line breaks.
     wxString GetText();
+    // Whether the text holds nothing: no paragraph, or paragraphs of empty
+    // runs only (no character, picture or field). A new text has no
+    // paragraph; read back from its record it has an empty one.
+    bool HoldsNothing();
 
     // ---- Members -------------------------------------------------------------
 

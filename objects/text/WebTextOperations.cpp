@@ -747,3 +747,19 @@ wxString CWebText::GetText()
 {
     return ReadBuffer().GetText();
 }
+
+bool CWebText::HoldsNothing()
+{
+    const wxRichTextBuffer& buffer = ReadBuffer();
+    for (wxRichTextObjectList::compatibility_iterator paragraph = buffer.GetChildren().GetFirst(); paragraph;
+         paragraph = paragraph->GetNext())
+    {
+        const auto* box = wxDynamicCast(paragraph->GetData(), wxRichTextCompositeObject);
+        if (!box)
+            return false;
+        for (wxRichTextObjectList::compatibility_iterator run = box->GetChildren().GetFirst(); run; run = run->GetNext())
+            if (!run->GetData()->IsEmpty())
+                return false;
+    }
+    return true;
+}

@@ -9,6 +9,7 @@
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "TestPaths.h"
+#include "common/PhpServer.h"
 #include "common/SiteCheck.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 
@@ -39,17 +40,11 @@
 #include <wx/msgdlg.h>
 #include <wx/socket.h>
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
 using namespace sitecheck;
+using phpserver::CPhpServer;
 
 namespace
 {
@@ -78,81 +73,6 @@ std::vector<SShipped> LibraryTemplates()
     }
     return found;
 }
-
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-    {
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
-}
-
-bool Accepts(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
-}
-
-// `php -S` serving a folder on loopback while it lives; mails go to a file,
-// the server's own messages to another.
-class CPhpServer
-{
-public:
-    CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log) : m_nPort(FreePort())
-    {
-        const std::string sendmail = "sendmail_path=cat >> " + processortest::Quoted(outbox);
-        const std::string address = wxString::Format("127.0.0.1:%d", m_nPort).utf8_string();
-        const std::string root = folder.utf8_string();
-        const std::string logFile = log.utf8_string();
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            if (chdir(root.c_str()) != 0)
-                _exit(127);
-            const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (out >= 0)
-            {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            execlp("php", "php", "-n", "-d", sendmail.c_str(), "-S", address.c_str(), "-t", root.c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        for (int i = 0; i < 250 && m_pid > 0 && !Accepts(m_nPort); ++i)
-            usleep(20000);
-    }
-    ~CPhpServer()
-    {
-        if (m_pid > 0)
-        {
-            kill(m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-        }
-    }
-    bool IsOk() const { return m_pid > 0 && Accepts(m_nPort); }
-    wxString Url(const wxString& page) const { return wxString::Format("http://127.0.0.1:%d/", m_nPort) + page; }
-
-private:
-    int m_nPort;
-    pid_t m_pid = -1;
-};
 
 // A left click in the middle of a thumbnail.
 void ClickThumbnail(wxThumbnailCtrl* grid, int index)

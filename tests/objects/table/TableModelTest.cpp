@@ -439,3 +439,28 @@ TEST(TableModel, WalksOverCellsForAssetsAndLinks)
     EXPECT_EQ(table->GetAssetCount(), 3);
     EXPECT_EQ(table->GetAssetFileName(0), "/tmp/t.png");
 }
+
+// A blank cell stays blank through its record, as it does through a copy
+// (the clipboard and the project carry the record): it publishes as a blank
+// cell, with no text box of the toolkit's default font.
+TEST(TableRecord, BlankCellsReadBackBlank)
+{
+    CTablePage page;
+    CWebTable* table = page.AddTable(2, 1);
+    table->GetCell(1, 0)->SetInitialText("Filled", &page.doc, page.item);
+    const wxString blank = table->GetCell(0, 0)->GetHTMLCode(false);
+    const wxString filled = table->GetCell(1, 0)->GetHTMLCode(false);
+    ASSERT_EQ(blank, "&nbsp;");
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(*table);
+    for (CBriselDoc* doc : {&page.doc, static_cast<CBriselDoc*>(nullptr)})
+    {
+        SCOPED_TRACE(doc ? "read into the project" : "read from the clipboard");
+        CWebTable loaded;
+        loaded.m_pDoc = doc;
+        loaded.m_pPageItem = doc ? page.item : nullptr;
+        ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+        EXPECT_EQ(loaded.GetCell(0, 0)->GetHTMLCode(false), blank);
+        EXPECT_EQ(loaded.GetCell(1, 0)->GetHTMLCode(false), filled);
+        EXPECT_TRUE(testutil::StoreRecord(loaded) == bytes) << "the record read back is written unchanged";
+    }
+}

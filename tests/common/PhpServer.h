@@ -1,0 +1,114 @@
+// `php -S` serving a folder on 127.0.0.1 while it lives, for the tests that
+// load published PHP pages as a web server hands them out: mails go to a
+// file, the server's own messages to another. The server runs in a process
+// group of its own, which ends whole with the object, also when the test
+// fails.
+#pragma once
+
+#include <wx/string.h>
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace phpserver
+{
+// A port of 127.0.0.1 that nothing listens on now.
+inline int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    int port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+    {
+        socklen_t length = sizeof address;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port = ntohs(address.sin_port);
+    }
+    close(fd);
+    return port;
+}
+
+// Whether something accepts connections on the port of 127.0.0.1.
+inline bool Accepts(int port)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(fd);
+    return ok;
+}
+
+// A text as one word of the shell.
+inline std::string ShellQuoted(const wxString& text)
+{
+    std::string quoted = "'";
+    for (char c : std::string(text.utf8_str()))
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+class CPhpServer
+{
+public:
+    CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log) : m_nPort(FreePort())
+    {
+        const std::string sendmail = "sendmail_path=cat >> " + ShellQuoted(outbox);
+        const std::string address = wxString::Format("127.0.0.1:%d", m_nPort).utf8_string();
+        const std::string root = folder.utf8_string();
+        const std::string logFile = log.utf8_string();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            setpgid(0, 0);
+            if (chdir(root.c_str()) != 0)
+                _exit(127);
+            const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (out >= 0)
+            {
+                dup2(out, 1);
+                dup2(out, 2);
+            }
+            execlp("php", "php", "-n", "-d", sendmail.c_str(), "-S", address.c_str(), "-t", root.c_str(),
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (m_pid > 0)
+            setpgid(m_pid, m_pid);
+        for (int i = 0; i < 250 && m_pid > 0 && !Accepts(m_nPort); ++i)
+            usleep(20000);
+    }
+    ~CPhpServer()
+    {
+        if (m_pid > 0)
+        {
+            kill(-m_pid, SIGTERM);
+            int status = 0;
+            waitpid(m_pid, &status, 0);
+            kill(-m_pid, SIGKILL);
+        }
+    }
+    CPhpServer(const CPhpServer&) = delete;
+    CPhpServer& operator=(const CPhpServer&) = delete;
+    bool IsOk() const { return m_pid > 0 && Accepts(m_nPort); }
+    int Port() const { return m_nPort; }
+    wxString Url(const wxString& page = wxString()) const
+    {
+        return wxString::Format("http://127.0.0.1:%d/", m_nPort) + page;
+    }
+
+private:
+    int m_nPort;
+    pid_t m_pid = -1;
+};
+} // namespace phpserver
