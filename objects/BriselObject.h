@@ -235,6 +235,11 @@ public:
     // breakpoint's size the wrapper by this one rule, so that the element
     // fills the designed box in each.
     wxSize GetContentSize(const wxRect& box);
+    // The width and height a breakpoint's rule gives the published element
+    // for the object covering box there: the wrapper's (GetContentSize),
+    // unless the kind sizes its element itself, less the border and padding
+    // its own rules draw inside the box, as on the page.
+    virtual wxSize GetLayoutElementSize(const wxRect& box) { return GetContentSize(box); }
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
     // Adds the names of the generated pictures the object is published with
@@ -290,6 +295,11 @@ public:
     // Called after the object took a breakpoint's state (-1, 0 for the default layout).
     virtual void LoadBreakpointData(int maxWidth, int orientation);
     virtual bool IsResponsive();
+    // Whether a breakpoint's rule gives the object the width and height it
+    // has in that layout: a responsive object's does, and so does that of a
+    // kind whose whole box follows the size the canvas shows it at there,
+    // though it takes no share of a stretched container's size.
+    virtual bool TakesLayoutSize() { return IsResponsive(); }
     // Extra CSS at a breakpoint, written after the object's media-query rule.
     virtual wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation);
 

@@ -55,7 +55,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         return;
 
     // Which of left, top, width, height and display the rule sets.
-    bool width = object->IsResponsive();
+    bool width = object->TakesLayoutSize();
     bool height = width;
     bool left = true;
     bool top = true;
@@ -252,7 +252,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
 
     // The declared size is the wrapper's, by the rule of the page's own
     // layout, so that the element fills the same box at every width.
-    const wxSize inner = object->GetContentSize(rect);
+    const wxSize inner = object->GetLayoutElementSize(rect);
     const int innerWidth = inner.GetWidth();
     const int innerHeight = inner.GetHeight();
 
