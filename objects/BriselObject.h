@@ -235,10 +235,11 @@ public:
     // breakpoint's size the wrapper by this one rule, so that the element
     // fills the designed box in each.
     wxSize GetContentSize(const wxRect& box);
-    // The width and height a breakpoint's rule gives the published element
-    // for the object covering box there: the wrapper's (GetContentSize),
-    // unless the kind sizes its element itself, less the border and padding
-    // its own rules draw inside the box, as on the page.
+    // The width and height the page's layout and a breakpoint's rule give
+    // the object's outermost element for the object covering box: the
+    // wrapper's (GetContentSize), unless the kind sizes that element itself
+    // (less the border and padding its own rules draw inside the box) or its
+    // wrapper holds paddings of the kind's own element.
     virtual wxSize GetLayoutElementSize(const wxRect& box) { return GetContentSize(box); }
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();

@@ -12,6 +12,7 @@
 #include "app/BriselApp.h"
 #include "model/BreakPoint.h"
 #include "objects/KindRegistry.h"
+#include "objects/form/WebButton.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,34 @@ namespace
 struct SKindCase
 {
     const char* className;
+    int toolId; // the tool that makes it, where the class has several; else 0
     bool wrapped; // the outermost element is the "bz_" wrapper
     wxRect desktop;
     wxRect narrow;
 };
 
 const SKindCase kCases[] = {
-    {"CWebCarousel", true, wxRect(20, 30, 600, 300), wxRect(10, 40, 460, 230)},
-    {"CWebMenuBar", true, wxRect(20, 30, 930, 24), wxRect(10, 40, 460, 24)},
-    {"CWebMegaMenu", true, wxRect(20, 30, 930, 40), wxRect(10, 40, 460, 40)},
-    {"CWebCssMenu", true, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 30)},
-    {"CWebTextMenu", false, wxRect(20, 30, 600, 20), wxRect(10, 40, 460, 20)},
-    {"CWebTabMenu", true, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 30)},
-    {"CWebNewsViewer", false, wxRect(20, 30, 600, 100), wxRect(10, 40, 460, 120)},
-    {"CWebjQueryTabs", false, wxRect(20, 30, 600, 300), wxRect(10, 40, 460, 250)},
-    {"CWebjQueryProgressbar", false, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 24)},
+    {"CWebCarousel", 0, true, wxRect(20, 30, 600, 300), wxRect(10, 40, 460, 230)},
+    {"CWebMenuBar", 0, true, wxRect(20, 30, 930, 24), wxRect(10, 40, 460, 24)},
+    {"CWebMegaMenu", 0, true, wxRect(20, 30, 930, 40), wxRect(10, 40, 460, 40)},
+    {"CWebCssMenu", 0, true, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 30)},
+    {"CWebTextMenu", 0, false, wxRect(20, 30, 600, 20), wxRect(10, 40, 460, 20)},
+    {"CWebTabMenu", 0, true, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 30)},
+    {"CWebNewsViewer", 0, false, wxRect(20, 30, 600, 100), wxRect(10, 40, 460, 120)},
+    {"CWebjQueryTabs", 0, false, wxRect(20, 30, 600, 300), wxRect(10, 40, 460, 250)},
+    {"CWebjQueryProgressbar", 0, false, wxRect(20, 30, 600, 30), wxRect(10, 40, 460, 24)},
+    {"CWebButton", CWebButton::CheckboxToolId, false, wxRect(20, 30, 20, 20), wxRect(10, 40, 20, 20)},
+    {"CWebButton", CWebButton::RadioToolId, false, wxRect(20, 30, 20, 20), wxRect(10, 40, 20, 20)},
+    {"CWebNavigationBar", 0, false, wxRect(20, 30, 124, 132), wxRect(10, 40, 124, 132)},
+    {"CWebjQueryMenu", 0, true, wxRect(20, 30, 220, 150), wxRect(10, 40, 200, 150)},
+    {"CWebGoMenu", 0, true, wxRect(20, 30, 170, 25), wxRect(10, 40, 160, 25)},
+    {"CZizUvudizaAdmin", 0, false, wxRect(20, 30, 600, 200), wxRect(10, 40, 460, 200)},
 };
+
+wxString PageName(const SKindCase& c)
+{
+    return wxString::FromUTF8(c.className).Lower() + (c.toolId ? wxString::Format("%d", c.toolId) : wxString());
+}
 
 // The themes the jQuery UI kinds link, in a data folder of the test's own.
 struct CThemes
@@ -93,10 +106,11 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
         CBriselDoc& doc = *docs.back();
         doc.m_arrStyles.DoEmpty();
         doc.m_arrHyperLinkStyles.DoEmpty();
-        const wxString page = wxString::FromUTF8(c.className).Lower();
+        const wxString page = PageName(c);
         CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, page, 1);
         item->m_Page.m_bCenterInBrowser = false;
-        const CKindDescriptor* kind = CKindRegistry::FindByClassName(c.className);
+        const CKindDescriptor* kind =
+            c.toolId ? CKindRegistry::FindByToolId(c.toolId) : CKindRegistry::FindByClassName(c.className);
         ASSERT_TRUE(kind && CKindRegistry::GetClass(*kind));
         CBriselObject* object = dynamic_cast<CBriselObject*>(CKindRegistry::GetClass(*kind)->CreateObject());
         ASSERT_TRUE(object);
@@ -132,7 +146,7 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
     {
         const SKindCase& c = kCases[i];
         SCOPED_TRACE(c.className);
-        const wxString page = wxString::FromUTF8(c.className).Lower() + ".html";
+        const wxString page = PageName(c) + ".html";
         for (int width : {1280, 480})
         {
             const CPageReport* report = check.Find(page, width);
