@@ -12,7 +12,9 @@
 #include "app/BriselApp.h"
 #include "model/BreakPoint.h"
 #include "objects/KindRegistry.h"
+#include "objects/carousel/WebCarousel.h"
 #include "objects/form/WebButton.h"
+#include "objects/layer/WebLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,10 @@ struct SKindCase
     bool wrapped; // the outermost element is the "bz_" wrapper
     wxRect desktop;
     wxRect narrow;
+    // The part of the box the canvas draws the element at, where it is not
+    // the whole box (a slider's track in the middle of its handle's height).
+    wxRect desktopPart = wxRect();
+    wxRect narrowPart = wxRect();
 };
 
 const SKindCase kCases[] = {
@@ -49,6 +55,9 @@ const SKindCase kCases[] = {
     {"CWebjQueryMenu", 0, true, wxRect(20, 30, 220, 150), wxRect(10, 40, 200, 150)},
     {"CWebGoMenu", 0, true, wxRect(20, 30, 170, 25), wxRect(10, 40, 160, 25)},
     {"CZizUvudizaAdmin", 0, false, wxRect(20, 30, 600, 200), wxRect(10, 40, 460, 200)},
+    // A track of 14 pixels and a border of one in a handle of 20.
+    {"CWebjQuerySlider", 0, false, wxRect(20, 30, 600, 20), wxRect(10, 40, 460, 20), wxRect(20, 32, 600, 16),
+     wxRect(10, 42, 460, 16)},
 };
 
 wxString PageName(const SKindCase& c)
@@ -99,6 +108,16 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
     std::vector<CPageRequest> requests;
     std::vector<std::unique_ptr<CBriselDoc>> docs;
     std::vector<wxString> ids;
+    // Objects inside a kind's box, each moved with it in the narrow layout:
+    // the page, the element and its two rectangles.
+    struct SInner
+    {
+        wxString page;
+        wxString id;
+        wxRect desktop;
+        wxRect narrow;
+    };
+    std::vector<SInner> inner;
     for (const SKindCase& c : kCases)
     {
         SCOPED_TRACE(c.className);
@@ -127,6 +146,29 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
         narrow.m_nPageWidth = 480;
         narrow.m_nPageHeight = 600;
         narrow.AddObject(object->m_nObjectID, true, c.narrow);
+        if (CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel))
+        {
+            // A layer on each of two panels, where the canvas keeps it when
+            // the carousel moves.
+            carousel->m_nPageCount = 2;
+            for (int panel = 0; panel < 2; ++panel)
+            {
+                const wxRect at(c.desktop.x + 40 + 30 * panel, c.desktop.y + 60, 120, 80);
+                CWebLayer* child = new CWebLayer(at);
+                doc.Add(item, child);
+                child->m_strID = wxString::Format("Slide%d", panel + 1);
+                child->m_nFillType = FillSolid;
+                child->m_colFill = panel == 0 ? *wxRED : *wxBLUE;
+                child->m_nContainerID = carousel->m_nObjectID;
+                carousel->SelectPage(panel);
+                carousel->AddObject(child->m_nObjectID);
+                const wxRect moved(at.x + c.narrow.x - c.desktop.x, at.y + c.narrow.y - c.desktop.y, 120, 80);
+                narrow.AddObject(child->m_nObjectID, true, moved);
+                if (panel == 0)
+                    inner.push_back({page + ".html", child->m_strID, at, moved});
+            }
+            carousel->SelectPage(0);
+        }
         layouts.m_arrBreakPoints.Add(narrow);
         doc.GeneratePage(nullptr, item, true, 0, out.Path(), false);
         EXPECT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(doc.m_arrGenerationErrors, '\n');
@@ -136,6 +178,9 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
         for (int width : {1280, 480})
         {
             CPageRequest request{page + ".html", {id}};
+            for (const SInner& in : inner)
+                if (in.page == page + ".html")
+                    request.m_arrElementIds.push_back(in.id);
             request.m_nWindowWidth = width;
             requests.push_back(request);
         }
@@ -152,8 +197,16 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
             const CPageReport* report = check.Find(page, width);
             ASSERT_TRUE(report);
             EXPECT_TRUE(PageIsClean(*report));
-            EXPECT_TRUE(Covers(*report, ids[i], width == 480 ? c.narrow : c.desktop));
+            const wxRect part = width == 480 ? c.narrowPart : c.desktopPart;
+            EXPECT_TRUE(Covers(*report, ids[i], !part.IsEmpty() ? part : width == 480 ? c.narrow : c.desktop));
             EXPECT_LE(report->m_dPageWidth, width) << "the page scrolls sideways";
+            for (const SInner& in : inner)
+            {
+                if (in.page == page)
+                {
+                    EXPECT_TRUE(Covers(*report, in.id, width == 480 ? in.narrow : in.desktop));
+                }
+            }
         }
     }
 }
