@@ -269,7 +269,7 @@ wxRect CHtmlGenerator::GetContentRect(CBriselObject* object)
 {
     wxRect rect = object->GetRealRect();
     NormalizeRect(rect);
-    rect.SetSize(object->GetContentSize(rect));
+    rect.SetSize(object->GetLayoutElementSize(rect));
     return rect;
 }
 

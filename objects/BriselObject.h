@@ -239,6 +239,16 @@ public:
     // breakpoint's size the wrapper by this one rule, so that the element
     // fills the designed box in each.
     wxSize GetContentSize(const wxRect& box);
+    // The width and height the page's layout and a breakpoint's rule give
+    // the object's outermost element for the object covering box: the
+    // wrapper's (GetContentSize), unless the kind sizes that element itself
+    // (less the border and padding its own rules draw inside the box) or its
+    // wrapper holds paddings of the kind's own element.
+    virtual wxSize GetLayoutElementSize(const wxRect& box) { return GetContentSize(box); }
+    // Where that element stands in the object covering box, from the box's
+    // top left corner: at the corner, unless the kind draws a part of the
+    // box only (a slider's track between the handle's ends).
+    virtual wxPoint GetLayoutElementOffset(const wxRect& /*box*/) { return wxPoint(0, 0); }
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
     // Adds the names of the generated pictures the object is published with
@@ -312,6 +322,11 @@ public:
     // Called after the object took a breakpoint's state (-1, 0 for the default layout).
     virtual void LoadBreakpointData(int maxWidth, int orientation);
     virtual bool IsResponsive();
+    // Whether a breakpoint's rule gives the object the width and height it
+    // has in that layout: a responsive object's does, and so does that of a
+    // kind whose whole box follows the size the canvas shows it at there,
+    // though it takes no share of a stretched container's size.
+    virtual bool TakesLayoutSize() { return IsResponsive(); }
     // Extra CSS at a breakpoint, written after the object's media-query rule.
     virtual wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation);
 

@@ -16,6 +16,7 @@
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/table/WebTable.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace
@@ -55,7 +56,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         return;
 
     // Which of left, top, width, height and display the rule sets.
-    bool width = object->IsResponsive();
+    bool width = object->TakesLayoutSize();
     bool height = width;
     bool left = true;
     bool top = true;
@@ -245,6 +246,9 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         }
     }
 
+    const wxPoint offset = object->GetLayoutElementOffset(rect);
+    rect.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.x) + offset.x, INT_MIN, INT_MAX));
+    rect.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.y) + offset.y, INT_MIN, INT_MAX));
     if (left)
         css += SizeDeclaration(L"left", rect.x, percent, referenceWidth, important);
     if (top)
@@ -252,7 +256,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
 
     // The declared size is the wrapper's, by the rule of the page's own
     // layout, so that the element fills the same box at every width.
-    const wxSize inner = object->GetContentSize(rect);
+    const wxSize inner = object->GetLayoutElementSize(rect);
     const int innerWidth = inner.GetWidth();
     const int innerHeight = inner.GetHeight();
 

@@ -26,6 +26,7 @@
 #include <wx/filename.h>
 #include <wx/richtext/richtextbuffer.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -44,14 +45,16 @@ enum
 const int kNarrowWidth = 480;
 const int kPageWidth = 960;
 
-// The master page's frame around the content, in each layout.
-const wxRect kBanner[LayoutCount] = {wxRect(0, 0, 960, 120), wxRect(0, 0, 480, 90)};
-const wxRect kSiteName[LayoutCount] = {wxRect(30, 20, 620, 52), wxRect(15, 10, 450, 42)};
-const wxRect kTagline[LayoutCount] = {wxRect(30, 74, 620, 30), wxRect(15, 54, 450, 30)};
-const wxRect kNavigation[LayoutCount] = {wxRect(0, 120, 960, 40), wxRect(0, 90, 480, 70)};
-const wxRect kContent[LayoutCount] = {wxRect(0, 160, 960, 560), wxRect(0, 160, 480, 1000)};
-const wxRect kFooter[LayoutCount] = {wxRect(0, 740, 960, 60), wxRect(0, 1180, 480, 80)};
-const wxSize kMasterSize[LayoutCount] = {wxSize(960, 800), wxSize(480, 1260)};
+// The master page's frame around the content, in each layout. Every
+// picture keeps its shape in both: the banner is half as high in half the
+// width, the site's name and the tagline closer together on it.
+const wxRect kBanner[LayoutCount] = {wxRect(0, 0, 960, 120), wxRect(0, 0, 480, 60)};
+const wxRect kSiteName[LayoutCount] = {wxRect(30, 20, 620, 52), wxRect(15, 2, 450, 38)};
+const wxRect kTagline[LayoutCount] = {wxRect(30, 74, 620, 30), wxRect(15, 38, 450, 20)};
+const wxRect kNavigation[LayoutCount] = {wxRect(0, 120, 960, 40), wxRect(0, 60, 480, 70)};
+const wxRect kContent[LayoutCount] = {wxRect(0, 160, 960, 560), wxRect(0, 130, 480, 1000)};
+const wxRect kFooter[LayoutCount] = {wxRect(0, 740, 960, 60), wxRect(0, 1150, 480, 80)};
+const wxSize kMasterSize[LayoutCount] = {wxSize(960, 800), wxSize(480, 1230)};
 
 enum class ELayout
 {
@@ -414,12 +417,24 @@ CWebText* CSiteBuilder::AddText(CBriselPageItem* item, const wxString& id, const
 CWebImage* CSiteBuilder::AddPicture(CBriselPageItem* item, const wxString& id, const wxRect rect[LayoutCount],
                                     EPicture kind, int variant, const wxString& alternate, wxString& error)
 {
+    // Drawn once, at the desktop size: every layout shows it in its shape.
+    const long long shaped = (2LL * rect[Narrow].width * rect[Desktop].height + rect[Desktop].width) /
+                             (2LL * rect[Desktop].width);
+    if (std::llabs(shaped - rect[Narrow].height) > 1)
+    {
+        error = wxString::Format("the picture %s is %d x %d on the desktop but %d x %d at %d pixels", id,
+                                 rect[Desktop].width, rect[Desktop].height, rect[Narrow].width, rect[Narrow].height,
+                                 kNarrowWidth);
+        return nullptr;
+    }
     const wxImage picture = DrawPicture(kind, m_site.palette, rect[Desktop].width, rect[Desktop].height, variant);
     wxImage jpeg = picture;
     jpeg.SetOption(wxIMAGE_OPTION_QUALITY, 88);
     if (jpeg.HasAlpha())
         jpeg.ClearAlpha();
-    const wxString path = wxFileName(m_pictureFolder, wxString::Format("%s.jpg", id.Lower())).GetFullPath();
+    // Named after its page too: pictures of one id on several pages differ.
+    const wxString path =
+        wxFileName(m_pictureFolder, wxString::Format("%s-%s.jpg", item->m_strName.Lower(), id.Lower())).GetFullPath();
     if (!jpeg.SaveFile(path, wxBITMAP_TYPE_JPEG))
     {
         error = "cannot write the picture " + path;
@@ -601,10 +616,10 @@ bool CSiteBuilder::Build(wxString& error)
         {
         case ELayout::Home:
         {
-            const wxRect hero[] = {wxRect(0, 0, 960, 300), wxRect(0, 0, 480, 180)};
-            const wxRect heading[] = {wxRect(40, 320, 880, 44), wxRect(20, 195, 440, 80)};
-            const wxRect body[] = {wxRect(40, 376, 560, 170), wxRect(20, 285, 440, 300)};
-            const wxRect side[] = {wxRect(640, 376, 280, 160), wxRect(20, 600, 440, 260)};
+            const wxRect hero[] = {wxRect(0, 0, 960, 300), wxRect(0, 0, 480, 150)};
+            const wxRect heading[] = {wxRect(40, 320, 880, 44), wxRect(20, 165, 440, 80)};
+            const wxRect body[] = {wxRect(40, 376, 560, 170), wxRect(20, 255, 440, 300)};
+            const wxRect side[] = {wxRect(640, 376, 280, 160), wxRect(20, 570, 440, 251)};
             if (!AddPicture(item, "Hero", hero, spec.picture, 0, alternate, error))
                 return false;
             AddText(item, "Heading", heading, Paragraphs(spec.heading, ""));
@@ -616,8 +631,8 @@ bool CSiteBuilder::Build(wxString& error)
         case ELayout::Feature:
         {
             const wxRect heading[] = {wxRect(40, 20, 880, 44), wxRect(20, 20, 440, 80)};
-            const wxRect picture[] = {wxRect(40, 90, 400, 300), wxRect(20, 110, 440, 300)};
-            const wxRect body[] = {wxRect(480, 90, 440, 300), wxRect(20, 430, 440, 400)};
+            const wxRect picture[] = {wxRect(40, 90, 400, 300), wxRect(20, 110, 440, 330)};
+            const wxRect body[] = {wxRect(480, 90, 440, 300), wxRect(20, 460, 440, 400)};
             AddText(item, "Heading", heading, Paragraphs(spec.heading, ""));
             if (!AddPicture(item, "Picture", picture, spec.picture, 2, alternate, error))
                 return false;
@@ -630,12 +645,12 @@ bool CSiteBuilder::Build(wxString& error)
             AddText(item, "Heading", heading, Paragraphs(spec.heading, ""));
             for (int n = 0; n < 3; ++n)
             {
-                const wxRect picture[] = {wxRect(40 + 300 * n, 90, 280, 210), wxRect(20, 110 + 245 * n, 440, 230)};
+                const wxRect picture[] = {wxRect(40 + 300 * n, 90, 280, 210), wxRect(90, 110 + 240 * n, 300, 225)};
                 if (!AddPicture(item, wxString::Format("Picture%d", n + 1), picture, n == 1 ? spec.second : spec.picture,
                                 n, wxString::Format("%s, picture %d", alternate, n + 1), error))
                     return false;
             }
-            const wxRect body[] = {wxRect(40, 320, 880, 120), wxRect(20, 845, 440, 140)};
+            const wxRect body[] = {wxRect(40, 320, 880, 120), wxRect(20, 830, 440, 140)};
             AddText(item, "Body", body, Paragraphs("", spec.body));
             break;
         }
@@ -659,7 +674,7 @@ bool CSiteBuilder::Build(wxString& error)
                                 wxString::Format("smartlink://page%05d", m_pageIds["index"]), "TextLink"}});
             const wxRect addressRect[] = {wxRect(500, 150, 420, 170), wxRect(20, 660, 440, 170)};
             AddText(item, "Address", addressRect, address);
-            const wxRect picture[] = {wxRect(500, 340, 420, 180), wxRect(20, 845, 440, 140)};
+            const wxRect picture[] = {wxRect(500, 340, 420, 180), wxRect(65, 845, 350, 150)};
             if (!AddPicture(item, "Picture", picture, spec.picture, 3, alternate, error))
                 return false;
             break;
@@ -668,7 +683,7 @@ bool CSiteBuilder::Build(wxString& error)
         {
             const wxRect heading[] = {wxRect(40, 20, 880, 44), wxRect(20, 20, 440, 80)};
             const wxRect body[] = {wxRect(40, 80, 880, 90), wxRect(20, 110, 440, 150)};
-            const wxRect picture[] = {wxRect(40, 190, 880, 320), wxRect(20, 280, 440, 220)};
+            const wxRect picture[] = {wxRect(40, 190, 880, 320), wxRect(20, 280, 440, 160)};
             AddText(item, "Heading", heading, Paragraphs(spec.heading, ""));
             AddText(item, "Body", body, Paragraphs("", spec.body));
             if (!AddPicture(item, "Picture", picture, spec.picture, 4, alternate, error))

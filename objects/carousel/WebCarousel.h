@@ -70,6 +70,9 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
+    // The breakpoint's rule sizes the wrapper, which the strip's frames fill
+    // (not the element the tabs size inside their theme's border).
+    wxSize GetLayoutElementSize(const wxRect& box) override { return GetContentSize(box); }
     void FreeMemory() override;
     void UpdateFromStyle() override;
     wxPoint GetObjectOffset(int id, int width, int height) override;

@@ -19,6 +19,7 @@
 #include <wx/renderer.h>
 
 #include <algorithm>
+#include <climits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CBriselObject);
 
@@ -100,6 +101,21 @@ void CWebButton::ReplaceText(wxString& find, wxString& replace, bool matchCase, 
     ReplaceWithOptions(m_title, find, replace, wholeWord, matchCase);
 }
 
+wxSize CWebButton::GetLayoutElementSize(const wxRect& box)
+{
+    if (m_buttonKind == PushButton)
+        return CWebFormField::GetLayoutElementSize(box);
+    return BoxLessMargins(box);
+}
+
+wxSize CWebButton::BoxLessMargins(const wxRect& box)
+{
+    const long long width = static_cast<long long>(box.width) - GetMarginLeft() - GetMarginRight();
+    const long long height = static_cast<long long>(box.height) - GetMarginTop() - GetMarginBottom();
+    return wxSize(static_cast<int>(std::clamp<long long>(width, 0, INT_MAX)),
+                  static_cast<int>(std::clamp<long long>(height, 0, INT_MAX)));
+}
+
 bool CWebButton::IsResponsive()
 {
     return m_buttonKind == PushButton;
@@ -174,8 +190,8 @@ void CWebButton::Draw(wxDC* dc)
     wxWindow* window = FieldSupport::RendererWindow(m_pView);
     if (m_buttonKind == Checkbox || m_buttonKind == RadioButton)
     {
-        // The box the page shows: BoxSize at the top left, whatever the theme's size.
-        const wxRect box(rect.GetTopLeft(), wxSize(BoxSize, BoxSize));
+        // The box the page shows: the object's box less its margins.
+        const wxRect box = rect;
         const int flags = m_stateOrType != 0 ? static_cast<int>(wxCONTROL_CHECKED) : 0;
         if (m_buttonKind == Checkbox)
             wxRendererNative::Get().DrawCheckBox(window, *dc, box, flags);
@@ -268,19 +284,11 @@ void CWebButton::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!m_strStyle.empty())
         html << Attribute(wxS("class"), ToSafeAttribute(m_strStyle));
     wxString style = wxS("position:absolute;left:$LEFT$px;top:$TOP$px;");
-    if (m_buttonKind == PushButton)
-    {
-        const int width = std::max(0, m_rect.width - GetMarginLeft() - GetMarginRight());
-        const int height = std::max(0, m_rect.height - GetMarginTop() - GetMarginBottom());
-        style << wxString::Format(wxS("width:%dpx;height:%dpx;"), width, height);
-    }
-    else
-    {
-        // The box as the canvas draws it, without the browser's own margins.
-        style << wxString::Format(wxS("width:%dpx;height:%dpx;"), BoxSize, BoxSize);
-        if (!GetMarginLeft() && !GetMarginTop() && !GetMarginRight() && !GetMarginBottom())
-            style << wxS("margin:0;");
-    }
+    const wxSize size = BoxLessMargins(m_rect);
+    style << wxString::Format(wxS("width:%dpx;height:%dpx;"), size.GetWidth(), size.GetHeight());
+    // The box as the canvas draws it, without the browser's own margins.
+    if (m_buttonKind != PushButton && !GetMarginLeft() && !GetMarginTop() && !GetMarginRight() && !GetMarginBottom())
+        style << wxS("margin:0;");
     if (!m_bVisible)
         style << wxS("visibility:hidden;");
     style << wxS("z-index:$Z_INDEX$;");

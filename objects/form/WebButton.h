@@ -17,9 +17,6 @@ class CWebButton : public CWebFormField
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
 
 public:
-    // The side of a check box's or radio button's box, on the canvas and in the page.
-    static constexpr int BoxSize = 16;
-
     enum Kind
     {
         Checkbox = 0,
@@ -57,6 +54,13 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     bool IsResponsive() override;
+    // A check box's and a radio button's box covers the object's box less
+    // its margins, on the page and at each breakpoint, where it takes the
+    // size the canvas shows it at too.
+    bool TakesLayoutSize() override { return true; }
+    wxSize GetLayoutElementSize(const wxRect& box) override;
+    // The object's box less its margins: every kind's element on the page.
+    wxSize BoxLessMargins(const wxRect& box);
 
     void GetValidation(CFieldValidation& settings) override;
     void SetValidation(const CFieldValidation& settings) override;

@@ -233,21 +233,26 @@ wxString CWebPhotoAlbum::GetIndexPage(int page, const wxArrayString& thumbnails,
     html << wxS("<p class=\"title\">") << Text(m_AlbumTitle) << wxS("</p>\r\n");
     html << wxS("<p class=\"description\">") << Text(m_AlbumDescription) << wxS("</p>\r\n");
     html << wxS("<table>\r\n");
+    // Every row of the page and its menu are as many columns wide as its
+    // first row: a short last row is filled with empty cells.
+    const int filled = std::max(1, std::min(columns, count - page * rows * columns));
     int at = page * rows * columns;
     for (int row = 0; row < rows && at < count; ++row)
     {
         html << wxS("   <tr>\r\n");
-        for (int column = 0; column < columns && at < count; ++column, ++at)
+        int column = 0;
+        for (; column < columns && at < count; ++column, ++at)
         {
             const wxString title = Attribute(ImageEntryField(m_Images[at], 1));
             html << wxS("      <td class=\"thumbnail\"><a href=\"./") << Attribute(EncodeURLPath(pagePrefix))
                  << wxS("_large") << (at + 1) << wxS(".html\"><img src=\"") << Attribute(thumbnails[at])
                  << wxS("\" title=\"") << title << wxS("\" alt=\"") << title << wxS("\"></a></td>\r\n");
         }
+        for (; column < filled; ++column)
+            html << wxS("      <td></td>\r\n");
         html << wxS("   </tr>\r\n");
     }
     // The menu spans the columns this page fills.
-    const int filled = std::max(1, std::min(columns, count - page * rows * columns));
     html << wxS("   <tr>\r\n      <td colspan=\"") << filled << wxS("\"><div class=\"menu\">") << Text(m_LabelPage);
     for (int k = 0; k < pages; ++k)
     {

@@ -186,17 +186,24 @@ void CWebjQueryProgressbar::Draw(wxDC* dc)
 
 // ---- Published element ------------------------------------------------------------
 
+wxSize CWebjQueryProgressbar::GetLayoutElementSize(const wxRect& box)
+{
+    // The theme's content border lies inside the box.
+    const int b = m_content.borderWidth;
+    return wxSize(box.width - 2 * b, box.height - 2 * b);
+}
+
 void CWebjQueryProgressbar::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
-    const int b = m_content.borderWidth;
+    const wxSize size = GetLayoutElementSize(m_rect);
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
         html << m_strBeforeTag;
     html << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;");
     if (!m_bVisible)
         html << wxS("visibility:hidden;");
-    html << wxS("left:$LEFT$px;top:$TOP$px;width:") << ToString(m_rect.width - 2 * b) << wxS("px;height:")
-         << ToString(m_rect.height - 2 * b) << wxS("px;z-index:$Z_INDEX$;");
+    html << wxS("left:$LEFT$px;top:$TOP$px;width:") << ToString(size.GetWidth()) << wxS("px;height:")
+         << ToString(size.GetHeight()) << wxS("px;z-index:$Z_INDEX$;");
     if (!bare)
         html << ToSafeAttribute(m_strCustomStyle);
     html << wxS("\"");

@@ -41,6 +41,7 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    wxSize GetLayoutElementSize(const wxRect& box) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     void FreeMemory() override;

@@ -23,6 +23,7 @@
 #include <wx/dc.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebjQuerySlider, CBriselObject);
@@ -300,11 +301,28 @@ void CWebjQuerySlider::Draw(wxDC* dc)
 
 // ---- Published element ------------------------------------------------------------------
 
+wxSize CWebjQuerySlider::GetLayoutElementSize(const wxRect& box)
+{
+    // The track as the canvas draws it: the slider's size across, the
+    // box's length along, the theme's border round both.
+    const int s = std::max(0, m_nSliderSize);
+    const long long along = static_cast<long long>(IsVertical() ? box.height : box.width) -
+                            2LL * std::max(0, m_content.borderWidth);
+    const int length = static_cast<int>(std::clamp<long long>(along, 0, INT_MAX));
+    return IsVertical() ? wxSize(s, length) : wxSize(length, s);
+}
+
+wxPoint CWebjQuerySlider::GetLayoutElementOffset(const wxRect& /*box*/)
+{
+    // The track in the middle of the handle's height (width when upright).
+    const int t = std::max(0, m_nSliderSize) + 2 * std::max(0, m_content.borderWidth);
+    return IsVertical() ? wxPoint(ShownHandleWidth() / 2 - t / 2, 0) : wxPoint(0, ShownHandleHeight() / 2 - t / 2);
+}
+
 wxRect CWebjQuerySlider::PublishedRect()
 {
-    const int s = m_nSliderSize;
-    wxRect place = IsVertical() ? wxRect(m_rect.x + (ShownHandleWidth() - 2) / 2 - s / 2, m_rect.y, s, m_rect.height)
-                                : wxRect(m_rect.x, m_rect.y + (ShownHandleHeight() - 2) / 2 - s / 2, m_rect.width, s);
+    const wxPoint offset = GetLayoutElementOffset(m_rect);
+    wxRect place(m_rect.GetTopLeft() + offset, GetLayoutElementSize(m_rect));
     if (m_nContainerID != -1 && m_pDoc)
     {
         CBriselObject* container = m_pPageItem ? m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID) : nullptr;
@@ -360,7 +378,8 @@ wxString CWebjQuerySlider::GetCSS()
     {
         css << wxS(".ui-slider-horizontal") << kEnd << wxS("{") << kEnd;
         css << wxS("   height: ") << ToString(s) << wxS("px;") << kEnd;
-        css << wxS("   width: ") << ToString(m_rect.width) << wxS("px;") << kEnd << wxS("}") << kEnd;
+        css << wxS("   width: ") << ToString(GetLayoutElementSize(m_rect).GetWidth()) << wxS("px;") << kEnd << wxS("}")
+            << kEnd;
         css << wxS(".ui-slider-horizontal .ui-slider-handle") << kEnd << wxS("{") << kEnd;
         css << wxS("   top: -") << ToString(hh / 2 - s / 2) << wxS("px;") << kEnd;
         css << wxS("   margin-left: -") << ToString(hw / 2) << wxS("px;") << kEnd << wxS("}") << kEnd;
@@ -368,7 +387,7 @@ wxString CWebjQuerySlider::GetCSS()
     else
     {
         css << wxS(".ui-slider-vertical") << kEnd << wxS("{") << kEnd;
-        css << wxS("   height: ") << ToString(m_rect.height) << wxS("px;") << kEnd;
+        css << wxS("   height: ") << ToString(GetLayoutElementSize(m_rect).GetHeight()) << wxS("px;") << kEnd;
         css << wxS("   width: ") << ToString(s) << wxS("px;") << kEnd << wxS("}") << kEnd;
         css << wxS(".ui-slider-vertical .ui-slider-handle") << kEnd << wxS("{") << kEnd;
         css << wxS("   left: -") << ToString(hw / 2 - s / 2) << wxS("px;") << kEnd;

@@ -62,6 +62,8 @@ public:
     // The element's rectangle in page coordinates, or relative to the form
     // that holds the slider.
     wxRect PublishedRect();
+    wxSize GetLayoutElementSize(const wxRect& box) override;
+    wxPoint GetLayoutElementOffset(const wxRect& box) override;
     // The selector of a "Set value" handler's target.
     wxString TargetSelector(const wxString& target);
 

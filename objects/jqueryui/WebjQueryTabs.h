@@ -110,6 +110,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    wxSize GetLayoutElementSize(const wxRect& box) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     void FreeMemory() override;

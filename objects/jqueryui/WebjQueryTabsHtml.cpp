@@ -13,6 +13,7 @@
 #include "model/EventEx.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -42,6 +43,18 @@ int PanelOfEvent(const wxString& name)
 }
 } // namespace
 
+wxSize CWebjQueryTabs::GetLayoutElementSize(const wxRect& box)
+{
+    // The theme's content border and the widget's paddings lie inside the box.
+    const long long border = m_Theme.content.borderWidth;
+    return wxSize(static_cast<int>(std::clamp<long long>(static_cast<long long>(box.width) - 2 * border -
+                                                             m_nWidgetPaddingLeft - m_nWidgetPaddingRight,
+                                                         INT_MIN, INT_MAX)),
+                  static_cast<int>(std::clamp<long long>(static_cast<long long>(box.height) - 2 * border -
+                                                             m_nWidgetPaddingTop - m_nWidgetPaddingBottom,
+                                                         INT_MIN, INT_MAX)));
+}
+
 void CWebjQueryTabs::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
     if (!IsTabsKind())
@@ -63,10 +76,10 @@ wxString CWebjQueryTabs::GetTabsHTML(bool bare)
     html << wxS("<div id=\"") << name << wxS("\" style=\"position:absolute");
     if (!m_bVisible)
         html << wxS(";visibility:hidden");
-    html << wxS(";left:$LEFT$px;top:$TOP$px;width:")
-         << (m_rect.width - 2 * contentBorder - m_nWidgetPaddingLeft - m_nWidgetPaddingRight);
+    const wxSize size = CWebjQueryTabs::GetLayoutElementSize(m_rect);
+    html << wxS(";left:$LEFT$px;top:$TOP$px;width:") << size.GetWidth();
     if (!m_bCollapsible)
-        html << wxS("px;height:") << (m_rect.height - 2 * contentBorder - m_nWidgetPaddingTop - m_nWidgetPaddingBottom);
+        html << wxS("px;height:") << size.GetHeight();
     html << wxS("px;z-index:$Z_INDEX$;");
     if (!bare)
         html << m_strCustomStyle;

@@ -9,6 +9,8 @@
 #include "objects/BriselObject.h"
 #include "objects/membership/MembershipSettings.h"
 
+#include <algorithm>
+
 class CZizUvudizaAdmin : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaAdmin);
@@ -32,6 +34,8 @@ public:
     wxString GetPublishError() const override { return m_strPublishError; }
     wxString GetPublishWarning() const override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
+    // The frame's own border lies inside the object's box.
+    int GetBoxBorderWidth() override { return std::max(0, m_nFrameBorderWidth); }
     wxString GetCSS() override;
 
     wxFont FormFont() const;

@@ -86,6 +86,9 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     bool IsResponsive() override;
+    // The menu's wrapper is as wide and as high at a breakpoint as the
+    // canvas shows it there; the menu fills its wrapper.
+    bool TakesLayoutSize() override { return true; }
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     void ResizeRectTracker() override;
     void GetGeneratedImageNames(wxArrayString& names) override;

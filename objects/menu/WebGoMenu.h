@@ -50,6 +50,9 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     void WriteHTMLCode(CPageBuffer& out, bool dialog) override;
+    // The list and the button draw their borders inside the wrapper, which
+    // covers the object's box.
+    int GetBoxBorderWidth() override { return 0; }
     wxString GetCSS() override;
 
     // The font of the list and the button.

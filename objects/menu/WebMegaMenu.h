@@ -23,6 +23,9 @@ class CWebMegaMenu : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebMegaMenu);
 
 public:
+    // The menu's wrapper is as wide and as high at a breakpoint as the
+    // canvas shows it there; the menu fills its wrapper.
+    bool TakesLayoutSize() override { return true; }
     // The tool that inserts it.
     static constexpr int ToolId = 16088;
     // The layouts of a button, the decimal value of its URL.

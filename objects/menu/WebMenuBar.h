@@ -35,6 +35,9 @@ class CWebMenuBar : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebMenuBar);
 
 public:
+    // The menu's wrapper is as wide and as high at a breakpoint as the
+    // canvas shows it there; the menu fills its wrapper.
+    bool TakesLayoutSize() override { return true; }
     static constexpr int ToolId = 16035;
     // The theme name of the bar's own style, stored untranslated.
     static const char* const UserDefined;

@@ -142,8 +142,10 @@ void CWebNavigationBar::WriteHTMLCode(CPageBuffer& out, bool listOnly)
     wxString html;
     if (!listOnly)
     {
-        const int width = m_nLayout == 1 ? m_rect.width : m_rect.width + m_nSpace;
-        const int height = m_nLayout == 1 ? m_rect.height + m_nSpace : m_rect.height;
+        // The element covers the object's box; the space after the last
+        // button lies outside it (the list's margin).
+        const int width = m_rect.width;
+        const int height = m_rect.height;
         html << m_strBeforeTag << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute");
         if (!m_bVisible)
             html << wxS(";visibility:hidden");
@@ -195,8 +197,13 @@ wxString CWebNavigationBar::GetCSS()
     auto open = [&](const wxString& suffix) { return N + suffix + kCrLf + wxS("{") + kCrLf; };
     const wxString close = wxS("}") + kCrLf;
     wxString css;
-    css << open(wxS(" ul.navbar")) << wxS("   list-style: none;") << kCrLf << wxS("   margin: 0;") << kCrLf
-        << wxS("   padding: 0;") << kCrLf << GetOpacityCSS(m_nOpacity, false) << close;
+    // A row's last button keeps its space after it within the list, which
+    // reaches that far beyond the element, so that a row holds as many
+    // buttons as the canvas shows in it.
+    css << open(wxS(" ul.navbar")) << wxS("   list-style: none;") << kCrLf
+        << (m_nLayout == 1 || m_nSpace <= 0 ? wxString(wxS("   margin: 0;"))
+                                            : wxS("   margin: 0 -") + ToString(m_nSpace) + wxS("px 0 0;"))
+        << kCrLf << wxS("   padding: 0;") << kCrLf << GetOpacityCSS(m_nOpacity, false) << close;
     css << open(wxS(" ul.navbar li")) << wxS("   height: ") << ToString(H) << wxS("px;") << kCrLf << wxS("   width: ")
         << ToString(W) << wxS("px;") << kCrLf;
     if (m_nLayout == 1)

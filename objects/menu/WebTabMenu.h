@@ -26,6 +26,9 @@ class CWebTabMenu : public CWebNavigationBar
     wxDECLARE_DYNAMIC_CLASS(CWebTabMenu);
 
 public:
+    // The menu's wrapper is as wide and as high at a breakpoint as the
+    // canvas shows it there; the menu fills its wrapper.
+    bool TakesLayoutSize() override { return true; }
     static constexpr int ToolId = 16057;
     // The theme name of the menu drawn in its own colours, stored as it
     // stands in every interface language.

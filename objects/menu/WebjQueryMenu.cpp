@@ -28,6 +28,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -440,6 +441,14 @@ void CWebjQueryMenu::BuildMenuEx(CMenuBarItem* item, wxString& html, bool nested
         html << wxS("</ul>") << kLineEnd;
     }
     html << wxS("</li>") << kLineEnd;
+}
+
+wxSize CWebjQueryMenu::GetLayoutElementSize(const wxRect& box)
+{
+    const wxSize content = GetContentSize(box);
+    const auto clamp = [](long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); };
+    return wxSize(clamp(static_cast<long long>(content.GetWidth()) + GetPaddingLeft() + GetPaddingRight()),
+                  clamp(static_cast<long long>(content.GetHeight()) + GetPaddingTop() + GetPaddingBottom()));
 }
 
 void CWebjQueryMenu::WriteHTMLCode(CPageBuffer& out, bool bare)

@@ -42,6 +42,9 @@ public:
     void ResetUniqueName() override;
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
+    // The paddings are the menu's own, inside its wrapper, which covers the
+    // object's box.
+    wxSize GetLayoutElementSize(const wxRect& box) override;
     wxString GetBeforeStylesHTML() override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;

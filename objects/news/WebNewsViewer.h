@@ -77,6 +77,7 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    wxSize GetLayoutElementSize(const wxRect& box) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
 

@@ -13,6 +13,7 @@
 #include "objects/news/NewsServices.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace
 {
@@ -57,16 +58,23 @@ void CWebNewsViewer::IncludeResource(wxArrayString& files)
 
 // ---- Element -------------------------------------------------------------------
 
-void CWebNewsViewer::WriteHTMLCode(CPageBuffer& out, bool bare)
+wxSize CWebNewsViewer::GetLayoutElementSize(const wxRect& box)
 {
     // The border and the padding of the style rules lie inside the object's
     // rectangle; a border of style none takes no room.
-    const int border = m_nBorderStyle != 0 ? std::max(0, m_nBorderWidth) : 0;
-    const int padding = std::max(0, m_nViewerPadding);
-    const int width =
-        std::max(0, m_rect.width - 2 * border - 2 * padding - GetMarginLeft() - GetMarginRight());
-    const int height =
-        std::max(0, m_rect.height - 2 * border - 2 * padding - GetMarginTop() - GetMarginBottom());
+    const long long border = m_nBorderStyle != 0 ? std::max(0, m_nBorderWidth) : 0;
+    const long long padding = std::max(0, m_nViewerPadding);
+    const long long width = static_cast<long long>(box.width) - 2 * border - 2 * padding - GetMarginLeft() - GetMarginRight();
+    const long long height = static_cast<long long>(box.height) - 2 * border - 2 * padding - GetMarginTop() - GetMarginBottom();
+    return wxSize(static_cast<int>(std::clamp<long long>(width, 0, INT_MAX)),
+                  static_cast<int>(std::clamp<long long>(height, 0, INT_MAX)));
+}
+
+void CWebNewsViewer::WriteHTMLCode(CPageBuffer& out, bool bare)
+{
+    const wxSize size = GetLayoutElementSize(m_rect);
+    const int width = size.GetWidth();
+    const int height = size.GetHeight();
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
         html << m_strBeforeTag;

@@ -24,6 +24,7 @@
 #include "model/GradientColor.h"
 #include "model/PageHelpers.h"
 #include "model/TemplateLibrary.h"
+#include "objects/image/WebImage.h"
 #include "objects/master/WebContentPlaceHolder.h"
 #include "publish/PublishDialogsHandOff.h"
 #include "publish/PublishDlg.h"
@@ -558,6 +559,30 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
         }
         ASSERT_NE(contact, nullptr) << "a contact page with the form processor";
         ASSERT_NE(master, nullptr);
+
+        // Every picture keeps its shape in both layouts.
+        std::vector<CBriselPageItem*> withMaster = pages;
+        withMaster.push_back(master);
+        size_t pictures = 0;
+        for (CBriselPageItem* item : withMaster)
+            for (CBriselObject* object : item->m_Page.m_arrObjects)
+            {
+                auto* image = wxDynamicCast(object, CWebImage);
+                if (!image)
+                    continue;
+                wxImage picture;
+                ASSERT_TRUE(picture.LoadFile(image->m_strFileName)) << image->m_strFileName;
+                ++pictures;
+                for (int layout : {-1, 0})
+                {
+                    const wxRect shown = RectIn(item->m_Page, object, layout);
+                    EXPECT_NEAR(shown.height, double(shown.width) * picture.GetHeight() / picture.GetWidth(), 1.0)
+                        << item->m_strName << " " << image->m_strID << " " << shown.width << " x " << shown.height
+                        << (layout < 0 ? " on the desktop" : " at 480 pixels") << ", drawn "
+                        << picture.GetWidth() << " x " << picture.GetHeight();
+                }
+            }
+        EXPECT_GE(pictures, pages.size());
 
         // The contact page as its server sends it: the form posts there and
         // stores its record.

@@ -445,11 +445,11 @@ TEST_F(DesignerWindow, ACheckBoxIsPublishedAtTheBoxTheCanvasDraws)
         SCOPED_TRACE(field->m_strID);
         ASSERT_TRUE(seen.m_arrPages.front().HasBox(field->m_strID));
         const sitecheck::CElementBox box = seen.m_arrPages.front().m_mapBoxes.at(field->m_strID);
-        // Where and as large as the canvas draws the box: its top left, BoxSize square.
+        // Where and as large as the canvas draws the box: the object's own box.
         EXPECT_NEAR(box.m_dLeft, field->m_rect.x, 0.5);
         EXPECT_NEAR(box.m_dTop, field->m_rect.y, 0.5);
-        EXPECT_NEAR(box.m_dWidth, CWebButton::BoxSize, 0.5);
-        EXPECT_NEAR(box.m_dHeight, CWebButton::BoxSize, 0.5);
+        EXPECT_NEAR(box.m_dWidth, field->m_rect.width, 0.5);
+        EXPECT_NEAR(box.m_dHeight, field->m_rect.height, 0.5);
     }
 }
 

@@ -196,7 +196,7 @@ TEST(FieldOutput, ButtonElementsAndChecks)
     check->m_stateOrType = 1;
     EXPECT_EQ(check->GetHTMLCode(false),
               "<input type=\"checkbox\" id=\"Checkbox1\" name=\"agree\" value=\"on\" checked "
-              "style=\"position:absolute;left:$LEFT$px;top:$TOP$px;width:16px;height:16px;margin:0;"
+              "style=\"position:absolute;left:$LEFT$px;top:$TOP$px;width:20px;height:20px;margin:0;"
               "z-index:$Z_INDEX$;\">");
     CWebButton* push = page.Add(new CWebButton(wxRect(0, 0, 96, 25), 2), 2, "Button1");
     EXPECT_EQ(push->GetHTMLCode(false),

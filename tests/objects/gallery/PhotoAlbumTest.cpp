@@ -4,6 +4,7 @@
 // kept inside their boxes, an empty album's first page, names of two albums
 // of one folder), its texts escaped, and find and replace.
 #include "common/ArchiveTestHelpers.h"
+#include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "core/PageBuffer.h"
 #include "objects/gallery/ImageEntry.h"
@@ -193,4 +194,71 @@ TEST(PhotoAlbum, ReplaceChangesTheAlbumsTextsButNotPageOrIndexOrTitles)
     album.SetAssetFileName(0, file);
     EXPECT_EQ(album.m_Images[0], "/q/b.jpg|Next to me|");
     EXPECT_TRUE(album.m_bAssetsModified);
+}
+
+// Index pages of albums of several sizes and column counts, among them pages
+// whose last row is short: every row of a page is as wide as its first, so
+// that the Nu checker finds nothing to say about their tables.
+TEST(PhotoAlbum, EveryRowOfAnIndexPageIsAsWideAsItsFirst)
+{
+    CGalleryResources resources;
+    testutil::CTempDir project, out;
+    CBriselDoc doc;
+    doc.m_strProjectPath = project.File("site.brs");
+    CBriselPageItem* item = AddPage(doc, nullptr, "index", 1);
+    const wxString picture = WritePicture(project.File("wide.png"), 400, 200);
+    const struct
+    {
+        int pictures;
+        int columns;
+        int rows;
+    } cases[] = {{1, 3, 3}, {2, 3, 3}, {4, 3, 3}, {5, 3, 2}, {10, 3, 3}, {7, 4, 1}, {9, 3, 3}};
+    wxString folder = out.Path();
+    std::vector<wxString> pages;
+    int n = 0;
+    for (const auto& c : cases)
+    {
+        auto* album = new CWebPhotoAlbum(wxRect(10, 20, 600, 500));
+        doc.Add(item, album);
+        album->m_strID = wxString::Format("Album%d", ++n);
+        album->m_Columns = c.columns;
+        album->m_Rows = c.rows;
+        for (int i = 0; i < c.pictures; ++i)
+            album->m_Images.Add(JoinImageEntry(picture, wxString::Format("Picture %d", i + 1), ""));
+        ASSERT_TRUE(album->CopyObjectSpecificFiles(folder, false)) << album->GetPublishError();
+        const int perPage = c.columns * c.rows;
+        for (int page = 0; page * perPage < c.pictures; ++page)
+        {
+            const wxString name = album->GetPagePrefix() + wxString::Format("%d.html", page + 1);
+            ASSERT_TRUE(wxFileExists(out.File(name))) << name;
+            pages.push_back(name);
+            // Each row holds as many cells as the page's first row.
+            const std::string html = ReadText(out.File(name));
+            const int first = std::min(c.columns, c.pictures - page * perPage);
+            size_t at = html.find("<table>");
+            int rows = 0;
+            for (size_t row = html.find("   <tr>", at); row != std::string::npos; row = html.find("   <tr>", row + 1))
+            {
+                const size_t end = html.find("</tr>", row);
+                const std::string cells = html.substr(row, end - row);
+                if (cells.find("colspan") != std::string::npos)
+                {
+                    EXPECT_NE(cells.find(wxString::Format("colspan=\"%d\"", first).utf8_string()), std::string::npos)
+                        << name << cells;
+                    continue;
+                }
+                int count = 0;
+                for (size_t cell = cells.find("<td"); cell != std::string::npos; cell = cells.find("<td", cell + 1))
+                    ++count;
+                EXPECT_EQ(count, first) << name << " row " << rows << ":\n" << cells;
+                ++rows;
+            }
+            EXPECT_GT(rows, 0) << name;
+        }
+    }
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), pages, true);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
+        EXPECT_EQ(message.m_strText.Find("table"), wxNOT_FOUND)
+            << message.m_strFile << ":" << message.m_nLine << ": " << message.m_strText;
 }

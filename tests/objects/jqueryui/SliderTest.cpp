@@ -170,9 +170,11 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
     objecttest::CTestPage page;
     CWebjQuerySlider* slider = page.Add(new CWebjQuerySlider(wxRect(30, 40, 200, 20)), 1);
     slider->m_strID = "jQuerySlider1";
-    EXPECT_EQ(Html(*slider), "<div id=\"jQuerySlider1\" style=\"position:absolute;left:30px;top:42px;width:200px;"
+    // The track as the canvas draws it: its theme's border of one pixel
+    // round it inside the object's length.
+    EXPECT_EQ(Html(*slider), "<div id=\"jQuerySlider1\" style=\"position:absolute;left:30px;top:42px;width:198px;"
                              "height:14px;z-index:$Z_INDEX$;\">\r\n</div>");
-    EXPECT_EQ(slider->GetCSS(), ".ui-slider-horizontal\r\n{\r\n   height: 14px;\r\n   width: 200px;\r\n}\r\n"
+    EXPECT_EQ(slider->GetCSS(), ".ui-slider-horizontal\r\n{\r\n   height: 14px;\r\n   width: 198px;\r\n}\r\n"
                                 ".ui-slider-horizontal .ui-slider-handle\r\n{\r\n   top: -3px;\r\n"
                                 "   margin-left: -10px;\r\n}\r\n"
                                 ".ui-slider .ui-slider-handle\r\n{\r\n   height: 18px;\r\n   width: 18px;\r\n}\r\n");
@@ -188,7 +190,7 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
     slider->m_nRange = 2;
     slider->m_nMin = 50;
     slider->m_nMax = 10;
-    EXPECT_TRUE(Html(*slider).Contains("left:32px;top:40px;width:14px;height:200px;"));
+    EXPECT_TRUE(Html(*slider).Contains("left:32px;top:40px;width:14px;height:198px;"));
     const wxString css = slider->GetCSS();
     EXPECT_TRUE(css.Contains(".ui-slider-vertical .ui-slider-handle\r\n{\r\n   left: -3px;\r\n   margin-left: 0px;\r\n"
                              "   margin-bottom: -10px;\r\n}\r\n"))
@@ -208,7 +210,7 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
     CWebjQuerySlider* inside = page.Add(new CWebjQuerySlider(wxRect(130, 70, 200, 20)), 8, 7);
     inside->m_strID = "S2";
     (void)form;
-    EXPECT_TRUE(Html(*inside).Contains("left:30px;top:22px;width:200px;height:14px;")) << Html(*inside);
+    EXPECT_TRUE(Html(*inside).Contains("left:30px;top:22px;width:198px;height:14px;")) << Html(*inside);
 }
 
 TEST(SliderOutput, SetValueTargetsAndCustomCodeAreBound)

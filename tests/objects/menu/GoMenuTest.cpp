@@ -290,8 +290,9 @@ TEST(GoMenu, APublishedGoMenuOpensTheChosenLinkInItsTarget)
     {
         SCOPED_TRACE(report.m_strPage.utf8_string());
         EXPECT_TRUE(sitecheck::PageIsClean(report));
-        // The wrapper holds the list inside the menu's one-pixel border.
-        EXPECT_TRUE(sitecheck::ElementIsAt(report, "bz_Jump", 20, 80, 248, 23));
+        // The wrapper covers the menu's box; the list and the button draw
+        // their borders inside it.
+        EXPECT_TRUE(sitecheck::ElementIsAt(report, "bz_Jump", 20, 80, 250, 25));
     }
     // Choosing a link in the list without a button opens it at once; with the
     // button (a form member named "submit"), the button opens it.

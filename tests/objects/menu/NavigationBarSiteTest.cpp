@@ -170,8 +170,9 @@ TEST_P(NavigationBarSitePage, EveryAnimationAndLookIsValidLoadsItsPicturesAndSho
                 << image.m_strAddress;
             EXPECT_GT(image.m_nNaturalHeight, 0) << image.m_strAddress;
         }
-        EXPECT_TRUE(sitecheck::ElementIsAt(report, "Bar0", 20, 20, 3 * 100 + 2 * 4 + 4, 30));
-        EXPECT_TRUE(sitecheck::ElementIsAt(report, "Vertical", 20, 340, 100, 3 * 30 + 2 * 4 + 4));
+        // Each bar on its box: the space after a row's last button lies outside it.
+        EXPECT_TRUE(sitecheck::ElementIsAt(report, "Bar0", 20, 20, 3 * 100 + 2 * 4, 30));
+        EXPECT_TRUE(sitecheck::ElementIsAt(report, "Vertical", 20, 340, 100, 3 * 30 + 2 * 4));
     }
 
     // None: the hover picture shows under the pointer; Fade: the normal

@@ -394,7 +394,7 @@ TEST(NavigationBar, WritesTheListAndTheRulesOfEachAnimationAndLayout)
                     "</ul>\r\n");
     const wxString whole = bar->GetHTMLCode(false);
     EXPECT_TRUE(whole.StartsWith("<div id=\"NavigationBar1\" style=\"position:absolute;left:$LEFT$px;top:$TOP$px;"
-                                 "width:104px;height:30px;z-index:$Z_INDEX$;\">\r\n"))
+                                 "width:100px;height:30px;z-index:$Z_INDEX$;\">\r\n"))
         << whole;
     EXPECT_TRUE(whole.EndsWith("</ul>\r\n</div>"));
     EXPECT_EQ(bar->GetDocumentReadyScript(), "") << "no hover difference, no script";
@@ -452,7 +452,11 @@ TEST(NavigationBar, WritesTheListAndTheRulesOfEachAnimationAndLayout)
     EXPECT_TRUE(bar->GetCSS().Contains("   float: left;\r\n   margin: 0px 4px 0px 0px;\r\n"));
     bar->m_nLayout = 1;
     EXPECT_TRUE(bar->GetCSS().Contains("   margin: 0px 0px 4px 0px;\r\n   vertical-align: bottom;\r\n"));
-    EXPECT_TRUE(bar->GetHTMLCode(false).Contains("width:100px;height:34px;"));
+    EXPECT_TRUE(bar->GetHTMLCode(false).Contains("width:100px;height:30px;"));
+    EXPECT_TRUE(bar->GetCSS().Contains(" ul.navbar\r\n{\r\n   list-style: none;\r\n   margin: 0;\r\n"));
+    bar->m_nLayout = 0;
+    EXPECT_TRUE(bar->GetCSS().Contains(" ul.navbar\r\n{\r\n   list-style: none;\r\n   margin: 0 -4px 0 0;\r\n"));
+    bar->m_nLayout = 1;
     // A hostile name lands escaped in the selectors and the script.
     bar->m_strID = "a\"b</style>";
     bar->m_nAnimation = CWebNavigationBar::AnimationFade;
