@@ -372,9 +372,12 @@ protected:
                 x = 10;
                 y = rowBottom + 20;
             }
+            // The kind's object first, then what its insertion adds beside it
+            // (the site search box's button).
             const std::vector<CBriselObject*> added = Insert(*kind, wxPoint(x, y));
-            EXPECT_EQ(added.size(), 1u) << kindmatrix::KindName(*kind) << ": its tool inserted no single object";
-            if (added.size() != 1)
+            EXPECT_EQ(added.size(), 1u + kind->companions)
+                << kindmatrix::KindName(*kind) << ": its tool inserted other objects than its own";
+            if (added.size() != 1u + kind->companions)
                 continue;
             CBriselObject* object = added.front();
             // Its own lists filled in, as its dialogs fill them.
@@ -526,8 +529,9 @@ protected:
             CBriselPageItem* own = NewPage(wxString::Format("own%d", kind->toolId), nullptr, 400);
             ASSERT_NE(own, nullptr);
             const std::vector<CBriselObject*> added = Insert(*kind, wxPoint(10, 10));
-            EXPECT_EQ(added.size(), 1u) << kindmatrix::KindName(*kind) << ": its tool inserted no single object";
-            if (added.size() == 1)
+            EXPECT_EQ(added.size(), 1u + kind->companions)
+                << kindmatrix::KindName(*kind) << ": its tool inserted other objects than its own";
+            if (added.size() == 1u + kind->companions)
             {
                 SPlaced one;
                 one.kind = kind;
