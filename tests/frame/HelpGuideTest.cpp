@@ -1,12 +1,14 @@
-// F1 in the real main window opens the user guide that the build makes: the
-// document is there, it holds the guide's chapters, and no message says that
-// it is missing. The guide's HTML is in the resources folder beside it.
+// F1 in the real main window opens the user guide that the build makes in
+// the web browser: the HTML guide is there with its pictures, no message
+// says that it is missing, and the printed guide beside it holds the same
+// chapters.
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BrowserLauncher.h"
 #include "core/Resources.h"
 
 #include <wx/ffile.h>
+#include <wx/filename.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -78,10 +80,11 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
         wxMilliSleep(20);
     }
     EXPECT_EQ(0, m_dialogsShown) << "a message was shown: " << m_lastDialogTitle;
-    const wxString document = GetResourcesFolder() + "/Brisel.pdf";
+    const wxString guide = GetResourcesFolder() + "/help/index.html";
     ASSERT_EQ(1u, launcher.m_opened.size());
-    EXPECT_EQ("document " + document, launcher.m_opened[0]);
+    EXPECT_EQ("browser " + wxFileName::FileNameToURL(wxFileName(guide)), launcher.m_opened[0]);
 
+    const wxString document = GetResourcesFolder() + "/Brisel.pdf";
     // The document is the guide: a PDF holding every chapter.
     wxFFile file(document, "rb");
     ASSERT_TRUE(file.IsOpened());
@@ -96,9 +99,9 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
     // Greyed kinds are not described as working.
     EXPECT_NE(wxString::npos, text.find("cannot be inserted"));
 
-    // The same text as HTML beside it, with its pictures.
+    // The same text as HTML, with its pictures.
     wxString html;
-    wxFFile page(GetResourcesFolder() + "/help/index.html", "rb");
+    wxFFile page(guide, "rb");
     ASSERT_TRUE(page.IsOpened());
     ASSERT_TRUE(page.ReadAll(&html, wxConvUTF8));
     for (const char* chapter : kChapters)
