@@ -5,8 +5,14 @@
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BrowserLauncher.h"
+#include "canvas/BriselView.h"
+#include "controls/ToolBox.h"
 #include "core/Resources.h"
+#include "TestPaths.h"
+#include "objects/KindRegistry.h"
 
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
@@ -55,8 +61,59 @@ wxString PdfText(const wxString& path)
 const char* const kChapters[] = {"Getting started", "The canvas", "Objects", "Pages and master pages", "Styles",
                                  "Forms", "Previewing and publishing", "Preferences"};
 
+// The guide's HTML as the build installs it.
+wxString GuideHtml()
+{
+    wxString html;
+    wxFFile page(GetResourcesFolder() + "/help/index.html", "rb");
+    if (page.IsOpened())
+        page.ReadAll(&html, wxConvUTF8);
+    return html;
+}
+
+// The name a toolbox group's section and picture go by: "Drawing Tools"
+// is "drawing-tools".
+wxString GroupSlug(const wxString& label)
+{
+    wxString slug;
+    for (wxUniChar c : label.Lower())
+        slug += wxIsalnum(c) ? c : wxUniChar('-');
+    return slug;
+}
+
 class HelpGuide : public MainFrameSite
 {
+protected:
+    // The toolbox with only group open, from its top down to the group's
+    // last tool, saved under build/artifacts/help/ (make help-pictures
+    // copies these pictures into the guide).
+    void ShootGroup(wxToolBox* toolbox, const wxString& group, const wxString& name)
+    {
+        for (EKindGroup other : CKindRegistry::ToolBoxGroups())
+        {
+            const wxString label = wxGetTranslation(CKindRegistry::GroupLabel(other));
+            toolbox->Expand(label, label == group);
+        }
+        toolbox->ScrollToRow(0);
+        toolbox->Refresh();
+        toolbox->Update();
+        FlushIdle();
+        wxToolBoxGroup* shown = toolbox->GetGroup(group);
+        ASSERT_NE(shown, nullptr) << group;
+        ASSERT_GT(shown->GetItemCount(), 0u) << group;
+        const wxRect last = toolbox->GetItemRect(size_t(shown->GetHeaderRow()) + shown->GetItemCount());
+        ASSERT_FALSE(last.IsEmpty()) << group << " does not fit in the toolbox";
+        const wxSize size(toolbox->GetClientSize().x, last.GetBottom() + 4);
+        wxBitmap bitmap(size);
+        {
+            wxClientDC screen(toolbox);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        }
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/help";
+        ASSERT_TRUE(wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(folder + "/" + name, wxBITMAP_TYPE_PNG)) << name;
+    }
 };
 } // namespace
 
@@ -111,5 +168,64 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
     {
         EXPECT_NE(wxString::npos, html.find(wxString("images/") + picture)) << picture;
         EXPECT_TRUE(wxFileExists(GetResourcesFolder() + "/help/images/" + picture)) << picture;
+    }
+}
+
+// The guide has a section for each group of the toolbox that names every
+// tool of the group and shows the group's picture: the toolbox with that
+// group open, taken here from the main window.
+TEST_F(HelpGuide, EveryToolboxGroupHasItsSectionAndPicture)
+{
+    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+    m_manager->SetMaxDocsOpen(1);
+    OpenFrame();
+    m_frame->SetSize(0, 0, 1200, 1000);
+    FlushIdle();
+    // The tools as a site shows them: offered ones enabled.
+    struct CCloseProjects
+    {
+        wxDocManager* manager;
+        ~CCloseProjects()
+        {
+            for (wxDocument* doc : manager->GetDocumentsVector())
+                doc->Modify(false);
+            manager->CloseDocuments(true);
+        }
+    } closeProjects{m_manager};
+    ASSERT_NE(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
+    FlushIdle();
+    wxToolBox* toolbox = m_frame->GetToolBox();
+    ASSERT_NE(toolbox, nullptr);
+    const wxString html = GuideHtml();
+    ASSERT_FALSE(html.empty());
+    const std::vector<EKindGroup>& groups = CKindRegistry::ToolBoxGroups();
+    ASSERT_FALSE(groups.empty());
+    for (EKindGroup group : groups)
+    {
+        const wxString label = CKindRegistry::GroupLabel(group);
+        const wxString slug = GroupSlug(label);
+        const wxString picture = "toolbox-" + slug + ".png";
+        ShootGroup(toolbox, label, picture);
+
+        // The section: its heading, its picture and the names of its tools,
+        // before the next heading of its level.
+        const wxString heading = "<h3 id=\"group-" + slug + "\">" + label + "</h3>";
+        const size_t start = html.find(heading);
+        if (start == wxString::npos)
+        {
+            ADD_FAILURE() << "the guide has no section " << heading;
+            continue;
+        }
+        const size_t end = html.find("<h", start + heading.length());
+        const wxString section = html.substr(start, end == wxString::npos ? wxString::npos : end - start);
+        EXPECT_NE(wxString::npos, section.find("src=\"images/" + picture + "\"")) << label;
+        EXPECT_TRUE(wxFileExists(GetResourcesFolder() + "/help/images/" + picture)) << picture;
+        for (const CKindDescriptor* kind : CKindRegistry::InToolBox(group))
+        {
+            wxString name = kind->label;
+            name.Replace("&", "&amp;");
+            EXPECT_NE(wxString::npos, section.find("<b>" + name + "</b>")) << label << ": " << kind->label;
+        }
     }
 }
