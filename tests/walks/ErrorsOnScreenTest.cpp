@@ -718,7 +718,11 @@ TEST_F(ErrorsOnScreen, ALaunchThatFailsIsToldOnScreen)
             FlushIdle();
             return !m_messages.empty();
         });
-        ASSERT_EQ(m_messages.size(), 1u) << c.what;
+        if (m_messages.size() != 1u)
+        {
+            ADD_FAILURE() << c.what << ": " << m_messages.size() << " messages shown";
+            continue;
+        }
         EXPECT_TRUE(m_messages.front().text.StartsWith(c.message)) << c.what << ": " << m_messages.front().text;
         EXPECT_TRUE(m_messages.front().style & wxICON_ERROR) << c.what;
     }
