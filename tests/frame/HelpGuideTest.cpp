@@ -9,6 +9,7 @@
 #include "controls/ToolBox.h"
 #include "core/Resources.h"
 #include "TestPaths.h"
+#include "common/SiteCheck.h"
 #include "objects/KindRegistry.h"
 
 #include <wx/dcclient.h>
@@ -163,6 +164,12 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
     ASSERT_TRUE(page.ReadAll(&html, wxConvUTF8));
     for (const char* chapter : kChapters)
         EXPECT_NE(wxString::npos, html.find(chapter)) << chapter;
+    // The guide is valid HTML.
+    const sitecheck::CValidation validation =
+        sitecheck::ValidateHtml(GetResourcesFolder() + "/help", {"index.html"}, true);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError;
+    for (const sitecheck::CHtmlMessage& message : validation.m_arrMessages)
+        ADD_FAILURE() << message.m_strType << " at line " << message.m_nLine << ": " << message.m_strText;
     for (const char* picture : {"new-project.png", "objects-inserted.png", "toolbox.png", "pages.png", "form.png",
                                 "preferences-publish.png"})
     {
