@@ -15,12 +15,16 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/msgdlg.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace
@@ -85,6 +89,27 @@ wxString GroupSlug(const wxString& label)
 class HelpGuide : public MainFrameSite
 {
 protected:
+    // Presses F1 over the window and waits until something is opened or a
+    // message is shown.
+    void PressF1(const std::function<bool()>& done)
+    {
+        m_frame->Raise();
+        FlushIdle();
+        const wxRect frame = m_frame->GetScreenRect();
+        wxUIActionSimulator sim;
+        // A display without a window manager gives the keyboard to the
+        // window under the pointer.
+        sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
+        FlushIdle();
+        sim.Char(WXK_F1);
+        wxStopWatch watch;
+        while (!done() && m_dialogsShown == 0 && watch.Time() < 5000)
+        {
+            FlushIdle();
+            wxMilliSleep(20);
+        }
+    }
+
     // The toolbox with only group open, from its top down to the group's
     // last tool, saved under build/artifacts/help/ (make help-pictures
     // copies these pictures into the guide).
@@ -122,21 +147,7 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
 {
     CDocumentRecorder launcher;
     OpenFrame();
-    m_frame->Raise();
-    FlushIdle();
-    const wxRect frame = m_frame->GetScreenRect();
-    wxUIActionSimulator sim;
-    // A display without a window manager gives the keyboard to the window
-    // under the pointer.
-    sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
-    FlushIdle();
-    sim.Char(WXK_F1);
-    wxStopWatch watch;
-    while (launcher.m_opened.empty() && m_dialogsShown == 0 && watch.Time() < 5000)
-    {
-        FlushIdle();
-        wxMilliSleep(20);
-    }
+    PressF1([&] { return !launcher.m_opened.empty(); });
     EXPECT_EQ(0, m_dialogsShown) << "a message was shown: " << m_lastDialogTitle;
     const wxString guide = GetResourcesFolder() + "/help/index.html";
     ASSERT_EQ(1u, launcher.m_opened.size());
@@ -235,4 +246,35 @@ TEST_F(HelpGuide, EveryToolboxGroupHasItsSectionAndPicture)
             EXPECT_NE(wxString::npos, section.find("<b>" + name + "</b>")) << label << ": " << kind->label;
         }
     }
+}
+
+// Where the desktop's opener finds no browser for the guide (it ends with a
+// failure status, as xdg-open does), F1 says so in the window.
+TEST_F(HelpGuide, F1WhereNoBrowserOpensTheGuideSaysSo)
+{
+    testutil::CTempDir tools;
+    const wxString opener = tools.File("xdg-open");
+    const std::string script = "#!/bin/sh\nexit 3\n";
+    ASSERT_TRUE(testutil::WriteFileBytes(opener, std::vector<unsigned char>(script.begin(), script.end())));
+    ASSERT_EQ(0, chmod(opener.fn_str(), 0755));
+    wxString path;
+    wxGetEnv("PATH", &path);
+    struct CPathBack
+    {
+        wxString path;
+        ~CPathBack() { wxSetEnv("PATH", path); }
+    } pathBack{path};
+    wxSetEnv("PATH", tools.Path() + ":" + path);
+    wxString shown;
+    m_answer = [&shown](wxDialog& dialog) {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
+            shown = message->GetMessage();
+        return static_cast<int>(wxID_OK);
+    };
+    OpenFrame();
+    // The opener ends on its own a moment after it was started.
+    PressF1([] { return false; });
+    ASSERT_EQ(1, m_dialogsShown);
+    const wxString guide = wxFileName::FileNameToURL(wxFileName(GetResourcesFolder() + "/help/index.html"));
+    EXPECT_EQ("No web browser could open \"" + guide + "\".", shown);
 }
