@@ -25,7 +25,7 @@ namespace
 {
 // The folder of the interface language's own help: the language's
 // sub-folder of resources when it holds the language's catalogue and
-// has(name) says it holds the help as well; else resources itself.
+// has(sub-folder) says it holds the help as well; else resources itself.
 wxString LanguageHelpFolder(const wxString& resources, const wxString& language,
                             const std::function<bool(const wxString& folder)>& has)
 {
