@@ -14,7 +14,7 @@ CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # compiles each source on its own, as a developer may prefer between edits.
 UNITY     ?= ON
 
-.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords
+.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords help-pictures
 
 all: build
 
@@ -94,6 +94,15 @@ scan-passwords: build
 	@cd $(BUILD_DIR) && PASSWORDS_SCANNERS=full MEMBERSHIP_SHOTS=$(abspath $(BUILD_DIR))/artifacts/membership-passwords \
 	  BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
 	  xvfb-run -a ./tests/test_objects_membership --gtest_filter='PasswordSite.ScannersFindNothingInThePasswordForms'
+
+# The user guide's pictures of the toolbox groups, taken again from the main
+# window by the guide's window test (its pictures are made before its checks
+# of the guide) and copied into resources/help/images.
+help-pictures: build
+	@cd $(BUILD_DIR) && BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources \
+	  xvfb-run -a ./tests/test_frame --gtest_filter='HelpGuide.EveryToolboxGroupHasItsSectionAndPicture' || true
+	@cp $(BUILD_DIR)/artifacts/help/toolbox-*.png resources/help/images/
+	@cmake --build $(BUILD_DIR) --target brisel_resources
 
 bench: setup
 	@cmake -S . -B $(BENCH_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DBRISEL_BUILD_TESTS=OFF -DBRISEL_BUILD_BENCH=ON

@@ -17,13 +17,16 @@ public:
     virtual ~CBrowserLauncher() = default;
 
     // Opens address in the system's default browser; false when it could
-    // not be started.
+    // not be started. The desktop's opener that is asked may fail later,
+    // once it finds no browser: that failure is logged as an error.
     virtual bool OpenInDefaultBrowser(const wxString& address);
     // Starts argv[0] with the other entries as its arguments, without
-    // waiting for it; false when it could not be started.
+    // waiting for it; false when there is no such program (a path, or a
+    // name looked up in PATH) or it could not be started.
     virtual bool StartProgram(const std::vector<wxString>& argv);
     // Opens a local file (a help document) with the system's default
-    // application for it; false when it could not be started.
+    // application for it; false when it could not be started, a failure
+    // of the opener later logged as an error.
     virtual bool OpenDocument(const wxString& path);
 
     // The installed launcher, or the one that starts real browsers.

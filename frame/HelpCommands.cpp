@@ -21,29 +21,44 @@
 const char* const CHelpCommands::SupportForumAddress = "https://brisel.example/forum/";
 const char* const CHelpCommands::WebSiteAddress = "https://brisel.example/";
 
+namespace
+{
+// The folder of the interface language's own help: the language's
+// sub-folder of resources when it holds the language's catalogue and
+// has(sub-folder) says it holds the help as well; else resources itself.
+wxString LanguageHelpFolder(const wxString& resources, const wxString& language,
+                            const std::function<bool(const wxString& folder)>& has)
+{
+    if (language == "English")
+        return resources;
+    const wxString name = Product::Name;
+    wxDir dir(resources);
+    wxString sub;
+    bool more = dir.IsOpened() && dir.GetFirst(&sub, wxEmptyString, wxDIR_DIRS);
+    while (more)
+    {
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(sub);
+        const wxFileName catalogue(wxFileName(resources, wxEmptyString).GetPath() + wxFILE_SEP_PATH + sub, name + ".mo");
+        if (info && catalogue.FileExists() && info->Description.IsSameAs(language, false))
+            return has(catalogue.GetPath()) ? catalogue.GetPath() : resources;
+        more = dir.GetNext(&sub);
+    }
+    return resources;
+}
+
+wxString GuideIn(const wxString& folder)
+{
+    return wxFileName(wxFileName(folder, "help").GetFullPath(), "index.html").GetFullPath();
+}
+} // namespace
+
 wxString CHelpCommands::HelpDocumentPath(const wxString& resources, const wxString& language,
                                          const wxString& userData, const wxString& extensionDefinition)
 {
     const wxString name = Product::Name;
-    wxString folder = resources;
-    if (language != "English")
-    {
-        wxDir dir(resources);
-        wxString sub;
-        bool more = dir.IsOpened() && dir.GetFirst(&sub, wxEmptyString, wxDIR_DIRS);
-        while (more)
-        {
-            const wxLanguageInfo* info = wxLocale::FindLanguageInfo(sub);
-            const wxFileName catalogue(wxFileName(resources, wxEmptyString).GetPath() + wxFILE_SEP_PATH + sub, name + ".mo");
-            if (info && catalogue.FileExists() && info->Description.IsSameAs(language, false))
-            {
-                if (wxFileName(catalogue.GetPath(), name + ".pdf").FileExists())
-                    folder = catalogue.GetPath();
-                break;
-            }
-            more = dir.GetNext(&sub);
-        }
-    }
+    const wxString folder = LanguageHelpFolder(resources, language, [&name](const wxString& sub) {
+        return wxFileName(sub, name + ".pdf").FileExists();
+    });
     wxString path = wxFileName(folder, name + ".pdf").GetFullPath();
     if (!extensionDefinition.empty())
     {
@@ -55,21 +70,43 @@ wxString CHelpCommands::HelpDocumentPath(const wxString& resources, const wxStri
     return path;
 }
 
+wxString CHelpCommands::HelpGuidePath(const wxString& resources, const wxString& language)
+{
+    return GuideIn(LanguageHelpFolder(resources, language,
+                                      [](const wxString& sub) { return wxFileName::FileExists(GuideIn(sub)); }));
+}
+
 bool CHelpCommands::OnHelp(const wxString& language, const wxString& extensionDefinition,
                            const std::function<void(const wxString&)>& report)
 {
-    const wxString path =
-        HelpDocumentPath(GetResourcesFolder(), language, CBriselApp::GetUserDataFolder(), extensionDefinition);
-    if (!wxFileName::FileExists(path))
+    const wxString resources = GetResourcesFolder();
+    const wxString document =
+        HelpDocumentPath(resources, language, CBriselApp::GetUserDataFolder(), extensionDefinition);
+    const wxString guide = HelpGuidePath(resources, language);
+    // An extension's own document comes first; then the guide, which any
+    // web browser shows; the printed guide where the HTML is missing.
+    const bool own = !extensionDefinition.empty() &&
+                     document != HelpDocumentPath(resources, language, CBriselApp::GetUserDataFolder(), wxEmptyString);
+    if (!own && wxFileName::FileExists(guide))
+    {
+        if (!CBrowserLauncher::Get().OpenInDefaultBrowser(wxFileName::FileNameToURL(wxFileName(guide))))
+        {
+            if (report)
+                report(wxString::Format(_("The help document \"%s\" could not be opened."), guide));
+            return false;
+        }
+        return true;
+    }
+    if (!wxFileName::FileExists(document))
     {
         if (report)
-            report(wxString::Format(_("The help document \"%s\" is not installed."), path));
+            report(wxString::Format(_("The help document \"%s\" is not installed."), document));
         return false;
     }
-    if (!CBrowserLauncher::Get().OpenDocument(path))
+    if (!CBrowserLauncher::Get().OpenDocument(document))
     {
         if (report)
-            report(wxString::Format(_("The help document \"%s\" could not be opened."), path));
+            report(wxString::Format(_("The help document \"%s\" could not be opened."), document));
         return false;
     }
     return true;

@@ -25,9 +25,17 @@ public:
     static wxString HelpDocumentPath(const wxString& resources, const wxString& language,
                                      const wxString& userData, const wxString& extensionDefinition);
 
-    // Opens the help document (extensionDefinition: the definition file of
-    // the selected extension object, or ""). A missing document is
-    // reported through report; false then.
+    // The user guide as HTML for the interface language:
+    // "help/index.html" in the resources folder, or in the language's
+    // sub-folder when that holds the catalogue and a guide of its own.
+    static wxString HelpGuidePath(const wxString& resources, const wxString& language);
+
+    // Opens the user guide in the default web browser, or an extension's
+    // own document with the system's application for it
+    // (extensionDefinition: the definition file of the selected extension
+    // object, or ""); the printed guide when the
+    // HTML one is missing. A document that is missing or could not be
+    // opened is reported through report; false then.
     static bool OnHelp(const wxString& language, const wxString& extensionDefinition,
                        const std::function<void(const wxString&)>& report);
     static bool OnHelpOnlineSupport();

@@ -188,6 +188,11 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_mgr.AddPane(m_pObjectManager,
                   panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1).BestSize(left));
     m_mgr.GetPane("ObjectManager").Hide();
+    // The right dock gives the site manager a third of its height and the
+    // property inspector, whose rows are many, the other two thirds; a
+    // layout the user made keeps its own shares.
+    m_mgr.GetPane("SiteManager").dock_proportion = 50000;
+    m_mgr.GetPane("Properties").dock_proportion = 100000;
 
     CreateCanvasPanel();
     if (!settings.m_bShowBreakPointsToolbar)

@@ -48,12 +48,14 @@ void CMainFrame::OnHelp(wxCommandEvent& /*event*/)
 
 void CMainFrame::OnHelpOnlineSupport(wxCommandEvent& /*event*/)
 {
-    CHelpCommands::OnHelpOnlineSupport();
+    if (!CHelpCommands::OnHelpOnlineSupport())
+        ShowMessage(this, _("The default web browser could not be started."));
 }
 
 void CMainFrame::OnHelpVisitWebsite(wxCommandEvent& /*event*/)
 {
-    CHelpCommands::OnHelpVisitWebsite();
+    if (!CHelpCommands::OnHelpVisitWebsite())
+        ShowMessage(this, _("The default web browser could not be started."));
 }
 
 void CMainFrame::OnHelpCheckForUpdates(wxCommandEvent& /*event*/)

@@ -101,3 +101,54 @@ TEST(HelpCommands, DocumentsAndAddressesGoThroughTheLauncher)
     EXPECT_EQ(info.GetWebSiteURL(), CHelpCommands::WebSiteAddress);
     EXPECT_FALSE(info.GetLicence().empty());
 }
+
+// The HTML guide follows the language as the printed one does, opens in the
+// browser, and gives way to an extension's own document.
+TEST(HelpCommands, TheGuideOpensInTheBrowser)
+{
+    CRecorder launcher;
+    testutil::CTempDir resources;
+    const wxString r = resources.Path();
+    Touch(r + "/Brisel.pdf");
+    Touch(r + "/help/index.html");
+    Touch(r + "/de/Brisel.mo");
+    Touch(r + "/de/help/index.html");
+    Touch(r + "/fr/Brisel.mo");  // catalogue, no guide
+    Touch(r + "/fr/Brisel.pdf");
+    Touch(CBriselApp::GetUserDataFolder() + "/extensions/clock.pdf");
+    wxString previous;
+    const bool had = wxGetEnv("BRISEL_RESOURCES_DIR", &previous);
+    wxSetEnv("BRISEL_RESOURCES_DIR", r);
+    auto url = [](const wxString& path) { return "browser " + wxFileName::FileNameToURL(wxFileName(path)); };
+
+    struct
+    {
+        const char* language;
+        const char* extension;
+        wxString guide;
+        wxString opened;
+    } cases[] = {
+        {"English", "", r + "/help/index.html", url(r + "/help/index.html")},
+        {"German", "", r + "/de/help/index.html", url(r + "/de/help/index.html")},
+        {"French", "", r + "/help/index.html", url(r + "/help/index.html")},
+        {"English", "/somewhere/clock.ext", r + "/help/index.html",
+         "document " + CBriselApp::GetUserDataFolder() + "/extensions/clock.pdf"},
+        {"English", "/somewhere/weather.ext", r + "/help/index.html", url(r + "/help/index.html")},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(CHelpCommands::HelpGuidePath(r, c.language), c.guide) << c.language;
+        launcher.m_opened.clear();
+        std::vector<wxString> reports;
+        EXPECT_TRUE(CHelpCommands::OnHelp(c.language, c.extension, [&](const wxString& m) { reports.push_back(m); }))
+            << c.language << " " << c.extension;
+        EXPECT_TRUE(reports.empty()) << c.language << " " << c.extension;
+        ASSERT_EQ(launcher.m_opened.size(), 1u) << c.language << " " << c.extension;
+        EXPECT_EQ(launcher.m_opened[0], c.opened) << c.language << " " << c.extension;
+    }
+    wxRemoveFile(CBriselApp::GetUserDataFolder() + "/extensions/clock.pdf");
+    if (had)
+        wxSetEnv("BRISEL_RESOURCES_DIR", previous);
+    else
+        wxUnsetEnv("BRISEL_RESOURCES_DIR");
+}

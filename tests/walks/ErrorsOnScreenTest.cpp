@@ -16,6 +16,7 @@
 #include "model/BriselPageItem.h"
 #include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
+#include "core/Resources.h"
 #include "objects/image/WebImage.h"
 #include "objects/publisher/WebFilePublisher.h"
 #include "objects/script/WebHtml.h"
@@ -812,4 +813,66 @@ TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFr
     openAndPublish(wxID_NO);
     EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
     EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+// Help and the preview hand a file to the desktop's opener or start a
+// configured browser. Where the opener finds nothing to open it with (it
+// ends with a failure status, as xdg-open does without a browser), or the
+// configured browser is not there, the window says so.
+TEST_F(ErrorsOnScreen, ALaunchThatFailsIsToldOnScreen)
+{
+    CCloseProjects closeProjects{m_manager};
+    // The desktop's opener of this test: it finds no application.
+    testutil::CTempDir tools;
+    const wxString opener = tools.File("xdg-open");
+    {
+        const std::string script = "#!/bin/sh\nexit 3\n";
+        ASSERT_TRUE(testutil::WriteFileBytes(opener, std::vector<unsigned char>(script.begin(), script.end())));
+        ASSERT_EQ(0, chmod(opener.fn_str(), 0755));
+    }
+    wxString path;
+    wxGetEnv("PATH", &path);
+    struct CPathBack
+    {
+        wxString path;
+        ~CPathBack() { wxSetEnv("PATH", path); }
+    } pathBack{path};
+    wxSetEnv("PATH", tools.Path() + ":" + path);
+    {
+        auto store = ReadConfig();
+        store->Config().Write("/Preview/Count", 1L);
+        store->Config().Write("/Preview/Browser0/Name", "Web Reader");
+        store->Config().Write("/Preview/Browser0/Command", tools.File("no-such-reader") + " --new-window");
+    }
+    ASSERT_NE(NewProject(), nullptr);
+    const wxString guide = wxFileName::FileNameToURL(wxFileName(GetResourcesFolder() + "/help/index.html"));
+
+    struct
+    {
+        const char* what;
+        int command;
+        wxString message;
+    } cases[] = {
+        {"help", wxID_HELP, "No web browser could open \"" + guide + "\"."},
+        {"preview in the default browser", ID_PREVIEW_IN_BROWSER, "No web browser could open \"file://"},
+        {"preview in a browser that is not there", ID_PREVIEW_BROWSER_FIRST,
+         "The browser '" + tools.File("no-such-reader") + "' could not be started."},
+    };
+    for (const auto& c : cases)
+    {
+        Forget();
+        m_strPhoto = wxString("launch-failed-") + c.what;
+        m_strPhoto.Replace(" ", "-");
+        EXPECT_TRUE(Command(c.command)) << c.what;
+        // The opener ends on its own a moment later.
+        WaitFor([&] {
+            FlushIdle();
+            return !m_messages.empty();
+        });
+        if (m_messages.size() != 1u)
+        {
+            ADD_FAILURE() << c.what << ": " << m_messages.size() << " messages shown";
+            continue;
+        }
+        EXPECT_TRUE(m_messages.front().text.StartsWith(c.message)) << c.what << ": " << m_messages.front().text;
+        EXPECT_TRUE(m_messages.front().style & wxICON_ERROR) << c.what;
+    }
 }

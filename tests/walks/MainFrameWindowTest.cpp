@@ -426,4 +426,29 @@ TEST(AssertHandler, LogsTheFailedCheckAndGoesOn)
     EXPECT_NE(std::string::npos, log.find("Internal check failed")) << log;
     EXPECT_NE(std::string::npos, log.find("can't check this item")) << log;
     EXPECT_NE(std::string::npos, log.find("MainFrameWindowTest.cpp")) << log;
+// On a screen of 1366 by 768 the right dock at first start leaves the site
+// manager a third of its height: the property inspector below it has the
+// rest, room for a page's first rows at least.
+TEST_F(MainWindow, InspectorTakesTheRoomBesideTheSiteManagerAtFirstStart)
+{
+    OpenFrame();
+    m_frame->SetSize(0, 0, 1366, 768);
+    FlushIdle();
+    wxWindow* site = m_frame->GetAuiManager().GetPane("SiteManager").window;
+    CPropertyInspector* inspector = m_frame->GetPropertyInspector();
+    ASSERT_NE(site, nullptr);
+    ASSERT_NE(inspector, nullptr);
+    Screenshot("inspector-at-1366x768");
+    const wxRect siteRect = site->GetScreenRect();
+    const wxRect inspectorRect = inspector->GetScreenRect();
+    // One dock, the inspector below the site manager.
+    EXPECT_EQ(siteRect.x, inspectorRect.x);
+    EXPECT_GT(inspectorRect.y, siteRect.GetBottom());
+    const int dock = inspectorRect.GetBottom() - siteRect.y;
+    EXPECT_GE(inspectorRect.height * 3, dock * 2 - 3 * 30) << "site manager " << siteRect.height << ", inspector "
+                                                          << inspectorRect.height;
+    EXPECT_GE(siteRect.height, site->GetBestSize().y);
+    wxPropertyGrid* grid = inspector->GetGrid();
+    const int rows = grid->GetClientSize().y / grid->GetRowHeight();
+    EXPECT_GE(rows, 10) << "the grid is " << grid->GetClientSize().y << " pixels high";
 }
