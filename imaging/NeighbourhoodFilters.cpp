@@ -901,6 +901,80 @@ void MiddleKeys(const unsigned char* const* rows, int width, unsigned char* coun
 #endif
     MiddleKeysPortable(rows, width, count, first);
 }
+
+// For the same windows: how their nine keys compare, as for each key the
+// number of keys of its window below it, four bits a key, the first eight in
+// low and the ninth in high. The library's selection compares keys and
+// nothing else, so two windows of the same order have their middle chosen at
+// the same position.
+#define BRISEL_WINDOW_ORDERS_BODY                                                                  \
+    {                                                                                              \
+        for (int x = 0; x < width; ++x)                                                            \
+        {                                                                                          \
+            unsigned char v[9];                                                                    \
+            for (int r = 0; r < 3; ++r)                                                            \
+                for (int c = 0; c < 3; ++c)                                                        \
+                    v[3 * r + c] = rows[r][x + c];                                                 \
+            unsigned packed = 0;                                                                   \
+            for (int i = 0; i < 8; ++i)                                                            \
+            {                                                                                      \
+                unsigned below = 0;                                                                \
+                for (int j = 0; j < 9; ++j)                                                        \
+                    below += v[j] < v[i];                                                          \
+                packed |= below << (4 * i);                                                        \
+            }                                                                                      \
+            unsigned char last = 0;                                                                \
+            for (int j = 0; j < 8; ++j)                                                            \
+                last = static_cast<unsigned char>(last + (v[j] < v[8]));                           \
+            low[x] = packed;                                                                       \
+            high[x] = last;                                                                        \
+        }                                                                                          \
+    }
+BRISEL_LOOPS_AT_O3 void WindowOrdersPortable(const unsigned char* const* rows, int width,
+                                             unsigned* __restrict low, unsigned char* __restrict high)
+    BRISEL_WINDOW_ORDERS_BODY
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) BRISEL_LOOPS_AT_O3 void WindowOrdersAvx2(const unsigned char* const* rows, int width,
+                                                                      unsigned* __restrict low,
+                                                                      unsigned char* __restrict high)
+    BRISEL_WINDOW_ORDERS_BODY
+#endif
+#undef BRISEL_WINDOW_ORDERS_BODY
+
+void WindowOrders(const unsigned char* const* rows, int width, unsigned* low, unsigned char* high)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (UseAvx2())
+    {
+        WindowOrdersAvx2(rows, width, low, high);
+        return;
+    }
+#endif
+    WindowOrdersPortable(rows, width, low, high);
+}
+
+// The positions the selection chose for the window orders a band has met,
+// one order a slot (a later order of the same slot takes its place). No
+// order has a count of 15, so the empty slots match none.
+class CMiddleChoices
+{
+public:
+    static constexpr int Bits = 14;
+    CMiddleChoices() : m_Orders(size_t{1} << Bits, ~0ULL), m_Positions(size_t{1} << Bits) {}
+    // The slot of an order, and whether it holds that order's position.
+    size_t Slot(unsigned long long order) const { return (order * 0x9E3779B97F4A7C15ULL) >> (64 - Bits); }
+    bool Holds(size_t slot, unsigned long long order) const { return m_Orders[slot] == order; }
+    int Position(size_t slot) const { return m_Positions[slot]; }
+    void Keep(size_t slot, unsigned long long order, int position)
+    {
+        m_Orders[slot] = order;
+        m_Positions[slot] = static_cast<unsigned char>(position);
+    }
+
+private:
+    std::vector<unsigned long long> m_Orders;
+    std::vector<unsigned char> m_Positions;
+};
 } // namespace
 
 wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
@@ -911,49 +985,69 @@ wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
     BeginPass(image, false, unused);
     const int W = m_Width, H = m_Height;
     const size_t W0 = static_cast<size_t>(W);
-    // The keys of the picture, each computed once. (The two planes are
-    // filled on several threads; a vector would first clear them on one.)
+    // The keys of the picture, each computed once, in rows with their ends
+    // repeated once. (The plane is filled on several threads; a vector
+    // would first clear it on one.)
     unsigned char* data = OwnBytes(image);
-    const std::unique_ptr<unsigned char[]> plane(new unsigned char[W0 * static_cast<size_t>(H)]);
-    ParallelRows(H, W, [&](int first, int last) {
-        const unsigned char* p = data + 3 * W0 * static_cast<size_t>(first);
-        unsigned char* k = plane.get() + W0 * static_cast<size_t>(first);
-        const size_t count = W0 * static_cast<size_t>(last - first);
-        for (size_t i = 0; i < count; ++i, p += 3)
-            k[i] = static_cast<unsigned char>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
-    });
-    // The key rows with their ends repeated once.
     const size_t padded = W0 + 2;
     const std::unique_ptr<unsigned char[]> keyRows(new unsigned char[padded * static_cast<size_t>(H)]);
     ParallelRows(H, W, [&](int first, int last) {
         for (int y = first; y < last; ++y)
         {
-            unsigned char* k = keyRows.get() + padded * static_cast<size_t>(y);
-            std::memcpy(k + 1, plane.get() + W0 * static_cast<size_t>(y), W0);
-            k[0] = k[1];
-            k[W0 + 1] = k[W0];
+            const unsigned char* p = data + 3 * W0 * static_cast<size_t>(y);
+            unsigned char* k = keyRows.get() + padded * static_cast<size_t>(y) + 1;
+            for (size_t i = 0; i < W0; ++i, p += 3)
+                k[i] = static_cast<unsigned char>((306 * p[0] + 601 * p[1] + 117 * p[2]) >> 10);
+            k[-1] = k[0];
+            k[W0] = k[W0 - 1];
         }
     });
-    RewriteRows(data, W, H, 1, 9, [&](int y, const unsigned char* const* rows, unsigned char* out) {
+    // Smooth pictures have equal keys in nearly every window but few orders
+    // of their keys: each band asks the selection once an order.
+    struct SMedianBand
+    {
+        CMiddleChoices choices;
+        std::vector<unsigned char> count, firstSame, high;
+        std::vector<unsigned> low;
+    };
+    RewriteRowsWithState(data, W, H, 1, 9, [&] {
+        SMedianBand band;
+        band.count.resize(W0);
+        band.firstSame.resize(W0);
+        band.high.resize(W0);
+        band.low.resize(W0);
+        return band;
+    }, [&](SMedianBand& band, int y, const unsigned char* const* rows, unsigned char* out) {
         const unsigned char* keys[3];
         const unsigned char* paddedKeys[3];
         for (int r = 0; r < 3; ++r)
         {
             const size_t row = static_cast<size_t>(ClampInt(y + r - 1, 0, H - 1));
-            keys[r] = plane.get() + W0 * row;
+            keys[r] = keyRows.get() + padded * row + 1;
             paddedKeys[r] = keyRows.get() + padded * row;
         }
         // Where one key alone is the middle one, its pixel is the median.
-        thread_local std::vector<unsigned char> count, firstSame;
-        count.resize(W0);
-        firstSame.resize(W0);
-        MiddleKeys(paddedKeys, W, count.data(), firstSame.data());
+        const unsigned char* count = band.count.data();
+        const unsigned char* firstSame = band.firstSame.data();
+        MiddleKeys(paddedKeys, W, band.count.data(), band.firstSame.data());
+        WindowOrders(paddedKeys, W, band.low.data(), band.high.data());
         for (int x = 0; x < W; ++x)
         {
             const int columns[3] = {std::max(0, x - 1), x, std::min(W - 1, x + 1)};
             if (count[x] == 1)
             {
                 const int i = firstSame[x];
+                const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
+                out[3 * x] = p[0];
+                out[3 * x + 1] = p[1];
+                out[3 * x + 2] = p[2];
+                continue;
+            }
+            const unsigned long long order = band.low[x] | static_cast<unsigned long long>(band.high[x]) << 32;
+            const size_t slot = band.choices.Slot(order);
+            if (band.choices.Holds(slot, order))
+            {
+                const int i = band.choices.Position(slot);
                 const unsigned char* p = rows[i / 3] + 3 * static_cast<size_t>(columns[i % 3]);
                 out[3 * x] = p[0];
                 out[3 * x + 1] = p[1];
@@ -978,6 +1072,7 @@ wxImage CImageEx::CImageMedian::Process(wxImage& image, bool copySource)
                                  [](const Entry& a, const Entry& b) { return a.key < b.key; });
                 chosen = entries[4].b;
             }
+            band.choices.Keep(slot, order, chosen);
             const unsigned char* p = rows[chosen / 3] + 3 * static_cast<size_t>(columns[chosen % 3]);
             out[3 * x] = p[0];
             out[3 * x + 1] = p[1];

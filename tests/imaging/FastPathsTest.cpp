@@ -262,6 +262,75 @@ TEST(FastPaths, MedianMatchesItsPixelStep)
         });
 }
 
+// Pictures whose windows nearly all hold equal middle keys: smooth ramps,
+// where a band meets few orders of keys and reuses the choice made for
+// each, and a picture of so many orders that later ones take the places of
+// earlier ones.
+TEST(FastPaths, MedianOfEqualKeysMatchesItsPixelStep)
+{
+    struct SRamp
+    {
+        const char* name;
+        int width, height;
+        std::function<void(int x, int y, unsigned char* p)> colour;
+    };
+    const SRamp ramps[] = {
+        {"ramps with a pattern", 403, 61,
+         [](int x, int y, unsigned char* p) {
+             p[0] = static_cast<unsigned char>(x * 255 / 403);
+             p[1] = static_cast<unsigned char>(y * 255 / 61);
+             p[2] = static_cast<unsigned char>((x ^ y) & 0xFF);
+         }},
+        {"one row of a ramp", 517, 1, [](int x, int, unsigned char* p) { p[0] = p[1] = p[2] = static_cast<unsigned char>(x / 7); }},
+        {"one column of a ramp", 1, 77, [](int, int y, unsigned char* p) {
+             p[0] = static_cast<unsigned char>(y / 3);
+             p[1] = 9;
+             p[2] = static_cast<unsigned char>(y % 5);
+         }},
+        {"slow ramp, noisy blue", 129, 250,
+         [](int x, int y, unsigned char* p) {
+             p[0] = static_cast<unsigned char>((x + y) / 2);
+             p[1] = static_cast<unsigned char>(y / 2);
+             p[2] = static_cast<unsigned char>((x * 7919 + y * 104729) % 23);
+         }},
+        {"many orders", 911, 233,
+         [](int x, int y, unsigned char* p) {
+             const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+             p[0] = static_cast<unsigned char>(40 * (h % 7));
+             p[1] = static_cast<unsigned char>(40 * ((h >> 5) % 3));
+             p[2] = static_cast<unsigned char>((h >> 9) % 4);
+         }},
+    };
+    for (bool portable : {false, true})
+    {
+        PortablePaths paths(portable);
+        for (int threads : {1, 3, 16})
+        {
+            SetImageThreadsForTesting(threads);
+            for (const SRamp& ramp : ramps)
+                for (bool alpha : {false, true})
+                {
+                    SCOPED_TRACE(std::string(ramp.name) + ", " + std::to_string(threads) + " threads" +
+                                 (portable ? ", portable path" : ", vector path") + (alpha ? ", alpha" : ""));
+                    wxImage source(ramp.width, ramp.height, false);
+                    for (int y = 0; y < ramp.height; ++y)
+                        for (int x = 0; x < ramp.width; ++x)
+                            ramp.colour(x, y, source.GetData() + 3 * (static_cast<size_t>(y) * ramp.width + x));
+                    if (alpha)
+                    {
+                        source.InitAlpha();
+                        for (int i = 0; i < ramp.width * ramp.height; ++i)
+                            source.GetAlpha()[i] = static_cast<unsigned char>(i * 31);
+                    }
+                    CImageEx::CImageMedian reference(3), fast(3);
+                    wxImage image = source.Copy();
+                    EXPECT_EQ(0u, Differences(Reference(reference, source), fast.Process(image, true)));
+                }
+        }
+    }
+    SetImageThreadsForTesting(0);
+}
+
 TEST(FastPaths, GaussianBlurGlowAndNeonGlowMatchTheirPortablePasses)
 {
     // The portable passes sum in single precision tap after tap, the pixel
