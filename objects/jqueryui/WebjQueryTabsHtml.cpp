@@ -45,6 +45,10 @@ int PanelOfEvent(const wxString& name)
 
 wxSize CWebjQueryTabs::GetLayoutElementSize(const wxRect& box)
 {
+    // The kinds built on the tabs (the accordion) write their element at
+    // the box's size.
+    if (!IsTabsKind())
+        return CBriselObject::GetLayoutElementSize(box);
     // The theme's content border and the widget's paddings lie inside the box.
     const long long border = m_Theme.content.borderWidth;
     return wxSize(static_cast<int>(std::clamp<long long>(static_cast<long long>(box.width) - 2 * border -

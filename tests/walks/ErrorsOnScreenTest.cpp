@@ -813,6 +813,8 @@ TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFr
     openAndPublish(wxID_NO);
     EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
     EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+}
+
 // Help and the preview hand a file to the desktop's opener or start a
 // configured browser. Where the opener finds nothing to open it with (it
 // ends with a failure status, as xdg-open does without a browser), or the

@@ -21,11 +21,13 @@ namespace
 // stays inside.
 bool Near(const sitecheck::CElementBox& box, const wxRect& rect, const CKindDescriptor& kind)
 {
+    // A kind that does not fill its box shows inside it.
+    if (!Takes(kind, EKindPath::Fill))
+        return box.m_dWidth > 0 && box.m_dHeight > 0 && box.m_dLeft >= rect.x - 1 && box.m_dTop >= rect.y - 1 &&
+               box.m_dLeft + box.m_dWidth <= rect.x + rect.width + 1 &&
+               box.m_dTop + box.m_dHeight <= rect.y + rect.height + 1;
     if (std::abs(box.m_dLeft - rect.x) > 1 || std::abs(box.m_dTop - rect.y) > 1)
         return false;
-    if (!Takes(kind, EKindPath::Fill))
-        return box.m_dWidth > 0 && box.m_dHeight > 0 && box.m_dWidth <= rect.width + 1 &&
-               box.m_dHeight <= rect.height + 1;
     return std::abs(box.m_dWidth - rect.width) <= 1 && std::abs(box.m_dHeight - rect.height) <= 1;
 }
 

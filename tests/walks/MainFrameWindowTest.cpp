@@ -426,6 +426,8 @@ TEST(AssertHandler, LogsTheFailedCheckAndGoesOn)
     EXPECT_NE(std::string::npos, log.find("Internal check failed")) << log;
     EXPECT_NE(std::string::npos, log.find("can't check this item")) << log;
     EXPECT_NE(std::string::npos, log.find("MainFrameWindowTest.cpp")) << log;
+}
+
 // On a screen of 1366 by 768 the right dock at first start leaves the site
 // manager a third of its height: the property inspector below it has the
 // rest, room for a page's first rows at least.
