@@ -608,7 +608,12 @@ wxString CWebSearch::GetRootFolder() const
         for (CBriselPageItem* top : m_pDoc->m_arrPageItems)
         {
             if (top && !top->IsFolder())
-                return m_pDoc->GetPageItemFolder(top, m_pPageItem);
+            {
+                // A page at the site's root itself and one beside it name the
+                // root alike.
+                const wxString folder = m_pDoc->GetPageItemFolder(top, m_pPageItem);
+                return folder == wxS("./") ? wxString() : folder;
+            }
         }
     }
     return wxString();

@@ -45,9 +45,9 @@ int PanelOfEvent(const wxString& name)
 
 wxSize CWebjQueryTabs::GetLayoutElementSize(const wxRect& box)
 {
-    // The kinds built on the tabs (the accordion) write their element at
-    // the box's size.
-    if (!IsTabsKind())
+    // The kinds built on the tabs (accordion, dialog, carousel) write their
+    // element as before, at their content's size.
+    if (GetClassInfo() != wxCLASSINFO(CWebjQueryTabs))
         return CBriselObject::GetLayoutElementSize(box);
     // The theme's content border and the widget's paddings lie inside the box.
     const long long border = m_Theme.content.borderWidth;
