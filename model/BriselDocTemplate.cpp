@@ -5,6 +5,9 @@
 // A template file is the project archive followed by one embedded-file record
 // per file, in the order of the site tree (each item before its children, the
 // page's background image first, then the objects' files in drawing order).
+// When a page has a favorites icon file, the icons follow: a tag and one
+// embedded-file record per item in the same order. A template without them
+// ends after the objects' files, and its pages keep their icons as named.
 //
 // A template comes from someone else: it is read completely before anything
 // is written, a damaged file is refused as a whole, and the files it carries
@@ -15,6 +18,7 @@
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "html/HtmlGenerator.h"
@@ -57,6 +61,8 @@ const wxFileOffset kMaxEmbeddedFileSize = INT_MAX;
 const long long kMaxThumbnailPixels = 4096LL * 4096LL;
 // Same-named files of one template are kept apart as name_2, name_3, ...
 const int kMaxNameVariants = 1000;
+// The tag before the favorites icons' records.
+const char kIconsTag[] = "favorites icons";
 
 bool IsRegularFile(const wxString& path)
 {
@@ -109,6 +115,40 @@ void SetReadError(CBriselDoc& doc, const wxString& reason)
 {
     if (doc.m_strReadError.empty())
         doc.m_strReadError = reason;
+}
+
+// The favorites icon a page carries in a template: a file, not an address.
+wxString CarriedIcon(const CBriselPage& page)
+{
+    return page.m_strFavIcon.empty() || IsURL(page.m_strFavIcon) ? wxString() : page.m_strFavIcon;
+}
+
+bool CarriesIcons(const std::vector<CBriselPageItem*>& items)
+{
+    for (const CBriselPageItem* item : items)
+        if (item && (!CarriedIcon(item->m_Page).empty() || CarriesIcons(item->m_arrChildren)))
+            return true;
+    return false;
+}
+
+void SerializeIcons(CBriselDoc& doc, wxSerialize& ar, const std::vector<CBriselPageItem*>& items)
+{
+    for (CBriselPageItem* item : items)
+    {
+        if (!item)
+            continue;
+        if (!ar.IsStoring() && !ar.IsOk())
+            return;
+        if (ar.IsStoring())
+            doc.StoreFile(ar, CarriedIcon(item->m_Page));
+        else
+        {
+            const wxString restored = doc.LoadFile(ar);
+            if (!restored.empty())
+                item->m_Page.m_strFavIcon = restored;
+        }
+        SerializeIcons(doc, ar, item->m_arrChildren);
+    }
 }
 } // namespace
 
@@ -217,6 +257,11 @@ bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
         const CTemplateArchive sharedTemplate(ar); // leaves the owner's secrets out
         written = Serialize(ar);
         SerializeFileContents(ar, nullptr);
+        if (CarriesIcons(m_arrPageItems))
+        {
+            ar << wxString(kIconsTag);
+            SerializeIcons(*this, ar, m_arrPageItems);
+        }
         written = written && ar.Flush();
     }
     if (!m_strTemplateError.empty())
@@ -313,6 +358,18 @@ bool CBriselDoc::LoadFromTemplate(const wxString& path)
             m_nFileVersion = m_nLoadedFileVersion;
             m_pTemplateRestore = &restore;
             SerializeFileContents(ar, nullptr);
+            // The favorites icons, when the template carries them.
+            if (ar.IsOk() && ar.PeekItemType() != -1)
+            {
+                wxString tag;
+                ar >> tag;
+                if (ar.IsOk() && tag != kIconsTag)
+                {
+                    SetReadError(*this, _("the template's favorites icons are damaged."));
+                    ar.ReportRecordTooLarge();
+                }
+                SerializeIcons(*this, ar, m_arrPageItems);
+            }
             m_pTemplateRestore = nullptr;
             m_nFileVersion = CurrentFileVersion;
             ok = ar.IsOk();

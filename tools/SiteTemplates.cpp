@@ -22,6 +22,7 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include <wx/dcmemory.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/richtext/richtextbuffer.h>
@@ -539,6 +540,30 @@ void CSiteBuilder::AddLayouts(CBriselPageItem* item, const std::vector<SPlaced>&
     page.m_arrBreakPoints.Add(narrow);
 }
 
+// The site's own favorites icon: its initial on its main colour, ringed in
+// its accent, 32 pixels square.
+wxImage DrawIcon(const SPalette& palette, const wxString& siteName)
+{
+    const int size = 32;
+    wxBitmap bitmap(size, size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(palette.dark));
+        dc.Clear();
+        dc.SetPen(wxPen(palette.accent, 2));
+        dc.SetBrush(wxBrush(palette.main));
+        dc.DrawRoundedRectangle(2, 2, size - 4, size - 4, 6);
+        wxFont font(wxFontInfo(17).Family(wxFONTFAMILY_ROMAN).Bold());
+        dc.SetFont(font);
+        dc.SetTextForeground(palette.paper);
+        const wxString initial = siteName.Left(1).Upper();
+        const wxSize extent = dc.GetTextExtent(initial);
+        dc.DrawText(initial, (size - extent.x) / 2, (size - extent.y) / 2);
+        dc.SelectObject(wxNullBitmap);
+    }
+    return bitmap.ConvertToImage();
+}
+
 bool CSiteBuilder::Build(wxString& error)
 {
     const SPalette& p = m_site.palette;
@@ -569,6 +594,18 @@ bool CSiteBuilder::Build(wxString& error)
     master->m_Page.m_bDoNotPublish = true;
     master->m_Page.m_bNotInSiteMap = true;
     master->m_Page.m_bNotInSearchIndex = true;
+
+    // The favorites icon of every page, the master page's the one published.
+    const wxString icon = wxFileName(m_pictureFolder, "favicon.ico").GetFullPath();
+    wxImage iconPicture = DrawIcon(p, m_site.siteName);
+    if (!iconPicture.IsOk() || !iconPicture.SaveFile(icon, wxBITMAP_TYPE_ICO))
+    {
+        error = "cannot write the favorites icon " + icon;
+        return false;
+    }
+    for (CBriselPageItem* item : pages)
+        item->m_Page.m_strFavIcon = icon;
+    master->m_Page.m_strFavIcon = icon;
 
     // The master page: banner, the site's name, navigation, content, footer.
     if (!AddPicture(master, "Banner", kBanner, EPicture::Banner, 0, wxString(m_site.siteName) + " banner", error))

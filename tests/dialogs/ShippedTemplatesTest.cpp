@@ -32,6 +32,7 @@
 #include "publish/PublishWebsiteDlg.h"
 #include "tests/publish/PublishTestHelpers.h"
 
+#include <wx/arrstr.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
@@ -618,6 +619,37 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
                 thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains("/thanks.html"));
             }
             EXPECT_TRUE(thanked) << Lines(lines);
+
+            // The home page names the site's own favorites icon, which its
+            // server sends as a picture; nothing the page asks for is missing.
+            CBriselPageItem* home = nullptr;
+            for (CBriselPageItem* item : pages)
+                if (item->m_strName == "index")
+                    home = item;
+            ASSERT_NE(home, nullptr);
+            lines.clear();
+            ASSERT_TRUE(RunTool("load-page-icons.js", {server.Url(PageFile(home))}, lines, error))
+                << error << Lines(lines);
+            size_t icons = 0;
+            for (const wxString& line : lines)
+            {
+                const wxArrayString fields = wxSplit(line, '\t', 0);
+                if (fields.empty())
+                    continue;
+                EXPECT_NE(fields[0], "PAGEERROR") << line;
+                if (fields[0] == "RESPONSE" && fields.size() == 3)
+                    EXPECT_LT(wxAtoi(fields[2]), 400) << line;
+                if (fields[0] != "ICON" || fields.size() != 6)
+                    continue;
+                ++icons;
+                EXPECT_TRUE(fields[1].EndsWith("/favicon.ico")) << line;
+                EXPECT_EQ(fields[2], "200") << line;
+                EXPECT_TRUE(fields[3].StartsWith("image/")) << line;
+                EXPECT_EQ(fields[4], "32") << line;
+                EXPECT_EQ(fields[5], "32") << line;
+            }
+            EXPECT_EQ(icons, 1u) << Lines(lines);
+            EXPECT_TRUE(processortest::ReadText(site + "/" + PageFile(home)).Contains("rel=\"shortcut icon\""));
         }
         const wxString record = processortest::ReadText(published.File("form-data/contact.csv"));
         EXPECT_TRUE(record.Contains("Ada Visitor") && record.Contains("ada@example.com"))

@@ -337,6 +337,84 @@ TEST(Templates, EmbeddedFilesAreReadByTheVersionTheTemplateWasWrittenWith)
     EXPECT_EQ(FileBytes(object->m_strAsset), Bytes("a"));
 }
 
+TEST(Templates, FavoritesIconsTravelAfterTheFilesAndTemplatesWithoutThemStillOpen)
+{
+    CUserDataFolder data;
+    WriteFile(data.File("files/bg.png"), Bytes("background"));
+    WriteFile(data.File("files/site.ico"), Bytes("icon bytes"));
+    WriteFile(data.File("files/a.dat"), Bytes("first"));
+    CBriselDoc doc;
+    CBriselPageItem* index = AddItem(doc, nullptr, "index", 0);
+    index->m_Page.m_strBackgroundImage = data.File("files/bg.png");
+    index->m_Page.m_strFavIcon = data.File("files/site.ico");
+    FileObject(index, data.File("files/a.dat"), wxRect(0, 0, 1, 1));
+    CBriselPageItem* folder = AddItem(doc, nullptr, "docs", 1, true);
+    CBriselPageItem* sub = AddItem(doc, folder, "sub", 2);
+    sub->m_Page.m_strFavIcon = "http://www.example.com/favicon.ico";
+    wxString error;
+    const wxString path = data.File("t.brst");
+    ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+
+    // The project archive, the files, then the icons' tag and one record per
+    // item in tree order: an address travels in the page record alone.
+    auto layout = [&](bool icons) {
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out, 1, wxEmptyString);
+            ar.SetUserData(&doc);
+            EXPECT_TRUE(doc.Serialize(ar));
+            auto file = [&ar](const char* name, const std::string& bytes) {
+                ar << wxString(name) << static_cast<int>(bytes.size());
+                wxMemoryBuffer block;
+                block.AppendData(bytes.data(), bytes.size());
+                ar.Write(block);
+            };
+            auto none = [&ar]() { ar << wxString() << 0; };
+            file("bg.png", "background");
+            file("a.dat", "first");
+            none();
+            none();
+            if (icons)
+            {
+                ar << wxString("favorites icons");
+                file("site.ico", "icon bytes");
+                none();
+                none();
+            }
+            EXPECT_TRUE(ar.Flush());
+        }
+        return testutil::StreamBytes(out);
+    };
+    EXPECT_EQ(FileBytes(path), layout(true));
+    {
+        SReader reader("site.brs");
+        ASSERT_TRUE(reader.doc.LoadFromTemplate(path)) << reader.doc.m_strLastError;
+        const CBriselPage& page = reader.doc.m_arrPageItems[0]->m_Page;
+        EXPECT_EQ(page.m_strFavIcon, data.Restored("site", "site.ico"));
+        EXPECT_EQ(FileBytes(page.m_strFavIcon), Bytes("icon bytes"));
+        EXPECT_EQ(reader.doc.m_arrPageItems[1]->m_arrChildren[0]->m_Page.m_strFavIcon,
+                  "http://www.example.com/favicon.ico");
+    }
+
+    // A template written before the icons travelled: its pages keep the
+    // icons their records name.
+    const wxString older = data.File("older.brst");
+    ASSERT_TRUE(testutil::WriteFileBytes(older, layout(false)));
+    SReader reader("old.brs");
+    ASSERT_TRUE(reader.doc.LoadFromTemplate(older)) << reader.doc.m_strLastError;
+    EXPECT_EQ(reader.doc.m_arrPageItems[0]->m_Page.m_strFavIcon, data.File("files/site.ico"));
+    EXPECT_EQ(FileBytes(reader.doc.m_arrPageItems[0]->m_Page.m_strBackgroundImage), Bytes("background"));
+    EXPECT_FALSE(Exists(data.Restored("old", "site.ico")));
+
+    // Cut inside the icons: the whole template is refused.
+    const std::vector<unsigned char> whole = FileBytes(path);
+    const wxString damaged = data.File("damaged.brst");
+    testutil::WriteFileBytes(damaged, std::vector<unsigned char>(whole.begin(), whole.end() - 3));
+    SReader cut("cut.brs");
+    EXPECT_FALSE(cut.doc.LoadFromTemplate(damaged));
+    EXPECT_FALSE(Exists(data.Restored("cut", "site.ico")));
+}
+
 TEST(Templates, TheDefaultCategoryLiesDirectlyInTheTemplatesFolder)
 {
     CUserDataFolder data;
