@@ -8,6 +8,7 @@
 #include "tests/canvas/CanvasFixture.h"
 
 #include "objects/KindRegistry.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace
 {
@@ -88,7 +90,7 @@ TEST_F(CanvasFixture, KindsLaidOutInAPagePictureKeepTheirLettersAtEveryZoom)
     for (const char* className :
          {"CWebBlog", "CWebjQueryDatePicker", "CWebTextMenu", "CWebTabMenu", "CWebCssMenu", "CWebMenuBar",
           "CWebNavigationBar", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebNewsViewer",
-          "CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaChangePassword"})
+          "CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaChangePassword", "CWebForm"})
     {
         SCOPED_TRACE(className);
         const CKindDescriptor* kind = CKindRegistry::FindByClassName(className);
@@ -98,6 +100,25 @@ TEST_F(CanvasFixture, KindsLaidOutInAPagePictureKeepTheirLettersAtEveryZoom)
         object->m_rect = wxRect(40, 40, kind->width, kind->height);
         doc->Add(item, object);
         object->m_pView = view;
+        // A form draws the fields it holds itself.
+        std::vector<CBriselObject*> held;
+        if (wxString(className) == "CWebForm")
+        {
+            object->m_rect.SetSize(wxSize(240, 120));
+            int top = 50;
+            for (const char* fieldName : {"CWebButton", "CWebEditbox"})
+            {
+                const CKindDescriptor* fieldKind = CKindRegistry::FindByClassName(fieldName);
+                CBriselObject* field = static_cast<CBriselObject*>(wxClassInfo::FindClass(fieldName)->CreateObject());
+                field->m_rect = wxRect(50, top, fieldKind->width, fieldKind->height);
+                top += fieldKind->height + 8;
+                doc->Add(item, field);
+                field->m_pView = view;
+                field->m_nContainerID = object->m_nObjectID;
+                static_cast<CWebForm*>(object)->m_arrChildIDs.push_back(field->m_nObjectID);
+                held.push_back(field);
+            }
+        }
         view->Select(nullptr, false);
         view->SetZoomLevel(100);
         Settle();
@@ -117,6 +138,11 @@ TEST_F(CanvasFixture, KindsLaidOutInAPagePictureKeepTheirLettersAtEveryZoom)
             EXPECT_LT(Difference(drawn, expected), 4.5) << "the zoomed drawing is not the page's drawing scaled";
         }
         view->SetZoomLevel(100);
+        for (CBriselObject* field : held)
+        {
+            doc->Remove(item, field);
+            field->Remove(item);
+        }
         doc->Remove(item, object);
         object->Remove(item);
         Settle();
