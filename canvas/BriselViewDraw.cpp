@@ -11,6 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
+#include "objects/PagePicture.h"
 
 #include <wx/bitmap.h>
 #include <wx/dc.h>
@@ -194,7 +195,12 @@ void CBriselView::OnDraw(wxDC* dc)
         if (visible && object->IsParentVisible())
         {
             if (object->m_nContainerID == -1)
-                object->Draw(dc);
+            {
+                if (IsDrawnAsPagePicture(*object))
+                    DrawObjectAtPageSize(*dc, *object);
+                else
+                    object->Draw(dc);
+            }
             if (settings.m_bShowOutlines)
                 object->DrawOutline(dc);
             if (settings.m_bHighlightNonResponsive && !object->IsResponsive())

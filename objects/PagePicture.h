@@ -13,3 +13,15 @@ class wxDC;
 // Draws the part from of picture at at (both in page pixels) on dc, scaled
 // by dc's zoom.
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at);
+
+class CBriselObject;
+
+// Whether object's kind draws text straight on the canvas and so is drawn,
+// zoomed, through a picture at the page's size (menus, form fields and
+// buttons, login and other membership forms, the news viewer).
+bool IsDrawnAsPagePicture(const CBriselObject& object);
+
+// Draws object on dc: at 100 % straight; zoomed, laid out and drawn at the
+// page's size into a picture of its painted area, which is then scaled
+// smoothly, so that its letters are neither crowded nor dropped.
+void DrawObjectAtPageSize(wxDC& dc, CBriselObject& object);

@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
+#include "objects/PagePicture.h"
 #include "objects/drawing/DrawLine.h"
 
 #include <wx/dcgraph.h>
@@ -210,7 +211,9 @@ void CWebForm::Draw(wxDC* dc)
     }
 
     mem.SelectObject(wxNullBitmap);
-    dc->DrawBitmap(bitmap, m_rect.x, m_rect.y, false);
+    // The fields are laid out at the page's size; zoomed, the picture is
+    // scaled smoothly and keeps their letters.
+    DrawPagePicture(*dc, bitmap, whole, m_rect.GetTopLeft());
 
     if (m_bDropHighlight)
     {
