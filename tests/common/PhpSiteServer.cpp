@@ -1,5 +1,7 @@
 #include "common/PhpSiteServer.h"
 
+#include "common/PhpServer.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -10,43 +12,7 @@
 
 #include <string>
 
-namespace
-{
-int FreeLoopbackPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return 0;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-    {
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
-}
-
-bool Accepts(int port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return false;
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool ok = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
-}
-} // namespace
-
-CPhpSiteServer::CPhpSiteServer(const wxString& folder, const wxString& log) : m_nPort(FreeLoopbackPort())
+CPhpSiteServer::CPhpSiteServer(const wxString& folder, const wxString& log) : m_nPort(phpserver::FreePort())
 {
     if (m_nPort <= 0)
         return;
@@ -70,7 +36,7 @@ CPhpSiteServer::CPhpSiteServer(const wxString& folder, const wxString& log) : m_
     }
     if (m_pid > 0)
         setpgid(m_pid, m_pid);
-    for (int i = 0; i < 500 && m_pid > 0 && !Accepts(m_nPort); ++i)
+    for (int i = 0; i < 500 && m_pid > 0 && !phpserver::Accepts(m_nPort); ++i)
     {
         int status = 0;
         if (waitpid(m_pid, &status, WNOHANG) == m_pid)
@@ -95,7 +61,7 @@ CPhpSiteServer::~CPhpSiteServer()
 
 bool CPhpSiteServer::IsOk() const
 {
-    return m_pid > 0 && Accepts(m_nPort);
+    return m_pid > 0 && phpserver::Accepts(m_nPort);
 }
 
 wxString CPhpSiteServer::Url(const wxString& path) const
