@@ -270,7 +270,7 @@ void CBriselView::Select(CBriselObject* object, bool add)
 
     if (object && m_pCanvas && m_pCanvas->m_bTabOrderMode)
     {
-        if (wxDynamicCast(object, CWebForm))
+        if (object->IsContainer())
             return;
         if (object->m_nContainerID != -1)
         {
@@ -407,13 +407,13 @@ void CBriselView::SelectWithinRect(wxRect rect, bool withContainers)
     if (withContainers)
     {
         for (CBriselObject* object : objects)
-            if (wxDynamicCast(object, CWebForm) && object->InRect(rect))
+            if (object->IsContainer() && object->InRect(rect))
                 Select(object, true);
     }
     else if (CBriselDoc* doc = GetBriselDoc())
     {
         CBriselObject* top = doc->ObjectAt(m_pPageItem, rect.GetTopLeft());
-        if (top && !wxDynamicCast(top, CWebForm))
+        if (top && !top->IsContainer())
             Deselect(top);
     }
 }

@@ -147,7 +147,7 @@ void CBriselCanvas::OnAlignMerge(wxCommandEvent& /*event*/)
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     std::vector<CBriselObject*> merge;
     for (CBriselObject* object : item->m_Page.m_arrObjects)
-        if (m_pView->IsSelected(object) && !wxDynamicCast(object, CWebForm) && object->m_nContainerID == -1)
+        if (m_pView->IsSelected(object) && !object->IsContainer() && object->m_nContainerID == -1)
             merge.push_back(object);
     if (merge.empty())
         return;

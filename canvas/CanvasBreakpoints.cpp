@@ -165,7 +165,7 @@ void CBriselCanvas::OnCloneAndHide(wxCommandEvent& event)
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     CBriselObject* first = m_pView->GetFirstSelected();
     CancelTools();
-    if (wxDynamicCast(first, CWebForm))
+    if (first && first->IsContainer())
     {
         // A container goes with its objects: copied, hidden, pasted at the
         // pointer (the paste is the step of the page).

@@ -15,7 +15,6 @@
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
-#include "objects/layer/WebPageHeader.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/table/WebTable.h"
 
@@ -209,12 +208,12 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         minX = std::min(minX, r.x);
         minY = std::min(minY, r.y);
         // Headers and footers have places of their own.
-        if (wxDynamicCast(object, CWebPageHeader))
+        if (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter)
             hasPoint = false;
     }
 
     const bool header = std::any_of(objects.begin(), objects.end(),
-                                    [](CBriselObject* object) { return wxDynamicCast(object, CWebPageHeader); });
+                                    [](CBriselObject* object) { return (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter) != 0; });
     if (!hasPoint && !header)
     {
         // A plain paste onto the objects it was copied from would show

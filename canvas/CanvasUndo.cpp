@@ -208,7 +208,7 @@ void CBriselCanvas::BreakPointsRemoveObject(CBriselObject* object)
 
 void CBriselCanvas::BreakPointsRemoveChildObjects(CBreakPoint* breakpoint, CBriselObject* object)
 {
-    if (!m_pView || !breakpoint || !wxDynamicCast(object, CWebForm))
+    if (!m_pView || !breakpoint || !object || !object->IsContainer())
         return;
     CBriselDoc* doc = m_pView->GetBriselDoc();
     CBriselPageItem* item = m_pView->GetCurrentPageItem();

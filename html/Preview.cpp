@@ -134,7 +134,7 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
         // A page with a site search box searches the site's index.
         for (CBriselObject* object : page.m_arrObjects)
         {
-            if (object && object->IsKindOf(wxCLASSINFO(CWebSearch)))
+            if (object && (object->GetPageRoles() & CBriselObject::RoleSearchesSite))
             {
                 wxString indexFolder = folder;
                 GenerateSearchIndex(indexFolder);

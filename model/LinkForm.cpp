@@ -285,11 +285,9 @@ bool HasBookmark(CBriselPageItem* item, const wxString& name)
         return false;
     for (CBriselObject* object : item->m_Page.m_arrObjects)
     {
-        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
-        {
-            if (bookmark->m_strName == name)
-                return true;
-        }
+        const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
+        if (anchor && *anchor == name)
+            return true;
     }
     return false;
 }

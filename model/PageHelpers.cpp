@@ -135,8 +135,8 @@ void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
     choice->Append(" ");
     for (CBriselObject* object : item->m_Page.m_arrObjects)
     {
-        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
-            choice->Append(bookmark->m_strName);
+        if (const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr)
+            choice->Append(*anchor);
     }
 }
 

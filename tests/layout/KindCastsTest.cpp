@@ -49,13 +49,13 @@ struct SLeft
 };
 const SLeft kLeft[] = {
     {"canvas/BaseTool.cpp", 3},
-    {"canvas/BriselView.cpp", 5},
-    {"canvas/CanvasArrange.cpp", 7},
-    {"canvas/CanvasBreakpoints.cpp", 2},
-    {"canvas/CanvasClipboard.cpp", 8},
+    {"canvas/BriselView.cpp", 2},
+    {"canvas/CanvasArrange.cpp", 6},
+    {"canvas/CanvasBreakpoints.cpp", 1},
+    {"canvas/CanvasClipboard.cpp", 6},
     {"canvas/CanvasPoints.cpp", 1},
     {"canvas/CanvasTable.cpp", 1},
-    {"canvas/CanvasUndo.cpp", 2},
+    {"canvas/CanvasUndo.cpp", 1},
     {"canvas/PolyTool.cpp", 1},
     {"canvas/SelectTool.cpp", 3},
     {"dialogs/AddAnimationDlg.cpp", 2},
@@ -68,14 +68,12 @@ const SLeft kLeft[] = {
     {"html/GenerationDriver.cpp", 3},
     {"html/ImportHtmlThread.cpp", 2},
     {"html/MasterPageMerge.cpp", 6},
-    {"html/Preview.cpp", 1},
     {"html/SearchIndex.cpp", 1},
     {"model/BriselDocMaster.cpp", 1},
     {"model/BriselDocStyles.cpp", 1},
     {"model/BriselPage.cpp", 1},
     {"model/BriselPageFile.cpp", 4},
-    {"model/LinkForm.cpp", 1},
-    {"model/PageHelpers.cpp", 3},
+    {"model/PageHelpers.cpp", 2},
 };
 
 std::string Root()
