@@ -261,7 +261,15 @@ async function main()
                   return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
                      .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
                }, act.id);
-               const before = await state();
+               let before = await state();
+               if (before === null)
+               {
+                  // A page cut short on a loaded machine lacks the object:
+                  // it is loaded once more.
+                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  await tab.waitForTimeout(500);
+                  before = await state();
+               }
                const done = before !== null;
                if (done && act.how !== 'wait')
                {
