@@ -8,6 +8,8 @@
 #include "app/BriselApp.h"
 #include "publish/CredentialStore.h"
 #include "publish/MemoryCredentialStore.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishWebsiteDlg.h"
 
 #include <wx/app.h>
 #include <wx/dir.h>
@@ -124,5 +126,29 @@ inline void MakeSite(const wxString& folder, size_t photoBytes = 10000)
     WriteText(folder + "/images/thumbs/photo.png", wxString::FromUTF8(photo.c_str()));
     WriteText(folder + "/js/menu.js", "var menu = 1;");
     WriteText(folder + "/.hidden/x", "hidden");
+}
+// The answers of a user who publishes the whole site: the publish dialog's
+// OK, then the run to its end, whose log lines land in log.
+inline std::function<int(wxDialog&)> PublishWholeSite(wxString& log)
+{
+    return [&log](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            publish->m_Scope = 0;
+            publish->TransferDataToWindow();
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            run->OnPublish();
+            PumpUntil([&] { return run->IsDone(); });
+            log = wxJoin(run->GetLogLines(), '\n');
+            return CPublishWebsiteDlg::ID_CLOSED;
+        }
+        return wxID_CANCEL;
+    };
 }
 } // namespace publishtest

@@ -330,25 +330,7 @@ wxString PublishingWindow::PublishToFolder(const wxString& folder, bool location
         EXPECT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
     }
     wxString log;
-    m_answer = [&](wxDialog& dialog) -> int {
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            publish->m_Scope = 0;
-            publish->TransferDataToWindow();
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(publish);
-            publish->GetEventHandler()->ProcessEvent(ok);
-            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            run->OnPublish();
-            publishtest::PumpUntil([&] { return run->IsDone(); });
-            log = wxJoin(run->GetLogLines(), '\n');
-            return CPublishWebsiteDlg::ID_CLOSED;
-        }
-        return wxID_CANCEL;
-    };
+    m_answer = publishtest::PublishWholeSite(log);
     if (locationKnown)
         m_frame->GetDocument()->m_strPublishLocation = "Folder";
     EXPECT_TRUE(Command(ID_FILE_PUBLISH));

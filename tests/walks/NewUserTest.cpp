@@ -362,25 +362,7 @@ TEST_F(NewUser, BuildsSavesReopensPreviewsAndPublishesASite)
         ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
     }
     wxString log;
-    m_answer = [&](wxDialog& dialog) -> int {
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            publish->m_Scope = 0;
-            publish->TransferDataToWindow();
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(publish);
-            publish->GetEventHandler()->ProcessEvent(ok);
-            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            run->OnPublish();
-            publishtest::PumpUntil([&] { return run->IsDone(); });
-            log = wxJoin(run->GetLogLines(), '\n');
-            return CPublishWebsiteDlg::ID_CLOSED;
-        }
-        return wxID_CANCEL;
-    };
+    m_answer = publishtest::PublishWholeSite(log);
     // New pages are written as HTML 4.01 Transitional, the pages' default,
     // which the markup checker does not take; the user picks HTML 5.
     for (CBriselPageItem* page : pages)

@@ -3,6 +3,7 @@
 // table of settings, published through the generator and accepted by PHP;
 // the published pages served by `php -S` against a flat file and a private
 // MariaDB (tests/tools/membership_site.py), with concurrent writers.
+#include "common/PhpServer.h"
 #include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
@@ -67,23 +68,6 @@ void WriteText(const wxString& path, const wxString& text)
 {
     wxFFile file(path, "wb");
     file.Write(text, wxConvUTF8);
-}
-
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-    {
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
 }
 
 // The module as a file of its own, as the program holds it.
@@ -403,7 +387,7 @@ int RunSite(const char* scanners, std::string& output)
     const wxString site = dir.File("site");
     if (!wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL))
         return -1;
-    const int mysqlPort = FreePort();
+    const int mysqlPort = phpserver::FreePort();
     PublishLoginPages(site, mysqlPort);
     const wxString module = WriteModule(dir);
     // Two pages only members see, as a page guard will write them.
