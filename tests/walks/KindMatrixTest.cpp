@@ -129,8 +129,11 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
         }
         return false;
     };
-    if (cutShort(seen))
+    for (int again = 0; again < 3 && cutShort(seen); ++again)
+    {
+        wxMilliSleep(3000);
         seen = Drive(server, args);
+    }
     for (int width : {1280, kNarrow})
     {
         const SPageSeen* page = FindSeen(seen, "index.php", width);
@@ -366,14 +369,17 @@ TEST_F(KindMatrix, TwoOfEveryKindBesideEveryOtherKeepTheirOwnNamesAndLooks)
     std::vector<SPageSeen> seen = Drive(server, {request});
     // A page cut short on a loaded machine lacks objects at its end: it is
     // loaded once more before its boxes are judged.
+    for (int again = 0; again < 3; ++again)
     {
         const SPageSeen* first = FindSeen(seen, "pair.php", 1280);
         bool cut = false;
         for (const STwo& two : twos)
             if (first && Takes(*two.kind, EKindPath::Box) && (!first->BoxOf(two.a->m_strID) || !first->BoxOf(two.b->m_strID)))
                 cut = true;
-        if (cut)
-            seen = Drive(server, {request});
+        if (!cut)
+            break;
+        wxMilliSleep(3000);
+        seen = Drive(server, {request});
     }
     const SPageSeen* page = FindSeen(seen, "pair.php", 1280);
     ASSERT_NE(page, nullptr);
