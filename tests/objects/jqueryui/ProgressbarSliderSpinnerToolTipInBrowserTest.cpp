@@ -156,7 +156,10 @@ TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                "focus:#jQuerySlider1 .ui-slider-handle", "press:ArrowRight", "press:ArrowRight",
                                "eval:[$('#jQuerySlider1').slider('value'),$('#Edit1').val()].join()",
                                "press:End", "eval:$('#Edit1').val()", "press:Home", "eval:$('#Edit1').val()",
-                               // The mouse on the track's middle; the handle slides there.
+                               // The mouse on the track's middle once the handle has slid home (a
+                               // press on the moving handle would take the handle, not the track);
+                               // the handle slides there.
+                               "idle",
                                "click:#jQuerySlider1", "idle", "eval:$('#Edit1').val()",
                                // 5: the handle dragged to three quarters.
                                "mouse:170,129", "down", "mouse:200,129", "mouse:245,129", "up", "idle",
