@@ -238,8 +238,10 @@ wxString CWebNewsViewer::GenerateTwitterScript() const
     php << wxS("   $connection->use_curl = ") << (m_nFetchMode == FetchProxy ? wxS("false") : wxS("function_exists('curl_init')"))
         << wxS(";") << kEnd;
     php << wxS("   $tweets = $connection->get(") << CFormProcessor::PhpString(endpoint) << wxS(");") << kEnd;
-    php << wxS("   header('Content-Type: application/json');") << kEnd;
+    // Opened on its own, the answer is data in a sandbox, as the feeds' is.
+    php << wxS("   header('Content-Type: application/json; charset=utf-8');") << kEnd;
     php << wxS("   header('X-Content-Type-Options: nosniff');") << kEnd;
+    php << wxS("   header('Content-Security-Policy: sandbox');") << kEnd;
     php << wxS("   echo json_encode(is_array($tweets) ? $tweets : array());") << kEnd;
     php << wxS("?>") << kEnd;
     return php;

@@ -16,7 +16,9 @@ CONFIG_JSON:
 
 The page addresses in commands may hold {php} and {strict}, which become the
 servers' addresses. Output, one line each: "GET<tab>path<tab>status<tab>
-content type<tab>seconds<tab>body (first 300 characters)", "CMD<tab>index<tab>
+content type<tab>seconds<tab>body (first 300 characters)", after it
+"GUARDS<tab>path<tab>X-Content-Type-Options<tab>Content-Security-Policy",
+"CMD<tab>index<tab>
 line" for each line a command printed, "TWITTER<tab>good requests<tab>bad
 requests", "NOTICE<tab>text" for each PHP notice, warning or error, "DONE".
 """
@@ -144,12 +146,15 @@ def get(port, path):
             body = answer.read()
             status = answer.status
             kind = answer.headers.get('Content-Type', '')
+            headers = answer.headers
     except urllib.error.HTTPError as error:
         body = error.read()
         status = error.code
         kind = error.headers.get('Content-Type', '')
+        headers = error.headers
     text = body.decode('utf-8', 'replace')[:300].replace('\t', ' ').replace('\r', ' ').replace('\n', ' ')
-    return status, kind, time.time() - start, text
+    guards = (headers.get('X-Content-Type-Options', ''), headers.get('Content-Security-Policy', ''))
+    return status, kind, time.time() - start, text, guards
 
 
 def main():
@@ -169,8 +174,9 @@ def main():
             for line in (run.stdout + run.stderr).splitlines():
                 print('CMD\t%d\t%s' % (index, line), flush=True)
         for request in config.get('gets', []):
-            status, kind, seconds, text = get(ports[request['server']], request['path'])
+            status, kind, seconds, text, guards = get(ports[request['server']], request['path'])
             print('GET\t%s\t%d\t%s\t%.1f\t%s' % (request['path'], status, kind, seconds, text), flush=True)
+            print('GUARDS\t%s\t%s\t%s' % (request['path'], guards[0], guards[1]), flush=True)
         print('TWITTER\t%d\t%d' % (counts[0], counts[1]), flush=True)
         twitter.shutdown()
         for path in (notices, strict_notices):

@@ -380,7 +380,14 @@ TEST(NewsViewerSite, EverySourceFillsItsViewerThroughTheScriptsOnEveryJQuery)
         answers[slow].AfterFirst('|').AfterFirst('|').BeforeFirst('|').ToCDouble(&seconds);
         EXPECT_LT(seconds, 15.0) << slow;
     }
-    EXPECT_TRUE(answers["/tweets_twitter.php"].StartsWith("200|application/json")) << answers["/tweets_twitter.php"];
+    EXPECT_TRUE(answers["/tweets_twitter.php"].StartsWith("200|application/json; charset=utf-8|"))
+        << answers["/tweets_twitter.php"];
+    // The messages' answer is data, never a page of the site's address.
+    std::map<wxString, wxString> guards;
+    for (const wxString& line : lines)
+        if (line.StartsWith("GUARDS\t"))
+            guards[line.AfterFirst('\t').BeforeFirst('\t')] = line.AfterFirst('\t').AfterFirst('\t');
+    EXPECT_EQ(guards["/tweets_twitter.php"], "nosniff\tsandbox") << Joined(lines);
 
     bool twitterSeen = false;
     for (const wxString& line : lines)
