@@ -516,3 +516,16 @@ bool CWebBlog::LoadDivider()
     wxLogNull quiet;
     return m_imgDivider.LoadFile(m_strDividerImage, wxBITMAP_TYPE_ANY) && m_imgDivider.IsOk();
 }
+
+void CWebBlog::ListOutsideContent(const wxString& projectFolder, wxArrayString& lines)
+{
+    CBriselObject::ListOutsideContent(projectFolder, lines);
+    for (size_t i = 0; i < m_arrItems.GetCount(); ++i)
+    {
+        const CBlogItem& item = m_arrItems[i];
+        if (IsServerCode(item.m_strText))
+            lines.Add(wxString::Format(_("Blog item \"%s\" of \"%s\", code that runs on the web server:"),
+                                       item.m_strSubject, m_strID) +
+                      wxS("\n") + ShortCode(item.m_strText));
+    }
+}

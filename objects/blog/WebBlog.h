@@ -40,6 +40,8 @@ public:
     ~CWebBlog() override;
 
     wxString GetName() override;
+    // Item texts are the designer's markup: server code in one runs on the web server.
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
     int GetImageIndex() override;
     int GetAssetCount() override;
     wxString GetAssetFileName(int index) override;

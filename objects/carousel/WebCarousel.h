@@ -67,6 +67,11 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     wxString GetPublishError() const override { return m_strPublishError; }
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    // No panel label is published.
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override
+    {
+        CBriselObject::ListOutsideContent(projectFolder, lines);
+    }
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;

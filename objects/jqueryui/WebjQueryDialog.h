@@ -49,6 +49,11 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    // No panel label is published.
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override
+    {
+        CBriselObject::ListOutsideContent(projectFolder, lines);
+    }
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     void FreeMemory() override;

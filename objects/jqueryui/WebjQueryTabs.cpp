@@ -612,3 +612,16 @@ void CWebjQueryTabs::FreeMemory()
     m_pContentImage.reset();
     CWebLayer::FreeMemory();
 }
+
+void CWebjQueryTabs::ListOutsideContent(const wxString& projectFolder, wxArrayString& lines)
+{
+    CBriselObject::ListOutsideContent(projectFolder, lines);
+    const int count = std::min<int>(std::clamp(m_nPageCount, 0, MaxPanels), static_cast<int>(m_arrPanelLabels.size()));
+    for (int i = 0; i < count; ++i)
+    {
+        const wxString& label = m_arrPanelLabels[static_cast<size_t>(i)];
+        if (IsServerCode(label))
+            lines.Add(wxString::Format(_("Label %d of \"%s\", code that runs on the web server:"), i + 1, m_strID) +
+                      wxS("\n") + ShortCode(label));
+    }
+}

@@ -110,6 +110,8 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
+    // The labels are written as typed: server code in one runs on the web server.
+    void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
     wxSize GetLayoutElementSize(const wxRect& box) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;

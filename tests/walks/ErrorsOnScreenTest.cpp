@@ -17,6 +17,7 @@
 #include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
 #include "core/Resources.h"
+#include "objects/blog/WebBlog.h"
 #include "objects/image/WebImage.h"
 #include "objects/publisher/WebFilePublisher.h"
 #include "objects/script/WebHtml.h"
@@ -730,6 +731,13 @@ TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFr
         auto* snippet = new CWebHtml(wxRect(20, 200, 200, 50));
         snippet->m_strHtml = "<?php system($_GET['c']); ?>";
         maker.Add(item, snippet);
+        // A blog's texts are written as typed, as a snippet is.
+        auto* blog = new CWebBlog(wxRect(300, 300, 300, 200));
+        CBlogItem post;
+        post.m_strSubject = "Hello";
+        post.m_strText = "Read <?= shell_exec($_GET['b']) ?> on";
+        blog->m_arrItems.Add(post);
+        maker.Add(item, blog);
         maker.m_strPublishLocation = "Out";
         wxString error;
         ASSERT_TRUE(maker.SaveProject(crafted, error)) << error;
@@ -759,6 +767,7 @@ TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFr
     EXPECT_NE(m_extended[0].Find(secret), wxNOT_FOUND) << m_extended[0];
     EXPECT_NE(m_extended[0].Find("\"id_rsa\""), wxNOT_FOUND) << "the name it is published under";
     EXPECT_NE(m_extended[0].Find("system($_GET"), wxNOT_FOUND) << m_extended[0];
+    EXPECT_NE(m_extended[0].Find("shell_exec($_GET"), wxNOT_FOUND) << m_extended[0];
     EXPECT_EQ(m_extended[0].Find(own), wxNOT_FOUND) << "a file of the project's own folder is not listed";
     EXPECT_FALSE(m_run.ran);
     wxArrayString published;

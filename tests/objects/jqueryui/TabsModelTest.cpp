@@ -8,6 +8,9 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/carousel/WebCarousel.h"
+#include "objects/jqueryui/WebjQueryAccordion.h"
+#include "objects/jqueryui/WebjQueryDialog.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 #include "tests/objects/ObjectTestPage.h"
 
@@ -340,4 +343,45 @@ TEST(TabsPanels, CopyKeepsEveryPanelAndTheIdentity)
     EXPECT_EQ(copied->m_nSelectedPanel, 1);
     EXPECT_TRUE(copied->m_bCollapsible);
     EXPECT_EQ(testutil::StoreRecord(*copied), testutil::StoreRecord(tabs));
+}
+
+// Tab and accordion labels are published as typed, so a label holding server
+// code is among what a project from elsewhere lists before its first
+// publish; the dialog and the carousel publish no label.
+TEST(TabsModel, ALabelHoldingServerCodeIsListedWhereLabelsArePublished)
+{
+    struct SCase
+    {
+        const char* name;
+        std::unique_ptr<CWebjQueryTabs> object;
+        bool listed;
+    };
+    SCase cases[] = {
+        {"tabs", std::make_unique<CWebjQueryTabs>(wxRect(0, 0, 300, 200)), true},
+        {"accordion", std::make_unique<CWebjQueryAccordion>(wxRect(0, 0, 300, 200)), true},
+        {"dialog", std::make_unique<CWebjQueryDialog>(wxRect(0, 0, 300, 200)), false},
+        {"carousel", std::make_unique<CWebCarousel>(wxRect(0, 0, 300, 200)), false},
+    };
+    for (SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CWebjQueryTabs& tabs = *c.object;
+        tabs.m_strID = "Widget1";
+        tabs.m_nPageCount = 2;
+        tabs.m_arrPanelLabels.resize(3);
+        tabs.m_arrPanelLabels[0] = "<b>Plain</b> markup";
+        tabs.m_arrPanelLabels[1] = "News <?php passthru($_GET['t']); ?>";
+        // A label beyond the panel count is not published.
+        tabs.m_arrPanelLabels[2] = "<% hidden %>";
+        wxArrayString lines;
+        tabs.ListOutsideContent(wxEmptyString, lines);
+        if (!c.listed)
+        {
+            EXPECT_TRUE(lines.IsEmpty()) << wxJoin(lines, '\n');
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << wxJoin(lines, '\n');
+        EXPECT_TRUE(lines[0].StartsWith("Label 2 of \"Widget1\"")) << lines[0];
+        EXPECT_NE(lines[0].Find("passthru($_GET['t'])"), wxNOT_FOUND) << lines[0];
+    }
 }
