@@ -89,6 +89,7 @@ constexpr int Margin = 40;
 
 // The largest side of one picture, in page pixels (4 MB a picture).
 constexpr int PictureTile = 1024;
+constexpr int TileOverlap = 4;
 } // namespace
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
@@ -124,8 +125,12 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
     {
         for (int left = area.x; left < area.GetRight() + 1; left += PictureTile)
         {
-            const wxRect tile(left, top, std::min(PictureTile, area.GetRight() + 1 - left),
-                              std::min(PictureTile, area.GetBottom() + 1 - top));
+            // Neighbouring tiles overlap a little: scaled smoothly, a picture's
+            // edge fades, and the overlap covers it with the same page.
+            wxRect tile(left, top, std::min(PictureTile, area.GetRight() + 1 - left),
+                        std::min(PictureTile, area.GetBottom() + 1 - top));
+            tile.Inflate(TileOverlap, TileOverlap);
+            tile.Intersect(area);
             // A clear picture: what is left undrawn shows the page under it.
             wxImage clear(tile.width, tile.height);
             clear.InitAlpha();

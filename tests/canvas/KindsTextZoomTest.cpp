@@ -132,10 +132,11 @@ TEST_F(CanvasFixture, EveryKindKeepsItsLettersAtEveryZoom)
                 held.push_back(field);
             }
         }
-        // A table draws the texts of its cells.
+        // A table draws the texts of its cells; one wider than a picture's
+        // tile is drawn in several.
         if (className == "CWebTable")
         {
-            object->m_rect.SetSize(wxSize(320, 120));
+            object->m_rect.SetSize(wxSize(1100, 120));
             CKindInsertion insertion;
             insertion.view = view;
             object->FinishInsertion(insertion);
