@@ -119,6 +119,17 @@ bool wxToolBox::Expand(const wxString& group, bool expand)
     return true;
 }
 
+bool wxToolBox::SetGroupHint(const wxString& group, const wxString& hint)
+{
+    wxToolBoxGroup* found = m_rows.GetGroup(group);
+    if (!found)
+        return false;
+    found->SetEmptyHint(hint);
+    // The header row's height follows its hint.
+    RowsChanged();
+    return true;
+}
+
 void wxToolBox::SelectTool(int id)
 {
     if (m_selecting)

@@ -37,6 +37,9 @@ public:
     // current tool.
     bool DeleteItem(const wxString& group, int index);
     void SetGroupText(int index, const wxString& text) { m_rows.SetGroupText(index, text); }
+    // The text the group shows under its header while it has no items;
+    // false for an unknown group.
+    bool SetGroupHint(const wxString& group, const wxString& hint);
     void SetText(int id, const wxString& label) { m_rows.SetText(id, label); }
     // Greys (false) or restores the item of a tool id; true when its state
     // changed.

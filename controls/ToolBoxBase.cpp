@@ -10,6 +10,8 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_ABSTRACT_CLASS(wxToolBoxBase, wxVListBox);
 
 wxBEGIN_EVENT_TABLE(wxToolBoxBase, wxVListBox)
@@ -26,6 +28,8 @@ namespace
 const wxColour kGroupTextColour(98, 112, 128);
 const wxColour kSelectedFill(54, 114, 176);
 const wxColour kItemTextColour(28, 28, 28);
+// Where a group's hint starts, under the header's text.
+constexpr int HintIndent = 17;
 
 bool IsDrawnTool(int id)
 {
@@ -74,7 +78,7 @@ bool wxToolBoxBase::SetFont(const wxFont& font)
     return wxVListBox::SetFont(font);
 }
 
-wxCoord wxToolBoxBase::OnMeasureItem(size_t n) const
+wxCoord wxToolBoxBase::HeaderHeight() const
 {
     if (m_textHeight <= 0)
     {
@@ -82,9 +86,44 @@ wxCoord wxToolBoxBase::OnMeasureItem(size_t n) const
         dc.SetFont(GetFont().IsOk() ? GetFont() : *wxNORMAL_FONT);
         m_textHeight = dc.GetTextExtent(wxS("yY")).GetHeight();
     }
+    return m_textHeight + 6;
+}
+
+wxCoord wxToolBoxBase::OnMeasureItem(size_t n) const
+{
+    const wxCoord header = HeaderHeight();
     const wxToolBoxGroup* group = GetRowGroupFor(n);
-    const bool header = group && group->GetHeaderRow() == int(n);
-    return m_textHeight + (header ? 6 : 8);
+    if (!group || group->GetHeaderRow() != int(n))
+        return m_textHeight + 8;
+    if (!group->ShowsHint())
+        return header;
+    wxClientDC dc(const_cast<wxToolBoxBase*>(this));
+    dc.SetFont(m_itemFont);
+    const size_t lines = GetHintLines(group->GetEmptyHint()).size();
+    return header + static_cast<wxCoord>(lines) * dc.GetCharHeight() + 8;
+}
+
+wxArrayString wxToolBoxBase::GetHintLines(const wxString& hint) const
+{
+    wxClientDC dc(const_cast<wxToolBoxBase*>(this));
+    dc.SetFont(m_itemFont);
+    const int width = std::max(GetClientSize().x - HintIndent - 6, 40);
+    wxArrayString lines;
+    wxString line;
+    for (const wxString& word : wxSplit(hint, ' ', 0))
+    {
+        const wxString longer = line.empty() ? word : line + wxS(" ") + word;
+        if (!line.empty() && dc.GetTextExtent(longer).GetWidth() > width)
+        {
+            lines.Add(line);
+            line = word;
+        }
+        else
+            line = longer;
+    }
+    if (!line.empty())
+        lines.Add(line);
+    return lines;
 }
 
 void wxToolBoxBase::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
@@ -94,7 +133,20 @@ void wxToolBoxBase::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
         return;
     if (group->GetHeaderRow() == int(n))
     {
-        DrawGroup(dc, rect, group->GetName(), group->IsExpanded());
+        const wxCoord header = HeaderHeight();
+        DrawGroup(dc, wxRect(rect.x, rect.y, rect.width, std::min(header, rect.height)), group->GetName(),
+                  group->IsExpanded());
+        if (group->ShowsHint())
+        {
+            dc.SetFont(m_itemFont);
+            dc.SetTextForeground(kGroupTextColour);
+            wxCoord y = rect.y + header + 2;
+            for (const wxString& line : GetHintLines(group->GetEmptyHint()))
+            {
+                dc.DrawText(line, rect.x + HintIndent, y);
+                y += dc.GetCharHeight();
+            }
+        }
         return;
     }
     if (const wxToolBoxItem* item = GetRowItemFor(n))
@@ -140,6 +192,12 @@ void wxToolBoxBase::DrawItem(wxDC& dc, const wxRect& rect, const wxString& label
 void wxToolBoxBase::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    // A hint wraps in the new width, and its row's height follows.
+    if (GetClientSize().x != m_measuredWidth)
+    {
+        m_measuredWidth = GetClientSize().x;
+        RefreshAll();
+    }
 }
 
 void wxToolBoxBase::OnLeftDown(wxMouseEvent& event)
@@ -192,7 +250,9 @@ void wxToolBoxBase::OnLeftUp(wxMouseEvent& event)
         return;
     }
     const wxToolBoxGroup* group = GetRowGroupFor(size_t(row));
-    if (group && group->GetHeaderRow() == row)
+    // A click on a group's hint, below its header, leaves the group open.
+    const bool onHeader = event.GetPosition().y - GetItemRect(size_t(row)).y < HeaderHeight();
+    if (group && group->GetHeaderRow() == row && onHeader)
     {
         const wxString name = group->GetName();
         Expand(name, !group->IsExpanded());

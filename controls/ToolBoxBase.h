@@ -45,6 +45,8 @@ public:
     int GetCurrentToolId() const { return m_currentToolId; }
 
     void DrawGroup(wxDC& dc, const wxRect& rect, const wxString& text, bool expanded) const;
+    // The lines of a group's hint as drawn in the list's width.
+    wxArrayString GetHintLines(const wxString& hint) const;
     void DrawItem(wxDC& dc, const wxRect& rect, const wxString& label, const wxBitmap& bitmap,
                   bool selected, bool enabled = true) const;
 
@@ -77,6 +79,11 @@ private:
     // (0: not yet): the list asks for row heights many times as it lays
     // itself out, and each measuring context costs a toolkit widget.
     mutable wxCoord m_textHeight = 0;
+    // The list's width the rows were last measured in: a hint wraps anew.
+    int m_measuredWidth = -1;
+
+    // The height of a header row without its hint.
+    wxCoord HeaderHeight() const;
 
     wxDECLARE_EVENT_TABLE();
 };

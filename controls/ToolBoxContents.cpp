@@ -35,6 +35,9 @@ const std::vector<const char*>& Groups()
     }();
     return groups;
 }
+// What the extensions group shows while no extension is installed.
+const char* const kNoExtensionsHint =
+    wxTRANSLATE("No extensions installed. Use Tools > Extensions Manager to install one.");
 } // namespace
 
 const CToolBoxItemInfo* GetToolBoxItems(size_t& itemCount)
@@ -71,6 +74,7 @@ wxToolBox* CreateToolBox(wxWindow* parent, const wxString& extensionsFolder,
     }
     const wxString extensionsGroup = wxGetTranslation(groups.back());
     toolbox->AddGroup(extensionsGroup);
+    toolbox->SetGroupHint(extensionsGroup, wxGetTranslation(kNoExtensionsHint));
     extensions = std::make_unique<CToolBoxExtensions>(toolbox, extensionsGroup);
     extensions->Scan(extensionsFolder);
     return toolbox;
@@ -85,6 +89,7 @@ void RelabelToolBox(wxToolBox* toolbox, CToolBoxExtensions* extensions)
         toolbox->SetGroupText(int(group), wxGetTranslation(groups[group]));
     for (const CToolBoxItemInfo& item : Items())
         toolbox->SetText(item.id, wxGetTranslation(item.label));
+    toolbox->SetGroupHint(wxGetTranslation(groups.back()), wxGetTranslation(kNoExtensionsHint));
     if (extensions)
         extensions->SetGroupText(wxGetTranslation(groups.back()));
     toolbox->Refresh();

@@ -21,6 +21,12 @@ public:
     int GetHeaderRow() const { return m_headerRow; }
     void SetHeaderRow(int row) { m_headerRow = row; }
 
+    // The text an expanded group without items shows under its header
+    // (what to do to fill it); empty for none.
+    const wxString& GetEmptyHint() const { return m_emptyHint; }
+    void SetEmptyHint(const wxString& hint) { m_emptyHint = hint; }
+    bool ShowsHint() const { return m_expanded && m_items.empty() && !m_emptyHint.empty(); }
+
     size_t GetItemCount() const { return m_items.size(); }
     wxToolBoxItem* GetItem(size_t index) const { return index < m_items.size() ? m_items[index].get() : nullptr; }
     void AddItem(std::unique_ptr<wxToolBoxItem> item) { m_items.push_back(std::move(item)); }
@@ -30,5 +36,6 @@ private:
     wxString m_name;
     bool m_expanded = false;
     int m_headerRow = -1;
+    wxString m_emptyHint;
     std::vector<std::unique_ptr<wxToolBoxItem>> m_items;
 };

@@ -110,13 +110,17 @@ void CFormWizardPage2::OnPageShown(wxWizardEvent& event)
     if (event.GetPage() != this)
         return;
     m_bArriving = false;
-    if (m_templateList->GetSelection() != m_selectionBefore)
+    if (m_selectionBefore == wxNOT_FOUND)
     {
-        if (m_selectionBefore == wxNOT_FOUND)
-            m_templateList->DeselectAll();
-        else
-            m_templateList->SetSelection(m_selectionBefore);
+        // The first visit: the first template is the one offered, with its
+        // preview, until the user picks another.
+        if (m_templateList->GetCount() == 0)
+            return;
+        m_templateList->SetSelection(0);
+        Choose(0);
     }
+    else if (m_templateList->GetSelection() != m_selectionBefore)
+        m_templateList->SetSelection(m_selectionBefore);
 }
 
 void CFormWizardPage2::OnFormTemplatesSelected(wxCommandEvent& event)
@@ -125,8 +129,12 @@ void CFormWizardPage2::OnFormTemplatesSelected(wxCommandEvent& event)
     if (m_bArriving)
         return;
     const int selection = m_templateList->GetSelection();
-    if (selection == wxNOT_FOUND)
-        return;
+    if (selection != wxNOT_FOUND)
+        Choose(selection);
+}
+
+void CFormWizardPage2::Choose(int selection)
+{
     m_templateTitle = m_templateList->GetString(selection);
     const SFormTemplate* form = m_formsData.Find(m_templateTitle);
     // A template without a picture of its own shows none, not the one

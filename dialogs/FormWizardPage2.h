@@ -1,5 +1,6 @@
 // CFormWizardPage2: the form wizard's template page: the titles of the form
-// template library, sorted, and a preview of the selected template. A
+// template library, sorted, and a preview of the selected template (the
+// first one until the user picks another). A
 // library that cannot be used lists nothing and says why on the page.
 #pragma once
 
@@ -45,6 +46,10 @@ public:
     CFormTemplateLibrary m_formsData;
 
 private:
+    // Makes the template of the list's entry the wizard's choice and shows
+    // its preview.
+    void Choose(int selection);
+
     // While the page is being shown the toolkit focuses the list, which
     // selects its first entry by itself; that is no choice of the user's.
     bool m_bArriving = false;

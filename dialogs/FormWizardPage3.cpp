@@ -4,6 +4,7 @@
 #include "core/XmlElement.h"
 #include "dialogs/AddFieldDlg.h"
 #include "dialogs/FormWizard.h"
+#include "dialogs/FormWizardPage1.h"
 #include "dialogs/FormWizardPage2.h"
 #include "dialogs/LabelDlg.h"
 #include "model/BriselPageItem.h"
@@ -198,6 +199,10 @@ void CFormWizardPage3::OnPageChanged(wxWizardEvent& event)
     CFormWizard* wizard = GetWizard();
     CFormWizardPage2* templates = wizard ? wizard->m_page2 : nullptr;
     if (!templates || templates->m_templateTitle.empty())
+        return;
+    // A template chosen before the user turned back and took another way
+    // (from scratch) is not applied.
+    if (wizard->m_page1 && wizard->m_page1->m_option != 0)
         return;
     if (const SFormTemplate* form = templates->m_formsData.Find(templates->m_templateTitle))
         ApplyTemplate(*form);

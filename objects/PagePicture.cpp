@@ -9,6 +9,8 @@
 #include "objects/BriselObject.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at)
 {
@@ -37,49 +39,74 @@ void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, cons
 
 namespace
 {
-// The kinds that draw their text straight on the device context given them.
+// The kinds that draw their text straight on the device context given them:
+// labels, captions, placeholders and the texts of their sample content.
 const char* const kTextDrawingKinds[] = {
-    "CWebTextMenu",      "CWebTabMenu",         "CWebCssMenu",
-    "CWebMenuBar",       "CWebNavigationBar",   "CWebPanelMenu",
-    "CWebGoMenu",        "CWebSlideMenu",       "CWebMegaMenu",
-    "CWebButton",        "CWebEditbox",         "CWebTextArea",
-    "CWebCombobox",      "CWebFileUpload",      "CWebNewsViewer",
-    "CZizUvudizaLogin",  "CZizUvudizaSignup",   "CZizUvudizaChangePassword",
-    "CZizUvudizaEditProfile", "CZizUvudizaPasswordRecovery", "CZizUvudizaLoginName",
-    "CZizUvudizaLogout",
+    // Menus.
+    "CWebTextMenu", "CWebTabMenu", "CWebCssMenu", "CWebMenuBar", "CWebNavigationBar", "CWebPanelMenu",
+    "CWebGoMenu", "CWebSlideMenu", "CWebMegaMenu", "CWebjQueryMenu",
+    // Form fields and boxes.
+    "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload", "CWebSearch",
+    "CWebRecaptcha",
+    // Membership forms and pieces.
+    "CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaChangePassword", "CZizUvudizaEditProfile",
+    "CZizUvudizaPasswordRecovery", "CZizUvudizaLoginName", "CZizUvudizaLogout", "CZizUvudizaAdmin",
+    "CZizUvudizaProtectedPage", "CZizUvudizaProtectSinglePage", "CZizUvudizaUserRedirect",
+    // The jQuery widgets' labels, titles, days and buttons.
+    "CWebjQueryAccordion", "CWebjQueryAutoComplete", "CWebjQueryButton", "CWebjQueryDatePicker",
+    "CWebjQueryDialog", "CWebjQueryProgressbar", "CWebjQuerySlider", "CWebjQuerySpinner", "CWebjQueryTabs",
+    "CWebjQueryToolTip",
+    // Galleries' captions and placeholders.
+    "CWebSlideShow", "CWebPhotoGallery", "CWebPhotoAlbum", "CWebCarousel", "CWebRollOverText",
+    // Pictures' placeholders before a picture is chosen.
+    "CWebRollOver",
+    // Feeds, shop buttons, downloads.
+    "CWebNewsViewer", "CWebRssFeed", "CWebPayPal", "CWebFilePublisher",
+    // Placeholders of what only the browser shows.
+    "CWebHtml", "CWebJavaScript", "CWebTimer", "CWebBookmark", "CWebAddon", "CWebAudioVideo", "CWebFlash",
+    "CWebInlineFrame", "CWebContentPlaceHolder", "CWebEmbeddedPage",
+    // Kinds holding texts of their own: the cells of a table, a wrapping text.
+    "CWebTable", "CWebFloatingText",
 };
+
+// The classes of kTextDrawingKinds, looked up once: the view asks for every
+// object it paints, many thousands on a large page.
+const std::unordered_set<const wxClassInfo*>& TextDrawingClasses()
+{
+    static const std::unordered_set<const wxClassInfo*> classes = [] {
+        std::unordered_set<const wxClassInfo*> found;
+        for (const char* name : kTextDrawingKinds)
+            if (const wxClassInfo* info = wxClassInfo::FindClass(name))
+                found.insert(info);
+        return found;
+    }();
+    return classes;
+}
 
 // Around the object's rectangle, what it may draw beyond it (shadows, a
 // tracker's labels are drawn elsewhere).
 constexpr int Margin = 40;
+
+// The largest side of one picture, in page pixels (4 MB a picture).
+constexpr int PictureTile = 1024;
+constexpr int TileOverlap = 4;
 } // namespace
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
 {
     const wxClassInfo* info = object.GetClassInfo();
-    if (!info)
-        return false;
-    for (const char* name : kTextDrawingKinds)
-        if (info->GetClassName() == wxString(name))
-            return true;
-    return false;
+    return info && TextDrawingClasses().count(info) != 0;
 }
 
-void DrawObjectAtPageSize(wxDC& dc, CBriselObject& object)
+bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxDC&)>& draw)
 {
     double scaleX = 1, scaleY = 1;
     dc.GetUserScale(&scaleX, &scaleY);
     if ((scaleX == 1 && scaleY == 1) || !dc.GetGraphicsContext())
-    {
-        object.Draw(&dc);
-        return;
-    }
-    wxRect area = object.m_rect;
-    const wxRect real = object.GetRealRect();
-    if (!real.IsEmpty())
-        area = area.IsEmpty() ? real : area.Union(real);
-    area.Inflate(Margin, Margin);
-    // Only the part being repainted is drawn: a drag repaints a small area.
+        return false;
+    wxRect area = bounds;
+    // Only the part being repainted is drawn: a drag repaints a small area,
+    // and without a clipping region the box is the context's whole extent.
     wxCoord cx, cy, cw, ch;
     dc.GetClippingBox(&cx, &cy, &cw, &ch);
     if (cw > 0 && ch > 0)
@@ -88,27 +115,48 @@ void DrawObjectAtPageSize(wxDC& dc, CBriselObject& object)
         clip.Inflate(2, 2);
         area.Intersect(clip);
     }
-    if (area.width <= 0 || area.height <= 0 || area.width > 16384 || area.height > 16384)
+    else if (area.width > 16384 || area.height > 16384)
+        return false;
+    if (area.width <= 0 || area.height <= 0)
+        return true;
+    // A large area (a page-wide table zoomed out) is drawn in tiles, so that
+    // the memory a picture takes stays bounded whatever the object's size.
+    for (int top = area.y; top < area.GetBottom() + 1; top += PictureTile)
     {
-        if (area.width > 0 && area.height > 0)
-            object.Draw(&dc);
-        return;
+        for (int left = area.x; left < area.GetRight() + 1; left += PictureTile)
+        {
+            // Neighbouring tiles overlap a little: scaled smoothly, a picture's
+            // edge fades, and the overlap covers it with the same page.
+            wxRect tile(left, top, std::min(PictureTile, area.GetRight() + 1 - left),
+                        std::min(PictureTile, area.GetBottom() + 1 - top));
+            tile.Inflate(TileOverlap, TileOverlap);
+            tile.Intersect(area);
+            // A clear picture: what is left undrawn shows the page under it.
+            wxImage clear(tile.width, tile.height);
+            clear.InitAlpha();
+            std::fill_n(clear.GetAlpha(), static_cast<size_t>(tile.width) * tile.height, 0);
+            wxBitmap picture(clear, 32);
+            if (!picture.IsOk())
+                return false;
+            {
+                wxMemoryDC memory(picture);
+                memory.SetDeviceOrigin(-tile.x, -tile.y);
+                draw(memory);
+                memory.SelectObject(wxNullBitmap);
+            }
+            DrawPagePicture(dc, picture, wxRect(0, 0, tile.width, tile.height), tile.GetTopLeft());
+        }
     }
-    // A clear picture: what the object leaves undrawn shows the page under it.
-    wxImage clear(area.width, area.height);
-    clear.InitAlpha();
-    std::fill_n(clear.GetAlpha(), static_cast<size_t>(area.width) * area.height, 0);
-    wxBitmap picture(clear, 32);
-    if (!picture.IsOk())
-    {
+    return true;
+}
+
+void DrawObjectAtPageSize(wxDC& dc, CBriselObject& object)
+{
+    wxRect area = object.m_rect;
+    const wxRect real = object.GetRealRect();
+    if (!real.IsEmpty())
+        area = area.IsEmpty() ? real : area.Union(real);
+    area.Inflate(Margin, Margin);
+    if (!DrawAtPageSize(dc, area, [&object](wxDC& picture) { object.Draw(&picture); }))
         object.Draw(&dc);
-        return;
-    }
-    {
-        wxMemoryDC memory(picture);
-        memory.SetDeviceOrigin(-area.x, -area.y);
-        object.Draw(&memory);
-        memory.SelectObject(wxNullBitmap);
-    }
-    DrawPagePicture(dc, picture, wxRect(0, 0, area.width, area.height), area.GetTopLeft());
 }

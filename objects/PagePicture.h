@@ -7,6 +7,8 @@
 
 #include <wx/gdicmn.h>
 
+#include <functional>
+
 class wxBitmap;
 class wxDC;
 
@@ -16,9 +18,17 @@ void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, cons
 
 class CBriselObject;
 
+// On a zoomed dc, calls draw with a context at the page's size whose
+// drawing, of the part of bounds (in page pixels) being repainted, is put on
+// dc scaled smoothly; a large part is drawn in tiles of bounded size.
+// Returns false, having drawn nothing, when dc is not zoomed or cannot
+// scale a picture smoothly: then draw on dc itself.
+bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxDC&)>& draw);
+
 // Whether object's kind draws text straight on the canvas and so is drawn,
 // zoomed, through a picture at the page's size (menus, form fields and
-// buttons, login and other membership forms, the news viewer).
+// buttons, membership forms, the jQuery widgets, tables, galleries'
+// captions, feeds, the placeholders of what only the browser shows).
 bool IsDrawnAsPagePicture(const CBriselObject& object);
 
 // Draws object on dc: at 100 % straight; zoomed, laid out and drawn at the

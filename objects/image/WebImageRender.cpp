@@ -4,6 +4,8 @@
 // cover on the page.
 #include "objects/image/WebImage.h"
 
+#include "objects/PagePicture.h"
+
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -28,10 +30,8 @@ const wxColour kCropOutline(255, 128, 128);
 // The fill of the room a shadow mask gets around the picture.
 const wxColour kTransparentWhite(255, 255, 255, 0);
 
-void DrawPlaceholder(wxDC* dc, const wxRect& rect, const wxString& text)
+void DrawPlaceholderAtScale(wxDC* dc, const wxRect& rect, const wxString& text)
 {
-    if (rect.width <= 0 || rect.height <= 0)
-        return;
     dc->SetPen(wxPen(kPlaceholderOutline, 1, wxPENSTYLE_SOLID));
     dc->SetBrush(*wxWHITE_BRUSH);
     dc->DrawRectangle(rect);
@@ -40,6 +40,18 @@ void DrawPlaceholder(wxDC* dc, const wxRect& rect, const wxString& text)
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->DrawLabel(text, rect, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
+}
+
+// The placeholder's label is laid out at the page's size on a zoomed canvas,
+// so that no letter of it is dropped.
+void DrawPlaceholder(wxDC* dc, const wxRect& rect, const wxString& text)
+{
+    if (rect.width <= 0 || rect.height <= 0)
+        return;
+    wxRect bounds = rect;
+    bounds.Inflate(1, 1);
+    if (!DrawAtPageSize(*dc, bounds, [&](wxDC& picture) { DrawPlaceholderAtScale(&picture, rect, text); }))
+        DrawPlaceholderAtScale(dc, rect, text);
 }
 
 // The object's border colour, black when unset.

@@ -1,14 +1,17 @@
-// The kinds that draw text keep their letters when the canvas is zoomed:
-// each is drawn by the view at 100 % and at 50, 75 and 150 %, and the zoomed
-// drawing must be close to the drawing at 100 % scaled smoothly to the zoom
-// (text drawn straight at the zoom is crowded, or loses letters zoomed out;
+// Every kind keeps the letters of its labels, captions, cells and
+// placeholders when the canvas is zoomed: each is drawn by the view at 100 %
+// and at 50, 75 and 150 %, and the zoomed drawing must be close to the
+// drawing at 100 % scaled smoothly to the zoom (text drawn straight at the zoom is crowded, or loses letters zoomed out;
 // a picture copied pixel by pixel keeps every nth pixel, and a letter's
 // one-pixel stroke is lost: "dolor s t amet"). The drawings are compared
 // where either shows ink, on an area ending on whole pixels at each zoom.
 #include "tests/canvas/CanvasFixture.h"
 
 #include "objects/KindRegistry.h"
+#include "objects/KindInsertion.h"
 #include "objects/form/WebForm.h"
+#include "objects/table/WebTable.h"
+#include "objects/table/WebTableCell.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 namespace
@@ -80,29 +84,38 @@ double Difference(const wxImage& a, const wxImage& b)
 }
 } // namespace
 
-TEST_F(CanvasFixture, KindsLaidOutInAPagePictureKeepTheirLettersAtEveryZoom)
+TEST_F(CanvasFixture, EveryKindKeepsItsLettersAtEveryZoom)
 {
     for (CBriselObject* box : {a, b, c})
         box->m_bVisible = false;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/canvas";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    // The kinds as the toolbox makes them, with their own sample texts.
-    for (const char* className :
-         {"CWebBlog", "CWebjQueryDatePicker", "CWebTextMenu", "CWebTabMenu", "CWebCssMenu", "CWebMenuBar",
-          "CWebNavigationBar", "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebNewsViewer",
-          "CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaChangePassword", "CWebForm"})
+    // Every kind the toolbox offers, as its tool makes it, with its own
+    // sample texts and placeholders. Left out: the shape and the logo,
+    // whose pictures are made at the page's size and drawn scaled by their
+    // own painters (their outlines are drawn sharp at every zoom).
+    std::set<wxString> classes;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+        if (kind->insertion != EKindInsertion::None && CKindRegistry::IsOffered(kind->toolId) &&
+            CKindRegistry::GetClass(*kind))
+            classes.insert(kind->className);
+    for (const char* drawnByItsPainter : {"CWebShape", "CWebLogo"})
+        classes.erase(drawnByItsPainter);
+    for (const wxString& className : classes)
     {
-        SCOPED_TRACE(className);
+        SCOPED_TRACE(className.ToStdString());
         const CKindDescriptor* kind = CKindRegistry::FindByClassName(className);
         const wxClassInfo* info = wxClassInfo::FindClass(className);
         ASSERT_TRUE(kind && info);
         CBriselObject* object = static_cast<CBriselObject*>(info->CreateObject());
         object->m_rect = wxRect(40, 40, kind->width, kind->height);
+        if (kind->setUp)
+            kind->setUp(object, doc, item);
         doc->Add(item, object);
         object->m_pView = view;
         // A form draws the fields it holds itself.
         std::vector<CBriselObject*> held;
-        if (wxString(className) == "CWebForm")
+        if (className == "CWebForm")
         {
             object->m_rect.SetSize(wxSize(240, 120));
             int top = 50;
@@ -118,6 +131,19 @@ TEST_F(CanvasFixture, KindsLaidOutInAPagePictureKeepTheirLettersAtEveryZoom)
                 static_cast<CWebForm*>(object)->m_arrChildIDs.push_back(field->m_nObjectID);
                 held.push_back(field);
             }
+        }
+        // A table draws the texts of its cells; one wider than a picture's
+        // tile is drawn in several.
+        if (className == "CWebTable")
+        {
+            object->m_rect.SetSize(wxSize(1100, 120));
+            CKindInsertion insertion;
+            insertion.view = view;
+            object->FinishInsertion(insertion);
+            CWebTable* table = static_cast<CWebTable*>(object);
+            for (int column = 0; column < 2; ++column)
+                for (int row = 0; row < 2; ++row)
+                    table->GetCell(column, row)->SetInitialText("Lorem ipsum dolor sit amet", doc, item);
         }
         view->Select(nullptr, false);
         view->SetZoomLevel(100);

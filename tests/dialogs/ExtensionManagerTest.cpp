@@ -12,11 +12,14 @@
 #include "common/ExtensionTestHelpers.h"
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
+#include "controls/ToolBoxGroup.h"
 #include "dialogs/ExtensionManager.h"
 #include "dialogs/FileChooserDlg.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/html/htmlwin.h>
 #include <wx/htmllbox.h>
@@ -272,6 +275,94 @@ TEST_F(ExtensionManagerWindow, ManualInstallTakesPackagesAndArchivesAndRefusesBa
         EXPECT_FALSE(wxFileName::FileExists(m_user.File("pack.xmz")));
         EXPECT_EQ(4u, m_manager->GetInstalledList()->GetCount());
     });
+}
+
+TEST_F(ExtensionManagerWindow, AnEmptyExtensionsGroupSaysWhereToInstallOne)
+{
+    OpenFrame();
+    wxToolBox* toolbox = m_frame->GetToolBox();
+    const wxToolBoxGroup* group = toolbox->GetGroup(_("Extensions"));
+    ASSERT_NE(nullptr, group);
+    const int header = group->GetHeaderRow();
+    const int otherHeader = toolbox->GetRows().GetGroupAt(0)->GetHeaderRow();
+    const int plainHeight = toolbox->GetItemRect(size_t(otherHeader)).height;
+    EXPECT_FALSE(group->ShowsHint()) << "two extensions are installed";
+
+    // Both uninstalled: the group tells where its tools come from, by the
+    // menu path the menu bar really has.
+    OpenManager([this] {
+        m_reply = wxID_YES;
+        ClickLink(m_manager->GetInstalledList(), "uninstall:0");
+        ClickLink(m_manager->GetInstalledList(), "uninstall:0");
+    });
+    EXPECT_TRUE(ToolboxLabels().empty());
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    wxMenu* menu = nullptr;
+    wxMenuItem* item = bar->FindItem(ID_EXTENSION_MANAGER, &menu);
+    ASSERT_TRUE(item && menu);
+    int menuIndex = -1;
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        if (bar->GetMenu(i) == menu)
+            menuIndex = int(i);
+    ASSERT_GE(menuIndex, 0);
+    wxString command = item->GetItemLabelText();
+    command.EndsWith("...", &command);
+    const wxString path = bar->GetMenuLabelText(size_t(menuIndex)) + " > " + command;
+    ASSERT_TRUE(group->ShowsHint());
+    EXPECT_TRUE(group->GetEmptyHint().Contains(path)) << group->GetEmptyHint() << " / " << path;
+
+    // Drawn under the header, in a row tall enough for it.
+    toolbox->ScrollToRow(size_t(header));
+    FlushIdle();
+    const wxRect row = toolbox->GetItemRect(size_t(header));
+    EXPECT_GT(row.height, plainHeight + 8) << "the header row holds the hint";
+    testutil::SaveScreenshot(toolbox, "extensions", "toolbox-no-extensions");
+    {
+        wxBitmap bitmap(row.GetSize());
+        {
+            wxClientDC screen(toolbox);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, row.width, row.height, &screen, row.x, row.y);
+        }
+        const wxImage drawn = bitmap.ConvertToImage();
+        int ink = 0;
+        for (int y = plainHeight; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x)
+                if (drawn.GetRed(x, y) < 160 && drawn.GetGreen(x, y) < 160)
+                    ++ink;
+        EXPECT_GT(ink, 40) << "the hint's letters are drawn below the header";
+    }
+
+    // A click on the hint leaves the group open; one on the header closes it.
+    auto click = [toolbox](int y) {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent event(type);
+            event.SetPosition(wxPoint(40, y));
+            event.SetEventObject(toolbox);
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->GetEventHandler()->ProcessEvent(event);
+        }
+    };
+    click(row.GetBottom() - 3);
+    EXPECT_TRUE(group->IsExpanded());
+    click(row.y + plainHeight / 2);
+    EXPECT_FALSE(group->IsExpanded());
+    EXPECT_EQ(plainHeight, toolbox->GetItemRect(size_t(header)).height) << "a closed group shows no hint";
+    toolbox->Expand(group->GetName(), true);
+
+    // One installed again: the hint goes.
+    testutil::CTempDir source;
+    testutil::WriteFileBytes(source.File("again.xmz"), MakeExtension("Again", "1.0"));
+    OpenManager([&] {
+        m_choose = source.File("again.xmz");
+        m_manager->GetBookCtrl()->SetSelection(2);
+        wxCommandEvent install(wxEVT_BUTTON, CExtensionManager::ID_INSTALL);
+        m_manager->FindWindow(CExtensionManager::ID_INSTALL)->GetEventHandler()->ProcessEvent(install);
+    });
+    EXPECT_EQ((std::vector<wxString>{"Again"}), ToolboxLabels());
+    EXPECT_FALSE(group->ShowsHint());
+    EXPECT_EQ(plainHeight, toolbox->GetItemRect(size_t(header)).height);
 }
 
 TEST_F(ExtensionManagerWindow, ABadServerGivesMessagesAndKeepsTheCatalogue)

@@ -288,6 +288,10 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         ASSERT_EQ(list->GetCount(), 4u);
         EXPECT_EQ(list->GetString(0), "Contact Form") << "sorted by title";
         EXPECT_EQ(list->GetString(3), "Order Form");
+        // Shown, the page offers its first template with the template's preview.
+        EXPECT_EQ(list->GetSelection(), 0);
+        EXPECT_TRUE(wizard.m_page2->m_preview->GetBitmap().IsOk()) << "the first template's preview";
+        Shot("2-template-arrived");
         ChooseTemplate(wizard, "Order Form");
         ChooseTemplate(wizard, "Contact Form");
         EXPECT_TRUE(wizard.m_page2->m_preview->GetBitmap().IsOk());
@@ -451,6 +455,12 @@ TEST_F(FormWizardInMainWindow, FromScratchWithEveryKindAndEachAction)
         return wxID_CANCEL;
     };
     m_walk = [this](CFormWizard& wizard) {
+        // A look at the templates first, then back and from scratch: the
+        // template offered there is not applied.
+        Next(wizard);
+        ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_page2);
+        EXPECT_TRUE(wizard.m_page2->m_preview->GetBitmap().IsOk());
+        Back(wizard);
         Option(wizard, 1);
         Next(wizard);
         ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_page3) << "from scratch skips the templates";

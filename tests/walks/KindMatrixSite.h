@@ -18,6 +18,7 @@
 #include "commands/CommandIds.h"
 #include "core/wxSerialize.h"
 #include "dialogs/FormWizard.h"
+#include "dialogs/FormWizardPage1.h"
 #include "html/HtmlGenerator.h"
 #include "html/PublishHandOff.h"
 #include "model/BreakPoint.h"
@@ -28,6 +29,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
+#include <wx/radiobut.h>
 #include <wx/propgrid/manager.h>
 
 #include <algorithm>
@@ -235,12 +237,21 @@ protected:
         m_answer = [this](wxDialog& dialog) {
             if (dynamic_cast<CInsertJavaScriptDlg*>(&dialog))
                 return static_cast<int>(wxID_OK);
-            // The form wizard is taken to its end with what it offers first
-            // (the first form of its templates).
+            // The form wizard is taken to its end as a blank form: the kind's
+            // object alone (the fields a template brings are kinds of their
+            // own, each in the matrix by itself).
             if (auto* wizard = wxDynamicCast(&dialog, CFormWizard))
             {
                 wizard->Show();
                 FlushIdle();
+                if (auto* blank = wxDynamicCast(wizard->m_page1->FindWindow(CFormWizardPage1::ID_BLANK), wxRadioButton))
+                {
+                    blank->SetValue(true);
+                    wxCommandEvent chosen(wxEVT_RADIOBUTTON, blank->GetId());
+                    chosen.SetEventObject(blank);
+                    chosen.SetInt(1);
+                    blank->GetEventHandler()->ProcessEvent(chosen);
+                }
                 for (int i = 0; i < 8 && wizard->IsShown() && wizard->GetReturnCode() == 0; ++i)
                 {
                     wxWindow* next = wizard->FindWindow(wxID_FORWARD);
