@@ -417,9 +417,9 @@ public:
         StackBackward
     };
     virtual void RestackChild(int /*id*/, StackStep /*step*/) {}
-    // Whether the user puts the container's fields in order himself ("Set
-    // Tab Order", "Arrange Objects"): a form's; layers and the containers
-    // built on them order their objects otherwise.
+    // Whether the user puts the container's fields in order ("Set Tab
+    // Order", "Arrange Objects"): a form's; layers and the containers built
+    // on them order their objects otherwise.
     virtual bool OrdersItsFields() const { return false; }
     // "Set Tab Order": the container shows its fields' numbers while the
     // clicks on them number them.
