@@ -199,8 +199,9 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
             hasPoint = false;
     }
 
-    const bool header = std::any_of(objects.begin(), objects.end(),
-                                    [](CBriselObject* object) { return (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter) != 0; });
+    const bool header = std::any_of(objects.begin(), objects.end(), [](CBriselObject* object) {
+        return (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter) != 0;
+    });
     if (!hasPoint && !header)
     {
         // A plain paste onto the objects it was copied from would show

@@ -48,7 +48,8 @@ namespace
 // The command on the selected table, as one change of the page.
 void DoTableCommand(CBriselCanvas* canvas, CBriselObject::TableCommand command)
 {
-    canvas->ChangeSelectedTable([canvas, command](CBriselObject& table) { return table.DoTableCommand(command, canvas); });
+    canvas->ChangeSelectedTable(
+        [canvas, command](CBriselObject& table) { return table.DoTableCommand(command, canvas); });
 }
 
 void EnableTableCommand(const CBriselCanvas* canvas, wxUpdateUIEvent& event, CBriselObject::TableCommand command)
