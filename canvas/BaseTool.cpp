@@ -6,7 +6,6 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/event.h>
 
@@ -95,25 +94,31 @@ void CBaseTool::SetDragObject(CBriselObject* object)
 
 namespace
 {
-CWebForm* ExistingContainer(CBriselDoc* doc, CBriselPageItem* item, int id)
+CBriselObject* ExistingContainer(CBriselDoc* doc, CBriselPageItem* item, int id)
 {
     if (id == -1 || !doc)
         return nullptr;
-    return wxDynamicCast(doc->GetObjectFromID(item, id), CWebForm);
+    CBriselObject* container = doc->GetObjectFromID(item, id);
+    return container && container->IsContainer() ? container : nullptr;
+}
+
+bool Holds(CBriselObject* container, int id)
+{
+    const std::vector<int>* children = container->GetChildIDs();
+    return children && std::find(children->begin(), children->end(), id) != children->end();
 }
 
 // Through the container's own operation: a tab container puts the child on
 // its shown panel too, and may refuse it.
-bool AddChild(CWebForm* form, int id)
+bool AddChild(CBriselObject* container, int id)
 {
-    return form->AddObject(id);
+    return container->AddChild(id);
 }
 
-bool DropChild(CWebForm* form, int id)
+bool DropChild(CBriselObject* container, int id)
 {
-    const bool present =
-        std::find(form->m_arrChildIDs.begin(), form->m_arrChildIDs.end(), id) != form->m_arrChildIDs.end();
-    form->RemoveObject(id);
+    const bool present = Holds(container, id);
+    container->RemoveChild(id);
     return present;
 }
 
@@ -143,7 +148,7 @@ struct SFormsMemo
 {
     const std::vector<CBriselObject*>* m_pObjects = nullptr;
     size_t m_nSize = 0;
-    std::vector<CWebForm*> m_Forms;
+    std::vector<CBriselObject*> m_Forms;
 };
 thread_local SFormsMemo* t_pFormsMemo = nullptr;
 
@@ -160,17 +165,17 @@ void ForEachFormLastFirst(const std::vector<CBriselObject*>& objects, F f)
             memo->m_nSize = objects.size();
             memo->m_Forms.clear();
             for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-                if (CWebForm* form = wxDynamicCast(*it, CWebForm))
-                    memo->m_Forms.push_back(form);
+                if ((*it)->IsContainer())
+                    memo->m_Forms.push_back(*it);
         }
-        for (CWebForm* form : memo->m_Forms)
+        for (CBriselObject* form : memo->m_Forms)
             if (!f(form))
                 return;
         return;
     }
     for (auto it = objects.rbegin(); it != objects.rend(); ++it)
-        if (CWebForm* form = wxDynamicCast(*it, CWebForm))
-            if (!f(form))
+        if ((*it)->IsContainer())
+            if (!f(*it))
                 return;
 }
 } // namespace
@@ -199,18 +204,18 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
         return;
     const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
     bool joined = false;
-    ForEachFormLastFirst(objects, [&](CWebForm* candidate) {
+    ForEachFormLastFirst(objects, [&](CBriselObject* candidate) {
         if (!candidate->IsVisible() || InsideOf(doc, item, candidate, object))
             return true;
         wxRect real = object->GetRealRect();
         if (!candidate->InDropArea(real))
             return true;
-        CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
+        CBriselObject* old = ExistingContainer(doc, item, object->m_nContainerID);
         if (old && old != candidate)
             DropChild(old, object->m_nObjectID);
         const bool added = AddChild(candidate, object->m_nObjectID);
         // A container that refused the object leaves it outside.
-        object->m_nContainerID = added || candidate->IsFormObject(object->m_nObjectID) ? candidate->m_nObjectID : -1;
+        object->m_nContainerID = added || Holds(candidate, object->m_nObjectID) ? candidate->m_nObjectID : -1;
         if (added)
             if (CBriselUi* ui = CBriselUi::Get())
                 ui->RefreshObjectManager(true);
@@ -219,7 +224,7 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
     });
     if (joined)
         return;
-    CWebForm* old = ExistingContainer(doc, item, object->m_nContainerID);
+    CBriselObject* old = ExistingContainer(doc, item, object->m_nContainerID);
     if (!old)
         return;
     // A container that scrolls keeps a child whose corner is still inside it.
@@ -241,7 +246,7 @@ bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
     CBriselCanvas* canvas = view->GetCanvas();
     const std::vector<CBriselObject*>& objects = view->GetCurrentPageItem()->m_Page.m_arrObjects;
     bool highlighted = false;
-    ForEachFormLastFirst(objects, [&](CWebForm* candidate) {
+    ForEachFormLastFirst(objects, [&](CBriselObject* candidate) {
         if (candidate == object || !candidate->IsVisible())
             return true;
         wxRect real = object->GetRealRect();

@@ -38,7 +38,6 @@ class CBreakPoint;
 class CHotSpot;
 class CWebImage;
 class CWebImageMap;
-class CWebTable;
 class CBriselObject;
 class CBriselView;
 class CCanvasHost;
@@ -376,11 +375,11 @@ public:
     void OnToolsGlobalReplace(wxCommandEvent& event);
 
     // ---- Table commands (CanvasTable.cpp) ------------------------------------------------
-    // The one selected object when it is a table, else null.
-    CWebTable* GetSelectedTable() const;
+    // The one selected object when it has cells (a table), else null.
+    CBriselObject* GetSelectedTable() const;
     // Runs edit on the selected table as one change of the page: editing
     // ends first, and a true answer keeps one undo step and the modified flag.
-    bool ChangeSelectedTable(const std::function<bool(CWebTable&)>& edit);
+    bool ChangeSelectedTable(const std::function<bool(CBriselObject&)>& edit);
     // Tab and Shift+Tab on a selected table: the next or previous cell, with
     // the editor moved along when a cell was edited; false without a table.
     bool TableSelectNextCell(bool backward);

@@ -9,7 +9,6 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -23,11 +22,20 @@ wxIMPLEMENT_DYNAMIC_CLASS(CBriselView, wxView);
 namespace
 {
 // A container of the page by object id, or null.
-CWebForm* ContainerOf(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object)
+CBriselObject* ContainerOf(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object)
 {
     if (!doc || !item || !object || object->m_nContainerID == -1)
         return nullptr;
-    return wxDynamicCast(doc->GetObjectFromID(item, object->m_nContainerID), CWebForm);
+    CBriselObject* container = doc->GetObjectFromID(item, object->m_nContainerID);
+    return container && container->IsContainer() ? container : nullptr;
+}
+
+// A container's children, none for any other object.
+const std::vector<int>& ChildIDs(CBriselObject* object)
+{
+    static const std::vector<int> none;
+    const std::vector<int>* children = object->GetChildIDs();
+    return children ? *children : none;
 }
 } // namespace
 
@@ -275,12 +283,12 @@ void CBriselView::Select(CBriselObject* object, bool add)
         if (object->m_nContainerID != -1)
         {
             // Numbering the fields of a form: the click gives the next number.
-            CWebForm* form = ContainerOf(doc, m_pPageItem, object);
+            CBriselObject* form = ContainerOf(doc, m_pPageItem, object);
             if (!form)
                 return;
             int count = 0;
             std::vector<CBriselObject*> children;
-            for (int id : form->m_arrChildIDs)
+            for (int id : ChildIDs(form))
             {
                 if (CBriselObject* child = doc->GetObjectFromID(m_pPageItem, id))
                 {
@@ -323,13 +331,10 @@ void CBriselView::Select(CBriselObject* object, bool add)
 
     if (object->m_nGroupID == -1)
     {
-        if (CWebForm* form = wxDynamicCast(object, CWebForm))
-        {
-            for (int id : form->m_arrChildIDs)
-                if (CBriselObject* child = doc ? doc->GetObjectFromID(m_pPageItem, id) : nullptr)
-                    Deselect(child);
-        }
-        if (CWebForm* container = ContainerOf(doc, m_pPageItem, object))
+        for (int id : ChildIDs(object))
+            if (CBriselObject* child = doc ? doc->GetObjectFromID(m_pPageItem, id) : nullptr)
+                Deselect(child);
+        if (CBriselObject* container = ContainerOf(doc, m_pPageItem, object))
         {
             Deselect(container);
             wxRect real = object->GetRealRect();
@@ -359,7 +364,7 @@ void CBriselView::Select(CBriselObject* object, bool add)
     std::vector<CBriselObject*> kept;
     for (CBriselObject* selected : m_arrSelection)
     {
-        CWebForm* container = ContainerOf(doc, m_pPageItem, selected);
+        CBriselObject* container = ContainerOf(doc, m_pPageItem, selected);
         if (!container || !IsSelected(container))
             kept.push_back(selected);
     }

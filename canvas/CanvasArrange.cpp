@@ -9,17 +9,13 @@
 #include "canvas/BriselView.h"
 #include "canvas/CanvasDialogs.h"
 #include "core/ModalDialog.h"
-#include "objects/layer/WebLayer.h"
 #include "canvas/CanvasHost.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
 #include "objects/master/WebMergedObject.h"
-#include "objects/text/WebText.h"
 
 #include <algorithm>
 #include <climits>
@@ -68,21 +64,22 @@ static void ChangeZOrder(CBriselCanvas* canvas, CBriselView* view, ZOrder order)
         break;
     }
     if (object->m_nContainerID != -1 && doc)
-        if (CWebForm* form = wxDynamicCast(doc->GetObjectFromID(item, object->m_nContainerID), CWebForm))
+        if (CBriselObject* container = doc->GetObjectFromID(item, object->m_nContainerID))
         {
+            // The container keeps its children in an order of its own.
             switch (order)
             {
             case ZOrder::Front:
-                form->OnLayoutMovetoFront(object->m_nObjectID);
+                container->RestackChild(object->m_nObjectID, CBriselObject::StackToFront);
                 break;
             case ZOrder::Back:
-                form->OnLayoutMovetoBack(object->m_nObjectID);
+                container->RestackChild(object->m_nObjectID, CBriselObject::StackToBack);
                 break;
             case ZOrder::Forward:
-                form->OnLayoutMoveForward(object->m_nObjectID);
+                container->RestackChild(object->m_nObjectID, CBriselObject::StackForward);
                 break;
             case ZOrder::Backward:
-                form->OnLayoutMoveBack(object->m_nObjectID);
+                container->RestackChild(object->m_nObjectID, CBriselObject::StackBackward);
                 break;
             }
         }
@@ -169,16 +166,16 @@ void CBriselCanvas::OnAlignMerge(wxCommandEvent& /*event*/)
         m_pView->Remove(object);
         if (doc)
             doc->Remove(item, object);
-        if (CWebMergedObject* inner = wxDynamicCast(object, CWebMergedObject))
+        if (std::vector<CBriselObject*>* members = object->GetMergedObjects())
         {
             // Merged objects merge flat: their members join the new one.
-            for (CBriselObject* member : inner->m_lstObjects)
+            for (CBriselObject* member : *members)
             {
                 member->m_bLocked = false;
                 merged->m_lstObjects.push_back(member);
             }
-            inner->m_lstObjects.clear();
-            delete inner;
+            members->clear();
+            delete object;
         }
         else
         {
@@ -201,15 +198,16 @@ void CBriselCanvas::OnAlignSplit(wxCommandEvent& /*event*/)
 {
     if (!m_pView || !m_pView->GetCurrentPageItem() || m_pView->GetSelectionCount() != 1)
         return;
-    CWebMergedObject* merged = wxDynamicCast(m_pView->GetFirstSelected(), CWebMergedObject);
+    CBriselObject* merged = m_pView->GetFirstSelected();
+    std::vector<CBriselObject*>* held = merged ? merged->GetMergedObjects() : nullptr;
     CBriselDoc* doc = m_pView->GetBriselDoc();
-    if (!merged || !doc)
+    if (!held || !doc)
         return;
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     CPageChange change(doc, item);
     CancelTools();
-    const std::vector<CBriselObject*> members = merged->m_lstObjects;
-    merged->m_lstObjects.clear();
+    const std::vector<CBriselObject*> members = *held;
+    held->clear();
     for (CBriselObject* member : members)
     {
         member->m_pView = m_pView;
@@ -238,29 +236,30 @@ void CBriselCanvas::OnUpdateUngroup(wxUpdateUIEvent& event)
 
 void CBriselCanvas::OnUpdateSplit(wxUpdateUIEvent& event)
 {
-    event.Enable(IsRuntimeClassSelected(CLASSINFO(CWebMergedObject)));
+    event.Enable(m_pView && m_pView->GetSelectionCount() == 1 && m_pView->GetFirstSelected()->GetMergedObjects());
 }
 
 // ---- Container order, tab order, animations, events -----------------------------------------
 
 namespace
 {
-CWebForm* SelectedContainer(CBriselView* view)
+// The one selected container whose fields the user puts in order (a form).
+CBriselObject* SelectedContainer(CBriselView* view)
 {
     if (!view || view->GetSelectionCount() != 1)
         return nullptr;
     CBriselObject* object = view->GetFirstSelected();
-    return wxDynamicCast(object, CWebLayer) ? nullptr : wxDynamicCast(object, CWebForm);
+    return object && object->OrdersItsFields() && object->GetChildIDs() ? object : nullptr;
 }
 } // namespace
 
 void CBriselCanvas::OnSetTabOrder(wxCommandEvent& /*event*/)
 {
-    CWebForm* form = SelectedContainer(m_pView);
+    CBriselObject* form = SelectedContainer(m_pView);
     if (!form)
         return;
     m_pView->GetCurrentPageItem()->m_Page.EnsureUndoBaseline();
-    form->m_bTabOrderMode = true;
+    form->BeginTabOrder();
     m_bTabOrderMode = true;
     m_nTabCounter = 1;
     form->Invalidate();
@@ -273,14 +272,14 @@ void CBriselCanvas::OnUpdateSetTabOrder(wxUpdateUIEvent& event)
 
 void CBriselCanvas::OnObjectArrangeObjects(wxCommandEvent& /*event*/)
 {
-    CWebForm* form = SelectedContainer(m_pView);
+    CBriselObject* form = SelectedContainer(m_pView);
     if (!form || !m_pView->GetCurrentPageItem())
         return;
     CancelTools();
     CArrangeObjectsDlg dialog(this, 10204, _("Arrange Objects (z-order)"));
     dialog.m_pDoc = m_pView->GetBriselDoc();
     dialog.m_pPageItem = m_pView->GetCurrentPageItem();
-    for (int id : form->m_arrChildIDs)
+    for (int id : *form->GetChildIDs())
         dialog.m_arrChildIDs.Add(id);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)
@@ -288,7 +287,7 @@ void CBriselCanvas::OnObjectArrangeObjects(wxCommandEvent& /*event*/)
     dialog.OnOK();
     // The new order is a change of the page like any other.
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
-    form->m_arrChildIDs.assign(dialog.m_arrChildIDs.begin(), dialog.m_arrChildIDs.end());
+    form->GetChildIDs()->assign(dialog.m_arrChildIDs.begin(), dialog.m_arrChildIDs.end());
     change.Commit(CPageChange::Refresh);
 }
 

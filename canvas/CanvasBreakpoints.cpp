@@ -13,7 +13,6 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/clipbrd.h>
 
@@ -206,9 +205,9 @@ void CBriselCanvas::OnCloneAndHide(wxCommandEvent& event)
     // A copy inside a container joins it, so that it is published with it.
     if (copy->m_nContainerID != -1)
     {
-        CWebForm* container = doc ? wxDynamicCast(doc->GetObjectFromID(item, copy->m_nContainerID), CWebForm) : nullptr;
-        if (container)
-            container->AddObject(copy->m_nObjectID);
+        CBriselObject* container = doc ? doc->GetObjectFromID(item, copy->m_nContainerID) : nullptr;
+        if (container && container->IsContainer())
+            container->AddChild(copy->m_nObjectID);
         else
             copy->m_nContainerID = -1;
     }

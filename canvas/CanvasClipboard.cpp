@@ -11,12 +11,6 @@
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
 #include "objects/KindRegistry.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/form/WebForm.h"
-#include "objects/image/WebImage.h"
-#include "objects/jqueryui/WebjQueryTabs.h"
-#include "objects/master/WebMergedObject.h"
-#include "objects/table/WebTable.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
@@ -51,18 +45,12 @@ void AddSubtree(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object, s
     if (!object || !taken.insert(object).second)
         return;
     list.push_back(object);
-    if (CWebForm* form = wxDynamicCast(object, CWebForm))
+    if (const std::vector<int>* held = object->GetChildIDs())
     {
-        const std::vector<int> children = form->m_arrChildIDs;
+        const std::vector<int> children = *held;
         for (int id : children)
             AddSubtree(doc, item, doc->GetObjectFromID(item, id), list, taken);
     }
-}
-
-int MapId(const std::map<int, int>& ids, int id)
-{
-    auto it = ids.find(id);
-    return it == ids.end() ? id : it->second;
 }
 } // namespace
 
@@ -192,8 +180,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         object->m_pPageItem = item;
         object->m_pDoc = doc;
         object->m_pView = m_pView;
-        if (CWebTable* table = wxDynamicCast(object, CWebTable))
-            table->InitializePageItem();
+        object->InitializePageItem();
         wxRect r = object->m_rect;
         if (r.width < 0)
         {
@@ -212,8 +199,9 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
             hasPoint = false;
     }
 
-    const bool header = std::any_of(objects.begin(), objects.end(),
-                                    [](CBriselObject* object) { return (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter) != 0; });
+    const bool header = std::any_of(objects.begin(), objects.end(), [](CBriselObject* object) {
+        return (object->GetPageRoles() & CBriselObject::RoleHeaderOrFooter) != 0;
+    });
     if (!hasPoint && !header)
     {
         // A plain paste onto the objects it was copied from would show
@@ -250,21 +238,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     {
         const int oldId = object->m_nObjectID;
         if (shift)
-        {
-            wxRect r = object->m_rect;
-            r.x = static_cast<int>(std::clamp<long long>(r.x + dx, INT_MIN, INT_MAX));
-            r.y = static_cast<int>(std::clamp<long long>(r.y + dy, INT_MIN, INT_MAX));
-            if (wxDynamicCast(object, CWebMergedObject))
-                object->MoveTo(r, m_pView);
-            else
-                object->m_rect = r;
-            if (CDrawPolygon* polygon = wxDynamicCast(object, CDrawPolygon))
-                for (wxPoint& p : polygon->m_arrPoints)
-                {
-                    p.x = static_cast<int>(std::clamp<long long>(p.x + dx, INT_MIN, INT_MAX));
-                    p.y = static_cast<int>(std::clamp<long long>(p.y + dy, INT_MIN, INT_MAX));
-                }
-        }
+            object->MoveByOffset(static_cast<int>(dx), static_cast<int>(dy), m_pView);
         object->m_bLocked = false;
         object->m_nGroupID = -1;
         doc->Add(item, object);
@@ -273,13 +247,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     }
     for (CBriselObject* object : objects)
     {
-        if (CWebForm* form = wxDynamicCast(object, CWebForm))
-            for (int& id : form->m_arrChildIDs)
-                id = MapId(ids, id);
-        if (CWebjQueryTabs* tabs = wxDynamicCast(object, CWebjQueryTabs))
-            for (std::vector<int>& panel : tabs->m_arrPanelObjects)
-                for (int& id : panel)
-                    id = MapId(ids, id);
+        object->RenumberHeldIds(ids);
         if (object->m_nContainerID != -1)
         {
             auto it = ids.find(object->m_nContainerID);

@@ -5,23 +5,25 @@
 #include "canvas/BriselCanvas.h"
 
 #include "canvas/BriselView.h"
-#include "objects/drawing/DrawPolygon.h"
+#include "objects/BriselObject.h"
 
 #include <wx/event.h>
 
 namespace
 {
-CDrawPolygon* SelectedPolygon(CBriselView* view)
+// The one selected object whose points are edited one by one (a drawing).
+CBriselObject* SelectedPolygon(CBriselView* view)
 {
     if (!view || view->GetSelectionCount() != 1)
         return nullptr;
-    return wxDynamicCast(view->GetFirstSelected(), CDrawPolygon);
+    CBriselObject* object = view->GetFirstSelected();
+    return object && object->HasEditablePoints() ? object : nullptr;
 }
 } // namespace
 
 void CBriselCanvas::OnArrangeEditPoints(wxCommandEvent& /*event*/)
 {
-    CDrawPolygon* polygon = SelectedPolygon(m_pView);
+    CBriselObject* polygon = SelectedPolygon(m_pView);
     if (!polygon)
         return;
     // Switching the mode changes nothing of the page: no undo step.
@@ -32,7 +34,7 @@ void CBriselCanvas::OnArrangeEditPoints(wxCommandEvent& /*event*/)
 
 void CBriselCanvas::OnUpdateArrangeEditPoints(wxUpdateUIEvent& event)
 {
-    CDrawPolygon* polygon = SelectedPolygon(m_pView);
+    CBriselObject* polygon = SelectedPolygon(m_pView);
     event.Enable(polygon != nullptr);
     event.Check(polygon && polygon->m_bEditing);
 }

@@ -7,24 +7,23 @@
 #include "canvas/BaseTool.h"
 #include "canvas/BriselView.h"
 #include "canvas/CanvasHost.h"
-#include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/PageChange.h"
-#include "objects/table/ui/InsertRowColumnDlg.h"
-#include "objects/table/WebTable.h"
+#include "objects/BriselObject.h"
 
 #include <wx/event.h>
 
-CWebTable* CBriselCanvas::GetSelectedTable() const
+CBriselObject* CBriselCanvas::GetSelectedTable() const
 {
-    if (!IsRuntimeClassSelected(wxCLASSINFO(CWebTable)))
+    if (!m_pView || m_pView->GetSelectionCount() != 1)
         return nullptr;
-    return static_cast<CWebTable*>(m_pView->GetFirstSelected());
+    CBriselObject* object = m_pView->GetFirstSelected();
+    return object && object->HasCells() ? object : nullptr;
 }
 
-bool CBriselCanvas::ChangeSelectedTable(const std::function<bool(CWebTable&)>& edit)
+bool CBriselCanvas::ChangeSelectedTable(const std::function<bool(CBriselObject&)>& edit)
 {
-    CWebTable* table = GetSelectedTable();
+    CBriselObject* table = GetSelectedTable();
     if (!table || table->m_bLocked)
         return false;
     KillEditFocus();
@@ -44,57 +43,55 @@ bool CBriselCanvas::ChangeSelectedTable(const std::function<bool(CWebTable&)>& e
     return true;
 }
 
+namespace
+{
+// The command on the selected table, as one change of the page.
+void DoTableCommand(CBriselCanvas* canvas, CBriselObject::TableCommand command)
+{
+    canvas->ChangeSelectedTable(
+        [canvas, command](CBriselObject& table) { return table.DoTableCommand(command, canvas); });
+}
+
+void EnableTableCommand(const CBriselCanvas* canvas, wxUpdateUIEvent& event, CBriselObject::TableCommand command)
+{
+    CBriselObject* table = canvas->GetSelectedTable();
+    event.Enable(table && table->CanDoTableCommand(command));
+}
+} // namespace
+
 void CBriselCanvas::OnTableInsertRowsOrColumns(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([this](CWebTable& table) {
-        CInsertRowColumnDlg dialog(this, wxID_ANY, _("Insert Rows or Columns"));
-        dialog.Centre();
-        if (ShowModalDialog(dialog) != wxID_OK)
-            return false;
-        // The dialog's first side choice is left of or above the current cell.
-        return dialog.m_bColumns ? table.InsertColumns(dialog.m_nCount, !dialog.m_bBefore)
-                                 : table.InsertRows(dialog.m_nCount, !dialog.m_bBefore);
-    });
+    DoTableCommand(this, CBriselObject::TableInsertRowsOrColumns);
 }
 
 void CBriselCanvas::OnTableMergeCells(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) {
-        if (!table.CanMerge())
-            return false;
-        table.Merge();
-        return true;
-    });
+    DoTableCommand(this, CBriselObject::TableMergeCells);
 }
 
 void CBriselCanvas::OnTableSplitCells(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) {
-        if (!table.CanSplit())
-            return false;
-        table.Split();
-        return true;
-    });
+    DoTableCommand(this, CBriselObject::TableSplitCells);
 }
 
 void CBriselCanvas::OnTableDeleteColumn(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) { return table.DeleteColumn(-1); });
+    DoTableCommand(this, CBriselObject::TableDeleteColumn);
 }
 
 void CBriselCanvas::OnTableDeleteRow(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) { return table.DeleteRow(-1); });
+    DoTableCommand(this, CBriselObject::TableDeleteRow);
 }
 
 void CBriselCanvas::OnTableColumnWidth(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) { return table.OnSize(true); });
+    DoTableCommand(this, CBriselObject::TableColumnWidth);
 }
 
 void CBriselCanvas::OnTableRowHeight(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) { return table.OnSize(false); });
+    DoTableCommand(this, CBriselObject::TableRowHeight);
 }
 
 void CBriselCanvas::OnTableHTML(wxCommandEvent& event)
@@ -105,7 +102,7 @@ void CBriselCanvas::OnTableHTML(wxCommandEvent& event)
 
 void CBriselCanvas::OnTableCellHTML(wxCommandEvent& /*event*/)
 {
-    ChangeSelectedTable([](CWebTable& table) { return table.OnEditCellHTML(); });
+    DoTableCommand(this, CBriselObject::TableCellHtml);
 }
 
 void CBriselCanvas::OnUpdateTableCommand(wxUpdateUIEvent& event)
@@ -115,42 +112,37 @@ void CBriselCanvas::OnUpdateTableCommand(wxUpdateUIEvent& event)
 
 void CBriselCanvas::OnUpdateTableMergeCells(wxUpdateUIEvent& event)
 {
-    CWebTable* table = GetSelectedTable();
-    event.Enable(table && table->CanMerge());
+    EnableTableCommand(this, event, CBriselObject::TableMergeCells);
 }
 
 void CBriselCanvas::OnUpdateTableSplitCells(wxUpdateUIEvent& event)
 {
-    CWebTable* table = GetSelectedTable();
-    event.Enable(table && table->CanSplit());
+    EnableTableCommand(this, event, CBriselObject::TableSplitCells);
 }
 
 void CBriselCanvas::OnUpdateTableInsertRowsOrColumns(wxUpdateUIEvent& event)
 {
-    OnUpdateTableCommand(event);
+    EnableTableCommand(this, event, CBriselObject::TableInsertRowsOrColumns);
 }
 
 void CBriselCanvas::OnUpdateTableDeleteColumn(wxUpdateUIEvent& event)
 {
-    CWebTable* table = GetSelectedTable();
-    event.Enable(table && table->m_nColumns > 1);
+    EnableTableCommand(this, event, CBriselObject::TableDeleteColumn);
 }
 
 void CBriselCanvas::OnUpdateTableDeleteRow(wxUpdateUIEvent& event)
 {
-    CWebTable* table = GetSelectedTable();
-    event.Enable(table && table->m_nRows > 1);
+    EnableTableCommand(this, event, CBriselObject::TableDeleteRow);
 }
 
 void CBriselCanvas::OnUpdateTableColumnWidth(wxUpdateUIEvent& event)
 {
-    CWebTable* table = GetSelectedTable();
-    event.Enable(table && table->HasCurrentCell());
+    EnableTableCommand(this, event, CBriselObject::TableColumnWidth);
 }
 
 void CBriselCanvas::OnUpdateTableRowHeight(wxUpdateUIEvent& event)
 {
-    OnUpdateTableColumnWidth(event);
+    EnableTableCommand(this, event, CBriselObject::TableRowHeight);
 }
 
 void CBriselCanvas::OnUpdateTableHTML(wxUpdateUIEvent& event)
@@ -160,12 +152,12 @@ void CBriselCanvas::OnUpdateTableHTML(wxUpdateUIEvent& event)
 
 void CBriselCanvas::OnUpdateTableCellHTML(wxUpdateUIEvent& event)
 {
-    OnUpdateTableCommand(event);
+    EnableTableCommand(this, event, CBriselObject::TableCellHtml);
 }
 
 bool CBriselCanvas::TableSelectNextCell(bool backward)
 {
-    CWebTable* table = GetSelectedTable();
+    CBriselObject* table = GetSelectedTable();
     if (!table)
         return false;
     const bool editing = GetShownTextEditor() != nullptr;

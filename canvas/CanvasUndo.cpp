@@ -12,7 +12,6 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/dialog.h>
 
@@ -186,8 +185,8 @@ void CollectIds(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* object, s
 {
     if (!object || !ids.insert(object->m_nObjectID).second)
         return;
-    if (CWebForm* form = wxDynamicCast(object, CWebForm))
-        for (int id : form->m_arrChildIDs)
+    if (const std::vector<int>* children = object->GetChildIDs())
+        for (int id : *children)
             CollectIds(doc, item, doc->GetObjectFromID(item, id), ids);
 }
 } // namespace

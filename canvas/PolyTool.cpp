@@ -30,9 +30,11 @@ CDrawPolygon* CPolyTool::GetPolygon(CBriselView* view) const
 {
     if (m_nPolygonID == -1 || !view || !view->GetCurrentPageItem())
         return nullptr;
+    // The drawing this tool started, as long as it is still on the page
+    // under its id.
     for (CBriselObject* object : view->GetCurrentPageItem()->m_Page.m_arrObjects)
         if (object->m_nObjectID == m_nPolygonID)
-            return wxDynamicCast(object, CDrawPolygon);
+            return object == m_pPolygon ? m_pPolygon : nullptr;
     return nullptr;
 }
 
@@ -47,7 +49,10 @@ void CPolyTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPo
     view->ClientToDoc(p);
     CDrawPolygon* polygon = GetPolygon(view);
     if (!polygon)
+    {
         m_nPolygonID = -1;
+        m_pPolygon = nullptr;
+    }
 
     if (polygon && !polygon->m_arrPoints.empty() && p == polygon->m_arrPoints.front())
     {
@@ -92,6 +97,7 @@ void CPolyTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPo
         polygon->AddPoint(p, view, event);
         polygon->AddPoint(wxPoint(p.x + 1, p.y), view, event);
         m_nPolygonID = polygon->m_nObjectID;
+        m_pPolygon = polygon;
     }
     CBaseTool::OnLButtonDown(view, event, point);
     selectMode = ModeHandle;
@@ -160,6 +166,7 @@ void CPolyTool::Finish(CBriselView* view)
 {
     CDrawPolygon* polygon = GetPolygon(view);
     m_nPolygonID = -1;
+    m_pPolygon = nullptr;
     m_bButtonDown = false;
     selectMode = ModeNone;
     g_nDragHandle = 0;
@@ -201,5 +208,6 @@ void CPolyTool::EndDrawing(CBriselView* view)
 void CPolyTool::OnCancel()
 {
     m_nPolygonID = -1;
+    m_pPolygon = nullptr;
     CBaseTool::OnCancel();
 }

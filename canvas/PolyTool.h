@@ -35,4 +35,7 @@ private:
     void Finish(CBriselView* view);
 
     int m_nPolygonID = -1; // object id of the polygon being drawn
+    // The polygon the tool made, found again only while the page holds it
+    // under m_nPolygonID.
+    CDrawPolygon* m_pPolygon = nullptr;
 };

@@ -9,12 +9,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/drawing/DrawPolygon.h"
-#include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
 
 #include <wx/event.h>
 #include <wx/msgdlg.h>
@@ -122,7 +117,7 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
         {
             selectMode = ModeHandle;
             objectTest = false;
-            if (wxDynamicCast(selected, CWebTable) && (h == 12 || h == 13))
+            if (!selected->DragsHandle(h))
             {
                 selectMode = ModeNone;
                 objectTest = true;
@@ -132,21 +127,7 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
         {
             // A press on a handle drags the handle, also over a guide.
             m_nGuideIndex = -1;
-            if (CDrawPolygon* polygon = wxDynamicCast(selected, CDrawPolygon))
-            {
-                // Ctrl+click deletes a point: the press then drags nothing.
-                const int before = polygon->GetPointCount();
-                selected->OnLButtonDown(view, event, point);
-                if (polygon->GetPointCount() != before)
-                    g_nDragHandle = 0;
-                else if (h > polygon->GetHandleCount() && !polygon->m_bLocked)
-                {
-                    // A press on a side puts a new point there at once, so
-                    // that however far the first move jumps, it drags that point.
-                    polygon->MoveHandleTo(h, p, view);
-                    g_nDragHandle = polygon->TakeInsertedHandle();
-                }
-            }
+            g_nDragHandle = selected->PressHandle(view, event, point, p, h);
         }
     }
     if (objectTest)
@@ -163,7 +144,7 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
         else if (o && o->IsVisible())
         {
             selectMode = ModeMove;
-            if (wxDynamicCast(o, CWebTable) && canvas && canvas->InEditMode())
+            if (!o->MovesWhileTextIsEdited() && canvas && canvas->InEditMode())
                 selectMode = ModeNone;
             const bool wasSelected = view->IsSelected(o);
             if (!wasSelected)

@@ -33,6 +33,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,7 @@ class wxMouseEvent;
 class wxPGProperty;
 class wxPropertyGridPage;
 class wxSerialize;
+class wxWindow;
 
 class CBriselDoc;
 class CBriselPageItem;
@@ -392,6 +394,93 @@ public:
     // writes (null afterwards).
     virtual bool IsContainer() const { return false; }
     virtual void LendGenerationList(std::vector<CBriselObject*>* /*objects*/) {}
+
+    // What the canvas asks a kind:
+    //
+    // The object ids of a container's children, in stacking order (first at
+    // the bottom), which the canvas walks, copies and puts in order; null
+    // for the kinds that hold none.
+    virtual std::vector<int>* GetChildIDs() { return nullptr; }
+    // Makes the object of that id a child, by the container's own rules (a
+    // tab container puts it on its shown panel too); false when it refuses
+    // it or holds no children.
+    virtual bool AddChild(int /*id*/) { return false; }
+    // Lets the child of that id go (from its panel too).
+    virtual void RemoveChild(int /*id*/) {}
+    // Moves the child of that id in the container's own order as the
+    // Arrange commands move it among the page's objects.
+    enum StackStep
+    {
+        StackToFront,
+        StackToBack,
+        StackForward,
+        StackBackward
+    };
+    virtual void RestackChild(int /*id*/, StackStep /*step*/) {}
+    // Whether the user puts the container's fields in order ("Set Tab
+    // Order", "Arrange Objects"): a form's; layers and the containers built
+    // on them order their objects otherwise.
+    virtual bool OrdersItsFields() const { return false; }
+    // "Set Tab Order": the container shows its fields' numbers while the
+    // clicks on them number them.
+    virtual void BeginTabOrder() {}
+    // Re-points the ids of other objects that the object holds (a
+    // container's children, a tab panel's objects) once a paste gave those
+    // objects new ids: old id to new; an id the map lacks stays.
+    virtual void RenumberHeldIds(const std::map<int, int>& /*ids*/) {}
+    // Hands the object's document and page on to the objects it keeps to
+    // itself (a table's cells), once it was given them.
+    virtual void InitializePageItem() {}
+    // Moves the object by (dx, dy) as a paste places it: its rectangle and
+    // what it holds in page coordinates (a drawing's points, a merged
+    // object's objects), each coordinate kept in the int range.
+    virtual void MoveByOffset(int dx, int dy, CBriselView* view);
+    // The objects merged into the object, which it owns (a merged
+    // object's): "Split" gives them back to the page, and a merge takes them
+    // in one by one; null for every other kind.
+    virtual std::vector<CBriselObject*>* GetMergedObjects() { return nullptr; }
+    // Whether "Edit Points" edits the object's points one by one (a
+    // drawing's); m_bEditing says whether they are being edited.
+    virtual bool HasEditablePoints() const { return false; }
+    // Whether a press on the selected object's handle (its HitTest number)
+    // drags the handle; false for a table's row and column strips, a press
+    // on which picks cells.
+    virtual bool DragsHandle(int /*handle*/) const { return true; }
+    // A press on the selected object's handle that drags it (point in the
+    // window, pagePoint on the page): the handle the drag moves from now
+    // on, 0 for none. The base drags the handle pressed; a drawing whose
+    // points are edited deletes a point on Ctrl+click (and drags nothing)
+    // and puts a point where its side is pressed (and drags that).
+    virtual int PressHandle(CBriselView* view, wxMouseEvent& event, const wxPoint& point, const wxPoint& pagePoint,
+                            int handle);
+    // Whether a press on the object moves it while a text is edited in
+    // place; false for a table, a press on which picks the cell to edit.
+    virtual bool MovesWhileTextIsEdited() const { return true; }
+    // The Table menu's commands, which work on the one selected object
+    // that is made of rows and columns of cells (HasCells: a table's).
+    enum TableCommand
+    {
+        TableInsertRowsOrColumns,
+        TableMergeCells,
+        TableSplitCells,
+        TableDeleteColumn,
+        TableDeleteRow,
+        TableColumnWidth,
+        TableRowHeight,
+        TableCellHtml
+    };
+    virtual bool HasCells() const { return false; }
+    // Whether the command applies to the object as it stands (its menu
+    // entry is enabled).
+    virtual bool CanDoTableCommand(TableCommand /*command*/) { return false; }
+    // Does it, asking in its dialog over parent where it asks; true when the
+    // object changed.
+    virtual bool DoTableCommand(TableCommand /*command*/, wxWindow* /*parent*/) { return false; }
+    // Tab and Shift+Tab on a table: makes the next (backward: previous)
+    // visible cell the current one, its text opened when open; false
+    // without a current cell.
+    virtual bool SelectNextCell(bool /*open*/, bool /*backward*/) { return false; }
+
 
     // ---- What each kind does on the canvas -----------------------------------
 

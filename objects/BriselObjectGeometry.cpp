@@ -440,6 +440,18 @@ void CBriselObject::MoveTo(const wxRect& rect, CBriselView* view)
     CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
+void CBriselObject::MoveByOffset(int dx, int dy, CBriselView* /*view*/)
+{
+    m_rect.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_rect.x) + dx, INT_MIN, INT_MAX));
+    m_rect.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(m_rect.y) + dy, INT_MIN, INT_MAX));
+}
+
+int CBriselObject::PressHandle(CBriselView* /*view*/, wxMouseEvent& /*event*/, const wxPoint& /*point*/,
+                               const wxPoint& /*pagePoint*/, int handle)
+{
+    return handle;
+}
+
 void CBriselObject::Invalidate()
 {
     CPageChange::RefreshViews(m_pDoc);

@@ -313,6 +313,34 @@ void CDrawPolygon::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const w
         CPageChange::MarkPage(m_pDoc, m_pPageItem, CPageChange::Geometry);
 }
 
+int CDrawPolygon::PressHandle(CBriselView* view, wxMouseEvent& event, const wxPoint& point, const wxPoint& pagePoint,
+                              int handle)
+{
+    // Ctrl+click deletes a point: the press then drags nothing.
+    const int before = GetPointCount();
+    OnLButtonDown(view, event, point);
+    if (GetPointCount() != before)
+        return 0;
+    if (handle > GetHandleCount() && !m_bLocked)
+    {
+        // A press on a side puts a new point there at once, so that however
+        // far the first move jumps, it drags that point.
+        MoveHandleTo(handle, pagePoint, view);
+        return TakeInsertedHandle();
+    }
+    return handle;
+}
+
+void CDrawPolygon::MoveByOffset(int dx, int dy, CBriselView* view)
+{
+    CBriselObject::MoveByOffset(dx, dy, view);
+    for (wxPoint& p : m_arrPoints)
+    {
+        p.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(p.x) + dx, INT_MIN, INT_MAX));
+        p.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(p.y) + dy, INT_MIN, INT_MAX));
+    }
+}
+
 // ---- Copying -------------------------------------------------------------------------------------
 
 CBriselObject* CDrawPolygon::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -93,6 +93,11 @@ public:
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     // Ctrl+click on a point's handle deletes it while points are edited.
     void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
+    bool HasEditablePoints() const override { return true; }
+    int PressHandle(CBriselView* view, wxMouseEvent& event, const wxPoint& point, const wxPoint& pagePoint,
+                    int handle) override;
+    // A paste moves its points with its rectangle.
+    void MoveByOffset(int dx, int dy, CBriselView* view) override;
     // The handle a side hit inserts or appends; 0 when position is on no side.
     int InsertPointOnSide(const wxPoint& position);
     // The handle a side drag inserted during the last MoveHandleTo, which

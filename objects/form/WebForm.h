@@ -87,6 +87,13 @@ public:
     wxString GetDocumentReadyScript() override;
     bool UsesWebStorage() override { return m_bWebStorage; }
     bool IsContainer() const override { return true; }
+    std::vector<int>* GetChildIDs() override { return &m_arrChildIDs; }
+    bool AddChild(int id) override { return AddObject(id); }
+    void RemoveChild(int id) override { RemoveObject(id); }
+    void RestackChild(int id, StackStep step) override;
+    bool OrdersItsFields() const override { return true; }
+    void BeginTabOrder() override { m_bTabOrderMode = true; }
+    void RenumberHeldIds(const std::map<int, int>& ids) override;
     void LendGenerationList(std::vector<CBriselObject*>* objects) override { m_pGenerationList = objects; }
     void FreeMemory() override;
     // The form processor's PHP block (objects/form/FormProcessor*.cpp).

@@ -133,6 +133,35 @@ void CWebForm::OnLayoutMoveBack(int id)
     m_arrChildIDs.insert(m_arrChildIDs.begin() + static_cast<long>(to), id);
 }
 
+void CWebForm::RestackChild(int id, StackStep step)
+{
+    switch (step)
+    {
+    case StackToFront:
+        OnLayoutMovetoFront(id);
+        break;
+    case StackToBack:
+        OnLayoutMovetoBack(id);
+        break;
+    case StackForward:
+        OnLayoutMoveForward(id);
+        break;
+    case StackBackward:
+        OnLayoutMoveBack(id);
+        break;
+    }
+}
+
+void CWebForm::RenumberHeldIds(const std::map<int, int>& ids)
+{
+    for (int& id : m_arrChildIDs)
+    {
+        auto it = ids.find(id);
+        if (it != ids.end())
+            id = it->second;
+    }
+}
+
 wxPoint CWebForm::GetObjectOffset(int /*id*/, int /*width*/, int /*height*/)
 {
     return wxPoint(0, 0);

@@ -258,6 +258,18 @@ void CWebjQueryTabs::OnLayoutMoveBack(int id)
     panel->insert(panel->begin() + static_cast<long>(to), id);
 }
 
+void CWebjQueryTabs::RenumberHeldIds(const std::map<int, int>& ids)
+{
+    CWebLayer::RenumberHeldIds(ids);
+    for (std::vector<int>& panel : m_arrPanelObjects)
+        for (int& id : panel)
+        {
+            auto it = ids.find(id);
+            if (it != ids.end())
+                id = it->second;
+        }
+}
+
 // ---- Measuring ----------------------------------------------------------------------
 
 wxFont CWebjQueryTabs::GetLabelFont() const

@@ -125,6 +125,8 @@ public:
     void OnLayoutMovetoBack(int id) override;
     void OnLayoutMoveForward(int id) override;
     void OnLayoutMoveBack(int id) override;
+    // The children and the ids on every panel slot.
+    void RenumberHeldIds(const std::map<int, int>& ids) override;
 
     // ---- Panels ----------------------------------------------------------------
     // Shows the panel (-1 for none) and repaints.

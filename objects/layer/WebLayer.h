@@ -90,6 +90,8 @@ public:
     // from the right or bottom, sized relative to the page, or in a mode from
     // sticky to floating.
     bool MayBePlacedApart() override { return true; }
+    // A layer stacks its objects as they lie; the user numbers no fields of it.
+    bool OrdersItsFields() const override { return false; }
     PagePlacement GetPagePlacement(bool centeredPage) override;
 
     // ---- Floating layout ---------------------------------------------------

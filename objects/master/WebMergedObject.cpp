@@ -18,6 +18,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <climits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);
 
@@ -151,6 +152,14 @@ void CWebMergedObject::MoveTo(const wxRect& rect, CBriselView* view)
         object->m_rect.x += dx;
         object->m_rect.y += dy;
     }
+}
+
+void CWebMergedObject::MoveByOffset(int dx, int dy, CBriselView* view)
+{
+    wxRect rect = m_rect;
+    rect.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.x) + dx, INT_MIN, INT_MAX));
+    rect.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.y) + dy, INT_MIN, INT_MAX));
+    MoveTo(rect, view);
 }
 
 bool CWebMergedObject::Serialize(wxSerialize& ar)

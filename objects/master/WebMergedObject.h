@@ -48,6 +48,9 @@ public:
     // Moves the merged object and the objects it holds by the same amount.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void TakeLayoutRect(const wxRect& rect, bool /*isDefault*/) override { MoveTo(rect, m_pView); }
+    // A paste moves it as a move on the canvas does, its objects with it.
+    void MoveByOffset(int dx, int dy, CBriselView* view) override;
+    std::vector<CBriselObject*>* GetMergedObjects() override { return &m_lstObjects; }
     bool Serialize(wxSerialize& ar) override;
 
     // ---- Publishing: one picture of the merged objects, inside its link ----

@@ -89,7 +89,7 @@ public:
     void AllocateTable();
     void FreeTable();
     // Gives every cell the table's document and page item.
-    void InitializePageItem();
+    void InitializePageItem() override;
     // Recomputes every entry's visible flag from the spans.
     void MarkVisible();
 
@@ -139,7 +139,7 @@ public:
     void DeselectAll();
     // Moves the current cell to the next or previous visible cell; false
     // without a current cell.
-    virtual bool SelectNextCell(bool open, bool backward);
+    bool SelectNextCell(bool open, bool backward) override;
     // Asks for a width (columns) or height (rows) and sets it on the selected
     // columns or rows; false when nothing changed.
     bool OnSize(bool columns);
@@ -148,6 +148,20 @@ public:
     virtual bool OnKeyDown(unsigned key, unsigned modifiers, unsigned flags);
     // Whether the current cell lies inside the grid.
     bool HasCurrentCell() const;
+
+    // ---- What the canvas asks of the table (ui/WebTableCommands.cpp) ------------------
+
+    bool HasCells() const override { return true; }
+    bool CanDoTableCommand(TableCommand command) override;
+    // Insertion asks for the count and side in its dialog, column widths
+    // and row heights ask for the size.
+    bool DoTableCommand(TableCommand command, wxWindow* parent) override;
+    // A press on the row or column strip picks cells.
+    bool DragsHandle(int handle) const override
+    {
+        return handle != HandleColumnStrip && handle != HandleRowStrip;
+    }
+    bool MovesWhileTextIsEdited() const override { return false; }
 
     // ---- Structure commands (WebTableEditing.cpp) ------------------------------------
 

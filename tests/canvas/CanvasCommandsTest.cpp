@@ -394,6 +394,59 @@ TEST_F(CanvasFixture, PasteAtAPointMovesTheSetAndKeepsItOnThePage)
     }
 }
 
+// What an object holds in page coordinates goes with it to the point a
+// paste puts it at: a drawing's points, a merged object's objects.
+TEST_F(CanvasFixture, PasteAtAPointMovesWhatEachKindHoldsWithIt)
+{
+    CDrawPolygon* polygon = new CDrawPolygon;
+    polygon->m_rect = wxRect(40, 60, 50, 50);
+    polygon->m_arrPoints = {wxPoint(40, 60), wxPoint(89, 60), wxPoint(89, 109)};
+    doc->Add(item, polygon);
+    view->Select(b, false);
+    view->Select(c, true);
+    Command(ID_ALIGN_MERGE);
+    CBriselObject* merged = view->GetFirstSelected();
+    ASSERT_TRUE(wxDynamicCast(merged, CWebMergedObject));
+
+    // The page points an object holds besides its rectangle.
+    auto held = [](CBriselObject* object) {
+        std::vector<wxPoint> points;
+        if (auto* drawing = wxDynamicCast(object, CDrawPolygon))
+            points = drawing->m_arrPoints;
+        if (auto* members = wxDynamicCast(object, CWebMergedObject))
+            for (CBriselObject* member : members->m_lstObjects)
+                points.push_back(member->m_rect.GetPosition());
+        return points;
+    };
+    const struct
+    {
+        const char* name;
+        CBriselObject* object;
+    } kinds[] = {
+        {"a drawing's points", polygon},
+        {"a merged object's objects", merged},
+    };
+    const wxPoint at(500, 400);
+    for (const auto& kind : kinds)
+    {
+        SCOPED_TRACE(kind.name);
+        const std::vector<wxPoint> before = held(kind.object);
+        ASSERT_FALSE(before.empty());
+        view->Select(kind.object, false);
+        Command(wxID_COPY);
+        canvas()->PasteAt(&at);
+        CBriselObject* pasted = page().m_arrObjects.back();
+        ASSERT_NE(pasted, kind.object);
+        EXPECT_EQ(pasted->m_rect.GetPosition(), at);
+        const wxPoint offset = at - kind.object->m_rect.GetPosition();
+        std::vector<wxPoint> moved;
+        for (const wxPoint& p : before)
+            moved.push_back(p + offset);
+        EXPECT_EQ(held(pasted), moved);
+        EXPECT_EQ(held(kind.object), before) << "the original stays";
+    }
+}
+
 TEST_F(CanvasFixture, HostileClipboardDataPastesNothing)
 {
     const auto before = PageBytes();

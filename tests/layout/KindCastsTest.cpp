@@ -48,16 +48,6 @@ struct SLeft
     int casts;
 };
 const SLeft kLeft[] = {
-    {"canvas/BaseTool.cpp", 3},
-    {"canvas/BriselView.cpp", 2},
-    {"canvas/CanvasArrange.cpp", 6},
-    {"canvas/CanvasBreakpoints.cpp", 1},
-    {"canvas/CanvasClipboard.cpp", 6},
-    {"canvas/CanvasPoints.cpp", 1},
-    {"canvas/CanvasTable.cpp", 1},
-    {"canvas/CanvasUndo.cpp", 1},
-    {"canvas/PolyTool.cpp", 1},
-    {"canvas/SelectTool.cpp", 3},
     {"dialogs/AddAnimationDlg.cpp", 2},
     {"dialogs/AddEventDlg.cpp", 4},
     {"dialogs/FormWizardPage3.cpp", 1},

@@ -6,8 +6,11 @@
 
 #include "MainFrameTestSite.h"
 
+#include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "controls/ToolBox.h"
+#include "controls/ToolBoxRows.h"
 #include "frame/PropertyInspector.h"
 
 #include <wx/propgrid/manager.h>
@@ -48,6 +51,7 @@ protected:
         new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                           wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
+        BeforeFrameOpens();
         OpenFrame();
         m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
         ASSERT_NE(m_project, nullptr);
@@ -60,8 +64,12 @@ protected:
         FlushIdle();
     }
 
+    // What a walk sets up that the window reads as it opens (the
+    // interface language).
+    virtual void BeforeFrameOpens() {}
+
     wxPropertyGrid* Grid() { return m_frame->GetPropertyInspector()->GetGrid(); }
-    wxPGProperty* Row(const char* name)
+    wxPGProperty* Row(const wxString& name)
     {
         return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
     }
@@ -94,6 +102,27 @@ protected:
             Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
         Mouse(wxEVT_LEFT_UP, to);
         FlushIdle();
+    }
+    // A click on the tool's entry in the toolbox.
+    void PickTool(int id)
+    {
+        wxToolBox* toolbox = m_frame->GetToolBox();
+        const int row = toolbox->GetRows().FindToolRow(id);
+        ASSERT_GE(row, 0) << id;
+        toolbox->ScrollToRow(size_t(row));
+        FlushIdle();
+        const wxRect rect = toolbox->GetItemRect(size_t(row));
+        ASSERT_FALSE(rect.IsEmpty());
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent click(type);
+            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
+            click.SetEventObject(toolbox);
+            click.m_leftDown = type == wxEVT_LEFT_DOWN;
+            toolbox->ProcessWindowEvent(click);
+        }
+        FlushIdle();
+        EXPECT_EQ(CBaseTool::g_toolType, id);
     }
     // A click on the button a row shows while it is selected.
     void ClickRowButton(const char* name)

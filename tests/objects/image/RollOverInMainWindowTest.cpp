@@ -5,7 +5,7 @@
 // row, the rows that only some effects use enabled for those effects. After
 // each step the page has taken exactly one undo step and the project is
 // marked modified. Screenshots in build/artifacts/rollover/.
-#include "tests/walks/MainFrameTestSite.h"
+#include "tests/walks/KindInWindowSite.h"
 
 #include "app/BriselApp.h"
 #include "canvas/BaseTool.h"
@@ -36,18 +36,6 @@ struct CEnglishAfterwards
     {
         GetAppSettings().m_strLanguage = "English";
         CBriselApp::LoadLanguage();
-    }
-};
-
-// Closes the project before the window goes, also when a step failed.
-struct CCloseProjects
-{
-    wxDocManager* manager;
-    ~CCloseProjects()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
     }
 };
 
@@ -166,82 +154,27 @@ const std::map<wxString, FieldReader<CWebRollOverText>>& CaptionFields()
 }
 } // namespace
 
-class RollOverInMainWindow : public MainFrameSite, public ::testing::WithParamInterface<const char*>
+class RollOverInMainWindow : public KindInTheWindow, public ::testing::WithParamInterface<const char*>
 {
 protected:
-    void SetUp() override
+    void BeforeFrameOpens() override
     {
-        MainFrameSite::SetUp();
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
-        GetAppSettings().m_bShowGrid = false;
-        GetAppSettings().m_bSnapToGrid = false;
-        GetAppSettings().m_bSnapToGuideLines = false;
         GetAppSettings().m_strLanguage = GetParam();
         CBriselApp::LoadLanguage();
+    }
+    void SetUp() override
+    {
+        KindInTheWindow::SetUp();
         ASSERT_TRUE(Filled(200, 100, 210, 30, 30).SaveFile(m_pictures.File("photo.png"), wxBITMAP_TYPE_PNG));
         ASSERT_TRUE(Filled(120, 80, 30, 30, 210).SaveFile(m_pictures.File("other.png"), wxBITMAP_TYPE_PNG));
     }
     void TearDown() override
     {
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
-        MainFrameSite::TearDown();
+        KindInTheWindow::TearDown();
     }
 
-    CBriselView* View() const { return m_frame->GetCanvas()->GetView(); }
-    CBriselCanvas* Canvas() const { return m_frame->GetCanvas(); }
-    CBriselPageItem* Item() const { return m_frame->GetPageItem(); }
-    CBriselDoc* Doc() const { return m_frame->GetDocument(); }
-    wxPGProperty* Row(const wxString& name) const
-    {
-        return m_frame->GetPropertyInspector()->GetPropertiesPage()->GetPropertyByName(name);
-    }
-    size_t Steps() const { return Item()->m_Page.m_arrUndo.size(); }
-
-    void Mouse(wxEventType type, wxPoint page)
-    {
-        View()->DocToClient(page);
-        wxMouseEvent event(type);
-        event.SetEventObject(Canvas());
-        event.SetPosition(page);
-        event.m_leftDown = type != wxEVT_LEFT_UP;
-        Canvas()->ProcessWindowEvent(event);
-    }
-    void Drag(wxPoint from, wxPoint to)
-    {
-        Mouse(wxEVT_LEFT_DOWN, from);
-        for (int i = 1; i <= 4; ++i)
-            Mouse(wxEVT_MOTION, wxPoint(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4));
-        Mouse(wxEVT_LEFT_UP, to);
-        FlushIdle();
-    }
-    // Clicks the tool's entry in the toolbox.
-    void PickTool(int id)
-    {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
-        EXPECT_EQ(CBaseTool::g_toolType, id);
-    }
-    void Command(int id)
-    {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(Canvas());
-        Canvas()->ProcessWindowEvent(command);
-        FlushIdle();
-    }
     // The picture chooser answers with path, or is cancelled when it is empty.
     void AnswerChooser(const wxString& path)
     {
@@ -261,40 +194,23 @@ protected:
     }
     std::vector<unsigned char> PageBytes()
     {
-        Item()->m_Page.m_pUndoDoc = Doc();
-        std::unique_ptr<wxMemoryOutputStream> stream(Item()->m_Page.StoreSnapshot());
+        m_item->m_Page.m_pUndoDoc = m_project;
+        std::unique_ptr<wxMemoryOutputStream> stream(m_item->m_Page.StoreSnapshot());
         return stream ? testutil::StreamBytes(*stream) : std::vector<unsigned char>();
     }
-    void ExpectOneStep(const wxString& what)
-    {
-        EXPECT_EQ(Steps(), m_steps + 1) << what;
-        EXPECT_TRUE(Doc()->IsModified()) << what;
-        Restart();
-    }
-    void Restart()
-    {
-        m_steps = Steps();
-        Doc()->Modify(false);
-    }
-    // One row edit as the grid commits it, on a row the user can reach.
-    void EditRow(const wxString& name, const wxVariant& value)
+    // One row edit as the grid commits it, on a row the user can reach:
+    // one undo step that marks the project modified.
+    void EditShownRow(const wxString& name, const wxVariant& value)
     {
         SCOPED_TRACE(name);
         wxPGProperty* row = Row(name);
         ASSERT_NE(row, nullptr);
         EXPECT_TRUE(row->IsVisible());
         EXPECT_TRUE(row->IsEnabled());
-        ASSERT_TRUE(m_frame->GetPropertyInspector()->GetGrid()->ChangePropertyValue(row, value));
-        FlushIdle();
-        ExpectOneStep(name);
+        EditRow(name, value);
+        ExpectOneStep(name, m_steps);
     }
-    void Shot(const wxString& name)
-    {
-        Canvas()->Refresh();
-        Canvas()->Update();
-        FlushIdle();
-        testutil::SaveScreenshot(m_frame, "rollover", wxString(GetParam()).Lower() + "-" + name);
-    }
+    void Shot(const wxString& name) { Shoot("rollover", wxString(GetParam()).Lower() + "-" + name); }
     // Inserts the kind with its tool: cancelled first, then with the photo.
     template <class T>
     T* Insert(int tool, wxPoint at)
@@ -310,12 +226,12 @@ protected:
         PickTool(tool);
         Drag(at, at + wxPoint(40, 30));
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
-        T* object = wxDynamicCast(Item()->m_Page.m_arrObjects.back(), T);
+        T* object = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), T);
         if (!object)
             return nullptr;
         EXPECT_EQ(object->m_rect, wxRect(at, wxSize(200, 100))) << "the picture's size";
         EXPECT_EQ(m_frame->GetInspectorObject(), object);
-        ExpectOneStep("inserted");
+        ExpectOneStep("inserted", m_steps);
         m_answer = nullptr;
         return object;
     }
@@ -346,7 +262,7 @@ protected:
             wxVariant value = AnotherValue(row);
             if (name.EndsWith("Image") || name.EndsWith("Filename"))
                 value = wxVariant(m_pictures.File("other.png"));
-            EditRow(name, value);
+            EditShownRow(name, value);
             T* object = wxDynamicCast(m_frame->GetInspectorObject(), T);
             if (!object)
             {
@@ -366,16 +282,9 @@ protected:
 TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
 {
     CEnglishAfterwards english;
-    new wxDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
-                      wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
-    m_manager->SetMaxDocsOpen(1);
-    OpenFrame();
-    CCloseProjects closeProjects{m_manager};
-    ASSERT_NE(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW), nullptr);
-    FlushIdle();
-    ASSERT_NE(Item(), nullptr);
-    Item()->m_Page.EnsureUndoBaseline();
-    Restart();
+    CCloseProject close{m_manager};
+    StartCounting();
+    m_steps = Steps();
     const bool german = wxString(GetParam()) == "German";
 
     // The rollover image.
@@ -412,7 +321,7 @@ TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
     {
         const int kind = effect % CWebRollOver::EffectCount; // ends on "None"
         SCOPED_TRACE(kind);
-        EditRow("rollover.Animation", wxVariant(static_cast<long>(kind)));
+        EditShownRow("rollover.Animation", wxVariant(static_cast<long>(kind)));
         rollover = wxDynamicCast(m_frame->GetInspectorObject(), CWebRollOver);
         ASSERT_NE(rollover, nullptr);
         EXPECT_EQ(rollover->m_nObjectID, rolloverId);
@@ -427,7 +336,7 @@ TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
     ASSERT_NE(caption, nullptr);
     const int captionId = caption->m_nObjectID;
     // A slide effect first, so that the easing and the position are offered.
-    EditRow("caption.Animation", wxVariant(static_cast<long>(CWebRollOverText::EffectSlideLeft)));
+    EditShownRow("caption.Animation", wxVariant(static_cast<long>(CWebRollOverText::EffectSlideLeft)));
     const std::set<wxString> captionRows =
         EditEveryRow<CWebRollOverText>("caption.", CaptionFields(), {"caption.Animation"});
     EXPECT_EQ(captionRows.size(), CaptionFields().size());
@@ -440,7 +349,7 @@ TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
         SCOPED_TRACE(effect);
         if (effect == CWebRollOverText::EffectSlideLeft)
             continue; // shown already
-        EditRow("caption.Animation", wxVariant(static_cast<long>(effect)));
+        EditShownRow("caption.Animation", wxVariant(static_cast<long>(effect)));
         caption = wxDynamicCast(m_frame->GetInspectorObject(), CWebRollOverText);
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->m_nObjectID, captionId);
@@ -453,10 +362,11 @@ TEST_P(RollOverInMainWindow, BothKindsWithEveryRowAndEveryEffect)
     }
 
     // Undo takes back the last effect only; both objects keep their rows.
-    Command(ID_UNDO);
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
     caption = nullptr;
     rollover = nullptr;
-    for (CBriselObject* object : Item()->m_Page.m_arrObjects)
+    for (CBriselObject* object : m_item->m_Page.m_arrObjects)
     {
         if (object->m_nObjectID == captionId)
             caption = wxDynamicCast(object, CWebRollOverText);

@@ -1,6 +1,7 @@
 // A table as a user makes it in the real main window: drawn from the
 // toolbox, a cell clicked and typed into in place, a row inserted from the
-// Table menu, two cells merged, the merge undone, the page published.
+// Table menu, two cells merged, the merge undone, the page published; and
+// the presses on a table that pick cells, which leave it where it is.
 #include "tests/walks/DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
@@ -254,4 +255,65 @@ TEST_F(TableWindow, DrawTypeInsertMergeUndoPublish)
     wxString error;
     ASSERT_TRUE(sitecheck::RunTool("visible-text.js", {folder + "/" + page}, lines, error)) << error;
     EXPECT_TRUE(wxJoin(lines, '\n').Contains("Price list")) << wxJoin(lines, '\n');
+}
+
+// Presses on a table that pick cells leave the table where it is: a click
+// on the row or column strip picks that row's or column's cells, and while
+// a cell's text is edited a drag over the table moves nothing.
+TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
+{
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    PickTool(ID_TOOL_TABLE);
+    Drag(wxPoint(60, 60), wxPoint(360, 160));
+    CWebTable* table = Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(View()->IsSelected(table));
+    const wxRect drawn = table->m_rect;
+
+    // The strips run along the top and the left edge, inside the border.
+    const wxRect second = table->GetCell(1, 1)->m_rect;
+    const struct
+    {
+        const char* name;
+        int handle;
+        wxPoint at;
+        std::vector<std::pair<int, int>> picked; // column, row
+    } strips[] = {
+        {"the second row's strip", CWebTable::HandleRowStrip, wxPoint(drawn.x + 1, second.y + second.height / 2),
+         {{0, 1}, {1, 1}}},
+        {"the second column's strip", CWebTable::HandleColumnStrip, wxPoint(second.x + second.width / 2, drawn.y + 1),
+         {{1, 0}, {1, 1}}},
+    };
+    for (const auto& strip : strips)
+    {
+        SCOPED_TRACE(strip.name);
+        table = Table();
+        ASSERT_EQ(table->HitTest(strip.at, View(), true), strip.handle);
+        Mouse(wxEVT_LEFT_DOWN, strip.at);
+        Mouse(wxEVT_LEFT_UP, strip.at);
+        FlushIdle();
+        table = Table();
+        std::vector<std::pair<int, int>> picked;
+        for (int column = 0; column < table->m_nColumns; ++column)
+            for (int row = 0; row < table->m_nRows; ++row)
+                if (table->m_pCells[column][row].bSelected)
+                    picked.emplace_back(column, row);
+        EXPECT_EQ(picked, strip.picked);
+        EXPECT_EQ(table->m_rect, drawn);
+    }
+
+    // A double click opens the first cell's text; a drag over the table
+    // then moves nothing.
+    ClickCell(0, 0, false, true);
+    ASSERT_NE(m_frame->GetCanvas()->GetShownTextEditor(), nullptr);
+    const wxRect cell = Table()->GetCell(1, 1)->m_rect;
+    const wxPoint from = cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2);
+    Drag(from, from + wxPoint(80, 60));
+    EXPECT_EQ(Table()->m_rect, drawn);
+    Shot("presses-keep-the-table");
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; });
 }
