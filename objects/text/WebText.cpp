@@ -1086,6 +1086,12 @@ bool CWebText::Serialize(wxSerialize& ar)
             // bytes serve the next save until it changes again.
             m_storedText = CStoredBytes::Copy(xml.GetData(), xml.GetDataLen());
             m_bStoredCurrent = true;
+            // Told now, while the bytes are at hand (the undo step of the
+            // edit writes them): the save's count of the links to files
+            // then needs no look at them.
+            if (m_nLocalLinks < 0 &&
+                !FindBytes(static_cast<const char*>(xml.GetData()), xml.GetDataLen(), "file://"))
+                m_nLocalLinks = 0;
         }
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
         ar << m_bPublishAsImage << m_strUniqueName;
