@@ -2,7 +2,9 @@
 // with the backup and the asset copy), on a project of 20 pages of rich
 // texts and pictures that the window has opened and painted:
 //   later saves   at 10,000 and 50,000 objects, the pictures already in the
-//                 project's asset folder, against writing the same project
+//                 project's asset folder, after an edit (one object moved
+//                 by an arrow key; every text changed by Find and Replace
+//                 on the whole site), against writing the same project
 //                 bytes into a new file with one flush;
 //   first save    of 3,334 pictures lying outside the asset folder, against
 //                 writing the same bytes (the project and the pictures)
@@ -14,6 +16,7 @@
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/GlobalReplace.h"
 #include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
 #include "objects/text/WebText.h"
@@ -160,10 +163,37 @@ struct SWindow
         wxTheApp->ProcessIdle();
     }
 
-    // File > Save after a change.
+    // One object of the first page moved by a pixel, as the arrow key
+    // moves the selection (back and forth, so that it stays on the page).
+    void MoveOneObject(int round)
+    {
+        CBriselPageItem* item = doc->m_arrPageItems.front();
+        view->SetCurrentPageItem(item);
+        view->SelectExactly(item->m_Page.m_arrObjects[item->m_Page.m_arrObjects.size() / 2]);
+        frame->GetCanvas()->MoveSelectedObjects(round % 2 ? -1 : 1, 0, true);
+    }
+
+    // A word of every text changed by Find and Replace on the whole site.
+    void ChangeEveryText(int round)
+    {
+        CGlobalReplace replace;
+        replace.m_bEntireSite = true;
+        replace.m_nProperty = CGlobalReplace::PropertyText;
+        replace.m_bMatchCase = true;
+        replace.m_strOld = round % 2 ? "plane" : "plain";
+        replace.m_strNew = round % 2 ? "plain" : "plane";
+        bool groups[CGlobalReplace::GroupCount] = {};
+        groups[CGlobalReplace::GroupText] = true;
+        replace.m_strFilter = CGlobalReplace::MakeFilter(groups);
+        replace.Apply(*doc, nullptr);
+    }
+
+    // File > Save of the document as it stands (-1 when it failed or there
+    // was nothing to save).
     double Save()
     {
-        doc->Modify(true);
+        if (!doc->IsModified())
+            return -1;
         const auto start = Clock::now();
         const bool ok = doc->Save();
         const double seconds = Seconds(start);
@@ -233,16 +263,28 @@ void BM_LaterSave(benchmark::State& state)
     std::vector<double> runs, baselines;
     {
         SWindow window(path);
+        window.doc->Modify(true);
         window.Save(); // the first save of the session sets the asset folder up
+        int round = 0;
         for (auto _ : state)
         {
+            if (state.range(1) == 0)
+                window.MoveOneObject(round);
+            else
+                window.ChangeEveryText(round);
+            ++round;
+            SWindow::Flush();
+            // The user reaches for File > Save a moment after the edit (on
+            // a loaded machine a save started while the edit's work still
+            // counts against the process waits for the others' turns).
+            wxMilliSleep(300);
             const double save = window.Save();
             const wxString copies = MakeFolder();
             const double baseline = WriteAndFlush({ReadBytes(path)}, copies);
             wxFileName::Rmdir(copies, wxPATH_RMDIR_RECURSIVE);
             if (save < 0 || baseline < 0)
             {
-                state.SkipWithError("the save failed");
+                state.SkipWithError("the edit left nothing to save, or the save failed");
                 break;
             }
             state.SetIterationTime(save);
@@ -353,6 +395,7 @@ void BM_FirstSave(benchmark::State& state)
         if (written)
         {
             SWindow window(path);
+            window.doc->Modify(true);
             save = window.Save();
             std::vector<std::vector<char>> files{ReadBytes(path)};
             for (const wxString& picture : pictures)
@@ -376,7 +419,14 @@ void BM_FirstSave(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_LaterSave)->Arg(10000)->Arg(50000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The second argument: 0 one object moved, 1 every text changed.
+BENCHMARK(BM_LaterSave)
+    ->ArgNames({"objects", "every_text"})
+    ->Args({10000, 0})
+    ->Args({50000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 1})
+    ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

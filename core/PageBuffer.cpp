@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <string.h>
 #include <string>
 #include <vector>
 
@@ -124,8 +125,11 @@ void CPageBuffer::AppendNumber(long long value)
 
 const char* FindBytes(const char* data, size_t size, std::string_view needle)
 {
-    const size_t at = std::string_view(data, size).find(needle);
-    return at == std::string_view::npos ? nullptr : data + at;
+    if (needle.empty())
+        return data;
+    // The C library's search looks at pairs of bytes: a needle that starts
+    // with a byte as common in stored texts as "f" is not compared at each.
+    return static_cast<const char*>(::memmem(data, size, needle.data(), needle.size()));
 }
 
 CBytesFinder::CBytesFinder(const std::string_view* needles, size_t count)

@@ -1176,7 +1176,11 @@ __attribute__((noinline)) void StoreFileName(const CBriselDoc& doc, wxSerialize&
         ar << path;
         return;
     }
-    const wxString folder = doc.GetProjectFolder();
+    wxString computed;
+    const wxString* memoFolder = CBriselDoc::CStoredNamesMemo::ProjectFolderOf(doc);
+    if (!memoFolder)
+        computed = doc.GetProjectFolder();
+    const wxString& folder = memoFolder ? *memoFolder : computed;
     if (const wxString* known = CBriselDoc::CStoredNamesMemo::Find(folder, path))
     {
         ar << *known;
@@ -1249,9 +1253,17 @@ __attribute__((noinline)) void ResolveStoredName(const CBriselDoc& doc, wxString
 }
 } // namespace
 
-CBriselDoc::CStoredNamesMemo::CStoredNamesMemo() : m_pOuter(t_pStoredNames)
+CBriselDoc::CStoredNamesMemo::CStoredNamesMemo(const CBriselDoc* doc) : m_pDoc(doc), m_pOuter(t_pStoredNames)
 {
+    if (doc)
+        m_strDocFolder = doc->GetProjectFolder();
     t_pStoredNames = this;
+}
+
+const wxString* CBriselDoc::CStoredNamesMemo::ProjectFolderOf(const CBriselDoc& doc)
+{
+    CStoredNamesMemo* memo = t_pStoredNames;
+    return memo && memo->m_pDoc == &doc ? &memo->m_strDocFolder : nullptr;
 }
 
 CBriselDoc::CStoredNamesMemo::~CStoredNamesMemo()

@@ -255,15 +255,21 @@ public:
     class CStoredNamesMemo
     {
       public:
-        CStoredNamesMemo();
+        // With doc, the folder of doc's project is worked out once for the
+        // whole write (its path does not change while it is written).
+        explicit CStoredNamesMemo(const CBriselDoc* doc = nullptr);
         ~CStoredNamesMemo();
         CStoredNamesMemo(const CStoredNamesMemo&) = delete;
         CStoredNamesMemo& operator=(const CStoredNamesMemo&) = delete;
         // The stored form of path against folder, when worked out before.
         static const wxString* Find(const wxString& folder, const wxString& path);
         static void Keep(const wxString& folder, const wxString& path, const wxString& stored);
+        // The folder of doc's project when the memo was made for doc.
+        static const wxString* ProjectFolderOf(const CBriselDoc& doc);
 
       private:
+        const CBriselDoc* m_pDoc;
+        wxString m_strDocFolder;
         wxString m_strFolder;
         std::unordered_map<wxString, wxString> m_Names;
         CStoredNamesMemo* m_pOuter;
@@ -279,8 +285,10 @@ public:
     // The same, giving the file names the objects hold after the copy, each
     // once, in the order of the pages and their objects. False with
     // flushError set when the copies were made but the disk reported that
-    // they could not be written: no project may name them then.
-    bool CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError = nullptr);
+    // they could not be written: no project may name them then. With
+    // renamed, *renamed says whether an object was given another name.
+    bool CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError = nullptr,
+                    bool* renamed = nullptr);
     // Copies the file at path into folder (unless an equal file is there) and
     // points path at the copy; false when path stays as it is. With copied,
     // the copy is not flushed (the caller flushes the folder) and *copied

@@ -499,7 +499,7 @@ void CBriselDoc::UpgradeToBRS3(CBriselPageItem* item)
 
 bool CBriselDoc::WriteProject(wxOutputStream& stream)
 {
-    CStoredNamesMemo storedNames;
+    CStoredNamesMemo storedNames(this);
     wxSerialize ar(stream, 1, wxEmptyString);
     ar.SetUserData(this);
     return Serialize(ar) && ar.Flush();
@@ -926,7 +926,8 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     if (GetAppSettings().m_bEnableAssetManagement)
     {
         wxString flushError;
-        copiedNames = CopyImages(nullptr, &namesAfterCopy, &flushError);
+        bool renamed = false;
+        copiedNames = CopyImages(nullptr, &namesAfterCopy, &flushError, &renamed);
         // Copies the disk did not take are not named by a project written
         // now: the file on the disk stays as it was.
         if (!flushError.empty())
@@ -941,8 +942,9 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
             wxLogError(_("The files the project uses could not be copied into the folder \"%s\": the folder "
                          "cannot be made there."),
                        GetAssetFolder());
-        // The inspector shows the file names the copies gave the objects.
-        if (ui && !m_bOffScreen)
+        // The inspector shows the file names the copies gave the objects
+        // (a save that gave none leaves it as it is).
+        if (renamed && ui && !m_bOffScreen)
         {
             if (CBriselView* view = ui->GetActiveBriselView())
                 ui->RefreshPropertyGrid(view);
@@ -1124,9 +1126,11 @@ struct SAssetCopies
 {
     CBriselDoc& m_Doc;
     wxString m_strFolder;
-    std::unordered_map<wxString, wxString> m_Found; // file named -> its copy
-    std::unordered_set<wxString> m_Kept;            // files named that stay as they are
+    // File named -> its copy, or an empty name for a file that stays as
+    // it is (one look-up per object answers both).
+    std::unordered_map<wxString, wxString> m_Found;
     bool m_bCopied = false;
+    bool m_bRenamed = false;
     // The names the objects hold after the copy, each once, in the order
     // of the pages and objects, when asked for.
     SMissingFiles* m_pNamesAfter = nullptr;
@@ -1142,19 +1146,19 @@ struct SAssetCopies
         const auto found = m_Found.find(name);
         if (found != m_Found.end())
         {
+            if (found->second.empty())
+                return false;
             name = found->second;
+            m_bRenamed = true;
             return true;
         }
-        if (m_Kept.count(name))
-            return false;
         const wxString named = name;
         bool copied = false;
         const bool changed = m_Doc.CopyAndUpdateImageFile(m_strFolder, name, &copied);
         m_bCopied = m_bCopied || copied;
-        if (changed && name != named)
-            m_Found.emplace(named, name);
-        else // not to be copied, or a copy that failed: tried once
-            m_Kept.insert(named);
+        // Not to be copied, or a copy that failed: tried once, and kept.
+        m_Found.emplace(named, changed && name != named ? name : wxString());
+        m_bRenamed = m_bRenamed || changed;
         return changed;
     }
 };
@@ -1201,8 +1205,10 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item)
     return CopyImages(item, nullptr);
 }
 
-bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError)
+bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxString* flushError, bool* renamed)
 {
+    if (renamed)
+        *renamed = false;
     // The folder is made once for the whole copy: when it cannot be (a
     // read-only disk), nothing is copied and the caller says so.
     const wxString folder = GetAssetFolder();
@@ -1213,7 +1219,7 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxStrin
         if (!MakeSureDirectoryPathExists(folder))
             return false;
     }
-    SAssetCopies copies{*this, folder, {}, {}};
+    SAssetCopies copies{*this, folder, {}};
     SMissingFiles seen;
     if (names)
         copies.m_pNamesAfter = &seen;
@@ -1234,6 +1240,8 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxStrin
     }
     if (names)
         *names = std::move(seen.m_Names);
+    if (renamed)
+        *renamed = copies.m_bRenamed;
     return true;
 }
 

@@ -788,11 +788,12 @@ int CWebText::GetAssetCount()
     // Each save asks every text: a text unchanged since it was counted
     // (read from the project or written by a save, its buffer not handed
     // out for changes since) answers from the count kept.
-    // A text not read yet whose stored form does not hold the file scheme
-    // links to no file: it is not read for the count (a style the sheet
-    // gives it is applied first, which reads it).
+    // A text whose stored form (read, or written by the last save or undo
+    // step and not changed since) does not hold the file scheme links to no
+    // file: its runs are not walked for the count (a style the sheet gives
+    // it is applied first, which reads it).
     ApplyPendingStyleSheet();
-    if (m_bTextStored && m_nLocalLinks < 0 &&
+    if ((m_bTextStored || m_bStoredCurrent) && m_nLocalLinks < 0 &&
         !FindBytes(reinterpret_cast<const char*>(m_storedText.GetData()), m_storedText.GetLength(), "file://"))
         m_nLocalLinks = 0;
     const bool unchanged = m_bTextStored || m_bStoredCurrent;
@@ -1085,6 +1086,12 @@ bool CWebText::Serialize(wxSerialize& ar)
             // bytes serve the next save until it changes again.
             m_storedText = CStoredBytes::Copy(xml.GetData(), xml.GetDataLen());
             m_bStoredCurrent = true;
+            // Told now, while the bytes are at hand (the undo step of the
+            // edit writes them): the save's count of the links to files
+            // then needs no look at them.
+            if (m_nLocalLinks < 0 &&
+                !FindBytes(static_cast<const char*>(xml.GetData()), xml.GetDataLen(), "file://"))
+                m_nLocalLinks = 0;
         }
         CBriselDoc::SerializeProjectFileName(ar, m_strBackgroundImage);
         ar << m_bPublishAsImage << m_strUniqueName;

@@ -1999,10 +1999,11 @@ TEST(WebTextAssets, TheFilesATextLinksToAreCountedAgainAfterItsLinksChange)
     EXPECT_EQ(read.GetAssetCount(), 1);
 }
 
-// A text read from a project answers the save's count of the files it links
-// to without being read when its stored form cannot hold a link to a file:
-// the count is the one the read text gives, whatever the links and words,
-// and the text saves the bytes it was read from.
+// A text read from a project, or one that wrote its record and was not
+// changed since, answers the save's count of the files it links to without
+// walking its runs when its stored form cannot hold a link to a file: the
+// count is the one the read text gives, whatever the links and words, and
+// the text saves the bytes it was read from.
 TEST(WebTextAssets, ATextReadFromAProjectCountsTheFilesItLinksToAsWhenRead)
 {
     const wxString popup = "javascript:popupwnd('file:///tmp/a.pdf','no','no','no','no','no','no',0,0,200,200)";
@@ -2036,6 +2037,13 @@ TEST(WebTextAssets, ATextReadFromAProjectCountsTheFilesItLinksToAsWhenRead)
         text->m_strBackgroundImage = c.background;
         const std::vector<unsigned char> bytes =
             testutil::StoreWith([&](wxSerialize& ar) { text->Serialize(ar); });
+        // The text that wrote them counts the same from them, and anew
+        // once it is changed.
+        EXPECT_EQ(text->GetAssetCount(), c.files);
+        std::vector<std::pair<wxString, wxRichTextAttr>> more = runs;
+        more.push_back({"new", Font() + Link(CRichTextLink("file:///tmp/new.pdf"))});
+        CBufferBuilder(text->GetBuffer()).Paragraph(more);
+        EXPECT_EQ(text->GetAssetCount(), c.files + 1);
 
         CWebText read(wxRect(3, 4, 120, 30));
         read.m_pPageItem = text->m_pPageItem;
