@@ -638,7 +638,9 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
                     continue;
                 EXPECT_NE(fields[0], "PAGEERROR") << line;
                 if (fields[0] == "RESPONSE" && fields.size() == 3)
+                {
                     EXPECT_LT(wxAtoi(fields[2]), 400) << line;
+                }
                 if (fields[0] != "ICON" || fields.size() != 6)
                     continue;
                 ++icons;
