@@ -111,7 +111,10 @@ SStart Run(Display* display, const std::string& program, const std::string& home
     };
     if (report)
         environment.push_back("BRISEL_STARTUP_REPORT=" + reportFile);
-    for (const char* name : {"DISPLAY", "PATH", "XAUTHORITY", "TZ"})
+    // What a user's session gives the programs it starts: the display, the
+    // language and the session's bus and folders, where there are any.
+    for (const char* name : {"DISPLAY", "PATH", "XAUTHORITY", "TZ", "LANG", "LC_ALL", "LANGUAGE", "XDG_RUNTIME_DIR",
+                             "DBUS_SESSION_BUS_ADDRESS"})
         if (const char* value = getenv(name))
             environment.push_back(std::string(name) + "=" + value);
     std::vector<char*> envp;

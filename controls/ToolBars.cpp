@@ -92,9 +92,17 @@ public:
         : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                        wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_OVERFLOW)
     {
+        // Once for a burst of size events (the window's start is one): the
+        // arrow follows the last size.
         Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
             event.Skip();
-            CallAfter([this] { UpdateOverflowArrow(); });
+            if (m_bArrowQueued)
+                return;
+            m_bArrowQueued = true;
+            CallAfter([this] {
+                m_bArrowQueued = false;
+                UpdateOverflowArrow();
+            });
         });
         Bind(wxEVT_AUITOOLBAR_OVERFLOW_CLICK, [this](wxAuiToolBarEvent&) { ShowOverflowMenu(); });
     }
@@ -189,6 +197,9 @@ public:
         else
             PopupMenu(menu.get(), corner);
     }
+
+private:
+    bool m_bArrowQueued = false;
 };
 } // namespace
 
@@ -247,8 +258,11 @@ wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
     auto* toolbar = new CMainToolBar(parent);
     toolbar->SetToolBorderPadding(4);
     AddTools(toolbar, Commands::MainToolBar(), false);
+    // The arrow shows once the window's layout gives the toolbar less room
+    // than its tools need (its first size event): a window wide enough
+    // never lays the tools out twice.
+    toolbar->SetOverflowVisible(false);
     toolbar->Realize();
-    toolbar->UpdateOverflowArrow();
     return toolbar;
 }
 

@@ -496,6 +496,8 @@ void CMainFrame::ReloadUiColorScheme()
     art->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, wxColour(222, 223, 225));
     art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, 22);
     m_pMainToolBar->SetFont(*wxSMALL_FONT);
+    // The tools take the room of their labels in the smaller font.
+    m_pMainToolBar->Realize();
 }
 
 void CMainFrame::ActivateToolbar(bool image)

@@ -99,7 +99,15 @@ void CPropertyInspector::OnSplitterDragged(wxPropertyGridEvent& event)
 void CPropertyInspector::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    CallAfter([this] { PlaceSplitter(); });
+    // The window comes up through a burst of size events; the splitter is
+    // placed once, for the last of them (the labels are measured each time).
+    if (m_bSplitterQueued)
+        return;
+    m_bSplitterQueued = true;
+    CallAfter([this] {
+        m_bSplitterQueued = false;
+        PlaceSplitter();
+    });
 }
 
 wxString CPropertyInspector::GetHelpTitle() const

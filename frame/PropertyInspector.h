@@ -67,6 +67,8 @@ private:
     CBriselObject* m_pShownObject = nullptr; // whose rows are shown; null: the page's
     bool m_bUpdating = false;
     int m_nLabelWidth = -1;
+    // A splitter placement is queued for the size events received so far.
+    bool m_bSplitterQueued = false;
     // The row whose change is under way: a row composed of its children
     // ("Margin") reports a child's change once more as its own.
     wxPGProperty* m_pChangingProperty = nullptr;

@@ -327,7 +327,9 @@ void CBriselApplication::ShowNotice(const wxString& text)
 
 bool CBriselApplication::HasArialFont(wxString* matched)
 {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    // The configuration the toolkit's text already loaded (with its font
+    // list): loading another one reads every font folder's cache again.
+    FcConfig* config = FcConfigReference(nullptr);
     if (!config)
         return false;
     bool found = false;

@@ -8,9 +8,11 @@
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
@@ -123,6 +125,44 @@ void SaveScreen(const wxString& report, const wxString& name)
     const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
     wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+// What the display shows inside the program's window once its pixels have
+// stayed the same for a second (at most 20 s after the start-up report).
+wxImage SettledScreen(const wxString& report)
+{
+    const auto frames = Lines(report, "frame");
+    if (frames.empty())
+        return wxImage();
+    long x, y, w, h;
+    frames[0][1].ToLong(&x);
+    frames[0][2].ToLong(&y);
+    frames[0][3].ToLong(&w);
+    frames[0][4].ToLong(&h);
+    if (w <= 0 || h <= 0)
+        return wxImage();
+    const auto grab = [&] {
+        wxBitmap bitmap(w, h, 24);
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, w, h, &screen, x, y);
+        memory.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() &&
+               std::equal(a.GetData(), a.GetData() + 3 * a.GetWidth() * a.GetHeight(), b.GetData());
+    };
+    wxImage last = grab();
+    int quiet = 0;
+    for (int i = 0; i < 200 && quiet < 10; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        wxImage now = grab();
+        quiet = same(now, last) ? quiet + 1 : 0;
+        last = now;
+    }
+    return last;
 }
 } // namespace
 
@@ -238,4 +278,40 @@ TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)
     ASSERT_EQ(notices.size(), 1u) << ReadText(run.report);
     EXPECT_TRUE(notices[0][1].Contains("The font 'Arial' was not found on your system!")) << notices[0][1];
     EXPECT_EQ(Stop(run), 0);
+}
+
+// The window a first start shows, pixel for pixel, is the one in the
+// fixtures: work moved out of the start-up must not change what the user
+// sees. After a deliberate change of the main window, the picture the test
+// saved under artifacts/app/ becomes the new fixture.
+TEST(Executable, AFirstStartShowsTheWindowOfTheFixture)
+{
+    const wxString fixture = wxString(BRISEL_FIXTURES_DIR) + "/app/startup-window.png";
+    wxImage expected(fixture, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(expected.IsOk()) << fixture;
+    testutil::CTempDir home;
+    // The toolkit's fades (the controls' colours as the window becomes the
+    // active one) are no part of the picture.
+    ASSERT_TRUE(WriteText(home.Path() + "/config/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=0\n"));
+    CRun run = Start(home.Path());
+    ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
+    const wxImage shown = SettledScreen(run.report);
+    EXPECT_EQ(Stop(run), 0);
+    ASSERT_TRUE(shown.IsOk()) << ReadText(run.report);
+    const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
+    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    shown.SaveFile(folder + "/startup-window.png", wxBITMAP_TYPE_PNG);
+    ASSERT_EQ(shown.GetSize(), expected.GetSize());
+    // The differing pixels and the rectangle around them.
+    int count = 0;
+    wxRect box;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) != expected.GetRed(x, y) || shown.GetGreen(x, y) != expected.GetGreen(x, y) ||
+                shown.GetBlue(x, y) != expected.GetBlue(x, y))
+            {
+                box = count++ ? box.Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
+            }
+    EXPECT_EQ(count, 0) << "pixels differ within x " << box.x << ", y " << box.y << ", " << box.width << " by "
+                        << box.height << " (see " << folder << "/startup-window.png)";
 }
