@@ -86,6 +86,9 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     bool UsesWebStorage() override { return m_bWebStorage; }
+    bool UsesFormProcessor() override { return m_bFormProcessor; }
+    const std::vector<int>* GetChildIDs() const override { return &m_arrChildIDs; }
+    void ShiftHeldIDs(int by) override;
     bool IsContainer() const override { return true; }
     void LendGenerationList(std::vector<CBriselObject*>* objects) override { m_pGenerationList = objects; }
     void FreeMemory() override;
@@ -100,7 +103,7 @@ public:
     // this container somewhere inside it.
     virtual bool AddObject(int id);
     // Forgets the child with that object id; false when it is not a child.
-    virtual bool RemoveObject(int id);
+    bool RemoveObject(int id) override;
     virtual void OnLayoutMovetoFront(int id);
     virtual void OnLayoutMovetoBack(int id);
     virtual void OnLayoutMoveForward(int id);

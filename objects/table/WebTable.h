@@ -89,7 +89,7 @@ public:
     void AllocateTable();
     void FreeTable();
     // Gives every cell the table's document and page item.
-    void InitializePageItem();
+    void InitializePageItem() override;
     // Recomputes every entry's visible flag from the spans.
     void MarkVisible();
 

@@ -863,8 +863,6 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
         const SFactsPage objects = FillFactsPage(doc, item, c.objects);
 
         CPageGenerationFacts facts;
-        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
-        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
         wxArrayString resources;
         resources.Add("kept.js");
         wxArrayString fonts;
@@ -891,8 +889,8 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
         walkedResources.Add("kept.js");
         page.IncludeResource(walkedResources);
         EXPECT_EQ(resources, walkedResources) << c.name;
-        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
-        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        EXPECT_EQ(facts.m_bMenuBar, page.HoldsPageRole(CBriselObject::RoleMenuBar)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HoldsPageRole(CBriselObject::RoleGoMenu)) << c.name;
         bool popup = false;
         std::vector<const CBriselObject*> lightBox;
         page.FindPopupScripts(popup, lightBox);
@@ -977,15 +975,13 @@ TEST(CollectGenerationFacts, MenusHeadersAndShownPagesByKind)
         CBriselPage& page = item->m_Page;
 
         CPageGenerationFacts facts;
-        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
-        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
         page.CollectGenerationFacts(facts);
         EXPECT_EQ(facts.m_bMenuBar, c.menuBar) << c.name;
         EXPECT_EQ(facts.m_bGoMenu, c.goMenu) << c.name;
         EXPECT_EQ(facts.m_bHeaderOrFooter, c.headerOrFooter) << c.name;
-        // The page's walks, asking by class.
-        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
-        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        // The page's walks, asking by role.
+        EXPECT_EQ(facts.m_bMenuBar, page.HoldsPageRole(CBriselObject::RoleMenuBar)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HoldsPageRole(CBriselObject::RoleGoMenu)) << c.name;
         bool headerOrFooter = false;
         for (CBriselObject* object : page.m_arrObjects)
             headerOrFooter = headerOrFooter || object->IsKindOf(wxClassInfo::FindClass("CWebPageHeader"));

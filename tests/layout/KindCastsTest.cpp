@@ -58,22 +58,6 @@ const SLeft kLeft[] = {
     {"canvas/CanvasUndo.cpp", 1},
     {"canvas/PolyTool.cpp", 1},
     {"canvas/SelectTool.cpp", 3},
-    {"dialogs/AddAnimationDlg.cpp", 2},
-    {"dialogs/AddEventDlg.cpp", 4},
-    {"dialogs/FormWizardPage3.cpp", 1},
-    {"frame/MainFrameInspector.cpp", 1},
-    {"frame/MainFrameTools.cpp", 1},
-    {"frame/ObjectManagerDlg.cpp", 1},
-    {"frame/TemplateCommands.cpp", 2},
-    {"html/GenerationDriver.cpp", 3},
-    {"html/ImportHtmlThread.cpp", 2},
-    {"html/MasterPageMerge.cpp", 6},
-    {"html/SearchIndex.cpp", 1},
-    {"model/BriselDocMaster.cpp", 1},
-    {"model/BriselDocStyles.cpp", 1},
-    {"model/BriselPage.cpp", 1},
-    {"model/BriselPageFile.cpp", 4},
-    {"model/PageHelpers.cpp", 2},
 };
 
 std::string Root()
