@@ -8,8 +8,6 @@
 #include "model/AnimationKeyFrames.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/master/WebEmbeddedPage.h"
-#include "objects/script/WebBookmark.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -161,7 +159,7 @@ void CAddAnimationDlg::CreateControls()
 
 bool CAddAnimationDlg::IsListed(const CBriselObject* object)
 {
-    return object && !wxDynamicCast(object, CWebBookmark) && !wxDynamicCast(object, CWebEmbeddedPage);
+    return object && object->IsAnimationTarget();
 }
 
 void CAddAnimationDlg::FillAnimationNames()

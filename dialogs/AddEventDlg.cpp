@@ -7,10 +7,6 @@
 #include "model/EventEx.h"
 #include "model/Style.h"
 #include "objects/BriselObject.h"
-#include "objects/addon/WebAddon.h"
-#include "objects/master/WebEmbeddedPage.h"
-#include "objects/publisher/WebFilePublisher.h"
-#include "objects/script/WebBookmark.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -509,6 +505,5 @@ void CAddEventDlg::CopyTo(CEventEx& event) const
 
 bool CAddEventDlg::IsEventTarget(const CBriselObject* object)
 {
-    return object && !object->IsKindOf(wxCLASSINFO(CWebBookmark)) && !object->IsKindOf(wxCLASSINFO(CWebAddon)) &&
-           !object->IsKindOf(wxCLASSINFO(CWebFilePublisher)) && !object->IsKindOf(wxCLASSINFO(CWebEmbeddedPage));
+    return object && object->IsEventTarget();
 }

@@ -284,10 +284,10 @@ bool CFormWizardPage3::AddControl(int id)
         // A new radio button joins the group of the first one listed.
         for (int row = 0; row < GetRowCount(); ++row)
         {
-            CWebButton* listed = wxDynamicCast(GetRowObject(row), CWebButton);
-            if (listed && listed->m_buttonKind == CWebButton::RadioButton)
+            CBriselObject* listed = GetRowObject(row);
+            if (const wxString* group = listed ? listed->GetRadioGroup() : nullptr)
             {
-                radio->m_fieldName = listed->m_fieldName;
+                radio->m_fieldName = *group;
                 break;
             }
         }

@@ -12,7 +12,6 @@
 #include "model/ui/BriselPageRows.h"
 #include "objects/BriselObject.h"
 #include "objects/ui/BriselObjectRows.h"
-#include "objects/image/WebImage.h"
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
@@ -56,7 +55,7 @@ void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)
     CBriselObject* first = selection.empty() ? nullptr : selection.front();
     m_pPropertyGrid->UpdateSelection(GetDocument(), GetPageItem(), first);
     if (first && first != before)
-        ActivateToolbar(wxDynamicCast(first, CWebImage) != nullptr);
+        ActivateToolbar(first->ShowsPictureToolbar());
     // Only a selection made on the canvas gives the canvas the keys back:
     // arrow keys in the object manager must never move objects.
     if (fromCanvas && m_pCanvas)

@@ -14,7 +14,7 @@
 #include "frame/Commands.h"
 #include "frame/HelpCommands.h"
 #include "frame/Preferences.h"
-#include "objects/addon/WebAddon.h"
+#include "objects/BriselObject.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -40,8 +40,8 @@ void CMainFrame::OnHelp(wxCommandEvent& /*event*/)
     // A selected add-on opens its extension's own help when it has one.
     wxString extension;
     if (!GetSelection().empty())
-        if (CWebAddon* addon = wxDynamicCast(GetSelection().front(), CWebAddon))
-            extension = addon->m_strPath;
+        if (CBriselObject* object = GetSelection().front())
+            extension = object->GetExtensionPackage();
     CHelpCommands::OnHelp(GetAppSettings().m_strLanguage, extension,
                           [this](const wxString& message) { ShowMessage(this, message); });
 }

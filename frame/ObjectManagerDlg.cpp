@@ -9,7 +9,6 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/filename.h>
@@ -182,15 +181,15 @@ void CObjectManagerDlg::ShowObjects(CBriselPageItem* item)
 
 void CObjectManagerDlg::ShowChildObjects(CBriselPageItem* item, CBriselObject* object, wxTreeItemId& row, int depth)
 {
-    auto* container = wxDynamicCast(object, CWebForm);
-    if (!container)
+    const std::vector<int>* children = object ? object->GetChildIDs() : nullptr;
+    if (!children)
         return;
     // A damaged project can make containers hold each other: a container
     // never shows below itself, and the nesting is no deeper than the page
     // has objects.
     if (depth > static_cast<int>(item->m_Page.m_arrObjects.size()))
         return;
-    for (int id : container->m_arrChildIDs)
+    for (int id : *children)
     {
         CBriselObject* child = nullptr;
         for (CBriselObject* candidate : item->m_Page.m_arrObjects)

@@ -10,8 +10,6 @@
 #include "model/SiteChange.h"
 #include "publish/PublishFiles.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
-#include "objects/script/WebHtml.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -49,9 +47,8 @@ std::vector<CBriselObject*> CTemplateCommands::ServerSnippets(CBriselPageItem* i
     if (!item)
         return found;
     for (CBriselObject* object : item->m_Page.m_arrObjects)
-        if (CWebHtml* snippet = wxDynamicCast(object, CWebHtml))
-            if (snippet->m_nType == CWebHtml::TypeStartOfPage || snippet->m_strHtml.Contains("<?"))
-                found.push_back(snippet);
+        if (object && object->GetServerSnippet())
+            found.push_back(object);
     if (recurse)
         for (CBriselPageItem* child : item->m_arrChildren)
         {
@@ -70,9 +67,9 @@ wxString DescribeSnippets(const std::vector<std::pair<CBriselPageItem*, CBriselO
     wxString list;
     for (const auto& [item, object] : snippets)
     {
-        const CWebHtml* snippet = static_cast<const CWebHtml*>(object);
-        list += wxString::Format(_("Page \"%s\", snippet \"%s\":"), item->m_strName, snippet->m_strID) + "\n" +
-                snippet->m_strHtml + "\n\n";
+        const wxString* code = object->GetServerSnippet();
+        list += wxString::Format(_("Page \"%s\", snippet \"%s\":"), item->m_strName, object->m_strID) + "\n" +
+                (code ? *code : wxString()) + "\n\n";
     }
     return list;
 }
@@ -94,7 +91,7 @@ void LeaveOut(CBriselDoc& doc, const std::vector<std::pair<CBriselPageItem*, CBr
     for (const auto& [item, object] : snippets)
     {
         if (object->m_nContainerID != -1)
-            if (CWebForm* container = wxDynamicCast(doc.GetObjectFromID(item, object->m_nContainerID), CWebForm))
+            if (CBriselObject* container = doc.GetObjectFromID(item, object->m_nContainerID))
                 container->RemoveObject(object->m_nObjectID);
         doc.Remove(item, object);
         delete object;

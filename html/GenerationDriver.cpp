@@ -16,7 +16,6 @@
 #include "model/PageObjectIndex.h"
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
-#include "objects/form/WebForm.h"
 #include "objects/text/WebText.h"
 
 #include <wx/busyinfo.h>
@@ -142,8 +141,6 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     // does not fit the caches, and every further walk over its objects
     // reads them all from memory again.
     CPageGenerationFacts facts;
-    facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
-    facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
     facts.m_pResources = &generator.m_Resources;
     generator.m_UsedFonts.Clear();
     generator.m_WebFonts.Clear();
@@ -260,16 +257,6 @@ void LoadGenerator(CBriselDoc& doc, CBriselPage& page, CHtmlGenerator& generator
     doc.FilterGeneratorStyles(generator, facts);
 }
 
-// The web-storage and form-processor switches of a form.
-bool FormUsesWebStorage(const CWebForm& form)
-{
-    return form.m_bWebStorage;
-}
-
-bool FormUsesProcessor(const CWebForm& form)
-{
-    return form.m_bFormProcessor;
-}
 // Writes one page with its files into outputFolder.
 void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExtension, int mode,
                const wxString& outputFolder, bool preview)
@@ -492,12 +479,11 @@ bool CBriselDoc::UseFormProcessorCheck(CBriselPage* page, CHtmlGenerator& genera
     bool processor = false;
     for (CBriselObject* object : page->m_arrObjects)
     {
-        const CWebForm* form = wxDynamicCast(object, CWebForm);
-        if (!form)
+        if (!object)
             continue;
-        if (FormUsesWebStorage(*form))
+        if (object->UsesWebStorage())
             generator.m_bWebStorage = true;
-        if (FormUsesProcessor(*form))
+        if (object->UsesFormProcessor())
             processor = true;
     }
     return processor;

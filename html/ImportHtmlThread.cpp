@@ -539,24 +539,12 @@ void CImportHtmlThread::StackObjects(CBriselPageItem* item)
         if (!object)
             continue;
         int step = 100;
-        if (auto* text = dynamic_cast<CWebText*>(object))
+        wxSize size;
+        if (object->GetStackedSize(&dc, 800, size))
         {
-            const wxSize need = text->CalculateMinSize(&dc, 800);
-            object->m_rect.width = 800;
-            object->m_rect.height = need.y;
-            step = need.y;
-        }
-        else if (auto* image = dynamic_cast<CWebImage*>(object))
-        {
-            wxLogNull quiet;
-            wxImage picture;
-            if (!image->m_strFileName.empty() && wxFileName::FileExists(image->m_strFileName) &&
-                picture.LoadFile(image->m_strFileName, wxBITMAP_TYPE_ANY) && picture.IsOk())
-            {
-                object->m_rect.width = picture.GetWidth();
-                object->m_rect.height = picture.GetHeight();
-                step = picture.GetHeight();
-            }
+            object->m_rect.width = size.x;
+            object->m_rect.height = size.y;
+            step = size.y;
         }
         object->m_rect.y = top;
         top += step;

@@ -18,10 +18,7 @@
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/master/WebContentPlaceHolder.h"
-#include "objects/master/WebMergedObject.h"
-#include "objects/form/WebForm.h"
 #include "objects/script/WebHtml.h"
-#include "objects/jqueryui/WebjQueryTabs.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -158,17 +155,7 @@ void Shift(wxRect& rect, const wxPoint& by)
 void RaiseIds(CBriselObject* object, int by)
 {
     object->m_nObjectID += by;
-    if (CWebForm* form = wxDynamicCast(object, CWebForm))
-    {
-        for (int& id : form->m_arrChildIDs)
-            id += by;
-    }
-    if (CWebjQueryTabs* tabs = wxDynamicCast(object, CWebjQueryTabs))
-    {
-        for (std::vector<int>& panel : tabs->m_arrPanelObjects)
-            for (int& id : panel)
-                id += by;
-    }
+    object->ShiftHeldIDs(by);
 }
 
 // A value for a double-quoted style attribute: a double quote would end it.
@@ -399,10 +386,10 @@ private:
     void Move(CBriselObject* object, const wxPoint& by)
     {
         Shift(object->m_rect, by);
-        CWebMergedObject* merged = wxDynamicCast(object, CWebMergedObject);
-        if (!merged || by == wxPoint(0, 0))
+        const std::vector<CBriselObject*>* members = object->GetMergedMembers();
+        if (!members || by == wxPoint(0, 0))
             return;
-        for (CBriselObject* member : merged->m_lstObjects)
+        for (CBriselObject* member : *members)
         {
             if (!member)
                 continue;
@@ -545,8 +532,8 @@ void TakeMasterPageValues(CBriselPage& master, CHtmlGenerator& generator)
 void TakeMasterPageScripts(CBriselPage& master, CHtmlGenerator& generator)
 {
     auto add = [](bool& flag, bool master) { flag = flag || master; };
-    add(generator.m_bMenuBar, master.HasObject(wxClassInfo::FindClass("CWebMenuBar")));
-    add(generator.m_bGoMenu, master.HasObject(wxClassInfo::FindClass("CWebGoMenu")));
+    add(generator.m_bMenuBar, master.HoldsPageRole(CBriselObject::RoleMenuBar));
+    add(generator.m_bGoMenu, master.HoldsPageRole(CBriselObject::RoleGoMenu));
     add(generator.m_bPopupWindow, master.IncludePopupScript("javascript:popupwnd("));
     add(generator.m_bLightBox, master.IncludePopupScript("javascript:displaylightbox("));
     const uint64_t actions = master.GetEventActions();
@@ -609,7 +596,7 @@ bool CBriselDoc::ProcessMasterFrame(CBriselPageItem* item, CHtmlGenerator& gener
     CWebContentPlaceHolder* placeholder = nullptr;
     for (CBriselObject* object : master->m_Page.m_arrObjects)
     {
-        placeholder = wxDynamicCast(object, CWebContentPlaceHolder);
+        placeholder = object ? object->GetContentPlaceHolder() : nullptr;
         if (placeholder)
             break;
     }

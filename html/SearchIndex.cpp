@@ -12,7 +12,6 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/master/WebEmbeddedPage.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -151,10 +150,11 @@ wxString WordList(const wxString& text)
     return words;
 }
 
-// The page an embedded page shows, or null; never the page it stands on.
-CBriselPageItem* EmbeddedPage(CBriselDoc& doc, CWebEmbeddedPage& embedded, CBriselPageItem* on)
+// The page an object shows in place by its link, or null; never the page it
+// stands on.
+CBriselPageItem* EmbeddedPage(CBriselDoc& doc, const wxString& link, CBriselPageItem* on)
 {
-    wxString reference = embedded.m_strPage;
+    wxString reference = link;
     CBriselPageItem* shown = doc.FindPageNameFromURL(reference);
     if (!shown && !reference.empty() && !reference.StartsWith("smartlink://"))
         shown = doc.FindPageName(reference);
@@ -173,8 +173,8 @@ void CollectText(CBriselDoc& doc, CBriselPageItem* item, wxString& text, int& ca
         if (!object)
             continue;
         text += object->GetIndexedText();
-        if (CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage))
-            CollectText(doc, EmbeddedPage(doc, *embedded, item), text, capacity, collecting);
+        if (const wxString* link = object->GetShownPageLink())
+            CollectText(doc, EmbeddedPage(doc, *link, item), text, capacity, collecting);
 
         if (text.length() > static_cast<size_t>(capacity) && capacity > 0 && capacity < INT_MAX / 2)
         {

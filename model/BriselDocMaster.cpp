@@ -11,7 +11,6 @@
 #include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 #include "objects/master/WebContentPlaceHolder.h"
-#include "objects/master/WebEmbeddedPage.h"
 
 #include <algorithm>
 #include <climits>
@@ -43,17 +42,17 @@ int GetReferencedPageID(const wxString& reference)
     return id;
 }
 
-// The embedded-page object that shows master, or null for any other object.
-CWebEmbeddedPage* ShowsPage(CBriselObject* object, CBriselPageItem* master)
+// Whether the object shows master in place (a master page object).
+bool ShowsPage(CBriselObject* object, CBriselPageItem* master)
 {
-    CWebEmbeddedPage* embedded = wxDynamicCast(object, CWebEmbeddedPage);
-    if (!embedded || !master)
-        return nullptr;
-    return GetReferencedPageID(embedded->m_strPage) == master->m_nPageID ? embedded : nullptr;
+    const wxString* link = object ? object->GetShownPageLink() : nullptr;
+    if (!link || !master)
+        return false;
+    return GetReferencedPageID(*link) == master->m_nPageID;
 }
 
 // Fits the object to the page it shows now, locked or not.
-void RefitLive(CWebEmbeddedPage* object)
+void RefitLive(CBriselObject* object)
 {
     const bool locked = object->m_bLocked;
     object->m_bLocked = false;
@@ -64,14 +63,14 @@ void RefitLive(CWebEmbeddedPage* object)
 
 // The stored size of the object in a layout becomes the size the page it
 // shows needs now; its position and visibility stay.
-void UpdateRecord(CBreakPoint& record, CWebEmbeddedPage* object)
+void UpdateRecord(CBreakPoint& record, CBriselObject* object)
 {
     for (size_t i = 0; i < record.m_arrStates.GetCount(); ++i)
     {
         CBreakPointState& state = record.m_arrStates[i];
         if (state.m_nID == object->m_nObjectID)
         {
-            const wxSize size = object->GetBoundingSize();
+            const wxSize size = object->GetShownPageSize();
             state.m_rect.width = size.x;
             state.m_rect.height = size.y;
             return;
@@ -91,7 +90,7 @@ bool IsValidIndex(const CArrayBreakPoint& breakpoints, int index)
 
 // One embedded-page object of page that shows master, in the layouts the two
 // pages show now.
-void SpreadToObject(CBriselPage& master, CBriselPage& page, CWebEmbeddedPage* object)
+void SpreadToObject(CBriselPage& master, CBriselPage& page, CBriselObject* object)
 {
     const int masterIndex = master.m_nCurrentBreakpoint;
     const int pageIndex = IsValidIndex(page.m_arrBreakPoints, page.m_nCurrentBreakpoint) ? page.m_nCurrentBreakpoint : -1;
@@ -171,9 +170,9 @@ void CBriselDoc::MasterPageSetModified(CBriselPageItem* master, CBriselPageItem*
         bool shows = false;
         for (CBriselObject* object : page->m_Page.m_arrObjects)
         {
-            if (CWebEmbeddedPage* embedded = ShowsPage(object, master))
+            if (ShowsPage(object, master))
             {
-                SpreadToObject(master->m_Page, page->m_Page, embedded);
+                SpreadToObject(master->m_Page, page->m_Page, object);
                 shows = true;
             }
         }

@@ -9,7 +9,7 @@
 #include "core/NameHelpers.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
-#include "objects/text/WebText.h"
+#include "objects/BriselObject.h"
 
 #include <wx/intl.h>
 #include <wx/mstream.h>
@@ -101,9 +101,10 @@ wxRichTextListStyleDefinition* NumberedList()
     return list;
 }
 
-// Calls f for the text objects below items, at every depth.
+// Calls f for the objects below items, at every depth; the texts among them
+// take the style sheet, the other kinds let it pass.
 template <class F>
-void ForEachText(std::vector<CBriselPageItem*>& items, F f)
+void ForEachObject(std::vector<CBriselPageItem*>& items, F f)
 {
     for (CBriselPageItem* item : items)
     {
@@ -111,12 +112,10 @@ void ForEachText(std::vector<CBriselPageItem*>& items, F f)
             continue;
         for (CBriselObject* object : item->m_Page.m_arrObjects)
         {
-            // The toolkit's class check: a few pointer comparisons, where
-            // the language's cast walks the whole hierarchy of every object.
-            if (auto* text = wxDynamicCast(object, CWebText))
-                f(text);
+            if (object)
+                f(object);
         }
-        ForEachText(item->m_arrChildren, f);
+        ForEachObject(item->m_arrChildren, f);
     }
 }
 
@@ -147,7 +146,7 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
     // Paragraph and list styles; giving the runs that name a character
     // style that style's attributes again is the text object's own update,
     // still to come with its kind.
-    ForEachText(items, [sheet](CWebText* text) { text->ApplyStyleSheet(sheet); });
+    ForEachObject(items, [sheet](CBriselObject* object) { object->ApplyStyleSheet(sheet); });
 }
 } // namespace
 
@@ -166,7 +165,7 @@ void CBriselDoc::CreateRichTextStyleSheet()
     {
         // Texts not read yet take the styles as they were when the sheet
         // was handed to them, before they change.
-        ForEachText(m_arrPageItems, [](CWebText* text) { text->ApplyPendingStyleSheet(); });
+        ForEachObject(m_arrPageItems, [](CBriselObject* object) { object->ApplyPendingStyleSheet(); });
         // Styles are replaced in place: the text objects keep their pointer.
         m_pStyleSheet->DeleteStyles();
         m_sheetStyles.swap(stored);

@@ -318,20 +318,16 @@ void CBriselPage::SetAssetsModified(bool modified)
     }
 }
 
-bool CBriselPage::HasObject(const wxClassInfo* info)
+bool CBriselPage::HoldsPageRole(unsigned role)
 {
-    if (!info)
+    if (!role)
         return false;
     CEmbeddingDepth depth;
     if (depth.TooDeep())
         return false;
-    // jQuery menus never count as menu bars (they publish without its script).
-    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
     for (CBriselObject* object : m_arrObjects)
     {
-        if (!object || (jQueryMenu && info != jQueryMenu && object->IsKindOf(jQueryMenu)))
-            continue;
-        if (object->IsKindOf(info) || object->HasObject(info))
+        if (object && ((object->GetPageRoles() & role) || object->ShowsPageRole(role)))
             return true;
     }
     return false;
@@ -478,10 +474,10 @@ void CBriselPage::CollectGenerationFacts(CPageGenerationFacts& facts)
             if ((roles & CBriselObject::RoleShowsPage) && !(facts.m_bMenuBar && facts.m_bGoMenu))
             {
                 CEmbeddingDepth depth;
-                if (!facts.m_bMenuBar && facts.m_pMenuBarClass)
-                    facts.m_bMenuBar = object->HasObject(facts.m_pMenuBarClass);
-                if (!facts.m_bGoMenu && facts.m_pGoMenuClass)
-                    facts.m_bGoMenu = object->HasObject(facts.m_pGoMenuClass);
+                if (!facts.m_bMenuBar)
+                    facts.m_bMenuBar = object->ShowsPageRole(CBriselObject::RoleMenuBar);
+                if (!facts.m_bGoMenu)
+                    facts.m_bGoMenu = object->ShowsPageRole(CBriselObject::RoleGoMenu);
             }
         }
 

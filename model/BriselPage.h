@@ -50,10 +50,8 @@ class CWebContentPlaceHolder;
 struct CPageGenerationFacts
 {
     // Asked for by the caller before the walk. The objects answer for
-    // their own kinds (CBriselObject::GetPageRoles); the pages that objects
-    // show are asked whether they hold one of these classes.
-    const wxClassInfo* m_pMenuBarClass = nullptr;
-    const wxClassInfo* m_pGoMenuClass = nullptr;
+    // their own kinds (CBriselObject::GetPageRoles) and for the pages they
+    // show (CBriselObject::ShowsPageRole).
     // The names of the key-frame animations to ask each object about.
     std::vector<wxString> m_AnimationNames;
     // Where the objects add their library files and fonts; no fonts are
@@ -137,7 +135,9 @@ public:
     void SetAssetsModified(bool modified);
     wxColour GetBackgroundColor() const { return m_colBackground; }
 
-    bool HasObject(const wxClassInfo* info);
+    // Whether an object of the page plays the page role
+    // (CBriselObject::GetPageRoles), or a page one of them shows holds one.
+    bool HoldsPageRole(unsigned role);
     bool IncludeEventAction(int action);
     // The event actions of the page and its objects, one bit per action
     // (1 << action), each object asked once.

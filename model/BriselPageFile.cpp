@@ -10,11 +10,8 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
+#include "objects/KindRegistry.h"
 #include "objects/ObjectReadingScope.h"
-#include "objects/image/WebImage.h"
-#include "objects/image/WebImageMap.h"
-#include "objects/table/WebTable.h"
-#include "objects/text/WebText.h"
 
 #include <wx/intl.h>
 #include <wx/mstream.h>
@@ -146,8 +143,9 @@ public:
         const wxClassInfo* info = nullptr;
         // A dynamic class derived from the page object's.
         bool pageObject = false;
-        // Whether objects of the class are tables.
-        bool table = false;
+        // Whether the kind's record sets the text defaults its constructor
+        // may leave out (CKindDescriptor::filledByItsRecord).
+        bool filledByItsRecord = false;
     };
     const Kind& KindOf(const wxClassInfo* objectClass)
     {
@@ -159,7 +157,9 @@ public:
         Kind kind;
         kind.info = objectClass;
         kind.pageObject = objectClass && objectClass->IsKindOf(CLASSINFO(CBriselObject)) && objectClass->IsDynamic();
-        kind.table = objectClass && objectClass->IsKindOf(CLASSINFO(CWebTable));
+        const CKindDescriptor* descriptor =
+            kind.pageObject ? CKindRegistry::FindByClassName(objectClass->GetClassName()) : nullptr;
+        kind.filledByItsRecord = descriptor && descriptor->filledByItsRecord;
         if (m_nKinds < m_kinds.size())
             return m_kinds[m_nKinds++] = kind;
         m_spare = kind;
@@ -187,13 +187,11 @@ private:
 };
 
 // Whether the record read next sets every text default the constructor of
-// info leaves out while an object is made for reading: pictures and texts
-// (which make no other objects while they are made) in files that store the
-// gradient name.
-bool IsFilledByItsRecord(const wxSerialize& ar, const wxClassInfo* info)
+// the kind leaves out while an object is made for reading, in files that
+// store the gradient name.
+bool IsFilledByItsRecord(const wxSerialize& ar, const CClassNames::Kind& kind)
 {
-    return (info == wxCLASSINFO(CWebImage) || info == wxCLASSINFO(CWebText) || info == wxCLASSINFO(CWebImageMap)) &&
-           CBriselDoc::GetFileVersion(ar) >= 120;
+    return kind.filledByItsRecord && CBriselDoc::GetFileVersion(ar) >= 120;
 }
 
 // A new object of the class the record names. Only page objects are made:
@@ -214,7 +212,7 @@ CBriselObject* CreatePageObject(wxSerialize& ar, const wxString& className, cons
     }
     // Checked before the cast: wxDynamicCast casts before it checks.
     wxObject* created = nullptr;
-    if (IsFilledByItsRecord(ar, info))
+    if (IsFilledByItsRecord(ar, kind))
     {
         CObjectReadingScope reading;
         created = info->CreateObject();
@@ -319,9 +317,7 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         }
         page.m_arrObjects.push_back(object);
-        const wxClassInfo* made = object->GetClassInfo();
-        if (made == info ? kind.table : classes.KindOf(made).table)
-            static_cast<CWebTable*>(object)->InitializePageItem();
+        object->InitializePageItem();
     }
     ApplyIDRule(page);
 }

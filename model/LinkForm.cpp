@@ -3,7 +3,6 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "objects/script/WebBookmark.h"
 
 #include <wx/arrstr.h>
 

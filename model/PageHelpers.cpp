@@ -5,10 +5,7 @@
 #include "model/BriselUi.h"
 #include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
-#include "objects/drawing/DrawLine.h"
-#include "objects/script/WebBookmark.h"
 #include "objects/master/WebContentPlaceHolder.h"
-#include "objects/master/WebInlineFrame.h"
 
 #include <wx/brush.h>
 #include <wx/choice.h>
@@ -38,13 +35,9 @@ wxSize GetPageBackgroundSize(CBriselObject* object)
     // Sizes come from the project file: summed wide, kept within int.
     long long width = rect.width;
     long long height = rect.height;
-    if (CDrawLine* line = wxDynamicCast(object, CDrawLine))
-    {
-        // The arrow heads reach past the line's own rectangle.
-        const long long arrows = 4LL * std::max(line->m_nArrowStartSize, line->m_nArrowEndSize);
-        width += arrows;
-        height += arrows;
-    }
+    const long long overhang = object->GetDrawingOverhang();
+    width += overhang;
+    height += overhang;
     auto clamp = [](long long value) {
         return static_cast<int>(std::min<long long>(std::max<long long>(value, INT_MIN), INT_MAX));
     };
@@ -121,8 +114,8 @@ void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)
         return;
     for (CBriselObject* object : item->m_Page.m_arrObjects)
     {
-        if (CWebInlineFrame* frame = wxDynamicCast(object, CWebInlineFrame))
-            box->Append(frame->m_strFrameName);
+        if (const wxString* name = object ? object->GetStoredFrameName() : nullptr)
+            box->Append(*name);
     }
 }
 

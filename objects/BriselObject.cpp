@@ -11,7 +11,6 @@
 #include "objects/ContextEntry.h"
 #include "objects/KindRegistry.h"
 #include "objects/ObjectReadingScope.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -353,8 +352,8 @@ void CBriselObject::Remove(CBriselPageItem* item)
     if (m_nContainerID != -1 && m_pDoc)
     {
         CBriselObject* container = m_pDoc->GetObjectFromID(item, m_nContainerID);
-        if (container && container->IsKindOf(wxCLASSINFO(CWebForm)))
-            static_cast<CWebForm*>(container)->RemoveObject(m_nObjectID);
+        if (container)
+            container->RemoveObject(m_nObjectID);
     }
     delete this;
 }

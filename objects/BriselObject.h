@@ -58,6 +58,8 @@ class CBriselPageItem;
 class CBriselView;
 struct CContextEntry;
 struct CKindInsertion;
+class CWebContentPlaceHolder;
+class wxRichTextStyleSheet;
 
 // The fixed places of a page document where objects put custom HTML,
 // numbered as an HTML snippet's stored types.
@@ -340,16 +342,12 @@ public:
     // Adds the style classes the object's links use, which the page's
     // hyperlink styles are written for; none by default.
     virtual void GetStyleClasses(wxArrayString& classes);
-    // Whether a page the object shows holds an object of the class (one
-    // level); false by default. The page's generation asks it only of kinds
-    // whose GetPageRoles answers RoleShowsPage.
-    virtual bool HasObject(const wxClassInfo* info);
     // The parts the object's kind plays in its page's generation, one bit
     // each; none by default. A menu bar's page writes the menu bar script (a
     // jQuery menu is published without it), a go menu's the go menu script;
     // a page header or footer is moved to its place among the page's
     // objects; a kind that shows a page of the site is asked what that page
-    // holds (HasObject). A raised object's wrapper stands above every
+    // holds (ShowsPageRole). A raised object's wrapper stands above every
     // other object of the page (menu bars and jQuery menus, whose menus
     // open over the page); a page footer is placed last, a page header
     // that is no footer first.
@@ -549,6 +547,73 @@ public:
     // width) and "Direction" (0 left, 1 right).
     virtual int GetFloatingMode() const { return 0; }
     virtual int GetFloatingDirection() const { return 0; }
+
+    // What the pages, the generator and the dialogs ask a kind:
+
+    // Whether the event dialogs list the object as a target, and the
+    // animation dialog as an object to animate: false for the kinds that
+    // show no box of their own there (a bookmark, a page shown in place; an
+    // add-on's code and a file publisher take no events).
+    virtual bool IsEventTarget() const { return true; }
+    virtual bool IsAnimationTarget() const { return true; }
+    // The group name of a radio button, which a new one in the same form
+    // joins; null for every other kind.
+    virtual const wxString* GetRadioGroup() { return nullptr; }
+    // Whether selecting the object brings up the picture toolbar (its
+    // effects, crop and hot spots).
+    virtual bool ShowsPictureToolbar() const { return false; }
+    // The package of the extension whose code the object publishes (an
+    // add-on's), whose help the Help command opens; empty for the others.
+    virtual wxString GetExtensionPackage() const { return wxString(); }
+    // The ids of the objects a container holds, in their order; null for
+    // the kinds that hold none.
+    virtual const std::vector<int>* GetChildIDs() const { return nullptr; }
+    // Takes the object with that id out of the container's children (and
+    // out of a tab panel's list); false when it holds no such child.
+    virtual bool RemoveObject(int /*id*/) { return false; }
+    // Adds by to every id of another object the object keeps (a container's
+    // children, each tab panel's list), when its page's objects are
+    // numbered anew.
+    virtual void ShiftHeldIDs(int /*by*/) {}
+    // The code of an HTML snippet that runs on the web server (a snippet at
+    // the start of the page, or one holding "<?"); null for the others.
+    virtual const wxString* GetServerSnippet() { return nullptr; }
+    // Whether the page needs the form processor script for the object (a
+    // form that sends its fields through it).
+    virtual bool UsesFormProcessor() { return false; }
+    // The size the object takes by itself in a column width pixels wide,
+    // which an imported page without positions stacks its objects in: a
+    // text's lines at that width, a picture's own size; false when it has
+    // none (it keeps its box).
+    virtual bool GetStackedSize(wxDC* /*dc*/, int /*width*/, wxSize& /*size*/) { return false; }
+    // The objects a merged object holds and draws at their own places, which
+    // move with it; null for every other kind.
+    virtual const std::vector<CBriselObject*>* GetMergedMembers() const { return nullptr; }
+    // The content placeholder of a master page, the place the pages that
+    // use the master page put their objects: the object itself; null for
+    // every other kind.
+    virtual CWebContentPlaceHolder* GetContentPlaceHolder() { return nullptr; }
+    // Whether a page the object shows holds an object that plays the page
+    // role (GetPageRoles), one level down for each page shown; false by
+    // default. Asked only of kinds whose GetPageRoles answers RoleShowsPage.
+    virtual bool ShowsPageRole(unsigned /*role*/) { return false; }
+    // The link of the page the object shows in place, as stored (a master
+    // page object's); null for every other kind.
+    virtual const wxString* GetShownPageLink() const { return nullptr; }
+    // The size the object needs to show its page as that page stands now;
+    // its own size for the kinds that show none.
+    virtual wxSize GetShownPageSize() { return m_rect.GetSize(); }
+    // How far the object's drawing reaches past its real rectangle to the
+    // right and below (a line's arrow heads).
+    virtual long long GetDrawingOverhang() const { return 0; }
+    // The name links open their page in when they target the object (an
+    // inline frame's Name row, as typed); null for every other kind.
+    virtual const wxString* GetStoredFrameName() const { return nullptr; }
+    // Hands the object's text the document's style sheet (every text of
+    // the project takes it), or the sheet it was handed last that it has not
+    // looked at yet; the kinds without such text do nothing.
+    virtual void ApplyStyleSheet(wxRichTextStyleSheet* /*sheet*/) {}
+    virtual void ApplyPendingStyleSheet() {}
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

@@ -150,11 +150,6 @@ void CBriselObject::GetStyleClasses(wxArrayString& /*classes*/)
 {
 }
 
-bool CBriselObject::HasObject(const wxClassInfo* /*info*/)
-{
-    return false;
-}
-
 void CBriselObject::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)
 {
     m_rect = rect;

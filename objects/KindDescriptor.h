@@ -126,6 +126,13 @@ struct CKindDescriptor
     // example made of the pictures given (at least three), as a designer
     // fills them in its dialogs; null for a kind without lists of its own.
     void (*example)(CBriselObject* object, const std::vector<wxString>& pictures) = nullptr;
+
+    // ---- Reading a project --------------------------------------------------
+    // Whether a record of the kind sets every text default its constructor
+    // leaves out while an object is made for reading (ObjectReadingScope.h),
+    // in files that store the gradient name: the constructor then skips
+    // them. Only for kinds that make no other objects while they are made.
+    bool filledByItsRecord = false;
 };
 
 // One family's descriptors: a pointer to its table and the number of rows.

@@ -75,6 +75,9 @@ public:
     // Reads a definition from its bytes (as the package stores them).
     void LoadDefinition(const std::vector<unsigned char>& bytes);
 
+    // The extension's code takes no events of the page's.
+    bool IsEventTarget() const override { return false; }
+    wxString GetExtensionPackage() const override { return m_strPath; }
     wxString GetName() override;
     int GetImageIndex() override;
     int GetAssetCount() override;

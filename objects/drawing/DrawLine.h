@@ -53,6 +53,8 @@ public:
     void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     // The margin the heads need on every side of the rectangle in the picture.
     int GetHeadMargin() const { return 2 * std::max(m_nArrowStartSize, m_nArrowEndSize); }
+    // The arrow heads reach past the line's own rectangle.
+    long long GetDrawingOverhang() const override { return 4LL * std::max(m_nArrowStartSize, m_nArrowEndSize); }
 
     // ---- Drawing -----------------------------------------------------------------------
     void Draw(wxDC* dc) override;

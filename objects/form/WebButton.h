@@ -41,6 +41,7 @@ public:
     wxString GetName() override;
     int GetImageIndex() override;
     bool HasEvents() override;
+    const wxString* GetRadioGroup() override { return m_buttonKind == RadioButton ? &m_fieldName : nullptr; }
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;

@@ -86,6 +86,9 @@ public:
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
     bool UsesWebStorage() override { return m_bWebStorage; }
+    bool UsesFormProcessor() override { return m_bFormProcessor; }
+    const std::vector<int>* GetChildIDs() const override { return &m_arrChildIDs; }
+    void ShiftHeldIDs(int by) override;
     bool IsContainer() const override { return true; }
     std::vector<int>* GetChildIDs() override { return &m_arrChildIDs; }
     bool AddChild(int id) override { return AddObject(id); }
@@ -107,7 +110,7 @@ public:
     // this container somewhere inside it.
     virtual bool AddObject(int id);
     // Forgets the child with that object id; false when it is not a child.
-    virtual bool RemoveObject(int id);
+    bool RemoveObject(int id) override;
     virtual void OnLayoutMovetoFront(int id);
     virtual void OnLayoutMovetoBack(int id);
     virtual void OnLayoutMoveForward(int id);

@@ -90,6 +90,12 @@ bool CWebForm::AddObject(int id)
     return true;
 }
 
+void CWebForm::ShiftHeldIDs(int by)
+{
+    for (int& id : m_arrChildIDs)
+        id += by;
+}
+
 bool CWebForm::RemoveObject(int id)
 {
     auto at = std::find(m_arrChildIDs.begin(), m_arrChildIDs.end(), id);

@@ -20,10 +20,11 @@ void ExampleRollOver(CBriselObject* object, const std::vector<wxString>& picture
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
+    // Its record sets the text defaults its constructor leaves out.
     {"CWebImage", 16003, EKindGroup::Images, 1, 1, wxTRANSLATE("Image"), wxTRANSLATE("Images"), "toolbox_image_png",
-     100, 100, nullptr, true, EKindInsertion::Box},
+     100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, nullptr, true},
     {"CWebImageMap", 16041, EKindGroup::Images, 2, 2, wxTRANSLATE("Image Map"), nullptr, "toolbox_imagemap_png", 100,
-     100, nullptr, true, EKindInsertion::Box},
+     100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, nullptr, true},
     // The pointer over it shows its second picture, by its style sheet alone.
     {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
      100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,

@@ -16,7 +16,10 @@
 #include "model/BriselUi.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 
 #include <cwchar>
 #include <string>
@@ -117,6 +120,17 @@ void CWebImage::CommonConstruct()
     m_nWaterMarkVertOffset = 0;
     m_bWaterMarkRepeat = false;
     m_strUniqueName.clear();
+}
+
+bool CWebImage::GetStackedSize(wxDC* /*dc*/, int /*width*/, wxSize& size)
+{
+    wxLogNull quiet;
+    wxImage picture;
+    if (m_strFileName.empty() || !wxFileName::FileExists(m_strFileName) ||
+        !picture.LoadFile(m_strFileName, wxBITMAP_TYPE_ANY) || !picture.IsOk())
+        return false;
+    size = wxSize(picture.GetWidth(), picture.GetHeight());
+    return true;
 }
 
 wxString CWebImage::GetName()

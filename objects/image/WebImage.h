@@ -75,6 +75,9 @@ public:
 
     // ---- Model, archive, copying (WebImage.cpp) ------------------------------
 
+    bool ShowsPictureToolbar() const override { return true; }
+    // The picture's own size, when its file loads.
+    bool GetStackedSize(wxDC* dc, int width, wxSize& size) override;
     wxString GetName() override;
     int GetImageIndex() override;
     bool HasEvents() override;

@@ -187,6 +187,14 @@ bool CWebjQueryTabs::AddObject(int id)
     return true;
 }
 
+void CWebjQueryTabs::ShiftHeldIDs(int by)
+{
+    CWebForm::ShiftHeldIDs(by);
+    for (std::vector<int>& panel : m_arrPanelObjects)
+        for (int& id : panel)
+            id += by;
+}
+
 bool CWebjQueryTabs::RemoveObject(int id)
 {
     if (!IsTabsKind())

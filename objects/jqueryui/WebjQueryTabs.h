@@ -121,6 +121,8 @@ public:
     // ---- Container operations ------------------------------------------------
     bool AddObject(int id) override;
     bool RemoveObject(int id) override;
+    // The children and each panel's list.
+    void ShiftHeldIDs(int by) override;
     void OnLayoutMovetoFront(int id) override;
     void OnLayoutMovetoBack(int id) override;
     void OnLayoutMoveForward(int id) override;

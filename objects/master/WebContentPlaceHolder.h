@@ -20,6 +20,7 @@ public:
     CWebContentPlaceHolder();
     explicit CWebContentPlaceHolder(const wxRect& rect);
 
+    CWebContentPlaceHolder* GetContentPlaceHolder() override { return this; }
     wxString GetName() override;
     int GetImageIndex() override;
     int GetAssetCount() override;

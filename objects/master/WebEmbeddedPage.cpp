@@ -636,24 +636,17 @@ bool CWebEmbeddedPage::IncludeSwfObject()
     return false;
 }
 
-bool CWebEmbeddedPage::HasObject(const wxClassInfo* info)
+bool CWebEmbeddedPage::ShowsPageRole(unsigned role)
 {
-    if (!info)
+    if (!role)
         return false;
-    // jQuery menus of the page shown never count.
-    const wxClassInfo* jQueryMenu = wxClassInfo::FindClass(wxS("CWebjQueryMenu"));
     CBorrowedPage borrowed(*this, false, false);
     if (!borrowed.Page())
         return false;
     for (CBriselObject* object : borrowed.Objects())
     {
-        if (!object || (jQueryMenu && object->IsKindOf(jQueryMenu)))
-            continue;
-        if (object->IsKindOf(info))
+        if (object && ((object->GetPageRoles() & role) || object->ShowsPageRole(role)))
             return true;
-        if (CWebEmbeddedPage* nested = wxDynamicCast(object, CWebEmbeddedPage))
-            if (nested->HasObject(info))
-                return true;
     }
     return false;
 }

@@ -62,7 +62,11 @@ public:
     void TakeLayoutRect(const wxRect& rect, bool isDefault) override;
 
     // Questions about the objects of the page it shows.
-    bool HasObject(const wxClassInfo* info) override;
+    bool ShowsPageRole(unsigned role) override;
+    bool IsEventTarget() const override { return false; }
+    bool IsAnimationTarget() const override { return false; }
+    const wxString* GetShownPageLink() const override { return &m_strPage; }
+    wxSize GetShownPageSize() override { return GetBoundingSize(); }
     bool IsDialog(wxString& id, int mode);
     bool IsKindOfEx(wxString& id, const wxClassInfo* classInfo);
     bool UseDivPrefix(wxString& id);

@@ -46,6 +46,7 @@ public:
     // The frame's name in the page: the Name row, or the object's ID while
     // that is empty (the stored name stays as it is).
     wxString GetFrameName() const;
+    const wxString* GetStoredFrameName() const override { return &m_strFrameName; }
     // The address the page loads, published: a page link resolved, and
     // "" for a script address, which a frame never runs.
     wxString GetPublishedURL();

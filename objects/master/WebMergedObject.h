@@ -25,6 +25,7 @@ public:
     CWebMergedObject(const CWebMergedObject&) = delete;
     CWebMergedObject& operator=(const CWebMergedObject&) = delete;
 
+    const std::vector<CBriselObject*>* GetMergedMembers() const override { return &m_lstObjects; }
     wxString GetName() override { return "MergedObject"; }
     int GetImageIndex() override { return 63; }
     // The files of the merged objects, in their order.

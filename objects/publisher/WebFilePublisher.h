@@ -23,6 +23,8 @@ public:
     explicit CWebFilePublisher(const wxRect& rect);
     ~CWebFilePublisher() override;
 
+    // It publishes files beside the page and takes no events.
+    bool IsEventTarget() const override { return false; }
     wxString GetName() override;
     int GetImageIndex() override;
     void SetModifiedAssets(bool modified) override;

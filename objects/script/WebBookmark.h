@@ -18,6 +18,9 @@ public:
     static constexpr int LogoSize = 16;
 
     const wxString* GetBookmarkAnchor() override { return &m_strName; }
+    // An anchor shows nothing to move or animate.
+    bool IsEventTarget() const override { return false; }
+    bool IsAnimationTarget() const override { return false; }
 
     wxString GetName() override;
     int GetImageIndex() override;

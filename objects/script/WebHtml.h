@@ -27,6 +27,10 @@ public:
         TypeEndOfPage = 7
     };
 
+    const wxString* GetServerSnippet() override
+    {
+        return m_nType == TypeStartOfPage || m_strHtml.Contains("<?") ? &m_strHtml : nullptr;
+    }
     wxString GetName() override;
     void GetReportedProblems(std::vector<std::pair<wxString, wxString>>& problems, bool phpPage) override;
     int GetImageIndex() override;

@@ -11,8 +11,9 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
+    // Its record sets the text defaults its constructor leaves out.
     {"CWebText", 16002, EKindGroup::Standard, 7, 0, wxTRANSLATE("Text"), nullptr, "toolbox_text_png", 250, 16,
-     nullptr, true, EKindInsertion::Box},
+     nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, nullptr, true},
     {"CWebMarquee", 16004, EKindGroup::Standard, 5, 0, wxTRANSLATE("Marquee"), nullptr, "toolbox_marquee_png", 250,
      40, nullptr, true, EKindInsertion::Box},
 };

@@ -672,6 +672,12 @@ void CWebText::EnsureLayout()
     LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
+bool CWebText::GetStackedSize(wxDC* dc, int width, wxSize& size)
+{
+    size = wxSize(width, CalculateMinSize(dc, width).y);
+    return true;
+}
+
 wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
 {
     int textHeight = 10;

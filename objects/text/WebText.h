@@ -77,6 +77,8 @@ public:
     virtual void OnEditClose(wxRichTextBuffer& buffer);
     // The minimum size at a text width; also measures m_nContentHeight.
     virtual wxSize CalculateMinSize(wxDC* dc, int width);
+    // The column's width and the height of the lines at that width.
+    bool GetStackedSize(wxDC* dc, int width, wxSize& size) override;
     // For a text that is a cell of a table: the height its row gives it, in
     // pixels, by which the editor is placed with the cell's vertical
     // alignment while the text grows. 0 for a text of its own.
@@ -243,10 +245,10 @@ public:
     // looked at when it is first needed, or by ApplyPendingStyleSheet
     // before the sheet changes: opening a project hands the sheet to every
     // text, and most are never read.
-    void ApplyStyleSheet(wxRichTextStyleSheet* sheet);
+    void ApplyStyleSheet(wxRichTextStyleSheet* sheet) override;
     // Gives a text not read yet the sheet handed to it last, as
     // ApplyStyleSheet would have done at once.
-    void ApplyPendingStyleSheet()
+    void ApplyPendingStyleSheet() override
     {
         if (m_pPendingSheet)
             ApplySheetNow();

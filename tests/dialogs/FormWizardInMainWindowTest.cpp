@@ -471,14 +471,26 @@ TEST_F(FormWizardInMainWindow, FromScratchWithEveryKindAndEachAction)
                              CFormWizardPage3::ID_ADD_COMBOBOX,      CFormWizardPage3::ID_ADD_FILE_UPLOAD,
                              CFormWizardPage3::ID_ADD_HIDDEN_FIELD,  CFormWizardPage3::ID_ADD_LABEL,
                              CFormWizardPage3::ID_ADD_RESET_BUTTON};
+        bool renamed = false;
         for (int id : kinds)
+        {
             AddFromMenu(wizard, id);
+            // The next radio button joins the group of the first one listed.
+            for (int row = 0; row < wizard.m_page3->GetRowCount() && !renamed; ++row)
+                if (auto* radio = wxDynamicCast(wizard.m_page3->GetRowObject(row), CWebButton))
+                    if (radio->m_buttonKind == CWebButton::RadioButton)
+                    {
+                        EXPECT_EQ(radio->m_fieldName, "NewGroup");
+                        radio->m_fieldName = "Colours";
+                        renamed = true;
+                    }
+        }
         EXPECT_EQ(Column(wizard, 0),
                   (std::vector<wxString>{"Editbox", "TextArea", "Checkbox", "RadioButton", "RadioButton", "Combobox",
                                          "FileUpload", "HiddenField", "Label", "ResetButton", "SubmitButton"}));
         EXPECT_EQ(Column(wizard, 1)[9], "") << "buttons get no label";
         for (int row : {3, 4})
-            EXPECT_EQ(wxDynamicCast(wizard.m_page3->GetRowObject(row), CWebButton)->m_fieldName, "NewGroup");
+            EXPECT_EQ(wxDynamicCast(wizard.m_page3->GetRowObject(row), CWebButton)->m_fieldName, "Colours");
         // A cancelled label dialog adds nothing.
         m_dialog = [](wxDialog&) { return static_cast<int>(wxID_CANCEL); };
         AddFromMenu(wizard, CFormWizardPage3::ID_ADD_EDITBOX);

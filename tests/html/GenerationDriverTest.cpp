@@ -10,6 +10,7 @@
 #include "objects/addon/WebAddon.h"
 #include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/layer/WebLayer.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/menu/WebTextMenu.h"
 #include "objects/script/WebHtml.h"
@@ -863,8 +864,6 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
         const SFactsPage objects = FillFactsPage(doc, item, c.objects);
 
         CPageGenerationFacts facts;
-        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
-        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
         wxArrayString resources;
         resources.Add("kept.js");
         wxArrayString fonts;
@@ -891,8 +890,8 @@ TEST(CollectGenerationFacts, SameAnswersAsOneWalkPerQuestion)
         walkedResources.Add("kept.js");
         page.IncludeResource(walkedResources);
         EXPECT_EQ(resources, walkedResources) << c.name;
-        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
-        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        EXPECT_EQ(facts.m_bMenuBar, page.HoldsPageRole(CBriselObject::RoleMenuBar)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HoldsPageRole(CBriselObject::RoleGoMenu)) << c.name;
         bool popup = false;
         std::vector<const CBriselObject*> lightBox;
         page.FindPopupScripts(popup, lightBox);
@@ -977,15 +976,13 @@ TEST(CollectGenerationFacts, MenusHeadersAndShownPagesByKind)
         CBriselPage& page = item->m_Page;
 
         CPageGenerationFacts facts;
-        facts.m_pMenuBarClass = wxClassInfo::FindClass("CWebMenuBar");
-        facts.m_pGoMenuClass = wxClassInfo::FindClass("CWebGoMenu");
         page.CollectGenerationFacts(facts);
         EXPECT_EQ(facts.m_bMenuBar, c.menuBar) << c.name;
         EXPECT_EQ(facts.m_bGoMenu, c.goMenu) << c.name;
         EXPECT_EQ(facts.m_bHeaderOrFooter, c.headerOrFooter) << c.name;
-        // The page's walks, asking by class.
-        EXPECT_EQ(facts.m_bMenuBar, page.HasObject(facts.m_pMenuBarClass)) << c.name;
-        EXPECT_EQ(facts.m_bGoMenu, page.HasObject(facts.m_pGoMenuClass)) << c.name;
+        // The page's walks, asking by role.
+        EXPECT_EQ(facts.m_bMenuBar, page.HoldsPageRole(CBriselObject::RoleMenuBar)) << c.name;
+        EXPECT_EQ(facts.m_bGoMenu, page.HoldsPageRole(CBriselObject::RoleGoMenu)) << c.name;
         bool headerOrFooter = false;
         for (CBriselObject* object : page.m_arrObjects)
             headerOrFooter = headerOrFooter || object->IsKindOf(wxClassInfo::FindClass("CWebPageHeader"));
@@ -1079,4 +1076,37 @@ TEST(GeneratePage, PicturesOfTheSameNameLandInPageOrder)
     ASSERT_TRUE(testutil::WriteFileBytes(second.File("p.png"), {3}));
     site.Generate();
     EXPECT_EQ(published(), (std::vector<unsigned char>{3}));
+}
+
+// A page needs the form processor for any form that sends its fields
+// through it, and the storage script for any that keeps them in the
+// browser, whatever kind of form (a layer is one) and wherever it stands.
+TEST(GenerationDriver, FormSwitchesOfEveryFormOnThePageAreTaken)
+{
+    const struct
+    {
+        const char* name;
+        bool layer;
+        bool processor;
+        bool storage;
+    } cases[] = {
+        {"plain form", false, false, false},
+        {"form with processor", false, true, false},
+        {"form with storage", false, false, true},
+        {"layer with processor", true, true, false},
+        {"layer with both", true, true, true},
+    };
+    for (const auto& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* item = AddNode(doc, nullptr, "index", 1);
+        doc.Add(item, new CWebText(wxRect(0, 0, 100, 20)));
+        CWebForm* form = c.layer ? new CWebLayer(wxRect(0, 40, 200, 100)) : new CWebForm(wxRect(0, 40, 200, 100));
+        doc.Add(item, form);
+        form->m_bFormProcessor = c.processor;
+        form->m_bWebStorage = c.storage;
+        CHtmlGenerator generator;
+        EXPECT_EQ(doc.UseFormProcessorCheck(&item->m_Page, generator), c.processor) << c.name;
+        EXPECT_EQ(generator.m_bWebStorage, c.storage) << c.name;
+    }
 }

@@ -158,3 +158,28 @@ TEST(ImportAddress, APageFromTheWebNeverReachesLocalFiles)
     EXPECT_FALSE(site.m_item->m_Page.m_colBackground == *wxRED) << "no local style sheet was read";
     EXPECT_TRUE(site.m_item->m_Page.m_strBackgroundImage.empty());
 }
+
+TEST(ImportAddress, APageWithoutPositionsIsStackedInOneColumn)
+{
+    // Texts take the column's width and the height of their lines, pictures
+    // their own size; what has no size of its own (a picture that did not
+    // arrive) keeps its box and a step of 100 pixels.
+    CLoopbackHttpServer server;
+    server.Set("/a.png", "image/png", Png(30, 20));
+    server.Set("/page.html", "text/html",
+               "<html><body><p>First words</p><img src=\"a.png\"><p>Second words</p><img src=\"gone.png\">"
+               "<p>Last words</p></body></html>");
+    CImportSite site;
+    ASSERT_EQ(site.Import(server.Url("/page.html"), false), CHtmlImporter::Ok);
+    std::vector<wxRect> rects;
+    for (CBriselObject* object : site.Objects())
+        rects.push_back(object->m_rect);
+    ASSERT_EQ(rects.size(), 5u);
+    // The picture comes before the text still pending when it was met; a
+    // line of text is as high as the canvas draws it.
+    const int line = rects[1].height;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(rects, (std::vector<wxRect>{wxRect(0, 0, 30, 20), wxRect(0, 20, 800, line),
+                                          wxRect(0, 20 + line, 100, 100), wxRect(0, 120 + line, 800, line),
+                                          wxRect(0, 120 + 2 * line, 800, line)}));
+}

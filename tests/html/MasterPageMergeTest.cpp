@@ -160,6 +160,13 @@ TEST(MasterPageMerge, GeneratingLeavesBothPagesExactlyAsTheyWere)
     ASSERT_TRUE(html.Contains("id=\"bz_Header\"")) << html;
     ASSERT_TRUE(html.Contains("id=\"bz_Body\"")) << html;
     ASSERT_TRUE(html.Contains("id=\"bz_BoxChild\"")) << html;
+    // The tab panel's child, numbered anew with the master page's objects,
+    // is written in its panel.
+    const int panel = html.Find("<div id=\"tabs-page-0\">");
+    const int tabChild = html.Find("<div id=\"bz_TabChild\">");
+    ASSERT_NE(panel, wxNOT_FOUND) << html;
+    EXPECT_GT(tabChild, panel) << html;
+    EXPECT_LT(tabChild, html.Find("<div id=\"tabs-page-1\">")) << html;
 
     EXPECT_EQ(testutil::StoreRecord(*site.m_pMaster), masterBytes);
     EXPECT_EQ(testutil::StoreRecord(*site.m_pPage), pageBytes);

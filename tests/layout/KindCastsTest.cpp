@@ -40,32 +40,6 @@ const SEditor kEditors[] = {
     {"canvas/CanvasImage.cpp", "the selected picture's effects, crop and hot spots"},
 };
 
-// Sources that still tell some kinds apart themselves, with the number of
-// casts each holds. The number may only fall: a new cast anywhere fails.
-struct SLeft
-{
-    const char* file;
-    int casts;
-};
-const SLeft kLeft[] = {
-    {"dialogs/AddAnimationDlg.cpp", 2},
-    {"dialogs/AddEventDlg.cpp", 4},
-    {"dialogs/FormWizardPage3.cpp", 1},
-    {"frame/MainFrameInspector.cpp", 1},
-    {"frame/MainFrameTools.cpp", 1},
-    {"frame/ObjectManagerDlg.cpp", 1},
-    {"frame/TemplateCommands.cpp", 2},
-    {"html/GenerationDriver.cpp", 3},
-    {"html/ImportHtmlThread.cpp", 2},
-    {"html/MasterPageMerge.cpp", 6},
-    {"html/SearchIndex.cpp", 1},
-    {"model/BriselDocMaster.cpp", 1},
-    {"model/BriselDocStyles.cpp", 1},
-    {"model/BriselPage.cpp", 1},
-    {"model/BriselPageFile.cpp", 4},
-    {"model/PageHelpers.cpp", 2},
-};
-
 std::string Root()
 {
     return BRISEL_SOURCE_DIR;
@@ -159,9 +133,6 @@ TEST(KindCasts, TheFoldersAboveTheKindsAskTheKindInsteadOfCastingToIt)
     for (const char* known : {"CWebText", "CWebImage", "CWebForm", "CWebLayer", "CWebPageFooter", "CDrawPolygon"})
         EXPECT_TRUE(kinds.count(known)) << known;
 
-    std::map<std::string, int> allowed;
-    for (const SLeft& left : kLeft)
-        allowed[left.file] = left.casts;
     std::set<std::string> editors;
     for (const SEditor& editor : kEditors)
         editors.insert(editor.file);
@@ -172,17 +143,12 @@ TEST(KindCasts, TheFoldersAboveTheKindsAskTheKindInsteadOfCastingToIt)
             if (editors.count(file))
                 continue;
             const std::vector<std::string> casts = Casts(Text(file), kinds);
-            const int left = allowed.count(file) ? allowed[file] : 0;
             std::string lines;
             for (const std::string& line : casts)
                 lines += "  " + file + ":" + line + "\n";
-            EXPECT_LE(static_cast<int>(casts.size()), left)
-                << file << " casts to a particular kind; let the kind say what it does "
-                << "(a virtual operation of CBriselObject or a field of its descriptor):\n"
-                << lines;
-            // A file that lost casts has its number lowered with it.
-            EXPECT_GE(static_cast<int>(casts.size()), left)
-                << file << " holds fewer casts than " << left << ": lower its number in the table above";
+            EXPECT_TRUE(casts.empty()) << file << " casts to a particular kind; let the kind say what it does "
+                                       << "(a virtual operation of CBriselObject or a field of its descriptor):\n"
+                                       << lines;
         }
 }
 

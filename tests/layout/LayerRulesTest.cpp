@@ -531,8 +531,8 @@ TEST(LayerRules, NoSourceIncludesALayerItMayNot)
 // file of model/ includes a kind's header (objects/<family>/...), but for
 // these, which still ask kinds of their own.
 const char* const kModelFilesAskingKinds[] = {
-    "model/BriselDocMaster.cpp", "model/BriselDocStyles.cpp", "model/BriselPageFile.cpp",
-    "model/LinkForm.cpp",        "model/PageHelpers.cpp",
+    "model/BriselDocMaster.cpp",
+    "model/PageHelpers.cpp",
 };
 
 TEST(LayerRules, ModelIncludesNoKindHeader)

@@ -3,10 +3,11 @@
 #include "ModelTestKinds.h"
 
 #include "app/BriselApp.h"
-#include "objects/layer/WebLayer.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 #include "objects/menu/WebTextMenu.h"
+#include "objects/menu/WebMenuBar.h"
+#include "objects/menu/WebjQueryMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -247,13 +248,17 @@ TEST(Page, QuestionsOfPageGeneration)
     EXPECT_FALSE(page.IncludeEventAction(0));
     EXPECT_FALSE(page.IncludePlaySound());
 
-    // Kinds derive: a layer is a form.
-    EXPECT_FALSE(page.HasObject(wxCLASSINFO(CWebForm)));
-    doc.Add(item, new CWebLayer);
-    EXPECT_TRUE(page.HasObject(wxCLASSINFO(CWebForm)));
-    EXPECT_TRUE(page.HasObject(wxCLASSINFO(CWebLayer)));
-    EXPECT_FALSE(page.HasObject(wxCLASSINFO(CWebText)));
-    EXPECT_FALSE(page.HasObject(nullptr));
+    // The parts its objects play: a jQuery menu is raised above the page but
+    // publishes without the menu bar's script.
+    EXPECT_FALSE(page.HoldsPageRole(CBriselObject::RoleRaised));
+    doc.Add(item, new CWebjQueryMenu);
+    EXPECT_TRUE(page.HoldsPageRole(CBriselObject::RoleRaised));
+    EXPECT_FALSE(page.HoldsPageRole(CBriselObject::RoleMenuBar));
+    doc.Add(item, new CWebMenuBar);
+    EXPECT_TRUE(page.HoldsPageRole(CBriselObject::RoleMenuBar));
+    EXPECT_TRUE(page.HoldsPageRole(CBriselObject::RoleMenuBar | CBriselObject::RoleGoMenu));
+    EXPECT_FALSE(page.HoldsPageRole(CBriselObject::RoleGoMenu));
+    EXPECT_FALSE(page.HoldsPageRole(0));
 }
 
 TEST(Page, LinkStyleClassesOfTextsAndMenus)

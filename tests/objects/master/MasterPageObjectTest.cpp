@@ -11,6 +11,7 @@
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/master/WebInlineFrame.h"
+#include "objects/menu/WebGoMenu.h"
 #include "objects/script/WebBookmark.h"
 #include "objects/shape/WebShape.h"
 #include "common/SiteCheck.h"
@@ -86,7 +87,7 @@ TEST(MasterPageObject, FindsItsPageByIdOrNameAndNeverItsOwn)
             // Shown as an empty page.
             EXPECT_EQ(site.shown->GetCSS(), "");
             EXPECT_EQ(site.shown->GetHTMLCode(false), "");
-            EXPECT_FALSE(site.shown->HasObject(wxCLASSINFO(CWebInlineFrame)));
+            EXPECT_FALSE(site.shown->ShowsPageRole(~0u));
             wxString folder = "/nowhere";
             EXPECT_TRUE(site.shown->CopyObjectSpecificFiles(folder, false));
         }
@@ -124,7 +125,6 @@ TEST(MasterPageObject, QuestionsAreForwardedToTheShownObjects)
 {
     CShownSite site;
     site.frame->m_bLightbox = true;
-    EXPECT_TRUE(site.shown->HasObject(wxCLASSINFO(CWebInlineFrame)));
     EXPECT_TRUE(site.shown->IncludePopupScript("javascript:displaylightbox("));
     wxArrayString files;
     site.shown->IncludeResource(files);
@@ -135,7 +135,11 @@ TEST(MasterPageObject, QuestionsAreForwardedToTheShownObjects)
     wxString id = "Banner";
     EXPECT_TRUE(site.shown->UseDivPrefix(id));
     EXPECT_TRUE(site.shown->IsKindOfEx(id, wxCLASSINFO(CWebInlineFrame)));
-    EXPECT_TRUE(site.host->m_Page.HasObject(wxCLASSINFO(CWebInlineFrame))) << "the host page sees it";
+    EXPECT_FALSE(site.shown->ShowsPageRole(CBriselObject::RoleGoMenu));
+    site.doc.Add(site.header, new CWebGoMenu(wxRect(10, 10, 100, 20)));
+    EXPECT_TRUE(site.shown->ShowsPageRole(CBriselObject::RoleGoMenu));
+    EXPECT_FALSE(site.shown->ShowsPageRole(CBriselObject::RoleMenuBar));
+    EXPECT_TRUE(site.host->m_Page.HoldsPageRole(CBriselObject::RoleGoMenu)) << "the host page sees it";
 }
 
 // Pages that show each other: every walk ends, each page visited once.
@@ -147,7 +151,7 @@ TEST(MasterPageObject, PagesShowingEachOtherAreVisitedOnce)
     back->m_strPage = "smartlink://page00001";
     site.shown->m_pView = reinterpret_cast<CBriselView*>(&site);
     site.shown->MoveTo(site.shown->m_rect, site.shown->m_pView);
-    EXPECT_TRUE(site.shown->HasObject(wxCLASSINFO(CWebInlineFrame)));
+    EXPECT_FALSE(site.shown->ShowsPageRole(CBriselObject::RoleMenuBar));
     const wxString html = site.shown->GetHTMLCode(false);
     EXPECT_NE(html.find("Banner"), wxString::npos);
     EXPECT_GT(site.shown->GetCSS().Freq('{'), 0);
