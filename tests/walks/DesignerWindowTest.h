@@ -3,6 +3,7 @@
 // drives it: tools picked in the toolbox, objects dragged out on the page.
 #pragma once
 
+#include "common/ToolBoxClicks.h"
 #include "MainFrameTestSite.h"
 
 #include "canvas/BaseTool.h"
@@ -97,22 +98,7 @@ protected:
     // A click on the toolbox row of a kind, as the pointer gives it.
     void PickTool(int id)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 

@@ -4,6 +4,7 @@
 // publish folder that cannot be written, the first publish location, and
 // the password store. Every message box is recorded where the user would
 // see it and kept as a picture under build/artifacts/errors/.
+#include "common/ToolBoxClicks.h"
 #include "MainFrameTestSite.h"
 
 #include "app/BrowserLauncher.h"
@@ -311,22 +312,8 @@ protected:
     // A picture placed from the toolbox, its file chosen in the open dialog.
     CWebImage* PlacePicture(const wxString& picturePath)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(ID_TOOL_IMAGE);
-        if (row < 0)
+        if (!testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_IMAGE, [this] { FlushIdle(); }))
             return nullptr;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
         m_strChoose = picturePath;
         Mouse(wxEVT_LEFT_DOWN, wxPoint(40, 40));
         for (int i = 1; i <= 4; ++i)

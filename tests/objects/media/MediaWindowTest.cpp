@@ -4,6 +4,7 @@
 // rows of each type changed in the inspector with one undo step each, the
 // lightbox switched on, and an undo taking back the last step. Screenshots
 // of each type go to artifacts/media.
+#include "common/ToolBoxClicks.h"
 #include "tests/walks/DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
@@ -45,21 +46,7 @@ protected:
 
     void PickTool(int id)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 

@@ -5,6 +5,7 @@
 // moved, removed and applied to all through the dialogs (Cancel changes
 // nothing), and the forms are converted and brought back by one undo. The
 // window is saved as pictures for review.
+#include "common/ToolBoxClicks.h"
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BriselApp.h"
@@ -88,21 +89,7 @@ protected:
     }
     void Drop(int id, wxPoint at)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
         ASSERT_EQ(CBaseTool::g_toolType, id);
         Mouse(wxEVT_LEFT_DOWN, at);
         Mouse(wxEVT_MOTION, at + wxPoint(3, 3));

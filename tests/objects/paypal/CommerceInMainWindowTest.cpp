@@ -7,6 +7,7 @@
 // nothing). After each step the page has taken exactly one undo step and the
 // project is marked modified. Screenshots in build/artifacts/paypal/ and
 // build/artifacts/file-publisher/.
+#include "common/ToolBoxClicks.h"
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BriselApp.h"
@@ -225,22 +226,7 @@ protected:
     // Clicks the tool's entry in the toolbox.
     void PickTool(int id)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
     void Command(int id)

@@ -3,6 +3,7 @@
 // of their inspectors edited through the grid. Each step is one undo step
 // and marks the project modified; the rows carry the interface language's
 // labels; the shape is drawn in its place at 50, 100 and 200 %.
+#include "common/ToolBoxClicks.h"
 #include "tests/walks/MainFrameTestSite.h"
 
 #include "app/BriselApp.h"
@@ -235,23 +236,9 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
 
     // The Horizontal line picked in the toolbox with the mouse.
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(16001);
-        ASSERT_GE(row, 0) << "the line's group is open";
         // The list shows the Shape, further down, since it was chosen.
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        ASSERT_FALSE(rect.IsEmpty());
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), 16001, [this] { FlushIdle(); }))
+            << "the line's group is open";
         EXPECT_EQ(CBaseTool::g_toolType, 16001);
     }
     Drag(wxPoint(120, 300), wxPoint(420, 300));

@@ -2,6 +2,7 @@
 // toolbox, a cell clicked and typed into in place, a row inserted from the
 // Table menu, two cells merged, the merge undone, the page published; and
 // the presses on a table that pick cells, which leave it where it is.
+#include "common/ToolBoxClicks.h"
 #include "tests/walks/DesignerWindowTest.h"
 
 #include "canvas/BaseTool.h"
@@ -66,21 +67,7 @@ protected:
 
     void PickTool(int id)
     {
-        wxToolBox* toolbox = m_frame->GetToolBox();
-        const int row = toolbox->GetRows().FindToolRow(id);
-        ASSERT_GE(row, 0) << id;
-        toolbox->ScrollToRow(size_t(row));
-        FlushIdle();
-        const wxRect rect = toolbox->GetItemRect(size_t(row));
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
-        {
-            wxMouseEvent click(type);
-            click.SetPosition(rect.GetPosition() + wxPoint(20, rect.height / 2));
-            click.SetEventObject(toolbox);
-            click.m_leftDown = type == wxEVT_LEFT_DOWN;
-            toolbox->ProcessWindowEvent(click);
-        }
-        FlushIdle();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 
