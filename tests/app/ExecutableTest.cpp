@@ -104,19 +104,30 @@ std::vector<wxArrayString> Lines(const wxString& report, const wxString& kind)
     return lines;
 }
 
-// What the display shows inside the program's window, as a picture.
-void SaveScreen(const wxString& report, const wxString& name)
+// The program's window on the display, as its start-up report gives it;
+// empty when the report names none.
+wxRect ReportedFrame(const wxString& report)
 {
     const auto frames = Lines(report, "frame");
     if (frames.empty())
-        return;
-    long x, y, w, h;
+        return wxRect();
+    long x = 0, y = 0, w = 0, h = 0;
     frames[0][1].ToLong(&x);
     frames[0][2].ToLong(&y);
     frames[0][3].ToLong(&w);
     frames[0][4].ToLong(&h);
     if (w <= 0 || h <= 0)
+        return wxRect();
+    return wxRect(int(x), int(y), int(w), int(h));
+}
+
+// What the display shows inside the program's window, as a picture.
+void SaveScreen(const wxString& report, const wxString& name)
+{
+    const wxRect frame = ReportedFrame(report);
+    if (frame.IsEmpty())
         return;
+    const int x = frame.x, y = frame.y, w = frame.width, h = frame.height;
     wxBitmap bitmap(w, h);
     wxMemoryDC memory(bitmap);
     wxScreenDC screen;
@@ -131,16 +142,10 @@ void SaveScreen(const wxString& report, const wxString& name)
 // stayed the same for a second (at most 20 s after the start-up report).
 wxImage SettledScreen(const wxString& report)
 {
-    const auto frames = Lines(report, "frame");
-    if (frames.empty())
+    const wxRect frame = ReportedFrame(report);
+    if (frame.IsEmpty())
         return wxImage();
-    long x, y, w, h;
-    frames[0][1].ToLong(&x);
-    frames[0][2].ToLong(&y);
-    frames[0][3].ToLong(&w);
-    frames[0][4].ToLong(&h);
-    if (w <= 0 || h <= 0)
-        return wxImage();
+    const int x = frame.x, y = frame.y, w = frame.width, h = frame.height;
     const auto grab = [&] {
         wxBitmap bitmap(w, h, 24);
         wxMemoryDC memory(bitmap);
