@@ -11,8 +11,8 @@
 // "click" (a click on the object's (or its wrapper "bz_ID"'s) last visible control: a link, button,
 // tab, header, list item, picture or field; else its middle) or "hover"
 // (the pointer moved over its first one) or "wait" (nothing done: it changes
-// by itself within six seconds). The page is loaded again before
-// an interaction when the one before left it.
+// by itself within six seconds). The page is loaded afresh before an
+// interaction that follows a click or another interaction that left it.
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
@@ -243,14 +243,28 @@ async function main()
                }
             }
             const address = base + page.split('/').map(encodeURIComponent).join('/');
+            let clicked = false;
             for (const act of acts)
             {
-               // An interaction that left the page: the next one starts on it again.
-               if (tab.url().split('#')[0] !== address)
+               // The next interaction starts on the page again after one
+               // that left it, and after any click: a click on a link (a
+               // picture of a gallery) sends the page elsewhere, but on a
+               // busy machine the new page arrives only while the next
+               // interaction already looks for its object.
+               if (clicked || tab.url().split('#')[0] !== address)
                {
-                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  // A navigation the click started late may still interrupt
+                  // this load: the page is then loaded once more.
+                  const load = () => tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  await load().catch((error) =>
+                  {
+                     if (!/interrupted by another navigation|ERR_ABORTED/.test(error.message))
+                        throw error;
+                     return load();
+                  });
                   await tab.waitForTimeout(200);
                }
+               clicked = act.how === 'click';
                // What the object is: its markup, its fields' values, and how
                // many elements the page holds (a calendar or a dialog opens
                // at the end of the page).
@@ -262,15 +276,7 @@ async function main()
                   return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
                      .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
                }, act.id);
-               let before = await state();
-               if (before === null)
-               {
-                  // A page cut short on a loaded machine lacks the object:
-                  // it is loaded once more.
-                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
-                  await tab.waitForTimeout(500);
-                  before = await state();
-               }
+               const before = await state();
                const done = before !== null;
                if (done && act.how !== 'wait')
                {

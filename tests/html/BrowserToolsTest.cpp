@@ -1,9 +1,13 @@
-// The browser tools of tests/tools report to the test that started them
-// through a pipe. On a busy machine the test may take the report only after
-// the tool has written all of it: a report far longer than the pipe holds
-// still arrives whole, down to its last line.
+// The browser tools of tests/tools as the tests meet them on a busy
+// machine. They report to the test that started them through a pipe, and
+// the test may take the report only after the tool has written all of it: a
+// report far longer than the pipe holds still arrives whole, down to its
+// last line. The kind matrix's tool judges each interaction on the page
+// itself: a click that sends the page elsewhere, with the new page arriving
+// late, is not taken for a change of the next object.
 #include "TestPaths.h"
 #include "common/PhpServer.h"
+#include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -166,4 +171,41 @@ INSTANTIATE_TEST_SUITE_P(Tools, BrowserToolReport,
                          [](const testing::TestParamInfo<SToolCase>& info) {
                              return info.param.served ? std::string("DriveKinds") : std::string("CheckSite");
                          });
+
+TEST(BrowserTools, AnInteractionAfterAClickThatLeavesThePageLateIsJudgedOnThePage)
+{
+    testutil::CTempDir site;
+    const wxString head = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%s</title>\n</head>\n<body>\n";
+    // The link marks itself at once and leads to the next page half a
+    // second later, as a script of a gallery may; that page answers two
+    // seconds later still.
+    const std::map<wxString, wxString> files{
+        {"index.html", wxString::Format(head, "Here") +
+                           "<a id=\"Leave\" href=\"slow.php\" onclick=\"this.setAttribute('data-clicked', 'yes'); "
+                           "setTimeout(function () { location.href = 'slow.php'; }, 500); return false;\">Leave</a>\n"
+                           "<div id=\"Still\">Still</div>\n</body>\n</html>\n"},
+        {"slow.php", "<?php sleep(2); ?>" + wxString::Format(head, "Elsewhere") + "<p>Elsewhere</p>\n</body>\n</html>\n"}};
+    for (const auto& [name, text] : files)
+    {
+        wxFFile file(site.File(name), "w");
+        ASSERT_TRUE(file.IsOpened() && file.Write(text));
+    }
+    phpserver::CPhpServer server(site.Path(), site.File("mail.txt"), site.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-kinds.js",
+                                   {server.Url(), "--act=Leave:click", "--act=Still:wait", "index.html|Leave|Still"}, lines,
+                                   error))
+        << error;
+    std::map<wxString, wxString> acts;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', 0);
+        if (fields.size() >= 4 && fields[0] == "ACT")
+            acts[fields[1]] = fields[3];
+    }
+    EXPECT_EQ(acts["Leave"], wxString("changed"));
+    EXPECT_EQ(acts["Still"], wxString("unchanged")) << "the object that never changes is judged on the page the click led to";
+}
 } // namespace
