@@ -280,7 +280,7 @@ async function main()
                const done = before !== null;
                if (done && act.how !== 'wait')
                {
-                  const picked = await tab.evaluate(([id, how]) =>
+                  const picked = await tab.evaluate(async ([id, how]) =>
                   {
                      const element = document.getElementById('bz_' + id) || document.getElementById(id);
                      // Links, buttons and headers first; else pictures, fields and items.
@@ -290,6 +290,10 @@ async function main()
                         shown = Array.from(element.querySelectorAll('img, input, select, textarea, li, td')).filter(visible);
                      const chosen = (how === 'hover' ? shown[0] : shown[shown.length - 1]) || element;
                      chosen.scrollIntoView({ block: 'center' });
+                     // The pointer meets what the browser has drawn: a press
+                     // sent before the scrolled page is drawn misses a
+                     // control that the page already shows under it.
+                     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
                      const r = chosen.getBoundingClientRect();
                      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
                   }, [act.id, act.how]);
