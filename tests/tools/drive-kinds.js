@@ -12,7 +12,7 @@
 // tab, header, list item, picture or field; else its middle) or "hover"
 // (the pointer moved over its first one) or "wait" (nothing done: it changes
 // by itself within six seconds). The page is loaded afresh before an
-// interaction that follows a click or another interaction that left it.
+// interaction when the one before sent it elsewhere.
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
@@ -243,15 +243,19 @@ async function main()
                }
             }
             const address = base + page.split('/').map(encodeURIComponent).join('/');
-            let clicked = false;
+            // The loads of the window's own page since it was last loaded
+            // here: an interaction that starts one sends the page elsewhere,
+            // also while the address still shows the page (the new page has
+            // not arrived yet on a busy machine).
+            let navigations = 0;
+            tab.on('request', (request) =>
+            {
+               if (request.isNavigationRequest() && request.frame() === tab.mainFrame())
+                  ++navigations;
+            });
             for (const act of acts)
             {
-               // The next interaction starts on the page again after one
-               // that left it, and after any click: a click on a link (a
-               // picture of a gallery) sends the page elsewhere, but on a
-               // busy machine the new page arrives only while the next
-               // interaction already looks for its object.
-               if (clicked || tab.url().split('#')[0] !== address)
+               if (navigations > 0 || tab.url().split('#')[0] !== address)
                {
                   // A navigation the click started late may still interrupt
                   // this load: the page is then loaded once more.
@@ -263,8 +267,8 @@ async function main()
                      return load();
                   });
                   await tab.waitForTimeout(200);
+                  navigations = 0;
                }
-               clicked = act.how === 'click';
                // What the object is: its markup, its fields' values, and how
                // many elements the page holds (a calendar or a dialog opens
                // at the end of the page).
@@ -280,7 +284,7 @@ async function main()
                const done = before !== null;
                if (done && act.how !== 'wait')
                {
-                  const picked = await tab.evaluate(async ([id, how]) =>
+                  const picked = await tab.evaluate(([id, how]) =>
                   {
                      const element = document.getElementById('bz_' + id) || document.getElementById(id);
                      // Links, buttons and headers first; else pictures, fields and items.
@@ -290,10 +294,6 @@ async function main()
                         shown = Array.from(element.querySelectorAll('img, input, select, textarea, li, td')).filter(visible);
                      const chosen = (how === 'hover' ? shown[0] : shown[shown.length - 1]) || element;
                      chosen.scrollIntoView({ block: 'center' });
-                     // The pointer meets what the browser has drawn: a press
-                     // sent before the scrolled page is drawn misses a
-                     // control that the page already shows under it.
-                     await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
                      const r = chosen.getBoundingClientRect();
                      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
                   }, [act.id, act.how]);
@@ -313,6 +313,10 @@ async function main()
                      changed = after !== before || tab.url().split('#')[0] !== address;
                   }
                }
+               // A click may send the page elsewhere a moment later (a
+               // script of a gallery): the next interaction waits for that.
+               if (act.how === 'click')
+                  await tab.waitForTimeout(1000);
                lines.push(['ACT', act.id, act.how, done ? (changed ? 'changed' : 'unchanged') : 'none'].map(clean).join('\t'));
             }
          }
