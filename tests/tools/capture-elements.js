@@ -18,6 +18,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 
 const { openBrowser, pictureArgs } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 async function main()
 {
@@ -75,5 +76,5 @@ async function main()
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

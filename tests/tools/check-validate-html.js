@@ -10,6 +10,7 @@ const fs = require('fs');
 const path = require('path');
 const { spawnSync } = require('child_process');
 const shared = require('./shared-checkers.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const pages = path.resolve(__dirname, '..', 'fixtures', 'html-checker');
 const script = path.join(__dirname, 'validate-html.js');
@@ -64,4 +65,4 @@ for (const warnings of [false, true])
    else
       console.log(what + ': ' + alone.length + ' messages, the same both ways');
 }
-process.exit(failed ? 1 : 0);
+exitWhenWritten(failed ? 1 : 0);

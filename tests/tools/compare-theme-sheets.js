@@ -13,6 +13,7 @@
 
 const fs = require('fs');
 const csstree = require('css-tree');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function flatten(file)
 {
@@ -127,4 +128,4 @@ if (mode === 'exact')
    }
 }
 process.stdout.write(JSON.stringify({ selectors: stock.size, differences }, null, 1) + '\n');
-process.exit(differences.length ? 1 : 0);
+exitWhenWritten(differences.length ? 1 : 0);

@@ -11,8 +11,8 @@
 // "click" (a click on the object's (or its wrapper "bz_ID"'s) last visible control: a link, button,
 // tab, header, list item, picture or field; else its middle) or "hover"
 // (the pointer moved over its first one) or "wait" (nothing done: it changes
-// by itself within six seconds). The page is loaded again before
-// an interaction when the one before left it.
+// by itself within six seconds). The page is loaded afresh before an
+// interaction when the one before sent it elsewhere.
 // Output, one line each, fields separated by tabs:
 //   PAGE <page> <window width>
 //   PAGEWIDTH <width of the document> (its scroll width)
@@ -34,6 +34,7 @@
 
 const crypto = require('crypto');
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -242,13 +243,31 @@ async function main()
                }
             }
             const address = base + page.split('/').map(encodeURIComponent).join('/');
+            // The loads of the window's own page since it was last loaded
+            // here: an interaction that starts one sends the page elsewhere,
+            // also while the address still shows the page (the new page has
+            // not arrived yet on a busy machine).
+            let navigations = 0;
+            tab.on('request', (request) =>
+            {
+               if (request.isNavigationRequest() && request.frame() === tab.mainFrame())
+                  ++navigations;
+            });
             for (const act of acts)
             {
-               // An interaction that left the page: the next one starts on it again.
-               if (tab.url().split('#')[0] !== address)
+               if (navigations > 0 || tab.url().split('#')[0] !== address)
                {
-                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  // A navigation the click started late may still interrupt
+                  // this load: the page is then loaded once more.
+                  const load = () => tab.goto(address, { waitUntil: 'load', timeout: 120000 });
+                  await load().catch((error) =>
+                  {
+                     if (!/interrupted by another navigation|ERR_ABORTED/.test(error.message))
+                        throw error;
+                     return load();
+                  });
                   await tab.waitForTimeout(200);
+                  navigations = 0;
                }
                // What the object is: its markup, its fields' values, and how
                // many elements the page holds (a calendar or a dialog opens
@@ -261,15 +280,7 @@ async function main()
                   return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
                      .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
                }, act.id);
-               let before = await state();
-               if (before === null)
-               {
-                  // A page cut short on a loaded machine lacks the object:
-                  // it is loaded once more.
-                  await tab.goto(address, { waitUntil: 'load', timeout: 120000 });
-                  await tab.waitForTimeout(500);
-                  before = await state();
-               }
+               const before = await state();
                const done = before !== null;
                if (done && act.how !== 'wait')
                {
@@ -302,6 +313,10 @@ async function main()
                      changed = after !== before || tab.url().split('#')[0] !== address;
                   }
                }
+               // A click may send the page elsewhere a moment later (a
+               // script of a gallery): the next interaction waits for that.
+               if (act.how === 'click')
+                  await tab.waitForTimeout(1000);
                lines.push(['ACT', act.id, act.how, done ? (changed ? 'changed' : 'unchanged') : 'none'].map(clean).join('\t'));
             }
          }
@@ -320,11 +335,11 @@ async function main()
    {
       await browser.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

@@ -19,6 +19,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser, standardArgs } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -224,7 +225,7 @@ async function main()
       await browser.close();
       server.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

@@ -30,6 +30,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -175,7 +176,7 @@ async function main()
    await browser.close();
    server.close();
    process.stdout.write(lines.join('\n') + (lines.length ? '\n' : ''));
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

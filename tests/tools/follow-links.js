@@ -19,6 +19,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -117,11 +118,11 @@ async function main()
       await browser.close();
       server.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

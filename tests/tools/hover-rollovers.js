@@ -33,6 +33,7 @@ const zlib = require('zlib');
 
 const { openBrowser } = require('./browser.js');
 const heldClock = require('./held-clock.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -233,11 +234,11 @@ async function main()
       server.close();
    }
    process.stdout.write(lines.join('\n') + '\n');
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

@@ -15,6 +15,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -75,8 +76,8 @@ async function main()
    }
 }
 
-main().then(() => process.exit(0), (error) =>
+main().then(() => exitWhenWritten(0), (error) =>
 {
    process.stderr.write(String(error && error.stack || error) + '\n');
-   process.exit(1);
+   exitWhenWritten(1);
 });

@@ -15,6 +15,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -74,5 +75,5 @@ async function main()
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

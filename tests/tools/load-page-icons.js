@@ -13,6 +13,7 @@
 'use strict';
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -64,7 +65,7 @@ async function main()
    {
       await browser.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

@@ -14,6 +14,7 @@ const path = require('path');
 const { pathToFileURL } = require('url');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 async function main()
 {
@@ -107,4 +108,4 @@ async function main()
    }
 }
 
-main().catch((error) => { console.error(error); process.exit(1); });
+main().catch((error) => { console.error(error); exitWhenWritten(1); });

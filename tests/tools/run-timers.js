@@ -18,6 +18,7 @@ const path = require('path');
 
 const { openBrowser } = require('./browser.js');
 const heldClock = require('./held-clock.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -112,7 +113,7 @@ async function main()
       await browser.close();
       server.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

@@ -14,6 +14,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.php': 'text/html; charset=utf-8', '.css': 'text/css',
@@ -83,11 +84,11 @@ async function main()
       await browser.close();
       server.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main().catch((error) =>
 {
    console.error(String(error && error.stack || error));
-   process.exit(1);
+   exitWhenWritten(1);
 });

@@ -21,6 +21,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -141,7 +142,7 @@ async function main()
    await browser.close();
    site.close();
    payments.close();
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

@@ -30,6 +30,7 @@ const path = require('path');
 const { spawn } = require('child_process');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 function clean(text)
 {
@@ -204,7 +205,7 @@ async function main()
             lines.push('PHPERROR\t' + clean(line));
    fs.rmSync(work, { recursive: true, force: true });
    process.stdout.write(lines.map((line) => line + '\n').join(''));
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

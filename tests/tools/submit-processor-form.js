@@ -27,6 +27,7 @@
 'use strict';
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const captchaStub = `
 (function () {
@@ -137,7 +138,7 @@ async function main()
    {
       await browser.close();
    }
-   process.exit(ok ? 0 : 1);
+   exitWhenWritten(ok ? 0 : 1);
 }
 
 main();

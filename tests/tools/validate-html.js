@@ -15,6 +15,7 @@ const path = require('path');
 const http = require('http');
 const { spawnSync } = require('child_process');
 const shared = require('./shared-checkers.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const repository = path.resolve(__dirname, '..', '..');
 const jar = path.join(repository, 'node_modules', 'vnu-jar', 'build', 'dist', 'vnu.jar');
@@ -151,7 +152,7 @@ async function main()
    if (!report)
       process.exit(1);
    print(report);
-   process.exit(0);
+   exitWhenWritten(0);
 }
 
 function print(report)

@@ -21,6 +21,7 @@ const http = require('http');
 const path = require('path');
 
 const { openBrowser } = require('./browser.js');
+const { exitWhenWritten } = require('./exit-when-written.js');
 
 const types = {
    '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'application/javascript',
@@ -154,7 +155,7 @@ async function main()
    }
    await browser.close();
    server.close();
-   process.exit(failed ? 1 : 0);
+   exitWhenWritten(failed ? 1 : 0);
 }
 
 main();

@@ -116,24 +116,7 @@ TEST_F(KindMatrix, EveryKindStandsOnItsBoxAtBothWidthsWithoutErrors)
         for (const SPlaced& one : m_ownPlaced)
             args.push_back(m_project->FindPageID(one.pageId)->m_strName + ".php");
     }
-    std::vector<SPageSeen> seen = Drive(server, args);
-    // A page cut short on a loaded machine lacks objects at its end: it is
-    // loaded once more before its boxes are judged.
-    const auto cutShort = [this](const std::vector<SPageSeen>& pages) {
-        for (int width : {1280, kNarrow})
-        {
-            const SPageSeen* page = FindSeen(pages, "index.php", width);
-            for (const SPlaced& one : m_placed)
-                if (page && Takes(*one.kind, EKindPath::Box) && !page->BoxOf(one.name))
-                    return true;
-        }
-        return false;
-    };
-    for (int again = 0; again < 3 && cutShort(seen); ++again)
-    {
-        wxMilliSleep(3000);
-        seen = Drive(server, args);
-    }
+    const std::vector<SPageSeen> seen = Drive(server, args);
     for (int width : {1280, kNarrow})
     {
         const SPageSeen* page = FindSeen(seen, "index.php", width);
@@ -366,21 +349,7 @@ TEST_F(KindMatrix, TwoOfEveryKindBesideEveryOtherKeepTheirOwnNamesAndLooks)
     ASSERT_FALSE(HasFatalFailure());
     phpserver::CPhpServer server(published.Path(), published.File("mail.txt"), published.File("php.log"));
     ASSERT_TRUE(server.IsOk());
-    std::vector<SPageSeen> seen = Drive(server, {request});
-    // A page cut short on a loaded machine lacks objects at its end: it is
-    // loaded once more before its boxes are judged.
-    for (int again = 0; again < 3; ++again)
-    {
-        const SPageSeen* first = FindSeen(seen, "pair.php", 1280);
-        bool cut = false;
-        for (const STwo& two : twos)
-            if (first && Takes(*two.kind, EKindPath::Box) && (!first->BoxOf(two.a->m_strID) || !first->BoxOf(two.b->m_strID)))
-                cut = true;
-        if (!cut)
-            break;
-        wxMilliSleep(3000);
-        seen = Drive(server, {request});
-    }
+    const std::vector<SPageSeen> seen = Drive(server, {request});
     const SPageSeen* page = FindSeen(seen, "pair.php", 1280);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->errors.empty()) << "the page of two of every kind:" << Joined(page->errors);
