@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 namespace phpserver
 {
@@ -58,46 +59,76 @@ inline std::string ShellQuoted(const wxString& text)
     return quoted + "'";
 }
 
+// Starts php with these arguments in the folder, in a process group of its
+// own, its output appended to the log file; the process id, or -1.
+inline pid_t StartInGroup(const std::string& folder, const std::string& log, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>("php"));
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        setpgid(0, 0);
+        if (chdir(folder.c_str()) != 0)
+            _exit(127);
+        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0)
+        {
+            dup2(out, 1);
+            dup2(out, 2);
+        }
+        execvp("php", argv.data());
+        _exit(127);
+    }
+    if (pid > 0)
+        setpgid(pid, pid);
+    return pid > 0 ? pid : -1;
+}
+
+// Waits, 20 ms at a time, until the port accepts connections; false when
+// the tries ran out or the process ended first (then pid becomes -1, so
+// that its number, free again, is never signalled).
+inline bool AwaitAccepting(pid_t& pid, int port, int tries)
+{
+    for (int i = 0; i < tries && pid > 0; ++i)
+    {
+        if (Accepts(port))
+            return true;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            pid = -1;
+        else
+            usleep(20000);
+    }
+    return pid > 0 && Accepts(port);
+}
+
+// Ends the process and whatever of its group is left.
+inline void EndGroup(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    killpg(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    killpg(pid, SIGKILL);
+}
+
 class CPhpServer
 {
 public:
     CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log) : m_nPort(FreePort())
     {
-        const std::string sendmail = "sendmail_path=cat >> " + ShellQuoted(outbox);
-        const std::string address = wxString::Format("127.0.0.1:%d", m_nPort).utf8_string();
         const std::string root = folder.utf8_string();
-        const std::string logFile = log.utf8_string();
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            setpgid(0, 0);
-            if (chdir(root.c_str()) != 0)
-                _exit(127);
-            const int out = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (out >= 0)
-            {
-                dup2(out, 1);
-                dup2(out, 2);
-            }
-            execlp("php", "php", "-n", "-d", sendmail.c_str(), "-S", address.c_str(), "-t", root.c_str(),
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        if (m_pid > 0)
-            setpgid(m_pid, m_pid);
-        for (int i = 0; i < 250 && m_pid > 0 && !Accepts(m_nPort); ++i)
-            usleep(20000);
+        m_pid = StartInGroup(root, log.utf8_string(),
+                             {"-n", "-d", "sendmail_path=cat >> " + ShellQuoted(outbox), "-S",
+                              wxString::Format("127.0.0.1:%d", m_nPort).utf8_string(), "-t", root});
+        AwaitAccepting(m_pid, m_nPort, 250);
     }
-    ~CPhpServer()
-    {
-        if (m_pid > 0)
-        {
-            kill(-m_pid, SIGTERM);
-            int status = 0;
-            waitpid(m_pid, &status, 0);
-            kill(-m_pid, SIGKILL);
-        }
-    }
+    ~CPhpServer() { EndGroup(m_pid); }
     CPhpServer(const CPhpServer&) = delete;
     CPhpServer& operator=(const CPhpServer&) = delete;
     bool IsOk() const { return m_pid > 0 && Accepts(m_nPort); }
