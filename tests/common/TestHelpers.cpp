@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -198,5 +199,23 @@ std::string PixelHex(const wxImage& image, int x, int y)
     std::snprintf(text, sizeof text, "#%02X%02X%02X", image.GetRed(x, y), image.GetGreen(x, y),
                   image.GetBlue(x, y));
     return text;
+}
+} // namespace testutil
+
+namespace testutil
+{
+CFailingOpener::CFailingOpener()
+{
+    const std::string script = "#!/bin/sh\nexit 3\n";
+    const wxString opener = m_tools.File("xdg-open");
+    m_bOk = WriteFileBytes(opener, std::vector<unsigned char>(script.begin(), script.end())) &&
+            chmod(opener.fn_str(), 0755) == 0;
+    wxGetEnv("PATH", &m_path);
+    wxSetEnv("PATH", m_tools.Path() + ":" + m_path);
+}
+
+CFailingOpener::~CFailingOpener()
+{
+    wxSetEnv("PATH", m_path);
 }
 } // namespace testutil

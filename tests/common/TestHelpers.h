@@ -49,6 +49,26 @@ private:
     wxString m_path;
 };
 
+// While it lives, the desktop's opener found first on the PATH is one that
+// finds no application (it ends with a failure status, as xdg-open does
+// without a browser); the PATH is put back after.
+class CFailingOpener
+{
+public:
+    CFailingOpener();
+    ~CFailingOpener();
+    CFailingOpener(const CFailingOpener&) = delete;
+    CFailingOpener& operator=(const CFailingOpener&) = delete;
+    bool IsOk() const { return m_bOk; }
+    // The folder that holds the opener, for other stand-ins of the test.
+    wxString File(const wxString& name) const { return m_tools.File(name); }
+
+private:
+    CTempDir m_tools;
+    wxString m_path;
+    bool m_bOk = false;
+};
+
 // Runs body on a thread that cannot bypass file permissions, so a read-only
 // folder refuses writes even when the tests run as root.
 void RunWithFilePermissionsEnforced(const std::function<void()>& body);

@@ -270,10 +270,12 @@ TEST(EscapingReference, GeneratedTexts)
             const wxUniChar::value_type code = attribute[i].GetValue();
             EXPECT_TRUE(code < 0x7F && code != '"' && code != '<' && code != '>') << text;
             if (code == '&')
+            {
                 EXPECT_TRUE(attribute.compare(i, 6, wxS("&quot;")) == 0 || attribute.compare(i, 5, wxS("&amp;")) == 0 ||
                             attribute.compare(i, 4, wxS("&lt;")) == 0 || attribute.compare(i, 4, wxS("&gt;")) == 0 ||
                             attribute.compare(i, 2, wxS("&#")) == 0)
                     << text;
+            }
         }
 
         // A script string: ASCII, no line end, every quote escaped, nothing

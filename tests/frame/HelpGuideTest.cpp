@@ -252,19 +252,8 @@ TEST_F(HelpGuide, EveryToolboxGroupHasItsSectionAndPicture)
 // failure status, as xdg-open does), F1 says so in the window.
 TEST_F(HelpGuide, F1WhereNoBrowserOpensTheGuideSaysSo)
 {
-    testutil::CTempDir tools;
-    const wxString opener = tools.File("xdg-open");
-    const std::string script = "#!/bin/sh\nexit 3\n";
-    ASSERT_TRUE(testutil::WriteFileBytes(opener, std::vector<unsigned char>(script.begin(), script.end())));
-    ASSERT_EQ(0, chmod(opener.fn_str(), 0755));
-    wxString path;
-    wxGetEnv("PATH", &path);
-    struct CPathBack
-    {
-        wxString path;
-        ~CPathBack() { wxSetEnv("PATH", path); }
-    } pathBack{path};
-    wxSetEnv("PATH", tools.Path() + ":" + path);
+    const testutil::CFailingOpener opener;
+    ASSERT_TRUE(opener.IsOk());
     wxString shown;
     m_answer = [&shown](wxDialog& dialog) {
         if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))

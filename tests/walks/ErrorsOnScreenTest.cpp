@@ -819,21 +819,8 @@ TEST_F(ErrorsOnScreen, ALaunchThatFailsIsToldOnScreen)
 {
     CCloseProjects closeProjects{m_manager};
     // The desktop's opener of this test: it finds no application.
-    testutil::CTempDir tools;
-    const wxString opener = tools.File("xdg-open");
-    {
-        const std::string script = "#!/bin/sh\nexit 3\n";
-        ASSERT_TRUE(testutil::WriteFileBytes(opener, std::vector<unsigned char>(script.begin(), script.end())));
-        ASSERT_EQ(0, chmod(opener.fn_str(), 0755));
-    }
-    wxString path;
-    wxGetEnv("PATH", &path);
-    struct CPathBack
-    {
-        wxString path;
-        ~CPathBack() { wxSetEnv("PATH", path); }
-    } pathBack{path};
-    wxSetEnv("PATH", tools.Path() + ":" + path);
+    const testutil::CFailingOpener tools;
+    ASSERT_TRUE(tools.IsOk());
     {
         auto store = ReadConfig();
         store->Config().Write("/Preview/Count", 1L);
