@@ -413,9 +413,7 @@ bool CWebPhotoGallery::FinishInsertion(CKindInsertion& insertion)
 {
     // The pictures are chosen once the drag has ended; without any the
     // gallery asks for them on the canvas.
-    if (insertion.endDrag)
-        insertion.endDrag();
-    for (const wxString& path : CInsertedPictures::ChooseSeveral())
+    for (const wxString& path : CInsertedPictures::ChooseSeveral(insertion))
         AddImage(path);
     Initialize(m_pPageItem ? m_pPageItem->m_Page.m_strFontFamily : wxString(wxS("Arial")),
                m_pPageItem ? m_pPageItem->m_Page.m_nFontSize : 10);

@@ -273,9 +273,7 @@ bool CWebImage::FinishInsertion(CKindInsertion& insertion)
 {
     // The picture is chosen once the drag has ended; without one nothing
     // is inserted.
-    if (insertion.endDrag)
-        insertion.endDrag();
-    const wxString path = CInsertedPictures::ChooseOne();
+    const wxString path = CInsertedPictures::ChooseOne(insertion);
     if (path.empty())
         return false;
     Initialize(path);

@@ -145,9 +145,7 @@ bool CWebRollOver::FinishInsertion(CKindInsertion& insertion)
 {
     // The picture is chosen once the drag has ended; without one nothing
     // is inserted.
-    if (insertion.endDrag)
-        insertion.endDrag();
-    const wxString path = CInsertedPictures::ChooseOne();
+    const wxString path = CInsertedPictures::ChooseOne(insertion);
     if (path.empty())
         return false;
     Initialize(path);

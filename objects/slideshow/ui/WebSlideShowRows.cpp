@@ -327,10 +327,8 @@ bool CWebSlideShow::FinishInsertion(CKindInsertion& insertion)
 {
     // The pictures are chosen once the drag has ended; the first one gives
     // the slide show its size. Without any it asks for them on the canvas.
-    if (insertion.endDrag)
-        insertion.endDrag();
     m_pView = insertion.view;
-    for (const wxString& path : CInsertedPictures::ChooseSeveral())
+    for (const wxString& path : CInsertedPictures::ChooseSeveral(insertion))
         Initialize(path);
     if (m_pDoc)
         m_pDoc->m_bGeometryChanged = true;
