@@ -16,6 +16,8 @@
 #include "objects/form/WebButton.h"
 #include "objects/layer/WebLayer.h"
 
+#include "common/UserThemes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -66,23 +68,7 @@ wxString PageName(const SKindCase& c)
 }
 
 // The themes the jQuery UI kinds link, in a data folder of the test's own.
-struct CThemes
-{
-    CThemes() : saved(CBriselApp::GetUserDataFolder()), copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CThemes()
-    {
-        CBriselApp::SetUserDataFolder(saved);
-        GetAppSettings().m_bCopyThemes = copy;
-    }
-    testutil::CTempDir dir;
-    wxString saved;
-    bool copy;
-};
+using CThemes = testutil::CUserThemes;
 
 ::testing::AssertionResult Covers(const CPageReport& report, const wxString& id, const wxRect& rect)
 {

@@ -15,36 +15,15 @@
 #include "objects/jqueryui/WebjQueryAutoComplete.h"
 #include "objects/script/WebHtml.h"
 
+#include "common/UserThemes.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
 
 namespace
 {
-// The shipped jQuery UI themes copied into a user folder of the test's own,
-// as the program does on its first start; the object box's page links one.
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
+using testutil::CUserThemes;
 
 struct SSearchSite
 {

@@ -18,6 +18,8 @@
 #include "tests/frame/InspectorTestSite.h"
 #include "tests/objects/ObjectTestPage.h"
 
+#include "common/UserThemes.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
@@ -233,23 +235,7 @@ class AccordionSite : public testing::TestWithParam<SAccordionRun>
 
 TEST_P(AccordionSite, PublishedAccordionOpensPanelsOnEveryJQuery)
 {
-    struct CThemes
-    {
-        CThemes() : saved(CBriselApp::GetUserDataFolder()), copy(GetAppSettings().m_bCopyThemes)
-        {
-            CBriselApp::SetUserDataFolder(dir.Path());
-            GetAppSettings().m_bCopyThemes = true;
-            CBriselApp::CopyThemes();
-        }
-        ~CThemes()
-        {
-            CBriselApp::SetUserDataFolder(saved);
-            GetAppSettings().m_bCopyThemes = copy;
-        }
-        testutil::CTempDir dir;
-        wxString saved;
-        bool copy;
-    } themes;
+    testutil::CUserThemes themes;
     const wxString artifacts = wxFileName::GetCwd() + "/artifacts/containers";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     const SAccordionRun& run = GetParam();

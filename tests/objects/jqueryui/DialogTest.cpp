@@ -19,6 +19,8 @@
 #include "tests/frame/InspectorTestSite.h"
 #include "tests/objects/ObjectTestPage.h"
 
+#include "common/UserThemes.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
@@ -198,24 +200,7 @@ TEST_F(DialogRowsTest, PositionEffectsAndModalAreEdited)
 
 namespace
 {
-// The shipped themes copied into a user folder of the test's own.
-struct CThemes
-{
-    CThemes() : saved(CBriselApp::GetUserDataFolder()), copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CThemes()
-    {
-        CBriselApp::SetUserDataFolder(saved);
-        GetAppSettings().m_bCopyThemes = copy;
-    }
-    testutil::CTempDir dir;
-    wxString saved;
-    bool copy;
-};
+using CThemes = testutil::CUserThemes;
 
 // A page of its own with a dialog of the given alignments.
 struct CDialogSite

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/TestHelpers.h"
+#include "common/UserThemes.h"
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -72,28 +73,7 @@ struct CShippedThemes
 
 // Themes copied into a private user data folder as the program copies them
 // at start-up, for the duration of a test.
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
+using CUserThemes = testutil::CUserThemes;
 
 // The lines of a browser run's report that begin with kind and a tab,
 // without them.

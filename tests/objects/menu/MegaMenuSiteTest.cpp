@@ -6,6 +6,7 @@
 // it, and closes when either leaves.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "common/UserThemes.h"
 #include "TestPaths.h"
 
 #include "app/AppSettings.h"
@@ -22,30 +23,7 @@
 
 namespace
 {
-// The user's data folder with the shipped themes, put back afterwards.
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-    wxString Folder() const { return m_dir.File("themeroller"); }
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
+using testutil::CUserThemes;
 
 wxString ReadText(const wxString& path)
 {
