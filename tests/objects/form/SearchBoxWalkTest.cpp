@@ -10,6 +10,7 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "core/FileHelpers.h"
 #include "frame/PropertyInspector.h"
 #include "html/PublishHandOff.h"
 #include "model/EventEx.h"
