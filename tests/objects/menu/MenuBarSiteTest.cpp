@@ -7,6 +7,7 @@
 // sub item loads its page, the context menu opens at the pointer.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "common/UserThemes.h"
 #include "TestPaths.h"
 
 #include "app/AppSettings.h"
@@ -24,28 +25,7 @@
 
 namespace
 {
-class CUserThemes
-{
-public:
-    CUserThemes() : m_saved(CBriselApp::GetUserDataFolder()), m_copy(GetAppSettings().m_bCopyThemes)
-    {
-        CBriselApp::SetUserDataFolder(m_dir.Path());
-        GetAppSettings().m_bCopyThemes = true;
-        CBriselApp::CopyThemes();
-    }
-    ~CUserThemes()
-    {
-        CBriselApp::SetUserDataFolder(m_saved);
-        GetAppSettings().m_bCopyThemes = m_copy;
-    }
-    CUserThemes(const CUserThemes&) = delete;
-    CUserThemes& operator=(const CUserThemes&) = delete;
-
-private:
-    testutil::CTempDir m_dir;
-    wxString m_saved;
-    bool m_copy;
-};
+using testutil::CUserThemes;
 
 wxString ReadText(const wxString& path)
 {
