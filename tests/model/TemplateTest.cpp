@@ -158,6 +158,17 @@ bool Exists(const wxString& path)
 {
     return wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW);
 }
+// A file's record as a template holds it after the project: its name, its
+// size and its bytes; a missing file is an empty name and a size of 0.
+void WriteFileRecord(wxSerialize& ar, const char* name, const std::string& bytes)
+{
+    ar << wxString(name) << static_cast<int>(bytes.size());
+    if (!*name)
+        return;
+    wxMemoryBuffer block;
+    block.AppendData(bytes.data(), bytes.size());
+    ar.Write(block);
+}
 } // namespace
 
 TEST(Templates, NewProjectFromATemplateHoldsTheSameSiteAndFiles)
@@ -273,13 +284,8 @@ TEST(Templates, ATemplateIsTheProjectFollowedByOneRecordPerFileInTreeOrder)
         wxSerialize ar(expected, 1, wxEmptyString);
         ar.SetUserData(&doc);
         ASSERT_TRUE(doc.Serialize(ar));
-        auto file = [&ar](const char* name, const std::string& bytes) {
-            ar << wxString(name) << static_cast<int>(bytes.size());
-            wxMemoryBuffer block;
-            block.AppendData(bytes.data(), bytes.size());
-            ar.Write(block);
-        };
-        auto none = [&ar]() { ar << wxString() << 0; };
+        auto file = [&ar](const char* name, const std::string& bytes) { WriteFileRecord(ar, name, bytes); };
+        auto none = [&ar]() { WriteFileRecord(ar, "", ""); };
         file("bg.png", "background");
         file("a.dat", "first");
         none();
@@ -363,13 +369,8 @@ TEST(Templates, FavoritesIconsTravelAfterTheFilesAndTemplatesWithoutThemStillOpe
             wxSerialize ar(out, 1, wxEmptyString);
             ar.SetUserData(&doc);
             EXPECT_TRUE(doc.Serialize(ar));
-            auto file = [&ar](const char* name, const std::string& bytes) {
-                ar << wxString(name) << static_cast<int>(bytes.size());
-                wxMemoryBuffer block;
-                block.AppendData(bytes.data(), bytes.size());
-                ar.Write(block);
-            };
-            auto none = [&ar]() { ar << wxString() << 0; };
+            auto file = [&ar](const char* name, const std::string& bytes) { WriteFileRecord(ar, name, bytes); };
+            auto none = [&ar]() { WriteFileRecord(ar, "", ""); };
             file("bg.png", "background");
             file("a.dat", "first");
             none();
