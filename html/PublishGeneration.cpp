@@ -109,6 +109,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     settings.Commit(0);
     // Generated pictures are numbered afresh for every publish run.
     m_nImageCounter = 0;
+    m_mapPageImageCounters.clear();
     m_arrGenerationErrors.Clear();
     m_arrMissingFiles.Clear();
 

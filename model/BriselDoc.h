@@ -24,6 +24,7 @@
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -170,6 +171,10 @@ public:
     // published with it also has; empty when there is none.
     wxString DescribeSharedObjectIDs(CBriselPageItem* item);
     // The next free generated image name with the extension (without dot).
+    // A page's pictures are numbered on their own behind the page's ID
+    // ("img12_3.png"; the page of ID 0 and objects of no page "img0001.png"
+    // and on), so a page's names never depend on which other pages a run
+    // generated.
     wxString GetImageName(CBriselPageItem* item, const wchar_t* extension);
     bool IsImageNameInUse(wxString& name, CBriselPageItem* item);
     // Equal ignoring letter case and extension.
@@ -393,7 +398,8 @@ public:
     // version for projects made or saved now.
     int m_nFileVersion = CurrentFileVersion;
     int m_nLoadedFileVersion = CurrentFileVersion;
-    int m_nImageCounter = 0;      // numbers generated image files
+    int m_nImageCounter = 0;      // numbers generated image files of no page
+    std::map<int, int> m_mapPageImageCounters; // the same per page ID
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
