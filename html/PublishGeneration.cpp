@@ -15,6 +15,8 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/SiteChange.h"
+#include "publish/PageInputDigest.h"
+#include "publish/PublishRecord.h"
 
 #include <wx/busyinfo.h>
 #include <wx/config.h>
@@ -114,10 +116,50 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     m_arrMissingFiles.Clear();
 
     const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
-    // "Modified files only" generates every file: publishing then sends only
-    // those whose bytes differ from what the location last received, which
-    // also catches pages changed through their master page.
+    // "Modified files only" generates every page whose inputs changed since
+    // its last publish at the location (the others keep the files they have
+    // there); publishing then sends only the files whose bytes differ from
+    // what the location last received.
     const int generation = mode == 2 ? 0 : mode;
+
+    std::vector<CBriselPageItem*> items;
+    if (scope == 0)
+        GetAllPages(items);
+    else
+    {
+        std::vector<CBriselPageItem*> stack{page};
+        while (!stack.empty())
+        {
+            CBriselPageItem* next = stack.back();
+            stack.pop_back();
+            items.push_back(next);
+            if (scope == 2)
+                stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
+        }
+    }
+
+    const wxString recordFile = handOff.PageRecordFile(choice);
+    CPublishRecord pageRecord;
+    if (!recordFile.empty())
+        pageRecord.Load(recordFile);
+    // The set is the run's only: every other generation writes every page.
+    struct SUnchanged
+    {
+        std::set<const CBriselPageItem*>& pages;
+        ~SUnchanged() { pages.clear(); }
+    } unchanged{m_setUnchangedPages};
+    m_setUnchangedPages.clear();
+    if (mode == 2 && !recordFile.empty())
+    {
+        CPageInputDigest inputs(*this);
+        for (CBriselPageItem* item : items)
+        {
+            const std::string digest = inputs.Of(item);
+            if (!digest.empty() && pageRecord.IsUnchanged(CPageInputDigest::KeyOf(item), 0, digest))
+                m_setUnchangedPages.insert(item);
+        }
+    }
+
     // Each picture the pages show is copied once.
     CCopiedFiles copies;
     {
@@ -138,29 +180,14 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     // Animations the library lacks are left out of the pages' CSS: the user
     // learns which ones, and publishing goes on.
     {
-        std::vector<CBriselPageItem*> published;
-        if (scope == 0)
-            GetAllPages(published);
-        else
-        {
-            std::vector<CBriselPageItem*> stack{page};
-            while (!stack.empty())
-            {
-                CBriselPageItem* next = stack.back();
-                stack.pop_back();
-                published.push_back(next);
-                if (scope == 2)
-                    stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
-            }
-        }
         const wxString missing = CAnimationLibraryCheck::Describe(
-            CAnimationLibraryCheck::FindMissing(*this, published, CBriselApp::GetAnimations()));
+            CAnimationLibraryCheck::FindMissing(*this, items, CBriselApp::GetAnimations()));
         if (!missing.empty())
             wxLogWarning("%s", missing);
         // Two objects of one published page with one ID: the page still
         // goes out, and the user learns which IDs to change.
         wxString shared;
-        for (CBriselPageItem* item : published)
+        for (CBriselPageItem* item : items)
         {
             if (!item->IsPage() || item->m_Page.m_bDoNotPublish)
                 continue;
@@ -203,6 +230,28 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     }
     else
         ResetModfiedFlags(page, scope == 2, true, assets);
+
+    // The inputs of the pages generated now, as the location holds them; a
+    // publish of the HTML files only leaves their pictures behind, so their
+    // pages are generated again next time.
+    if (!recordFile.empty())
+    {
+        CPageInputDigest inputs(*this);
+        for (CBriselPageItem* item : items)
+        {
+            if (m_setUnchangedPages.count(item) || !item->IsPage())
+                continue;
+            const wxString key = CPageInputDigest::KeyOf(item);
+            const std::string digest = mode == 1 || item->m_Page.m_bDoNotPublish ? std::string() : inputs.Of(item);
+            if (digest.empty())
+                pageRecord.Remove(key);
+            else
+                pageRecord.Set(key, 0, digest);
+        }
+        wxString recordError;
+        if (!pageRecord.Save(recordFile, &recordError) && !recordError.empty())
+            wxLogWarning("%s", recordError);
+    }
     return true;
 }
 

@@ -37,6 +37,11 @@ public:
     // the call.
     virtual bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                const wxString& pageAddress) = 0;
+    // The file that keeps, for the chosen location, the digest of each
+    // page's inputs at the page's last publish there: publishing the files of
+    // modified objects only leaves out the pages whose inputs are unchanged.
+    // Empty (the default): every page is generated.
+    virtual wxString PageRecordFile(const CPublishChoice& /*choice*/) const { return wxString(); }
 
     // The installed hand-off, or null.
     static CPublishHandOff* Get();

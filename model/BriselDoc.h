@@ -26,6 +26,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -279,6 +280,21 @@ public:
         std::unordered_map<wxString, wxString> m_Names;
         CStoredNamesMemo* m_pOuter;
     };
+    // While one lives on this thread, every file name the document's records
+    // store is also listed in it (the files a page's output is made from).
+    class CStoredFileNames
+    {
+      public:
+        CStoredFileNames();
+        ~CStoredFileNames();
+        CStoredFileNames(const CStoredFileNames&) = delete;
+        CStoredFileNames& operator=(const CStoredFileNames&) = delete;
+        static void Note(const wxString& path);
+        std::vector<wxString> m_Names;
+
+      private:
+        CStoredFileNames* m_pOuter;
+    };
     // SerializeFileName of the document in the archive's user pointer; the
     // path as it stands when the archive has no document (records copied in
     // memory).
@@ -407,6 +423,10 @@ public:
     // which each page's generation names it in (shown by the first page).
     // Null otherwise: a page generated alone shows a busy window of its own.
     std::unique_ptr<wxBusyInfo>* m_pGenerationBusy = nullptr;
+    // While a publish of the files of modified objects generates its pages:
+    // the pages whose inputs are those of their last publish at the
+    // location, which keep the files they have there and are not generated.
+    std::set<const CBriselPageItem*> m_setUnchangedPages;
     // The files the generated pages use that were not found since the last
     // clearing: the pages are written all the same, and the preview and the
     // publish run list them.

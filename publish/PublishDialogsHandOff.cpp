@@ -7,9 +7,11 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 #include "publish/PublishDlg.h"
+#include "publish/PublishRecord.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/app.h>
+#include <wx/filefn.h>
 
 namespace
 {
@@ -50,6 +52,19 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
     choice.m_nFilesToPublish = dialog.m_Files;
     m_Location = dialog.m_Location;
     return true;
+}
+
+wxString CPublishDialogsHandOff::PageRecordFile(const CPublishChoice& /*choice*/) const
+{
+    wxString path = CPublishRecord::FileFor(m_Location);
+    if (path.EndsWith(".txt"))
+        path.RemoveLast(4);
+    path += ".pages.txt";
+    // A folder that is gone no longer holds the pages that would be left
+    // out: its record goes, and every page is generated.
+    if (m_Location.m_Type == 0 && !wxDirExists(m_Location.m_Folder) && wxFileExists(path))
+        wxRemoveFile(path);
+    return path;
 }
 
 namespace

@@ -14,6 +14,7 @@ public:
     bool ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice) override;
     bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                        const wxString& pageAddress) override;
+    wxString PageRecordFile(const CPublishChoice& choice) const override;
 
 private:
     wxWindow* Parent() const;
