@@ -7,7 +7,8 @@
 //   folder         the generation alone plus `cp -r` of its result,
 //   ftp            the generation alone plus a libcurl loop that sends the
 //                  same files over one connection,
-//   modified only  after changing one page: the generation of that page.
+//   modified only  after changing one page: the generation of that page
+//                  plus the libcurl loop sending its files.
 // The counter ratio is the publish's median time over its baseline's.
 #include "TestPaths.h"
 #include "BenchFtpServer.h"
@@ -404,7 +405,9 @@ void BM_PublishToFtp(benchmark::State& state)
             const auto start = Clock::now();
             window.doc->GeneratePage(nullptr, window.doc->m_arrPageItems[static_cast<size_t>((step - 1) % kPages)],
                                      false, 0, generated, false);
-            baseline = Seconds(start);
+            const double generate = Seconds(start);
+            const double upload = UploadLoop(server.Port(), generated);
+            baseline = upload < 0 ? -1 : generate + upload;
         }
         else
         {
