@@ -15,8 +15,6 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/SiteChange.h"
-#include "publish/PageInputDigest.h"
-#include "publish/PublishRecord.h"
 
 #include <wx/busyinfo.h>
 #include <wx/config.h>
@@ -138,10 +136,6 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
         }
     }
 
-    const wxString recordFile = handOff.PageRecordFile(choice);
-    CPublishRecord pageRecord;
-    if (!recordFile.empty())
-        pageRecord.Load(recordFile);
     // The set is the run's only: every other generation writes every page.
     struct SUnchanged
     {
@@ -149,16 +143,8 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
         ~SUnchanged() { pages.clear(); }
     } unchanged{m_setUnchangedPages};
     m_setUnchangedPages.clear();
-    if (mode == 2 && !recordFile.empty())
-    {
-        CPageInputDigest inputs(*this);
-        for (CBriselPageItem* item : items)
-        {
-            const std::string digest = inputs.Of(item);
-            if (!digest.empty() && pageRecord.IsUnchanged(CPageInputDigest::KeyOf(item), 0, digest))
-                m_setUnchangedPages.insert(item);
-        }
-    }
+    if (mode == 2)
+        handOff.FindUnchangedPages(*this, choice, items, m_setUnchangedPages);
 
     // Each picture the pages show is copied once.
     CCopiedFiles copies;
@@ -231,27 +217,7 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     else
         ResetModfiedFlags(page, scope == 2, true, assets);
 
-    // The inputs of the pages generated now, as the location holds them; a
-    // publish of the HTML files only leaves their pictures behind, so their
-    // pages are generated again next time.
-    if (!recordFile.empty())
-    {
-        CPageInputDigest inputs(*this);
-        for (CBriselPageItem* item : items)
-        {
-            if (m_setUnchangedPages.count(item) || !item->IsPage())
-                continue;
-            const wxString key = CPageInputDigest::KeyOf(item);
-            const std::string digest = mode == 1 || item->m_Page.m_bDoNotPublish ? std::string() : inputs.Of(item);
-            if (digest.empty())
-                pageRecord.Remove(key);
-            else
-                pageRecord.Set(key, 0, digest);
-        }
-        wxString recordError;
-        if (!pageRecord.Save(recordFile, &recordError) && !recordError.empty())
-            wxLogWarning("%s", recordError);
-    }
+    handOff.KeepPublishedPages(*this, choice, items, m_setUnchangedPages, mode);
     return true;
 }
 

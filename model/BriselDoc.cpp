@@ -1201,7 +1201,6 @@ __attribute__((noinline)) void StoreFileName(const CBriselDoc& doc, wxSerialize&
 }
 
 thread_local CBriselDoc::CStoredNamesMemo* t_pStoredNames = nullptr;
-thread_local CBriselDoc::CStoredFileNames* t_pStoredFileNames = nullptr;
 
 // A stored name read into stored that is not a plain name below the plain
 // folder of the project made the path SerializeFileName reads.
@@ -1260,22 +1259,6 @@ __attribute__((noinline)) void ResolveStoredName(const CBriselDoc& doc, wxString
 }
 } // namespace
 
-CBriselDoc::CStoredFileNames::CStoredFileNames() : m_pOuter(t_pStoredFileNames)
-{
-    t_pStoredFileNames = this;
-}
-
-CBriselDoc::CStoredFileNames::~CStoredFileNames()
-{
-    t_pStoredFileNames = m_pOuter;
-}
-
-void CBriselDoc::CStoredFileNames::Note(const wxString& path)
-{
-    if (t_pStoredFileNames && !path.empty())
-        t_pStoredFileNames->m_Names.push_back(path);
-}
-
 CBriselDoc::CStoredNamesMemo::CStoredNamesMemo(const CBriselDoc* doc) : m_pDoc(doc), m_pOuter(t_pStoredNames)
 {
     if (doc)
@@ -1323,7 +1306,6 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     // store an empty name or an address.
     if (ar.IsStoring())
     {
-        CStoredFileNames::Note(path);
         StoreFileName(*this, ar, path);
         return;
     }

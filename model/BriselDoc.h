@@ -280,21 +280,6 @@ public:
         std::unordered_map<wxString, wxString> m_Names;
         CStoredNamesMemo* m_pOuter;
     };
-    // While one lives on this thread, every file name the document's records
-    // store is also listed in it (the files a page's output is made from).
-    class CStoredFileNames
-    {
-      public:
-        CStoredFileNames();
-        ~CStoredFileNames();
-        CStoredFileNames(const CStoredFileNames&) = delete;
-        CStoredFileNames& operator=(const CStoredFileNames&) = delete;
-        static void Note(const wxString& path);
-        std::vector<wxString> m_Names;
-
-      private:
-        CStoredFileNames* m_pOuter;
-    };
     // SerializeFileName of the document in the archive's user pointer; the
     // path as it stands when the archive has no document (records copied in
     // memory).

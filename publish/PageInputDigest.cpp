@@ -12,12 +12,19 @@
 #include "objects/BriselObject.h"
 #include "publish/Sha256.h"
 
+#include "core/FileHelpers.h"
+#include "core/LinkHelpers.h"
+
+#include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 #include <sys/stat.h>
 
 #include <functional>
+#include <random>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -62,15 +69,31 @@ void StoreOutline(CBriselDoc& doc, const std::vector<CBriselPageItem*>& items, i
     }
 }
 
+// This run of the program: page revisions count from one in every run, so a
+// digest taken in another run never matches one taken in this.
+const wxString& SessionKey()
+{
+    static const wxString key = [] {
+        std::random_device device;
+        return wxString::Format("%08x%08x%08x%08x", device(), device(), device(), device());
+    }();
+    return key;
+}
+
 // Kinds whose output depends on the objects of other pages.
 bool LooksAtOtherPages(const CBriselObject* object)
 {
-    static const char* const kinds[] = {"CWebNewsViewer", "CWebPhotoGallery", "CWebPhotoAlbum",
-                                        "CWebSlideShow",  "CWebRssFeed",      "CWebBlog"};
-    for (const char* kind : kinds)
+    static const std::vector<const wxClassInfo*> kinds = [] {
+        std::vector<const wxClassInfo*> found;
+        for (const char* kind : {"CWebNewsViewer", "CWebPhotoGallery", "CWebPhotoAlbum", "CWebSlideShow",
+                                 "CWebRssFeed", "CWebBlog"})
+            if (const wxClassInfo* info = wxClassInfo::FindClass(kind))
+                found.push_back(info);
+        return found;
+    }();
+    for (const wxClassInfo* info : kinds)
     {
-        const wxClassInfo* info = wxClassInfo::FindClass(kind);
-        if (info && object->IsKindOf(info))
+        if (object->IsKindOf(info))
             return true;
     }
     return false;
@@ -82,7 +105,7 @@ CPageInputDigest::CPageInputDigest(CBriselDoc& doc) : m_doc(doc)
     m_bEveryPage = doc.m_bExternalGlobalStyleSheet;
     const CAppSettings& settings = GetAppSettings();
     m_site = Stored(doc, [&](wxSerialize& ar) {
-        ar << wxString("page inputs 1") << wxString(kBriselVersion) << doc.GetTitle();
+        ar << wxString("page inputs 2") << SessionKey() << wxString(kBriselVersion) << doc.GetTitle();
         doc.SerializeSiteSettings(ar);
         doc.m_arrStyles.SerializeRecords(ar, 1);
         doc.m_arrHyperLinkStyles.SerializeRecords(ar, 1);
@@ -101,44 +124,82 @@ wxString CPageInputDigest::KeyOf(const CBriselPageItem* item)
     return wxString::Format("page %d", item ? item->m_nPageID : 0);
 }
 
-std::string CPageInputDigest::RecordOf(CBriselPageItem* item)
+void CPageInputDigest::AddFile(std::string& bytes, const wxString& name)
 {
-    CBriselDoc::CStoredFileNames files;
-    std::string bytes = Stored(m_doc, [item](wxSerialize& ar) { item->m_Page.Serialize(ar); });
-    // A file the record names may have changed on disk since.
-    for (const wxString& name : files.m_Names)
+    if (name.empty() || IsURL(name))
+        return;
+    const wxString path = wxFileName(name).IsAbsolute() ? name : m_doc.GetAbsolutePath(name);
+    bytes += "\nfile " + std::string(path.utf8_str());
+    struct stat info;
+    if (::stat(path.fn_str(), &info) == 0)
+        bytes += " " + std::to_string(static_cast<long long>(info.st_size)) + " " +
+                 std::to_string(static_cast<long long>(info.st_mtim.tv_sec)) + "." +
+                 std::to_string(static_cast<long long>(info.st_mtim.tv_nsec)) + " " +
+                 std::to_string(static_cast<unsigned long long>(info.st_ino));
+}
+
+const std::string& CPageInputDigest::ThemeOf(const wxString& theme)
+{
+    const auto found = m_themes.find(theme);
+    if (found != m_themes.end())
+        return found->second;
+    // Every file of the theme's folder, as the generation copies it.
+    std::string bytes = "\ntheme " + std::string(theme.utf8_str());
+    const wxString folder = wxFileName(wxFileName(CBriselApp::GetUserDataFolder(), "themeroller").GetFullPath(),
+                                       theme).GetFullPath();
+    wxArrayString files;
+    if (IsPlainFileName(theme) && wxDirExists(folder))
     {
-        wxFileName path(name);
-        if (!path.IsAbsolute())
-            continue;
-        struct stat info;
-        const std::string local = std::string(name.fn_str());
-        bytes += "\nfile " + std::string(name.utf8_str());
-        if (::stat(local.c_str(), &info) == 0)
-            bytes += " " + std::to_string(static_cast<long long>(info.st_size)) + " " +
-                     std::to_string(static_cast<long long>(info.st_mtim.tv_sec)) + "." +
-                     std::to_string(static_cast<long long>(info.st_mtim.tv_nsec)) + " " +
-                     std::to_string(static_cast<unsigned long long>(info.st_ino));
+        wxLogNull quiet;
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
     }
-    return bytes;
+    files.Sort();
+    for (const wxString& file : files)
+        AddFile(bytes, file);
+    return m_themes[theme] = bytes;
 }
 
 const std::string& CPageInputDigest::FingerprintOf(CBriselPageItem* page)
 {
-    // A master page is asked for by each page that uses it: its record is
-    // taken once.
+    // A master page is asked for by each page that uses it: it is taken once.
     const auto found = m_fingerprints.find(page);
     if (found != m_fingerprints.end())
         return found->second;
-    const std::string record = RecordOf(page);
-    // A page's record is large (half a megabyte for 500 objects): it is
-    // taken into the digest by its size and 64-bit hashes of all its bytes
-    // and of its second half, which cost a small part of its SHA-256.
-    const std::hash<std::string_view> hash;
-    const std::string_view bytes(record);
-    return m_fingerprints[page] = "\npage " + std::to_string(page->m_nPageID) + " " +
-                                  std::to_string(record.size()) + " " + std::to_string(hash(bytes)) + " " +
-                                  std::to_string(hash(bytes.substr(record.size() / 2)));
+    // The page's revision stands for its record: it changes with every
+    // change of the page. The files the page names can change on disk
+    // without it, so their sizes and times are taken as they are now.
+    CBriselPage& record = page->m_Page;
+    CBriselPage::SPublishInputs& inputs = record.m_PublishInputs;
+    if (inputs.m_nRevision != record.GetRevision())
+    {
+        std::set<wxString> files;
+        bool others = false;
+        for (CBriselObject* object : record.m_arrObjects)
+        {
+            if (!object)
+                continue;
+            const int count = object->GetAssetCount();
+            for (int j = 0; j < count; ++j)
+                files.insert(object->GetAssetFileName(j));
+            const wxString package = object->GetExtensionPackage();
+            if (!package.empty())
+                files.insert(package);
+            others = others || LooksAtOtherPages(object);
+        }
+        const int pageAssets = record.GetAssetCount();
+        for (int j = 0; j < pageAssets; ++j)
+            files.insert(record.GetAssetFileName(j));
+        inputs.m_Files.assign(files.begin(), files.end());
+        inputs.m_bLooksAtOtherPages = others;
+        inputs.m_nRevision = record.GetRevision();
+    }
+    std::string bytes =
+        "\npage " + std::to_string(page->m_nPageID) + " " + std::to_string(record.GetRevision());
+    for (const wxString& file : inputs.m_Files)
+        AddFile(bytes, file);
+    if (!record.m_strTheme.empty())
+        bytes += ThemeOf(record.m_strTheme);
+    return m_fingerprints[page] = std::move(bytes);
 }
 
 std::string CPageInputDigest::Of(CBriselPageItem* item)
@@ -154,8 +215,7 @@ std::string CPageInputDigest::Of(CBriselPageItem* item)
     {
         const std::string& fingerprint = FingerprintOf(page);
         sha.Update(fingerprint.data(), fingerprint.size());
-        for (const CBriselObject* object : page->m_Page.m_arrObjects)
-            others = others || (object && LooksAtOtherPages(object));
+        others = others || page->m_Page.m_PublishInputs.m_bLooksAtOtherPages;
     }
     if (others)
     {

@@ -1,16 +1,17 @@
 // CPageInputDigest: one digest per page of everything the page's generated
 // files are made from, so that publishing "files of modified objects only"
 // can leave out the pages whose inputs are those of their last publish:
-//   - the page's own record and the records of the pages published with it
-//     (its master page and the pages its objects show), with the size and
-//     time of every file those records name;
+//   - the revision of the page and of the pages published with it (its
+//     master page and the pages its objects show), which changes with every
+//     change of a page in this run of the program, with the size and time
+//     of every file those pages name and of the jQuery UI theme they copy;
 //   - the site settings, all named and hyperlink styles, the key-frame
 //     animations and the program's settings that name generated files;
 //   - the site tree's names, addresses, titles and visibility, which links,
 //     menus and navigation bars read;
 //   - for pages whose objects look at other pages (feeds, news viewers,
 //     galleries and slide shows, which share names across pages), the
-//     records of every page.
+//     revisions of every page.
 // With the global style sheet (made from all pages) no page is left out.
 #pragma once
 
@@ -37,9 +38,14 @@ public:
     static wxString KeyOf(const CBriselPageItem* item);
 
 private:
-    std::string RecordOf(CBriselPageItem* item);
-    // The size and hashes of page's record, worked out once.
+    // The page's ID and revision with the files it names as they are on
+    // disk, worked out once.
     const std::string& FingerprintOf(CBriselPageItem* page);
+    // The name of a file with its size, time and file number (none when it
+    // is missing).
+    void AddFile(std::string& bytes, const wxString& name);
+    // The files of a jQuery UI theme the pages copy, worked out once.
+    const std::string& ThemeOf(const wxString& theme);
 
     CBriselDoc& m_doc;
     std::string m_site;
@@ -47,4 +53,5 @@ private:
     bool m_bAllPagesTaken = false;
     std::string m_allPages;
     std::map<const CBriselPageItem*, std::string> m_fingerprints;
+    std::map<wxString, std::string> m_themes;
 };

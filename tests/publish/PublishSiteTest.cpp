@@ -8,17 +8,21 @@
 
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "model/PageChange.h"
 #include "model/Style.h"
 #include "objects/image/WebImage.h"
+#include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/text/WebText.h"
 
 #include "tests/html/SiteFixture.h"
 #include "FtpTestServer.h"
+#include "common/UserThemes.h"
 #include "PublishTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/file.h>
 #include <wx/listctrl.h>
 
 #include <algorithm>
@@ -419,10 +423,11 @@ TEST(PublishSite, ASiteWithAPageThatCouldNotBeGeneratedIsNotUploadedAtAll)
 TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
 {
     CPublishEnvironment environment;
+    testutil::CUserThemes themes;
     CFtpTestServer server;
     ASSERT_TRUE(server.Ok());
     testutil::CTempDir folders;
-    const int steps = 9;
+    const int steps = 13;
     std::vector<wxString> names = {"Mirror"};
     for (int i = 0; i < steps; ++i)
         names.push_back(wxString::Format("Full%d", i));
@@ -450,6 +455,11 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
     CWebText* welcome = addText(index, "Welcome", wxRect(10, 100, 400, 40));
     addText(contact, "Write to us", wxRect(10, 100, 400, 40));
     addText(about, "Who we are", wxRect(10, 100, 400, 40));
+    // A jQuery UI button: the page copies its theme's folder.
+    about->m_Page.m_strTheme = "smoothness";
+    doc.Add(about, new CWebjQueryButton(wxRect(10, 200, 120, 30)));
+    const wxString themeSheet = themes.Folder() + "/smoothness/jquery.ui.theme.css";
+    ASSERT_TRUE(wxFileExists(themeSheet));
     const wxString pictureFile = folders.Path() + "/photo.png";
     {
         wxImage picture(40, 30);
@@ -480,6 +490,23 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
          },
          {"index.html"}},
         {"nothing changed", [] {}, {}},
+        {"an object moved as the canvas moves it",
+         [&] {
+             CPageChange change(&doc, index);
+             welcome->m_rect.y += 5;
+             change.Commit(CPageChange::Geometry);
+         },
+         {"index.html"}},
+        // The objects are read back from the undo step.
+        {"the move undone", [&] { index->m_Page.Undo(); }, {"index.html"}},
+        {"the theme's style sheet on disk",
+         [&] {
+             wxFile sheet(themeSheet, wxFile::write_append);
+             ASSERT_TRUE(sheet.IsOpened());
+             sheet.Write(wxString("\n/* a rule of the user's own */\n"));
+         },
+         {"info/about.html"}},
+        {"nothing changed again", [] {}, {}},
         {"the picture's effect",
          [&] {
              photo->m_arrEffects[0].m_nType = 1;
@@ -551,8 +578,12 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
                 EXPECT_TRUE(found != held.end() && found->second == bytes) << path;
             }
             for (const auto& [path, bytes] : held)
+            {
                 if (path.EndsWith(".html"))
+                {
                     EXPECT_TRUE(expected.count(path)) << path;
+                }
+            }
         }
         // The gallery's own picture, left out when the gallery is, is still
         // at the location with the bytes a full publish gives it.
