@@ -142,14 +142,18 @@ void FillPage(CBriselDoc& doc, CBriselPageItem* item, const std::vector<wxString
     page.SetAssetsModified(true);
 }
 
-void Pump(const std::function<bool()>& done)
+// The window finishes what the last step left it to do (the repaint of what
+// the last run's dialog covered) before the next step's clock starts, as a
+// user's next command comes after it.
+void Settle()
 {
-    const auto end = Clock::now() + std::chrono::seconds(120);
-    while (!done() && Clock::now() < end)
+    for (int round = 0; round < 3; ++round)
     {
         wxTheApp->ProcessPendingEvents();
-        if (!wxTheApp->Yield(true))
-            wxMilliSleep(1);
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
     }
 }
 
@@ -201,9 +205,17 @@ struct SWindow
             }
             if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
             {
-                run->Show();
-                Pump([run] { return run->IsDone(); });
-                run->Hide();
+                // The dialog's own modal loop, as the user's: it is closed
+                // as soon as it says it is done.
+                auto close = [run](wxIdleEvent& event) {
+                    if (run->IsDone() && run->IsModal())
+                        run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
+                    else
+                        event.RequestMore();
+                };
+                run->Bind(wxEVT_IDLE, close);
+                run->ShowModal();
+                run->Unbind(wxEVT_IDLE, close);
                 return CPublishWebsiteDlg::ID_CLOSED;
             }
             return wxID_CANCEL;
@@ -254,6 +266,7 @@ struct SWindow
         CPublishChoice choice;
         choice.m_strLocationName = location;
         choice.m_nFilesToPublish = files;
+        Settle();
         const auto start = Clock::now();
         if (!handOff.ChoosePublishTarget(*doc, choice))
             return -1;
