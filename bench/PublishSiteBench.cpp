@@ -7,7 +7,8 @@
 //   folder         the generation alone plus `cp -r` of its result,
 //   ftp            the generation alone plus a libcurl loop that sends the
 //                  same files over one connection,
-//   modified only  after changing one page: the generation of that page.
+//   modified only  after changing one page: the generation of that page
+//                  plus the libcurl loop sending its files.
 // The counter ratio is the publish's median time over its baseline's.
 #include "TestPaths.h"
 #include "BenchFtpServer.h"
@@ -141,14 +142,18 @@ void FillPage(CBriselDoc& doc, CBriselPageItem* item, const std::vector<wxString
     page.SetAssetsModified(true);
 }
 
-void Pump(const std::function<bool()>& done)
+// The window finishes what the last step left it to do (the repaint of what
+// the last run's dialog covered) before the next step's clock starts, as a
+// user's next command comes after it.
+void Settle()
 {
-    const auto end = Clock::now() + std::chrono::seconds(120);
-    while (!done() && Clock::now() < end)
+    for (int round = 0; round < 3; ++round)
     {
         wxTheApp->ProcessPendingEvents();
-        if (!wxTheApp->Yield(true))
-            wxMilliSleep(1);
+        while (wxTheApp->Pending())
+            wxTheApp->Dispatch();
+        wxTheApp->ProcessIdle();
+        wxMilliSleep(5);
     }
 }
 
@@ -200,9 +205,17 @@ struct SWindow
             }
             if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
             {
-                run->Show();
-                Pump([run] { return run->IsDone(); });
-                run->Hide();
+                // The dialog's own modal loop, as the user's: it is closed
+                // as soon as it says it is done.
+                auto close = [run](wxIdleEvent& event) {
+                    if (run->IsDone() && run->IsModal())
+                        run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
+                    else
+                        event.RequestMore();
+                };
+                run->Bind(wxEVT_IDLE, close);
+                run->ShowModal();
+                run->Unbind(wxEVT_IDLE, close);
                 return CPublishWebsiteDlg::ID_CLOSED;
             }
             return wxID_CANCEL;
@@ -253,6 +266,7 @@ struct SWindow
         CPublishChoice choice;
         choice.m_strLocationName = location;
         choice.m_nFilesToPublish = files;
+        Settle();
         const auto start = Clock::now();
         if (!handOff.ChoosePublishTarget(*doc, choice))
             return -1;
@@ -404,7 +418,9 @@ void BM_PublishToFtp(benchmark::State& state)
             const auto start = Clock::now();
             window.doc->GeneratePage(nullptr, window.doc->m_arrPageItems[static_cast<size_t>((step - 1) % kPages)],
                                      false, 0, generated, false);
-            baseline = Seconds(start);
+            const double generate = Seconds(start);
+            const double upload = UploadLoop(server.Port(), generated);
+            baseline = upload < 0 ? -1 : generate + upload;
         }
         else
         {

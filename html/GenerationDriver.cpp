@@ -440,7 +440,7 @@ void CBriselDoc::GeneratePage(CBriselView* view, CBriselPageItem* item, bool rec
             return;
         }
 
-        if (item->IsPage() && !page.m_bDoNotPublish && folderOk)
+        if (item->IsPage() && !page.m_bDoNotPublish && folderOk && !m_setUnchangedPages.count(item))
         {
             const wxString extension = GetPageExtension(page);
             // A page left out is a failure of the generation: publishing

@@ -109,14 +109,43 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     settings.Commit(0);
     // Generated pictures are numbered afresh for every publish run.
     m_nImageCounter = 0;
+    m_mapPageImageCounters.clear();
     m_arrGenerationErrors.Clear();
     m_arrMissingFiles.Clear();
 
     const int mode = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
-    // "Modified files only" generates every file: publishing then sends only
-    // those whose bytes differ from what the location last received, which
-    // also catches pages changed through their master page.
+    // "Modified files only" generates every page whose inputs changed since
+    // its last publish at the location (the others keep the files they have
+    // there); publishing then sends only the files whose bytes differ from
+    // what the location last received.
     const int generation = mode == 2 ? 0 : mode;
+
+    std::vector<CBriselPageItem*> items;
+    if (scope == 0)
+        GetAllPages(items);
+    else
+    {
+        std::vector<CBriselPageItem*> stack{page};
+        while (!stack.empty())
+        {
+            CBriselPageItem* next = stack.back();
+            stack.pop_back();
+            items.push_back(next);
+            if (scope == 2)
+                stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
+        }
+    }
+
+    // The set is the run's only: every other generation writes every page.
+    struct SUnchanged
+    {
+        std::set<const CBriselPageItem*>& pages;
+        ~SUnchanged() { pages.clear(); }
+    } unchanged{m_setUnchangedPages};
+    m_setUnchangedPages.clear();
+    if (mode == 2)
+        handOff.FindUnchangedPages(*this, choice, items, m_setUnchangedPages);
+
     // Each picture the pages show is copied once.
     CCopiedFiles copies;
     {
@@ -137,29 +166,14 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     // Animations the library lacks are left out of the pages' CSS: the user
     // learns which ones, and publishing goes on.
     {
-        std::vector<CBriselPageItem*> published;
-        if (scope == 0)
-            GetAllPages(published);
-        else
-        {
-            std::vector<CBriselPageItem*> stack{page};
-            while (!stack.empty())
-            {
-                CBriselPageItem* next = stack.back();
-                stack.pop_back();
-                published.push_back(next);
-                if (scope == 2)
-                    stack.insert(stack.end(), next->m_arrChildren.rbegin(), next->m_arrChildren.rend());
-            }
-        }
         const wxString missing = CAnimationLibraryCheck::Describe(
-            CAnimationLibraryCheck::FindMissing(*this, published, CBriselApp::GetAnimations()));
+            CAnimationLibraryCheck::FindMissing(*this, items, CBriselApp::GetAnimations()));
         if (!missing.empty())
             wxLogWarning("%s", missing);
         // Two objects of one published page with one ID: the page still
         // goes out, and the user learns which IDs to change.
         wxString shared;
-        for (CBriselPageItem* item : published)
+        for (CBriselPageItem* item : items)
         {
             if (!item->IsPage() || item->m_Page.m_bDoNotPublish)
                 continue;
@@ -202,6 +216,8 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     }
     else
         ResetModfiedFlags(page, scope == 2, true, assets);
+
+    handOff.KeepPublishedPages(*this, choice, items, m_setUnchangedPages, mode);
     return true;
 }
 

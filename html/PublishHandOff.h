@@ -7,6 +7,9 @@
 
 #include <wx/string.h>
 
+#include <set>
+#include <vector>
+
 class CBriselDoc;
 class CBriselPageItem;
 
@@ -37,6 +40,23 @@ public:
     // the call.
     virtual bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                const wxString& pageAddress) = 0;
+    // Publishing the files of modified objects only: adds to unchanged the
+    // pages, of those about to be generated, whose inputs are those of their
+    // last publish at the chosen location (they keep the files they have
+    // there and are not generated). Adds none by default.
+    virtual void FindUnchangedPages(CBriselDoc& /*doc*/, const CPublishChoice& /*choice*/,
+                                    const std::vector<CBriselPageItem*>& /*pages*/,
+                                    std::set<const CBriselPageItem*>& /*unchanged*/)
+    {
+    }
+    // After a run that reached the chosen location with its files (mode as
+    // CPublishChoice::m_nFilesToPublish): the location now holds the pages
+    // generated, as made from their present inputs.
+    virtual void KeepPublishedPages(CBriselDoc& /*doc*/, const CPublishChoice& /*choice*/,
+                                    const std::vector<CBriselPageItem*>& /*pages*/,
+                                    const std::set<const CBriselPageItem*>& /*unchanged*/, int /*mode*/)
+    {
+    }
 
     // The installed hand-off, or null.
     static CPublishHandOff* Get();

@@ -975,17 +975,23 @@ wxString CBriselDoc::DescribeSharedObjectIDs(CBriselPageItem* item)
     return lines;
 }
 
-wxString CBriselDoc::GetImageName(CBriselPageItem* /*item*/, const wchar_t* extension)
+wxString CBriselDoc::GetImageName(CBriselPageItem* item, const wchar_t* extension)
 {
     const wxString ext = extension ? wxString(extension) : wxString();
-    int number = m_nImageCounter;
+    const bool ofPage = item && item->m_nPageID >= 0;
+    int& counter = ofPage ? m_mapPageImageCounters[item->m_nPageID] : m_nImageCounter;
+    int number = counter;
     wxString candidate;
     do
     {
         ++number;
-        candidate = wxString::Format("img%04d.%s", number, ext);
+        // The first page of a site (ID 0) keeps the plain numbers; the
+        // numbers of other pages follow their ID and "_", which a plain
+        // number never has.
+        candidate = ofPage && item->m_nPageID > 0 ? wxString::Format("img%d_%d.%s", item->m_nPageID, number, ext)
+                                                   : wxString::Format("img%04d.%s", number, ext);
     } while (IsImageNameInUse(candidate, nullptr));
-    m_nImageCounter = number;
+    counter = number;
     return candidate;
 }
 

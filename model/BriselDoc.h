@@ -24,7 +24,9 @@
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
+#include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -170,6 +172,10 @@ public:
     // published with it also has; empty when there is none.
     wxString DescribeSharedObjectIDs(CBriselPageItem* item);
     // The next free generated image name with the extension (without dot).
+    // A page's pictures are numbered on their own behind the page's ID
+    // ("img12_3.png"; the page of ID 0 and objects of no page "img0001.png"
+    // and on), so a page's names never depend on which other pages a run
+    // generated.
     wxString GetImageName(CBriselPageItem* item, const wchar_t* extension);
     bool IsImageNameInUse(wxString& name, CBriselPageItem* item);
     // Equal ignoring letter case and extension.
@@ -393,7 +399,8 @@ public:
     // version for projects made or saved now.
     int m_nFileVersion = CurrentFileVersion;
     int m_nLoadedFileVersion = CurrentFileVersion;
-    int m_nImageCounter = 0;      // numbers generated image files
+    int m_nImageCounter = 0;      // numbers generated image files of no page
+    std::map<int, int> m_mapPageImageCounters; // the same per page ID
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
@@ -401,6 +408,10 @@ public:
     // which each page's generation names it in (shown by the first page).
     // Null otherwise: a page generated alone shows a busy window of its own.
     std::unique_ptr<wxBusyInfo>* m_pGenerationBusy = nullptr;
+    // While a publish of the files of modified objects generates its pages:
+    // the pages whose inputs are those of their last publish at the
+    // location, which keep the files they have there and are not generated.
+    std::set<const CBriselPageItem*> m_setUnchangedPages;
     // The files the generated pages use that were not found since the last
     // clearing: the pages are written all the same, and the preview and the
     // publish run list them.

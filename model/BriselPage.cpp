@@ -12,6 +12,8 @@
 #include "objects/BriselObject.h"
 
 #include <wx/filename.h>
+
+#include <atomic>
 #include <wx/intl.h>
 
 #include <ctime>
@@ -138,6 +140,14 @@ CBriselPage::CBriselPage()
     static const wxString generator =
         wxString::FromAscii(kProductName) + wxS(" - ") + wxString::FromAscii(kProductAddress);
     m_strGenerator = generator;
+    NewRevision();
+}
+
+void CBriselPage::NewRevision()
+{
+    // Pages of every document and thread count from one clock.
+    static std::atomic<unsigned long long> s_clock{0};
+    m_nRevision = ++s_clock;
 }
 
 CBriselPage& CBriselPage::operator=(const CBriselPage& other)
@@ -244,7 +254,7 @@ CBriselPage& CBriselPage::operator=(const CBriselPage& other)
     m_arrBreakPoints = other.m_arrBreakPoints;
     source.SelectBreakpoint(shown);
 
-    m_bHtmlModified = true;
+    SetHtmlModified(true);
     m_bAssetsModified2 = true;
     m_bAssetsModified3 = true;
     return *this;

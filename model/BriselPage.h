@@ -130,7 +130,30 @@ public:
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 
     bool IsHtmlModified() const { return m_bHtmlModified; }
-    void SetHtmlModified(bool modified) { m_bHtmlModified = modified; }
+    // Marking the output modified also gives the page a new revision.
+    void SetHtmlModified(bool modified)
+    {
+        m_bHtmlModified = modified;
+        if (modified)
+            NewRevision();
+    }
+    // A number that no other state of any page had in this run of the
+    // program: every change of the page's output marks it modified, and an
+    // undo, a redo, a copy or a read gives it a new one too, so that an
+    // unchanged revision means an unchanged page.
+    unsigned long long GetRevision() const { return m_nRevision; }
+    void NewRevision();
+    // What publishing learnt of the page at one revision: the files its
+    // output is made from besides its record, and whether an object of it
+    // shows what other pages hold. Kept by the publish, valid while the
+    // revision stands.
+    struct SPublishInputs
+    {
+        unsigned long long m_nRevision = 0;
+        std::vector<wxString> m_Files;
+        bool m_bLooksAtOtherPages = false;
+    };
+    SPublishInputs m_PublishInputs;
     // Sets the three asset flags and every object's assets-modified state.
     void SetAssetsModified(bool modified);
     wxColour GetBackgroundColor() const { return m_colBackground; }
@@ -312,6 +335,7 @@ public:
     bool m_bBreakpointsEnabled;
     bool m_bIncludeMinWidth;
     bool m_bHtmlModified;
+    unsigned long long m_nRevision = 0; // see GetRevision
     bool m_bAssetsModified1;
     bool m_bAssetsModified2;      // also set when the background image changes
     bool m_bAssetsModified3;

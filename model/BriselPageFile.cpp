@@ -326,6 +326,10 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
 bool CBriselPage::Serialize(wxSerialize& ar)
 {
     const bool storing = ar.IsStoring();
+    // A page read (opened, pasted, or a state an undo or redo restores) is
+    // a state of its own.
+    if (!storing)
+        NewRevision();
 
     // Objects, page size and guides are written as the default layout shows
     // them; the breakpoint shown is entered again afterwards.

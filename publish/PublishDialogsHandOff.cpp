@@ -6,10 +6,14 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "publish/PageInputDigest.h"
 #include "publish/PublishDlg.h"
+#include "publish/PublishRecord.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
 
 namespace
 {
@@ -50,6 +54,61 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
     choice.m_nFilesToPublish = dialog.m_Files;
     m_Location = dialog.m_Location;
     return true;
+}
+
+wxString CPublishDialogsHandOff::PageRecordFile() const
+{
+    wxString path = CPublishRecord::FileFor(m_Location);
+    if (path.EndsWith(".txt"))
+        path.RemoveLast(4);
+    path += ".pages.txt";
+    // A folder that is gone no longer holds the pages that would be left
+    // out: its record goes, and every page is generated.
+    if (m_Location.m_Type == 0 && !wxDirExists(m_Location.m_Folder) && wxFileExists(path))
+        wxRemoveFile(path);
+    return path;
+}
+
+void CPublishDialogsHandOff::FindUnchangedPages(CBriselDoc& doc, const CPublishChoice& /*choice*/,
+                                                const std::vector<CBriselPageItem*>& pages,
+                                                std::set<const CBriselPageItem*>& unchanged)
+{
+    CPublishRecord record;
+    if (!record.Load(PageRecordFile()))
+        return;
+    CPageInputDigest inputs(doc);
+    for (CBriselPageItem* item : pages)
+    {
+        const std::string digest = inputs.Of(item);
+        if (!digest.empty() && record.IsUnchanged(CPageInputDigest::KeyOf(item), 0, digest))
+            unchanged.insert(item);
+    }
+}
+
+void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishChoice& /*choice*/,
+                                                const std::vector<CBriselPageItem*>& pages,
+                                                const std::set<const CBriselPageItem*>& unchanged, int mode)
+{
+    const wxString file = PageRecordFile();
+    CPublishRecord record;
+    record.Load(file);
+    // A publish of the HTML files only leaves the pages' pictures behind:
+    // those pages are generated again next time.
+    CPageInputDigest inputs(doc);
+    for (CBriselPageItem* item : pages)
+    {
+        if (unchanged.count(item) || !item->IsPage())
+            continue;
+        const wxString key = CPageInputDigest::KeyOf(item);
+        const std::string digest = mode == 1 || item->m_Page.m_bDoNotPublish ? std::string() : inputs.Of(item);
+        if (digest.empty())
+            record.Remove(key);
+        else
+            record.Set(key, 0, digest);
+    }
+    wxString error;
+    if (!record.Save(file, &error) && !error.empty())
+        wxLogWarning("%s", error);
 }
 
 namespace

@@ -14,9 +14,16 @@ public:
     bool ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice) override;
     bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                        const wxString& pageAddress) override;
+    void FindUnchangedPages(CBriselDoc& doc, const CPublishChoice& choice, const std::vector<CBriselPageItem*>& pages,
+                            std::set<const CBriselPageItem*>& unchanged) override;
+    void KeepPublishedPages(CBriselDoc& doc, const CPublishChoice& choice, const std::vector<CBriselPageItem*>& pages,
+                            const std::set<const CBriselPageItem*>& unchanged, int mode) override;
 
 private:
     wxWindow* Parent() const;
+    // The file that keeps, for the chosen location, the digest of the
+    // inputs of each page at its last publish there.
+    wxString PageRecordFile() const;
 
     // The location chosen in the publish dialog, for the run that follows.
     CPublishLocation m_Location;

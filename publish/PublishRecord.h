@@ -34,6 +34,7 @@ public:
     // Whether the location has exactly these bytes at relative path.
     bool IsUnchanged(const wxString& relative, int64_t size, const std::string& sha256) const;
     void Set(const wxString& relative, int64_t size, const std::string& sha256);
+    void Remove(const wxString& relative) { m_files.erase(relative); }
     size_t Count() const { return m_files.size(); }
 
 private:

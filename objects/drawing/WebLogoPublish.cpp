@@ -45,19 +45,24 @@ long long LeadingInteger(const wxString& pixels)
     return value;
 }
 
-// The generated form of a published picture's name: "img", four or more
-// digits, ".png".
+// The generated forms of a published picture's name: "img", four or more
+// digits, ".png", or "img", the page's ID, "_", its number, ".png".
 bool IsGeneratedImageName(const wxString& name)
 {
     if (!name.StartsWith("img") || !name.EndsWith(".png") || !IsPlainFileName(name))
         return false;
     const wxString digits = name.Mid(3, name.length() - 7);
-    if (digits.length() < 4)
-        return false;
-    for (const wxUniChar c : digits)
-        if (c < '0' || c > '9')
+    const auto allDigits = [](const wxString& text) {
+        if (text.empty())
             return false;
-    return true;
+        for (const wxUniChar c : text)
+            if (c < '0' || c > '9')
+                return false;
+        return true;
+    };
+    if (digits.Contains("_"))
+        return allDigits(digits.BeforeFirst('_')) && allDigits(digits.AfterFirst('_'));
+    return digits.length() >= 4 && allDigits(digits);
 }
 
 // The base fill fields the background mapping writes, kept and put back, so

@@ -318,7 +318,7 @@ TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedP
             differing.push_back(path);
     }
     // The pages' pictures changed colour; the pages' HTML stays the same.
-    EXPECT_EQ(differing, (std::vector<wxString>{"images/img0001.png", "images/img0002.png"}));
+    EXPECT_EQ(differing, (std::vector<wxString>{"images/img0001.png", "images/img1_1.png"}));
     std::vector<wxString> arrived;
     for (const auto& [path, bytes] : publishtest::TreeOf(sent))
     {

@@ -13,7 +13,10 @@
 #include "objects/text/WebText.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -217,14 +220,60 @@ TEST(UniqueNames, GeneratedPictureOfEveryKindIsTakenAfterThePublishCounterRestar
         MakeNode(doc, nullptr, "index", 0);
         CBriselPageItem* folder = MakeNode(doc, nullptr, "f", 1, true);
         CBriselPageItem* nested = MakeNode(doc, folder, "deep", 2);
-        Place(nested, {c.make("img0001.png")});
-        wxString sameStem = "IMG0001.jpg";
+        Place(nested, {c.make("img2_1.png")});
+        wxString sameStem = "IMG2_1.jpg";
         EXPECT_TRUE(doc.IsImageNameInUse(sameStem, nullptr));
         EXPECT_TRUE(doc.IsImageNameInUse(sameStem, folder));
-        wxString other = "img0002.png";
+        wxString other = "img2_2.png";
         EXPECT_FALSE(doc.IsImageNameInUse(other, nullptr));
-        doc.m_nImageCounter = 0; // as publishing leaves it
-        EXPECT_EQ(doc.GetImageName(nested, L"png"), "img0002.png");
+        doc.m_mapPageImageCounters.clear(); // as publishing leaves it
+        EXPECT_EQ(doc.GetImageName(nested, L"png"), "img2_2.png");
+    }
+}
+
+// A page's pictures are named by the page alone: a run that generates only
+// some pages gives each the names a run of all pages gives it, and no two
+// pages (nor two pictures of one page) ever share a name, whatever digits
+// their IDs and numbers have.
+TEST(UniqueNames, PictureNamesOfAPageDoNotDependOnTheOtherPagesOfTheRun)
+{
+    CBriselDoc doc;
+    const std::vector<int> ids = {0, 1, 11, 111, 2, 12, 21};
+    std::vector<CBriselPageItem*> pages;
+    for (int id : ids)
+        pages.push_back(MakeNode(doc, nullptr, wxString::Format("p%d", id), id));
+    const int perPage = 12;
+    auto run = [&](const std::vector<size_t>& order) {
+        doc.m_mapPageImageCounters.clear();
+        doc.m_nImageCounter = 0;
+        std::map<size_t, std::vector<wxString>> names;
+        for (size_t index : order)
+            for (int n = 0; n < perPage; ++n)
+                names[index].push_back(doc.GetImageName(pages[index], n % 2 ? L"jpg" : L"png"));
+        return names;
+    };
+    const auto all = run({0, 1, 2, 3, 4, 5, 6});
+    std::set<wxString> stems;
+    for (const auto& [index, list] : all)
+        for (const wxString& name : list)
+        {
+            EXPECT_TRUE(stems.insert(name.BeforeLast('.').Lower()).second) << name;
+            EXPECT_TRUE(ids[index] == 0 ? name.Mid(3, 4).IsNumber() && name[7] == '.'
+                                        : name.StartsWith(wxString::Format("img%d_", ids[index])))
+                << name;
+            EXPECT_LE(name.length(), 13u) << name;
+        }
+    const struct
+    {
+        const char* what;
+        std::vector<size_t> order;
+    } runs[] = {{"one page alone", {4}}, {"other pages first", {5, 2, 4}}, {"reversed", {6, 5, 4, 3, 2, 1, 0}}};
+    for (const auto& r : runs)
+    {
+        SCOPED_TRACE(r.what);
+        const auto some = run(r.order);
+        for (const auto& [index, list] : some)
+            EXPECT_EQ(list, all.at(index));
     }
 }
 

@@ -243,12 +243,12 @@ struct SPicture
 };
 
 const SPicture kPictures[] = {
-    {"index.html", "/images/img0001.png", 240, 60},
+    {"index.html", "/images/img1_1.png", 240, 60},
     {"gallery.html", "/images/photo.jpg", 120, 80},
     {"gallery.html", "/images/logo.png", 60, 60},
-    {"gallery.html", "/images/img0002.png", 0, 0},
-    {"gallery.html", "/images/img0003.jpg", 60, 40},
-    {"gallery.html", "/images/img0004.jpg", 120, 80},
+    {"gallery.html", "/images/img2_1.png", 0, 0},
+    {"gallery.html", "/images/img2_2.jpg", 60, 40},
+    {"gallery.html", "/images/img2_3.jpg", 120, 80},
 };
 
 wxString ReadAll(const wxString& path)

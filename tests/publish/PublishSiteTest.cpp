@@ -8,16 +8,21 @@
 
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
+#include "model/PageChange.h"
+#include "model/Style.h"
 #include "objects/image/WebImage.h"
+#include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/text/WebText.h"
 
 #include "tests/html/SiteFixture.h"
 #include "FtpTestServer.h"
+#include "common/UserThemes.h"
 #include "PublishTestHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/choice.h>
+#include <wx/file.h>
 #include <wx/listctrl.h>
 
 #include <algorithm>
@@ -92,6 +97,22 @@ void StoreLocations(CPublishEnvironment& environment, int port, const wxString& 
     ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
 }
 
+// The publish command's own hand-off, noting the files the document
+// generated for each run.
+class CNotingHandOff : public CPublishDialogsHandOff
+{
+public:
+    bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
+                       const wxString& pageAddress) override
+    {
+        m_generated.clear();
+        for (const auto& [path, bytes] : TreeOf(folder))
+            m_generated.push_back(path);
+        return CPublishDialogsHandOff::PublishFolder(doc, choice, folder, pageAddress);
+    }
+    std::vector<wxString> m_generated;
+};
+
 // Publishes a document as the user would: the publish dialog confirmed with
 // the remembered location, the run dialog run to its end.
 class CPublishDriver
@@ -133,10 +154,13 @@ public:
         return ok;
     }
 
+    // The files the document generated for the last run.
+    const std::vector<wxString>& Generated() const { return m_handOff.m_generated; }
+
 private:
     std::vector<wxString> m_lastLog;
     CRunner m_runner;
-    CPublishDialogsHandOff m_handOff;
+    CNotingHandOff m_handOff;
 };
 } // namespace
 
@@ -389,4 +413,191 @@ TEST(PublishSite, ASiteWithAPageThatCouldNotBeGeneratedIsNotUploadedAtAll)
     EXPECT_EQ(ReadText(server.Root() + "/index.html"), "the site the server had");
     EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
     EXPECT_TRUE(broken->m_Page.IsHtmlModified());
+}
+
+// "Modified only" generates the pages whose inputs changed since their last
+// publish at the location, and no others: after each change the run's files
+// are exactly the pages that depend on it (with their pictures), and the
+// server and the folder then hold what a full publish makes, byte for byte,
+// the pictures of the pages left out included.
+TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
+{
+    CPublishEnvironment environment;
+    testutil::CUserThemes themes;
+    CFtpTestServer server;
+    ASSERT_TRUE(server.Ok());
+    testutil::CTempDir folders;
+    const int steps = 13;
+    std::vector<wxString> names = {"Mirror"};
+    for (int i = 0; i < steps; ++i)
+        names.push_back(wxString::Format("Full%d", i));
+    StoreLocations(environment, server.Port(), folders.Path(), names);
+
+    CBriselDoc doc;
+    doc.m_bGenerateSiteMap = true;
+    CBriselPageItem* master = sitefixture::AddPage(doc, nullptr, "master", 1);
+    CBriselPageItem* index = sitefixture::AddPage(doc, nullptr, "index", 2);
+    CBriselPageItem* contact = sitefixture::AddPage(doc, nullptr, "contact", 3);
+    CBriselPageItem* gallery = sitefixture::AddPage(doc, nullptr, "gallery", 4);
+    CBriselPageItem* info = sitefixture::AddFolder(doc, nullptr, "info", 5);
+    CBriselPageItem* about = sitefixture::AddPage(doc, info, "about", 6);
+    master->m_Page.m_bDoNotPublish = true;
+    sitefixture::UseMaster(index, master);
+    sitefixture::UseMaster(contact, master);
+    auto addText = [&](CBriselPageItem* item, const wxString& text, const wxRect& rect) {
+        CWebText* object = new CWebText(rect);
+        doc.Add(item, object);
+        object->SetInitialText(text, &doc, item);
+        return object;
+    };
+    CWebText* banner = addText(master, "Our company", wxRect(10, 10, 400, 40));
+    sitefixture::AddPlaceholder(doc, master, "Content", wxRect(0, 80, 900, 400));
+    CWebText* welcome = addText(index, "Welcome", wxRect(10, 100, 400, 40));
+    addText(contact, "Write to us", wxRect(10, 100, 400, 40));
+    addText(about, "Who we are", wxRect(10, 100, 400, 40));
+    // A jQuery UI button: the page copies its theme's folder.
+    about->m_Page.m_strTheme = "smoothness";
+    doc.Add(about, new CWebjQueryButton(wxRect(10, 200, 120, 30)));
+    const wxString themeSheet = themes.Folder() + "/smoothness/jquery.ui.theme.css";
+    ASSERT_TRUE(wxFileExists(themeSheet));
+    const wxString pictureFile = folders.Path() + "/photo.png";
+    {
+        wxImage picture(40, 30);
+        picture.SetRGB(wxRect(0, 0, 40, 30), 200, 120, 40);
+        ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
+    }
+    // A picture with an effect: the page writes a picture of its own.
+    CWebImage* photo = new CWebImage(wxRect(10, 100, 40, 30));
+    doc.Add(gallery, photo);
+    photo->m_strFileName = pictureFile;
+    CEffect negative;
+    negative.m_nType = 9;
+    photo->m_arrEffects.Add(negative);
+
+    const std::vector<wxString> all = {"contact.html", "gallery.html", "index.html", "info/about.html"};
+    struct SStep
+    {
+        const char* what;
+        std::function<void()> apply;
+        std::vector<wxString> pages; // the pages generated
+    };
+    const SStep table[steps] = {
+        {"first publish", [] {}, all},
+        {"an object of one page moves",
+         [&] {
+             welcome->m_rect.x += 7;
+             index->m_Page.SetHtmlModified(true);
+         },
+         {"index.html"}},
+        {"nothing changed", [] {}, {}},
+        {"an object moved as the canvas moves it",
+         [&] {
+             CPageChange change(&doc, index);
+             welcome->m_rect.y += 5;
+             change.Commit(CPageChange::Geometry);
+         },
+         {"index.html"}},
+        // The objects are read back from the undo step.
+        {"the move undone", [&] { index->m_Page.Undo(); }, {"index.html"}},
+        {"the theme's style sheet on disk",
+         [&] {
+             wxFile sheet(themeSheet, wxFile::write_append);
+             ASSERT_TRUE(sheet.IsOpened());
+             sheet.Write(wxString("\n/* a rule of the user's own */\n"));
+         },
+         {"info/about.html"}},
+        {"nothing changed again", [] {}, {}},
+        {"the picture's effect",
+         [&] {
+             photo->m_arrEffects[0].m_nType = 1;
+             photo->FreeMemory();
+             gallery->m_Page.SetHtmlModified(true);
+         },
+         {"gallery.html"}},
+        {"the picture's file on disk",
+         [&] {
+             wxImage picture(40, 30);
+             picture.SetRGB(wxRect(0, 0, 40, 30), 20, 160, 90);
+             ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
+         },
+         {"gallery.html"}},
+        {"the master page's text",
+         [&] {
+             banner->SetInitialText("Our new company", &doc, master);
+             master->m_Page.SetHtmlModified(true);
+         },
+         {"contact.html", "index.html"}},
+        {"a named style",
+         [&] {
+             CStyle style;
+             style.m_strName = "Caption";
+             doc.m_arrStyles.Add(style);
+         },
+         all},
+        {"a page title",
+         [&] {
+             about->m_Page.m_strTitle = "About us";
+             about->m_Page.SetHtmlModified(true);
+         },
+         all},
+        {"the site settings", [&] { doc.m_bHtmlBeautifier = !doc.m_bHtmlBeautifier; }, all},
+    };
+
+    CPublishDriver driver;
+    for (int i = 0; i < steps; ++i)
+    {
+        const SStep& step = table[i];
+        SCOPED_TRACE(step.what);
+        step.apply();
+        const wxString full = folders.Path() + wxString::Format("/Full%d", i);
+        std::vector<std::vector<wxString>> generated;
+        for (const wxString& location : {wxString("Server"), wxString("Mirror")})
+        {
+            SCOPED_TRACE(location);
+            ASSERT_TRUE(driver.Publish(doc, location, 2));
+            generated.push_back(driver.Generated());
+            std::vector<wxString> pages;
+            for (const wxString& file : driver.Generated())
+                if (file.EndsWith(".html"))
+                    pages.push_back(file);
+            EXPECT_EQ(pages, step.pages);
+        }
+        EXPECT_EQ(generated[0], generated[1]);
+        ASSERT_TRUE(driver.Publish(doc, wxString::Format("Full%d", i), 0));
+
+        // Both locations hold the full publish's files with its bytes, and
+        // no page the full publish lacks.
+        const auto expected = TreeOf(full);
+        for (const wxString& root : {server.Root(), folders.Path() + "/Mirror"})
+        {
+            SCOPED_TRACE(root);
+            const auto held = TreeOf(root);
+            for (const auto& [path, bytes] : expected)
+            {
+                const auto found = held.find(path);
+                EXPECT_TRUE(found != held.end() && found->second == bytes) << path;
+            }
+            for (const auto& [path, bytes] : held)
+            {
+                if (path.EndsWith(".html"))
+                {
+                    EXPECT_TRUE(expected.count(path)) << path;
+                }
+            }
+        }
+        // The gallery's own picture, left out when the gallery is, is still
+        // at the location with the bytes a full publish gives it.
+        if (std::string(step.what) == "an object of one page moves")
+        {
+            int leftOut = 0;
+            for (const auto& [path, bytes] : expected)
+                if (path.StartsWith("images/img4_") &&
+                    std::find(generated[0].begin(), generated[0].end(), path) == generated[0].end())
+                {
+                    ++leftOut;
+                    EXPECT_EQ(TreeOf(server.Root()).at(path), bytes) << path;
+                }
+            EXPECT_EQ(leftOut, 1);
+        }
+    }
 }

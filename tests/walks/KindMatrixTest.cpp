@@ -552,9 +552,10 @@ static wxString MarkupAlone(CBriselDoc& doc, CBriselPageItem* item, CBriselObjec
         html.Replace(name, "<name>");
         html.Replace(name.Lower(), "<name>");
     }
-    // Generated pictures are numbered through the site, and a kind's own
-    // pages and feeds are numbered apart.
-    static const wxRegEx numbered("(img)[0-9]{4}|(<name>)_?[0-9]+|(rss)(_[0-9]+)?\\.xml", wxRE_ADVANCED);
+    // Generated pictures are numbered per page ("img0001" on the first page,
+    // "img5_2" on others), and a kind's own pages and feeds are numbered apart.
+    static const wxRegEx numbered("(img)(?:[0-9]+_[0-9]+|[0-9]{4,})|(<name>)_?[0-9]+|(rss)(_[0-9]+)?\\.xml",
+                                  wxRE_ADVANCED);
     numbered.ReplaceAll(&html, "\\1\\2\\3#");
     html.Replace("\"./", "\"");
     return html;

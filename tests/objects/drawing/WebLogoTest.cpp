@@ -520,7 +520,8 @@ TEST(WebLogoOutput, PictureFormElementAndRules)
     EXPECT_TRUE(linked.EndsWith("></a>")) << linked;
 
     // A stored name that is not one the document gives is made anew.
-    for (const char* name : {"../../evil.png", "/tmp/x.png", "img0001.gif", "logo.png", "img12.png", "img0002.png/.."})
+    for (const char* name : {"../../evil.png", "/tmp/x.png", "img0001.gif", "logo.png", "img12.png", "img0002.png/..",
+                             "img_1.png", "img3_.png", "img3_x.png"})
     {
         SCOPED_TRACE(name);
         logo->m_strImageFileName = name;
@@ -529,9 +530,13 @@ TEST(WebLogoOutput, PictureFormElementAndRules)
         EXPECT_FALSE(logo->m_strImageFileName.Contains("/"));
         EXPECT_TRUE(logo->m_strImageFileName.EndsWith(".png"));
     }
-    logo->m_strImageFileName = "img0042.png";
-    logo->VerifyImageName();
-    EXPECT_EQ(logo->m_strImageFileName, "img0042.png");
+    // The names the document gives are kept: the first page's and another's.
+    for (const char* name : {"img3_12.png", "img0042.png"})
+    {
+        logo->m_strImageFileName = name;
+        logo->VerifyImageName();
+        EXPECT_EQ(logo->m_strImageFileName, name);
+    }
     wxArrayString names;
     logo->GetGeneratedImageNames(names);
     ASSERT_EQ(names.size(), 1u);

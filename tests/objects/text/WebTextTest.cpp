@@ -1472,7 +1472,7 @@ TEST(WebTextOutput, RenderedImageNameFollowsTheImageType)
     for (const SCase& c : cases)
     {
         CTextPage page;
-        page.doc.m_nImageCounter = 9;
+        page.doc.m_mapPageImageCounters[page.item.m_nPageID] = 9;
         CWebText* text = page.Add();
         text->m_nImageType = c.type;
         text->m_strUniqueName = c.current;
