@@ -115,8 +115,19 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         m_bmpPaint.CreateWithDIPSize(size, scale);
         m_rgnDirty = wxRegion(client);
     }
-    if (CurrentPaintState() != m_paintState)
+    // A scroll leaves the window right (the toolkit moved its contents and
+    // asks for the strip uncovered) and only the picture stale; any other
+    // change that came without a repaint may have left the window stale
+    // as well, and all of it is painted again once this paint is done.
+    bool repaintWindow = false;
+    const SPaintState before = CurrentPaintState();
+    if (before != m_paintState)
+    {
         m_rgnDirty = wxRegion(client);
+        SPaintState scrolled = m_paintState;
+        scrolled.scroll = before.scroll;
+        repaintWindow = scrolled != before;
+    }
     wxRect box;
     if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
     {
@@ -142,6 +153,8 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     m_paintState = CurrentPaintState();
     wxMemoryDC drawn(m_bmpPaint);
     window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
+    if (repaintWindow && area != client)
+        wxScrolledWindow::Refresh(false);
 }
 
 void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}

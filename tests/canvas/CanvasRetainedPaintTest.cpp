@@ -202,13 +202,33 @@ protected:
         m_canvas->ProcessWindowEvent(event);
     }
 
-    void Motion(const wxPoint& point)
+    void Mouse(wxEventType type, const wxPoint& point, bool buttonDown = false)
     {
-        wxMouseEvent event(wxEVT_MOTION);
+        wxMouseEvent event(type);
         event.m_x = point.x;
         event.m_y = point.y;
+        event.m_leftDown = buttonDown;
         event.SetEventObject(m_canvas);
         m_canvas->ProcessWindowEvent(event);
+    }
+
+    // A window point over no object, with room for a rubber band below it.
+    wxPoint EmptyPoint() const
+    {
+        for (int y = 20; y < 400; y += 5)
+            for (int x = 20; x < 600; x += 5)
+            {
+                bool empty = true;
+                for (CBriselObject* object : m_first->m_Page.m_arrObjects)
+                    empty = empty && !wxRect(object->m_rect).Inflate(4, 4).Intersects(wxRect(x, y, 40, 30));
+                if (empty)
+                {
+                    wxPoint p(x, y);
+                    m_view->DocToClient(p);
+                    return p;
+                }
+            }
+        return wxPoint(-1, -1);
     }
 
     // An object of the first page that the window shows (an undo makes the
@@ -285,7 +305,7 @@ TEST_F(CanvasRetainedPaint, AfterEachChangeADialogLeavesWhatAWholeRepaintShows)
          [&] {
              wxPoint p = ShownBox()->m_rect.GetPosition() + wxPoint(3, 3);
              m_view->DocToClient(p);
-             Motion(p);
+             Mouse(wxEVT_MOTION, p);
          },
          false},
         {"scroll down and right", [&] { m_canvas->Scroll(37, 120); }, true},
@@ -304,6 +324,25 @@ TEST_F(CanvasRetainedPaint, AfterEachChangeADialogLeavesWhatAWholeRepaintShows)
              m_canvas->OnPageBreakPoint(event);
          },
          true},
+        {"show the grid, a setting changed with no repaint asked for",
+         [&] { GetAppSettings().m_bShowGrid = true; },
+         true},
+        {"hide the grid", [&] { GetAppSettings().m_bShowGrid = false; }, true},
+        {"draw a rubber band that a context menu ends",
+         [&] {
+             const wxPoint p = EmptyPoint();
+             ASSERT_NE(p, wxPoint(-1, -1));
+             Mouse(wxEVT_LEFT_DOWN, p, true);
+             Mouse(wxEVT_MOTION, p + wxPoint(20, 15), true);
+             m_canvas->Update();
+             Mouse(wxEVT_MOTION, p + wxPoint(30, 25), true);
+             m_canvas->Update();
+             ASSERT_FALSE(m_view->m_rectSelection.IsEmpty());
+             // What a right click's menu does before it opens: the band goes
+             // (the release of the left button comes to the menu).
+             m_canvas->CancelTools();
+         },
+         false},
         {"switch to the second page", [&] { m_frame->OpenPage(m_second); }, true},
         {"switch back", [&] { m_frame->OpenPage(m_first); }, true},
     };
@@ -319,7 +358,7 @@ TEST_F(CanvasRetainedPaint, AfterEachChangeADialogLeavesWhatAWholeRepaintShows)
         int count = 0;
         const std::string where = Differences(shown, whole, &count);
         EXPECT_EQ(count, 0) << "first differences at " << where;
-        Differences(before, whole, &count);
-        EXPECT_EQ(count != 0, c.changesPicture) << "the change shows on the canvas";
+        const std::string changed = Differences(before, whole, &count);
+        EXPECT_EQ(count != 0, c.changesPicture) << "the change shows on the canvas; first differences at " << changed;
     }
 }
