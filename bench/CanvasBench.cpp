@@ -10,7 +10,11 @@
 // selected, measured in the same run. The canvas's paints in the second
 // after the drag ends, the pointer still, show what repaints on its own.
 // Hovering (motion without the button) is timed on the large page and on
-// one a tenth its size.
+// one a tenth its size. A modal dialog opened over the main window and
+// closed again makes the toolkit paint the main window anew twice; the
+// time the canvas's paints take then is reported beside one paint of the
+// whole canvas window, and the wait from the dialog's end until the canvas
+// has painted again.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -29,11 +33,14 @@
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dc.h>
+#include <wx/dialog.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -61,11 +68,14 @@ struct SWork
     int paints = 0;        // paint handlers run since the last reset
     int canvasPaints = 0;  // of them, the canvas's
     long motions = 0;      // motions the canvas handled, never reset
+    double canvasBusy = 0; // seconds in the canvas's paint handler since the last reset
+    Clock::time_point canvasPainted; // when the canvas's last paint handler ended
     const wxWindow* canvas = nullptr;
 
     void Reset()
     {
         busy = 0;
+        canvasBusy = 0;
         paints = canvasPaints = 0;
     }
 };
@@ -90,15 +100,27 @@ public:
             if (event.GetEventObject() == g_work.canvas)
                 ++g_work.canvasPaints;
         }
+        const bool canvasPaint = type == wxEVT_PAINT && event.GetEventObject() == g_work.canvas;
         if (g_work.depth++ > 0)
         {
+            const Clock::time_point start = Clock::now();
             wxApp::HandleEvent(handler, func, event);
+            if (canvasPaint)
+            {
+                g_work.canvasBusy += Seconds(start);
+                g_work.canvasPainted = Clock::now();
+            }
             --g_work.depth;
             return;
         }
         const Clock::time_point start = Clock::now();
         wxApp::HandleEvent(handler, func, event);
         g_work.busy += Seconds(start);
+        if (canvasPaint)
+        {
+            g_work.canvasBusy += Seconds(start);
+            g_work.canvasPainted = Clock::now();
+        }
         --g_work.depth;
     }
 };
@@ -373,10 +395,69 @@ void BM_Hover(benchmark::State& state)
     }
     state.counters["hover_us_per_move"] = moves ? total / moves * 1e6 : 0;
 }
+
+void BM_DialogOver(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), Picture());
+    std::vector<double> fulls, cycles, redrawn;
+    double pageDraws = 0, canvasPaints = 0;
+    for (auto _ : state)
+    {
+        // Baseline: the whole canvas window repainted from the page.
+        for (int i = 0; i < 10; ++i)
+        {
+            const Clock::time_point start = Clock::now();
+            window.canvas->Refresh();
+            window.canvas->Update();
+            fulls.push_back(Seconds(start));
+        }
+        RunFor(0.3);
+        // Of the size of the publish dialog, in the middle of the canvas.
+        wxDialog dialog(window.frame, wxID_ANY, "Over the main window", wxDefaultPosition, wxSize(512, 368));
+        new wxButton(&dialog, wxID_OK, "OK", wxPoint(20, 20));
+        const wxRect canvasOnScreen = window.canvas->GetScreenRect();
+        dialog.Move(canvasOnScreen.x + (canvasOnScreen.width - 512) / 2, canvasOnScreen.y + (canvasOnScreen.height - 368) / 2);
+        // The dialog closes once it is on the screen and the main window has
+        // had time to paint under it.
+        wxTimer timer(&dialog);
+        const Clock::time_point opened = Clock::now();
+        dialog.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if ((dialog.IsShownOnScreen() && Seconds(opened) > 0.3) || Seconds(opened) > 3)
+                dialog.EndModal(wxID_OK);
+        });
+        const long drawsBefore = window.canvas->GetPageDrawCount();
+        g_work.Reset();
+        g_work.counting = true;
+        timer.Start(10);
+        dialog.ShowModal();
+        timer.Stop();
+        const Clock::time_point closed = Clock::now();
+        const int paintsAtClose = g_work.canvasPaints;
+        const bool painted = RunUntil([&] { return g_work.canvasPaints > paintsAtClose; }, 1.0);
+        if (painted)
+            redrawn.push_back(std::chrono::duration<double>(g_work.canvasPainted - closed).count());
+        RunFor(0.3);
+        g_work.counting = false;
+        cycles.push_back(g_work.canvasBusy);
+        canvasPaints += g_work.canvasPaints;
+        pageDraws += double(window.canvas->GetPageDrawCount() - drawsBefore);
+        state.SetIterationTime(std::max(1e-6, g_work.canvasBusy));
+    }
+    const double fullMedian = Percentile(fulls, 0.5) * 1000;
+    const double cycleMedian = Percentile(cycles, 0.5) * 1000;
+    const double n = state.iterations() ? double(state.iterations()) : 1;
+    state.counters["full_paint_median_ms"] = fullMedian;
+    state.counters["dialog_canvas_paint_ms"] = cycleMedian;
+    state.counters["ratio_dialog_to_full"] = fullMedian > 0 ? cycleMedian / fullMedian : 0;
+    state.counters["close_to_canvas_painted_ms"] = Percentile(redrawn, 0.5) * 1000;
+    state.counters["canvas_paints_per_dialog"] = canvasPaints / n;
+    state.counters["page_draws_per_dialog"] = pageDraws / n;
+}
 } // namespace
 
 BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -208,10 +208,9 @@ struct SWindow
                 // The dialog's own modal loop, as the user's: it is closed
                 // as soon as it says it is done.
                 auto close = [run](wxIdleEvent& event) {
+                    event.Skip();
                     if (run->IsDone() && run->IsModal())
                         run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
-                    else
-                        event.RequestMore();
                 };
                 run->Bind(wxEVT_IDLE, close);
                 run->ShowModal();

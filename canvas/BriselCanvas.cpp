@@ -13,6 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "core/DialogHelpers.h"
+#include "imaging/ImageFetcher.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
 
@@ -57,6 +58,16 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
 wxEND_EVENT_TABLE()
 // clang-format on
 
+namespace
+{
+// The canvases that exist, on the main thread.
+std::vector<CBriselCanvas*>& ShownCanvases()
+{
+    static std::vector<CBriselCanvas*> canvases;
+    return canvases;
+}
+} // namespace
+
 const std::vector<CBriselCanvas::SPendingRow>& CBriselCanvas::GetPendingRows()
 {
     static const std::vector<SPendingRow> rows = {
@@ -84,12 +95,23 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
     // Drop (CanvasDrop.cpp): toolbox entries and pictures.
     SetDropTarget(new CBriselDropTarget(this));
     BindCommands();
+    // A picture from the web arrives after the page was drawn with its
+    // placeholder: the page is drawn again then.
+    // The handler is copied on the fetcher's thread: it holds nothing, and
+    // the canvases it repaints are looked up on the main thread.
+    ShownCanvases().push_back(this);
+    CImageFetcher::Get().SetFinishedHandler([](const wxString&, bool, const wxString&) {
+        for (CBriselCanvas* canvas : ShownCanvases())
+            canvas->Refresh();
+    });
     if (m_pView)
         m_pView->AttachCanvas(this);
 }
 
 CBriselCanvas::~CBriselCanvas()
 {
+    std::vector<CBriselCanvas*>& canvases = ShownCanvases();
+    canvases.erase(std::remove(canvases.begin(), canvases.end(), this), canvases.end());
     // The editor, a child window, outlives this part of the canvas.
     if (CHtmlRichTextCtrl* editor = GetTextEditor())
         editor->DropEdit();

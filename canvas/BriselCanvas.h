@@ -9,6 +9,7 @@
 //   BriselCanvas.cpp    window, event table, paint, scroll, status queries,
 //                       page fitting, modes, timers' scheduling, zoom
 //   CanvasInput.cpp     mouse, keys and timers to the current tool
+//   CanvasPaint.cpp     paint, the retained picture and what makes it stale
 //   CanvasUndo.cpp      undo, redo, lock, breakpoint clean-up
 //   CanvasGuides.cpp    guide queries and the guide commands
 //
@@ -21,6 +22,8 @@
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/region.h>
 #include <wx/scrolwin.h>
 
 #include <functional>
@@ -68,6 +71,13 @@ public:
     CBriselView* GetView() const { return m_pView; }
 
     void OnDraw(wxDC& dc) override;
+    // Every repaint the program asks for marks its area (the whole window
+    // without one) to be drawn again from the page; the rest of a paint is
+    // copied from the picture drawn before (CanvasPaint.cpp).
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    // How often the page was drawn (all or part of it) since the canvas was
+    // made; tests and benchmarks see what a paint cost.
+    long GetPageDrawCount() const { return m_nPageDraws; }
 
     // ---- Queries -------------------------------------------------------------
 
@@ -454,6 +464,55 @@ private:
     // memory, and copies it to the window at once (the window system's
     // surface takes every drawing call to the display server).
     wxBitmap m_bmpPaint;
+    // What of m_bmpPaint no longer shows the page (window coordinates).
+    wxRegion m_rgnDirty;
+    long m_nPageDraws = 0;
+    // Everything besides the page's objects that the picture depends on and
+    // that can change without a repaint being asked for (a scroll moves the
+    // window's contents itself, a system colour changes): when it differs
+    // from what the picture was drawn with, all of it is drawn again.
+    struct SPaintState
+    {
+        const void* view = nullptr;
+        const void* page = nullptr;
+        int breakpoint = -1;
+        int zoom = 100;
+        wxPoint scroll;
+        wxSize virtualSize;
+        wxSize pageSize;
+        wxColour pageColour;
+        wxString backgroundImage;
+        int backgroundMode = 0;
+        wxSize backgroundCell;
+        // The page's undo lists: every kept change and every undo moves them.
+        const void* newestSnapshot = nullptr;
+        size_t snapshots = 0;
+        size_t redoSnapshots = 0;
+        size_t objects = 0;
+        // Left as it was while the button is held: a drag repaints what it moves.
+        std::vector<const void*> selection;
+        std::vector<int> highlightedForms;
+        bool rubberBand = false;
+        bool newGuide = false;
+        bool outline = false;
+        bool cropMode = false;
+        bool tabOrderMode = false;
+        bool editPointsMode = false;
+        wxRect editor;
+        // The settings the page is drawn with.
+        unsigned settings = 0;
+        int horzSpace = 0;
+        int vertSpace = 0;
+        wxColour gridColour;
+        wxColour guideColour;
+        wxColour workspaceColour;
+        wxColour highlightColour;
+
+        bool operator==(const SPaintState& other) const;
+        bool operator!=(const SPaintState& other) const { return !(*this == other); }
+    };
+    SPaintState CurrentPaintState() const;
+    SPaintState m_paintState;
     // Image tools (CanvasImage.cpp).
     void ToggleCropMode();
     void EditStencil();

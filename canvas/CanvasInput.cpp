@@ -1,4 +1,4 @@
-// The canvas's window events: painting, scrolling, the mouse to the current
+// The canvas's window events: scrolling, the mouse to the current
 // tool, the keys and the two deferred-work timers.
 #include "canvas/BriselCanvas.h"
 
@@ -12,42 +12,10 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/menu.h>
-#include <wx/settings.h>
 
 #include <algorithm>
 #include <memory>
-
-void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
-{
-    wxPaintDC window(this);
-    const wxSize size = GetClientSize();
-    const wxRect area = GetUpdateRegion().GetBox().Intersect(wxRect(size));
-    if (area.IsEmpty())
-        return;
-    // Of the window's size and pixel density, made again when either changes.
-    const double scale = GetContentScaleFactor();
-    if (!m_bmpPaint.IsOk() || m_bmpPaint.GetScaleFactor() != scale || m_bmpPaint.GetLogicalSize() != wxSize(size))
-    {
-        m_bmpPaint = wxBitmap();
-        m_bmpPaint.CreateWithDIPSize(size, scale);
-    }
-    {
-        wxMemoryDC dc(m_bmpPaint);
-        dc.SetClippingRegion(area);
-        // Outside the page's area the window shows the workspace colour.
-        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
-        dc.Clear();
-        DoPrepareDC(dc);
-        OnDraw(dc);
-    }
-    wxMemoryDC drawn(m_bmpPaint);
-    window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
-}
-
-void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}
 
 void CBriselCanvas::OnScroll(wxScrollWinEvent& event)
 {

@@ -32,25 +32,51 @@ struct SInstall
 
 wxWindow* CPublishDialogsHandOff::Parent() const
 {
-    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    // Without a main window the first window stands in for it, and the
+    // hidden publish dialog may be that one: its own parent is meant.
+    if (top && top == m_pDialog.get())
+        top = top->GetParent();
+    return top;
+}
+
+CPublishDialogsHandOff::~CPublishDialogsHandOff()
+{
+    // After the toolkit has gone (the program's own hand-off ends with the
+    // process) the dialog has gone with its window, or is left to the end.
+    if (wxTheApp && m_pDialog)
+        delete m_pDialog.get();
 }
 
 bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice)
 {
-    CPublishDlg dialog(Parent(), wxID_ANY, _("Publish Web Site"));
-    dialog.m_LocationName = choice.m_strLocationName;
-    dialog.m_Scope = choice.m_nScope;
+    wxWindow* parent = Parent();
+    if (m_pDialog && m_pDialog->GetParent() != parent)
+        delete m_pDialog.get();
+    const bool kept = m_pDialog;
+    if (!kept)
+        m_pDialog = new CPublishDlg(parent, wxID_ANY, _("Publish Web Site"));
+    CPublishDlg& dialog = *m_pDialog;
     dialog.m_Document = &doc;
     dialog.m_PageItem = choice.m_pPage;
+    if (kept)
+        dialog.Reload();
+    dialog.m_LocationName = choice.m_strLocationName;
+    dialog.m_Scope = choice.m_nScope;
     dialog.m_Files = choice.m_nFilesToPublish >= 0 && choice.m_nFilesToPublish <= 2 ? choice.m_nFilesToPublish : 0;
     dialog.TransferDataToWindow();
     dialog.OnInitDialog();
     dialog.Centre();
-    if (ShowModalDialog(dialog) != wxID_OK)
+    const bool chosen = ShowModalDialog(dialog) == wxID_OK;
+    // The hidden dialog keeps nothing of a document that may close.
+    CBriselPageItem* page = dialog.m_PageItem;
+    dialog.m_Document = nullptr;
+    dialog.m_PageItem = nullptr;
+    if (!chosen)
         return false;
     choice.m_strLocationName = dialog.m_LocationName;
     choice.m_nScope = dialog.m_Scope;
-    choice.m_pPage = dialog.m_PageItem;
+    choice.m_pPage = page;
     choice.m_nFilesToPublish = dialog.m_Files;
     m_Location = dialog.m_Location;
     return true;

@@ -6,11 +6,19 @@
 #include "html/PublishHandOff.h"
 #include "publish/PublishLocation.h"
 
+#include <wx/weakref.h>
+
 class wxWindow;
+class CPublishDlg;
 
 class CPublishDialogsHandOff : public CPublishHandOff
 {
 public:
+    CPublishDialogsHandOff() = default;
+    ~CPublishDialogsHandOff() override;
+    CPublishDialogsHandOff(const CPublishDialogsHandOff&) = delete;
+    CPublishDialogsHandOff& operator=(const CPublishDialogsHandOff&) = delete;
+
     bool ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice) override;
     bool PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                        const wxString& pageAddress) override;
@@ -27,4 +35,7 @@ private:
 
     // The location chosen in the publish dialog, for the run that follows.
     CPublishLocation m_Location;
+    // The publish dialog, kept hidden between publishes (made anew for
+    // another main window): a second publish shows it at once.
+    wxWeakRef<CPublishDlg> m_pDialog;
 };

@@ -139,6 +139,12 @@ void CPublishDlg::CreateControls()
     bottom->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     bottom->Add(new wxButton(this, wxID_OK, _("&Publish")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
+    FillLocations();
+    m_LocationList->Bind(wxEVT_LEFT_DCLICK, &CPublishDlg::OnLeftDoubleClick, this);
+}
+
+void CPublishDlg::FillLocations()
+{
     if (LoadPublishLocations())
     {
         for (size_t i = 0; i < m_Locations.GetCount(); ++i)
@@ -158,7 +164,24 @@ void CPublishDlg::CreateControls()
     }
     for (int column = 0; column < 2; ++column)
         m_LocationList->SetColumnWidth(column, wxLIST_AUTOSIZE);
-    m_LocationList->Bind(wxEVT_LEFT_DCLICK, &CPublishDlg::OnLeftDoubleClick, this);
+}
+
+void CPublishDlg::Reload()
+{
+    // The rows come from the stored locations again: nothing of the last
+    // showing stays.
+    for (long row = 0; row < m_LocationList->GetItemCount(); ++row)
+    {
+        delete GetRowLocation(row);
+        m_LocationList->SetItemPtrData(row, 0);
+    }
+    m_LocationList->DeleteAllItems();
+    m_Locations.DoEmpty();
+    m_bDefaultRow = false;
+    m_Location = CPublishLocation();
+    m_LocationName.clear();
+    m_PageText->ChangeValue(wxString());
+    FillLocations();
 }
 
 bool CPublishDlg::LoadPublishLocations()

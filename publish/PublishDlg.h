@@ -45,6 +45,9 @@ public:
     // Called by the caller before showing: selects the remembered location
     // and shows the page of scopes 1 and 2.
     void OnInitDialog();
+    // Made ready to be shown again, as if new: the stored locations are read
+    // again and the answers of the last showing are forgotten.
+    void Reload();
     void SynchronizeData();
     bool LoadPublishLocations();
     bool StorePublishLocations();
@@ -69,6 +72,8 @@ public:
 
 private:
     void CreateControls();
+    // The rows of the stored locations, or the offered one while none is.
+    void FillLocations();
     void FillRow(long row, const CPublishLocation& location);
     long AppendRow(const CPublishLocation& location);
     bool RunEditor(CPublishLocationDlg& editor);

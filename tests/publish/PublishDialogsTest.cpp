@@ -4,11 +4,14 @@
 // against a loopback server.
 #include "publish/FtpManagerDlg.h"
 #include "publish/FtpPermissionsDlg.h"
+#include "publish/PublishDialogsHandOff.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocationDlg.h"
 #include "publish/PublishMessage.h"
 
 #include "app/ConfigStore.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
 #include "core/ModalDialog.h"
 
 #include "FtpTestServer.h"
@@ -182,6 +185,97 @@ TEST(PublishDialog, LocationsAreAddedEditedCopiedAndDeletedAndStoredAtOnce)
     ASSERT_EQ(Rows(again), 2);
     EXPECT_EQ(again.GetSelectedRow(), 1);
     EXPECT_EQ(again.GetRowLocation(1)->m_Password, "secret");
+}
+
+// The publish command's dialog is kept between publishes: shown again, it
+// lists the locations as stored then and remembers nothing of the last
+// showing, and it holds no page of a document once it is hidden.
+TEST(PublishDialog, ShownAgainItListsTheStoredLocationsAndForgetsTheLastAnswers)
+{
+    CPublishEnvironment environment;
+    auto stored = [&](const std::vector<wxString>& names) {
+        CArrayPublishLocation locations;
+        for (const wxString& name : names)
+        {
+            CPublishLocation location;
+            location.m_Name = name;
+            location.m_Folder = environment.Folder() + "/" + name;
+            locations.Add(location);
+        }
+        CArrayPublishLocation previous;
+        LoadPublishLocations(previous, environment.Store());
+        ASSERT_TRUE(StorePublishLocations(locations, previous, environment.Store()));
+    };
+    struct SShown
+    {
+        CPublishDlg* dialog;
+        std::vector<wxString> rows;
+        long selected;
+        wxString page;
+        int scope;
+    };
+    std::vector<SShown> shown;
+    bool answer = true;
+    // Each showing: the rows and answers it shows; then a page chosen and
+    // Publish pressed (or Cancel).
+    CRunner runner([&](wxDialog& dialog) -> int {
+        auto* publish = dynamic_cast<CPublishDlg*>(&dialog);
+        if (!publish)
+            return wxID_CANCEL;
+        SShown seen{publish, {}, publish->GetSelectedRow(), publish->m_PageText->GetValue(),
+                    publish->m_ScopeChoice->GetSelection()};
+        for (long row = 0; row < Rows(*publish); ++row)
+            seen.rows.push_back(publish->m_LocationList->GetItemText(row, 0));
+        shown.push_back(seen);
+        if (!answer)
+            return wxID_CANCEL;
+        Click(*publish, wxID_OK);
+        return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+    });
+
+    CBriselDoc doc;
+    doc.OnNewDocument();
+    CBriselPageItem* page = doc.m_arrPageItems.front();
+    CPublishDialogsHandOff handOff;
+    stored({"First", "Second"});
+
+    CPublishChoice choice;
+    choice.m_strLocationName = "Second";
+    choice.m_nScope = 1;
+    choice.m_pPage = page;
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    EXPECT_EQ(choice.m_strLocationName, "Second");
+    EXPECT_EQ(choice.m_pPage, page);
+
+    // Another list stored meanwhile; the whole site this time.
+    stored({"Third"});
+    choice = CPublishChoice();
+    answer = false;
+    EXPECT_FALSE(handOff.ChoosePublishTarget(doc, choice));
+    answer = true;
+    choice.m_strLocationName = "Third";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    EXPECT_EQ(choice.m_strLocationName, "Third");
+    EXPECT_EQ(choice.m_nScope, 0);
+    EXPECT_EQ(choice.m_pPage, nullptr);
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].rows, (std::vector<wxString>{"First", "Second"}));
+    EXPECT_EQ(shown[0].selected, 1);
+    EXPECT_EQ(shown[0].page, page->m_strName);
+    EXPECT_EQ(shown[0].scope, 1);
+    for (size_t i : {1u, 2u})
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[i].dialog, shown[0].dialog); // the same dialog, kept
+        EXPECT_EQ(shown[i].rows, (std::vector<wxString>{"Third"}));
+        EXPECT_EQ(shown[i].selected, 0);
+        EXPECT_EQ(shown[i].page, "");
+        EXPECT_EQ(shown[i].scope, 0);
+    }
+    EXPECT_EQ(shown[2].dialog->m_Document, nullptr);
+    EXPECT_EQ(shown[2].dialog->m_PageItem, nullptr);
+    doc.DeleteContents();
 }
 
 TEST(PublishDialog, TheEditorShowsTheFieldsOfItsType)

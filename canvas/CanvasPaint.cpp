@@ -1,0 +1,160 @@
+// Painting the canvas. The page is drawn into a picture of the window's size
+// kept between paints; a paint copies its area from that picture and draws
+// from the page only what was asked to be repainted since (Refresh,
+// RefreshRect) or what the picture no longer shows (a scroll, a zoom, another
+// page or breakpoint, a system colour: see SPaintState). The toolkit asks the
+// whole window to paint again when a dialog opens over the main window and
+// when it closes; nothing of the page changed, and nothing is drawn.
+#include "canvas/BriselCanvas.h"
+
+#include "app/AppSettings.h"
+#include "canvas/BriselView.h"
+#include "model/BriselPageItem.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+
+bool CBriselCanvas::SPaintState::operator==(const SPaintState& o) const
+{
+    return view == o.view && page == o.page && breakpoint == o.breakpoint && zoom == o.zoom && scroll == o.scroll &&
+           virtualSize == o.virtualSize && pageSize == o.pageSize && pageColour == o.pageColour &&
+           backgroundImage == o.backgroundImage && backgroundMode == o.backgroundMode &&
+           backgroundCell == o.backgroundCell && newestSnapshot == o.newestSnapshot && snapshots == o.snapshots &&
+           redoSnapshots == o.redoSnapshots && objects == o.objects && selection == o.selection &&
+           highlightedForms == o.highlightedForms && rubberBand == o.rubberBand && newGuide == o.newGuide &&
+           outline == o.outline && cropMode == o.cropMode && tabOrderMode == o.tabOrderMode &&
+           editPointsMode == o.editPointsMode && editor == o.editor && settings == o.settings &&
+           horzSpace == o.horzSpace && vertSpace == o.vertSpace && gridColour == o.gridColour &&
+           guideColour == o.guideColour && workspaceColour == o.workspaceColour &&
+           highlightColour == o.highlightColour;
+}
+
+CBriselCanvas::SPaintState CBriselCanvas::CurrentPaintState() const
+{
+    SPaintState state;
+    state.view = m_pView;
+    state.scroll = GetScrollPosition();
+    state.virtualSize = GetVirtualSize();
+    state.highlightedForms = m_arrHighlightedForms;
+    state.cropMode = m_bCropMode;
+    state.tabOrderMode = m_bTabOrderMode;
+    state.editPointsMode = m_bEditPointsMode;
+    if (InEditMode())
+        state.editor = m_pRichTextCtrl->GetRect();
+    if (m_pView)
+    {
+        state.zoom = m_pView->GetZoomLevel();
+        state.backgroundCell = m_pView->GetBackgroundTileCell();
+        if (m_pView->m_bMouseDown)
+            state.selection = m_paintState.selection;
+        else
+            state.selection.assign(m_pView->GetSelection().begin(), m_pView->GetSelection().end());
+        state.rubberBand = !m_pView->m_rectSelection.IsEmpty();
+        state.newGuide = !m_pView->m_rectNewGuide.IsEmpty();
+        state.outline = m_pView->m_ptOutline[0] != wxPoint() || m_pView->m_ptOutline[1] != wxPoint();
+        if (CBriselPageItem* item = m_pView->GetCurrentPageItem())
+        {
+            const CBriselPage& page = item->m_Page;
+            state.page = item;
+            state.breakpoint = page.m_nCurrentBreakpoint;
+            state.pageSize = page.m_sizePage;
+            state.pageColour = page.m_colBackground;
+            state.backgroundImage = page.m_strBackgroundImage;
+            state.backgroundMode = page.m_nBackgroundMode;
+            state.newestSnapshot = page.m_arrUndo.empty() ? nullptr : page.m_arrUndo.front();
+            state.snapshots = page.m_arrUndo.size();
+            state.redoSnapshots = page.m_arrRedo.size();
+            state.objects = page.m_arrObjects.size();
+        }
+    }
+    const CAppSettings& s = GetAppSettings();
+    unsigned bit = 1;
+    for (bool flag : {s.m_bShowGrid, s.m_bGridOnTop, s.m_bShowRulerGuides, s.m_bRulerGuidesOnTop, s.m_bShowOutlines,
+                      s.m_bShowTableCellOutlines, s.m_bHighlightNonResponsive, s.m_bRenderInvisible,
+                      s.m_bExternalStyleSheet, s.m_bWebSafeFonts})
+    {
+        if (flag)
+            state.settings |= bit;
+        bit <<= 1;
+    }
+    state.horzSpace = s.m_nHorzSpace;
+    state.vertSpace = s.m_nVertSpace;
+    state.gridColour = s.m_colGrid;
+    state.guideColour = s.m_colGuide;
+    state.workspaceColour = wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE);
+    state.highlightColour = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    return state;
+}
+
+void CBriselCanvas::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    if (rect)
+    {
+        if (rect->width > 0 && rect->height > 0)
+            m_rgnDirty.Union(*rect);
+    }
+    else
+        m_rgnDirty = wxRegion(wxRect(wxPoint(0, 0), GetClientSize()));
+    wxScrolledWindow::Refresh(eraseBackground, rect);
+}
+
+void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
+{
+    wxPaintDC window(this);
+    const wxSize size = GetClientSize();
+    const wxRect client(wxPoint(0, 0), size);
+    const wxRect area = GetUpdateRegion().GetBox().Intersect(client);
+    if (area.IsEmpty())
+        return;
+    // Of the window's size and pixel density, made again when either changes.
+    const double scale = GetContentScaleFactor();
+    if (!m_bmpPaint.IsOk() || m_bmpPaint.GetScaleFactor() != scale || m_bmpPaint.GetLogicalSize() != wxSize(size))
+    {
+        m_bmpPaint = wxBitmap();
+        m_bmpPaint.CreateWithDIPSize(size, scale);
+        m_rgnDirty = wxRegion(client);
+    }
+    // A scroll leaves the window right (the toolkit moved its contents and
+    // asks for the strip uncovered) and only the picture stale; any other
+    // change that came without a repaint may have left the window stale
+    // as well, and all of it is painted again once this paint is done.
+    bool repaintWindow = false;
+    const SPaintState before = CurrentPaintState();
+    if (before != m_paintState)
+    {
+        m_rgnDirty = wxRegion(client);
+        SPaintState scrolled = m_paintState;
+        scrolled.scroll = before.scroll;
+        repaintWindow = scrolled != before;
+    }
+    wxRect box;
+    if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
+    {
+        wxRegion draw(area);
+        draw.Intersect(m_rgnDirty);
+        if (!draw.IsEmpty())
+            box = draw.GetBox();
+    }
+    if (!box.IsEmpty())
+    {
+        // Taken off first: a repaint asked for while drawing stays asked for.
+        m_rgnDirty.Subtract(box);
+        ++m_nPageDraws;
+        wxMemoryDC dc(m_bmpPaint);
+        dc.SetClippingRegion(box);
+        // Outside the page's area the window shows the workspace colour.
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
+        dc.Clear();
+        DoPrepareDC(dc);
+        OnDraw(dc);
+    }
+    // After drawing: a background picture read by this paint is part of it.
+    m_paintState = CurrentPaintState();
+    wxMemoryDC drawn(m_bmpPaint);
+    window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
+    if (repaintWindow && area != client)
+        wxScrolledWindow::Refresh(false);
+}
+
+void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}
