@@ -5,6 +5,7 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "app/ui/NoticeBar.h"
+#include "app/ui/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
@@ -266,6 +267,16 @@ bool CBriselApplication::OnInit()
     if (!HasArialFont(&matched))
         ShowNotice(_("The font 'Arial' was not found on your system!\nWithout this font some features may not work "
                      "properly."));
+
+    // The window's first paint shows it as it stays: the sizes the toolkit
+    // gives its widgets, what is laid out from them once a burst of size
+    // events ends (the inspector's columns, the toolbar's arrow), and the
+    // states of an idle pass (the tools enabled or not, the status fields).
+    // Left to the event loop, these come after that paint, and the window is
+    // drawn whole and then again in parts.
+    LayOutWidgetsNow(*frame);
+    ProcessPendingEvents();
+    ProcessIdle();
 
     wxString report;
     if (wxGetEnv("BRISEL_STARTUP_REPORT", &report) && !report.empty())
