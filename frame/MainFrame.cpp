@@ -589,14 +589,14 @@ void CMainFrame::InitialUpdate(CBriselDoc* doc)
         if (CBriselView* previous = GetView(); previous && previous != view)
             previous->AttachCanvas(nullptr);
         view->AttachCanvas(m_pCanvas);
+        // The view's first update has this window (the canvas's host) show
+        // its page in the inspector and the breakpoint menu: filling the
+        // inspector's rows again here would measure all its labels twice.
         view->OnInitialUpdate();
         m_pDoc = doc;
         m_pPageItem = nullptr;
         m_selection.clear();
         RefreshObjectManager(true);
-        ForgetInspectorObject();
-        PropertyGridUpdateSelection(false);
-        RefreshResponsiveMenu();
         return;
     }
     m_pDoc = doc;
@@ -606,6 +606,12 @@ void CMainFrame::InitialUpdate(CBriselDoc* doc)
         OpenPage(doc->m_arrPageItems.front());
     else
         OpenPage(nullptr);
+}
+
+bool CMainFrame::ShowsDocument(CBriselDoc* doc)
+{
+    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    return view && m_pCanvas && view->GetCanvas() == m_pCanvas;
 }
 
 void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
@@ -691,11 +697,9 @@ void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)
 {
     if (m_pObjectManager)
         m_pObjectManager->SetDocument(doc);
-    // A project opened from a file has its view but nobody gave it the
-    // canvas yet (a new project's document does so itself): the window
-    // shows it here, once its site tree is built.
-    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    if (view && m_pCanvas && view->GetCanvas() != m_pCanvas)
+    // A project just opened or made has its view but nobody gave it the
+    // canvas yet: the window shows it here, once its site tree is built.
+    if (m_pCanvas && doc && wxDynamicCast(doc->GetFirstView(), CBriselView) && !ShowsDocument(doc))
         InitialUpdate(doc);
 }
 

@@ -196,6 +196,7 @@ public:
     CBriselView* GetActiveBriselView() override;
     CBriselPageItem* GetCurrentPageItem() override { return GetPageItem(); }
     void InitialUpdate(CBriselDoc* doc) override;
+    bool ShowsDocument(CBriselDoc* doc) override;
     void RemoveFromSelection(CBriselDoc* doc, CBriselObject* object) override;
     void RefreshObjectManager(bool force) override;
     void SetObjectManagerDocument(CBriselDoc* doc) override;
