@@ -5,7 +5,7 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "app/ui/NoticeBar.h"
-#include "app/ui/ToolkitLayout.h"
+#include "controls/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
