@@ -38,6 +38,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <future>
 
 namespace
 {
@@ -209,8 +210,10 @@ bool CBriselApplication::OnInit()
     wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
 #endif
     // Before any page text is drawn: the canvas draws each family with the
-    // face the browser takes for it.
-    UseBrowserFaces();
+    // face the browser takes for it. Matching the families takes a while and
+    // only reads fontconfig's configuration: it runs while the window is
+    // built, and its rules are loaded before the window shows a project.
+    std::future<SBrowserFaceRules> faces = std::async(std::launch::async, MakeBrowserFaceRules);
 
     CBriselApp::LoadConfig();
     GetScreenDpi();
@@ -247,6 +250,7 @@ bool CBriselApplication::OnInit()
         store.SetPath("/");
         m_pDocManager->FileHistoryLoad(store.Config());
     }
+    LoadBrowserFaceRules(faces.get());
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);
