@@ -161,8 +161,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     // The site manager: its toolbar and the tree the document fills.
     auto* siteManager = new CSiteManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_pSiteTree = siteManager->m_SiteTree;
-    m_pObjectManager = new CObjectManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                             wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_pObjectManagerPane = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_pObjectManagerPane->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_pObjectManagerPane->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            BuildObjectManager();
+    });
 
     m_pPropertyGrid = new CPropertyInspector(this, ID_INSPECTOR, wxDefaultPosition, wxSize(300, 150));
     m_pPropertyGrid->Freeze();
@@ -185,7 +190,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0).BestSize(left));
     m_mgr.AddPane(m_pPropertyGrid,
                   panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1).BestSize(right));
-    m_mgr.AddPane(m_pObjectManager,
+    m_mgr.AddPane(m_pObjectManagerPane,
                   panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1).BestSize(left));
     m_mgr.GetPane("ObjectManager").Hide();
     // The right dock gives the site manager a third of its height and the
@@ -686,6 +691,27 @@ CRulerWindow* CMainFrame::GetVerticalRuler()
 }
 
 // --- Panels --------------------------------------------------------------
+
+CObjectManagerDlg* CMainFrame::GetObjectManager() const
+{
+    const_cast<CMainFrame*>(this)->BuildObjectManager();
+    return m_pObjectManager;
+}
+
+void CMainFrame::BuildObjectManager()
+{
+    if (m_pObjectManager || !m_pObjectManagerPane)
+        return;
+    m_pObjectManager = new CObjectManagerDlg(m_pObjectManagerPane, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                             wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_pObjectManagerPane->GetSizer()->Add(m_pObjectManager, 1, wxEXPAND);
+    m_pObjectManagerPane->Layout();
+    // It shows the project as if it had followed every change.
+    m_pObjectManager->SetDocument(GetDocument());
+    m_pObjectManager->Refresh(true);
+    if (!GetSelection().empty())
+        m_pObjectManager->SelectObject(GetSelection().front());
+}
 
 void CMainFrame::RefreshObjectManager(bool force)
 {
