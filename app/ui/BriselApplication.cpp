@@ -5,6 +5,7 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "app/ui/NoticeBar.h"
+#include "controls/PictureReaders.h"
 #include "controls/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
@@ -214,6 +215,9 @@ bool CBriselApplication::OnInit()
     // only reads fontconfig's configuration: it runs while the window is
     // built, and its rules are loaded before the window shows a project.
     std::future<SBrowserFaceRules> faces = std::async(std::launch::async, MakeBrowserFaceRules);
+    // The picture readers the theme's icons and arrows are drawn with are
+    // loaded meanwhile too, instead of on the first icon and the first paint.
+    std::future<void> readers = std::async(std::launch::async, LoadPictureReaders);
 
     CBriselApp::LoadConfig();
     GetScreenDpi();
@@ -251,6 +255,7 @@ bool CBriselApplication::OnInit()
         m_pDocManager->FileHistoryLoad(store.Config());
     }
     LoadBrowserFaceRules(faces.get());
+    readers.wait();
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);
