@@ -3,6 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
+#include "controls/ToolkitLayout.h"
 #include "core/NameHelpers.h"
 #include "objects/image/ImageEffects.h"
 
@@ -302,12 +303,14 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
 
     result.style = new wxChoice(toolbar, ID_FORMAT_STYLES_SELECTED, wxDefaultPosition, wxSize(150, -1));
     result.style->SetFont(*wxSMALL_FONT);
+    FitChoiceToShownRow(*result.style);
     result.style->Append(_("None"));
     result.style->SetSelection(0);
     toolbar->AddControl(result.style, wxString());
 
     result.font = new wxChoice(toolbar, ID_FORMAT_FONT_SELECTED, wxDefaultPosition, wxSize(210, -1));
     result.font->SetFont(*wxSMALL_FONT);
+    FitChoiceToShownRow(*result.font);
     bool hasArial = false;
     result.font->Append(MakeFontChoiceEntries(faces, webSafeOnly, hasArial));
     if (!hasArial && missingArial)
@@ -318,6 +321,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
 
     result.size = new wxChoice(toolbar, ID_FORMAT_SIZE_SELECTED, wxDefaultPosition, wxSize(75, -1));
     result.size->SetFont(*wxSMALL_FONT);
+    FitChoiceToShownRow(*result.size);
     for (const char* size : {"6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16", "18", "20", "22", "24",
                              "26", "28", "32", "36", "40", "48", "56", "64", "72", "80", "96"})
         result.size->Append(size);

@@ -61,6 +61,12 @@ bool wxToolBoxBase::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     m_pressedRow = -1;
     SetSelectionBackground(*wxWHITE);
     SetBackgroundColour(*wxWHITE);
+    // Each row is measured with a device context (many times while rows are
+    // added), and each context asks the toolkit's style for the window's
+    // font and colour, building a list widget to ask, unless the window has
+    // its own: it keeps the ones the style gives it now.
+    SetOwnFont(GetFont());
+    SetOwnForegroundColour(GetForegroundColour());
     m_groupFont = *wxSMALL_FONT;
     m_groupFont.SetWeight(wxFONTWEIGHT_BOLD);
     m_itemFont = *wxSMALL_FONT;

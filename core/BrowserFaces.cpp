@@ -223,12 +223,12 @@ wxString GetBrowserFace(const wxString& family)
     return ChooseBrowserFace(family, SFaceMachine::ThisMachine());
 }
 
-std::set<wxString> UseBrowserFaces()
+SBrowserFaceRules MakeBrowserFaceRules()
 {
-    std::set<wxString> redirected;
+    SBrowserFaceRules made;
     FcConfig* config = FcConfigGetCurrent();
     if (!config)
-        return redirected;
+        return made;
 
     std::vector<wxString> families(GetWebSafeFonts().begin(), GetWebSafeFonts().end());
     for (const std::vector<const char*>& faces : MetricClasses())
@@ -241,20 +241,33 @@ std::set<wxString> UseBrowserFaces()
     for (const wxString& family : families)
     {
         const wxString face = GetBrowserFace(family);
-        if (face.empty() || Same(face, MatchedFamily(config, family)) || redirected.count(family))
+        if (face.empty() || Same(face, MatchedFamily(config, family)) || made.m_redirected.count(family))
             continue;
-        redirected.insert(family);
+        made.m_redirected.insert(family);
         // Only a request that names the family first: the family lists of
         // the generic families hold many of these names too.
         rules << "<match target=\"pattern\"><test qual=\"first\" name=\"family\" compare=\"eq\"><string>"
               << XmlText(family) << "</string></test><edit name=\"family\" mode=\"prepend_first\" "
               << "binding=\"strong\"><string>" << XmlText(face) << "</string></edit></match>\n";
     }
-    if (rules.empty())
-        return redirected;
-    const wxString document = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" +
-                              rules + "</fontconfig>\n";
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(document.utf8_str().data()), FcTrue))
-        redirected.clear();
-    return redirected;
+    if (!rules.empty())
+        made.m_strDocument = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" +
+                             rules + "</fontconfig>\n";
+    return made;
+}
+
+std::set<wxString> LoadBrowserFaceRules(const SBrowserFaceRules& rules)
+{
+    FcConfig* config = FcConfigGetCurrent();
+    if (!config || rules.m_strDocument.empty())
+        return {};
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.m_strDocument.utf8_str().data()),
+                                        FcTrue))
+        return {};
+    return rules.m_redirected;
+}
+
+std::set<wxString> UseBrowserFaces()
+{
+    return LoadBrowserFaceRules(MakeBrowserFaceRules());
 }

@@ -56,3 +56,17 @@ wxString GetBrowserFace(const wxString& family);
 // at start, before any text in those families is drawn; the families it
 // redirected (whose face fontconfig alone would have chosen otherwise).
 std::set<wxString> UseBrowserFaces();
+
+// UseBrowserFaces in two steps. The rules and the families they redirect are
+// made from fontconfig's configuration, which they only read (as the
+// toolkit's own font matching does on its threads): the start-up makes them
+// on a thread of their own while it builds the main window. Loading them
+// into the current configuration gives the families redirected, or none
+// when the rules do not load.
+struct SBrowserFaceRules
+{
+    wxString m_strDocument; // a fontconfig document, empty for no rules
+    std::set<wxString> m_redirected;
+};
+SBrowserFaceRules MakeBrowserFaceRules();
+std::set<wxString> LoadBrowserFaceRules(const SBrowserFaceRules& rules);

@@ -161,8 +161,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     // The site manager: its toolbar and the tree the document fills.
     auto* siteManager = new CSiteManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     m_pSiteTree = siteManager->m_SiteTree;
-    m_pObjectManager = new CObjectManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                             wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_pObjectManagerPane = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_pObjectManagerPane->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_pObjectManagerPane->Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown())
+            BuildObjectManager();
+    });
 
     m_pPropertyGrid = new CPropertyInspector(this, ID_INSPECTOR, wxDefaultPosition, wxSize(300, 150));
     m_pPropertyGrid->Freeze();
@@ -185,7 +190,7 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0).BestSize(left));
     m_mgr.AddPane(m_pPropertyGrid,
                   panelPane("Properties", _("Property Inspector")).Right().Layer(1).Position(1).BestSize(right));
-    m_mgr.AddPane(m_pObjectManager,
+    m_mgr.AddPane(m_pObjectManagerPane,
                   panelPane("ObjectManager", _("Object Manager")).Left().Layer(1).Position(1).BestSize(left));
     m_mgr.GetPane("ObjectManager").Hide();
     // The right dock gives the site manager a third of its height and the
@@ -589,14 +594,14 @@ void CMainFrame::InitialUpdate(CBriselDoc* doc)
         if (CBriselView* previous = GetView(); previous && previous != view)
             previous->AttachCanvas(nullptr);
         view->AttachCanvas(m_pCanvas);
+        // The view's first update has this window (the canvas's host) show
+        // its page in the inspector and the breakpoint menu: filling the
+        // inspector's rows again here would measure all its labels twice.
         view->OnInitialUpdate();
         m_pDoc = doc;
         m_pPageItem = nullptr;
         m_selection.clear();
         RefreshObjectManager(true);
-        ForgetInspectorObject();
-        PropertyGridUpdateSelection(false);
-        RefreshResponsiveMenu();
         return;
     }
     m_pDoc = doc;
@@ -606,6 +611,12 @@ void CMainFrame::InitialUpdate(CBriselDoc* doc)
         OpenPage(doc->m_arrPageItems.front());
     else
         OpenPage(nullptr);
+}
+
+bool CMainFrame::ShowsDocument(CBriselDoc* doc)
+{
+    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    return view && m_pCanvas && view->GetCanvas() == m_pCanvas;
 }
 
 void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
@@ -681,6 +692,27 @@ CRulerWindow* CMainFrame::GetVerticalRuler()
 
 // --- Panels --------------------------------------------------------------
 
+CObjectManagerDlg* CMainFrame::GetObjectManager() const
+{
+    const_cast<CMainFrame*>(this)->BuildObjectManager();
+    return m_pObjectManager;
+}
+
+void CMainFrame::BuildObjectManager()
+{
+    if (m_pObjectManager || !m_pObjectManagerPane)
+        return;
+    m_pObjectManager = new CObjectManagerDlg(m_pObjectManagerPane, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                             wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_pObjectManagerPane->GetSizer()->Add(m_pObjectManager, 1, wxEXPAND);
+    m_pObjectManagerPane->Layout();
+    // It shows the project as if it had followed every change.
+    m_pObjectManager->SetDocument(GetDocument());
+    m_pObjectManager->Refresh(true);
+    if (!GetSelection().empty())
+        m_pObjectManager->SelectObject(GetSelection().front());
+}
+
 void CMainFrame::RefreshObjectManager(bool force)
 {
     if (m_pObjectManager)
@@ -691,11 +723,9 @@ void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)
 {
     if (m_pObjectManager)
         m_pObjectManager->SetDocument(doc);
-    // A project opened from a file has its view but nobody gave it the
-    // canvas yet (a new project's document does so itself): the window
-    // shows it here, once its site tree is built.
-    auto* view = doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
-    if (view && m_pCanvas && view->GetCanvas() != m_pCanvas)
+    // A project just opened or made has its view but nobody gave it the
+    // canvas yet: the window shows it here, once its site tree is built.
+    if (m_pCanvas && doc && wxDynamicCast(doc->GetFirstView(), CBriselView) && !ShowsDocument(doc))
         InitialUpdate(doc);
 }
 

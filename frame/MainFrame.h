@@ -93,7 +93,8 @@ public:
     // --- What the other windows and the tests read -----------------------
     wxAuiManager& GetAuiManager() { return m_mgr; }
     CPropertyInspector* GetPropertyInspector() const { return m_pPropertyGrid; }
-    CObjectManagerDlg* GetObjectManager() const { return m_pObjectManager; }
+    // Built when its pane is first shown, or when asked for here.
+    CObjectManagerDlg* GetObjectManager() const;
     wxTreeCtrl* GetSiteTree() const { return m_pSiteTree; }
     wxAuiToolBar* GetBreakpointBar() const { return m_pBreakpointBar; }
     wxMenu* GetBreakpointMenu() const { return m_pBreakpointMenu; }
@@ -196,6 +197,7 @@ public:
     CBriselView* GetActiveBriselView() override;
     CBriselPageItem* GetCurrentPageItem() override { return GetPageItem(); }
     void InitialUpdate(CBriselDoc* doc) override;
+    bool ShowsDocument(CBriselDoc* doc) override;
     void RemoveFromSelection(CBriselDoc* doc, CBriselObject* object) override;
     void RefreshObjectManager(bool force) override;
     void SetObjectManagerDocument(CBriselDoc* doc) override;
@@ -540,7 +542,12 @@ private:
     wxChoice* m_pFontChoice = nullptr;
     wxChoice* m_pSizeChoice = nullptr;
     wxTreeCtrl* m_pSiteTree = nullptr;
+    // The object manager's pane holds it once it is built (it starts hidden,
+    // and most sessions never show it): until then the calls that keep it
+    // up to date find no object manager and skip it.
+    wxWindow* m_pObjectManagerPane = nullptr;
     CObjectManagerDlg* m_pObjectManager = nullptr;
+    void BuildObjectManager();
     bool m_bImageToolbarActive = false;
     CBriselCanvas* m_pCanvas = nullptr;
     wxWindow* m_pCanvasPanel = nullptr;

@@ -49,6 +49,10 @@ CPropertyInspector::CPropertyInspector(wxWindow* parent, wxWindowID id, const wx
     Create(parent, id, pos, size, wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION | wxPG_TOOLTIPS);
     // The message of a refused value comes to ShowPropertyError, which the
     // grid's own message box would bypass.
+    // Placing the splitter measures every label with the grid's font, and
+    // a window without a font of its own asks the toolkit's style for it
+    // each time: the grid keeps the one the style gives it now.
+    GetGrid()->SetOwnFont(GetGrid()->GetFont());
     GetGrid()->SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
     m_pPropertiesPage = AddPage(_("Properties"));
     // The grid manager makes its description box on its first size event and

@@ -158,8 +158,13 @@ bool CBriselDoc::OnNewDocument()
     item->m_Page.SetHtmlModified(true);
     m_arrPageItems.push_back(item);
 
+    // The site manager's document is shown on the canvas when its view has
+    // no window yet (a new project's has none): a second first display
+    // would fill every pane again.
+    CBriselUi* ui = CBriselUi::Get();
+    const bool shownBefore = ui && ui->ShowsDocument(this);
     InitSiteManager();
-    if (CBriselUi* ui = CBriselUi::Get())
+    if (ui && (shownBefore || !ui->ShowsDocument(this)))
         ui->InitialUpdate(this);
     return true;
 }

@@ -41,6 +41,8 @@ public:
     // The first display of a new or opened project in the document's view:
     // its first page becomes current, the canvas is sized and refreshed.
     virtual void InitialUpdate(CBriselDoc* /*doc*/) {}
+    // Whether the main window's canvas shows the document's view.
+    virtual bool ShowsDocument(CBriselDoc* /*doc*/) { return false; }
 
     // View and canvas.
     virtual void InvalObj(CBriselView* /*view*/, CBriselObject* /*object*/) {}

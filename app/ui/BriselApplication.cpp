@@ -5,6 +5,8 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "app/ui/NoticeBar.h"
+#include "controls/PictureReaders.h"
+#include "controls/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <future>
 
 namespace
 {
@@ -208,8 +211,13 @@ bool CBriselApplication::OnInit()
     wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
 #endif
     // Before any page text is drawn: the canvas draws each family with the
-    // face the browser takes for it.
-    UseBrowserFaces();
+    // face the browser takes for it. Matching the families takes a while and
+    // only reads fontconfig's configuration: it runs while the window is
+    // built, and its rules are loaded before the window shows a project.
+    std::future<SBrowserFaceRules> faces = std::async(std::launch::async, MakeBrowserFaceRules);
+    // The picture readers the theme's icons and arrows are drawn with are
+    // loaded meanwhile too, instead of on the first icon and the first paint.
+    std::future<void> readers = std::async(std::launch::async, LoadPictureReaders);
 
     CBriselApp::LoadConfig();
     GetScreenDpi();
@@ -246,6 +254,8 @@ bool CBriselApplication::OnInit()
         store.SetPath("/");
         m_pDocManager->FileHistoryLoad(store.Config());
     }
+    LoadBrowserFaceRules(faces.get());
+    readers.wait();
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);
@@ -266,6 +276,16 @@ bool CBriselApplication::OnInit()
     if (!HasArialFont(&matched))
         ShowNotice(_("The font 'Arial' was not found on your system!\nWithout this font some features may not work "
                      "properly."));
+
+    // The window's first paint shows it as it stays: the sizes the toolkit
+    // gives its widgets, what is laid out from them once a burst of size
+    // events ends (the inspector's columns, the toolbar's arrow), and the
+    // states of an idle pass (the tools enabled or not, the status fields).
+    // Left to the event loop, these come after that paint, and the window is
+    // drawn whole and then again in parts.
+    LayOutWidgetsNow(*frame);
+    ProcessPendingEvents();
+    ProcessIdle();
 
     wxString report;
     if (wxGetEnv("BRISEL_STARTUP_REPORT", &report) && !report.empty())
