@@ -3,7 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
-#include "controls/ToolkitLayout.h"
+#include "core/ToolkitLayout.h"
 #include "core/NameHelpers.h"
 #include "objects/image/ImageEffects.h"
 

@@ -1,4 +1,4 @@
-#include "controls/PictureReaders.h"
+#include "core/PictureReaders.h"
 
 #if defined(__WXGTK3__)
 #include <dlfcn.h>

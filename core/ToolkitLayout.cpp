@@ -1,4 +1,4 @@
-#include "controls/ToolkitLayout.h"
+#include "core/ToolkitLayout.h"
 
 #include <wx/toplevel.h>
 
