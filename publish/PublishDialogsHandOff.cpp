@@ -33,9 +33,9 @@ struct SInstall
 wxWindow* CPublishDialogsHandOff::Parent() const
 {
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    // Without a main window the first window stands in for it, and the
-    // hidden publish dialog may be that one: its own parent is meant.
-    if (top && top == m_pDialog.get())
+    // Without a main window the first window stands in for it, and a kept
+    // dialog may be that one: its own parent is meant.
+    while (top && (top == m_pDialog.get() || top == m_pRun.get()))
         top = top->GetParent();
     return top;
 }
@@ -46,6 +46,8 @@ CPublishDialogsHandOff::~CPublishDialogsHandOff()
     // process) the dialog has gone with its window, or is left to the end.
     if (wxTheApp && m_pDialog)
         delete m_pDialog.get();
+    if (wxTheApp && m_pRun)
+        delete m_pRun.get();
 }
 
 bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice& choice)
@@ -161,7 +163,14 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
 bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                            const wxString& pageAddress)
 {
-    CPublishWebsiteDlg run(Parent(), wxID_ANY, _("Publishing..."));
+    wxWindow* parent = Parent();
+    if (m_pRun && m_pRun->GetParent() != parent)
+        delete m_pRun.get();
+    if (m_pRun)
+        m_pRun->Reset(_("Publishing..."));
+    else
+        m_pRun = new CPublishWebsiteDlg(parent, wxID_ANY, _("Publishing..."));
+    CPublishWebsiteDlg& run = *m_pRun;
     if (choice.m_nScope == 0)
         for (CBriselPageItem* item : doc.m_arrPageItems)
             CollectWarnings(item, true, run.m_Notes);
@@ -174,5 +183,9 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     run.m_ModifiedOnly = choice.m_nFilesToPublish == 2;
     run.Centre();
     ShowModalDialog(run);
-    return run.m_Published;
+    const bool published = run.m_Published;
+    // A run whose job was left going (the program is ending) is not kept.
+    if (run.HasRunningJob())
+        delete m_pRun.get();
+    return published;
 }

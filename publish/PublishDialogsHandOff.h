@@ -10,6 +10,7 @@
 
 class wxWindow;
 class CPublishDlg;
+class CPublishWebsiteDlg;
 
 class CPublishDialogsHandOff : public CPublishHandOff
 {
@@ -36,6 +37,9 @@ private:
     // The location chosen in the publish dialog, for the run that follows.
     CPublishLocation m_Location;
     // The publish dialog, kept hidden between publishes (made anew for
-    // another main window): a second publish shows it at once.
+    // another main window): a second publish shows it without building
+    // its controls again.
     wxWeakRef<CPublishDlg> m_pDialog;
+    // The run's dialog, kept the same way.
+    wxWeakRef<CPublishWebsiteDlg> m_pRun;
 };

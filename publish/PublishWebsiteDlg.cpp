@@ -117,6 +117,31 @@ void CPublishWebsiteDlg::CreateControls()
     m_LinkSizer->Add(m_CancelButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
+void CPublishWebsiteDlg::Reset(const wxString& title)
+{
+    m_Location = CPublishLocation();
+    m_LocalFolder.clear();
+    m_PagePath.clear();
+    m_ModifiedOnly = false;
+    m_MissingFiles.Clear();
+    m_Notes.Clear();
+    m_Published = false;
+    m_Started = false;
+    m_Done = false;
+    m_Outcome = EOutcome::Running;
+    m_Logging = true;
+    if (m_LogFile.IsOpened())
+        m_LogFile.Close();
+    m_LogList->Clear();
+    m_StatusText->SetLabel(_("Initializing..."));
+    m_Gauge->SetValue(0);
+    m_VisitLink->Hide();
+    m_CopyLink->Hide();
+    m_CancelButton->SetLabel(_("Please wait..."));
+    SetTitle(title);
+    Layout();
+}
+
 bool CPublishWebsiteDlg::Show(bool show)
 {
     const bool changed = wxDialog::Show(show);

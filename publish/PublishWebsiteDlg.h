@@ -48,6 +48,12 @@ public:
 
     // The run itself; started once the dialog is shown.
     void OnPublish();
+    // Made ready for another run, as if new (no run may be going on): the
+    // inputs, the log, the status, gauge, links and button as made, with
+    // title as its title.
+    void Reset(const wxString& title);
+    // Whether the upload's job still runs.
+    bool HasRunningJob() const { return m_PublishThread != nullptr; }
     bool Show(bool show = true) override;
     void AddLogLine(const wxString& text);
     bool Validate() override;

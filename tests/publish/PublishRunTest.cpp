@@ -1,8 +1,12 @@
 // The publish run's window: a copy to a local folder and an upload to a
 // loopback FTP server, with the log, the gauge, Cancel and the result.
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include "app/ConfigStore.h"
+#include "core/ModalDialog.h"
+#include "model/BriselDoc.h"
 
 #include "FtpTestServer.h"
 #include "PublishTestHelpers.h"
@@ -13,6 +17,8 @@
 
 #include <wx/button.h>
 #include <wx/gauge.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
 
 using namespace publishtest;
 
@@ -34,6 +40,87 @@ bool Contains(const std::vector<wxString>& lines, const wxString& start)
     return false;
 }
 } // namespace
+
+// The publish command keeps the run's dialog between publishes: each run
+// starts from a dialog as it was made, whatever the last run ended with.
+TEST(PublishRun, AKeptRunDialogStartsEachRunAsNew)
+{
+    CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    const wxString site = folders.Path() + "/generated";
+    CArrayPublishLocation locations;
+    CPublishLocation refused; // not a full path: the run fails
+    refused.m_Name = "Refused";
+    refused.m_Folder = "relative/folder";
+    locations.Add(refused);
+    CPublishLocation good;
+    good.m_Name = "Good";
+    good.m_Folder = folders.Path() + "/site";
+    locations.Add(good);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+
+    struct SRun
+    {
+        CPublishWebsiteDlg* dialog;
+        wxString title, status, button;
+        size_t lines;
+        bool links;
+        std::vector<wxString> log;
+    };
+    std::vector<SRun> runs;
+    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog);
+        if (!run)
+            return wxID_CANCEL;
+        runs.push_back({run, run->GetTitle(), run->m_StatusText->GetLabel(), run->m_CancelButton->GetLabel(),
+                        run->GetLogLines().size(), run->m_VisitLink->IsShown() || run->m_CopyLink->IsShown(), {}});
+        run->OnPublish();
+        PumpUntil([&] { return run->IsDone(); });
+        runs.back().log = Lines(*run);
+        return CPublishWebsiteDlg::ID_CLOSED;
+    });
+
+    CBriselDoc doc;
+    doc.OnNewDocument();
+    CPublishDialogsHandOff handOff;
+    std::vector<bool> published;
+    for (const wxString& name : {wxString("Refused"), wxString("Good"), wxString("Good")})
+    {
+        // Each run takes the files of the generated folder away.
+        MakeSite(site);
+        CPublishChoice choice;
+        choice.m_strLocationName = name;
+        ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+        published.push_back(handOff.PublishFolder(doc, choice, site, wxString()));
+    }
+    SetModalDialogRunner(previous);
+
+    EXPECT_EQ(published, (std::vector<bool>{false, true, true}));
+    ASSERT_EQ(runs.size(), 3u);
+    for (size_t i = 0; i < runs.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].dialog, runs[0].dialog);
+        EXPECT_EQ(runs[i].title, "Publishing...");
+        EXPECT_EQ(runs[i].status, "Initializing...");
+        EXPECT_EQ(runs[i].button, "Please wait...");
+        EXPECT_EQ(runs[i].lines, 0u);
+        EXPECT_FALSE(runs[i].links);
+        EXPECT_EQ(std::count(runs[i].log.begin(), runs[i].log.end(), wxString("*** START OF PUBLISH ***")), 1);
+    }
+    EXPECT_TRUE(Contains(runs[0].log, "Publish failed!"));
+    EXPECT_FALSE(Contains(runs[1].log, "Publish failed!"));
+    EXPECT_TRUE(Contains(runs[2].log, "Successfully published!"));
+    EXPECT_TRUE(wxFileExists(folders.Path() + "/site/index.html"));
+    doc.DeleteContents();
+}
 
 TEST(PublishRun, ASiteIsCopiedToALocalFolderWithItsLogAndLogFile)
 {
