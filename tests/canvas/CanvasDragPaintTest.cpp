@@ -4,6 +4,7 @@
 // The moved objects are drawn at their new place, the place they left is
 // cleared, and the objects above and below them keep their order.
 #include "CanvasFixture.h"
+#include "common/PixelDifferences.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -38,20 +39,6 @@ public:
             memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
         }
         return bitmap.ConvertToImage();
-    }
-
-    // The pixels where the two pictures differ, as "x,y" of the first few.
-    static std::string Differences(const wxImage& a, const wxImage& b, int* count)
-    {
-        std::string where;
-        *count = 0;
-        for (int y = 0; y < a.GetHeight(); ++y)
-            for (int x = 0; x < a.GetWidth(); ++x)
-                if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                    a.GetBlue(x, y) != b.GetBlue(x, y))
-                    if (++*count <= 5)
-                        where += std::to_string(x) + "," + std::to_string(y) + " ";
-        return where;
     }
 
     static std::string At(const wxImage& image, wxPoint p)
@@ -135,7 +122,7 @@ TEST_F(CanvasDragPaint, TheRepaintedDamageShowsWhatAWholeRepaintShows)
         canvas()->Update();
         const wxImage whole = Screen();
         int count = 0;
-        const std::string where = Differences(painted, whole, &count);
+        const std::string where = testutil::PixelDifferences(painted, whole, &count);
         EXPECT_EQ(count, 0) << "first differences at " << where;
         Release(at);
         Settle();

@@ -18,6 +18,8 @@
 #include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
 
+#include "common/PixelDifferences.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -168,25 +170,6 @@ protected:
         RunEvents(400);
     }
 
-    // The pixels where two pictures differ, as "x,y" of the first few.
-    static std::string Differences(const wxImage& a, const wxImage& b, int* count)
-    {
-        std::string where;
-        *count = 0;
-        if (a.GetSize() != b.GetSize())
-        {
-            *count = -1;
-            return "sizes differ";
-        }
-        for (int y = 0; y < a.GetHeight(); ++y)
-            for (int x = 0; x < a.GetWidth(); ++x)
-                if (a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
-                    a.GetBlue(x, y) != b.GetBlue(x, y))
-                    if (++*count <= 5)
-                        where += std::to_string(x) + "," + std::to_string(y) + " ";
-        return where;
-    }
-
     void Command(int id)
     {
         wxCommandEvent event(wxEVT_MENU, id);
@@ -262,14 +245,14 @@ TEST_F(CanvasRetainedPaint, ADialogOverTheWindowDrawsNoObjectAgain)
     DialogOver();
     EXPECT_EQ(m_canvas->GetPageDrawCount(), draws) << "the page was drawn again for the dialog";
     int count = 0;
-    const std::string where = Differences(Screen(), before, &count);
+    const std::string where = testutil::PixelDifferences(Screen(), before, &count);
     EXPECT_EQ(count, 0) << "first differences at " << where;
     testutil::SaveScreenshot(m_frame, "canvas", "retained-after-dialog");
 
     // The picture kept is the page's: drawn again from the objects, it is the same.
     const wxImage whole = WholeRepaint();
     EXPECT_GT(m_canvas->GetPageDrawCount(), draws);
-    const std::string again = Differences(whole, before, &count);
+    const std::string again = testutil::PixelDifferences(whole, before, &count);
     EXPECT_EQ(count, 0) << "first differences at " << again;
 }
 
@@ -356,9 +339,9 @@ TEST_F(CanvasRetainedPaint, AfterEachChangeADialogLeavesWhatAWholeRepaintShows)
         const wxImage shown = Screen();
         const wxImage whole = WholeRepaint();
         int count = 0;
-        const std::string where = Differences(shown, whole, &count);
+        const std::string where = testutil::PixelDifferences(shown, whole, &count);
         EXPECT_EQ(count, 0) << "first differences at " << where;
-        const std::string changed = Differences(before, whole, &count);
+        const std::string changed = testutil::PixelDifferences(before, whole, &count);
         EXPECT_EQ(count != 0, c.changesPicture) << "the change shows on the canvas; first differences at " << changed;
     }
 }

@@ -97,6 +97,54 @@ void StoreLocations(CPublishEnvironment& environment, int port, const wxString& 
     ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
 }
 
+// A master page (not published) with a text and the content placeholder,
+// two pages on it with a text each (index, contact), and a gallery page with
+// a picture of its own file.
+struct SMasterSite
+{
+    CBriselPageItem* master = nullptr;
+    CBriselPageItem* index = nullptr;
+    CBriselPageItem* contact = nullptr;
+    CBriselPageItem* gallery = nullptr;
+    CWebText* banner = nullptr;  // the master page's text
+    CWebText* welcome = nullptr; // the index page's text
+    CWebImage* photo = nullptr;
+    wxString pictureFile; // the picture's file, in the folder given
+
+    static CWebText* AddText(CBriselDoc& doc, CBriselPageItem* item, const wxString& text, const wxRect& rect)
+    {
+        CWebText* object = new CWebText(rect);
+        doc.Add(item, object);
+        object->SetInitialText(text, &doc, item);
+        return object;
+    }
+
+    // False when the picture could not be written into folder.
+    bool Make(CBriselDoc& doc, const wxString& folder)
+    {
+        master = sitefixture::AddPage(doc, nullptr, "master", 1);
+        index = sitefixture::AddPage(doc, nullptr, "index", 2);
+        contact = sitefixture::AddPage(doc, nullptr, "contact", 3);
+        gallery = sitefixture::AddPage(doc, nullptr, "gallery", 4);
+        master->m_Page.m_bDoNotPublish = true;
+        sitefixture::UseMaster(index, master);
+        sitefixture::UseMaster(contact, master);
+        banner = AddText(doc, master, "Our company", wxRect(10, 10, 400, 40));
+        sitefixture::AddPlaceholder(doc, master, "Content", wxRect(0, 80, 900, 400));
+        welcome = AddText(doc, index, "Welcome", wxRect(10, 100, 400, 40));
+        AddText(doc, contact, "Write to us", wxRect(10, 100, 400, 40));
+        pictureFile = folder + "/photo.png";
+        wxImage picture(40, 30);
+        picture.SetRGB(wxRect(0, 0, 40, 30), 200, 120, 40);
+        if (!picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG))
+            return false;
+        photo = new CWebImage(wxRect(10, 100, 40, 30));
+        doc.Add(gallery, photo);
+        photo->m_strFileName = pictureFile;
+        return true;
+    }
+};
+
 // The publish command's own hand-off, noting the files the document
 // generated for each run.
 class CNotingHandOff : public CPublishDialogsHandOff
@@ -219,32 +267,14 @@ TEST(PublishSite, ModifiedOnlyFollowsTextsPictureEffectsAndMasterPages)
     StoreLocations(environment, server.Port(), folders.Path(), generations);
 
     CBriselDoc doc;
-    CBriselPageItem* master = sitefixture::AddPage(doc, nullptr, "master", 1);
-    CBriselPageItem* index = sitefixture::AddPage(doc, nullptr, "index", 2);
-    CBriselPageItem* contact = sitefixture::AddPage(doc, nullptr, "contact", 3);
-    CBriselPageItem* gallery = sitefixture::AddPage(doc, nullptr, "gallery", 4);
-    master->m_Page.m_bDoNotPublish = true;
-    sitefixture::UseMaster(index, master);
-    sitefixture::UseMaster(contact, master);
-    auto addText = [&](CBriselPageItem* item, const wxString& text, const wxRect& rect) {
-        CWebText* object = new CWebText(rect);
-        doc.Add(item, object);
-        object->SetInitialText(text, &doc, item);
-        return object;
-    };
-    CWebText* banner = addText(master, "Our company", wxRect(10, 10, 400, 40));
-    sitefixture::AddPlaceholder(doc, master, "Content", wxRect(0, 80, 900, 400));
-    CWebText* welcome = addText(index, "Welcome", wxRect(10, 100, 400, 40));
-    addText(contact, "Write to us", wxRect(10, 100, 400, 40));
-    const wxString pictureFile = folders.Path() + "/photo.png";
-    {
-        wxImage picture(40, 30);
-        picture.SetRGB(wxRect(0, 0, 40, 30), 200, 120, 40);
-        ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
-    }
-    CWebImage* photo = new CWebImage(wxRect(10, 100, 40, 30));
-    doc.Add(gallery, photo);
-    photo->m_strFileName = pictureFile;
+    SMasterSite site;
+    ASSERT_TRUE(site.Make(doc, folders.Path()));
+    CBriselPageItem* master = site.master;
+    CBriselPageItem* index = site.index;
+    CBriselPageItem* gallery = site.gallery;
+    CWebText* banner = site.banner;
+    CWebText* welcome = site.welcome;
+    CWebImage* photo = site.photo;
 
     CPublishDriver driver;
     ASSERT_TRUE(driver.Publish(doc, "Server", 2));
@@ -435,41 +465,24 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
 
     CBriselDoc doc;
     doc.m_bGenerateSiteMap = true;
-    CBriselPageItem* master = sitefixture::AddPage(doc, nullptr, "master", 1);
-    CBriselPageItem* index = sitefixture::AddPage(doc, nullptr, "index", 2);
-    CBriselPageItem* contact = sitefixture::AddPage(doc, nullptr, "contact", 3);
-    CBriselPageItem* gallery = sitefixture::AddPage(doc, nullptr, "gallery", 4);
+    SMasterSite site;
+    ASSERT_TRUE(site.Make(doc, folders.Path()));
+    CBriselPageItem* master = site.master;
+    CBriselPageItem* index = site.index;
+    CBriselPageItem* gallery = site.gallery;
+    CWebText* banner = site.banner;
+    CWebText* welcome = site.welcome;
+    CWebImage* photo = site.photo;
+    const wxString pictureFile = site.pictureFile;
     CBriselPageItem* info = sitefixture::AddFolder(doc, nullptr, "info", 5);
     CBriselPageItem* about = sitefixture::AddPage(doc, info, "about", 6);
-    master->m_Page.m_bDoNotPublish = true;
-    sitefixture::UseMaster(index, master);
-    sitefixture::UseMaster(contact, master);
-    auto addText = [&](CBriselPageItem* item, const wxString& text, const wxRect& rect) {
-        CWebText* object = new CWebText(rect);
-        doc.Add(item, object);
-        object->SetInitialText(text, &doc, item);
-        return object;
-    };
-    CWebText* banner = addText(master, "Our company", wxRect(10, 10, 400, 40));
-    sitefixture::AddPlaceholder(doc, master, "Content", wxRect(0, 80, 900, 400));
-    CWebText* welcome = addText(index, "Welcome", wxRect(10, 100, 400, 40));
-    addText(contact, "Write to us", wxRect(10, 100, 400, 40));
-    addText(about, "Who we are", wxRect(10, 100, 400, 40));
+    SMasterSite::AddText(doc, about, "Who we are", wxRect(10, 100, 400, 40));
     // A jQuery UI button: the page copies its theme's folder.
     about->m_Page.m_strTheme = "smoothness";
     doc.Add(about, new CWebjQueryButton(wxRect(10, 200, 120, 30)));
     const wxString themeSheet = themes.Folder() + "/smoothness/jquery.ui.theme.css";
     ASSERT_TRUE(wxFileExists(themeSheet));
-    const wxString pictureFile = folders.Path() + "/photo.png";
-    {
-        wxImage picture(40, 30);
-        picture.SetRGB(wxRect(0, 0, 40, 30), 200, 120, 40);
-        ASSERT_TRUE(picture.SaveFile(pictureFile, wxBITMAP_TYPE_PNG));
-    }
-    // A picture with an effect: the page writes a picture of its own.
-    CWebImage* photo = new CWebImage(wxRect(10, 100, 40, 30));
-    doc.Add(gallery, photo);
-    photo->m_strFileName = pictureFile;
+    // The picture with an effect: the page writes a picture of its own.
     CEffect negative;
     negative.m_nType = 9;
     photo->m_arrEffects.Add(negative);
