@@ -114,7 +114,12 @@ CPageInputDigest::CPageInputDigest(CBriselDoc& doc) : m_doc(doc)
         for (size_t i = 0; i < animations.GetCount(); ++i)
             ar << animations[i].m_strName << animations[i].GetCSS();
         ar << settings.m_strImagesPrefix << settings.m_bUsePageName << settings.m_bIncludePageNameInID
-           << settings.m_bWebSafeFonts << settings.m_bEnableAssetManagement << settings.m_strWebFontService;
+           << settings.m_bWebSafeFonts << settings.m_bEnableAssetManagement << settings.m_strWebFontService
+           << settings.m_strPayPalHost << settings.m_strPayPalSandboxHost;
+        // The folders files of each type are published in, which every link names.
+        ar << static_cast<int>(settings.m_arrFileTypes.size());
+        for (const wxString& rule : settings.m_arrFileTypes)
+            ar << rule;
         StoreOutline(doc, doc.m_arrPageItems, 0, ar);
     });
 }

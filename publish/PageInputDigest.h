@@ -6,7 +6,8 @@
 //     change of a page in this run of the program, with the size and time
 //     of every file those pages name and of the jQuery UI theme they copy;
 //   - the site settings, all named and hyperlink styles, the key-frame
-//     animations and the program's settings that name generated files;
+//     animations and the program's settings that name generated files, the
+//     folders each type of file goes in and the payment service's hosts;
 //   - the site tree's names, addresses, titles and visibility, which links,
 //     menus and navigation bars read;
 //   - for pages whose objects look at other pages (feeds, news viewers,

@@ -6,6 +6,7 @@
 #include "publish/PublishDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include "app/AppSettings.h"
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/PageChange.h"
@@ -454,10 +455,15 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
 {
     CPublishEnvironment environment;
     testutil::CUserThemes themes;
+    struct SFileTypes
+    {
+        const wxArrayString saved = GetAppSettings().m_arrFileTypes;
+        ~SFileTypes() { GetAppSettings().m_arrFileTypes = saved; }
+    } fileTypes;
     CFtpTestServer server;
     ASSERT_TRUE(server.Ok());
     testutil::CTempDir folders;
-    const int steps = 13;
+    const int steps = 14;
     std::vector<wxString> names = {"Mirror"};
     for (int i = 0; i < steps; ++i)
         names.push_back(wxString::Format("Full%d", i));
@@ -554,6 +560,8 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
          },
          all},
         {"the site settings", [&] { doc.m_bHtmlBeautifier = !doc.m_bHtmlBeautifier; }, all},
+        {"the folder pictures are published in", [&] { GetAppSettings().m_arrFileTypes.Add("png|pictures"); },
+         all},
     };
 
     CPublishDriver driver;
