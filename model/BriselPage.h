@@ -151,7 +151,7 @@ public:
     {
         unsigned long long m_nRevision = 0;
         std::vector<wxString> m_Files;
-        bool m_bLooksAtOtherPages = false;
+        bool m_bReadsOtherPages = false;
     };
     SPublishInputs m_PublishInputs;
     // Sets the three asset flags and every object's assets-modified state.

@@ -565,6 +565,10 @@ public:
     // The package of the extension whose code the object publishes (an
     // add-on's), whose help the Help command opens; empty for the others.
     virtual wxString GetExtensionPackage() const { return wxString(); }
+    // Whether the object's output is made from what other pages hold (a
+    // feed of the site's pages, pictures named across the site): publishing
+    // only what changed then generates its page whenever any page changed.
+    virtual bool ReadsOtherPages() const { return false; }
     // The ids of the objects a container holds, in their order; null for
     // the kinds that hold none.
     virtual const std::vector<int>* GetChildIDs() const { return nullptr; }

@@ -25,7 +25,6 @@
 #include <functional>
 #include <random>
 #include <set>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,24 +79,6 @@ const wxString& SessionKey()
     return key;
 }
 
-// Kinds whose output depends on the objects of other pages.
-bool LooksAtOtherPages(const CBriselObject* object)
-{
-    static const std::vector<const wxClassInfo*> kinds = [] {
-        std::vector<const wxClassInfo*> found;
-        for (const char* kind : {"CWebNewsViewer", "CWebPhotoGallery", "CWebPhotoAlbum", "CWebSlideShow",
-                                 "CWebRssFeed", "CWebBlog"})
-            if (const wxClassInfo* info = wxClassInfo::FindClass(kind))
-                found.push_back(info);
-        return found;
-    }();
-    for (const wxClassInfo* info : kinds)
-    {
-        if (object->IsKindOf(info))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 CPageInputDigest::CPageInputDigest(CBriselDoc& doc) : m_doc(doc)
@@ -189,13 +170,13 @@ const std::string& CPageInputDigest::FingerprintOf(CBriselPageItem* page)
             const wxString package = object->GetExtensionPackage();
             if (!package.empty())
                 files.insert(package);
-            others = others || LooksAtOtherPages(object);
+            others = others || object->ReadsOtherPages();
         }
         const int pageAssets = record.GetAssetCount();
         for (int j = 0; j < pageAssets; ++j)
             files.insert(record.GetAssetFileName(j));
         inputs.m_Files.assign(files.begin(), files.end());
-        inputs.m_bLooksAtOtherPages = others;
+        inputs.m_bReadsOtherPages = others;
         inputs.m_nRevision = record.GetRevision();
     }
     std::string bytes =
@@ -220,7 +201,7 @@ std::string CPageInputDigest::Of(CBriselPageItem* item)
     {
         const std::string& fingerprint = FingerprintOf(page);
         sha.Update(fingerprint.data(), fingerprint.size());
-        others = others || page->m_Page.m_PublishInputs.m_bLooksAtOtherPages;
+        others = others || page->m_Page.m_PublishInputs.m_bReadsOtherPages;
     }
     if (others)
     {

@@ -21,6 +21,7 @@ class CWebRssFeed : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebRssFeed);
 
 public:
+    bool ReadsOtherPages() const override { return true; }
     static constexpr int ToolId = 16056;
     enum
     {

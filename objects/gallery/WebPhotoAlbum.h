@@ -23,6 +23,7 @@ class CWebPhotoAlbum : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoAlbum);
 
 public:
+    bool ReadsOtherPages() const override { return true; }
     static constexpr int MostImages = 100000;
 
     CWebPhotoAlbum();

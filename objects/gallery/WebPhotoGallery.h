@@ -32,6 +32,7 @@ class CWebPhotoGallery : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
 
 public:
+    bool ReadsOtherPages() const override { return true; }
     // The built-in presentations, stored as they stand in every language.
     static const wxString DefaultStyle;  // "(Default)"
     static const wxString PolaroidStyle; // "(Polaroid)"

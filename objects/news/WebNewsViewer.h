@@ -24,6 +24,7 @@ class CWebNewsViewer : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebNewsViewer);
 
 public:
+    bool ReadsOtherPages() const override { return true; }
     static constexpr int ToolId = 16073;
 
     // The data sources, as stored.

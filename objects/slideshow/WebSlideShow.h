@@ -33,6 +33,7 @@ class CWebSlideShow : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);
 
 public:
+    bool ReadsOtherPages() const override { return true; }
     enum
     {
         TypeSequence = 0,

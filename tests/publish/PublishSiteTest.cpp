@@ -13,6 +13,7 @@
 #include "model/Style.h"
 #include "objects/image/WebImage.h"
 #include "objects/jqueryui/WebjQueryButton.h"
+#include "objects/feed/WebRssFeed.h"
 #include "objects/text/WebText.h"
 
 #include "tests/html/SiteFixture.h"
@@ -621,4 +622,36 @@ TEST(PublishSite, ModifiedOnlyGeneratesOnlyThePagesWhoseInputsChanged)
             EXPECT_EQ(leftOut, 1);
         }
     }
+}
+
+// A page whose object is made from what other pages hold (a feed of the
+// site) is generated again whenever another page changed; alone, nothing is.
+TEST(PublishSite, ModifiedOnlyGeneratesAPageThatReadsOtherPagesWhenAnotherChanged)
+{
+    CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    StoreLocations(environment, 21, folders.Path(), {"Mirror"});
+    CBriselDoc doc;
+    SMasterSite site;
+    ASSERT_TRUE(site.Make(doc, folders.Path()));
+    CBriselPageItem* news = sitefixture::AddPage(doc, nullptr, "news", 5);
+    doc.Add(news, new CWebRssFeed(wxRect(10, 100, 200, 40)));
+
+    CPublishDriver driver;
+    auto pages = [&] {
+        std::vector<wxString> generated;
+        for (const wxString& file : driver.Generated())
+        {
+            if (file.EndsWith(".html"))
+                generated.push_back(file);
+        }
+        return generated;
+    };
+    ASSERT_TRUE(driver.Publish(doc, "Mirror", 2));
+    ASSERT_TRUE(driver.Publish(doc, "Mirror", 2));
+    EXPECT_EQ(pages(), std::vector<wxString>{});
+    site.welcome->m_rect.x += 7;
+    site.index->m_Page.SetHtmlModified(true);
+    ASSERT_TRUE(driver.Publish(doc, "Mirror", 2));
+    EXPECT_EQ(pages(), (std::vector<wxString>{"index.html", "news.html"}));
 }
