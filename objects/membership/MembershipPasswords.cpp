@@ -75,7 +75,7 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          return 'User database not found!';
       }
-      if (!MemberLoggedIn())
+      if (!MemberLoggedIn($store))
       {
          return $messages['notloggedin'];
       }

@@ -74,6 +74,9 @@ if (MemberIsFile($member_store) && !is_file($member_store['file']))
    echo 'User database not found!';
    exit;
 }
+// The page sets up what the store needs beside its members: the table the
+// failed logins are counted in.
+MemberCounterTableMake($member_store);
 $admin_message = '';
 if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
 {
@@ -85,21 +88,18 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    if ($action === 'login')
    {
       // Guessing is limited as on the login form: a locked page answers
-      // no guess, right or wrong.
-      $locked = MemberLoginLocked($member_store, 'admin', '');
-      if ($locked > 0)
-      {
-         MemberLoginRefused($locked);
-      }
+      // no guess, right or wrong, and each guess is counted before it is
+      // judged.
+      $failures = MemberLoginGuess($member_store, 'admin', '');
       $password = MemberPost('admin_password');
       if (ADMIN_PASS_HASH !== '' && $password !== '' && password_verify($password, ADMIN_PASS_HASH))
       {
-         MemberLoginSucceeded($member_store, 'admin', '');
+         MemberLoginSucceeded($member_store, 'admin', '', true);
          session_regenerate_id(true);
          $_SESSION['admin_until'] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
-      MemberLoginFailed($member_store, 'admin', '');
+      MemberLoginWait($member_store, $failures);
       $admin_message = 'The password is not right.';
    }
    else if (!$signed_in)

@@ -113,7 +113,8 @@ function store_checks($s, $label, $counters)
       && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
    $text = $counters($s);
    check($p . 'the counters hold neither the name nor the address', $text !== '' && strpos($text, 'eve') === false && strpos($text, '192.0.2.7') === false, $text);
-   sleep(3);
+   // The counters' clock is moved past the window instead of waiting it out.
+   $GLOBALS['member_clock_offset'] = (isset($GLOBALS['member_clock_offset']) ? $GLOBALS['member_clock_offset'] : 0) + 3;
    check($p . 'after the window the account takes guesses again', MemberLoginLocked($s, 'member', 'eve') === 0);
    MemberLoginFailed($s, 'member', 'fred');
    MemberLoginFailed($s, 'member', 'fred');
@@ -129,7 +130,7 @@ function store_checks($s, $label, $counters)
    $other = MemberLoginLocked($s, 'member', 'someone');
    $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
    check($p . 'twelve wrong guesses from one address lock it for every name, not other addresses', MemberLoginLocked($s, 'member', 'someone') > 0 && $other === 0);
-   sleep(3);
+   $GLOBALS['member_clock_offset'] += 3;
    check($p . 'and the address takes guesses again after the window', MemberLoginLocked($s, 'member', 'someone') === 0);
 }
 
