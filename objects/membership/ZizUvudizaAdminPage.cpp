@@ -60,14 +60,18 @@ function AdminPostedExtras($member_fields)
 }
 header('Content-Type: text/html; charset=utf-8');
 FormToken();
-$signed_in = ADMIN_PASS_HASH !== '' && isset($_SESSION['admin_until']) && is_int($_SESSION['admin_until']) && time() <= $_SESSION['admin_until'];
+// The sign-in holds for this page's store and password only: another site's
+// administration page on the same host (or one of another store) shares
+// the session cookie, never the sign-in.
+$admin_session_key = 'admin_until_' . substr(hash('sha256', MemberStoreKey($member_store) . "\0" . ADMIN_PASS_HASH), 0, 32);
+$signed_in = ADMIN_PASS_HASH !== '' && isset($_SESSION[$admin_session_key]) && is_int($_SESSION[$admin_session_key]) && time() <= $_SESSION[$admin_session_key];
 if ($signed_in)
 {
-   $_SESSION['admin_until'] = time() + $session_timeout;
+   $_SESSION[$admin_session_key] = time() + $session_timeout;
 }
 else
 {
-   unset($_SESSION['admin_until']);
+   unset($_SESSION[$admin_session_key]);
 }
 if (MemberIsFile($member_store) && !is_file($member_store['file']))
 {
@@ -96,7 +100,7 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
       {
          MemberLoginSucceeded($member_store, 'admin', '', true);
          session_regenerate_id(true);
-         $_SESSION['admin_until'] = time() + $session_timeout;
+         $_SESSION[$admin_session_key] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
       MemberLoginWait($member_store, $failures);
@@ -108,7 +112,7 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    }
    else if ($action === 'logout')
    {
-      unset($_SESSION['admin_until']);
+      unset($_SESSION[$admin_session_key]);
       session_regenerate_id(true);
       MemberRedirect(AdminSelf());
    }

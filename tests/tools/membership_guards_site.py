@@ -270,6 +270,18 @@ class Site:
         self.check('a login in the MySQL store opens its profile', status == 302 and profile[0] == 200
                    and 'bob@mysql.example.com' in profile[2], '%s %s %s' % (status, profile[0], profile[2][:300]))
 
+    def other_admin(self):
+        cookies, token = self.visit('a/loginadmin.php')
+        status, _, body, got = self.request('a/loginadmin.php', [('action', 'login'), ('admin_password', 'adminpass'),
+                                                                ('csrf_token', token)], cookies=cookies)
+        cookies.update(got)
+        mine = self.request('a/loginadmin.php', cookies=cookies)
+        self.check('the owner of site a signs in to its administration page', status == 302 and mine[0] == 200
+                   and 'racer@example.com' in mine[2], '%s %s %s' % (status, mine[0], body[:200]))
+        other = self.request('b/loginadmin.php', cookies=cookies)
+        self.check('and is not signed in to site b\'s', other[0] == 200 and 'name="admin_password"' in other[2]
+                   and 'alice@example.org' not in other[2], '%s %s' % (other[0], other[2][:300]))
+
     # ---- Posts from elsewhere ----------------------------------------------------
 
     def tokenless_posts(self):
@@ -293,6 +305,7 @@ class Site:
         self.start_php()
         try:
             self.counter_table()
+            self.other_admin()
             self.login_race('a/login.php', 'the login on a flat file')
             self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
             self.admin_race()

@@ -5,7 +5,8 @@
 // page and both one-password pages are judged no more often than the limit
 // allows; the failed logins' table is made by the administration page, and
 // without it a login is refused; a login in one store opens no page of
-// another store or of another site on the same host; posts without the
+// another store or of another site on the same host, nor does a sign-in on
+// one administration page open another's; posts without the
 // form's token do not lock the one-password page.
 #include "TestPaths.h"
 #include "common/PhpServer.h"
@@ -49,7 +50,8 @@ void UseMySQL(bool& mySQL, wxString& server, wxString& user, wxString& password,
 // the right to make tables), the administration page on MySQL (the owner's
 // account), a profile page on MySQL, a guarded page and the one-password
 // pages. Site "b", published beside it on the same host: its own login on
-// its own flat file and a page only "alice" may open.
+// its own flat file, a page only "alice" may open and its own
+// administration page.
 void PublishSites(const wxString& folder, int mysqlPort)
 {
     const SMySQL limited{mysqlPort, "limited", "limited-secret"};
@@ -122,8 +124,15 @@ void PublishSites(const wxString& folder, int mysqlPort)
         auto* content = new CWebHtml(wxRect(10, 400, 300, 40));
         content->m_strHtml = "<p>MEMBERS ONLY</p>";
         doc.Add(guarded, content);
+        CBriselPageItem* adminHost = gentest::AddNode(doc, nullptr, "adminhost", 3);
+        adminHost->m_Page.m_strExtension = "php";
+        auto* admin = new CZizUvudizaAdmin(wxRect(20, 20, 400, 200));
+        admin->SetAdminPassword("bpass");
+        doc.Add(adminHost, admin);
         doc.GeneratePage(nullptr, login, true, 0, site, false);
         doc.GeneratePage(nullptr, guarded, true, 0, site, false);
+        wxString target = site;
+        ASSERT_TRUE(admin->CopyObjectSpecificFiles(target, false)) << admin->GetPublishError();
     }
 }
 } // namespace
@@ -152,5 +161,5 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
     }
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 23u) << output;
+    EXPECT_GE(passed, 25u) << output;
 }
