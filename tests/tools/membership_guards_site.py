@@ -14,6 +14,7 @@ is a failure. Prints "OK\tname" or "FAIL\tname\tdetail" per check and
 "DONE" at the end.
 """
 import base64
+import glob
 import http.client
 import json
 import os
@@ -23,6 +24,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -57,9 +59,9 @@ class Site:
 
     # ---- Requests ------------------------------------------------------------
 
-    def request(self, page, fields=None, cookies=None, headers=None):
+    def request(self, page, fields=None, cookies=None, headers=None, port=None):
         """GET (fields None) or form post; (status, headers dict lower-cased, body, cookies set)."""
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=120)
+        connection = http.client.HTTPConnection('127.0.0.1', port or self.port, timeout=120)
         try:
             sent = dict(headers or {})
             body = None
@@ -80,10 +82,10 @@ class Site:
         finally:
             connection.close()
 
-    def visit(self, page, cookies=None):
+    def visit(self, page, cookies=None, port=None):
         """A visitor's first look: (cookies, token)."""
         cookies = dict(cookies or {})
-        _, _, body, got = self.request(page, cookies=cookies)
+        _, _, body, got = self.request(page, cookies=cookies, port=port)
         cookies.update(got)
         token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
         return cookies, token.group(1) if token else ''
@@ -144,22 +146,28 @@ class Site:
             "GRANT SELECT, INSERT, UPDATE, DELETE ON membersdb.* TO 'limited'@'%'; "
             "CREATE USER 'owner'@'%' IDENTIFIED BY 'owner-secret'; GRANT ALL ON membersdb.* TO 'owner'@'%';")
 
-    def start_php(self):
+    def start_php(self, workers=AT_ONCE, options=()):
+        """php -S on a free port with workers (1: a single one); its port."""
         self.notice_file = os.path.join(self.work, 'notices.txt')
         prepend = os.path.join(self.work, 'prepend.php')
         with open(prepend, 'w') as f:
             f.write(PREPEND % {'notices': self.notice_file})
         self.error_log = os.path.join(self.work, 'php-error.log')
-        self.port = free_port()
-        env = dict(os.environ, PHP_CLI_SERVER_WORKERS=str(AT_ONCE))
-        log = open(os.path.join(self.work, 'php-server.log'), 'w')
-        self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
-                                         '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
-                                         '-d', 'session.save_path=' + self.work,
-                                         '-S', '127.0.0.1:%d' % self.port, '-t', self.folder],
-                                        stdout=log, stderr=log, cwd=self.folder, env=env)
-        if not wait_port(self.port):
+        port = free_port()
+        env = dict(os.environ)
+        env.pop('PHP_CLI_SERVER_WORKERS', None)
+        if workers > 1:
+            env['PHP_CLI_SERVER_WORKERS'] = str(workers)
+        log = open(os.path.join(self.work, 'php-server-%d.log' % port), 'w')
+        server = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                                       '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                                       '-d', 'session.save_path=' + self.work] + list(options) +
+                                      ['-S', '127.0.0.1:%d' % port, '-t', self.folder],
+                                      stdout=log, stderr=log, cwd=self.folder, env=env)
+        self.servers.append(server)
+        if not wait_port(port):
             raise RuntimeError('php -S did not start')
+        return port
 
     # ---- Guesses at once -----------------------------------------------------
 
@@ -299,10 +307,48 @@ class Site:
         self.check('and do not lock the page: its password then opens it', status == 302 and shown[0] == 200
                    and 'MEMBERS ONLY' in shown[2], '%s %s %s' % (status, shown[0], body[:200]))
 
+    # ---- Recovery mails ------------------------------------------------------------
+
+    def recovery_timing(self):
+        """On a server of one worker, whose mail system takes its time, the
+        request after a recovery waits as long after a member's address as
+        after a stranger's; the members' mails are sent."""
+        outbox = os.path.join(self.work, 'outbox')
+        os.makedirs(outbox)
+        slow = os.path.join(self.work, 'slow-sendmail.sh')
+        with open(slow, 'w') as f:
+            f.write('#!/bin/sh\nsleep 0.6\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
+                    % (outbox, outbox, outbox))
+        os.chmod(slow, 0o755)
+        port = self.start_php(1, ('-d', 'sendmail_path=' + slow))
+        with open(os.path.join(self.folder, 'a', 'ping.txt'), 'w') as f:
+            f.write('pong')
+        waits = {'member': [], 'stranger': []}
+        answers = []
+        for member, stranger in (('racer', 'nobody1'), ('alice', 'nobody2'), ('bob', 'nobody3')):
+            for kind, address in (('member', member + '@example.com'), ('stranger', stranger + '@example.com')):
+                cookies, token = self.visit('a/recover.php', port=port)
+                status = self.request('a/recover.php', [('form_name', 'forgotpasswordform'), ('email', address),
+                                                        ('csrf_token', token)], cookies=cookies, port=port)[0]
+                start = time.monotonic()
+                ping = self.request('a/ping.txt', port=port)
+                waits[kind].append(time.monotonic() - start)
+                answers.append((status, ping[0]))
+        median = {kind: sorted(values)[1] for kind, values in waits.items()}
+        self.check('after a recovery request the next one waits as long for a member\'s address as for a stranger\'s',
+                   all(a == (302, 200) for a in answers) and abs(median['member'] - median['stranger']) < 0.3,
+                   '%r %r' % (answers, waits))
+        deadline = time.monotonic() + 30
+        while len(glob.glob(os.path.join(outbox, '*.eml'))) < 3 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        mails = glob.glob(os.path.join(outbox, '*.eml'))
+        self.check('the members\' recovery mails are sent, the strangers\' none', len(mails) == 3, repr(mails))
+
     def run(self):
         self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
         self.seed()
-        self.start_php()
+        self.servers = []
+        self.port = self.start_php()
         try:
             self.counter_table()
             self.other_admin()
@@ -313,11 +359,12 @@ class Site:
             self.basic_race()
             self.other_stores()
             self.tokenless_posts()
+            self.recovery_timing()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('no database password reaches the server log', 'limited-secret' not in log
                        and 'owner-secret' not in log, log[:800])
         finally:
-            ended = process_groups.end(self.php)
+            ended = all([process_groups.end(server) for server in self.servers])
             ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the servers and their workers are ended with their process groups')
 

@@ -7,7 +7,8 @@
 // without it a login is refused; a login in one store opens no page of
 // another store or of another site on the same host, nor does a sign-in on
 // one administration page open another's; posts without the
-// form's token do not lock the one-password page.
+// form's token do not lock the one-password page; a recovery request holds
+// a single worker as long for a stranger's address as for a member's.
 #include "TestPaths.h"
 #include "common/PhpServer.h"
 #include "model/BriselDoc.h"
@@ -15,6 +16,7 @@
 #include "objects/membership/ZizUvudizaAdmin.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/script/WebHtml.h"
@@ -62,7 +64,7 @@ void PublishSites(const wxString& folder, int mysqlPort)
         CBriselDoc doc;
         int id = 1;
         std::map<wxString, CBriselPageItem*> pages;
-        for (const char* name : {"login", "mlogin", "guarded", "profile", "single", "single2", "basic", "adminhost"})
+        for (const char* name : {"login", "mlogin", "guarded", "profile", "single", "single2", "basic", "adminhost", "recover"})
         {
             CBriselPageItem* item = gentest::AddNode(doc, nullptr, name, id++);
             item->m_Page.m_strExtension = "php";
@@ -90,6 +92,9 @@ void PublishSites(const wxString& folder, int mysqlPort)
             guard->m_nProtectionMethod = wxString(name) == "basic" ? 1 : 0;
             doc.Add(pages[name], guard);
         }
+        auto* recovery = new CZizUvudizaPasswordRecovery(wxRect(20, 20, 320, 200));
+        recovery->m_strFrom = "club@example.org";
+        doc.Add(pages["recover"], recovery);
         auto* admin = new CZizUvudizaAdmin(wxRect(20, 20, 400, 200));
         UseMySQL(admin->m_bMySQL, admin->m_strMySQLServer, admin->m_strMySQLUsername, admin->m_strMySQLPassword,
                  admin->m_strMySQLDatabase, admin->m_strMySQLTable, owner);
@@ -161,5 +166,5 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
     }
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 25u) << output;
+    EXPECT_GE(passed, 27u) << output;
 }
