@@ -16,29 +16,21 @@ is a failure. Prints "OK\tname" or "FAIL\tname\tdetail" per check and
 import base64
 import glob
 import http.client
-import json
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_site import report, run_in_work_folder  # noqa: E402
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 
-RESULTS = []
 AT_ONCE = 32
 LIMIT = 5
-
-
-def report(ok, name, detail=''):
-    RESULTS.append(ok)
-    print(('OK\t' + name) if ok else ('FAIL\t' + name + '\t' + detail.replace('\n', ' | ')[:2000]), flush=True)
 
 
 PREPEND = r'''<?php
@@ -371,19 +363,7 @@ class Site:
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
-    work = tempfile.mkdtemp(prefix='membership-guards-')
-    try:
-        Site(folder, port, work).run()
-    except Exception:  # the harness itself failed
-        import traceback
-        report(False, 'harness', traceback.format_exc())
-    finally:
-        if os.environ.get('KEEP_MEMBERSHIP_WORK'):
-            print('work folder kept: ' + work, flush=True)
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-    print('DONE', flush=True)
-    return 0 if all(RESULTS) else 1
+    return run_in_work_folder('membership-guards-', lambda work: Site(folder, port, work).run())
 
 
 if __name__ == '__main__':

@@ -665,13 +665,13 @@ class Run:
         report(ended, 'the server and its workers are ended with their process group')
 
 
-def main():
-    site, config_file = sys.argv[1], sys.argv[2]
-    with open(config_file) as f:
-        config = json.load(f)
-    work = tempfile.mkdtemp(prefix='membership-')
+def run_in_work_folder(prefix, body):
+    """Runs body(work) in a new work folder (removed after, unless
+    KEEP_MEMBERSHIP_WORK is set); a failure of the harness itself is a
+    failed check. Prints "DONE"; the exit status of all the checks."""
+    work = tempfile.mkdtemp(prefix=prefix)
     try:
-        Run(site, config, work).run()
+        body(work)
     except Exception:  # the harness itself failed
         import traceback
         report(False, 'harness', traceback.format_exc())
@@ -682,6 +682,13 @@ def main():
             shutil.rmtree(work, ignore_errors=True)
     print('DONE', flush=True)
     return 0 if all(RESULTS) else 1
+
+
+def main():
+    site, config_file = sys.argv[1], sys.argv[2]
+    with open(config_file) as f:
+        config = json.load(f)
+    return run_in_work_folder('membership-', lambda work: Run(site, config, work).run())
 
 
 if __name__ == '__main__':

@@ -153,17 +153,8 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
         "/usr/bin/python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_guards_site.py") + " " +
             logintest::Quoted(dir.Path()) + " " + std::to_string(mysqlPort),
         output);
-    size_t passed = 0;
     bool done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 27u) << output;
