@@ -18,14 +18,13 @@ import glob
 import http.client
 import os
 import re
-import subprocess
 import sys
 import threading
 import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import report, run_in_work_folder  # noqa: E402
+from membership_site import Run, report, run_in_work_folder  # noqa: E402
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 
@@ -43,7 +42,9 @@ set_error_handler(function ($number, $text, $file, $line) {
 '''
 
 
-class Site:
+class Site(Run):
+    """The two sites, checked as the membership harness checks (notices, hashes)."""
+
     def __init__(self, folder, mysql_port, work):
         self.folder = folder
         self.mysql_port = mysql_port
@@ -102,23 +103,7 @@ class Site:
             thread.join()
         return answers
 
-    def notices(self):
-        if not os.path.exists(self.notice_file):
-            return ''
-        with open(self.notice_file) as f:
-            text = f.read()
-        os.remove(self.notice_file)
-        return text
-
-    def check(self, name, ok, detail=''):
-        notices = self.notices()
-        report(ok and not notices, name, ('PHP notices: ' + notices + ' ') if notices else detail)
-
     # ---- Set-up --------------------------------------------------------------
-
-    def hash(self, password):
-        return subprocess.run(['php', '-r', 'echo password_hash($argv[1], PASSWORD_DEFAULT);', password],
-                              capture_output=True, text=True, check=True).stdout
 
     def seed(self):
         with open(os.path.join(self.folder, 'a', 'usersdb.php'), 'w', newline='') as f:
