@@ -1206,10 +1206,26 @@ if (!function_exists('MemberString'))
                }
                foreach ($change($mine) as $key => $entry)
                {
-                  MemberStatement($db, 'UPDATE ' . $table . ' SET failures = ?, last = ? WHERE name = ?',
-                     array($entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last'], $key));
+                  // Written whether or not the row is still there.
+                  MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
+                     array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
                }
                mysqli_commit($db);
+               // Now and then the counters past their window, which count
+               // as none, are removed, so that guesses on ever new names do
+               // not grow the table without end.
+               // The guess is counted already: a clean-up that fails (it
+               // waited on another request's rows) is left for next time.
+               if (random_int(1, 100) === 1)
+               {
+                  try
+                  {
+                     MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $window)));
+                  }
+                  catch (mysqli_sql_exception $ignored)
+                  {
+                  }
+               }
                return 'ok';
             }
             catch (mysqli_sql_exception $error)
