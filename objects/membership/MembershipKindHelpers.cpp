@@ -11,6 +11,7 @@
 #include "objects/TextMeasurer.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
+#include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/script/WebHtml.h"
 
 #include <wx/fontenum.h>
@@ -138,6 +139,45 @@ wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink)
 {
     return MembershipAccessDeniedCode(resolvedLink,
                                       object.m_pPageItem ? object.m_pPageItem->m_Page.m_strLanguage : wxString());
+}
+
+wxString SiteStoresCode(CBriselObject& guard)
+{
+    if (!guard.m_pDoc)
+        return wxString();
+    std::vector<CBriselPageItem*> pages;
+    guard.m_pDoc->GetAllPages(pages);
+    wxArrayString stores;
+    for (CBriselPageItem* page : pages)
+    {
+        for (CBriselObject* object : page->m_Page.m_arrObjects)
+        {
+            auto* login = wxDynamicCast(object, CZizUvudizaLogin);
+            if (!login || !OnPhpPage(*login))
+                continue;
+            SMembershipSettings settings = login->Settings();
+            // A relative file is relative to the login's page: from the
+            // guard's page it is in that page's folder.
+            const wxString file = settings.m_strDatabaseFile;
+            if (!settings.m_bMySQL && !file.StartsWith(wxS("/")) && page != guard.m_pPageItem)
+            {
+                wxString link = wxString::Format(wxS("smartlink://page%05d"), page->m_nPageID);
+                const wxString url = guard.GetURLFromSmartLink(link);
+                const int slash = url.Find('/', true);
+                if (slash != wxNOT_FOUND && !url.Contains(wxS("://")))
+                    settings.m_strDatabaseFile = url.Left(slash + 1) + file;
+            }
+            const wxString code = MembershipStoreCode(settings);
+            if (stores.Index(code) == wxNOT_FOUND)
+                stores.Add(code);
+        }
+    }
+    if (stores.empty())
+        return wxString();
+    wxString list;
+    for (const wxString& store : stores)
+        list << (list.empty() ? wxS("") : wxS(", ")) << store;
+    return wxS("array(") + list + wxS(")");
 }
 
 wxString OwnVariables(const CBriselObject& object, const wxString& code, std::initializer_list<const char*> names)

@@ -55,6 +55,11 @@ CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const 
 // The PHP of a page guard's refusal: a redirect to the resolved link, or
 // a refusal page in the language of the object's page when there is none.
 wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink);
+// The member stores of the project's login objects as one PHP list, each
+// flat file named as the guard's page finds it, for a guard that names no
+// store of its own: it admits only logins made in one of them. Empty when
+// the project holds no login object (its logins come from snippets).
+wxString SiteStoresCode(CBriselObject& guard);
 // The PHP variables a membership form reads in its page (its message, the
 // values it shows) are its own: code with each variable of names ("$name"
 // as a whole identifier) renamed to "$name_" and the object's id made an

@@ -75,7 +75,7 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          return 'User database not found!';
       }
-      if (!MemberLoggedIn())
+      if (!MemberLoggedIn($store))
       {
          return $messages['notloggedin'];
       }
@@ -297,11 +297,26 @@ if (!function_exists('MemberRecoveryRequest'))
          $queue = array();
       }
       MemberRedirectAndGoOn($success_page);
+      // After the answer the worker is held as long for a stranger's
+      // address as for a member's, whose mails are sent meanwhile: the
+      // next request it serves tells neither.
+      $until = microtime(true) + MemberRecoveryHoldSeconds();
       foreach ($queue as $job)
       {
          MemberSendResetMail($job[0], $job[1], $mail);
       }
+      $left = $until - microtime(true);
+      if ($left > 0)
+      {
+         usleep((int)($left * 1000000));
+      }
       exit;
+   }
+   // How long a recovery request holds its worker after the answer: what
+   // sending a mail takes at most on a working mail system.
+   function MemberRecoveryHoldSeconds()
+   {
+      return 1.5;
    }
    // Stores each code of codes (user name => code) in the records of that
    // name holding email, in one write of the store whether or not a record

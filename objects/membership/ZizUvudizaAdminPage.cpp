@@ -60,20 +60,27 @@ function AdminPostedExtras($member_fields)
 }
 header('Content-Type: text/html; charset=utf-8');
 FormToken();
-$signed_in = ADMIN_PASS_HASH !== '' && isset($_SESSION['admin_until']) && is_int($_SESSION['admin_until']) && time() <= $_SESSION['admin_until'];
+// The sign-in holds for this page's store and password only: another site's
+// administration page on the same host (or one of another store) shares
+// the session cookie, never the sign-in.
+$admin_session_key = 'admin_until_' . substr(hash('sha256', MemberStoreKey($member_store) . "\0" . ADMIN_PASS_HASH), 0, 32);
+$signed_in = ADMIN_PASS_HASH !== '' && isset($_SESSION[$admin_session_key]) && is_int($_SESSION[$admin_session_key]) && time() <= $_SESSION[$admin_session_key];
 if ($signed_in)
 {
-   $_SESSION['admin_until'] = time() + $session_timeout;
+   $_SESSION[$admin_session_key] = time() + $session_timeout;
 }
 else
 {
-   unset($_SESSION['admin_until']);
+   unset($_SESSION[$admin_session_key]);
 }
 if (MemberIsFile($member_store) && !is_file($member_store['file']))
 {
    echo 'User database not found!';
    exit;
 }
+// The page sets up what the store needs beside its members: the table the
+// failed logins are counted in.
+MemberCounterTableMake($member_store);
 $admin_message = '';
 if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
 {
@@ -85,21 +92,18 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    if ($action === 'login')
    {
       // Guessing is limited as on the login form: a locked page answers
-      // no guess, right or wrong.
-      $locked = MemberLoginLocked($member_store, 'admin', '');
-      if ($locked > 0)
-      {
-         MemberLoginRefused($locked);
-      }
+      // no guess, right or wrong, and each guess is counted before it is
+      // judged.
+      $failures = MemberLoginGuess($member_store, 'admin', '');
       $password = MemberPost('admin_password');
       if (ADMIN_PASS_HASH !== '' && $password !== '' && password_verify($password, ADMIN_PASS_HASH))
       {
-         MemberLoginSucceeded($member_store, 'admin', '');
+         MemberLoginSucceeded($member_store, 'admin', '', true);
          session_regenerate_id(true);
-         $_SESSION['admin_until'] = time() + $session_timeout;
+         $_SESSION[$admin_session_key] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
-      MemberLoginFailed($member_store, 'admin', '');
+      MemberLoginWait($member_store, $failures);
       $admin_message = 'The password is not right.';
    }
    else if (!$signed_in)
@@ -108,7 +112,7 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    }
    else if ($action === 'logout')
    {
-      unset($_SESSION['admin_until']);
+      unset($_SESSION[$admin_session_key]);
       session_regenerate_id(true);
       MemberRedirect(AdminSelf());
    }

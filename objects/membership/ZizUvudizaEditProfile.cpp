@@ -67,7 +67,7 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("FormToken();"));
     line(wxS("$member_store = ") + MembershipStoreCode(settings) + wxS(";"));
     line(FieldTableCode(names.m_arrNames));
-    line(wxS("if (!MemberLoggedIn())"));
+    line(wxS("if (!MemberLoggedIn($member_store))"));
     line(wxS("{"));
     line(wxS("   ") + deny);
     line(wxS("}"));

@@ -244,19 +244,21 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
          MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
     line(wxS("if (!$page_unlocked && MemberIsPost('pagepassword'))"));
     line(wxS("{"));
-    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
-    line(wxS("   if ($page_locked > 0)"));
+    // A post from elsewhere is refused before it counts: it could lock the
+    // page for every visitor.
+    line(wxS("   if (!MemberTokenValid())"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginRefused($page_locked);"));
+    line(wxS("      MemberFormExpired();"));
     line(wxS("   }"));
-    line(wxS("   if (MemberTokenValid() && $page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
+    line(wxS("   $page_failures = MemberLoginGuess($page_place, 'page', '');"));
+    line(wxS("   if ($page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', true);"));
     line(wxS("      session_regenerate_id(true);"));
     line(wxS("      $_SESSION['password'] = $page_key;"));
     line(wxS("      MemberRedirect(basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : ''));"));
     line(wxS("   }"));
-    line(wxS("   MemberLoginFailed($page_place, 'page', '');"));
+    line(wxS("   MemberLoginWait($page_place, $page_failures);"));
     line(wxS("   $page_failed = true;"));
     line(wxS("}"));
     line(wxS("if (!$page_unlocked)"));
@@ -328,13 +330,10 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     // Guesses sent with the request are limited as on the password form.
     line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
          MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
+    line(wxS("$page_failures = 0;"));
     line(wxS("if ($auth_user !== null)"));
     line(wxS("{"));
-    line(wxS("   $page_locked = MemberLoginLocked($page_place, 'page', '');"));
-    line(wxS("   if ($page_locked > 0)"));
-    line(wxS("   {"));
-    line(wxS("      MemberLoginRefused($page_locked);"));
-    line(wxS("   }"));
+    line(wxS("   $page_failures = MemberLoginGuess($page_place, 'page', '');"));
     line(wxS("}"));
     line(wxS("$login_successful = $page_hash !== '' && $auth_user !== null && $auth_password !== null"));
     line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && password_verify($auth_password, "
@@ -343,11 +342,11 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("{"));
     line(wxS("   if ($login_successful)"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginSucceeded($page_place, 'page', '');"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', true);"));
     line(wxS("   }"));
     line(wxS("   else"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginFailed($page_place, 'page', '');"));
+    line(wxS("      MemberLoginWait($page_place, $page_failures);"));
     line(wxS("   }"));
     line(wxS("}"));
     line(wxS("if (!$login_successful)"));

@@ -135,7 +135,8 @@ wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
     line(MembershipModulePlaceholder());
     // A visitor without a login, or whose timed login lapsed, is turned
     // away; a timed login that holds is moved on.
-    line(wxS("if (!MemberLoggedIn())"));
+    const wxString stores = MembershipKinds::SiteStoresCode(*this);
+    line(wxS("if (!MemberLoggedIn(") + stores + wxS("))"));
     line(wxS("{"));
     line(wxS("   ") + denied);
     line(wxS("}"));

@@ -129,7 +129,8 @@ wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
     line(MembershipModulePlaceholder());
-    line(wxS("if (!MemberLoggedIn())"));
+    const wxString stores = MembershipKinds::SiteStoresCode(*this);
+    line(wxS("if (!MemberLoggedIn(") + stores + wxS("))"));
     line(wxS("{"));
     line(wxS("   ") + denied);
     line(wxS("}"));

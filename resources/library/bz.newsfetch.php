@@ -24,20 +24,32 @@ if (!function_exists('bz_news_allowed_address'))
 {
    // Whether a resolved address may be fetched: public unicast addresses
    // only (no loopback, private, link-local, shared, documentation,
-   // multicast or other reserved ranges).
+   // multicast or other reserved ranges). An IPv6 address that carries an
+   // IPv4 address (6to4) is judged by that address too; the forms a
+   // system may route to an IPv4 address of its own (IPv4-compatible,
+   // IPv4-mapped and translated, NAT64, Teredo) are refused whole.
    function bz_news_allowed_address($ip)
    {
-      if (filter_var($ip, FILTER_VALIDATE_IP) === false)
-         return false;
-      if (filter_var($ip, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE | FILTER_FLAG_NO_RES_RANGE) === false)
-         return false;
       $blocked = array('0.0.0.0/8', '10.0.0.0/8', '100.64.0.0/10', '127.0.0.0/8', '169.254.0.0/16',
          '172.16.0.0/12', '192.0.0.0/24', '192.0.2.0/24', '192.168.0.0/16', '198.18.0.0/15',
-         '198.51.100.0/24', '203.0.113.0/24', '224.0.0.0/3', '::/128', '::1/128', '::ffff:0:0/96',
-         '64:ff9b::/96', '100::/64', '2001:db8::/32', 'fc00::/7', 'fe80::/10', 'fec0::/10', 'ff00::/8');
-      foreach ($blocked as $range)
-         if (bz_news_in_range($ip, $range))
+         '198.51.100.0/24', '203.0.113.0/24', '224.0.0.0/3', '::/96', '::ffff:0:0/96', '::ffff:0:0:0/96',
+         '64:ff9b::/96', '64:ff9b:1::/48', '100::/64', '2001::/23', '2001:db8::/32', 'fc00::/7', 'fe80::/10',
+         'fec0::/10', 'ff00::/8');
+      $public = function ($address) use ($blocked)
+      {
+         if (!is_string($address) || filter_var($address, FILTER_VALIDATE_IP) === false)
             return false;
+         if (filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_NO_PRIV_RANGE | FILTER_FLAG_NO_RES_RANGE) === false)
+            return false;
+         foreach ($blocked as $range)
+            if (bz_news_in_range($address, $range))
+               return false;
+         return true;
+      };
+      if (!$public($ip))
+         return false;
+      if (bz_news_in_range($ip, '2002::/16'))
+         return $public(inet_ntop(substr(inet_pton($ip), 2, 4)));
       return true;
    }
 }

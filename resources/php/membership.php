@@ -554,7 +554,7 @@ if (!function_exists('MemberString'))
             return $lines;
          });
       }
-      return MemberDatabase($store, function ($db, $table) use ($store, $record) {
+      $added = MemberDatabase($store, function ($db, $table) use ($store, $record) {
          $taken = MemberStatement($db, 'SELECT username FROM ' . $table . ' WHERE username = ?', array($record['username']));
          if (mysqli_fetch_row($taken))
          {
@@ -581,6 +581,13 @@ if (!function_exists('MemberString'))
          }
          return 'ok';
       });
+      // The first sign-up sets up the failed logins' table beside the
+      // members'.
+      if ($added === 'ok')
+      {
+         MemberCounterTableMake($store);
+      }
+      return $added;
    }
    // Sets the fields of changes ('password', 'email', 'fullname', 'active',
    // 'code', 'username', 'extra' => array) in every record whose field
@@ -819,6 +826,27 @@ if (!function_exists('MemberString'))
       }
       return $store;
    }
+   // What tells one store from another, as a digest: a flat file by its
+   // whole path, a table by its server, database and name. A login holds
+   // the key of the store it was made in, and a guard that names its store
+   // admits no login of another.
+   function MemberStoreKey($store)
+   {
+      if (!is_array($store))
+      {
+         return '';
+      }
+      if (MemberIsFile($store))
+      {
+         $file = isset($store['file']) ? (string)$store['file'] : '';
+         $path = $file === '' ? false : realpath($file);
+         return hash('sha256', "file\0" . ($path !== false ? $path : $file));
+      }
+      $text = function ($key) use ($store) {
+         return isset($store[$key]) && is_scalar($store[$key]) ? (string)$store[$key] : '';
+      };
+      return hash('sha256', "mysql\0" . strtolower($text('server')) . "\0" . $text('database') . "\0" . $text('table'));
+   }
    // Logs the member in: a new session id, the name, the full name, the
    // store the member was found in (every later page asks it whether the
    // member still is one) and, with a timeout in seconds, the time the
@@ -835,10 +863,11 @@ if (!function_exists('MemberString'))
       if (is_array($store))
       {
          $_SESSION['member_store'] = MemberSessionStore($store);
+         $_SESSION['member_key'] = MemberStoreKey($store);
       }
       else
       {
-         unset($_SESSION['member_store']);
+         unset($_SESSION['member_store'], $_SESSION['member_key']);
       }
       if ($timeout > 0)
       {
@@ -855,7 +884,7 @@ if (!function_exists('MemberString'))
    {
       if (MemberSessionStart())
       {
-         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store']);
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store'], $_SESSION['member_key']);
          session_regenerate_id(true);
       }
    }
@@ -863,13 +892,34 @@ if (!function_exists('MemberString'))
    // moved on by its timeout, a lapsed one ends here. At every request the
    // store the member logged in from is asked: a member the owner deleted
    // or deactivated since (or a login that names no store) is logged out.
-   function MemberLoggedIn()
+   // stores: the store a guard names (or a list of them); a login made in
+   // another store (another site's on the same host, a second member area
+   // of this one) is no login there, and is kept for its own pages.
+   function MemberLoggedIn($stores = null)
    {
       if (!MemberSessionStart() || !isset($_SESSION['username']) || !is_string($_SESSION['username']) || $_SESSION['username'] === '')
       {
          return false;
       }
       $store = isset($_SESSION['member_store']) && is_array($_SESSION['member_store']) ? $_SESSION['member_store'] : null;
+      if ($stores !== null)
+      {
+         $key = isset($_SESSION['member_key']) && is_string($_SESSION['member_key']) ? $_SESSION['member_key'] : '';
+         $named = null;
+         foreach (isset($stores['type']) || isset($stores['file']) ? array($stores) : (array)$stores as $candidate)
+         {
+            if ($key !== '' && is_array($candidate) && hash_equals(MemberStoreKey($candidate), $key))
+            {
+               $named = $candidate;
+            }
+         }
+         if ($named === null)
+         {
+            return false;
+         }
+         // The store as the guard names it is the one asked.
+         $store = $named;
+      }
       $status = $store === null ? 'notfound' : MemberFind($store, $_SESSION['username'], $record);
       if ($status === 'error')
       {
@@ -883,7 +933,7 @@ if (!function_exists('MemberString'))
       }
       if ($status !== 'ok' || !MemberIsActive($record))
       {
-         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store']);
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store'], $_SESSION['member_key']);
          return false;
       }
       if (isset($_SESSION['expires_by']))
@@ -972,6 +1022,15 @@ if (!function_exists('MemberString'))
 
    // ---- Failed logins ---------------------------------------------------------
 
+   // The time the counters of failed logins go by: the system's clock,
+   // moved on by the seconds in $GLOBALS['member_clock_offset'] when a
+   // script that includes the module sets it (a test that lets a window
+   // pass without waiting for it). A visitor cannot set it.
+   function MemberNow()
+   {
+      $offset = isset($GLOBALS['member_clock_offset']) && is_int($GLOBALS['member_clock_offset']) ? $GLOBALS['member_clock_offset'] : 0;
+      return time() + $offset;
+   }
    // The limits of guessing, the store's 'logins' (the defaults where it
    // has none): after 'failures' wrong passwords for one
    // account (four times as many from one client address) within 'window'
@@ -1007,12 +1066,47 @@ if (!function_exists('MemberString'))
       }
       return rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-' . hash('sha256', $place) . '.php';
    }
+   // The counters' table of a MySQL store (backquoted), '' when the
+   // store's table name is not allowed.
+   function MemberCounterTable($store)
+   {
+      return MemberTableName(isset($store['table']) && is_string($store['table']) ? $store['table'] . '_logins' : '');
+   }
+   // Makes the counters' table of a MySQL store where it is missing: run
+   // where the store's tables are set up (the administration page, a
+   // sign-up), never by a login, whose account may lack the right to make
+   // tables. True when the table is there (a flat file needs none).
+   function MemberCounterTableMake($store)
+   {
+      if (MemberIsFile($store))
+      {
+         return true;
+      }
+      $table = MemberCounterTable($store);
+      if ($table === '')
+      {
+         return false;
+      }
+      return MemberDatabase($store, function ($db) use ($table) {
+         MemberCounterTableCreate($db, $table);
+         return 'ok';
+      }) === 'ok';
+   }
+   function MemberCounterTableCreate($db, $table)
+   {
+      MemberStatement($db, 'CREATE TABLE IF NOT EXISTS ' . $table . ' (name CHAR(64) NOT NULL PRIMARY KEY, failures INT NOT NULL, last BIGINT NOT NULL)', array());
+   }
    // Runs change on the counters of keys (key => array('failures' => N,
-   // 'last' => time), missing ones absent) and stores what it returns;
-   // false when the counters cannot be had.
+   // 'last' => time), missing ones absent) and stores what it returns
+   // (null removes a counter), all under the store's lock, so that no
+   // other request reads or writes these counters between the look and
+   // the change; false when the counters cannot be had (the reason goes
+   // to the error log).
    function MemberCounters($store, $keys, $window, $change)
    {
-      $now = time();
+      $now = MemberNow();
+      $keys = array_values(array_unique($keys));
+      sort($keys, SORT_STRING);
       if (MemberIsFile($store))
       {
          $place = (string)$store['file'];
@@ -1034,12 +1128,16 @@ if (!function_exists('MemberString'))
          $count = count($entries);
          foreach ($entries as $key => $entry)
          {
-            if (!is_array($entry) || !isset($entry['last']) || $now - (int)$entry['last'] > $window)
+            if (!is_array($entry) || !isset($entry['last']) || !isset($entry['failures']) || $now - (int)$entry['last'] > $window)
             {
                unset($entries[$key]);
             }
          }
-         $mine = array_intersect_key($entries, array_flip($keys));
+         $mine = array();
+         foreach (array_intersect_key($entries, array_flip($keys)) as $key => $entry)
+         {
+            $mine[$key] = array('failures' => (int)$entry['failures'], 'last' => (int)$entry['last']);
+         }
          $changes = $change($mine);
          $entries = array_replace($entries, $changes);
          foreach ($entries as $key => $entry)
@@ -1049,54 +1147,173 @@ if (!function_exists('MemberString'))
                unset($entries[$key]);
             }
          }
+         $written = true;
          // A look that changes nothing writes nothing.
          if (count($changes) > 0 || count($entries) !== $count)
          {
             $text = MemberFileGuard() . "\r\n" . json_encode($entries);
-            ftruncate($handle, 0);
-            rewind($handle);
-            fwrite($handle, $text);
-            fflush($handle);
+            $written = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $text) === strlen($text) && fflush($handle);
+            if (!$written)
+            {
+               error_log('The failed logins cannot be written to ' . $path . '.');
+            }
          }
          flock($handle, LOCK_UN);
          fclose($handle);
-         return true;
+         return $written;
       }
-      $table = MemberTableName(isset($store['table']) ? $store['table'] . '_logins' : '');
+      $table = MemberCounterTable($store);
       if ($table === '')
       {
+         error_log('The member table name may hold only letters, digits and "_".');
          return false;
       }
       $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change) {
-         MemberStatement($db, 'CREATE TABLE IF NOT EXISTS ' . $table . ' (name CHAR(64) NOT NULL PRIMARY KEY, failures INT NOT NULL, last BIGINT NOT NULL)', array());
-         mysqli_begin_transaction($db);
-         $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') FOR UPDATE', array_values($keys));
-         $mine = array();
-         while ($row = mysqli_fetch_assoc($found))
+         // The rows exist before they are locked, so that every request
+         // waits on the same rows (a missing row locks nothing), taken in
+         // one order everywhere.
+         $made = 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', array_fill(0, count($keys), '(?, 0, 0)'));
+         try
          {
-            if ($now - (int)$row['last'] <= $window)
+            MemberStatement($db, $made, $keys);
+         }
+         catch (mysqli_sql_exception $error)
+         {
+            if ((int)$error->getCode() !== 1146)
             {
-               $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
+               throw $error;
+            }
+            // A store set up before its failed logins' table (a site
+            // without administration page or sign-up): the table is made
+            // now where the account may make tables; where it may not, the
+            // guess is refused, never let through uncounted.
+            MemberCounterTableCreate($db, $table);
+            MemberStatement($db, $made, $keys);
+         }
+         for ($attempt = 1; ; $attempt++)
+         {
+            try
+            {
+               mysqli_begin_transaction($db);
+               $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') ORDER BY name FOR UPDATE', $keys);
+               $mine = array();
+               while ($row = mysqli_fetch_assoc($found))
+               {
+                  if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $window)
+                  {
+                     $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
+                  }
+               }
+               foreach ($change($mine) as $key => $entry)
+               {
+                  // Written whether or not the row is still there.
+                  MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
+                     array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
+               }
+               mysqli_commit($db);
+               // Now and then the counters past their window, which count
+               // as none, are removed, so that guesses on ever new names do
+               // not grow the table without end.
+               // The guess is counted already: a clean-up that fails (it
+               // waited on another request's rows) is left for next time.
+               if (random_int(1, 100) === 1)
+               {
+                  try
+                  {
+                     MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $window)));
+                  }
+                  catch (mysqli_sql_exception $ignored)
+                  {
+                  }
+               }
+               return 'ok';
+            }
+            catch (mysqli_sql_exception $error)
+            {
+               mysqli_rollback($db);
+               // A deadlock or a lock wait that timed out is tried again.
+               if ($attempt >= 3 || !in_array((int)$error->getCode(), array(1205, 1213), true))
+               {
+                  throw $error;
+               }
             }
          }
-         foreach ($change($mine) as $key => $entry)
-         {
-            if ($entry === null)
-            {
-               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($key));
-            }
-            else
-            {
-               MemberStatement($db, 'REPLACE INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?)', array($key, (string)$entry['failures'], (string)$entry['last']));
-            }
-         }
-         mysqli_commit($db);
-         return 'ok';
       });
       return $status === 'ok';
    }
+   // Whether a guess may be judged now, counted before it is judged: under
+   // the counters' lock, a guess on an account or from an address that is
+   // locked is refused (its seconds left are returned, the counters
+   // unchanged); any other is counted as a failure for both at once
+   // (failures then holds the account's count) and 0 is returned, so that
+   // guesses sent together are judged at most as many times as the limit
+   // allows. MemberLoginSucceeded takes the count back for a right
+   // password. False when the counters cannot be had: the guess must be
+   // refused.
+   function MemberLoginBegin($store, $scope, $account, &$failures = null)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $keys = MemberLoginKeys($scope, $account);
+      $left = 0;
+      $failures = 0;
+      $had = MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, &$left, &$failures) {
+         $now = MemberNow();
+         foreach ($keys as $kind => $key)
+         {
+            $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
+            if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
+            {
+               $left = max($left, $entries[$key]['last'] + $limits['window'] - $now, 1);
+            }
+         }
+         if ($left > 0)
+         {
+            return array();
+         }
+         $changed = array();
+         foreach ($keys as $kind => $key)
+         {
+            $count = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
+            $changed[$key] = array('failures' => $count, 'last' => $now);
+            if ($kind === 'account')
+            {
+               $failures = $count;
+            }
+         }
+         return $changed;
+      });
+      return $had ? $left : false;
+   }
+   // A guess that MemberLoginBegin counted was wrong: it waits the longer,
+   // the more failures went before.
+   function MemberLoginWait($store, $failures)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      if ($limits['delay'] > 0 && $failures > 0)
+      {
+         usleep(1000 * min(4000, $limits['delay'] * (1 << min($failures - 1, 12))));
+      }
+   }
+   // Begins a guess as MemberLoginBegin does and ends the script when it
+   // may not be judged: a locked account or address gets no answer on its
+   // password, right or wrong; counters that cannot be had refuse it as a
+   // store failure. The account's count of failures, this guess included.
+   function MemberLoginGuess($store, $scope, $account)
+   {
+      $locked = MemberLoginBegin($store, $scope, $account, $failures);
+      if ($locked === false)
+      {
+         MemberStoreFailed();
+      }
+      if ($locked > 0)
+      {
+         MemberLoginRefused($locked);
+      }
+      return $failures;
+   }
    // How many seconds the account (or the client's address) stays locked
    // in scope ('member', 'admin', 'page'); 0 when a guess may be made.
+   // Only a look: a guess is begun by MemberLoginBegin.
    function MemberLoginLocked($store, $scope, $account)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
@@ -1108,7 +1325,7 @@ if (!function_exists('MemberString'))
             $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
             if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
             {
-               $left = max($left, $entries[$key]['last'] + $limits['window'] - time());
+               $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow());
             }
          }
          return array();
@@ -1127,7 +1344,7 @@ if (!function_exists('MemberString'))
          foreach ($keys as $kind => $key)
          {
             $count = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
-            $changed[$key] = array('failures' => $count, 'last' => time());
+            $changed[$key] = array('failures' => $count, 'last' => MemberNow());
             if ($kind === 'account')
             {
                $failures = $count;
@@ -1135,21 +1352,25 @@ if (!function_exists('MemberString'))
          }
          return $changed;
       });
-      if ($limits['delay'] > 0)
-      {
-         usleep(1000 * min(4000, $limits['delay'] * (1 << min($failures - 1, 12))));
-      }
+      MemberLoginWait($store, $failures);
    }
-   // A right password clears the account's failures (the address keeps
-   // its own).
-   function MemberLoginSucceeded($store, $scope, $account)
+   // A right password clears the account's failures; the address keeps
+   // its own, less the count MemberLoginBegin made for this guess (begun
+   // says whether it made one).
+   function MemberLoginSucceeded($store, $scope, $account, $begun = false)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
       $keys = MemberLoginKeys($scope, $account);
       // Most logins follow no failure: their look at the counters writes
       // nothing.
-      MemberCounters($store, array($keys['account']), $limits['window'], function ($entries) use ($keys) {
-         return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
+      MemberCounters($store, $begun ? array_values($keys) : array($keys['account']), $limits['window'], function ($entries) use ($keys, $begun) {
+         $changed = isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
+         if ($begun && isset($entries[$keys['client']]))
+         {
+            $entry = $entries[$keys['client']];
+            $changed[$keys['client']] = $entry['failures'] > 1 ? array('failures' => $entry['failures'] - 1, 'last' => $entry['last']) : null;
+         }
+         return $changed;
       });
    }
    // Refuses a guess while its account or address is locked, with the
@@ -1178,13 +1399,8 @@ if (!function_exists('MemberString'))
          MemberFormExpired();
       }
       $username = MemberPost('username');
-      // A locked account or address gets no answer on its password, right
-      // or wrong.
-      $locked = MemberLoginLocked($store, 'member', $username);
-      if ($locked > 0)
-      {
-         MemberLoginRefused($locked);
-      }
+      // The guess is counted before its password is judged.
+      $failures = MemberLoginGuess($store, 'member', $username);
       $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);
       if ($status === 'error')
       {
@@ -1192,10 +1408,10 @@ if (!function_exists('MemberString'))
       }
       if ($status !== 'ok')
       {
-         MemberLoginFailed($store, 'member', $username);
+         MemberLoginWait($store, $failures);
          MemberRedirect($error_page);
       }
-      MemberLoginSucceeded($store, 'member', $username);
+      MemberLoginSucceeded($store, 'member', $username, true);
       if (!MemberLogIn($username, $fullname, $timeout, $store))
       {
          MemberRedirect($error_page);

@@ -113,7 +113,8 @@ function store_checks($s, $label, $counters)
       && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
    $text = $counters($s);
    check($p . 'the counters hold neither the name nor the address', $text !== '' && strpos($text, 'eve') === false && strpos($text, '192.0.2.7') === false, $text);
-   sleep(3);
+   // The counters' clock is moved past the window instead of waiting it out.
+   $GLOBALS['member_clock_offset'] = (isset($GLOBALS['member_clock_offset']) ? $GLOBALS['member_clock_offset'] : 0) + 3;
    check($p . 'after the window the account takes guesses again', MemberLoginLocked($s, 'member', 'eve') === 0);
    MemberLoginFailed($s, 'member', 'fred');
    MemberLoginFailed($s, 'member', 'fred');
@@ -129,7 +130,7 @@ function store_checks($s, $label, $counters)
    $other = MemberLoginLocked($s, 'member', 'someone');
    $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
    check($p . 'twelve wrong guesses from one address lock it for every name, not other addresses', MemberLoginLocked($s, 'member', 'someone') > 0 && $other === 0);
-   sleep(3);
+   $GLOBALS['member_clock_offset'] += 3;
    check($p . 'and the address takes guesses again after the window', MemberLoginLocked($s, 'member', 'someone') === 0);
 }
 
@@ -172,6 +173,24 @@ if ($mysql !== null)
    $wrong = $s;
    $wrong['table'] = 'nosuchtable';
    check('a missing table is an error', MemberFind($wrong, 'bob', $r) === 'error');
+   // The failed logins' table is made by the first sign-up, where tables
+   // are set up.
+   $exists = function () use ($s) {
+      $found = false;
+      MemberDatabase($s, function ($db) use (&$found) {
+         $found = mysqli_fetch_row(MemberStatement($db, "SHOW TABLES LIKE 'members2_logins'", array())) !== null;
+         return 'ok';
+      });
+      return $found;
+   };
+   MemberDatabase($s, function ($db) {
+      MemberStatement($db, 'DROP TABLE IF EXISTS ' . MemberTableName('members2_logins'), array());
+      return 'ok';
+   });
+   $before = $exists();
+   $added = MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1'));
+   check('a sign-up makes the failed logins\' table', !$before && $added === 'ok' && $exists());
+   MemberDelete($s, 'newcomer');
    store_checks($s, 'table', function ($s) {
       $text = '';
       MemberDatabase($s, function ($db, $table) use (&$text) {
@@ -390,6 +409,12 @@ $s = store($db);
 file_put_contents($db, implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
 check('10,000 members: the last one logs in', MemberAuthenticate($s, 'member9999', 'p9999', $name) === 'ok' && $name === 'Member 9999');
 check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1')) === 'ok' && count(lines($db)) === 10003 && MemberList($s, $r) === 'ok' && count($r) === 10001);
+
+// ---- Counters that cannot be had ---------------------------------------------------------
+
+$db = fresh('uncounted.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+@mkdir($work . '/.uncounted.php.logins.php');
+check('a guess whose counters cannot be had is refused, not let through uncounted', MemberLoginBegin(store($db), 'member', 'bob') === false);
 
 // ---- What both stores do alike -------------------------------------------------------------
 

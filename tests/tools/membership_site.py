@@ -46,6 +46,9 @@ def report(ok, name, detail=''):
 
 
 PREPEND = r'''<?php
+// The failed logins' clock, moved on by the harness past a lock-out window
+// instead of waiting it out.
+$GLOBALS['member_clock_offset'] = (int)@file_get_contents(dirname('%(notices)s') . '/clock.txt');
 error_reporting(E_ALL);
 set_error_handler(function ($number, $text, $file, $line) {
    if (!(error_reporting() & $number)) { return false; }
@@ -170,6 +173,8 @@ class Run:
     def start_php(self):
         self.notice_file = os.path.join(self.work, 'notices.txt')
         self.tokened_file = os.path.join(self.work, 'tokened.txt')
+        self.clock_file = os.path.join(self.work, 'clock.txt')
+        self.clock = 0
         prepend = os.path.join(self.work, 'prepend.php')
         with open(prepend, 'w') as f:
             f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
@@ -183,6 +188,13 @@ class Run:
                                         stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
+
+    def pass_window(self, seconds=3):
+        """Moves the failed logins' clock of every worker on by seconds."""
+        self.clock += seconds
+        with open(self.clock_file + '.new', 'w') as f:
+            f.write(str(self.clock))
+        os.replace(self.clock_file + '.new', self.clock_file)
 
     def stop_php(self):
         return process_groups.end(self.php)
@@ -404,7 +416,7 @@ class Run:
         tag = page['file']
         limit = page['failures']
         # Earlier pages' failures from this address are past the window.
-        time.sleep(3)
+        self.pass_window()
         answers = {}
         for name in ('bob', 'nobody'):
             wrong = [self.login(page, name, 'wrong%d' % i)[:2] for i in range(limit)]
@@ -418,7 +430,7 @@ class Run:
                        and self.who(session_id).get('logged_in') is False, '%s %s' % (status, body[:300]))
         self.check(tag + ' the refusal does not tell a member from a name that is none',
                    answers['bob'] == answers['nobody'], repr(answers))
-        time.sleep(3)
+        self.pass_window()
         status, headers, body, session_id = self.login(page, 'bob', 'secret')
         sid = set_cookies(headers).get('PHPSESSID', (session_id, ''))[0]
         self.check(tag + ' after the window the right password logs in', status == 302
@@ -653,13 +665,13 @@ class Run:
         report(ended, 'the server and its workers are ended with their process group')
 
 
-def main():
-    site, config_file = sys.argv[1], sys.argv[2]
-    with open(config_file) as f:
-        config = json.load(f)
-    work = tempfile.mkdtemp(prefix='membership-')
+def run_in_work_folder(prefix, body):
+    """Runs body(work) in a new work folder (removed after, unless
+    KEEP_MEMBERSHIP_WORK is set); a failure of the harness itself is a
+    failed check. Prints "DONE"; the exit status of all the checks."""
+    work = tempfile.mkdtemp(prefix=prefix)
     try:
-        Run(site, config, work).run()
+        body(work)
     except Exception:  # the harness itself failed
         import traceback
         report(False, 'harness', traceback.format_exc())
@@ -670,6 +682,13 @@ def main():
             shutil.rmtree(work, ignore_errors=True)
     print('DONE', flush=True)
     return 0 if all(RESULTS) else 1
+
+
+def main():
+    site, config_file = sys.argv[1], sys.argv[2]
+    with open(config_file) as f:
+        config = json.load(f)
+    return run_in_work_folder('membership-', lambda work: Run(site, config, work).run())
 
 
 if __name__ == '__main__':

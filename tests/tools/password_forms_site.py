@@ -30,12 +30,11 @@ import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import HELPERS, PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
+from membership_site import HELPERS, PREPEND, RESULTS, Run, header, report, request, run_in_work_folder, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 
@@ -518,19 +517,7 @@ def main():
     site, config_file = sys.argv[1], sys.argv[2]
     with open(config_file) as f:
         config = json.load(f)
-    work = tempfile.mkdtemp(prefix='passwords-')
-    try:
-        PasswordRun(site, config, work).run()
-    except Exception:  # the harness itself failed
-        import traceback
-        report(False, 'harness', traceback.format_exc())
-    finally:
-        if os.environ.get('KEEP_MEMBERSHIP_WORK'):
-            print('work folder kept: ' + work, flush=True)
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-    print('DONE', flush=True)
-    return 0 if all(RESULTS) else 1
+    return run_in_work_folder('passwords-', lambda work: PasswordRun(site, config, work).run())
 
 
 if __name__ == '__main__':

@@ -320,7 +320,7 @@ class SignupRun(Run):
         for name in glob.glob(os.path.join(self.sessions, 'sess_*')):
             text = open(name).read()
             if 'admin_until' in text:
-                open(name, 'w').write(re.sub(r'admin_until\|i:\d+;', 'admin_until|i:1;', text))
+                open(name, 'w').write(re.sub(r'(admin_until\w*)\|i:\d+;', r'\1|i:1;', text))
         status, _, body = request(self.port, self.page('loginadmin.php'), cookie='BRISELADMIN=' + session)
         self.check(p + 'a lapsed sign-in shows the password form again',
                    'name="admin_password"' in body and 'bob@example.com' not in body, body[:400])

@@ -12,7 +12,9 @@
 #include "tests/frame/InspectorTestSite.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
+#include <gtest/gtest.h>
 #include <wx/ffile.h>
+#include <wx/tokenzr.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -32,6 +34,25 @@ public:
     }
     ~CFixedMetrics() { SetTextMeasurer(TextMeasurer()); }
 };
+
+// The lines a check tool printed ("OK\tname", "FAIL\tname\tdetail", "DONE"
+// at the end): every line but an "OK" one or "DONE" a failure of the test;
+// the number of "OK" lines; done: whether "DONE" came.
+inline size_t CountChecks(const std::string& output, bool& done)
+{
+    size_t passed = 0;
+    done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    return passed;
+}
 
 inline int RunCommand(const std::string& command, std::string& output)
 {

@@ -17,6 +17,7 @@
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/script/WebHtml.h"
 #include "tests/html/GeneratorTestHelpers.h"
+#include "tests/objects/membership/LoginToolsTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -76,24 +77,6 @@ wxString WriteModule(const testutil::CTempDir& dir)
     const wxString path = dir.File("membership.php");
     WriteText(path, wxS("<?php\r\n") + MembershipModuleCode());
     return path;
-}
-
-// The lines a check tool printed: every "FAIL" line a failure; the number
-// of "OK" lines.
-size_t CountChecks(const std::string& output, bool& done)
-{
-    size_t passed = 0;
-    done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
-    return passed;
 }
 
 // What a login kind will be on a page: its start-of-page code is the login
@@ -267,7 +250,7 @@ TEST(MembershipModule, DrivenByAPhpScript)
                                       Quoted(module) + " " + Quoted(work),
                                   output);
     bool done = false;
-    const size_t passed = CountChecks(output, done);
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 40u) << output;
@@ -434,7 +417,7 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     std::string output;
     const int status = RunSite("", output);
     bool done = false;
-    const size_t passed = CountChecks(output, done);
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 140u) << output;
@@ -447,7 +430,7 @@ void ScanSite(const char* scanners, size_t least)
     std::string output;
     const int status = RunSite(scanners, output);
     bool done = false;
-    const size_t passed = CountChecks(output, done);
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, least) << output;

@@ -4,6 +4,7 @@
 // conversion into a start-of-page snippet.
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/membership/ZizUvudizaUserRedirect.h"
@@ -220,4 +221,39 @@ TEST(ZizUvudizaUserRedirect, RulesRecordAndPhp)
 
     CZizUvudizaUserRedirect fresh(wxRect(0, 0, 48, 48));
     ExpectGuardBasics(fresh, "User Redirect");
+}
+
+// A guard that names no store admits the logins of the project's login
+// objects only: each of their stores is named, a flat file as the guard's
+// page finds it; without a login object in the project it names none.
+TEST(ZizUvudizaProtectedPage, NamesTheStoresOfTheProjectsLogins)
+{
+    logintest::SSite site;
+    CBriselPageItem* folder = gentest::AddNode(site.doc, nullptr, "club", 3, true);
+    CBriselPageItem* inner = gentest::AddNode(site.doc, folder, "inner", 4);
+    inner->m_Page.m_strExtension = "php";
+    auto* guard = new CZizUvudizaProtectedPage(wxRect(0, 0, 48, 48));
+    site.doc.Add(inner, guard);
+    auto* redirect = new CZizUvudizaUserRedirect(wxRect(0, 0, 48, 48));
+    site.doc.Add(site.welcome, redirect);
+    for (CBriselObject* object : {static_cast<CBriselObject*>(guard), static_cast<CBriselObject*>(redirect)})
+        EXPECT_TRUE(object->GetStartofPageHTML().Contains("if (!MemberLoggedIn())"));
+
+    auto* flat = new CZizUvudizaLogin(wxRect(0, 0, 300, 200));
+    flat->m_strDatabaseFile = "./it's.php";
+    site.doc.Add(site.page, flat);
+    auto* table = new CZizUvudizaLogin(wxRect(0, 0, 300, 200));
+    table->m_bMySQL = true;
+    table->m_strMySQLServer = "db.example.com";
+    table->m_strMySQLDatabase = "club";
+    table->m_strMySQLTable = "members";
+    site.doc.Add(inner, table);
+    const wxString inFolder = guard->GetStartofPageHTML();
+    EXPECT_TRUE(inFolder.Contains("if (!MemberLoggedIn(array(array('type' => 'file', 'file' => './.././it\\'s.php'"))
+        << inFolder;
+    EXPECT_TRUE(inFolder.Contains("'server' => 'db.example.com'") && inFolder.Contains("'table' => 'members'")) << inFolder;
+    const wxString beside = redirect->GetStartofPageHTML();
+    EXPECT_TRUE(beside.Contains("'file' => '././it\\'s.php'")) << beside;
+    for (const wxString& code : {inFolder, beside})
+        ExpectPhpAccepts(code);
 }

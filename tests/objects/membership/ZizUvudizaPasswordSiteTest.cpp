@@ -159,17 +159,8 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
                                                                    "/password_forms_site.py") +
                                                  " " + logintest::Quoted(site) + " " + logintest::Quoted(config),
                                              output);
-    size_t passed = 0;
     bool done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, atLeast) << output;

@@ -127,17 +127,8 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
             logintest::Quoted(site.Path()) + " " + logintest::Quoted(prefix.empty() ? wxString("-") : prefix) + " " +
             part + (mySQL ? std::string(wxString::Format(" %d", port).utf8_str()) : std::string()),
         output);
-    size_t passed = 0;
     bool done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, least) << output;

@@ -123,17 +123,8 @@ void ServeAndVisit(const wxString& prefix, bool convert, const wxString& scanner
             logintest::Quoted(site.Path()) + " " + logintest::Quoted(out.Path()) + " " + logintest::Quoted(prefix) +
             (scan ? " scan-" + scanner.utf8_string() : std::string()),
         output);
-    size_t passed = 0;
     bool done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
+    const size_t passed = logintest::CountChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     // A scanner's findings and its posts that reached the login, the server

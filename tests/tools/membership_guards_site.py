@@ -1,0 +1,355 @@
+#!/usr/bin/python3
+"""Attacks the guards of two published members' sites on one host, all on
+loopback, as an attacker would: guesses sent at once from many connections,
+logins carried from one store to another, posts from elsewhere.
+
+    membership_guards_site.py FOLDER MYSQL_PORT
+
+FOLDER holds the sites "a" and "b" (see MembershipGuardsSiteTest.cpp). A
+private MariaDB on MYSQL_PORT holds the table "members" of "membersdb"; the
+pages' account "limited" may read and change rows but not make tables, the
+administration page's account "owner" may. `php -S` serves FOLDER with 32
+workers in a process group of its own, ended at the close; every PHP notice
+is a failure. Prints "OK\tname" or "FAIL\tname\tdetail" per check and
+"DONE" at the end.
+"""
+import base64
+import glob
+import http.client
+import os
+import re
+import sys
+import threading
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_site import Run, report, run_in_work_folder  # noqa: E402
+from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
+import process_groups  # noqa: E402
+
+AT_ONCE = 32
+LIMIT = 5
+
+
+PREPEND = r'''<?php
+error_reporting(E_ALL);
+set_error_handler(function ($number, $text, $file, $line) {
+   if (!(error_reporting() & $number)) { return false; }
+   file_put_contents('%(notices)s', "$number $text at $file:$line\n", FILE_APPEND);
+   return true;
+});
+'''
+
+
+class Site(Run):
+    """The two sites, checked as the membership harness checks (notices, hashes)."""
+
+    def __init__(self, folder, mysql_port, work):
+        self.folder = folder
+        self.mysql_port = mysql_port
+        self.work = work
+
+    # ---- Requests ------------------------------------------------------------
+
+    def request(self, page, fields=None, cookies=None, headers=None, port=None):
+        """GET (fields None) or form post; (status, headers dict lower-cased, body, cookies set)."""
+        connection = http.client.HTTPConnection('127.0.0.1', port or self.port, timeout=120)
+        try:
+            sent = dict(headers or {})
+            body = None
+            if fields is not None:
+                body = urllib.parse.urlencode(fields)
+                sent['Content-Type'] = 'application/x-www-form-urlencoded'
+            if cookies:
+                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in cookies.items())
+            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
+            response = connection.getresponse()
+            text = response.read().decode('utf-8', 'replace')
+            got = {}
+            for name, value in response.getheaders():
+                if name.lower() == 'set-cookie':
+                    key, _, rest = value.partition('=')
+                    got[key] = rest.split(';', 1)[0]
+            return response.status, {k.lower(): v for k, v in response.getheaders()}, text, got
+        finally:
+            connection.close()
+
+    def visit(self, page, cookies=None, port=None):
+        """A visitor's first look: (cookies, token)."""
+        cookies = dict(cookies or {})
+        _, _, body, got = self.request(page, cookies=cookies, port=port)
+        cookies.update(got)
+        token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        return cookies, token.group(1) if token else ''
+
+    def at_once(self, prepare, send):
+        """AT_ONCE visitors, each prepared on its own (a session, a token),
+        then all sent together from as many connections; their answers."""
+        prepared = [prepare(i) for i in range(AT_ONCE)]
+        barrier = threading.Barrier(AT_ONCE)
+        answers = [None] * AT_ONCE
+
+        def run(i):
+            try:
+                barrier.wait(60)
+                answers[i] = send(i, prepared[i])
+            except Exception as error:  # a failed request is an answer too
+                answers[i] = (0, {}, repr(error), {})
+        threads = [threading.Thread(target=run, args=(i,)) for i in range(AT_ONCE)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        return answers
+
+    # ---- Set-up --------------------------------------------------------------
+
+    def seed(self):
+        with open(os.path.join(self.folder, 'a', 'usersdb.php'), 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\n')
+            for name, password in (('racer', 'racerpass'), ('alice', 'alicepass'), ('bob', 'bobflat')):
+                f.write('%s|%s|%s@example.com|%s|1|NA\r\n' % (name, self.hash(password), name, name.title()))
+        with open(os.path.join(self.folder, 'b', 'usersdb.php'), 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\nalice|%s|alice@example.org|Alice B|1|NA\r\n' % self.hash('alicebee'))
+        sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; "
+            "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
+            "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
+            "active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL DEFAULT 'NA') CHARACTER SET utf8mb4; "
+            "INSERT INTO members VALUES ('bob', '%s', 'bob@mysql.example.com', 'Bob in MySQL', 1, 'NA'), "
+            "('racer', '%s', 'racer@example.com', 'Racer', 1, 'NA');"
+            % (self.hash('bobmysql'), self.hash('racerpass')))
+        sql(self.socket, "CREATE USER 'limited'@'%' IDENTIFIED BY 'limited-secret'; "
+            "GRANT SELECT, INSERT, UPDATE, DELETE ON membersdb.* TO 'limited'@'%'; "
+            "CREATE USER 'owner'@'%' IDENTIFIED BY 'owner-secret'; GRANT ALL ON membersdb.* TO 'owner'@'%';")
+
+    def start_php(self, workers=AT_ONCE, options=()):
+        """php -S on a free port with workers (1: a single one); its port."""
+        self.notice_file = os.path.join(self.work, 'notices.txt')
+        prepend = os.path.join(self.work, 'prepend.php')
+        with open(prepend, 'w') as f:
+            f.write(PREPEND % {'notices': self.notice_file})
+        self.error_log = os.path.join(self.work, 'php-error.log')
+        port = free_port()
+        env = dict(os.environ)
+        env.pop('PHP_CLI_SERVER_WORKERS', None)
+        if workers > 1:
+            env['PHP_CLI_SERVER_WORKERS'] = str(workers)
+        log = open(os.path.join(self.work, 'php-server-%d.log' % port), 'w')
+        server = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
+                                       '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
+                                       '-d', 'session.save_path=' + self.work] + list(options) +
+                                      ['-S', '127.0.0.1:%d' % port, '-t', self.folder],
+                                      stdout=log, stderr=log, cwd=self.folder, env=env)
+        self.servers.append(server)
+        if not wait_port(port):
+            raise RuntimeError('php -S did not start')
+        return port
+
+    # ---- Guesses at once -----------------------------------------------------
+
+    def login_race(self, page, label):
+        """Wrong passwords all at once, then the right one."""
+        def send(i, visitor):
+            cookies, token = visitor
+            password = 'racerpass' if i == AT_ONCE else 'wrong%d' % i
+            return self.request(page, [('form_name', 'loginform'), ('username', 'racer'), ('password', password),
+                                       ('csrf_token', token)], cookies=cookies)
+        answers = self.at_once(lambda i: self.visit(page), send)
+        right = send(AT_ONCE, self.visit(page))
+        self.judged_check(label, answers, right, lambda status, body: status == 302)
+
+    def judged_check(self, label, answers, right, judged_answer):
+        judged = [a for a in answers if judged_answer(a[0], a[2])]
+        refused = [a for a in answers if a[0] == 429 and 'Too many failed logins' in a[2]]
+        self.check('%s: of %d wrong guesses sent at once at most %d are judged, the others refused as too many'
+                   % (label, AT_ONCE, LIMIT), 1 <= len(judged) <= LIMIT and len(judged) + len(refused) == AT_ONCE,
+                   '%d judged, %d refused: %r' % (len(judged), len(refused),
+                                                  sorted(set((a[0], a[2][:80]) for a in answers))))
+        self.check('%s: then the right password is refused too' % label, right[0] == 429, '%s %s' % (right[0], right[2][:200]))
+
+    def admin_race(self):
+        def prepare(i):
+            return self.visit('a/loginadmin.php', {})
+
+        def send(i, visitor):
+            cookies, token = visitor
+            password = 'adminpass' if i == AT_ONCE else 'wrong%d' % i
+            return self.request('a/loginadmin.php', [('action', 'login'), ('admin_password', password),
+                                                    ('csrf_token', token)], cookies=cookies)
+        answers = self.at_once(prepare, send)
+        right = send(AT_ONCE, prepare(AT_ONCE))
+        self.judged_check('the administration page', answers, right,
+                          lambda status, body: status == 302 or (status == 200 and 'The password is not right.' in body))
+
+    def single_race(self):
+        def send(i, visitor):
+            cookies, token = visitor
+            password = 'lemonade' if i == AT_ONCE else 'wrong%d' % i
+            return self.request('a/single.php', [('form_name', 'pagepassword'), ('password', password),
+                                                ('csrf_token', token)], cookies=cookies)
+        answers = self.at_once(lambda i: self.visit('a/single.php'), send)
+        right = send(AT_ONCE, self.visit('a/single.php'))
+        self.judged_check('the one-password form', answers, right, lambda status, body: status in (200, 302))
+
+    def basic_race(self):
+        def send(i, visitor):
+            password = 'lemonade' if i == AT_ONCE else 'wrong%d' % i
+            pair = base64.b64encode(('user:' + password).encode()).decode()
+            return self.request('a/basic.php', headers={'Authorization': 'Basic ' + pair})
+        answers = self.at_once(lambda i: None, send)
+        right = send(AT_ONCE, None)
+        self.judged_check('the one-password page over HTTP', answers, right, lambda status, body: status in (200, 401))
+
+    # ---- The failed logins' table ----------------------------------------------
+
+    def counter_table(self):
+        cookies, token = self.visit('a/mlogin.php')
+        status, headers, body, _ = self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', 'bob'),
+                                                                ('password', 'bobmysql'), ('csrf_token', token)],
+                                                cookies=cookies)
+        self.check('without the failed logins\' table a login is refused as a store failure, not let through',
+                   status == 500 and 'The member database cannot be reached' in body and 'location' not in headers,
+                   '%s %s %s' % (status, headers.get('location'), body[:200]))
+        tables = sql(self.socket, "SHOW TABLES FROM membersdb LIKE 'members_logins'")
+        self.check('a login made no table', tables == [], repr(tables))
+        status, _, body, _ = self.request('a/loginadmin.php')
+        tables = sql(self.socket, "SHOW TABLES FROM membersdb LIKE 'members_logins'")
+        self.check('the administration page makes the failed logins\' table', status == 200 and tables == [['members_logins']],
+                   '%s %r %s' % (status, tables, body[:200]))
+        cookies, token = self.visit('a/mlogin.php')
+        status, headers, body, _ = self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', 'bob'),
+                                                                ('password', 'bobmysql'), ('csrf_token', token)],
+                                                cookies=cookies)
+        self.check('then an account that may not make tables logs members in', status == 302,
+                   '%s %s' % (status, body[:200]))
+
+    # ---- Logins of other stores ----------------------------------------------------
+
+    def login(self, page, username, password):
+        cookies, token = self.visit(page)
+        status, headers, body, got = self.request(page, [('form_name', 'loginform'), ('username', username),
+                                                         ('password', password), ('csrf_token', token)], cookies=cookies)
+        cookies.update(got)
+        return status, cookies
+
+    def other_stores(self):
+        status, cookies = self.login('a/login.php', 'alice', 'alicepass')
+        shown = self.request('a/guarded.php', cookies=cookies)
+        self.check('a member of site a opens site a\'s guarded page', status == 302 and shown[0] == 200
+                   and 'MEMBERS ONLY' in shown[2], '%s %s' % (status, shown[0]))
+        other = self.request('b/guarded.php', cookies=cookies)
+        self.check('the same login opens no page of site b, whose list names a member "alice" of its own',
+                   other[0] in (302, 403) and 'MEMBERS ONLY' not in other[2], '%s %s' % (other[0], other[2][:200]))
+        status, cookies = self.login('b/login.php', 'alice', 'alicebee')
+        shown = self.request('b/guarded.php', cookies=cookies)
+        self.check('site b\'s own alice opens it', status == 302 and shown[0] == 200 and 'MEMBERS ONLY' in shown[2],
+                   '%s %s' % (status, shown[0]))
+        status, cookies = self.login('a/login.php', 'bob', 'bobflat')
+        profile = self.request('a/profile.php', cookies=cookies)
+        self.check('a flat-file login opens no profile of the MySQL store, even of a member of the same name',
+                   status == 302 and profile[0] in (302, 403) and 'bob@mysql.example.com' not in profile[2],
+                   '%s %s %s' % (status, profile[0], profile[2][:300]))
+        status, cookies = self.login('a/mlogin.php', 'bob', 'bobmysql')
+        profile = self.request('a/profile.php', cookies=cookies)
+        self.check('a login in the MySQL store opens its profile', status == 302 and profile[0] == 200
+                   and 'bob@mysql.example.com' in profile[2], '%s %s %s' % (status, profile[0], profile[2][:300]))
+
+    def other_admin(self):
+        cookies, token = self.visit('a/loginadmin.php')
+        status, _, body, got = self.request('a/loginadmin.php', [('action', 'login'), ('admin_password', 'adminpass'),
+                                                                ('csrf_token', token)], cookies=cookies)
+        cookies.update(got)
+        mine = self.request('a/loginadmin.php', cookies=cookies)
+        self.check('the owner of site a signs in to its administration page', status == 302 and mine[0] == 200
+                   and 'racer@example.com' in mine[2], '%s %s %s' % (status, mine[0], body[:200]))
+        other = self.request('b/loginadmin.php', cookies=cookies)
+        self.check('and is not signed in to site b\'s', other[0] == 200 and 'name="admin_password"' in other[2]
+                   and 'alice@example.org' not in other[2], '%s %s' % (other[0], other[2][:300]))
+
+    # ---- Posts from elsewhere ----------------------------------------------------
+
+    def tokenless_posts(self):
+        answers = []
+        for i in range(LIMIT + 3):
+            cookies, _ = self.visit('a/single2.php')
+            answers.append(self.request('a/single2.php', [('form_name', 'pagepassword'), ('password', 'wrong%d' % i)],
+                                        cookies=cookies)[0])
+        self.check('posts without the form\'s token are refused as expired', answers == [403] * (LIMIT + 3), repr(answers))
+        cookies, token = self.visit('a/single2.php')
+        status, _, body, got = self.request('a/single2.php', [('form_name', 'pagepassword'), ('password', 'lemonade'),
+                                                             ('csrf_token', token)], cookies=cookies)
+        cookies.update(got)
+        shown = self.request('a/single2.php', cookies=cookies)
+        self.check('and do not lock the page: its password then opens it', status == 302 and shown[0] == 200
+                   and 'MEMBERS ONLY' in shown[2], '%s %s %s' % (status, shown[0], body[:200]))
+
+    # ---- Recovery mails ------------------------------------------------------------
+
+    def recovery_timing(self):
+        """On a server of one worker, whose mail system takes its time, the
+        request after a recovery waits as long after a member's address as
+        after a stranger's; the members' mails are sent."""
+        outbox = os.path.join(self.work, 'outbox')
+        os.makedirs(outbox)
+        slow = os.path.join(self.work, 'slow-sendmail.sh')
+        with open(slow, 'w') as f:
+            f.write('#!/bin/sh\nsleep 0.6\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
+                    % (outbox, outbox, outbox))
+        os.chmod(slow, 0o755)
+        port = self.start_php(1, ('-d', 'sendmail_path=' + slow))
+        with open(os.path.join(self.folder, 'a', 'ping.txt'), 'w') as f:
+            f.write('pong')
+        waits = {'member': [], 'stranger': []}
+        answers = []
+        for member, stranger in (('racer', 'nobody1'), ('alice', 'nobody2'), ('bob', 'nobody3')):
+            for kind, address in (('member', member + '@example.com'), ('stranger', stranger + '@example.com')):
+                cookies, token = self.visit('a/recover.php', port=port)
+                status = self.request('a/recover.php', [('form_name', 'forgotpasswordform'), ('email', address),
+                                                        ('csrf_token', token)], cookies=cookies, port=port)[0]
+                start = time.monotonic()
+                ping = self.request('a/ping.txt', port=port)
+                waits[kind].append(time.monotonic() - start)
+                answers.append((status, ping[0]))
+        median = {kind: sorted(values)[1] for kind, values in waits.items()}
+        self.check('after a recovery request the next one waits as long for a member\'s address as for a stranger\'s',
+                   all(a == (302, 200) for a in answers) and abs(median['member'] - median['stranger']) < 0.3,
+                   '%r %r' % (answers, waits))
+        deadline = time.monotonic() + 30
+        while len(glob.glob(os.path.join(outbox, '*.eml'))) < 3 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        mails = glob.glob(os.path.join(outbox, '*.eml'))
+        self.check('the members\' recovery mails are sent, the strangers\' none', len(mails) == 3, repr(mails))
+
+    def run(self):
+        self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
+        self.seed()
+        self.servers = []
+        self.port = self.start_php()
+        try:
+            self.counter_table()
+            self.other_admin()
+            self.login_race('a/login.php', 'the login on a flat file')
+            self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
+            self.admin_race()
+            self.single_race()
+            self.basic_race()
+            self.other_stores()
+            self.tokenless_posts()
+            self.recovery_timing()
+            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            self.check('no database password reaches the server log', 'limited-secret' not in log
+                       and 'owner-secret' not in log, log[:800])
+        finally:
+            ended = all([process_groups.end(server) for server in self.servers])
+            ended = process_groups.end(self.mysql, 30) and ended
+        report(ended, 'the servers and their workers are ended with their process groups')
+
+
+def main():
+    folder, port = sys.argv[1], int(sys.argv[2])
+    return run_in_work_folder('membership-guards-', lambda work: Site(folder, port, work).run())
+
+
+if __name__ == '__main__':
+    sys.exit(main())
