@@ -4,7 +4,7 @@
 #include "publish/PublishThread.h"
 
 #include "FtpTestServer.h"
-#include "PublishTestHelpers.h"
+#include "PublishJobRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,69 +14,20 @@ using namespace publishtest;
 
 namespace
 {
-// Collects the job's notices in the order they come.
-class CNoticeRecorder : public wxEvtHandler
-{
-public:
-    CNoticeRecorder()
-    {
-        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_arrStatus.push_back(e.GetString()); }, 999);
-        Bind(wxEVT_MENU,
-             [this](wxCommandEvent& e) {
-                 if (e.GetInt() == -1)
-                 {
-                     m_bEnded = true;
-                     m_strFailure = e.GetString();
-                 }
-                 else
-                     m_arrProgress.push_back(e.GetInt());
-             },
-             998);
-    }
-    std::vector<wxString> m_arrStatus;
-    std::vector<int> m_arrProgress;
-    bool m_bEnded = false;
-    wxString m_strFailure;
-};
-
-struct SJobRun
-{
-    CNoticeRecorder m_recorder;
-    bool m_bFinished = false;
-};
-
 // Runs the job on the site in folder to the server; with stopOn, asks the
 // job to stop as soon as that status line arrives.
 void RunJob(SJobRun& run, const wxString& folder, int port, const wxString& password, const wxString& remote,
             bool modifiedOnly = false, CPublishRecord* record = nullptr, const wxString& stopOn = wxString())
 {
-    const CPublishFileList list = ScanPublishFolder(folder);
-    auto* job = new wxPublishThread("127.0.0.1", port, true, CFtpTestServer::User(), password, remote, folder,
-                                    list.m_Folders, list.m_Files, &run.m_recorder);
-    job->m_Timeout = 10;
-    job->m_TotalBytes = list.m_TotalBytes;
-    job->m_ModifiedOnly = modifiedOnly;
-    if (record)
-        job->m_Record = *record;
-    ASSERT_EQ(job->Create(), wxTHREAD_NO_ERROR);
-    ASSERT_EQ(job->Run(), wxTHREAD_NO_ERROR);
-    bool stopped = false;
-    run.m_bFinished = PumpUntil(
-        [&] {
-            if (!stopOn.empty() && !stopped &&
-                std::find(run.m_recorder.m_arrStatus.begin(), run.m_recorder.m_arrStatus.end(), stopOn) !=
-                    run.m_recorder.m_arrStatus.end())
-            {
-                job->RequestStop();
-                stopped = true;
-            }
-            return run.m_recorder.m_bEnded;
-        },
-        120);
-    job->Wait();
-    if (record)
-        *record = job->m_Record;
-    delete job;
+    SJobTarget target;
+    target.m_port = port;
+    target.m_user = CFtpTestServer::User();
+    target.m_password = password;
+    target.m_remote = remote;
+    RunPublishJob(run, folder, target, modifiedOnly, record, [&](wxPublishThread& job) {
+        if (!stopOn.empty() && run.HasStatus(stopOn))
+            job.RequestStop();
+    });
 }
 
 size_t Index(const std::vector<wxString>& lines, const wxString& line)
