@@ -7,16 +7,20 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
+#include <errno.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,32 +45,81 @@ wxString ReadText(const wxString& path)
     return text;
 }
 
-// Starts the program with the arguments in a process group of its own, its
-// output appended to the log file; the process id, or -1.
-pid_t StartInGroup(const std::vector<std::string>& argv, const std::string& log)
+// Starts the program with the arguments in a process group and a process
+// namespace of their own, its output appended to the log file: vsftpd
+// starts every session in a session of its own, which no signal to the
+// server's group reaches, but every process of a namespace ends with its
+// first. The id of the process that waits for the namespace's first
+// (which the test waits for), or -1; first: that one's id, as this
+// process sees it.
+pid_t StartInNamespace(const std::vector<std::string>& argv, const std::string& log, pid_t& first)
 {
+    first = -1;
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    int report[2];
+    if (pipe(report) != 0)
+        return -1;
+    const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid == 0)
     {
         setpgid(0, 0);
-        const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        if (out >= 0)
+        close(report[0]);
+        // Nothing of the server outlives the test.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent || unshare(CLONE_NEWPID) != 0)
+            _exit(126);
+        const pid_t server = fork();
+        if (server == 0)
         {
-            dup2(out, 1);
-            dup2(out, 2);
+            // The namespace's first process only reaps: vsftpd does not run
+            // as a namespace's first process (it crashes when a session ends).
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(report[1]);
+            const pid_t program = fork();
+            if (program == 0)
+            {
+                const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                if (out >= 0)
+                {
+                    dup2(out, 1);
+                    dup2(out, 2);
+                }
+                const int none = open("/dev/null", O_RDONLY);
+                if (none >= 0)
+                    dup2(none, 0);
+                execv(args[0], args.data());
+                _exit(127);
+            }
+            for (;;)
+            {
+                int status = 0;
+                const pid_t ended = wait(&status);
+                if (ended == program || (ended < 0 && errno != EINTR))
+                    _exit(0);
+            }
         }
-        const int none = open("/dev/null", O_RDONLY);
-        if (none >= 0)
-            dup2(none, 0);
-        execv(args[0], args.data());
-        _exit(127);
+        if (server > 0 && write(report[1], &server, sizeof server) != static_cast<ssize_t>(sizeof server))
+            _exit(125);
+        close(report[1]);
+        int status = 0;
+        while (server > 0 && waitpid(server, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        _exit(server > 0 ? 0 : 124);
     }
+    close(report[1]);
     if (pid > 0)
+    {
         setpgid(pid, pid);
+        pid_t server = -1;
+        if (read(report[0], &server, sizeof server) == static_cast<ssize_t>(sizeof server))
+            first = server;
+    }
+    close(report[0]);
     return pid > 0 ? pid : -1;
 }
 
@@ -168,7 +221,7 @@ CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
         m_error = wxString::FromUTF8(argv[0]) + " is not installed (scripts/setup.sh, or the build unpacks it)";
         return;
     }
-    m_pid = StartInGroup(argv, (folder + "/server.out").utf8_string());
+    m_pid = StartInNamespace(argv, (folder + "/server.out").utf8_string(), m_first);
     ListGroup(m_pid);
     // A loaded machine may take seconds to start a server: up to a minute.
     if (!phpserver::AwaitAccepting(m_pid, m_port, 3000))
@@ -191,11 +244,27 @@ void CFtpServer::Stop()
 {
     if (m_pid <= 0)
         return;
-    // Sessions are children in the same group: none outlives the server.
-    killpg(m_pid, SIGKILL);
+    // Every session ends with the namespace's first process, and the one
+    // that waits for it ends once they all have.
+    if (m_first > 0)
+        kill(m_first, SIGKILL);
+    else
+        killpg(m_pid, SIGKILL);
     int status = 0;
     waitpid(m_pid, &status, 0);
+    killpg(m_pid, SIGKILL);
     m_pid = -1;
+    m_first = -1;
+}
+
+void CFtpServer::GiveToAccount() const
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root.utf8_string(), error))
+    {
+        if (lchown(entry.path().c_str(), AccountUid(), AccountGid()) != 0)
+            break;
+    }
 }
 
 wxString CFtpServer::Log() const

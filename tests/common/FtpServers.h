@@ -26,9 +26,10 @@
 // uploads (so that a test can act while one is under way) and SITE CHMOD
 // allowed or not.
 //
-// The server runs in a process group of its own, ended whole when the
-// object goes (also when the test fails) or at Stop(); its group id is
-// listed in the file BRISEL_HARNESS_GROUPS_FILE names, when set. Starting
+// The server runs in a process group and a process namespace of its own
+// (vsftpd puts each session in a session of its own), ended whole when the
+// object goes (also when the test fails or the test program ends) or at
+// Stop(); its group id is listed in the file BRISEL_HARNESS_GROUPS_FILE names, when set. Starting
 // needs root (the servers switch to the account; the small disk is a
 // mount); a server that cannot start says why in Error().
 #pragma once
@@ -96,6 +97,9 @@ public:
     const wxString& Root() const { return m_root; }
     wxString RemoteFolder() const { return m_root; }
     const SFtpServerOptions& Options() const { return m_options; }
+    // Gives every file and folder below Root() to the account (what a test
+    // put there as the site published before).
+    void GiveToAccount() const;
     // The server's log (sessions, commands and replies where the server
     // logs them, its own error output).
     wxString Log() const;
@@ -109,7 +113,8 @@ private:
     wxString m_root;
     wxString m_error;
     int m_port = 0;
-    pid_t m_pid = -1;
+    pid_t m_pid = -1;   // waits for the server's namespace
+    pid_t m_first = -1; // the server, first of its namespace
     bool m_mounted = false;
 };
 } // namespace ftpservers
