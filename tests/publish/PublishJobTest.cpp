@@ -91,9 +91,11 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         const char* failure;     // the final notice's text begins so
     };
     const SCase cases[] = {
-        {"wrong password", "", true, "wrong", "", "FTP connection error: 530", "General exception!"},
-        {"nothing listens", "", false, "secret", "", "FTP connection error: ", "General exception!"},
-        {"missing remote folder", "", true, "secret", "nowhere", "FTP Connection Error: 550",
+        {"wrong password", "", true, "wrong", "", "FTP connection error: 530", "FTP connection error: 530"},
+        {"nothing listens", "", false, "secret", "", "FTP connection error: no FTP server answers at 127.0.0.1",
+         "FTP connection error: no FTP server answers at 127.0.0.1"},
+        // A file stands where the remote folder would be made.
+        {"remote folder that cannot be made", "", true, "secret", "blocked/site", "FTP Connection Error: 550",
          "FTP Connection Error: 550"},
         {"refused upload", "refuse-stor", true, "secret", "", "Unable to upload file: 553", "Unable to upload file: 553"},
         {"refused after the data", "552-after-data", true, "secret", "", "Unable to upload file: 552",
@@ -106,6 +108,7 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         SCOPED_TRACE(c.name);
         CFtpTestServer server(c.fault);
         ASSERT_TRUE(server.Ok());
+        WriteText(server.Root() + "/blocked", "a file");
         testutil::CTempDir site;
         MakeSite(site.Path(), 300000);
         CPublishRecord record;
@@ -298,6 +301,7 @@ TEST(PublishJob, EachFileIsRenamedIntoPlaceOverTheOldOne)
     EXPECT_EQ(arrived, expected);
     std::vector<wxString> uploads = server.UploadNames();
     std::sort(uploads.begin(), uploads.end());
-    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index.html", "images/.brisel-upload.logo.png",
-                                              "images/thumbs/.brisel-upload.photo.png", "js/.brisel-upload.menu.js"}));
+    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index_html.part", "images/.brisel-upload.logo_png.part",
+                                              "images/thumbs/.brisel-upload.photo_png.part",
+                                              "js/.brisel-upload.menu_js.part"}));
 }

@@ -6,6 +6,11 @@
 
 #include "PublishJobRun.h"
 
+#include "publish/PublishWebsiteDlg.h"
+
+#include <wx/dir.h>
+#include <wx/stattext.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -61,4 +66,240 @@ TEST(RealFtpPublish, TheSiteArrivesByteForByteInPassiveAndActiveModeOwnedByTheAc
             EXPECT_EQ(info.st_uid, CFtpServer::AccountUid());
         }
     }
+}
+
+namespace
+{
+// The status lines from the first that holds text on: the failure is told
+// once, and nothing after it but the clean-up.
+void ExpectToldOnce(const SJobRun& run, const wxString& text)
+{
+    const std::vector<wxString>& status = run.m_recorder.m_arrStatus;
+    size_t first = status.size();
+    for (size_t i = 0; i < status.size(); ++i)
+    {
+        if (status[i].Contains(text))
+        {
+            first = i;
+            break;
+        }
+    }
+    ASSERT_LT(first, status.size()) << text << "\n" << run.Log();
+    EXPECT_EQ(status[first], run.m_recorder.m_strFailure) << run.Log();
+    EXPECT_EQ(std::vector<wxString>(status.begin() + first + 1, status.end()),
+              std::vector<wxString>{"Removing temporary files..."})
+        << run.Log();
+}
+
+// Words of the network library that a user never sees.
+void ExpectOwnWords(const wxString& failure)
+{
+    for (const char* word : {"General exception", "Send failure", "Connection reset", "errno", "Recv failure",
+                             "response reading failed", "Failed to connect", "curl"})
+        EXPECT_FALSE(failure.Contains(word)) << word << "\n" << failure;
+}
+
+// A file name the web server would hand to a script handler: any part
+// after a dot that names a script, as Apache's AddHandler reads it.
+bool IsScriptName(const wxString& path)
+{
+    const wxArrayString parts = wxSplit(wxFileName(path).GetFullName(), '.', 0);
+    for (size_t i = 1; i < parts.GetCount(); ++i)
+    {
+        const wxString part = parts[i].Lower();
+        if (part.StartsWith("php") || part == "phtml" || part == "phar" || part == "cgi" || part == "pl" ||
+            part == "shtml")
+            return true;
+    }
+    return false;
+}
+
+// A PHP script of about size bytes.
+wxString PhpScript(size_t size)
+{
+    wxString text = "<?php\n";
+    while (text.length() < size)
+        text << "echo 'line " << text.length() << "';\n";
+    return text;
+}
+} // namespace
+
+TEST(RealFtpPublish, AWrongPasswordIsToldOnceWithTheServersAnswer)
+{
+    CFtpServer server;
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    SJobTarget target = TargetOf(server);
+    target.m_password = "wrong";
+    SJobRun run;
+    RunPublishJob(run, site.Path(), target);
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_TRUE(run.m_recorder.m_strFailure.Contains("530 Login incorrect.")) << run.Log();
+    ExpectToldOnce(run, "530");
+    ExpectOwnWords(run.Log());
+}
+
+TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
+{
+    SFtpServerOptions options;
+    options.m_DiskBytes = 64 * 1024;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path(), 400000);
+    SJobRun run;
+    RunPublishJob(run, site.Path(), TargetOf(server));
+    ASSERT_TRUE(run.m_bFinished);
+    const wxString& failure = run.m_recorder.m_strFailure;
+    EXPECT_TRUE(failure.Contains("451 Failure writing to local file.")) << run.Log();
+    EXPECT_TRUE(failure.Contains("photo")) << failure;
+    ExpectToldOnce(run, "451");
+    ExpectOwnWords(run.Log());
+}
+
+TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_MaxUploadRate = 256 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        WriteText(site.Path() + "/members/intern.php", PhpScript(4 * 1024 * 1024));
+        SJobRun run;
+        bool stopped = false;
+        RunPublishJob(run, site.Path(), TargetOf(server), false, nullptr, [&](wxPublishThread&) {
+            // Once part of the script is on the server, the server goes.
+            if (stopped || !wxDirExists(server.Root() + "/members"))
+                return;
+            for (const auto& [path, bytes] : TreeOf(server.Root() + "/members"))
+            {
+                if (!bytes.empty())
+                {
+                    server.Stop();
+                    stopped = true;
+                    break;
+                }
+            }
+        });
+        ASSERT_TRUE(run.m_bFinished);
+        ASSERT_TRUE(stopped) << run.Log();
+        const wxString& failure = run.m_recorder.m_strFailure;
+        EXPECT_TRUE(failure.Contains("intern")) << failure;
+        EXPECT_TRUE(failure.Contains("closed the connection")) << failure;
+        ExpectToldOnce(run, "Unable to upload");
+        ExpectOwnWords(run.Log());
+        // What is left of the script is no name a web server runs.
+        for (const auto& [path, bytes] : TreeOf(server.Root()))
+            EXPECT_FALSE(IsScriptName(path)) << path;
+    }
+}
+
+TEST(RealFtpPublish, AMissingRemoteFolderIsMadeAsALocalPublishMakesIt)
+{
+    CFtpServer server;
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    auto expected = TreeOf(site.Path());
+    expected.erase(".hidden/x");
+    SJobRun run;
+    RunPublishJob(run, site.Path(), TargetOf(server, "www/new/site"));
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log();
+    EXPECT_EQ(TreeOf(server.Root() + "/www/new/site"), expected) << run.Log();
+}
+
+TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_RefuseDotFiles = true;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        // The server holds the previous site, which is replaced.
+        MakeSite(server.Root(), 1000);
+        server.GiveToAccount();
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 50000);
+        WriteText(site.Path() + "/members/intern.php", PhpScript(10000));
+        auto expected = TreeOf(site.Path());
+        expected.erase(".hidden/x");
+        expected[".hidden/x"] = TreeOf(server.Root()).at(".hidden/x");
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_EQ(TreeOf(server.Root()), expected) << run.Log();
+    }
+}
+
+TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_Umask = 077;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server, "www"));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log();
+        wxArrayString entries;
+        wxDir::GetAllFiles(server.Root() + "/www", &entries, wxString(), wxDIR_FILES | wxDIR_DIRS);
+        entries.Add(server.Root() + "/www/images/thumbs");
+        entries.Add(server.Root() + "/www/images");
+        entries.Add(server.Root() + "/www");
+        ASSERT_GE(entries.GetCount(), 7u);
+        for (const wxString& entry : entries)
+        {
+            struct stat info;
+            ASSERT_EQ(stat(entry.fn_str(), &info), 0) << entry;
+            const mode_t wanted = S_ISDIR(info.st_mode) ? 0755 : 0644;
+            EXPECT_EQ(info.st_mode & 07777, wanted) << entry;
+        }
+    }
+}
+
+TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
+{
+    CPublishEnvironment environment;
+    SFtpServerOptions options;
+    options.m_Umask = 077;
+    options.m_AllowChmod = false;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    // The site is there, but the headline says the web server cannot read it.
+    EXPECT_TRUE(wxFileName::FileExists(server.Root() + "/index.html"));
+    const wxString headline = run.m_StatusText->GetLabel();
+    EXPECT_TRUE(headline.Contains("unreadable")) << headline << "\n" << wxJoin(lines, '\n');
+    EXPECT_NE(headline, "Successfully published!");
+    EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-unreadable");
 }
