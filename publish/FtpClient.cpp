@@ -36,6 +36,7 @@ struct CFtpClient::SImpl
     curl_socket_t m_control = CURL_SOCKET_BAD;
     bool m_keepLateReply = false;
     std::string m_lateReply;
+    const std::atomic<bool>* m_stop = nullptr; // a stopped transfer waits for no answer
 
     void Open()
     {
@@ -200,7 +201,7 @@ int CloseSocketCallback(void* user, curl_socket_t fd)
     auto* impl = static_cast<CFtpClient::SImpl*>(user);
     if (fd == impl->m_control)
     {
-        if (impl->m_keepLateReply)
+        if (impl->m_keepLateReply && !(impl->m_stop && impl->m_stop->load()))
             impl->m_lateReply = ReadLateReply(fd);
         impl->m_control = CURL_SOCKET_BAD;
     }
@@ -392,6 +393,7 @@ void CFtpClient::Prepare(const wxString& path)
 bool CFtpClient::Run()
 {
     CURL* e = m_impl->m_easy;
+    m_impl->m_stop = m_stop;
     SStopCheck check{m_impl, m_stop};
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &check);

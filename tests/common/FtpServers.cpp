@@ -292,7 +292,9 @@ bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
          << "seccomp_sandbox=NO\nsecure_chroot_dir=" << empty << "\n"
          << "pam_service_name=vsftpd\n"
          << "xferlog_enable=YES\nlog_ftp_protocol=YES\nvsftpd_log_file=" << m_folder.File("server.log") << "\n";
-    if (m_options.m_RefuseDotFiles)
+    if (!m_options.m_DeniedNames.empty())
+        text << "deny_file=" << m_options.m_DeniedNames << "\n";
+    else if (m_options.m_RefuseDotFiles)
         text << "deny_file={.*}\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("local_max_rate=%ld\n", m_options.m_MaxUploadRate);

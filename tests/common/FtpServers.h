@@ -21,7 +21,8 @@
 //   own log; server.Stop() ends it early (a server stopped mid-upload).
 //
 // Options: the umask of what the account creates (vsftpd local_umask,
-// Pure-FTPd Umask), refusing names that begin with a dot, a small disk (a
+// Pure-FTPd Umask), refusing names that begin with a dot (or, on vsftpd,
+// names of a pattern), a small disk (a
 // tmpfs of that many bytes mounted on Root()), a bandwidth limit for
 // uploads (so that a test can act while one is under way) and SITE CHMOD
 // allowed or not.
@@ -58,6 +59,9 @@ struct SFtpServerOptions
     // Uploads of names beginning with a dot are refused (Pure-FTPd -x,
     // vsftpd deny_file).
     bool m_RefuseDotFiles = false;
+    // vsftpd only: names it refuses to create, as its deny_file option
+    // reads them ("{.*,*.part}").
+    wxString m_DeniedNames;
     // More than 0: Root() is a tmpfs of this many bytes.
     uint64_t m_DiskBytes = 0;
     // More than 0: uploads go at most this many bytes a second (Pure-FTPd

@@ -216,11 +216,23 @@ TEST(RealFtpPublish, AMissingRemoteFolderIsMadeAsALocalPublishMakesIt)
 
 TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
 {
-    for (EFtpServerKind kind : kKinds)
+    struct SCase
     {
-        SCOPED_TRACE(ftpservers::KindName(kind));
-        SFtpServerOptions options = Of(kind);
+        EFtpServerKind kind;
+        const char* denied; // vsftpd's pattern, else names beginning with a dot
+        const char* told;   // a status line holds it
+    };
+    const SCase cases[] = {
+        {EFtpServerKind::PureFtpd, "", "files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "", "files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "{.*,*.part}", "files are sent under their own names"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s %s", ftpservers::KindName(c.kind), c.denied));
+        SFtpServerOptions options = Of(c.kind);
         options.m_RefuseDotFiles = true;
+        options.m_DeniedNames = c.denied;
         CFtpServer server(options);
         ASSERT_TRUE(server.IsOk()) << server.Error();
         // The server holds the previous site, which is replaced.
@@ -237,6 +249,11 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
         ASSERT_TRUE(run.m_bFinished);
         EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
         EXPECT_EQ(TreeOf(server.Root()), expected) << run.Log();
+        // Said once, when the first file was refused.
+        size_t told = 0;
+        for (const wxString& line : run.m_recorder.m_arrStatus)
+            told += line.Contains(c.told) ? 1 : 0;
+        EXPECT_EQ(told, 1u) << run.Log();
     }
 }
 
