@@ -52,7 +52,21 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update
+  # The servers among the packages (vsftpd, MariaDB) are started by the
+  # tests from their own configuration, never as system services: while
+  # installing, a policy refuses every service start.
+  policy_added=
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+    "${sudo_cmd[@]}" chmod 755 /usr/sbin/policy-rc.d
+    policy_added=yes
+    trap '"${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
+  fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ -n "$policy_added" ]; then
+    "${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d
+    trap - EXIT
+  fi
 fi
 
 # The FTP tests log in as a real local account that owns what it uploads,
