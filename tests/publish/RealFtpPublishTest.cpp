@@ -142,20 +142,24 @@ TEST(RealFtpPublish, AWrongPasswordIsToldOnceWithTheServersAnswer)
 
 TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
 {
-    SFtpServerOptions options;
-    options.m_DiskBytes = 64 * 1024;
-    CFtpServer server(options);
-    ASSERT_TRUE(server.IsOk()) << server.Error();
-    testutil::CTempDir site;
-    MakeSite(site.Path(), 400000);
-    SJobRun run;
-    RunPublishJob(run, site.Path(), TargetOf(server));
-    ASSERT_TRUE(run.m_bFinished);
-    const wxString& failure = run.m_recorder.m_strFailure;
-    EXPECT_TRUE(failure.Contains("451 Failure writing to local file.")) << run.Log();
-    EXPECT_TRUE(failure.Contains("photo")) << failure;
-    ExpectToldOnce(run, "451");
-    ExpectOwnWords(run.Log());
+    for (bool passive : {true, false})
+    {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        SFtpServerOptions options;
+        options.m_DiskBytes = 64 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 400000);
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server, wxString(), passive));
+        ASSERT_TRUE(run.m_bFinished);
+        const wxString& failure = run.m_recorder.m_strFailure;
+        EXPECT_TRUE(failure.Contains("451 Failure writing to local file.")) << run.Log();
+        EXPECT_TRUE(failure.Contains("photo")) << failure;
+        ExpectToldOnce(run, "451");
+        ExpectOwnWords(run.Log());
+    }
 }
 
 TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
