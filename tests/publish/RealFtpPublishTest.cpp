@@ -6,6 +6,7 @@
 
 #include "PublishJobRun.h"
 
+#include "publish/FtpClient.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/dir.h>
@@ -323,4 +324,57 @@ TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
     EXPECT_NE(headline, "Successfully published!");
     EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
     testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-unreadable");
+}
+
+namespace
+{
+// The processes whose command line names the text.
+std::vector<long> ProcessesNaming(const wxString& text)
+{
+    std::vector<long> found;
+    wxDir proc("/proc");
+    wxString entry;
+    for (bool more = proc.GetFirst(&entry, wxEmptyString, wxDIR_DIRS); more; more = proc.GetNext(&entry))
+    {
+        long pid = 0;
+        if (!entry.ToLong(&pid))
+            continue;
+        const std::vector<unsigned char> bytes = testutil::FileBytes("/proc/" + entry + "/cmdline");
+        std::string line(bytes.begin(), bytes.end());
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(text.utf8_string()) != std::string::npos)
+            found.push_back(pid);
+    }
+    return found;
+}
+} // namespace
+
+// A server ends with every session it runs (vsftpd starts each in a
+// session of its own).
+TEST(RealFtpPublish, AServerEndsWithItsSessions)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        wxString configuration;
+        // The client outlives the server: its session is still open when
+        // the server goes.
+        CFtpClient client;
+        {
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            configuration = wxFileName(server.Root()).GetPath() + "/ftpd.conf";
+            CFtpSettings settings;
+            settings.m_Host = CFtpServer::Host();
+            settings.m_Port = server.Port();
+            settings.m_UserName = CFtpServer::User();
+            settings.m_Password = CFtpServer::Password();
+            client.SetSettings(settings);
+            ASSERT_TRUE(client.Connect()) << client.DescribeFailure();
+            // The logged-in session runs beside the server.
+            EXPECT_GE(ProcessesNaming(configuration).size(), 2u);
+        }
+        EXPECT_EQ(ProcessesNaming(configuration), std::vector<long>());
+    }
 }
