@@ -208,10 +208,11 @@ int CloseSocketCallback(void* user, curl_socket_t fd)
     return close(fd);
 }
 
-// The last final reply line of what the server sent ("" when none).
-wxString LastReplyLine(const std::string& text)
+// The last reply in what the server sent, its lines joined ("451 Error
+// during write to file; Transfer aborted"); "" when there is none.
+wxString LastReply(const std::string& text)
 {
-    wxString found;
+    std::vector<std::string> lines;
     size_t start = 0;
     while (start < text.size())
     {
@@ -221,13 +222,33 @@ wxString LastReplyLine(const std::string& text)
         std::string line = text.substr(start, end - start);
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
             line.pop_back();
-        if (line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
-            isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
-            line[3] == ' ')
-            found = FromUtf8(line.data(), line.size());
+        lines.push_back(line);
         start = end + 1;
     }
-    return found;
+    const auto coded = [](const std::string& line, char mark) {
+        return line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+               isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+               line[3] == mark;
+    };
+    for (size_t last = lines.size(); last > 0; --last)
+    {
+        if (!coded(lines[last - 1], ' '))
+            continue;
+        // The lines of that reply: "451-" lines before the final "451 ".
+        const std::string code = lines[last - 1].substr(0, 3);
+        size_t first = last - 1;
+        while (first > 0 && coded(lines[first - 1], '-') && lines[first - 1].compare(0, 3, code) == 0)
+            --first;
+        std::string joined = code + " ";
+        for (size_t i = first; i < last; ++i)
+        {
+            const std::string part = lines[i].substr(4);
+            if (!part.empty())
+                joined += (joined.size() > 4 ? "; " : "") + part;
+        }
+        return FromUtf8(joined.data(), joined.size());
+    }
+    return wxString();
 }
 } // namespace
 
@@ -440,7 +461,7 @@ bool CFtpClient::Run()
         result == CURLE_OPERATION_TIMEDOUT || result == CURLE_WEIRD_SERVER_REPLY)
         m_connected = false;
     // The server's refusal that came as the transfer broke is its answer.
-    const wxString late = LastReplyLine(m_impl->m_lateReply);
+    const wxString late = LastReply(m_impl->m_lateReply);
     long lateCode = 0;
     if (!late.empty() && late.Left(3).ToLong(&lateCode) && lateCode >= 400 && (m_lastCode < 400 || m_lastCode >= 600))
     {

@@ -143,10 +143,22 @@ TEST(RealFtpPublish, AWrongPasswordIsToldOnceWithTheServersAnswer)
 
 TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
 {
-    for (bool passive : {true, false})
+    struct SCase
     {
-        SCOPED_TRACE(passive ? "passive" : "active");
-        SFtpServerOptions options;
+        EFtpServerKind kind;
+        bool passive;
+        const char* answer; // the server's own words
+    };
+    const SCase cases[] = {
+        {EFtpServerKind::Vsftpd, true, "451 Failure writing to local file."},
+        {EFtpServerKind::Vsftpd, false, "451 Failure writing to local file."},
+        {EFtpServerKind::PureFtpd, true, "451 Error during write to file"},
+    };
+    for (const SCase& c : cases)
+    {
+        const bool passive = c.passive;
+        SCOPED_TRACE(wxString::Format("%s %s", ftpservers::KindName(c.kind), passive ? "passive" : "active"));
+        SFtpServerOptions options = Of(c.kind);
         options.m_DiskBytes = 64 * 1024;
         CFtpServer server(options);
         ASSERT_TRUE(server.IsOk()) << server.Error();
@@ -156,9 +168,9 @@ TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
         RunPublishJob(run, site.Path(), TargetOf(server, wxString(), passive));
         ASSERT_TRUE(run.m_bFinished);
         const wxString& failure = run.m_recorder.m_strFailure;
-        EXPECT_TRUE(failure.Contains("451 Failure writing to local file.")) << run.Log();
+        EXPECT_TRUE(failure.Contains(c.answer)) << run.Log();
         EXPECT_TRUE(failure.Contains("photo")) << failure;
-        ExpectToldOnce(run, "451");
+        ExpectToldOnce(run, wxString(c.answer).Left(3));
         ExpectOwnWords(run.Log());
     }
 }
@@ -295,8 +307,11 @@ TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
 
 TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
 {
+  for (EFtpServerKind kind : kKinds)
+  {
+    SCOPED_TRACE(ftpservers::KindName(kind));
     CPublishEnvironment environment;
-    SFtpServerOptions options;
+    SFtpServerOptions options = Of(kind);
     options.m_Umask = 077;
     options.m_AllowChmod = false;
     CFtpServer server(options);
@@ -324,6 +339,7 @@ TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
     EXPECT_NE(headline, "Successfully published!");
     EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
     testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-unreadable");
+  }
 }
 
 namespace
