@@ -525,7 +525,11 @@ wxString CFtpClient::DescribeFailure() const
     // A refusal is an answer of 4xx or 5xx; anything else the server said
     // last came before the failure, which is then the connection's.
     const bool refused = m_lastCode >= 400 && m_lastCode < 600 && !m_lastReply.empty();
-    wxString cause = refused ? m_lastReply : m_lastError;
+    // Every line of the refusal: a server may give the reason first and
+    // only a summary last ("451-Error during write to file").
+    wxString cause = refused ? LastReply(Utf8(wxJoin(m_replyLines, '\n', 0))) : m_lastError;
+    if (refused && !cause.StartsWith(wxString::Format("%ld ", m_lastCode)))
+        cause = m_lastReply;
     if (cause.empty())
         cause = m_lastReply.empty() ? wxString(_("the server closed the connection")) : m_lastReply;
     if (m_command.empty())

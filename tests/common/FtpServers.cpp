@@ -174,8 +174,18 @@ CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
         m_error = "there is no account " + User() + " (scripts/setup.sh creates it)";
         return;
     }
-    // The account passes through the folder to its own.
+    // The account passes through the folder to its own, and through every
+    // folder above it.
     chmod(folder.fn_str(), 0755);
+    for (wxString above = wxFileName(folder).GetPath(); above.length() > 1; above = wxFileName(above).GetPath())
+    {
+        struct stat info;
+        if (stat(above.fn_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
+        {
+            m_error = "the account cannot pass through " + above + " (TMPDIR names a folder closed to others)";
+            return;
+        }
+    }
     m_root = folder + "/root";
     if (mkdir(m_root.fn_str(), 0755) != 0)
     {
