@@ -214,6 +214,8 @@ wxThread::ExitCode wxPublishThread::Entry()
         const wxString target = CFtpClient::Join(base, file.m_Relative);
         wxString temporary;
         bool ok = false;
+        // How the files go from now on, told once the server took a file so.
+        wxString switched;
         for (;;)
         {
             temporary = temporaries == ETemporary::InPlace
@@ -250,16 +252,18 @@ wxThread::ExitCode wxPublishThread::Entry()
             // a name it takes, and so do the files after it.
             const wxString refusal = ftp.DescribeFailure();
             temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
-            PostStatusUpdate(temporaries == ETemporary::Visible
+            switched = temporaries == ETemporary::Visible
                                  ? wxString::Format(_("The server refused a hidden temporary name (%s): files are "
                                                       "sent under visible temporary names."),
                                                     refusal)
                                  : wxString::Format(_("The server refused the temporary names (%s): files are sent "
                                                       "under their own names, so a broken upload leaves part of "
                                                       "a file in place."),
-                                                    refusal));
+                                                    refusal);
         }
         local.Close();
+        if (ok && !switched.empty())
+            PostStatusUpdate(switched);
         wxString cause = ok ? wxString() : ftp.DescribeFailure();
         if (ok && !stopped && !m_Stop && temporary != target && !ftp.Rename(temporary, target))
         {

@@ -121,6 +121,9 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
             found = found || line.StartsWith(c.statusStart);
         EXPECT_TRUE(found) << c.statusStart << "\n" << wxJoin(wxArrayString(run.m_recorder.m_arrStatus.size(), run.m_recorder.m_arrStatus.data()), '\n');
         EXPECT_EQ(run.m_recorder.m_arrStatus.back(), "Removing temporary files...");
+        // A server that refuses every name is not said to take other names.
+        for (const wxString& line : run.m_recorder.m_arrStatus)
+            EXPECT_FALSE(line.Contains("temporary name")) << line;
         // The file that failed is not in the record of what the server holds.
         EXPECT_FALSE(record.IsUnchanged("images/thumbs/photo.png", 300000, "x"));
         if (wxString(c.fault) == "drop-data")
