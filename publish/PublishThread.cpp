@@ -253,13 +253,12 @@ wxThread::ExitCode wxPublishThread::Entry()
             const wxString refusal = ftp.DescribeFailure();
             temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
             switched = temporaries == ETemporary::Visible
-                                 ? wxString::Format(_("The server refused a hidden temporary name (%s): files are "
-                                                      "sent under visible temporary names."),
-                                                    refusal)
-                                 : wxString::Format(_("The server refused the temporary names (%s): files are sent "
-                                                      "under their own names, so a broken upload leaves part of "
-                                                      "a file in place."),
-                                                    refusal);
+                           ? wxString::Format(_("Files are sent under visible temporary names; the server refused a "
+                                                "hidden one: %s"),
+                                              refusal)
+                           : wxString::Format(_("Files are sent under their own names, so a broken upload leaves "
+                                                "part of a file in place; the server refused the temporary ones: %s"),
+                                              refusal);
         }
         local.Close();
         if (ok && !switched.empty())

@@ -123,7 +123,7 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         EXPECT_EQ(run.m_recorder.m_arrStatus.back(), "Removing temporary files...");
         // A server that refuses every name is not said to take other names.
         for (const wxString& line : run.m_recorder.m_arrStatus)
-            EXPECT_FALSE(line.Contains("temporary name")) << line;
+            EXPECT_FALSE(line.StartsWith("Files are sent under")) << line;
         // The file that failed is not in the record of what the server holds.
         EXPECT_FALSE(record.IsUnchanged("images/thumbs/photo.png", 300000, "x"));
         if (wxString(c.fault) == "drop-data")

@@ -240,9 +240,9 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
         const char* told;   // a status line holds it
     };
     const SCase cases[] = {
-        {EFtpServerKind::PureFtpd, "", "files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "", "files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "{.*,*.part}", "files are sent under their own names"},
+        {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "{.*,*.part}", "Files are sent under their own names"},
     };
     for (const SCase& c : cases)
     {
