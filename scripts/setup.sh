@@ -23,6 +23,9 @@ packages=(
   # short-message stand-in checks their OAuth signatures; the feed script
   # reads the feeds it relays with PHP's XML extension.
   php-curl python3-oauthlib php-xml
+  # Publishing is tested against real FTP servers: vsftpd from its package;
+  # Pure-FTPd conflicts with it, so the build unpacks that one's binary.
+  vsftpd
 )
 
 missing=()
@@ -49,7 +52,29 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update
+  # The servers among the packages (vsftpd, MariaDB) are started by the
+  # tests from their own configuration, never as system services: while
+  # installing, a policy refuses every service start.
+  policy_added=
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+    "${sudo_cmd[@]}" chmod 755 /usr/sbin/policy-rc.d
+    policy_added=yes
+    trap '"${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
+  fi
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ -n "$policy_added" ]; then
+    "${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d
+    trap - EXIT
+  fi
+fi
+
+# The FTP tests log in as a real local account that owns what it uploads,
+# as on shared hosting; its password is a test setting, not a secret.
+if ! id briselftp >/dev/null 2>&1; then
+  echo "Creating the FTP test account briselftp"
+  "${sudo_cmd[@]}" useradd --create-home --shell /bin/bash briselftp
+  echo 'briselftp:brisel-ftp-test' | "${sudo_cmd[@]}" chpasswd
 fi
 
 # Tests check that generated numbers ignore a decimal-comma locale.
