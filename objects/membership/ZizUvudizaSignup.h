@@ -17,6 +17,7 @@ class CArrayRect;
 class CZizUvudizaSignup : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaSignup);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaSignup();
