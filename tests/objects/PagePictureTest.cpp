@@ -15,13 +15,13 @@
 
 namespace
 {
-// A kind of its own, registered under its own class name, made from the
-// menu bar.
+// A kind of its own class, made from the menu bar (not made by name, so
+// that no project is read into it).
 class CTestBrandMenu : public CWebMenuBar
 {
-    wxDECLARE_DYNAMIC_CLASS(CTestBrandMenu);
+    wxDECLARE_ABSTRACT_CLASS(CTestBrandMenu);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(CTestBrandMenu, CWebMenuBar);
+wxIMPLEMENT_ABSTRACT_CLASS(CTestBrandMenu, CWebMenuBar);
 } // namespace
 
 TEST(PagePicture, TheKindSaysWhetherItIsDrawnAsAPagePicture)
