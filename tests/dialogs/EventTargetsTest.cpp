@@ -10,6 +10,7 @@
 #include "objects/KindRegistry.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "tests/html/GeneratorTestHelpers.h"
 
 #include <wx/app.h>
 #include <wx/combobox.h>
@@ -30,11 +31,7 @@ TEST(EventTargets, EveryKindButThoseWithoutABoxIsListed)
     const std::set<wxString> noEvents{"CWebBookmark", "CWebAddon", "CWebFilePublisher", "CWebEmbeddedPage"};
     const std::set<wxString> noAnimations{"CWebBookmark", "CWebEmbeddedPage"};
     CBriselDoc doc;
-    auto* item = new CBriselPageItem;
-    item->m_strName = "index";
-    item->m_Page.m_pDoc = &doc;
-    item->m_Page.m_pPageItem = item;
-    doc.m_arrPageItems.push_back(item);
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "index", 1);
     std::set<wxString> events, animations;
     for (const CKindDescriptor* kind : CKindRegistry::All())
     {
