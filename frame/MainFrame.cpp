@@ -40,6 +40,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibar.h>
+#include <wx/busyinfo.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>

@@ -164,6 +164,9 @@ public:
     // saved and after the preferences' OK.
     void StartBackupTimer() override;
     wxTimer* GetBackupTimer() const { return m_pBackupTimer; }
+    // The busy window of a page generation, over this window.
+    void ShowGenerationProgress(const wxString& text) override;
+    void EndGenerationProgress() override;
     // Every text of the window in the current interface language: the menu
     // bar built anew, toolbar and toolbox labels, pane captions, inspector.
     void ApplyLanguage();
@@ -524,6 +527,8 @@ private:
 
     // Shows what the program logs for the user (WindowLog.h).
     std::unique_ptr<class CWindowLog> m_pWindowLog;
+    // Up while pages are generated (ShowGenerationProgress).
+    std::unique_ptr<class wxBusyInfo> m_pGenerationBusy;
     wxAuiManager m_mgr;
     wxMenu* m_pStyleMenu = nullptr;
     wxMenu* m_pBrowserMenu = nullptr;

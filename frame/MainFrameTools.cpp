@@ -16,6 +16,7 @@
 #include "frame/Preferences.h"
 #include "objects/BriselObject.h"
 
+#include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -123,6 +124,21 @@ void CMainFrame::OnUpdateSiteOpen(wxUpdateUIEvent& event)
 {
     // A site is open when its page is shown.
     event.Enable(GetView() != nullptr);
+}
+
+void CMainFrame::ShowGenerationProgress(const wxString& text)
+{
+    // One window for a whole run: made anew for every page it took longer
+    // to show and hide than many a page takes to generate.
+    if (m_pGenerationBusy)
+        m_pGenerationBusy->UpdateText(text);
+    else
+        m_pGenerationBusy = std::make_unique<wxBusyInfo>(text, this);
+}
+
+void CMainFrame::EndGenerationProgress()
+{
+    m_pGenerationBusy.reset();
 }
 
 void CMainFrame::StartBackupTimer()

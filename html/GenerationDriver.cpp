@@ -18,7 +18,6 @@
 #include "objects/BriselObject.h"
 #include "objects/text/WebText.h"
 
-#include <wx/busyinfo.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -266,16 +265,18 @@ void WritePage(CBriselDoc& doc, CBriselPageItem* item, const wxString& pageExten
     // A publish run keeps one busy window up for all its pages and names
     // each page in it: a window of its own for every page took longer to
     // show and hide than many a page takes to generate.
-    std::unique_ptr<wxBusyInfo> own;
-    std::unique_ptr<wxBusyInfo>& busy = doc.m_pGenerationBusy ? *doc.m_pGenerationBusy : own;
-    const wxString busyText = wxString::Format(_("Generating '%s.%s'..."), item->m_strName, pageExtension);
-    if (busy)
-        busy->UpdateText(busyText);
-    else if (CBriselUi* ui = CBriselUi::Get())
+    CBriselUi* ui = CBriselUi::Get();
+    if (ui)
+        ui->ShowGenerationProgress(wxString::Format(_("Generating '%s.%s'..."), item->m_strName, pageExtension));
+    struct SEndProgress
     {
-        if (wxWindow* frame = ui->GetMainWindow())
-            busy.reset(new wxBusyInfo(busyText, frame));
-    }
+        CBriselUi* ui;
+        ~SEndProgress()
+        {
+            if (ui)
+                ui->EndGenerationProgress();
+        }
+    } endProgress{doc.m_bGeneratingSite ? nullptr : ui};
 
     // Forms find their children on the page through one index per page.
     CPageObjectIndex objectIndex;

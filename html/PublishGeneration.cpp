@@ -16,7 +16,6 @@
 #include "model/BriselUi.h"
 #include "model/SiteChange.h"
 
-#include <wx/busyinfo.h>
 #include <wx/config.h>
 #include <wx/log.h>
 
@@ -151,8 +150,17 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
     {
         // One busy window for the pages of the run, gone before the
         // pages are sent.
-        std::unique_ptr<wxBusyInfo> busy;
-        m_pGenerationBusy = &busy;
+        struct SGenerating
+        {
+            bool& running;
+            explicit SGenerating(bool& flag) : running(flag) { running = true; }
+            ~SGenerating()
+            {
+                running = false;
+                if (CBriselUi* ui = CBriselUi::Get())
+                    ui->EndGenerationProgress();
+            }
+        } generating(m_bGeneratingSite);
         if (scope == 0)
         {
             for (CBriselPageItem* item : m_arrPageItems)
@@ -160,7 +168,6 @@ bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& hand
         }
         else
             GeneratePage(nullptr, page, scope == 2, generation, folder, false);
-        m_pGenerationBusy = nullptr;
     }
 
     // Animations the library lacks are left out of the pages' CSS: the user

@@ -31,7 +31,6 @@
 #include <vector>
 
 class wxBitmap;
-class wxBusyInfo;
 class wxClassInfo;
 class wxColourData;
 class wxInputStream;
@@ -404,10 +403,10 @@ public:
     // What the generation runs since the last clearing could not write, in
     // the user's words; publishing reports it instead of success.
     wxArrayString m_arrGenerationErrors;
-    // While a publish generates its pages: the one busy window of the run,
-    // which each page's generation names it in (shown by the first page).
-    // Null otherwise: a page generated alone shows a busy window of its own.
-    std::unique_ptr<wxBusyInfo>* m_pGenerationBusy = nullptr;
+    // While a publish generates its pages: each page names itself in the
+    // run's one busy window, which the run ends. Otherwise a page generated
+    // alone ends the busy window it showed.
+    bool m_bGeneratingSite = false;
     // While a publish of the files of modified objects generates its pages:
     // the pages whose inputs are those of their last publish at the
     // location, which keep the files they have there and are not generated.

@@ -131,6 +131,13 @@ public:
     // Restarts the auto-backup timer.
     virtual void StartBackupTimer() {}
 
+    // Page generation's progress in a busy window over the main window:
+    // text names the page being generated (the window is shown with the
+    // first text, and shows each later one); it stays up until
+    // EndGenerationProgress.
+    virtual void ShowGenerationProgress(const wxString& /*text*/) {}
+    virtual void EndGenerationProgress() {}
+
     // The document and the current page item of the active view, or null
     // while the main window has no canvas or no view. The colour rows, the
     // colour palette and the link row work on these.

@@ -264,6 +264,11 @@ public:
     // object's), looked up now; null for every other kind.
     virtual CBriselPageItem* GetShownPage() { return nullptr; }
     virtual void DrawOutline(wxDC* dc);
+    // Whether the kind draws text straight on the context given it (labels,
+    // captions, placeholders, the texts of its sample content): zoomed, the
+    // canvas then draws it through a picture at the page's size, so that its
+    // letters are neither crowded nor dropped.
+    virtual bool DrawsTextOnCanvas() const { return false; }
     virtual wxString GetBkColor();
     virtual wxString GetBkImage();
     // Copies the object's own files into the publish folder; false on failure.

@@ -1178,11 +1178,10 @@ bool CBriselObject::IsParentVisible()
 
 void CBriselObject::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
-    // Object names are unique only with letter case (Text1 and text1 are
-    // two objects), so only the events of the renamed one follow it.
+    // A target typed in another letter case still names the renamed object.
     for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
     {
-        if (m_arrEvents[i].m_strTarget == oldName)
+        if (m_arrEvents[i].m_strTarget.IsSameAs(oldName, false))
             m_arrEvents[i].m_strTarget = newName;
     }
 }

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <unordered_set>
 
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at)
 {
@@ -39,50 +38,6 @@ void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, cons
 
 namespace
 {
-// The kinds that draw their text straight on the device context given them:
-// labels, captions, placeholders and the texts of their sample content.
-const char* const kTextDrawingKinds[] = {
-    // Menus.
-    "CWebTextMenu", "CWebTabMenu", "CWebCssMenu", "CWebMenuBar", "CWebNavigationBar", "CWebPanelMenu",
-    "CWebGoMenu", "CWebSlideMenu", "CWebMegaMenu", "CWebjQueryMenu",
-    // Form fields and boxes.
-    "CWebButton", "CWebEditbox", "CWebTextArea", "CWebCombobox", "CWebFileUpload", "CWebSearch",
-    "CWebRecaptcha",
-    // Membership forms and pieces.
-    "CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaChangePassword", "CZizUvudizaEditProfile",
-    "CZizUvudizaPasswordRecovery", "CZizUvudizaLoginName", "CZizUvudizaLogout", "CZizUvudizaAdmin",
-    "CZizUvudizaProtectedPage", "CZizUvudizaProtectSinglePage", "CZizUvudizaUserRedirect",
-    // The jQuery widgets' labels, titles, days and buttons.
-    "CWebjQueryAccordion", "CWebjQueryAutoComplete", "CWebjQueryButton", "CWebjQueryDatePicker",
-    "CWebjQueryDialog", "CWebjQueryProgressbar", "CWebjQuerySlider", "CWebjQuerySpinner", "CWebjQueryTabs",
-    "CWebjQueryToolTip",
-    // Galleries' captions and placeholders.
-    "CWebSlideShow", "CWebPhotoGallery", "CWebPhotoAlbum", "CWebCarousel", "CWebRollOverText",
-    // Pictures' placeholders before a picture is chosen.
-    "CWebRollOver",
-    // Feeds, shop buttons, downloads.
-    "CWebNewsViewer", "CWebRssFeed", "CWebPayPal", "CWebFilePublisher",
-    // Placeholders of what only the browser shows.
-    "CWebHtml", "CWebJavaScript", "CWebTimer", "CWebBookmark", "CWebAddon", "CWebAudioVideo", "CWebFlash",
-    "CWebInlineFrame", "CWebContentPlaceHolder", "CWebEmbeddedPage",
-    // Kinds holding texts of their own: the cells of a table, a wrapping text.
-    "CWebTable", "CWebFloatingText",
-};
-
-// The classes of kTextDrawingKinds, looked up once: the view asks for every
-// object it paints, many thousands on a large page.
-const std::unordered_set<const wxClassInfo*>& TextDrawingClasses()
-{
-    static const std::unordered_set<const wxClassInfo*> classes = [] {
-        std::unordered_set<const wxClassInfo*> found;
-        for (const char* name : kTextDrawingKinds)
-            if (const wxClassInfo* info = wxClassInfo::FindClass(name))
-                found.insert(info);
-        return found;
-    }();
-    return classes;
-}
-
 // Around the object's rectangle, what it may draw beyond it (shadows, a
 // tracker's labels are drawn elsewhere).
 constexpr int Margin = 40;
@@ -94,8 +49,7 @@ constexpr int TileOverlap = 4;
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
 {
-    const wxClassInfo* info = object.GetClassInfo();
-    return info && TextDrawingClasses().count(info) != 0;
+    return object.DrawsTextOnCanvas();
 }
 
 bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxDC&)>& draw)

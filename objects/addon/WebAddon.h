@@ -29,6 +29,7 @@ class CXmlElement;
 class CWebAddon : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebAddon);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebAddon();

@@ -19,6 +19,7 @@ class wxPropertyGrid;
 class CWebRssFeed : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRssFeed);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     bool ReadsOtherPages() const override { return true; }

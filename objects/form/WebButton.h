@@ -15,6 +15,7 @@ class wxPropertyGrid;
 class CWebButton : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     enum Kind

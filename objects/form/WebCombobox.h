@@ -18,6 +18,7 @@ class wxPropertyGrid;
 class CWebCombobox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebCombobox);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16009;

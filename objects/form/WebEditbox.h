@@ -19,6 +19,7 @@ class wxPropertyGrid;
 class CWebEditbox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebEditbox);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     // The tool id of the edit box; the validation and events rows tell an

@@ -21,6 +21,7 @@ class CBriselDoc;
 class CWebPhotoAlbum : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoAlbum);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     bool ReadsOtherPages() const override { return true; }

@@ -30,6 +30,7 @@ class CBriselDoc;
 class CWebPhotoGallery : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     bool ReadsOtherPages() const override { return true; }

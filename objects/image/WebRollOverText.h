@@ -25,6 +25,7 @@ class wxPropertyGridInterface;
 class CWebRollOverText : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRollOverText);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16089;

@@ -22,6 +22,7 @@ class CBriselSimpleImage;
 class CWebjQuerySlider : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQuerySlider);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_SLIDER;

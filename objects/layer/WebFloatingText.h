@@ -18,6 +18,7 @@
 class CWebFloatingText : public CWebLayer
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFloatingText);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFloatingText();

@@ -13,6 +13,7 @@
 class CWebEmbeddedPage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebEmbeddedPage();

@@ -11,6 +11,7 @@
 class CWebInlineFrame : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebInlineFrame);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebInlineFrame();

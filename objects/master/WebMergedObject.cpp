@@ -337,10 +337,10 @@ wxImage CWebMergedObject::RenderTransparentImage()
     unsigned char* alpha = picture.m_Image.GetAlpha();
     std::fill(alpha, alpha + static_cast<size_t>(m_rect.width) * m_rect.height, 0);
     InitializePointers();
+    // Hidden pictures and shapes are part of the picture too (only the
+    // drawn picture and the canvas leave them out).
     for (CBriselObject* object : m_lstObjects)
     {
-        if (!object->IsVisible())
-            continue;
         CImageEx part;
         if (CWebShape* shape = wxDynamicCast(object, CWebShape))
             part.m_Image = shape->ConvertToImage();

@@ -35,6 +35,7 @@ enum MediaPlayerType
 class CWebAudioVideo : public CBriselObject, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebAudioVideo);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebAudioVideo();

@@ -15,6 +15,7 @@ struct SFlashMovie;
 class CWebFlash : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFlash);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFlash();

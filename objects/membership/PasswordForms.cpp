@@ -2,6 +2,8 @@
 // replacement, settings and conversion.
 #include "objects/membership/PasswordForms.h"
 
+#include "objects/membership/MembershipFormStyle.h"
+
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -239,9 +241,25 @@ wxString Css(const SForm& form, bool spaceInTableBorder)
 {
     CBriselObject& object = *form.object;
     const wxString selector = EscapeCSSIdentifier(object.m_strID);
-    const wxString fontFamily = GetQuotedFontName(object.m_strFontFamily, false);
-    const wxString weight = wxS("   font-weight: ") + wxString(*form.bold ? wxS("bold") : wxS("normal")) + wxS(";");
-    const wxString fontSize = wxS("   font-size: ") + PointToPixel(object.m_nFontSize) + wxS("px;");
+    MembershipKinds::SFormPartsLook look;
+    look.text = object.m_colText;
+    look.fontFamily = object.m_strFontFamily;
+    look.fontSize = object.m_nFontSize;
+    look.bold = *form.bold;
+    look.italic = *form.italic;
+    look.underline = *form.underline;
+    look.titleBack = *form.titleBack;
+    look.title = *form.titleColour;
+    look.editboxBackground = *form.editboxBackground;
+    look.editboxBorder = *form.editboxBorder;
+    look.editboxBorderWidth = *form.editboxBorderWidth;
+    look.editboxWidth = *form.editboxWidth;
+    look.editboxHeight = *form.editboxHeight;
+    look.buttonBackground = *form.buttonBackground;
+    look.buttonBorder = *form.buttonBorder;
+    look.buttonBorderWidth = *form.buttonBorderWidth;
+    look.buttonWidth = *form.buttonWidth;
+    look.buttonHeight = *form.buttonHeight;
     const wxString colon = spaceInTableBorder ? wxS(": ") : wxS(":");
     wxString css;
     auto line = [&css](const wxString& text) { css << text << kLineEnd; };
@@ -252,11 +270,7 @@ wxString Css(const SForm& form, bool spaceInTableBorder)
     line(wxS("   border-width") + colon + Number(*form.styleBorderWidth) + wxS("px;"));
     line(wxS("   border-style: solid;"));
     line(wxS("   color: ") + RGB2String(object.m_colText) + wxS(";"));
-    line(wxS("   font-family: ") + fontFamily + wxS(";"));
-    line(weight);
-    line(fontSize);
-    if (*form.italic)
-        line(wxS("   font-style: italic;"));
+    css << MembershipKinds::FormFontCss(look);
     const int align = object.m_nHorizontalAlign;
     line(wxS("   text-align: ") + wxString(align == 1 ? wxS("center") : align == 0 ? wxS("left") : wxS("right")) +
          wxS(";"));
@@ -268,36 +282,7 @@ wxString Css(const SForm& form, bool spaceInTableBorder)
          wxS("px;"));
     css << object.GetAnimationCSS();
     line(wxS("}"));
-    line(wxS(".") + selector + wxS("_header"));
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(*form.titleBack) + wxS(";"));
-    line(wxS("   color: ") + RGB2String(*form.titleColour) + wxS(";"));
-    line(wxS("   text-align: center;"));
-    line(wxS("}"));
-    auto box = [&](const wxString& suffix, const wxColour& back, const wxColour& border, int borderWidth, int width,
-                   int height) {
-        line(wxS(".") + selector + suffix);
-        line(wxS("{"));
-        line(wxS("   background-color: ") + RGB2String(back) + wxS(";"));
-        line(wxS("   border-color: ") + RGB2String(border) + wxS(";"));
-        line(wxS("   border-width: ") + Number(borderWidth) + wxS("px;"));
-        line(wxS("   border-style: solid;"));
-        line(wxS("   color: ") + RGB2String(object.m_colText) + wxS(";"));
-        line(wxS("   font-family: ") + fontFamily + wxS(";"));
-        line(weight);
-        line(fontSize);
-        if (*form.italic)
-            line(wxS("   font-style: italic;"));
-        if (*form.underline)
-            line(wxS("   text-decoration: underline;"));
-        line(wxS("   width: ") + Number(width) + wxS("px;"));
-        line(wxS("   height: ") + Number(height) + wxS("px;"));
-        line(wxS("}"));
-    };
-    box(wxS("_input"), *form.editboxBackground, *form.editboxBorder, *form.editboxBorderWidth, *form.editboxWidth,
-        *form.editboxHeight);
-    box(wxS("_button"), *form.buttonBackground, *form.buttonBorder, *form.buttonBorderWidth, *form.buttonWidth,
-        *form.buttonHeight);
+    css << MembershipKinds::FormPartsCss(selector, look);
     css << object.GetTransitionCSS(false);
     return css;
 }

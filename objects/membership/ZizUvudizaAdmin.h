@@ -14,6 +14,7 @@
 class CZizUvudizaAdmin : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaAdmin);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaAdmin();

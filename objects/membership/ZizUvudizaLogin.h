@@ -13,6 +13,7 @@
 class CZizUvudizaLogin : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLogin);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLogin();

@@ -9,6 +9,7 @@
 class CZizUvudizaLoginName : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLoginName);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLoginName();

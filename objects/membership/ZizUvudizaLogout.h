@@ -11,6 +11,7 @@
 class CZizUvudizaLogout : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLogout);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLogout();

@@ -13,6 +13,7 @@
 class CZizUvudizaPasswordRecovery : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaPasswordRecovery);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaPasswordRecovery();

@@ -11,6 +11,7 @@
 class CZizUvudizaProtectSinglePage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaProtectSinglePage);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaProtectSinglePage();

@@ -10,11 +10,13 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/form/MailerLibrary.h"
 #include "objects/membership/CustomProfileFields.h"
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/ZizUvudizaSignupMail.h"
+#include "objects/publisher/WebFilePublisher.h"
 
 #include <wx/dc.h>
 #include <wx/intl.h>
@@ -501,14 +503,70 @@ SMembershipSettings CZizUvudizaSignup::Settings()
     return settings;
 }
 
+wxString CZizUvudizaSignup::CaptchaScriptName() const
+{
+    return m_strID.Lower() + wxS("_captcha.php");
+}
+
+namespace
+{
+// Whether the file tree of a file publisher holds a file at path (below the
+// folder it is published in).
+bool PublishesFile(const CArrayFileItem& items, const wxString& prefix, const wxString& path)
+{
+    for (size_t i = 0; i < items.GetCount(); ++i)
+    {
+        const wxString name = prefix + items[i].m_strName;
+        if (items[i].m_bFolder ? PublishesFile(items[i].m_arrChildren, name + wxS("/"), path) : name == path)
+            return true;
+    }
+    return false;
+}
+
+bool SitePublishes(CBriselDoc& doc, const std::vector<CBriselPageItem*>& items, const wxString& path)
+{
+    for (CBriselPageItem* item : items)
+    {
+        if (!item)
+            continue;
+        if (!item->IsFolder() && GetSitePath(doc, item, false) == path)
+            return true;
+        if (item->IsPage() && !item->m_Page.m_bDoNotPublish)
+        {
+            const wxString page = GetSitePath(doc, item, false);
+            const wxString folder = page.Contains(wxS("/")) ? page.BeforeLast('/') + wxS("/") : wxString();
+            for (CBriselObject* object : item->m_Page.m_arrObjects)
+                if (const auto* publisher = wxDynamicCast(object, CWebFilePublisher))
+                    if (PublishesFile(publisher->m_arrFileItems, folder, path))
+                        return true;
+        }
+        if (SitePublishes(doc, item->m_arrChildren, path))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool CZizUvudizaSignup::SitePublishesCaptchaScript() const
+{
+    if (!m_pDoc || !m_pPageItem)
+        return false;
+    const wxString page = GetSitePath(*m_pDoc, m_pPageItem, false);
+    const wxString folder = page.Contains(wxS("/")) ? page.BeforeLast('/') + wxS("/") : wxString();
+    return SitePublishes(*m_pDoc, m_pDoc->m_arrPageItems, folder + CaptchaScriptName());
+}
+
 wxString CZizUvudizaSignup::GetPublishWarning() const
 {
     CZizUvudizaSignup* self = const_cast<CZizUvudizaSignup*>(this);
     wxArrayString problems = MembershipSettingsProblems(self->Settings());
     for (const wxString& renamed : CustomProfileFieldNames(m_arrCustomFields).m_arrRenamed)
         problems.Add(renamed);
-    if (m_bUseCaptcha)
-        problems.Add(_("The form is published without its captcha: the site has no captcha image script."));
+    if (m_bUseCaptcha && !SitePublishesCaptchaScript())
+        problems.Add(wxString::Format(_("The captcha image script '%s' is not published beside the page: the form "
+                                        "shows no code, and no sign-up is accepted. Add the script to the site, "
+                                        "for example with a File Publisher on the page."),
+                                      CaptchaScriptName()));
     if (!m_bEditProfile && !IsSignupMailAddress(m_strMailFrom))
         problems.Add(_("The sender address (From) is not one e-mail address: no mail is sent."));
     if (!m_bEditProfile && !m_strAdminEmail.empty() && !IsSignupMailAddress(m_strAdminEmail))
@@ -643,6 +701,18 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
             html << wxS("   </select>") << kLineEnd << wxS("</td>") << kLineEnd;
         }
         html << wxS("</tr>") << kLineEnd;
+    }
+    if (m_bUseCaptcha)
+    {
+        html << wxS("<tr>") << kLineEnd << wxS("   <td>&nbsp;</td><td style=\"text-align:left;height:34px\"><img src=\"")
+             << ToSafeAttribute(CaptchaScriptName())
+             << wxS("\" alt=\"\" style=\"border-width:0;width:100px;height:34px;\"></td>") << kLineEnd << wxS("</tr>")
+             << kLineEnd;
+        html << wxS("<tr>") << kLineEnd;
+        labelCell(wxS("captcha"), m_strCaptchaLabel);
+        html << wxS("   <td style=\"text-align:left\"><input class=\"") << id
+             << wxS("_input\" name=\"captcha\" type=\"text\" id=\"") << field << wxS("captcha\" autocomplete=\"off\"></td>")
+             << kLineEnd << wxS("</tr>") << kLineEnd;
     }
     // The script's message, escaped: it may hold a field's title.
     html << wxS("<tr>") << kLineEnd << wxS("   <td colspan=\"2\">")

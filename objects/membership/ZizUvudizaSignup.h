@@ -17,6 +17,7 @@ class CArrayRect;
 class CZizUvudizaSignup : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaSignup);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaSignup();
@@ -63,6 +64,13 @@ public:
     wxString GetCSS() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     wxString GetPublishWarning() const override;
+    // The captcha image script the form shows, beside its page: the lower-
+    // case ID and "_captcha.php". The site owner supplies it: it draws a
+    // code and keeps its MD5 in the session as "random_txt".
+    wxString CaptchaScriptName() const;
+    // Whether the site publishes a file of that name beside the form's page
+    // (a file of a file publisher, a page or a file of the site tree).
+    bool SitePublishesCaptchaScript() const;
     // A new member's notice goes to the administrator's address.
     wxArrayString GetMailAddresses() const override
     {
@@ -124,7 +132,9 @@ public:
     wxString m_strMailMessage = wxS("A new account has been setup.");
     wxString m_strDatabaseFile = wxS("./usersdb.php");
     wxString m_strAdminEmail;
-    bool m_bUseCaptcha = false; // stored; the published form has no captcha
+    // The form shows the site owner's captcha image script (CaptchaScriptName)
+    // and the sign-up script checks the code typed.
+    bool m_bUseCaptcha = false;
     wxString m_strCaptchaLabel = wxS("Verification:");
     bool m_bMySQL = false;
     wxString m_strMySQLServer;

@@ -22,6 +22,7 @@ class wxPropertyGrid;
 class CWebNewsViewer : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebNewsViewer);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     bool ReadsOtherPages() const override { return true; }

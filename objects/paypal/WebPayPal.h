@@ -21,6 +21,7 @@ class wxPropertyGrid;
 class CWebPayPal : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPayPal);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     enum ButtonType

@@ -17,6 +17,7 @@
 class CWebFilePublisher : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFilePublisher);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFilePublisher();

@@ -9,6 +9,7 @@
 class CWebBookmark : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebBookmark);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebBookmark();

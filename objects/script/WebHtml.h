@@ -10,6 +10,7 @@
 class CWebHtml : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebHtml);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebHtml();

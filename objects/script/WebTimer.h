@@ -11,6 +11,7 @@
 class CWebTimer : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebTimer);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebTimer();

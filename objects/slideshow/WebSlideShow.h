@@ -31,6 +31,7 @@ class CBriselDoc;
 class CWebSlideShow : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);
+    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     bool ReadsOtherPages() const override { return true; }

@@ -2,6 +2,7 @@
 // display, with an empty home folder.
 #include "TestPaths.h"
 #include "AppTestHelpers.h"
+#include "common/PixelDifferences.h"
 
 #include <gtest/gtest.h>
 
@@ -307,16 +308,7 @@ TEST(Executable, AFirstStartShowsTheWindowOfTheFixture)
     wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
     shown.SaveFile(folder + "/startup-window.png", wxBITMAP_TYPE_PNG);
     ASSERT_EQ(shown.GetSize(), expected.GetSize());
-    // The differing pixels and the rectangle around them.
     int count = 0;
-    wxRect box;
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) != expected.GetRed(x, y) || shown.GetGreen(x, y) != expected.GetGreen(x, y) ||
-                shown.GetBlue(x, y) != expected.GetBlue(x, y))
-            {
-                box = count++ ? box.Union(wxRect(x, y, 1, 1)) : wxRect(x, y, 1, 1);
-            }
-    EXPECT_EQ(count, 0) << "pixels differ within x " << box.x << ", y " << box.y << ", " << box.width << " by "
-                        << box.height << " (see " << folder << "/startup-window.png)";
+    const std::string where = testutil::PixelDifferences(shown, expected, &count);
+    EXPECT_EQ(count, 0) << "pixels differ at " << where << "(see " << folder << "/startup-window.png)";
 }

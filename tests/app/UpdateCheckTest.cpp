@@ -1,3 +1,4 @@
+#include "common/PhpServer.h"
 #include "AppTestHelpers.h"
 #include "app/AppInfo.h"
 #include "app/ui/UpdateAvailableDlg.h"
@@ -126,19 +127,6 @@ std::string Ok(const std::string& body)
            body;
 }
 
-int ClosedPort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 // What the check showed: the dialogs it opened, by kind and text.
 struct CShown
 {
@@ -228,7 +216,7 @@ TEST(UpdateCheck, AgainstALoopbackServer)
     }
 
     CShown shown;
-    SetUpdateServerForTesting(wxString::Format("http://127.0.0.1:%d", ClosedPort()), 1);
+    SetUpdateServerForTesting(wxString::Format("http://127.0.0.1:%d", phpserver::FreePort()), 1);
     CheckforUpdates(nullptr, false);
     ASSERT_EQ(shown.seen.size(), 1u);
     EXPECT_EQ(shown.seen[0], "message:Unable to query latest version!|Brisel");

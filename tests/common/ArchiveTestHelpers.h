@@ -75,9 +75,22 @@ struct KeepsDocument<Record, std::void_t<decltype(std::declval<Record&>().m_pDoc
 {
 };
 
+// Whether a record hands its document on to objects it keeps to itself (a
+// table's cells).
+template <class Record, class = void>
+struct HandsOnDocument : std::false_type
+{
+};
+template <class Record>
+struct HandsOnDocument<Record, std::void_t<decltype(std::declval<Record&>().InitializePageItem())>>
+    : std::true_type
+{
+};
+
 // Reads record from bytes with a document of the given file version. That
 // document ends here: a record that took a pointer to it is left with none,
-// so that nothing it does later reaches a document that is gone.
+// and so is every object it keeps to itself, so that nothing it does later
+// reaches a document that is gone.
 template <class Record>
 bool LoadRecord(const std::vector<unsigned char>& bytes, Record& record, int version = CBriselDoc::CurrentFileVersion)
 {
@@ -86,7 +99,11 @@ bool LoadRecord(const std::vector<unsigned char>& bytes, Record& record, int ver
         if constexpr (KeepsDocument<Record>::value)
         {
             if (static_cast<void*>(record.m_pDoc) == ar.GetUserData())
+            {
                 record.m_pDoc = nullptr;
+                if constexpr (HandsOnDocument<Record>::value)
+                    record.InitializePageItem();
+            }
         }
     });
 }

@@ -1,3 +1,4 @@
+#include "common/PhpServer.h"
 #include "core/HttpHelpers.h"
 
 #include "common/TestHelpers.h"
@@ -209,20 +210,6 @@ void Answer(int fd, const CLoopbackServer::SRequest& request, const std::atomic<
         SendAll(fd, Response("404 Not Found", "<h1>Not here</h1>"));
 }
 
-// A port on 127.0.0.1 on which nothing listens.
-int ClosedPort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
 std::string ReadFile(const wxString& path)
 {
     std::ifstream in(path.fn_str(), std::ios::binary);
@@ -297,7 +284,7 @@ TEST_F(HttpHelpers, FailedRequestsGiveNoBody)
 
 TEST_F(HttpHelpers, ConnectionRefusedAndStalledServersFail)
 {
-    const wxString refused = wxString::Format("http://127.0.0.1:%d/hello", ClosedPort());
+    const wxString refused = wxString::Format("http://127.0.0.1:%d/hello", phpserver::FreePort());
     wxString error;
     EXPECT_EQ(DoHttpRequest(refused, CHttpOptions(), &error), "");
     EXPECT_FALSE(error.empty());
@@ -360,7 +347,7 @@ TEST_F(HttpHelpers, DoHttpRequestToFileKeepsTheOldFileOnFailure)
         m_server.Url("/big"),
         m_server.Url("/big-unsized"),
         m_server.Url("/cut"),
-        wxString::Format("http://127.0.0.1:%d/hello", ClosedPort()),
+        wxString::Format("http://127.0.0.1:%d/hello", phpserver::FreePort()),
     };
     for (const wxString& url : urls)
     {

@@ -351,7 +351,7 @@ TEST_F(ObjectRowsTest, EventsOfTheSamePageFollowTheRenamedObject)
 {
     CBriselObject* button = AddObject(m_index, new CBriselObject, "Button1", wxRect(0, 0, 20, 20));
     button->m_arrEvents.Add(TargetEvent("Text1"));
-    button->m_arrEvents.Add(TargetEvent("text1")); // another object's name
+    button->m_arrEvents.Add(TargetEvent("text1")); // typed in another case
     button->m_arrEvents.Add(TargetEvent("Logo"));
     m_object->m_arrEvents.Add(TargetEvent("Text1"));
     CBriselObject* elsewhere = AddObject(m_other, new CBriselObject, "Button2", wxRect(0, 0, 20, 20));
@@ -360,7 +360,7 @@ TEST_F(ObjectRowsTest, EventsOfTheSamePageFollowTheRenamedObject)
     Show(m_object);
     EXPECT_TRUE(Type("(ID)", "Intro"));
     EXPECT_EQ(button->m_arrEvents[0].m_strTarget, "Intro");
-    EXPECT_EQ(button->m_arrEvents[1].m_strTarget, "text1");
+    EXPECT_EQ(button->m_arrEvents[1].m_strTarget, "Intro");
     EXPECT_EQ(button->m_arrEvents[2].m_strTarget, "Logo");
     EXPECT_EQ(m_object->m_arrEvents[0].m_strTarget, "Intro");
     EXPECT_EQ(elsewhere->m_arrEvents[0].m_strTarget, "Text1");

@@ -172,6 +172,49 @@ INSTANTIATE_TEST_SUITE_P(Tools, BrowserToolReport,
                              return info.param.served ? std::string("DriveKinds") : std::string("CheckSite");
                          });
 
+// The boxes are reported where the page's scripts leave them: after its own
+// timers have run and its animations that end have ended, however long the
+// machine takes; a change a click starts late is still seen.
+TEST(BrowserTools, BoxesAreReportedOnceThePageHasDoneWhatItStarted)
+{
+    testutil::CTempDir site;
+    const wxString page =
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Late</title>\n<style>\n"
+        "div { position: absolute; width: 50px; height: 20px; }\n"
+        "@keyframes slide { from { left: 0px; } to { left: 300px; } }\n"
+        "#Slid { top: 100px; left: 300px; animation: slide 700ms linear 1; }\n"
+        "</style>\n</head>\n<body>\n"
+        "<div id=\"Placed\" style=\"left: 0px; top: 0px;\"></div>\n<div id=\"Slid\"></div>\n"
+        "<div id=\"Marked\" style=\"left: 0px; top: 200px;\" onclick=\"var self = this; "
+        "setTimeout(function () { setTimeout(function () { self.setAttribute('data-done', 'yes'); }, 400); }, 400);\">"
+        "Mark</div>\n"
+        "<script>\nsetTimeout(function () { setTimeout(function () { "
+        "document.getElementById('Placed').style.left = '200px'; }, 300); }, 300);\n</script>\n</body>\n</html>\n";
+    {
+        wxFFile file(site.File("index.html"), "w");
+        ASSERT_TRUE(file.IsOpened() && file.Write(page));
+    }
+    phpserver::CPhpServer server(site.Path(), site.File("mail.txt"), site.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-kinds.js", {server.Url(), "--act=Marked:click", "index.html|Placed|Slid|Marked"},
+                                   lines, error))
+        << error;
+    std::map<wxString, wxString> boxes, acts;
+    for (const wxString& line : lines)
+    {
+        const wxArrayString fields = wxSplit(line, '\t', 0);
+        if (fields.size() >= 4 && fields[0] == "BOX")
+            boxes[fields[1]] = fields[2] + "," + fields[3];
+        if (fields.size() >= 4 && fields[0] == "ACT")
+            acts[fields[1]] = fields[3];
+    }
+    EXPECT_EQ(boxes["Placed"], "200,0") << "the script moves it 600 ms after the start";
+    EXPECT_EQ(boxes["Slid"], "300,100") << "its animation ends 700 ms after the start";
+    EXPECT_EQ(acts["Marked"], "changed") << "the click marks it 800 ms later";
+}
+
 TEST(BrowserTools, AnInteractionAfterAClickThatLeavesThePageLateIsJudgedOnThePage)
 {
     testutil::CTempDir site;

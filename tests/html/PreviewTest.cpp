@@ -346,6 +346,8 @@ TEST(Preview, CommandEndsTextEditingAndOpensTheViewsPage)
     CTestUi ui(site.m_pPage);
     site.m_doc.OnFilePreviewInBrowser(DefaultBrowser);
     EXPECT_EQ(ui.m_nEditEnded, 1);
+    // The page's busy window ends with its generation.
+    EXPECT_EQ(ui.m_arrProgress, (std::vector<wxString>{"Generating 'my page.html'...", "end"}));
     ASSERT_EQ(launcher.m_arrDefault.size(), 1u);
     EXPECT_TRUE(launcher.m_arrDefault[0].EndsWith("/my%20docs/my%20page.html")) << launcher.m_arrDefault[0];
     ASSERT_TRUE(wxFileName::URLToFileName(launcher.m_arrDefault[0]).FileExists());

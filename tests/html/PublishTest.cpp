@@ -400,3 +400,23 @@ TEST(PublishCommand, DialogIsOfferedTheProjectsChoiceAndCancelChangesNothing)
     EXPECT_FALSE(site.m_pAbout->m_Page.IsHtmlModified());
     EXPECT_EQ(config.Config().ReadLong("/Publish/FilesToPublish", -1), 0);
 }
+
+// A publish run shows one busy window over the main window, naming each page
+// as it is generated, and ends it before the pages are sent.
+TEST(PublishCommand, OneBusyWindowNamesEachPageAndIsGoneBeforeThePagesAreSent)
+{
+    testutil::CTempDir configFolder;
+    CConfigGuard config(configFolder.Path());
+    CPublishSite site;
+    CTestView view(site.m_doc);
+    CTestUi ui(site.m_pIndex);
+    CFakeHandOff handOff;
+    handOff.m_onFolder = [&](const wxString&) { ui.m_arrProgress.push_back("sent"); };
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    wxString error;
+    ASSERT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+    EXPECT_EQ(ui.m_arrProgress, (std::vector<wxString>{"Generating 'index.html'...", "Generating 'about.html'...",
+                                                       "Generating 'team.html'...", "Generating 'latest.html'...", "end",
+                                                       "sent"}));
+}

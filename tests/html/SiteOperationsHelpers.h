@@ -179,8 +179,12 @@ public:
     CTestUi& operator=(const CTestUi&) = delete;
     CBriselPageItem* GetCurrentPageItem() override { return m_pCurrent; }
     void KillEditFocus() override { ++m_nEditEnded; }
+    // What the busy window of a generation showed, "end" where it went.
+    void ShowGenerationProgress(const wxString& text) override { m_arrProgress.push_back(text); }
+    void EndGenerationProgress() override { m_arrProgress.push_back("end"); }
 
     CBriselPageItem* m_pCurrent;
     int m_nEditEnded = 0;
+    std::vector<wxString> m_arrProgress;
 };
 } // namespace siteops

@@ -437,7 +437,7 @@ TEST(GlobalReplace, ObjectIDsAndTheEventsThatTargetThem)
     event.m_nAction = CEventEx::ActionShow;
     event.m_strTarget = "Text1";
     site.image->m_arrEvents.Add(event);
-    event.m_strTarget = "text1"; // another object's name
+    event.m_strTarget = "text1"; // typed in another case
     site.image->m_arrEvents.Add(event);
     CBriselPage& page = site.index->m_Page;
     wxString filter = kAll;
@@ -448,7 +448,7 @@ TEST(GlobalReplace, ObjectIDsAndTheEventsThatTargetThem)
     EXPECT_EQ(site.text->m_strID, "new_Text1");
     EXPECT_EQ(site.image->m_strID, "new_Image1");
     EXPECT_EQ(site.image->m_arrEvents[0].m_strTarget, "new_Text1");
-    EXPECT_EQ(site.image->m_arrEvents[1].m_strTarget, "text1");
+    EXPECT_EQ(site.image->m_arrEvents[1].m_strTarget, "new_Text1");
     EXPECT_EQ(site.other->m_strID, "Text1"); // another page
     EXPECT_EQ(ui.m_nObjectManagerRefreshes, 0); // not the page shown
 

@@ -726,7 +726,7 @@ TEST(EventScript, PopupScriptIsNeededWhenALinkCallsIt)
     EXPECT_FALSE(object.IncludePopupScript("JAVASCRIPT:POPUPWND("));
 }
 
-TEST(EventScript, RenamingAnObjectRetargetsOnlyItsOwnEvents)
+TEST(EventScript, RenamingAnObjectRetargetsItsEventsWithoutRegardToCase)
 {
     CBriselObject object;
     object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "Text1"));
@@ -736,7 +736,7 @@ TEST(EventScript, RenamingAnObjectRetargetsOnlyItsOwnEvents)
     wxString newName = "Intro";
     object.UpdateEventRefferers(oldName, newName);
     EXPECT_EQ(object.m_arrEvents[0].m_strTarget, "Intro");
-    EXPECT_EQ(object.m_arrEvents[1].m_strTarget, "text1");
+    EXPECT_EQ(object.m_arrEvents[1].m_strTarget, "Intro");
     EXPECT_EQ(object.m_arrEvents[2].m_strTarget, "Text10");
 }
 

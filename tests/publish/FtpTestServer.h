@@ -4,6 +4,7 @@
 // process group when the object goes.
 #pragma once
 
+#include "common/PhpServer.h"
 #include "TestPaths.h"
 #include "common/TestHelpers.h"
 
@@ -122,22 +123,4 @@ private:
     int m_port = 0;
 };
 
-// A port on 127.0.0.1 where nothing listens: one the system just gave out
-// and that was closed again.
-inline int ClosedPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof(address);
-    int port = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return port;
-}
 } // namespace publishtest

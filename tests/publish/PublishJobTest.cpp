@@ -113,7 +113,7 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         MakeSite(site.Path(), 300000);
         CPublishRecord record;
         SJobRun run;
-        RunJob(run, site.Path(), c.reachable ? server.Port() : ClosedPort(), c.password, c.remote, false, &record);
+        RunJob(run, site.Path(), c.reachable ? server.Port() : phpserver::FreePort(), c.password, c.remote, false, &record);
         ASSERT_TRUE(run.m_bFinished);
         EXPECT_TRUE(run.m_recorder.m_strFailure.StartsWith(c.failure)) << run.m_recorder.m_strFailure;
         bool found = false;

@@ -79,6 +79,91 @@ async function targetsOf(tab, ids)
    }, [ids, attributes]);
 }
 
+// Put into every document of a tab before its own scripts: what the page's
+// scripts still have to do, so that each step waits for that and no longer.
+// The timers of less than a second that the page arms while it loads (its
+// layout work; not the intervals of a slide show) or that a click arms,
+// with those such timers arm in turn, are counted until they have run.
+function pageProbes()
+{
+   const setTimer = window.setTimeout.bind(window);
+   const clearTimer = window.clearTimeout.bind(window);
+   const pending = new Set();
+   let tracking = 'loading';
+   window.setTimeout = function (callback, delay, ...rest)
+   {
+      const tracked = tracking !== '' && !(Number(delay) >= 1000);
+      if (typeof callback !== 'function')
+         return setTimer(callback, delay, ...rest);
+      let id = 0;
+      const run = function ()
+      {
+         pending.delete(id);
+         const was = tracking;
+         if (tracked)
+            tracking = 'click';
+         try
+         {
+            return callback.apply(this, rest);
+         }
+         finally
+         {
+            tracking = was;
+         }
+      };
+      id = setTimer(run, delay);
+      if (tracked)
+         pending.add(id);
+      return id;
+   };
+   window.clearTimeout = function (id)
+   {
+      pending.delete(id);
+      return clearTimer(id);
+   };
+   window.addEventListener('load', () => setTimer(() => { if (tracking === 'loading') tracking = ''; }, 0));
+   window.addEventListener('click', () =>
+   {
+      tracking = 'click';
+      setTimer(() => { tracking = ''; }, 0);
+   }, true);
+   // Nothing the page started is still to come: it has loaded with its
+   // pictures and fonts, its own timers have run, and no animation that
+   // ends is still running (jQuery's included).
+   window.__bzSettled = () =>
+   {
+      if (document.readyState !== 'complete' || pending.size > 0)
+         return false;
+      if (document.fonts && document.fonts.status !== 'loaded')
+         return false;
+      if (!Array.from(document.images).every((image) => image.complete))
+         return false;
+      const ending = (animation) => animation.playState === 'running' && animation.effect &&
+         Number.isFinite(animation.effect.getComputedTiming().endTime);
+      if (document.getAnimations && document.getAnimations().some(ending))
+         return false;
+      return !(window.jQuery && window.jQuery.timers && window.jQuery.timers.length);
+   };
+   // What the object is: its markup, its fields' values, and how many
+   // elements the page holds (a calendar or a dialog opens at the end of
+   // the page).
+   window.__bzState = (id) =>
+   {
+      const element = document.getElementById('bz_' + id) || document.getElementById(id);
+      if (!element)
+         return null;
+      return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
+         .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
+   };
+}
+
+// Waits until the page has done what it started (at most limit ms: a page
+// that keeps itself busy is reported as it then stands).
+async function settled(tab, limit)
+{
+   await tab.waitForFunction(() => !window.__bzSettled || window.__bzSettled(), null, { timeout: limit }).catch(() => {});
+}
+
 async function main()
 {
    const args = process.argv.slice(2);
@@ -122,6 +207,7 @@ async function main()
          // Each page in a tab of its own: nothing of one page is counted
          // as another's.
          const tab = await context.newPage();
+         await tab.addInitScript(pageProbes);
          await tab.setViewportSize({ width: width, height: 1024 });
          tab.on('console', (message) =>
          {
@@ -156,7 +242,7 @@ async function main()
          try
          {
             const answer = await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 120000 });
-            await tab.waitForTimeout(200);
+            await settled(tab, 10000);
             const shown = await tab.evaluate(() => [document.title, document.documentElement.getAttribute('lang') || '']);
             lines.push(['DOCUMENT', answer ? answer.headers()['content-type'] || '' : '', shown[0], shown[1]].map(clean).join('\t'));
             // What PHP says about its own code lands in the page's text.
@@ -266,20 +352,10 @@ async function main()
                         throw error;
                      return load();
                   });
-                  await tab.waitForTimeout(200);
+                  await settled(tab, 10000);
                   navigations = 0;
                }
-               // What the object is: its markup, its fields' values, and how
-               // many elements the page holds (a calendar or a dialog opens
-               // at the end of the page).
-               const state = () => tab.evaluate((id) =>
-               {
-                  const element = document.getElementById('bz_' + id) || document.getElementById(id);
-                  if (!element)
-                     return null;
-                  return element.outerHTML + '\n' + Array.from(element.querySelectorAll('input, select, textarea'))
-                     .map((e) => e.value).join('\n') + '\n' + document.getElementsByTagName('*').length;
-               }, act.id);
+               const state = () => tab.evaluate((id) => window.__bzState(id), act.id);
                const before = await state();
                const done = before !== null;
                if (done && act.how !== 'wait')
@@ -305,18 +381,23 @@ async function main()
                let changed = false;
                if (done)
                {
-                  // What moves on by itself is given its interval.
-                  for (let i = 0; i < (act.how === 'wait' ? 60 : 20) && !changed; ++i)
-                  {
-                     await tab.waitForTimeout(100);
-                     const after = await state().catch(() => null);
-                     changed = after !== before || tab.url().split('#')[0] !== address;
-                  }
+                  // Until the object differs from what it was, or the page
+                  // is left; what moves on by itself is given its interval.
+                  changed = await tab.waitForFunction(([id, was, here]) =>
+                     location.href.split('#')[0] !== here || (window.__bzState && window.__bzState(id) !== was),
+                     [act.id, before, address], { timeout: act.how === 'wait' ? 6000 : 2000 })
+                     .then(() => true, () => navigations > 0 || tab.url().split('#')[0] !== address);
                }
                // A click may send the page elsewhere a moment later (a
-               // script of a gallery): the next interaction waits for that.
+               // script of a gallery): the next interaction waits until the
+               // timers the click armed have run and a page they opened has
+               // loaded.
                if (act.how === 'click')
-                  await tab.waitForTimeout(1000);
+               {
+                  await settled(tab, 10000);
+                  if (navigations > 0)
+                     await tab.waitForLoadState('load', { timeout: 120000 }).catch(() => {});
+               }
                lines.push(['ACT', act.id, act.how, done ? (changed ? 'changed' : 'unchanged') : 'none'].map(clean).join('\t'));
             }
          }

@@ -10,7 +10,9 @@ forms were converted into form objects): signup_auto.php, signup_owner.php
 and signup_mail.php (the three activation modes, custom fields "Phone
 Number" (required) and "Size" (S, M, L)), login.php, edit.php (the edit
 profile, no access page) and admin.php with its page loginadmin.php (admin
-password "lemonade"). PART is "signup", "edit" or "admin". Mails are caught
+password "lemonade") and signup_captcha.php (a sign-up with the captcha,
+its form's ID "CaptchaForm"). PART is "signup", "edit", "admin" or
+"captcha". Mails are caught
 by a recording sendmail_path; sessions are kept in a folder of the run.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
@@ -402,6 +404,48 @@ class SignupRun(Run):
         except subprocess.TimeoutExpired:
             report(False, 'wapiti runs', 'wapiti took longer than 55 seconds')
 
+    # ---- Captcha --------------------------------------------------------------
+
+    def captcha_checks(self):
+        # The owner's image script: a new code in the session at every view.
+        with open(os.path.join(self.site, 'captchaform_captcha.php'), 'w') as f:
+            f.write("<?php\nif (session_id() == '')\n{\n   session_start();\n}\n"
+                    "$_SESSION['random_txt'] = md5(isset($_GET['code']) ? $_GET['code'] : 'K7Q2');\n"
+                    "header('Content-Type: image/gif');\n"
+                    "echo base64_decode('R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7');\n")
+        status, body, session, _ = self.open_form('signup_captcha.php')
+        self.check('the form shows the captcha image and its box',
+                   status == 200 and '<img src="captchaform_captcha.php"' in body and 'name="captcha"' in body,
+                   body[:1500])
+
+        def attempt(user, code, view_image=True):
+            if view_image:
+                request(self.port, 'captchaform_captcha.php', cookie=self.cookie_name + '=' + session)
+            fields = self.signup_fields('signup_captcha.php', user) + [('captcha', code)]
+            return self.post('signup_captcha.php', fields, session)
+
+        status, _, body, _ = attempt('cora', 'WRONG')
+        self.check('a wrong code is refused and nobody is stored',
+                   status == 200 and 'The entered code was wrong.' in body and 'cora' not in self.records(),
+                   '%s %s' % (status, body[:600]))
+        status, _, body, _ = attempt('cora', '')
+        self.check('a missing code is refused', status == 200 and 'The entered code was wrong.' in body and
+                   'cora' not in self.records(), '%s %s' % (status, body[:600]))
+        # Two digests that PHP's loose comparison takes as equal numbers.
+        request(self.port, 'captchaform_captcha.php?code=240610708', cookie=self.cookie_name + '=' + session)
+        status, _, body, _ = attempt('cora', 'QNKCDZO', view_image=False)
+        self.check('a code whose digest only looks numerically equal is refused',
+                   status == 200 and 'The entered code was wrong.' in body and 'cora' not in self.records(),
+                   '%s %s' % (status, body[:600]))
+        status, headers, body, _ = attempt('cora', 'K7Q2')
+        self.check('the right code signs up', status == 302 and 'cora' in self.records(),
+                   '%s %r %s' % (status, headers, body[:600]))
+        status, _, body, _ = attempt('cori', 'K7Q2', view_image=False)
+        self.check('the same code again is refused: it was used up',
+                   status == 200 and 'The entered code was wrong.' in body and 'cori' not in self.records(),
+                   '%s %s' % (status, body[:600]))
+        self.mails()
+
     def run(self):
         with open(os.path.join(self.site, 'usersdb.php'), 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
@@ -427,7 +471,8 @@ class SignupRun(Run):
             if self.part.startswith('scan-'):
                 self.scan_checks(self.part.split('-')[1], self.part.endswith('-full'))
             else:
-                {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks}[self.part]()
+                {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks,
+                 'captcha': self.captcha_checks}[self.part]()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check(self.prefix + 'no PHP error in the server log',
                        'PHP Warning' not in log and 'PHP Fatal' not in log and 'PHP Parse' not in log, log[:800])

@@ -74,7 +74,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddCategory(page, Miscellaneous);
     AddBool(page, EnableAutoComplete, m_enableAutoComplete, _("Specifies whether to enable auto complete."));
     AddText(page, HintText, m_hintText,
-            _("Specifies a short hint that is displayed in the input field if it doesn't have the focus."));
+            _("The hint (or 'cue') text will displayed inside the search field if it doesn't have the focus."));
     AddFont(page, *this, m_bold, m_italic, m_underline, true);
 
     AddCategory(page, Results, _("These settings determine how the search results will be displayed."));

@@ -30,8 +30,8 @@ const SFlag kFlagsBeforeColour[] = {
 const SFlag kFlagsAfterColour[] = {
     {wxTRANSLATE("Fill Entire Browser Window"), &CWebVimeo::m_bFillWindow, wxTRANSLATE("Display video full screen.")},
     {wxTRANSLATE("Loop"), &CWebVimeo::m_bLoop, wxTRANSLATE("Indicates whether to replay the media file when it ends.")},
-    {wxTRANSLATE("Portrait"), &CWebVimeo::m_bPortrait, wxTRANSLATE("Show the user's portrait on the video.")},
-    {wxTRANSLATE("Show User's Byline"), &CWebVimeo::m_bByline, wxTRANSLATE("Show the user's byline on the video.")},
+    {wxTRANSLATE("Portrait"), &CWebVimeo::m_bPortrait, wxTRANSLATE("Show the user\u2019s portrait on the video.")},
+    {wxTRANSLATE("Show User's Byline"), &CWebVimeo::m_bByline, wxTRANSLATE("Show the user\u2019s byline on the video.")},
     {wxTRANSLATE("Title"), &CWebVimeo::m_bTitle, wxTRANSLATE("Show the title on the video.")},
 };
 } // namespace
@@ -43,7 +43,8 @@ void CWebVimeo::PopulatePropertyGrid(wxPropertyGridPage* page)
     CBriselObject::PopulatePropertyGrid(page);
     auto add = [page](wxPGProperty* row, const char* help) {
         page->Append(row);
-        page->SetPropertyHelpString(row, wxGetTranslation(help));
+        // The texts are UTF-8 (a typographic apostrophe), whatever the locale.
+        page->SetPropertyHelpString(row, wxGetTranslation(wxString::FromUTF8(help)));
         return row;
     };
     page->Append(new wxPropertyCategory(_("Miscellaneous"), "Miscellaneous"));

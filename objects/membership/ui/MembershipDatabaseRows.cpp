@@ -40,8 +40,7 @@ void AppendMySQLRows(wxPropertyGridPage* page, const SMembershipSettings& settin
 {
     if (!page)
         return;
-    AddText(page, MembershipRows::MySQLDatabase, settings.m_strMySQLDatabase,
-            _("Specifies the MySQL database server."));
+    AddText(page, MembershipRows::MySQLDatabase, settings.m_strMySQLDatabase, _("Specifies the MySQL database name"));
     wxPGProperty* password = AddText(page, MembershipRows::MySQLPassword, settings.m_strMySQLPassword,
                                      _("Specifies the MySQL password."));
     page->SetPropertyAttribute(password, wxPG_STRING_PASSWORD, true);

@@ -148,7 +148,7 @@ void CZizUvudizaLogout::PopulatePropertyGrid(wxPropertyGridPage* page)
     CBriselObject::PopulatePropertyGrid(page);
     AddCategory(page, LoginRows::Behaviour, _("Behaviour"));
     AddLink(page, LoginRows::LogoutPage, m_strLogoutPage, m_pDoc, m_pPageItem,
-            _("Specifies the page that the user is directed to after logging out."));
+            _("Specifies the page that the user is directed to upon logout."));
     AddCategory(page, LoginRows::Style, _("Style"));
     AddColour(page, LoginRows::BackgroundColor, wxString(), m_colFill, _("Specifies the background color."));
     AddBool(page, LoginRows::Bold, m_bBold, _("Specifies whether to use Bold style."));

@@ -46,17 +46,17 @@ void CZizUvudizaAdmin::PopulatePropertyGrid(wxPropertyGridPage* page)
     const SMembershipSettings settings = StoredSettings(*this);
     AddCategory(page, LoginRows::Behaviour, _("Behaviour"));
     wxPGProperty* password = AddText(page, AdminRows::AdminPassword, wxString(),
-                                     _("Specifies the password of the administration page."));
+                                     _("Specifies the administrator's password."));
     page->SetPropertyAttribute(password, wxPG_STRING_PASSWORD, true);
     page->SetPropertyAttribute(password, wxPG_ATTR_HINT, PasswordHint(HasAdminPassword()));
     AppendCustomProfileFieldsRow(page, this, m_arrCustomFields);
     AppendDatabaseFileRow(page, settings);
     AppendDatabaseTypeRow(page, settings);
     AddText(page, AdminRows::FrameName, m_strFrameName,
-            _("Specifies the name of the frame and of its page: letters, digits, \"_\" and \"-\"."));
+            _("Specifies the name of the inline frame."));
     AppendMySQLRows(page, settings);
     AddSpin(page, LoginRows::SessionTimeout, _("Session Timeout"), m_nSessionTimeout, 0, 99999,
-            _("Specifies timeout of the login session in seconds (at least 60)."));
+            _("Specifies timeout of the login session."));
 
     AddCategory(page, LoginRows::Style, _("Style"));
     AddColour(page, LoginRows::BackgroundColor, wxString(), m_colFill, _("Specifies the background color."));
@@ -67,8 +67,8 @@ void CZizUvudizaAdmin::PopulatePropertyGrid(wxPropertyGridPage* page)
     MembershipKinds::AddFontRows(page, m_strFontFamily, m_nFontSize);
     AddBool(page, LoginRows::Italic, m_bItalic, _("Specifies whether to use Italic style."));
     AddColour(page, LoginRows::TextColor, wxString(), m_colText, _("Specifies the text color."));
-    AddColour(page, LoginRows::TitleColor, wxString(), m_colTitle, _("Specifies the background color of the title."));
-    AddColour(page, AdminRows::TitleTextColor, wxString(), m_colTitleText, _("Specifies the text color of the title."));
+    AddColour(page, LoginRows::TitleColor, wxString(), m_colTitle, _("Specifies the header color."));
+    AddColour(page, AdminRows::TitleTextColor, wxString(), m_colTitleText, _("Specifies the header text color."));
     AddBool(page, LoginRows::Underline, m_bUnderline, _("Specifies whether to use Underline style."));
     UpdateDatabaseRows(page->GetGrid(), m_bMySQL);
 }

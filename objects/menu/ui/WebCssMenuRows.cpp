@@ -152,7 +152,7 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
              _("Specifies the space between the buttons.")),
          0, 99);
     Choice(page, ButtonSize, {wxTRANSLATE("Fixed"), wxTRANSLATE("Variable"), wxTRANSLATE("Stretch")},
-           m_nButtonSizeMode, _("Specifies whether the button size is fixed or variable."));
+           m_nButtonSizeMode, _("Specifies the whether the button size is fixed or variable."));
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(ButtonHeight), ButtonHeight, m_nButtonHeight),
              _("Specifies the height of the buttons.")),
@@ -177,7 +177,7 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory));
     page->SetPropertyHelpString(TextCategory, _("Text Properties."));
     Choice(page, Alignment, {wxTRANSLATE("Left"), wxTRANSLATE("Center"), wxTRANSLATE("Right")}, m_nHorizontalAlign,
-           _("Specifies the alignment."));
+           _("Specifies the aligment."));
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));

@@ -91,19 +91,20 @@ void CWebGoMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
            m_nImageVerticalPos);
 
     page->Append(new wxPropertyCategory(wxGetTranslation(BorderCategory), BorderCategory));
-    Colour(page, BorderColor, m_colBorder, _("Specifies the border color."));
+    Colour(page, BorderColor, m_colBorder, _("Specifies the color of the border."));
     wxPGChoices styles;
     for (int i = 0; i <= 8; ++i)
         styles.Add(CBorder::GetStyleName(i), i);
     Add(page, new wxEnumProperty(wxGetTranslation(BorderStyle), BorderStyle, styles, std::clamp(m_nBorderStyle, 0, 8)),
-        _("Specifies the border style."));
+        _("Specifies the style of the border."));
     wxPGProperty* width = Add(page, new wxIntProperty(wxGetTranslation(BorderWidth), BorderWidth, m_nBorderWidth),
-                              _("Specifies the border width."));
+                              _("Specifies the width of the border."));
     page->SetPropertyEditor(width, wxPGEditor_SpinCtrl);
     page->SetPropertyAttribute(width, wxPG_ATTR_MIN, 0);
     page->SetPropertyAttribute(width, wxPG_ATTR_MAX, 99);
 
-    page->Append(new wxPropertyCategory(wxGetTranslation(FontCategory), FontCategory));
+    page->SetPropertyHelpString(page->Append(new wxPropertyCategory(wxGetTranslation(FontCategory), FontCategory)),
+                                _("The font used to display text in the object."));
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));
@@ -132,18 +133,18 @@ void CWebGoMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory));
     Add(page, new wxStringProperty(wxGetTranslation(ButtonText), ButtonText, m_strButtonText),
-        _("Specifies the text of the Go button."));
+        _("Specifies the button text."));
     Add(page, new wxStringProperty(wxGetTranslation(InitialText), InitialText, m_strInitialText),
-        _("Specifies the text shown before a link is chosen."));
+        _("Specifies the initial text displayed in the dropdown menu."));
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
     items->m_pDoc = m_pDoc;
     items->m_pPageItem = m_pPageItem;
     items->m_arrItems = m_arrItems;
     items->m_pObjectItems = &m_arrItems;
-    Add(page, items, _("The links of the menu."));
+    Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     Add(page, new wxBoolProperty(wxGetTranslation(ShowButton), ShowButton, m_bShowButton),
-        _("Specifies whether to show the Go button."));
+        _("Indicates whether to display the button."));
     PropertyGridCleanup(page->GetGrid());
 }
 

@@ -81,7 +81,7 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     using namespace Rows;
     CBriselObject::PopulatePropertyGrid(page);
 
-    page->Append(new wxPropertyCategory(_("Image"), ImageCategory));
+    page->SetPropertyHelpString(page->Append(new wxPropertyCategory(_("Image"), ImageCategory)), _("Image Properties."));
     wxPGChoices animations = Choices({wxTRANSLATE("None"), wxTRANSLATE("Fade"), wxTRANSLATE("Slide Left"),
                                       wxTRANSLATE("Slide Right"), wxTRANSLATE("Slide Up"), wxTRANSLATE("Slide Down")});
     Add(page, new wxEnumProperty(wxGetTranslation(AnimationRow), AnimationRow, animations, std::clamp(m_nAnimation, 0, 5)),
@@ -139,10 +139,11 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, new wxBoolProperty(wxGetTranslation(UseTheme), UseTheme, m_bUseTheme),
         _("Specifies whether to use the jQuery UI theme (as specified in Page Properties)."));
 
-    page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory));
+    page->SetPropertyHelpString(page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory)),
+                                _("Text Properties."));
     wxPGChoices alignments = Choices({wxTRANSLATE("Left"), wxTRANSLATE("Center"), wxTRANSLATE("Right")});
     Add(page, new wxEnumProperty(wxGetTranslation(Alignment), Alignment, alignments, std::clamp(m_nHorizontalAlign, 0, 2)),
-        _("Specifies the alignment."));
+        _("Specifies the aligment."));
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));

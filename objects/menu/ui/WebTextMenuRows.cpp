@@ -88,7 +88,9 @@ void CWebTextMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Choice(page, VerticalAlignment, {wxTRANSLATE("Top"), wxTRANSLATE("Middle"), wxTRANSLATE("Bottom")},
            m_nImageVerticalPos);
 
-    page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory));
+    page->SetPropertyHelpString(
+        page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory)),
+        _("Misc Properties."));
     Add(page, new wxStringProperty(wxGetTranslation(DelimiterStart), DelimiterStart, m_strDelimiterStart),
         _("Specifies the start delimiter."));
     Add(page, new wxStringProperty(wxGetTranslation(DelimiterEnd), DelimiterEnd, m_strDelimiterEnd),
@@ -107,9 +109,10 @@ void CWebTextMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, new wxBoolProperty(wxGetTranslation(HoverCurrentPage), HoverCurrentPage, m_bHoverCurrentPage),
         _("Use hover state style to indicate the current page."));
 
-    page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory));
+    page->SetPropertyHelpString(page->Append(new wxPropertyCategory(wxGetTranslation(TextCategory), TextCategory)),
+                                _("Text Properties."));
     Choice(page, Alignment, {wxTRANSLATE("Left"), wxTRANSLATE("Center"), wxTRANSLATE("Right")}, m_nHorizontalAlign,
-           _("Specifies the alignment."));
+           _("Specifies the aligment."));
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));

@@ -404,11 +404,24 @@ void CFilePublisherItemsDlg::OnRemove(wxCommandEvent& /*event*/)
     const wxTreeItemId item = m_pTree->GetSelection();
     if (!item.IsOk() || item == m_pTree->GetRootItem())
         return;
+    const auto* data = static_cast<CFilePublisherItemData*>(m_pTree->GetItemData(item));
+    const wxString label = m_pTree->GetItemText(item);
+    const wxString question =
+        data && data->m_bFolder
+            ? wxString::Format(_("Are you sure you want to remove the folder '%s' and all its contents?"), label)
+            : wxString::Format(_("Are you sure you want to remove '%s'?"), label);
+    wxMessageDialog ask(nullptr, question, _("File Publisher"), wxYES_NO | wxICON_QUESTION);
+    if (ShowModalDialog(ask) == wxID_NO)
+        return;
     m_pTree->Delete(item);
 }
 
 void CFilePublisherItemsDlg::OnRemoveAll(wxCommandEvent& /*event*/)
 {
+    wxMessageDialog ask(nullptr, _("Are you sure you want to remove all files?"), _("File Publisher"),
+                        wxYES_NO | wxICON_QUESTION);
+    if (ShowModalDialog(ask) != wxID_YES)
+        return;
     m_pTree->DeleteChildren(m_pTree->GetRootItem());
 }
 

@@ -5,6 +5,7 @@
 // hostile ones (header injection, arrays for strings, script and traversal
 // uploads, oversize files). The driving is done by tests/tools/processor_site.py;
 // every PHP notice counts as a failure.
+#include "common/PhpServer.h"
 #include "common/HarnessGroups.h"
 #include "TestPaths.h"
 #include "ProcessorTestSite.h"
@@ -23,24 +24,6 @@ using namespace processortest;
 
 namespace
 {
-int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
-    {
-        socklen_t length = sizeof address;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
-}
-
 bool Installed(const char* program)
 {
     std::string output;
@@ -200,10 +183,10 @@ TEST(ProcessorSite, EveryEngineHandlesVisitorsAndRefusesAttacks)
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     wxString config;
-    PublishSite(site, FreePort(), FreePort(), config);
+    PublishSite(site, phpserver::FreePort(), phpserver::FreePort(), config);
     // A visitor in Chromium sends the SMTP page's form and answers the
     // captcha widget; the screenshots go with the other artifacts.
-    config.Replace("%VERIFY%", wxString::Format("%d, \"browser\": true", FreePort()));
+    config.Replace("%VERIFY%", wxString::Format("%d, \"browser\": true", phpserver::FreePort()));
     WriteText(dir.File("config.json"), config);
     const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/processor";
     wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
@@ -244,8 +227,8 @@ TEST(ProcessorSite, ScannersFindNothing)
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     wxString config;
-    PublishSite(site, FreePort(), FreePort(), config);
-    config.Replace("%VERIFY%", wxString::Format("%d, \"scanners\": %s", FreePort(), full ? "\"full\"" : "true"));
+    PublishSite(site, phpserver::FreePort(), phpserver::FreePort(), config);
+    config.Replace("%VERIFY%", wxString::Format("%d, \"scanners\": %s", phpserver::FreePort(), full ? "\"full\"" : "true"));
     WriteText(dir.File("config.json"), config);
     const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/processor";
     wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);

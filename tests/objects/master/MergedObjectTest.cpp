@@ -1,5 +1,6 @@
 // The merged object's own parts: the files of the objects it holds, its
-// canvas drawing (hidden objects left out, as in the published picture),
+// canvas drawing (hidden objects left out, as in the drawn picture; the picture
+// of pictures and shapes alone holds them),
 // its popup question and its rows.
 #include "common/TestHelpers.h"
 #include "objects/ObjectTestPage.h"
@@ -121,7 +122,9 @@ TEST(MergedObject, PictureOfShapesOnlyIsTransparentAroundThem)
     EXPECT_EQ(image.GetSize(), wxSize(40, 20));
     EXPECT_EQ(Pixel(image, 5, 5), wxColour(255, 0, 0));
     EXPECT_EQ(image.GetAlpha(5, 5), 255);
-    EXPECT_EQ(image.GetAlpha(25, 5), 0) << "a hidden shape is left out";
+    // The picture of pictures and shapes holds the hidden ones too.
+    EXPECT_EQ(Pixel(image, 25, 5), wxColour(0, 255, 0));
+    EXPECT_EQ(image.GetAlpha(25, 5), 255) << "a hidden shape is in the picture";
     EXPECT_EQ(image.GetAlpha(35, 15), 0) << "the solid background plays no part";
 
     merged.m_nImageFormat = 1;
@@ -129,6 +132,7 @@ TEST(MergedObject, PictureOfShapesOnlyIsTransparentAroundThem)
     ASSERT_TRUE(image.IsOk());
     EXPECT_FALSE(image.HasAlpha() && image.GetAlpha(35, 15) < 255);
     EXPECT_EQ(Pixel(image, 35, 15), wxColour(0, 0, 255));
+    EXPECT_EQ(Pixel(image, 25, 5), wxColour(0, 0, 255)) << "the drawn picture leaves a hidden shape out";
 
     merged.m_nImageFormat = 0;
     merged.m_lstObjects.push_back(new CPainted(wxRect(130, 60, 5, 5), wxColour(0, 0, 0)));

@@ -3,6 +3,7 @@
 // those sites place them.
 #pragma once
 
+#include "common/PhpServer.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 
@@ -12,23 +13,6 @@
 
 namespace membershipsite
 {
-// A port on loopback nobody listens on at the moment, 0 if none was found.
-inline int FreePort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    if (fd >= 0)
-        close(fd);
-    return port;
-}
-
 // A sign-up form in the given activation mode, on to successPage, its mails
 // from the site's address.
 inline CZizUvudizaSignup* NewSignup(int activation, const wxString& successPage)

@@ -143,7 +143,7 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     testutil::CTempDir dir;
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
-    const int mysqlPort = membershipsite::FreePort();
+    const int mysqlPort = phpserver::FreePort();
     PublishSite(site, prefix, convert, mysqlPort);
     for (const char* name : {"change", "recover", "mchange", "mrecover"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site + "/" + prefix + name + ".php"), output), 0)

@@ -33,7 +33,8 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     CBriselDoc doc;
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
-    for (const char* name : {"signup_auto", "signup_owner", "signup_mail", "login", "edit", "admin", "signup_recover"})
+    for (const char* name :
+         {"signup_auto", "signup_owner", "signup_mail", "login", "edit", "admin", "signup_recover", "signup_captcha"})
     {
         CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
         item->m_Page.m_strExtension = "php";
@@ -99,6 +100,13 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         beside->m_arrCustomFields.Add(wxString::FromUTF8(field));
     place(pages["signup_recover"], beside);
     place(pages["signup_recover"], new CZizUvudizaPasswordRecovery(wxRect(20, 500, 300, 120)));
+    // A sign-up with the captcha, whose image script the site's owner
+    // supplies (the harness writes one beside the page).
+    CZizUvudizaSignup* captcha = membershipsite::NewSignup(0, "welcome.html");
+    captcha->m_bUseCaptcha = true;
+    place(pages["signup_captcha"], captcha);
+    if (!convert)
+        captcha->m_strID = "CaptchaForm";
     for (const auto& page : pages)
         doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
 }
@@ -108,7 +116,7 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir site;
-    const int port = mySQL ? membershipsite::FreePort() : 0;
+    const int port = mySQL ? phpserver::FreePort() : 0;
     if (mySQL)
     {
         ASSERT_GT(port, 0);
@@ -138,6 +146,11 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
 TEST(ZizUvudizaSignupSite, VisitorsSignUpInEachActivationMode)
 {
     Visit("", false, "signup");
+}
+
+TEST(ZizUvudizaSignupSite, TheCaptchaCodeIsCheckedAndUsedUp)
+{
+    Visit("", false, "captcha", 5);
 }
 
 TEST(ZizUvudizaSignupSite, MembersEditTheirProfile)

@@ -11,6 +11,7 @@
 #include "objects/membership/CustomProfileFields.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaSignup.h"
+#include "objects/publisher/WebFilePublisher.h"
 #include "objects/script/WebHtml.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
 
@@ -259,16 +260,53 @@ TEST(ZizUvudizaSignup, HostileTextsAreEscapedAndTheScriptsStayPhp)
     }
 }
 
-TEST(ZizUvudizaSignup, CaptchaIsNeverPublishedAndTheLogSaysSo)
+// With the captcha on, the form shows the site owner's image script and a
+// box for the code, and the script checks it; publishing warns until the
+// site publishes a file of the script's name beside the page.
+TEST(ZizUvudizaSignup, CaptchaRowsCheckAndTheScriptTheSiteMustPublish)
 {
     CFixedMetrics metrics;
     logintest::SSite site;
     CZizUvudizaSignup* form = new CZizUvudizaSignup(wxRect(10, 10, 400, 400));
     site.doc.Add(site.page, form);
-    form->m_bUseCaptcha = true;
+    form->m_strID = "Signup1";
     EXPECT_FALSE(form->GetHTMLCode(false).Contains("captcha"));
     EXPECT_FALSE(form->GetStartofPageHTML().Contains("captcha"));
-    EXPECT_TRUE(form->GetPublishWarning().Contains("captcha"));
+    EXPECT_FALSE(form->GetPublishWarning().Contains("captcha"));
+
+    form->m_bUseCaptcha = true;
+    const wxString html = form->GetHTMLCode(false);
+    EXPECT_TRUE(html.Contains("<tr>\r\n   <td>&nbsp;</td><td style=\"text-align:left;height:34px\"><img "
+                              "src=\"signup1_captcha.php\" alt=\"\" style=\"border-width:0;width:100px;height:34px;\">"
+                              "</td>\r\n</tr>\r\n"))
+        << html;
+    EXPECT_TRUE(html.Contains(">Verification:</label></td>\r\n   <td style=\"text-align:left\"><input "
+                              "class=\"Signup1_input\" name=\"captcha\" type=\"text\""))
+        << html;
+    const wxString script = form->GetStartofPageHTML();
+    EXPECT_TRUE(script.Contains(" = 'The entered code was wrong.';")) << script;
+    EXPECT_TRUE(script.Contains("unset($_POST['captcha'],$_SESSION['random_txt']);")) << script;
+    std::string output;
+    wxString frozen = logintest::Frozen(script);
+    frozen.Replace("$PHPMAILER$", "");
+    EXPECT_TRUE(logintest::PhpAccepts(frozen, output)) << output;
+
+    EXPECT_TRUE(form->GetPublishWarning().Contains("'signup1_captcha.php'")) << form->GetPublishWarning();
+    // A file publisher on the page puts the script beside it; one in a
+    // folder of its own does not.
+    auto* publisher = new CWebFilePublisher(wxRect(0, 500, 50, 50));
+    site.doc.Add(site.page, publisher);
+    CFileItem folder;
+    folder.m_strName = "extra";
+    folder.m_bFolder = true;
+    CFileItem file;
+    file.m_strName = "signup1_captcha.php";
+    file.m_strPath = "/owner/signup1_captcha.php";
+    folder.m_arrChildren.Add(file);
+    publisher->m_arrFileItems.Add(folder);
+    EXPECT_TRUE(form->GetPublishWarning().Contains("'signup1_captcha.php'"));
+    publisher->m_arrFileItems.Add(file);
+    EXPECT_FALSE(form->GetPublishWarning().Contains("captcha")) << form->GetPublishWarning();
 }
 
 TEST(ZizUvudizaSignup, CssAndBreakpoints)

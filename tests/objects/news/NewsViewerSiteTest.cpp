@@ -5,6 +5,7 @@
 // checks the OAuth signature; hostile feeds that must run nothing; the
 // scripts' refusals (private targets, a fourth redirect, a slow server, the
 // size cap), their cache; and each display mode under a held clock.
+#include "common/PhpServer.h"
 #include "common/HarnessGroups.h"
 #include "common/LoopbackHttpServer.h"
 #include "common/SiteCheck.h"
@@ -26,20 +27,6 @@
 
 namespace
 {
-int FreePort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &length);
-    const int port = ntohs(address.sin_port);
-    close(s);
-    return port;
-}
-
 std::string Rss(int count, bool hostile)
 {
     std::string xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Fixture</title>";
@@ -171,7 +158,7 @@ wxString JsonString(const wxString& text)
 TEST(NewsViewerSite, EverySourceFillsItsViewerThroughTheScriptsOnEveryJQuery)
 {
     CFixtures fixtures;
-    const int twitterPort = FreePort();
+    const int twitterPort = phpserver::FreePort();
     CNewsServices services;
     services.m_strTwitterApi = wxString::Format("http://127.0.0.1:%d", twitterPort);
     services.m_strTwitterProfiles = "https://profiles.example.com/";
@@ -313,7 +300,7 @@ TEST(NewsViewerSite, EverySourceFillsItsViewerThroughTheScriptsOnEveryJQuery)
     const wxString old = (wxDateTime::Now() - wxTimeSpan::Hours(25)).ToUTC().Format("%a %b %d %H:%M:%S +0000 %Y");
     wxUnusedVar(now);
     const wxString config =
-        wxString::Format("{\"php_port\": %d, \"strict_port\": %d, \"twitter_port\": %d, ", FreePort(), FreePort(),
+        wxString::Format("{\"php_port\": %d, \"strict_port\": %d, \"twitter_port\": %d, ", phpserver::FreePort(), phpserver::FreePort(),
                          twitterPort) +
         "\"consumer_key\": \"key'1\", \"consumer_secret\": \"secret$2{\", \"token\": \"token 3\", \"token_secret\": "
         "\"token&secret\", \"messages\": [{\"text\": \"See https://example.com/x and @friend <b>now</b>\", "
@@ -485,7 +472,7 @@ TEST(NewsViewerSite, AHostileFeedRunsNothingOnTheSitesAddress)
                            "/__ran/.test($(this).text()); }).length")
              << ", " << JsonString(answers) << "]";
     const wxString config = wxString::Format("{\"php_port\": %d, \"strict_port\": %d, \"twitter_port\": %d, ",
-                                             FreePort(), FreePort(), FreePort()) +
+                                             phpserver::FreePort(), phpserver::FreePort(), phpserver::FreePort()) +
                             "\"consumer_key\": \"\", \"consumer_secret\": \"\", \"token\": \"\", \"token_secret\": "
                             "\"\", \"messages\": [], \"gets\": [], \"commands\": [" +
                             commands + "]}";

@@ -3,6 +3,7 @@
 // and Chromium, clicking each button, posts exactly the stored texts (quotes,
 // "&", "<" and the rest included) to a loopback stand-in for the payment
 // service, which the host setting points at.
+#include "common/PhpServer.h"
 #include "app/AppSettings.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
@@ -26,23 +27,6 @@
 
 namespace
 {
-int FreePort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (s >= 0 && bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-        port = ntohs(address.sin_port);
-    if (s >= 0)
-        close(s);
-    return port;
-}
-
 // The fields of a JSON list of [name, value] pairs, in order, without the
 // click position the image control adds.
 std::vector<std::pair<wxString, wxString>> Fields(const wxString& json)
@@ -102,7 +86,7 @@ std::vector<std::pair<wxString, wxString>> Fields(const wxString& json)
 
 TEST(PayPalPage, EachKindPassesTheCheckerAndPostsTheStoredTexts)
 {
-    const int port = FreePort();
+    const int port = phpserver::FreePort();
     ASSERT_GT(port, 0);
     const CAppSettings saved = GetAppSettings();
     GetAppSettings().m_strPayPalSandboxHost = wxString::Format("127.0.0.1:%d", port);

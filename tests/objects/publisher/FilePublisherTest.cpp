@@ -400,8 +400,12 @@ TEST_F(FilePublisherDialog, NewFoldersRenamesMovesAndRemoves)
             ask->SetValue(typed);
             return static_cast<int>(wxID_OK);
         }
-        if (dynamic_cast<wxMessageDialog*>(&shown))
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+        {
+            if (box->GetMessageDialogStyle() & wxYES_NO)
+                return static_cast<int>(wxID_YES);
             ++refused;
+        }
         return static_cast<int>(wxID_OK);
     };
     for (const char* bad : {"..", "a/b", "c:d", "."})
@@ -447,6 +451,58 @@ TEST_F(FilePublisherDialog, NewFoldersRenamesMovesAndRemoves)
     Click(dialog, CFilePublisherItemsDlg::ID_REMOVE_ALL);
     dialog.OnOK();
     EXPECT_EQ(dialog.m_arrFileItems.GetCount(), 0u);
+}
+
+// Remove and Remove All ask first, naming what goes; No keeps the tree.
+TEST_F(FilePublisherDialog, RemovingAsksFirstAndNoKeepsTheTree)
+{
+    struct Case
+    {
+        const char* select; // empty: Remove All
+        int button;
+        const char* question;
+        const char* afterYes;
+    };
+    const Case cases[] = {
+        {"A", CFilePublisherItemsDlg::ID_REMOVE, "Are you sure you want to remove the folder 'A' and all its contents?",
+         "Files\n  4.txt\n"},
+        {"1.txt", CFilePublisherItemsDlg::ID_REMOVE, "Are you sure you want to remove '1.txt'?",
+         "Files\n  A\n  4.txt\n"},
+        {"", CFilePublisherItemsDlg::ID_REMOVE_ALL, "Are you sure you want to remove all files?", "Files\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.question);
+        CFilePublisherItemsDlg dialog(m_frame, 10126, "File Publisher", wxDefaultPosition, wxDefaultSize,
+                                      wxCAPTION | wxRESIZE_BORDER);
+        dialog.m_arrFileItems.Add(Folder("A", {File("/s/1.txt")}));
+        dialog.m_arrFileItems.Add(File("/s/4.txt"));
+        dialog.OnInitDialog();
+        wxTreeCtrl* tree = dialog.GetTree();
+        const wxTreeItemId root = tree->GetRootItem();
+        const wxString before = Outline(tree, root);
+        for (const int answer : {wxID_NO, wxID_YES})
+        {
+            wxString asked, caption;
+            long style = 0;
+            m_answer = [&](wxDialog& shown) {
+                if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+                {
+                    asked = box->GetMessage();
+                    caption = box->GetTitle();
+                    style = box->GetMessageDialogStyle();
+                }
+                return answer;
+            };
+            if (*c.select)
+                tree->SelectItem(Find(tree, root, c.select));
+            Click(dialog, c.button);
+            EXPECT_EQ(asked, c.question);
+            EXPECT_EQ(caption, "File Publisher");
+            EXPECT_TRUE((style & wxYES_NO) && (style & wxICON_QUESTION));
+            EXPECT_EQ(Outline(tree, root), answer == wxID_NO ? before : wxString(c.afterYes));
+        }
+    }
 }
 
 // From the canvas: OK is one undo step with the project modified; Cancel

@@ -440,6 +440,20 @@ TEST(TableModel, WalksOverCellsForAssetsAndLinks)
     EXPECT_EQ(table->GetAssetFileName(0), "/tmp/t.png");
 }
 
+// A table read back hands its document on to its cells: none of them keeps
+// the document it was read with once that document is gone.
+TEST(TableRecord, CellsReadBackKeepTheTablesDocument)
+{
+    CTablePage page;
+    CWebTable* table = RichTable(page);
+    const std::vector<unsigned char> bytes = testutil::StoreRecord(*table);
+    CWebTable loaded;
+    ASSERT_TRUE(testutil::LoadRecord(bytes, loaded));
+    for (int i = 0; i < loaded.m_nColumns; ++i)
+        for (int j = 0; j < loaded.m_nRows; ++j)
+            EXPECT_EQ(loaded.GetCell(i, j)->m_pDoc, loaded.m_pDoc) << i << "," << j;
+}
+
 // A blank cell stays blank through its record, as it does through a copy
 // (the clipboard and the project carry the record): it publishes as a blank
 // cell, with no text box of the toolkit's default font.
