@@ -176,6 +176,11 @@ public:
     virtual void Draw(wxDC* dc);
     virtual void DrawTracker(wxDC* dc, TrackerState state);
     virtual void MoveTo(const wxRect& rect, CBriselView* view);
+    // The width a kind that widens its box to fit its items gives a box
+    // asked for: needed, or what was asked when that is more; in a page's
+    // narrow layout never more than the room the layout leaves right of the
+    // box (the items then wrap or shrink in the published page).
+    int FittedWidth(const wxRect& asked, long long needed) const;
     // With handles false: 1 on the body, else 0; with handles true: the handle number or 0.
     virtual int HitTest(const wxPoint& point, CBriselView* view, bool handles);
     // Whether the object, rotated, touches the rectangle.
