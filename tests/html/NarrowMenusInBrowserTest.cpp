@@ -59,11 +59,7 @@ TEST(NarrowMenusInBrowser, AMenuWiderThanItsLayoutNeverWidensThePage)
         const wxRect needed = object->m_rect;
 
         CBriselPage& layouts = item->m_Page;
-        layouts.m_bBreakpointsEnabled = true;
-        CBreakPoint narrow;
-        narrow.m_nMaxWidth = 480;
-        narrow.m_nPageWidth = 480;
-        narrow.m_nPageHeight = 600;
+        CBreakPoint narrow = sitefixture::NarrowLayout(layouts);
         narrow.AddObject(object->m_nObjectID, true, needed);
         layouts.m_arrBreakPoints.Add(narrow);
         layouts.SelectBreakpoint(0);
