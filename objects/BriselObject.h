@@ -176,6 +176,11 @@ public:
     virtual void Draw(wxDC* dc);
     virtual void DrawTracker(wxDC* dc, TrackerState state);
     virtual void MoveTo(const wxRect& rect, CBriselView* view);
+    // The width a kind that widens its box to fit its items gives a box
+    // asked for: needed, or what was asked when that is more; in a page's
+    // narrow layout never more than the room the layout leaves right of the
+    // box (the items then wrap or shrink in the published page).
+    int FittedWidth(const wxRect& asked, long long needed) const;
     // With handles false: 1 on the body, else 0; with handles true: the handle number or 0.
     virtual int HitTest(const wxPoint& point, CBriselView* view, bool handles);
     // Whether the object, rotated, touches the rectangle.
@@ -678,8 +683,13 @@ public:
     void DrawFillEffect(wxDC* dc, wxRect& rect);
     // Writes the generated background picture when the fill needs one.
     bool GenerateBackgroundImage(wxString& destinationFolder);
+    // The same for the element named id (a wrapper, a table's cell): the
+    // picture is named after it.
+    bool GenerateBackgroundImage(wxString& destinationFolder, const wxString& id);
     // Page name, "_", the object's ID and "_bkgrnd.png".
     wxString GetBackgroundFileName();
+    // The same with id in place of the object's ID.
+    wxString GetBackgroundFileName(const wxString& id);
     // A background picture with the object's size, repeat and positions.
     void DrawBackgroundImageEx(wxDC* dc, wxRect& rect, wxImage& image, wxString& file);
     // The named style's background; false when no style applies.
@@ -695,6 +705,8 @@ public:
     bool PropertyApplyShadow(wxPGProperty* property);
     // The background CSS declarations.
     wxString GetBackgroundHTML();
+    // Those of the element named id, whose generated picture is named after it.
+    wxString GetBackgroundHTML(const wxString& id);
     // Style-derived getters: the named style's value when one applies.
     int GetBorderStyle();
     int GetBorderRadius();
@@ -711,6 +723,8 @@ public:
     bool IsDialog(wxString& id, int mode);
     wxString GetMarginCSS();
     wxString GetTransitionCSS(bool wrapper);
+    // The transitions' rules for the element named id.
+    wxString GetTransitionCSSOf(const wxString& id);
     wxString GetAnimationCSS();
     bool HasBreakpoints();
     bool UseHTML5();

@@ -414,6 +414,18 @@ bool CBriselObject::Intersects(const wxRect& rect)
     return QuadTouchesRect(corners, Normalized(rect));
 }
 
+int CBriselObject::FittedWidth(const wxRect& asked, long long needed) const
+{
+    long long width = std::max<long long>(asked.width, needed);
+    const CBriselPage* page = m_pPageItem ? &m_pPageItem->m_Page : nullptr;
+    if (page && page->m_nCurrentBreakpoint >= 0 && page->m_sizePage.x > 0)
+    {
+        const long long room = static_cast<long long>(page->m_sizePage.x) - std::max(asked.x, 0);
+        width = std::max<long long>(asked.width, std::min(width, room));
+    }
+    return static_cast<int>(std::clamp<long long>(width, 0, INT_MAX));
+}
+
 void CBriselObject::MoveTo(const wxRect& rect, CBriselView* view)
 {
     if (!view)

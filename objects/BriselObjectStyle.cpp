@@ -352,6 +352,11 @@ void CBriselObject::DrawFillEffect(wxDC* dc, wxRect& rect)
 
 bool CBriselObject::GenerateBackgroundImage(wxString& destinationFolder)
 {
+    return GenerateBackgroundImage(destinationFolder, m_strID);
+}
+
+bool CBriselObject::GenerateBackgroundImage(wxString& destinationFolder, const wxString& id)
+{
     if (m_nFillType < FillGradient || m_nFillType > FillEmpty)
         return true;
     const bool gradient = m_nFillType == FillGradient || m_nFillType == FillMulticolorGradient;
@@ -359,7 +364,7 @@ bool CBriselObject::GenerateBackgroundImage(wxString& destinationFolder)
     if (gradient && m_pDoc && m_pDoc->m_bUseCSS3Gradients)
         return true;
 
-    const wxString name = GetBackgroundFileName();
+    const wxString name = GetBackgroundFileName(id);
     const wxString subFolder = PrepareImagesFolder(destinationFolder, name);
     wxFileName path(destinationFolder, wxEmptyString);
     if (!subFolder.empty())
@@ -387,10 +392,15 @@ bool CBriselObject::GenerateBackgroundImage(wxString& destinationFolder)
 
 wxString CBriselObject::GetBackgroundFileName()
 {
+    return GetBackgroundFileName(m_strID);
+}
+
+wxString CBriselObject::GetBackgroundFileName(const wxString& id)
+{
     wxString name;
     if (m_pPageItem)
         name = m_pPageItem->m_strName;
-    name += wxS("_") + m_strID + wxS("_bkgrnd.png");
+    name += wxS("_") + id + wxS("_bkgrnd.png");
     // Page names and IDs come from the project: they must not lead the file
     // out of its folder.
     for (wxString::iterator it = name.begin(); it != name.end(); ++it)
@@ -756,6 +766,11 @@ int CBriselObject::GetExtraSpace()
 
 wxString CBriselObject::GetBackgroundHTML()
 {
+    return GetBackgroundHTML(m_strID);
+}
+
+wxString CBriselObject::GetBackgroundHTML(const wxString& id)
+{
     const int fillType = m_nFillType;
     const bool gradient = fillType == FillGradient || fillType == FillMulticolorGradient;
     if (gradient && m_pDoc && m_pDoc->m_bUseCSS3Gradients)
@@ -790,6 +805,11 @@ wxString CBriselObject::GetBackgroundHTML()
         css = ColorDeclaration(m_colFill);
 
     wxString picture;
+    // The object's own placing of a picture, or that of a generated one
+    // (the object's settings stay as they are: they are the user's).
+    int repeat = m_nImageRepeat;
+    int horizontal = m_nImageHorizontalPos;
+    int vertical = m_nImageVerticalPos;
     if (fillType == FillImage)
     {
         picture = m_strBackgroundImage;
@@ -798,18 +818,18 @@ wxString CBriselObject::GetBackgroundHTML()
     {
         // The generated picture is laid as it was drawn: a one pixel wide
         // gradient repeats across, a one pixel high one down.
-        picture = GetBackgroundFileName();
-        m_nImageRepeat = 0;
-        m_nImageHorizontalPos = 0;
-        m_nImageVerticalPos = 0;
+        picture = GetBackgroundFileName(id);
+        repeat = 0;
+        horizontal = 0;
+        vertical = 0;
         if (gradient && m_nGradientStyle <= 23)
         {
             if (IsVerticalGradientStyle(m_nGradientStyle))
-                m_nImageRepeat = 1;
+                repeat = 1;
             else if (IsHorizontalGradientStyle(m_nGradientStyle))
-                m_nImageRepeat = 2;
+                repeat = 2;
             else
-                m_nImageRepeat = 3;
+                repeat = 3;
         }
     }
     if (picture.empty())
@@ -838,13 +858,13 @@ wxString CBriselObject::GetBackgroundHTML()
     static const char* const verticals[] = {"top", "center", "bottom"};
     css += wxS("   background-image: url(") + url + wxS(");") + kLineEnd;
     css += wxS("   background-repeat: ");
-    if (m_nImageRepeat >= 0 && m_nImageRepeat <= 3)
-        css += repeats[m_nImageRepeat];
+    if (repeat >= 0 && repeat <= 3)
+        css += repeats[repeat];
     css += wxS(";") + kLineEnd + wxS("   background-position: ");
-    if (m_nImageHorizontalPos >= 0 && m_nImageHorizontalPos <= 2)
-        css += horizontals[m_nImageHorizontalPos];
-    if (m_nImageVerticalPos >= 0 && m_nImageVerticalPos <= 2)
-        css += verticals[m_nImageVerticalPos];
+    if (horizontal >= 0 && horizontal <= 2)
+        css += horizontals[horizontal];
+    if (vertical >= 0 && vertical <= 2)
+        css += verticals[vertical];
     css += wxS(";") + kLineEnd;
     if (!m_strBackgroundSize.empty())
         css += wxS("   background-size: ") + EscapeCSSValue(m_strBackgroundSize) + wxS(";") + kLineEnd;
@@ -1091,6 +1111,11 @@ wxString CBriselObject::GetMarginCSS()
 
 wxString CBriselObject::GetTransitionCSS(bool wrapper)
 {
+    return GetTransitionCSSOf(wrapper ? wxS("bz_") + m_strID : m_strID);
+}
+
+wxString CBriselObject::GetTransitionCSSOf(const wxString& id)
+{
     wxString css;
     const size_t count = m_arrTransitions.GetCount();
     // Most objects have none (asked once or twice per object of a page).
@@ -1108,9 +1133,7 @@ wxString CBriselObject::GetTransitionCSS(bool wrapper)
         written.push_back(trigger);
 
         css += wxS("#");
-        if (wrapper)
-            css += wxS("bz_");
-        css += m_strID;
+        css += id;
         if (trigger != 0)
             css += wxS(":") + m_arrTransitions[first].GetTriggerName();
         css += kLineEnd + wxS("{") + kLineEnd;

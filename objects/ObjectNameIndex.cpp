@@ -63,9 +63,19 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
 {
     static_assert(sizeof(void*) != 8 || sizeof(SObjectsOfID) <= 64, "one record a cache line");
     size_t count = 0;
+    size_t characters = 0;
     for (const ObjectList* objects : lists)
+    {
         count += objects->size();
+        for (const CBriselObject* object : *objects)
+        {
+            if (object)
+                characters += object->m_strID.length();
+        }
+    }
     m_arrIDs.reserve(count);
+    // Room for every ID at once, so that the copies never move.
+    m_strIDs.reserve(characters);
     size_t slots = 16;
     while (slots < count * 2)
         slots *= 2;
@@ -88,7 +98,8 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             const size_t here = position++;
             if (!object)
                 continue;
-            const std::wstring_view id(object->m_strID.ToStdWstring());
+            const std::wstring& own = object->m_strID.ToStdWstring();
+            const std::wstring_view id(own);
             const size_t hash = HashOf(id);
             const uint64_t tag = TagOf(hash);
             size_t slot = hash & m_nSlotMask;
@@ -101,7 +112,9 @@ CObjectNameIndex::CObjectNameIndex(const ListSet& lists)
             if (m_arrSlots[slot] == 0)
             {
                 m_arrIDs.emplace_back();
-                m_arrIDs.back().m_strID = id;
+                const size_t start = m_strIDs.size();
+                m_strIDs.append(own);
+                m_arrIDs.back().m_strID = std::wstring_view(m_strIDs.data() + start, own.size());
                 m_arrIDs.back().m_nTag = static_cast<uint32_t>(tag >> 32);
                 m_arrIDs.back().m_first = {here, object};
                 m_arrSlots[slot] = tag | m_arrIDs.size();

@@ -193,8 +193,9 @@ private:
     // The place of the record of the ID hashed to hash, or npos.
     size_t PlaceOf(std::wstring_view id, size_t hash) const;
 
-    // The IDs are the objects' own characters: the objects and their IDs
-    // stay as they are while a page is written, as the lists do. One record
+    // The IDs are copies of the objects' IDs as they were when the index was
+    // built, kept one after the other in m_strIDs: nothing an object does
+    // with its own text can leave a record naming freed memory. One record
     // per ID in order of first appearance (reserved for every object, so the
     // records never move), found through an open-addressed table of their
     // places: building the index allocates a few blocks, not one per ID.
@@ -202,6 +203,7 @@ private:
     // slot) and the high half of the ID's hash in its high half: an ID is
     // compared with another object's, in that object's memory, only when
     // their hashes agree.
+    std::wstring m_strIDs;
     std::vector<SObjectsOfID> m_arrIDs;
     std::vector<uint64_t> m_arrSlots;
     size_t m_nSlotMask = 0;

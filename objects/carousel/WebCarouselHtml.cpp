@@ -203,12 +203,9 @@ void CWebCarousel::IncludeResource(wxArrayString& files)
 
 wxString CWebCarousel::GetCSS()
 {
-    // The layer's rules select the wrapper: a plain swap of the name for the
-    // one call, never a rename (which would rewrite the events aimed at it).
+    // The layer's rules select the wrapper.
     const wxString id = m_strID;
-    m_strID = wxS("bz_") + id;
-    wxString css = CWebLayer::GetCSS();
-    m_strID = id;
+    wxString css = GetLayerCSS(wxS("bz_") + id);
 
     const wxString name = EscapeCSSIdentifier(id);
     css << wxS("#") << name << wxS(" .frame") << kLineEnd << wxS("{") << kLineEnd;
@@ -382,13 +379,8 @@ bool CWebCarousel::CopyObjectSpecificFiles(wxString& folder, bool force)
     m_strPublishError.clear();
     if (force && !m_bAssetsModified)
         return true;
-    bool copied = true;
-    {
-        const wxString id = m_strID;
-        m_strID = wxS("bz_") + id;
-        copied = CWebLayer::CopyObjectSpecificFiles(folder, force);
-        m_strID = id;
-    }
+    // The layer's background picture is named after the wrapper, as its rules are.
+    bool copied = CopyLayerFiles(folder, force, wxS("bz_") + m_strID);
     if (m_bEnableNavigation)
     {
         copied = PublishButton(folder, m_strPreviousImage, false) && copied;

@@ -212,8 +212,8 @@ public:
     wxString GetCSS() override;
     // The rules of GetCSS written straight as the page's bytes.
     void AppendCSS(CPageBuffer& out) override;
-    // The CSS border of the picture element: none when the border is painted
-    // into a re-rendered picture.
+    // None: a CSS border lies inside the picture's box, and a painted one
+    // inside the re-rendered picture.
     int GetBoxBorderWidth() override;
     // dialog: the form the Object HTML dialog shows, without the custom pieces.
     void WriteHTMLCode(CPageBuffer& out, bool dialog) override;

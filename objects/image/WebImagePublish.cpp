@@ -706,6 +706,9 @@ void CWebImage::AppendCSSBodyTo(Rule& css)
                 css.Literal("px;\r\n");
             }
         }
+        // The border lies inside the box the picture and its wrapper fill.
+        if (m_nBorderWidth > 0)
+            css.Literal("   -moz-box-sizing: border-box;\r\n   box-sizing: border-box;\r\n");
         // The CSS shadow colour is always opaque.
         if (m_bShadow && m_bCSS3Shadow)
             css.Append(GetBoxShadowCSS(m_nImageShadowOffsetX, m_nImageShadowOffsetY, m_nImageShadowBlur,
@@ -841,8 +844,10 @@ void CWebImage::AppendCSS(CPageBuffer& out)
 
 int CWebImage::GetBoxBorderWidth()
 {
-    // The same border GetCSS writes, whatever its style.
-    return IsCSSBorderless() ? 0 : std::max(0, m_nBorderWidth);
+    // The border is drawn inside the picture's box (its rule sizes the
+    // picture's border box), as the canvas draws it: the wrapper takes the
+    // whole box.
+    return 0;
 }
 
 // ---- HTML --------------------------------------------------------------------------

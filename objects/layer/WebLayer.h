@@ -166,6 +166,11 @@ public:
     int m_nPanelPosition = 0; // panel: 0 left, 1 right, 2 top, 3 bottom
 
 protected:
+    // The layer's rules and files for its element named id: a kind that
+    // publishes the layer inside a wrapper of its own names the wrapper.
+    wxString GetLayerCSS(const wxString& id);
+    bool CopyLayerFiles(wxString& folder, bool force, const wxString& id);
+
     // Set by loading a layer saved before the kind had a record of its own
     // (the object base's part only); kinds built on the layer then read
     // none of their own values either.

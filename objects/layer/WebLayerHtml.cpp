@@ -337,10 +337,15 @@ wxString CWebLayer::GetLayerHTML(bool bare)
 
 wxString CWebLayer::GetCSS()
 {
-    const wxString name = EscapeCSSIdentifier(m_strID);
+    return GetLayerCSS(m_strID);
+}
+
+wxString CWebLayer::GetLayerCSS(const wxString& id)
+{
+    const wxString name = EscapeCSSIdentifier(id);
     wxString css;
     css << wxS("#") << name << kLineEnd << wxS("{") << kLineEnd;
-    css << GetBackgroundHTML();
+    css << GetBackgroundHTML(id);
     auto borderLines = [this]() {
         wxString lines = wxString::Format(wxS("   border: %dpx #%02X%02X%02X %s;"), m_nBorderWidth,
                                           m_colBorder.IsOk() ? m_colBorder.Red() : 0,
@@ -373,7 +378,7 @@ wxString CWebLayer::GetCSS()
         css << wxS("   filter: alpha(opacity=") << m_nOpacity << wxS(");") << kLineEnd;
     }
     css << wxS("}") << kLineEnd;
-    css << GetTransitionCSS(false);
+    css << GetTransitionCSSOf(id);
 
     if (m_nMode == ModeModal)
     {
@@ -402,7 +407,7 @@ wxString CWebLayer::GetCSS()
     if (m_nMode == ModePanel)
     {
         css << wxS("#") << name << wxS("_panel") << kLineEnd << wxS("{") << kLineEnd;
-        css << GetBackgroundHTML();
+        css << GetBackgroundHTML(id);
         if (m_nBorderWidth > 0)
         {
             css << borderLines();
@@ -506,10 +511,15 @@ void CWebLayer::IncludeResource(wxArrayString& files)
 
 bool CWebLayer::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
+    return CopyLayerFiles(folder, force, m_strID);
+}
+
+bool CWebLayer::CopyLayerFiles(wxString& folder, bool force, const wxString& id)
+{
     if (!force || m_bAssetsModified)
     {
         CopyObjectSpecificEventFiles(folder);
-        GenerateBackgroundImage(folder);
+        GenerateBackgroundImage(folder, id);
         // Only a picture is published as a background: a project naming any
         // other file there must not carry it into the site.
         if (m_nFillType == FillImage && !m_strBackgroundImage.empty() && IsPictureFile(m_strBackgroundImage))

@@ -311,8 +311,12 @@ void CWebCssMenu::MoveTo(const wxRect& rect, CBriselView* view)
     wxRect fitted = rect;
     if (fitted.width < minimum.x)
     {
-        fitted.width = minimum.x;
-        fitted.x = m_rect.x;
+        // A narrow layout without room for the buttons there: the box the
+        // layout leaves, the buttons wrap.
+        const int width = FittedWidth(rect, minimum.x);
+        fitted.width = width;
+        if (width >= minimum.x)
+            fitted.x = m_rect.x;
     }
     if (fitted.height < minimum.y)
     {

@@ -197,7 +197,9 @@ wxString CWebCssMenu::GetCSS()
         css << wxS("   -moz-border-radius: ") << Px(R) << wxS(";") << kCrLf << wxS("   -webkit-border-radius: ")
             << Px(R) << wxS(";") << kCrLf << wxS("   border-radius: ") << Px(R) << wxS(";") << kCrLf;
     css << background(m_colFill, m_colFill2, m_strGradientName);
-    css << wxS("   font-family: ") << GetQuotedFontName(MenuFontFamilyForCSS(m_strFontFamily), false) << wxS(";")
+    // With the fallbacks the canvas draws a missing family with, as the
+    // page's other texts are published.
+    css << wxS("   font-family: ") << GetFontFamilyStack(MenuFontFamilyForCSS(m_strFontFamily), false) << wxS(";")
         << kCrLf << GetFontWeightCSS(m_bBold, false) << wxS("   font-size: ") << PointToPixel(m_nFontSize)
         << wxS("px;") << kCrLf << (m_bItalic ? wxS("   font-style: italic;") : wxS("   font-style: normal;")) << kCrLf
         << (m_bUnderline ? wxS("   text-decoration: underline;") : wxS("   text-decoration: none;")) << kCrLf;

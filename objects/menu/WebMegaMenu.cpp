@@ -386,7 +386,7 @@ void CWebMegaMenu::MoveTo(const wxRect& rect, CBriselView* view)
 {
     wxRect fitted = rect;
     const wxSize size = GetButtonsSize();
-    fitted.width = std::max(fitted.width, size.x);
+    fitted.width = FittedWidth(rect, size.x);
     fitted.height = std::max(fitted.height, size.y);
     CBriselObject::MoveTo(fitted, view);
 }

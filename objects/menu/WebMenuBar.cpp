@@ -755,35 +755,19 @@ void CWebMenuBar::Draw(wxDC* dc)
     dc->SetFont(wxNullFont);
 }
 
-void CWebMenuBar::MoveTo(const wxRect& rect, CBriselView* view)
+wxSize CWebMenuBar::GetItemsSize()
 {
     const int n = static_cast<int>(m_Items.GetCount());
     if (n == 0)
-    {
-        CBriselObject::MoveTo(rect, view);
-        return;
-    }
-    wxRect fitted = rect;
+        return wxSize(0, 0);
     if (m_BackgroundMode[0] == ModeButtonImage)
     {
         if (!m_ButtonImageCache.IsOk())
             LoadButtonImage();
-        if (m_ButtonImageCache.IsOk())
-        {
-            const int iw = m_ButtonImageCache.GetWidth(), ih = m_ButtonImageCache.GetHeight();
-            if (m_Layout == 1)
-            {
-                fitted.width = std::max(fitted.width, iw);
-                fitted.height = std::max(fitted.height, n * ih);
-            }
-            else
-            {
-                fitted.width = std::max(fitted.width, n * iw);
-                fitted.height = std::max(fitted.height, ih);
-            }
-        }
-        CBriselObject::MoveTo(fitted, view);
-        return;
+        if (!m_ButtonImageCache.IsOk())
+            return wxSize(0, 0);
+        const int iw = m_ButtonImageCache.GetWidth(), ih = m_ButtonImageCache.GetHeight();
+        return m_Layout == 1 ? wxSize(iw, n * ih) : wxSize(n * iw, ih);
     }
     const wxFont font = GetItemFont();
     const int pl = m_ItemPadding[0], pt = m_ItemPadding[1], pr = m_ItemPadding[2], pb = m_ItemPadding[3];
@@ -792,10 +776,9 @@ void CWebMenuBar::MoveTo(const wxRect& rect, CBriselView* view)
     int width = 0, height = 0;
     for (size_t i = 0; i < m_Items.GetCount(); ++i)
     {
-        if (m_Items[i].m_strText.empty())
-            m_Items[i].m_strText = wxS(" ");
+        const wxString& text = m_Items[i].m_strText;
         const bool separator = IsSeparator(m_Items[i]);
-        const wxSize size = MeasureText(m_Items[i].m_strText, font);
+        const wxSize size = MeasureText(text.empty() ? wxString(wxS(" ")) : text, font);
         if (m_Layout != 1)
             width += separator ? pl + pr + 2 * b + 5 : size.x + pl + pr + 2 * b;
         else
@@ -812,7 +795,27 @@ void CWebMenuBar::MoveTo(const wxRect& rect, CBriselView* view)
         width += 2 * B;
         height += 2 * B;
     }
-    fitted.width = std::max(fitted.width, width + 1);
-    fitted.height = std::max(fitted.height, height + 1);
+    return wxSize(width + 1, height + 1);
+}
+
+void CWebMenuBar::MoveTo(const wxRect& rect, CBriselView* view)
+{
+    if (m_Items.GetCount() == 0)
+    {
+        CBriselObject::MoveTo(rect, view);
+        return;
+    }
+    if (m_BackgroundMode[0] != ModeButtonImage)
+    {
+        for (size_t i = 0; i < m_Items.GetCount(); ++i)
+        {
+            if (m_Items[i].m_strText.empty())
+                m_Items[i].m_strText = wxS(" ");
+        }
+    }
+    const wxSize needed = GetItemsSize();
+    wxRect fitted = rect;
+    fitted.width = FittedWidth(rect, needed.x);
+    fitted.height = std::max(fitted.height, needed.y);
     CBriselObject::MoveTo(fitted, view);
 }

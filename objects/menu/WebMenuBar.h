@@ -80,6 +80,11 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    // The box the items need, as the canvas fits the bar around them.
+    wxSize GetItemsSize();
+    // In a layout whose box is narrower than the items need, the items
+    // share the box and their texts wrap.
+    wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;

@@ -681,3 +681,24 @@ bool CWebMenuBar::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
     CopyInto(*this, folder, m_BackgroundImage[3]);
     return true;
 }
+
+wxString CWebMenuBar::GetBreakPointCSS(int width, int /*height*/, int /*maxWidth*/, int /*orientation*/)
+{
+    // The bar is a table the menu script draws, its cells kept on one line:
+    // where the layout's box is narrower than they need, the cells share
+    // the box and their texts wrap, so that the bar never reaches beyond
+    // its box (and the page past the window). Sub menus keep their lines.
+    if (m_Items.GetCount() == 0 || width >= GetItemsSize().x)
+        return wxString();
+    const wxString wrapper = wxS("#") + EscapeCSSIdentifier(wxS("bz_") + m_strID);
+    const wxString prefix = EscapeCSSIdentifier(GetClassPrefix());
+    wxString css;
+    css << wrapper << wxS(" table.") << prefix << wxS("Menu") << kLineEnd << wxS("{") << kLineEnd
+        << wxS("   width: 100%;") << kLineEnd << wxS("   table-layout: fixed;") << kLineEnd << wxS("}") << kLineEnd;
+    css << wrapper << wxS(" table.") << prefix << wxS("Menu td") << kLineEnd << wxS("{") << kLineEnd
+        << wxS("   white-space: normal;") << kLineEnd << wxS("   overflow-wrap: anywhere;") << kLineEnd << wxS("}")
+        << kLineEnd;
+    css << wrapper << wxS(" table.") << prefix << wxS("SubMenuTable td") << kLineEnd << wxS("{") << kLineEnd
+        << wxS("   white-space: nowrap;") << kLineEnd << wxS("}") << kLineEnd;
+    return css;
+}

@@ -492,7 +492,7 @@ void CWebNavigationBar::MoveTo(const wxRect& rect, CBriselView* view)
 {
     wxRect fitted = rect;
     const wxSize minimum = GetMinimumSize();
-    fitted.width = std::max(fitted.width, minimum.x);
+    fitted.width = FittedWidth(rect, minimum.x);
     fitted.height = std::max(fitted.height, minimum.y);
     CBriselObject::MoveTo(fitted, view);
 }

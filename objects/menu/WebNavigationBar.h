@@ -90,6 +90,9 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     void WriteHTMLCode(CPageBuffer& out, bool listOnly) override;
     wxString GetCSS() override;
+    // In a layout whose box is narrower than the buttons need, the bar takes
+    // the box's width and its buttons wrap onto more rows.
+    wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     wxString GetDocumentReadyScript() override;
     void FreeMemory() override;
     void UpdateFromStyle() override;

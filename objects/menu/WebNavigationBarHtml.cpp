@@ -449,3 +449,17 @@ void CWebNavigationBar::SerializeFileContents(wxSerialize& ar)
     LoadImageButton();
     LoadHoverImageButton();
 }
+
+wxString CWebNavigationBar::GetBreakPointCSS(int width, int height, int /*maxWidth*/, int /*orientation*/)
+{
+    if (width <= 0 || width >= GetMinimumSize().x)
+        return wxString();
+    // At least as tall as its box and holding every row of buttons: the list reaches a
+    // button's spacing beyond the bar's right edge, which must not widen
+    // the page.
+    wxString css;
+    css << wxS("#") << EscapeCSSIdentifier(m_strID) << kCrLf << wxS("{") << kCrLf << wxS("   width: ") << ToString(width)
+        << wxS("px;") << kCrLf << wxS("   height: auto;") << kCrLf << wxS("   min-height: ") << ToString(std::max(height, 0))
+        << wxS("px;") << kCrLf << wxS("   overflow: hidden;") << kCrLf << wxS("}") << kCrLf;
+    return css;
+}

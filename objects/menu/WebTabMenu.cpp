@@ -435,7 +435,7 @@ void CWebTabMenu::MoveTo(const wxRect& rect, CBriselView* view)
     if (!m_arrItems.IsEmpty())
     {
         const wxSize minimum = GetMinimumSize(rect.GetSize());
-        fitted.width = std::max(fitted.width, minimum.x);
+        fitted.width = FittedWidth(rect, minimum.x);
         fitted.height = std::max(fitted.height, minimum.y);
     }
     CBriselObject::MoveTo(fitted, view);

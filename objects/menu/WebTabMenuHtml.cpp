@@ -119,7 +119,11 @@ wxString CWebTabMenu::GetCSS()
     if (!IsThemed())
     {
         open(css, N);
-        css << Line("text-align: left") << Line("float: left") << Line("margin: 0") << Line("width: 100%");
+        // The list's paddings lie inside the wrapper's width, so that the
+        // list never reaches beyond it; where the tabs need more room, they
+        // wrap onto another row.
+        css << Line("text-align: left") << Line("float: left") << Line("margin: 0") << Line("width: 100%")
+            << Line("-moz-box-sizing: border-box") << Line("box-sizing: border-box");
         if (!m_bTransparent)
             css << Line("background: " + Colour(m_colFill));
         css << Line(family) << GetFontWeightCSS(m_bBold, false) << Line(size);
@@ -156,6 +160,11 @@ wxString CWebTabMenu::GetCSS()
         css << Line("background-color: " + Colour(m_colTabBack)) << Line("color: " + Colour(m_colText))
             << Line("margin-right: " + Px(m_nSpace)) << Decoration(m_bUnderline) << Line("border-bottom: none")
             << close;
+
+        // No space after the last tab: the tabs of a menu fitted to them
+        // stay on one row.
+        open(css, N + " li:last-child a");
+        css << Line("margin-right: 0") << close;
 
         open(css, N + " li a:hover");
         css << Line("background: " + Colour(m_colHoverBack)) << Line("color: " + Colour(m_colHoverText))

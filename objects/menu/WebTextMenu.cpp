@@ -216,8 +216,12 @@ void CWebTextMenu::MoveTo(const wxRect& rect, CBriselView* view)
     // Shrunk past the minimum from the left or the top, that edge stays.
     if (fitted.width < minimum.x)
     {
-        fitted.x = m_rect.x;
-        fitted.width = minimum.x;
+        // A narrow layout without room for the items there: the box the
+        // layout leaves, the items wrap.
+        const int width = FittedWidth(rect, minimum.x);
+        fitted.width = width;
+        if (width >= minimum.x)
+            fitted.x = m_rect.x;
     }
     if (fitted.height < minimum.y)
     {

@@ -306,7 +306,7 @@ void CWebjQueryMenu::MoveTo(const wxRect& rect, CBriselView* view)
             V += IsSeparator(m_Items[i]) ? 9 : H + m_nPaddingTop + m_nPaddingBottom;
     }
     wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, W + 8);
+    fitted.width = FittedWidth(rect, static_cast<long long>(W) + 8);
     fitted.height = std::max(fitted.height, V + 4);
     CBriselObject::MoveTo(fitted, view);
 }

@@ -126,11 +126,7 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
         object->m_rect = c.desktop;
 
         CBriselPage& layouts = item->m_Page;
-        layouts.m_bBreakpointsEnabled = true;
-        CBreakPoint narrow;
-        narrow.m_nMaxWidth = 480;
-        narrow.m_nPageWidth = 480;
-        narrow.m_nPageHeight = 600;
+        CBreakPoint narrow = sitefixture::NarrowLayout(layouts);
         narrow.AddObject(object->m_nObjectID, true, c.narrow);
         if (CWebCarousel* carousel = wxDynamicCast(object, CWebCarousel))
         {

@@ -235,7 +235,7 @@ TEST(MediaQueryWrapper, BreakpointThatRepeatsThePagesLayoutWritesTheSameWrapper)
              image->m_nBorderWidth = 3;
              return image;
          },
-         wxRect(20, 30, 174, 94)},
+         wxRect(20, 30, 180, 100)},
         {"picture with a border and margins",
          [] {
              CWebImage* image = new CWebImage(wxRect(20, 30, 180, 100));
@@ -244,7 +244,7 @@ TEST(MediaQueryWrapper, BreakpointThatRepeatsThePagesLayoutWritesTheSameWrapper)
              image->m_nMarginLeft = image->m_nMarginTop = image->m_nMarginRight = image->m_nMarginBottom = 4;
              return image;
          },
-         wxRect(20, 30, 166, 86)},
+         wxRect(20, 30, 172, 92)},
         {"picture whose border is painted into it",
          [] {
              CWebImage* image = new CWebImage(wxRect(20, 30, 180, 100));

@@ -6,6 +6,7 @@
 #include "GeneratorTestHelpers.h"
 #include "TestBoxObject.h"
 
+#include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
@@ -36,6 +37,18 @@ inline CBriselPageItem* AddPage(CBriselDoc& doc, CBriselPageItem* parent, const 
     page.m_nFontSize = 10;
     page.m_dtLastChange = wxDateTime(1, wxDateTime::Mar, 2024);
     return item;
+}
+
+// A layout of page for windows up to 480 pixels wide, 480 x 600, with the
+// page's breakpoints switched on; the caller adds the objects' places.
+inline CBreakPoint NarrowLayout(CBriselPage& page)
+{
+    page.m_bBreakpointsEnabled = true;
+    CBreakPoint narrow;
+    narrow.m_nMaxWidth = 480;
+    narrow.m_nPageWidth = 480;
+    narrow.m_nPageHeight = 600;
+    return narrow;
 }
 
 inline CBriselPageItem* AddFolder(CBriselDoc& doc, CBriselPageItem* parent, const wxString& name, int id)

@@ -115,18 +115,23 @@ TEST(BackgroundCss, SolidColourIsWrittenAsTheColourTextOfTheColour)
     }
 }
 
-TEST(BackgroundCss, GeneratedPictureLeavesTheObjectWithTheWrittenRepeatAndPosition)
+TEST(BackgroundCss, GeneratedPictureIsLaidAsDrawnAndThePictureSettingsStay)
 {
+    // The generated picture is repeated and placed as it was drawn; the
+    // object's own repeat and position, those of a picture fill, stay the
+    // user's (a publish between two edits must not change them).
     CTestSite site;
     CBriselObject* object = site.Add(new CBriselObject(wxRect(0, 0, 200, 50)), "Box1");
     object->m_nFillType = FillPattern;
     object->m_nImageRepeat = 3;
     object->m_nImageHorizontalPos = 2;
     object->m_nImageVerticalPos = 1;
-    object->GetBackgroundHTML();
-    EXPECT_EQ(object->m_nImageRepeat, 0);
-    EXPECT_EQ(object->m_nImageHorizontalPos, 0);
-    EXPECT_EQ(object->m_nImageVerticalPos, 0);
+    const wxString css = object->GetBackgroundHTML();
+    EXPECT_TRUE(css.Contains("   background-repeat: repeat;" + kEnd + "   background-position: left top;")) << css;
+    EXPECT_EQ(object->GetBackgroundHTML(), css);
+    EXPECT_EQ(object->m_nImageRepeat, 3);
+    EXPECT_EQ(object->m_nImageHorizontalPos, 2);
+    EXPECT_EQ(object->m_nImageVerticalPos, 1);
     EXPECT_FALSE(site.m_Doc.IsModified());
 }
 

@@ -233,6 +233,27 @@ TEST(ObjectNameIndex, ExistsOnlyWhileTheScopeIsOpen)
     EXPECT_TRUE(asker->IsKindOfEx(newID, wxCLASSINFO(CWebImage)));
 }
 
+TEST(ObjectNameIndex, AnIDChangedWhileThePageIsWrittenLeavesTheIndexAsBuilt)
+{
+    // The index keeps the IDs it was built from: an object whose ID text
+    // moves to new storage meanwhile, and that storage being used again for
+    // other text, change none of its answers.
+    CTestSite site;
+    CBriselObject* asker = site.Add(new CBriselObject, "Asker");
+    CBriselObject* picture = site.Add(new CWebImage, "TeaserPictureOfTheHomePage");
+    picture->m_strID.Shrink();
+    CObjectNameIndex::CScope scope;
+    wxString id = "TeaserPictureOfTheHomePage";
+    ASSERT_TRUE(asker->IsKindOfEx(id, wxCLASSINFO(CWebImage)));
+    picture->m_strID = "bz_" + picture->m_strID + "_and_a_longer_name_still";
+    const std::vector<std::wstring> reused(8, std::wstring(id.length(), L'x'));
+    picture->m_strID = id;
+    wxString asked = "TeaserPictureOfTheHomePage";
+    EXPECT_TRUE(asker->IsKindOfEx(asked, wxCLASSINFO(CWebImage)));
+    wxString other = std::wstring(id.length(), L'x');
+    EXPECT_FALSE(asker->IsKindOfEx(other, wxCLASSINFO(CWebImage)));
+}
+
 TEST(ObjectNameIndex, OneLookUpForAShowTargetAnswersAsItsQuestionsDo)
 {
     // A show or hide statement asks whether the target is wrapped and of

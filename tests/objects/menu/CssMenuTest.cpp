@@ -222,6 +222,28 @@ TEST(CssMenu, DrawsButtonsWithoutChangingTheMenu)
     menu->Draw(&dc);
 }
 
+TEST(CssMenu, TheFontIsPublishedWithTheFallbacksTheCanvasDrawsWith)
+{
+    const struct
+    {
+        const char* family;
+        const char* written;
+    } cases[] = {
+        {"Verdana", "Verdana, \"DejaVu Sans\", sans-serif"},
+        {"Times New Roman", "\"Times New Roman\", serif"},
+        {"Open Sans", "\"Open Sans\""},
+        {"x;}</style>", "Arial, sans-serif"},
+    };
+    for (const auto& c : cases)
+    {
+        objecttest::CTestPage page;
+        CWebCssMenu* menu = NewMenu(page, wxRect(0, 0, 400, 28));
+        menu->m_strFontFamily = c.family;
+        EXPECT_TRUE(Rule(menu->GetCSS(), "#bz_Css a").Contains(wxString("   font-family: ") + c.written + ";\r\n"))
+            << c.family << "\n" << Rule(menu->GetCSS(), "#bz_Css a");
+    }
+}
+
 TEST(CssMenu, WritesTheListAndTheRulesOfEachSizeModeAndLayout)
 {
     objecttest::CTestPage page;
@@ -236,7 +258,7 @@ TEST(CssMenu, WritesTheListAndTheRulesOfEachSizeModeAndLayout)
                                        "   width: 80px;\r\n");
     EXPECT_EQ(Rule(css, "#bz_Css a"),
               "   display: block;\r\n   float: left;\r\n   color: #627080;\r\n   border: 1px #AFB8C7 solid;\r\n"
-              "   background-color: #F4F4F4;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+              "   background-color: #F4F4F4;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
               "   font-size: 13px;\r\n   font-style: normal;\r\n   text-decoration: none;\r\n   width: 48px;\r\n"
               "   height: 26px;\r\n   padding: 0 15px 0 15px;\r\n   vertical-align: middle;\r\n"
               "   line-height: 26px;\r\n   text-align: center;\r\n");

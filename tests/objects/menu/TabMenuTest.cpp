@@ -401,6 +401,7 @@ TEST(TabMenu, WritesTheListAndRulesOfBothModes)
     const wxString userCss = menu->GetCSS();
     EXPECT_EQ(userCss,
               "#Tabs\r\n{\r\n   text-align: left;\r\n   float: left;\r\n   margin: 0;\r\n   width: 100%;\r\n"
+              "   -moz-box-sizing: border-box;\r\n   box-sizing: border-box;\r\n"
               "   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
               "   border-bottom: 1px solid #5594D2;\r\n   list-style-type: none;\r\n   padding: 15px 0px 4px 10px;\r\n"
               "}\r\n"
@@ -411,6 +412,7 @@ TEST(TabMenu, WritesTheListAndRulesOfBothModes)
               "#Tabs li a\r\n{\r\n   padding: 5px 14px 4px 14px;\r\n   border: 1px solid #5594D2;\r\n"
               "   border-top-left-radius: 5px;\r\n   border-top-right-radius: 5px;\r\n   background-color: #6FA6DE;\r\n"
               "   color: #FFFFFF;\r\n   margin-right: 3px;\r\n   text-decoration: none;\r\n   border-bottom: none;\r\n}\r\n"
+              "#Tabs li:last-child a\r\n{\r\n   margin-right: 0;\r\n}\r\n"
               "#Tabs li a:hover\r\n{\r\n   background: #627080;\r\n   color: #FFFFFF;\r\n   font-weight: normal;\r\n"
               "   text-decoration: underline;\r\n}\r\n");
     // Opacity, an own background, italic and a top padding of 0 (1 instead).
