@@ -52,6 +52,11 @@ def open_to_server(path):
     """The server's user may go through every folder above path (a test's
     temporary folders are the test user's own) and write into path."""
     os.chmod(path, 0o777)
+    open_above(path)
+
+
+def open_above(path):
+    """The server's user may go through every folder above path."""
     parent = os.path.dirname(os.path.abspath(path))
     while parent != '/':
         mode = os.stat(parent).st_mode & 0o7777
@@ -100,7 +105,8 @@ def _write(path, text):
     return path
 
 
-def _touch_for_server(path):
+def server_file(path):
+    """A file the server's user may write (a log, a record of notices)."""
     open(path, 'a').close()
     os.chmod(path, 0o666)
     return path
@@ -116,7 +122,7 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=()):
     if kind == 'php':
         return _start_php(site, work, ini, port, env, cli_args)
     open_to_server(work)
-    php_log = _touch_for_server(os.path.join(work, 'php-errors-%s.log' % kind))
+    php_log = server_file(os.path.join(work, 'php-errors-%s.log' % kind))
     ini = dict(ini)
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')

@@ -1,0 +1,107 @@
+// Published sites on the servers users publish to: Apache with mod_php
+// (AllowOverride All, None and a limited set) and nginx with PHP-FPM, each
+// started from configuration files in the test's own folder on 127.0.0.1
+// (tests/tools/web_servers.py), the server running PHP as www-data while the
+// site's files belong to the FTP account. Each server is its own case, so
+// that the servers run side by side.
+#include "TestPaths.h"
+#include "common/HarnessGroups.h"
+#include "common/PhpServer.h"
+#include "tests/objects/form/ProcessorTestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/tokenzr.h>
+
+#include <pwd.h>
+
+using namespace processortest;
+
+namespace
+{
+// The account the site is uploaded as (scripts/setup.sh makes it).
+const char* const kSiteOwner = "briselftp";
+
+class HostingMatrix : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        std::string output;
+        for (const char* program : {"apache2", "nginx", "php-fpm8.2", "php", "mariadbd", "openssl"})
+            ASSERT_EQ(RunCommand(std::string("command -v ") + program, output), 0)
+                << program << " is needed (scripts/setup.sh installs it)";
+        ASSERT_NE(getpwnam(kSiteOwner), nullptr) << "the account " << kSiteOwner << " is needed (scripts/setup.sh)";
+        ASSERT_NE(getpwnam("www-data"), nullptr) << "the web server's account www-data is needed";
+    }
+
+    // Hands the published site to the FTP account, as an upload would.
+    void GiveToOwner(const wxString& site)
+    {
+        std::string output;
+        ASSERT_EQ(RunCommand("chown -R " + std::string(kSiteOwner) + ":" + kSiteOwner + " " + Quoted(site), output), 0)
+            << output;
+    }
+
+    // Runs a site tool with the case's web server; every line it reported
+    // that is not a pass fails the test. Its servers must be gone after it.
+    size_t RunTool(const wxString& command)
+    {
+        testutil::CTempDir listing;
+        const wxString groups = listing.File("groups");
+        std::string output;
+        const int status = RunCommand("BRISEL_WEB_SERVER=" + std::string(GetParam()) +
+                                          " BRISEL_HARNESS_GROUPS_FILE=" + Quoted(groups) + " " +
+                                          std::string(command.utf8_str()),
+                                      output);
+        const std::vector<wxString> left = testutil::RunningInGroups(testutil::ListedGroups(groups));
+        wxString names;
+        for (const wxString& process : left)
+            names << process << "\n";
+        EXPECT_TRUE(left.empty()) << "processes of the tool's servers still running:\n" << names;
+        size_t passed = 0;
+        const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
+        for (const wxString& line : lines)
+        {
+            if (line.StartsWith("OK\t"))
+                ++passed;
+            else if (line != "DONE")
+                ADD_FAILURE() << line.utf8_string();
+        }
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_FALSE(lines.empty() || lines.Last() != "DONE") << output;
+        return passed;
+    }
+};
+} // namespace
+
+// The processor pages: before the owner opens the folders the publish names,
+// a post is refused on the form's error page and the log names the folders;
+// then mail (PHP's own, SMTP), the stored upload reachable by its mailed
+// link, the CSV line and the MySQL row; nothing kept is readable over HTTP.
+TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
+{
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    wxString config;
+    PublishSite(site, phpserver::FreePort(), phpserver::FreePort(), config);
+    config.Replace("%VERIFY%", wxString::Format("%d, \"hosting\": true, \"writable\": [\"files/uploads\", "
+                                                "\"form-data\"]",
+                                                phpserver::FreePort()));
+    WriteText(dir.File("config.json"), config);
+    GiveToOwner(site);
+    const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") +
+                                  " " + Quoted(site) + " " + Quoted(dir.File("config.json")));
+    // The refused posts, two engines' visitors and errors, the checks of
+    // what is kept and the log checks.
+    EXPECT_GE(passed, 30u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,
+                         ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             wxString name = wxString::FromUTF8(info.param);
+                             name.Replace("-", "_");
+                             return name.utf8_string();
+                         });
