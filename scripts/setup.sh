@@ -23,7 +23,13 @@ packages=(
   # short-message stand-in checks their OAuth signatures; the feed script
   # reads the feeds it relays with PHP's XML extension.
   php-curl python3-oauthlib php-xml
+  # Published sites are also served as on real hosting, by servers the
+  # tests start from their own configuration: Apache with mod_php, nginx
+  # with PHP-FPM, vsftpd.
+  apache2 libapache2-mod-php8.2 nginx php8.2-fpm vsftpd
 )
+# Packages that come with a system service: none of them is started.
+service_packages=(apache2 libapache2-mod-php8.2 nginx php8.2-fpm vsftpd)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -48,8 +54,37 @@ fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  # The servers' packages would start their services: a policy refuses
+  # that while they are installed, and goes again if set-up made it.
+  policy_made=""
+  for p in "${missing[@]}"; do
+    for s in "${service_packages[@]}"; do
+      if [ "$p" = "$s" ] && [ ! -e /usr/sbin/policy-rc.d ]; then
+        printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+        "${sudo_cmd[@]}" chmod 755 /usr/sbin/policy-rc.d
+        policy_made=yes
+      fi
+    done
+  done
+  status=0
+  "${sudo_cmd[@]}" apt-get update || status=$?
+  if [ "$status" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}" || status=$?
+  fi
+  if [ -n "$policy_made" ]; then
+    "${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d
+  fi
+  if [ "$status" -ne 0 ]; then
+    exit "$status"
+  fi
+fi
+
+# The FTP tests log in as a real local account that owns what it uploads,
+# as on shared hosting; its password is a test setting, not a secret.
+if ! id briselftp >/dev/null 2>&1; then
+  echo "Creating the FTP test account briselftp"
+  "${sudo_cmd[@]}" useradd --create-home --shell /bin/bash briselftp
+  echo 'briselftp:brisel-ftp-test' | "${sudo_cmd[@]}" chpasswd
 fi
 
 # Tests check that generated numbers ignore a decimal-comma locale.
