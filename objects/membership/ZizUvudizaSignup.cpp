@@ -10,6 +10,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/form/MailerLibrary.h"
 #include "objects/membership/CustomProfileFields.h"
 #include "objects/membership/MembershipFormStyle.h"
@@ -499,6 +500,18 @@ SMembershipSettings CZizUvudizaSignup::Settings()
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strSuccessPage);
     settings.m_strAccessDeniedPage = GetURLFromSmartLink(m_strAccessDeniedPage);
     return settings;
+}
+
+wxArrayString CZizUvudizaSignup::GetServerWrittenFolders() const
+{
+    wxArrayString folders;
+    if (!m_pDoc || !m_pPageItem)
+        return folders;
+    SMembershipSettings settings = const_cast<CZizUvudizaSignup*>(this)->Settings();
+    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
+    if (!folder.empty())
+        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
+    return folders;
 }
 
 wxString CZizUvudizaSignup::GetPublishWarning() const

@@ -63,6 +63,7 @@ public:
     wxString GetCSS() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     wxString GetPublishWarning() const override;
+    wxArrayString GetServerWrittenFolders() const override;
     // A new member's notice goes to the administrator's address.
     wxArrayString GetMailAddresses() const override
     {

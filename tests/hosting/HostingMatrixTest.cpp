@@ -8,6 +8,7 @@
 #include "common/HarnessGroups.h"
 #include "common/PhpServer.h"
 #include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/SignupTestSite.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,23 @@ TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
     // The refused posts, two engines' visitors and errors, the checks of
     // what is kept and the log checks.
     EXPECT_GE(passed, 30u);
+}
+
+// The membership pages on a flat-file store: a sign-up says on its form
+// that the member database cannot be written until the owner opens it and
+// its folder; then visitors sign up in each activation mode, a member edits
+// his profile, the owner administers the members on the login-guarded
+// administration page, and nothing kept is readable over HTTP.
+TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
+{
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    signupsite::PublishSite(site, "", false);
+    GiveToOwner(site);
+    const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
+                                  " " + Quoted(site) + " - hosting");
+    EXPECT_GE(passed, 40u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,
