@@ -1,0 +1,78 @@
+// The every-kind site on the servers users publish to: published once, with
+// its objects also on a page two folders down, handed to the FTP account
+// and served in turn by Apache with mod_php (AllowOverride All, None and a
+// limited set) and by nginx with PHP-FPM, each running PHP as www-data
+// (tests/tools/hosting_pages.py): every page answers 200 (a guarded page
+// refuses a stranger as under `php -S`) and no PHP warning or notice, nor a
+// rule the server refuses, reaches any of their logs.
+#include "KindMatrixSite.h"
+
+#include "model/SiteAddresses.h"
+#include "tests/objects/form/ProcessorTestSite.h"
+
+#include <pwd.h>
+
+using namespace kindmatrix;
+
+namespace
+{
+void ListPages(CBriselDoc& doc, const std::vector<CBriselPageItem*>& items, wxString& list)
+{
+    for (CBriselPageItem* item : items)
+    {
+        if (item->IsPage() && !item->m_Page.m_bDoNotPublish && !item->IsExternalFile())
+            list << GetSitePath(doc, item, false) << "\n";
+        ListPages(doc, item->m_arrChildren, list);
+    }
+}
+} // namespace
+
+class KindHosting : public KindMatrixSite
+{
+};
+
+TEST_F(KindHosting, EveryKindsPagesAnswerOnApacheAndNginxRunningAsAnotherUser)
+{
+    ASSERT_NE(getpwnam("briselftp"), nullptr) << "the account briselftp is needed (scripts/setup.sh)";
+    MakeSite(0, true);
+    ASSERT_FALSE(HasFatalFailure());
+    CBriselPageItem* folder = NewFolder("info", nullptr);
+    CBriselPageItem* inner = NewFolder("more", folder);
+    ASSERT_TRUE(folder && inner);
+    CBriselPageItem* deep = NewPage("deep", inner, m_item->m_Page.m_sizePage.y);
+    ASSERT_NE(deep, nullptr);
+    CopyAllInto(m_item, deep);
+    m_frame->OpenPage(m_item);
+    FlushIdle();
+
+    testutil::CTempDir published;
+    const wxString site = published.File("site");
+    Publish(*m_project, site);
+    ASSERT_FALSE(HasFatalFailure());
+    wxString pages;
+    ListPages(*m_project, m_project->m_arrPageItems, pages);
+    ASSERT_TRUE(pages.Contains("info/more/deep.php")) << pages;
+    processortest::WriteText(published.File("pages.txt"), pages);
+    std::string output;
+    ASSERT_EQ(processortest::RunCommand("chown -R briselftp:briselftp " + processortest::Quoted(site), output), 0)
+        << output;
+    const int status = processortest::RunCommand(
+        "/usr/bin/python3 " + processortest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/hosting_pages.py") + " " +
+            processortest::Quoted(site) + " " + processortest::Quoted(published.File("pages.txt")) +
+            " php apache-all apache-none apache-limited nginx",
+        output);
+    size_t passed = 0;
+    bool done = false;
+    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
+    {
+        if (line.StartsWith("OK\t"))
+            ++passed;
+        else if (line == "DONE")
+            done = true;
+        else
+            ADD_FAILURE() << line.utf8_string();
+    }
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_EQ(passed, 5u * 3u) << output;
+}
