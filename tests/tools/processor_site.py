@@ -22,6 +22,7 @@ and "DONE" at the end.
 import http.server
 import json
 import os
+import pwd
 import re
 import shutil
 import socket
@@ -451,6 +452,14 @@ class Run:
                     os.mkdir(path)
                     os.chown(path, owner.st_uid, owner.st_gid)
             os.chmod(path, 0o777)
+        # The upload folder still holds the rules an earlier version's
+        # processor wrote there, which AllowOverride without Options refuses.
+        old_rules = os.path.join(self.site, 'files', 'uploads', '.htaccess')
+        with open(old_rules, 'w') as f:
+            f.write('Options -Indexes\nRemoveHandler .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps .cgi '
+                    '.pl .py .shtml\nRemoveType .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps\n')
+        server_user = pwd.getpwnam(web_servers.SERVER_USER)
+        os.chown(old_rules, server_user.pw_uid, server_user.pw_gid)
         for page in uploads + plain[:1]:
             self.main_path(page)
             self.errors(page)
