@@ -7,6 +7,7 @@
 #include "TestPaths.h"
 #include "common/HarnessGroups.h"
 #include "common/PhpServer.h"
+#include "common/ToolChecks.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 #include "tests/objects/membership/SignupTestSite.h"
 
@@ -60,17 +61,10 @@ protected:
         for (const wxString& process : left)
             names << process << "\n";
         EXPECT_TRUE(left.empty()) << "processes of the tool's servers still running:\n" << names;
-        size_t passed = 0;
-        const wxArrayString lines = wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK);
-        for (const wxString& line : lines)
-        {
-            if (line.StartsWith("OK\t"))
-                ++passed;
-            else if (line != "DONE")
-                ADD_FAILURE() << line.utf8_string();
-        }
+        bool done = false;
+        const size_t passed = testutil::CountToolChecks(output, done);
         EXPECT_EQ(status, 0) << output;
-        EXPECT_FALSE(lines.empty() || lines.Last() != "DONE") << output;
+        EXPECT_TRUE(done) << output;
         return passed;
     }
 };

@@ -7,6 +7,7 @@
 // rule the server refuses, reaches any of their logs.
 #include "KindMatrixSite.h"
 
+#include "common/ToolChecks.h"
 #include "model/SiteAddresses.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 
@@ -61,17 +62,8 @@ TEST_F(KindHosting, EveryKindsPagesAnswerOnApacheAndNginxRunningAsAnotherUser)
             processortest::Quoted(site) + " " + processortest::Quoted(published.File("pages.txt")) +
             " php apache-all apache-none apache-limited nginx",
         output);
-    size_t passed = 0;
     bool done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_EQ(passed, 5u * 3u) << output;
