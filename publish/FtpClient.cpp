@@ -7,6 +7,12 @@
 
 #include <curl/curl.h>
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -23,6 +29,14 @@ struct CFtpClient::SImpl
     const WriteChunk* m_write = nullptr; // the download being received
     bool m_localError = false;
     bool m_checkStop = false;
+    // The control connection's socket, and what the server said on it after
+    // a transfer broke: libcurl closes the connection without reading the
+    // server's answer (a full disk's 451 comes as the data connection is
+    // reset).
+    curl_socket_t m_control = CURL_SOCKET_BAD;
+    bool m_keepLateReply = false;
+    std::string m_lateReply;
+    const std::atomic<bool>* m_stop = nullptr; // a stopped transfer waits for no answer
 
     void Open()
     {
@@ -142,6 +156,99 @@ int ProgressCallback(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     auto* check = static_cast<SStopCheck*>(user);
     return check->m_impl->m_checkStop && check->m_stop && check->m_stop->load() ? 1 : 0;
+}
+// The first socket a connection opens is its control connection; data
+// connections come while it is open.
+curl_socket_t OpenSocketCallback(void* user, curlsocktype purpose, curl_sockaddr* address)
+{
+    auto* impl = static_cast<CFtpClient::SImpl*>(user);
+    const curl_socket_t fd = socket(address->family, address->socktype, address->protocol);
+    if (fd != CURL_SOCKET_BAD && purpose == CURLSOCKTYPE_IPCXN && impl->m_control == CURL_SOCKET_BAD)
+        impl->m_control = fd;
+    return fd;
+}
+
+// A transfer broke: whatever the server answered before it closed is read
+// from the control connection, for at most two seconds.
+std::string ReadLateReply(curl_socket_t fd)
+{
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || text.size() > 4096)
+            break;
+        pollfd wait{fd, POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left.count())) <= 0)
+            break;
+        char buffer[1024];
+        const ssize_t got = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (got <= 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+        // A final reply line ("451 text" after any "451-" lines) ends it.
+        const size_t last = text.rfind('\n', text.size() >= 2 ? text.size() - 2 : 0);
+        const std::string line = text.substr(last == std::string::npos ? 0 : last + 1);
+        if (text.back() == '\n' && line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) && line[3] == ' ')
+            break;
+    }
+    return text;
+}
+
+int CloseSocketCallback(void* user, curl_socket_t fd)
+{
+    auto* impl = static_cast<CFtpClient::SImpl*>(user);
+    if (fd == impl->m_control)
+    {
+        if (impl->m_keepLateReply && !(impl->m_stop && impl->m_stop->load()))
+            impl->m_lateReply = ReadLateReply(fd);
+        impl->m_control = CURL_SOCKET_BAD;
+    }
+    return close(fd);
+}
+
+// The last reply in what the server sent, its lines joined ("451 Error
+// during write to file; Transfer aborted"); "" when there is none.
+wxString LastReply(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size())
+    {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+        lines.push_back(line);
+        start = end + 1;
+    }
+    const auto coded = [](const std::string& line, char mark) {
+        return line.size() >= 4 && isdigit(static_cast<unsigned char>(line[0])) &&
+               isdigit(static_cast<unsigned char>(line[1])) && isdigit(static_cast<unsigned char>(line[2])) &&
+               line[3] == mark;
+    };
+    for (size_t last = lines.size(); last > 0; --last)
+    {
+        if (!coded(lines[last - 1], ' '))
+            continue;
+        // The lines of that reply: "451-" lines before the final "451 ".
+        const std::string code = lines[last - 1].substr(0, 3);
+        size_t first = last - 1;
+        while (first > 0 && coded(lines[first - 1], '-') && lines[first - 1].compare(0, 3, code) == 0)
+            --first;
+        std::string joined = code + " ";
+        for (size_t i = first; i < last; ++i)
+        {
+            const std::string part = lines[i].substr(4);
+            if (!part.empty())
+                joined += (joined.size() > 4 ? "; " : "") + part;
+        }
+        return FromUtf8(joined.data(), joined.size());
+    }
+    return wxString();
 }
 } // namespace
 
@@ -268,6 +375,8 @@ void CFtpClient::Prepare(const wxString& path)
     m_impl->m_write = nullptr;
     m_impl->m_localError = false;
     m_impl->m_checkStop = false;
+    m_impl->m_keepLateReply = false;
+    m_impl->m_lateReply.clear();
     m_impl->m_errorBuffer[0] = 0;
     m_replyLines.Clear();
     m_lastReply.clear();
@@ -296,11 +405,16 @@ void CFtpClient::Prepare(const wxString& path)
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteCallback);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, m_impl);
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_impl->m_errorBuffer);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, OpenSocketCallback);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, m_impl);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETFUNCTION, CloseSocketCallback);
+    curl_easy_setopt(e, CURLOPT_CLOSESOCKETDATA, m_impl);
 }
 
 bool CFtpClient::Run()
 {
     CURL* e = m_impl->m_easy;
+    m_impl->m_stop = m_stop;
     SStopCheck check{m_impl, m_stop};
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, &check);
@@ -346,8 +460,64 @@ bool CFtpClient::Run()
     if (result == CURLE_COULDNT_CONNECT || result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_LOGIN_DENIED ||
         result == CURLE_OPERATION_TIMEDOUT || result == CURLE_WEIRD_SERVER_REPLY)
         m_connected = false;
-    m_lastError = wxString::FromUTF8(m_impl->m_errorBuffer[0] ? m_impl->m_errorBuffer : curl_easy_strerror(result));
+    // The server's refusal that came as the transfer broke is its answer.
+    const wxString late = LastReply(m_impl->m_lateReply);
+    long lateCode = 0;
+    if (!late.empty() && late.Left(3).ToLong(&lateCode) && lateCode >= 400 && (m_lastCode < 400 || m_lastCode >= 600))
+    {
+        m_replyLines.Add(late);
+        m_lastReply = late;
+        m_lastCode = lateCode;
+    }
+    m_lastError = DescribeConnectionFailure(result);
     return false;
+}
+
+wxString CFtpClient::DescribeConnectionFailure(int code) const
+{
+    const bool greeted = !m_replyLines.IsEmpty();
+    switch (static_cast<CURLcode>(code))
+    {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        return wxString::Format(_("the server name '%s' is not known"), m_settings.m_Host);
+    case CURLE_COULDNT_CONNECT:
+        return greeted ? wxString(_("the server's data connection could not be opened"))
+                       : wxString::Format(_("no FTP server answers at %s port %d"), m_settings.m_Host,
+                                          m_settings.m_Port);
+    case CURLE_OPERATION_TIMEDOUT:
+        return wxString::Format(_("the server did not answer within %ld seconds"),
+                                std::max(1L, m_settings.m_TimeoutSeconds));
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_UPLOAD_FAILED:
+    case CURLE_WEIRD_SERVER_REPLY:
+        return _("the server closed the connection");
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+    case CURLE_FTP_PORT_FAILED:
+        return _("the server did not open the data connection of active mode");
+    case CURLE_FTP_WEIRD_PASV_REPLY:
+    case CURLE_FTP_WEIRD_227_FORMAT:
+    case CURLE_FTP_CANT_GET_HOST:
+        return _("the server's answer to the passive mode could not be used");
+    default:
+        return wxString::FromUTF8(m_impl->m_errorBuffer[0] ? m_impl->m_errorBuffer
+                                                            : curl_easy_strerror(static_cast<CURLcode>(code)));
+    }
+}
+
+bool CFtpClient::WasRefusedBeforeTransfer() const
+{
+    if (m_lastCode < 500 || m_lastCode >= 600)
+        return false;
+    for (const wxString& line : m_replyLines)
+    {
+        if (line.StartsWith("150") || line.StartsWith("125"))
+            return false;
+    }
+    return true;
 }
 
 wxString CFtpClient::DescribeFailure() const
@@ -355,7 +525,11 @@ wxString CFtpClient::DescribeFailure() const
     // A refusal is an answer of 4xx or 5xx; anything else the server said
     // last came before the failure, which is then the connection's.
     const bool refused = m_lastCode >= 400 && m_lastCode < 600 && !m_lastReply.empty();
-    wxString cause = refused ? m_lastReply : m_lastError;
+    // Every line of the refusal: a server may give the reason first and
+    // only a summary last ("451-Error during write to file").
+    wxString cause = refused ? LastReply(Utf8(wxJoin(m_replyLines, '\n', 0))) : m_lastError;
+    if (refused && !cause.StartsWith(wxString::Format("%ld ", m_lastCode)))
+        cause = m_lastReply;
     if (cause.empty())
         cause = m_lastReply.empty() ? wxString(_("the server closed the connection")) : m_lastReply;
     if (m_command.empty())
@@ -517,6 +691,7 @@ bool CFtpClient::Upload(const wxString& path, int64_t size, const ReadChunk& rea
     m_command = "STOR " + path;
     m_impl->m_read = &read;
     m_impl->m_checkStop = true;
+    m_impl->m_keepLateReply = true;
     CURL* e = m_impl->m_easy;
     curl_easy_setopt(e, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(e, CURLOPT_READFUNCTION, ReadCallback);
@@ -538,6 +713,7 @@ bool CFtpClient::Download(const wxString& path, const WriteChunk& write)
     m_command = "RETR " + path;
     m_impl->m_write = &write;
     m_impl->m_checkStop = true;
+    m_impl->m_keepLateReply = true;
     const bool ok = Run();
     m_impl->m_write = nullptr;
     if (!ok && m_impl->m_localError)

@@ -108,6 +108,10 @@ public:
     // folder + "/" + name without doubled slashes.
     static wxString Join(const wxString& folder, const wxString& name);
 
+    // Whether the server refused the last upload or download before any data
+    // moved (a name it does not take, a folder it does not let write to).
+    bool WasRefusedBeforeTransfer() const;
+
     // Whether the last transfer ended because the stop flag was set.
     bool WasStopped() const { return m_aborted; }
 
@@ -120,6 +124,8 @@ private:
     wxString Url(const wxString& path) const;
     bool Refuse(const wxString& path);
     bool HasFeature(const wxString& feature);
+    // Why the connection failed, in the program's words, for a libcurl code.
+    wxString DescribeConnectionFailure(int code) const;
 
     CFtpSettings m_settings;
     const std::atomic<bool>* m_stop = nullptr;

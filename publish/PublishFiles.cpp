@@ -218,10 +218,14 @@ wxString BuildVisitAddress(const CPublishLocation& location, const wxString& pag
     return "file://" + address;
 }
 
-wxString TemporaryUploadPath(const wxString& target, bool replaced)
+wxString TemporaryUploadPath(const wxString& target, bool replaced, bool visible)
 {
     const int slash = target.Find('/', true);
     const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(slash + 1);
-    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
-    return folder + (replaced ? wxS(".brisel-replaced.") : wxS(".brisel-upload.")) + name;
+    wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
+    // No part of the name after a dot survives: a server that hands every
+    // name with ".php" in it to PHP runs no half-sent script.
+    name.Replace(".", "_");
+    return folder + (visible ? "" : ".") + (replaced ? wxS("brisel-replaced.") : wxS("brisel-upload.")) + name +
+           ".part";
 }

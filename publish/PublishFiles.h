@@ -26,10 +26,12 @@ CPublishFileList ScanPublishFolder(const wxString& folder);
 // path relative to folder, "/"-separated.
 wxString RelativePublishPath(const wxString& path, const wxString& folder);
 // The name a file is uploaded under before it is renamed to target, in the
-// same folder and with the same extension (so that a server treats the
-// part of a page as it treats the page, and never shows a script's source);
-// replaced: the name the old file steps aside to.
-wxString TemporaryUploadPath(const wxString& target, bool replaced = false);
+// same folder: hidden (a dot first) unless visible, for servers that refuse
+// such names, and never a name a web server runs as a script ("intern.php"
+// goes as ".brisel-upload.intern_php.part"), so that a part left by a
+// broken upload runs nothing; replaced: the name the old file steps aside
+// to.
+wxString TemporaryUploadPath(const wxString& target, bool replaced = false, bool visible = false);
 
 // Whether folder may receive a local publish: a non-empty absolute path.
 bool IsValidPublishDestination(const wxString& folder);

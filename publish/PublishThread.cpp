@@ -12,6 +12,56 @@
 #include <string>
 #include <vector>
 
+namespace
+{
+// Makes the remote folder the server refused to enter, with the folders
+// above it, as a local publish makes its folder; false (the server's
+// answer kept) when the server refused for another reason or did not let
+// the folder be made.
+bool MakeRemoteFolder(CFtpClient& ftp, const wxString& folder, wxArrayString& made)
+{
+    if (ftp.GetLastCode() < 500 || ftp.GetLastCode() >= 600)
+        return false;
+    wxString path;
+    for (const wxString& part : wxSplit(folder.Mid(1), '/', 0))
+    {
+        path += "/" + part;
+        if (part.empty() || ftp.ChangeFolder(path))
+            continue;
+        if (!ftp.MakeFolder(path))
+            return false;
+        made.Add(path);
+    }
+    return ftp.ChangeFolder(folder);
+}
+
+// The mode the server gave the file, as its listing shows it (0x644 for
+// rw-r--r--); 0 when the listing does not tell.
+unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
+{
+    const int slash = path.Find('/', true);
+    const wxString folder = slash <= 0 ? wxString("/") : path.Left(slash);
+    const wxString name = path.Mid(slash + 1);
+    std::vector<CFtpEntry> entries;
+    if (!ftp.List(folder, entries))
+        return 0;
+    for (const CFtpEntry& entry : entries)
+    {
+        if (entry.m_Name == name)
+            return entry.m_Permissions;
+    }
+    return 0;
+}
+
+// Sends the mode as the FTP manager's permission dialog does (SITE CHMOD);
+// once the server refused, nothing more is sent and refused keeps why.
+void SetMode(CFtpClient& ftp, unsigned long mask, const wxString& path, wxString& refused)
+{
+    if (refused.empty() && !ftp.ChangeMode(mask, path))
+        refused = ftp.DescribeFailure();
+}
+} // namespace
+
 wxPublishThread::wxPublishThread(const wxString& host, int port, bool passive, const wxString& userName,
                                  const wxString& password, const wxString& remoteFolder, const wxString& localFolder,
                                  const wxArrayString& folders, const wxArrayString& localFiles, wxEvtHandler* owner)
@@ -58,11 +108,13 @@ wxThread::ExitCode wxPublishThread::Entry()
     bool failed = false;
     if (!ftp.Connect())
     {
-        PostStatusUpdate(wxString::Format(_("FTP connection error: %s"),
-                                          ftp.DescribeFailure()));
+        // Told once: the server's answer, or why no server answered.
+        failure = wxString::Format(_("FTP connection error: %s"), ftp.DescribeFailure());
         failed = true;
     }
     wxString base;
+    // The folders this run made on the server, "/" first.
+    wxArrayString madeFolders;
     if (!failed)
     {
         PostStatusUpdate(_("Succesfully connected."));
@@ -72,12 +124,13 @@ wxThread::ExitCode wxPublishThread::Entry()
         {
             PostStatusUpdate(wxString::Format(_("Setting remote folder to %s..."), m_RemoteFolder));
             base = ftp.Resolve(m_RemoteFolder);
-            if (!ftp.ChangeFolder(base))
+            if (!ftp.ChangeFolder(base) && !MakeRemoteFolder(ftp, base, madeFolders))
             {
-                failure = wxString::Format(_("FTP Connection Error: %s"),
-                                           ftp.DescribeFailure());
+                failure = wxString::Format(_("FTP Connection Error: %s"), ftp.DescribeFailure());
                 failed = true;
             }
+            for (const wxString& made : madeFolders)
+                PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), made));
         }
     }
 
@@ -126,6 +179,22 @@ wxThread::ExitCode wxPublishThread::Entry()
     uint64_t finished = 0;
     int lastPercent = 0;
     char buffer[CFtpClient::kChunkSize];
+    // How files are sent: under a hidden temporary name, a visible one when
+    // the server refuses names that begin with a dot, or under their own
+    // names when it refuses those too.
+    enum class ETemporary
+    {
+        Hidden,
+        Visible,
+        InPlace
+    } temporaries = ETemporary::Hidden;
+    // Whether files and folders are given the modes that let the web server
+    // read them: known after the first file arrived, from the mode the
+    // server gave it.
+    bool modesKnown = false;
+    bool setModes = false;
+    wxString modesRefused;
+    unsigned long leftMode = 0;
     for (size_t i = 0; !failed && i < files.size(); ++i)
     {
         const SFile& file = files[i];
@@ -143,39 +212,62 @@ wxThread::ExitCode wxPublishThread::Entry()
         // renamed into place once complete: a visitor sees the old file or
         // the new one, never part of it.
         const wxString target = CFtpClient::Join(base, file.m_Relative);
-        const wxString temporary = TemporaryUploadPath(target);
-        bool ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {
-            if (m_Stop)
-            {
-                stopped = true;
-                return -1L;
-            }
-            const ssize_t got = local.Read(data, std::min(size, sizeof(buffer)));
-            if (got == wxInvalidOffset)
-                return -1L;
-            sent += static_cast<uint64_t>(got);
-            if (total != 0)
-            {
-                const int percent = static_cast<int>(static_cast<double>(finished + sent) / total * 100.0);
-                if (percent != lastPercent)
+        wxString temporary;
+        bool ok = false;
+        for (;;)
+        {
+            temporary = temporaries == ETemporary::InPlace
+                            ? target
+                            : TemporaryUploadPath(target, false, temporaries == ETemporary::Visible);
+            sent = 0;
+            local.Seek(0);
+            ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {
+                if (m_Stop)
                 {
-                    PostProgressUpdate(percent);
-                    lastPercent = percent;
+                    stopped = true;
+                    return -1L;
                 }
-            }
-            else
-                PostProgressUpdate(0);
-            return static_cast<long>(got);
-        });
+                const ssize_t got = local.Read(data, std::min(size, sizeof(buffer)));
+                if (got == wxInvalidOffset)
+                    return -1L;
+                sent += static_cast<uint64_t>(got);
+                if (total != 0)
+                {
+                    const int percent = static_cast<int>(static_cast<double>(finished + sent) / total * 100.0);
+                    if (percent != lastPercent)
+                    {
+                        PostProgressUpdate(percent);
+                        lastPercent = percent;
+                    }
+                }
+                else
+                    PostProgressUpdate(0);
+                return static_cast<long>(got);
+            });
+            if (ok || stopped || m_Stop || temporaries == ETemporary::InPlace || !ftp.WasRefusedBeforeTransfer())
+                break;
+            // A server that refuses the temporary name gets the file under
+            // a name it takes, and so do the files after it.
+            const wxString refusal = ftp.DescribeFailure();
+            temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
+            PostStatusUpdate(temporaries == ETemporary::Visible
+                                 ? wxString::Format(_("The server refused a hidden temporary name (%s): files are "
+                                                      "sent under visible temporary names."),
+                                                    refusal)
+                                 : wxString::Format(_("The server refused the temporary names (%s): files are sent "
+                                                      "under their own names, so a broken upload leaves part of "
+                                                      "a file in place."),
+                                                    refusal));
+        }
         local.Close();
         wxString cause = ok ? wxString() : ftp.DescribeFailure();
-        if (ok && !stopped && !m_Stop && !ftp.Rename(temporary, target))
+        if (ok && !stopped && !m_Stop && temporary != target && !ftp.Rename(temporary, target))
         {
             cause = ftp.DescribeFailure();
             // Servers that rename onto no existing file: the old file steps
             // aside, and comes back when the new one cannot take its place.
             ok = false;
-            const wxString aside = TemporaryUploadPath(target, true);
+            const wxString aside = TemporaryUploadPath(target, true, temporaries == ETemporary::Visible);
             if (ftp.GetLastCode() >= 500 && ftp.Rename(target, aside))
             {
                 ok = ftp.Rename(temporary, target);
@@ -185,7 +277,7 @@ wxThread::ExitCode wxPublishThread::Entry()
                     ftp.Rename(aside, target);
             }
         }
-        if (!ok || stopped || m_Stop)
+        if ((!ok || stopped || m_Stop) && temporary != target)
             ftp.DeleteFile(temporary);
         if (stopped || m_Stop)
         {
@@ -203,6 +295,36 @@ wxThread::ExitCode wxPublishThread::Entry()
         if (!file.m_Sha256.empty())
             m_Record.Set(file.m_Relative, file.m_Size, file.m_Sha256);
         finished += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
+
+        if (!modesKnown)
+        {
+            // The server's file-creation mask applies to every file and
+            // folder it makes: when the first file is not readable by all,
+            // none is, and the web server (another user) cannot serve them.
+            modesKnown = true;
+            leftMode = RemoteMode(ftp, target);
+            setModes = leftMode != 0 && (leftMode & 0x004) == 0;
+            if (setModes)
+            {
+                for (const wxString& made : madeFolders)
+                    SetMode(ftp, 0x755, made, modesRefused);
+                for (wxString folder : m_Folders)
+                {
+                    folder.Replace("\\", "/");
+                    SetMode(ftp, 0x755, CFtpClient::Join(base, folder), modesRefused);
+                }
+            }
+        }
+        if (setModes)
+            SetMode(ftp, 0x644, target, modesRefused);
+    }
+    if (!failed && setModes && !modesRefused.empty())
+    {
+        // Said in the run's headline: the site is there but shows nothing.
+        PostStatusUpdate(wxString::Format(_("The server made the files with mode %03lx, which the web server "
+                                            "cannot read, and refused to change it: %s"),
+                                          leftMode, modesRefused));
+        m_Warnings.Add(_("Published, but the server left the files unreadable by the web server."));
     }
 
     ftp.Close();
@@ -212,14 +334,10 @@ wxThread::ExitCode wxPublishThread::Entry()
         PostStatusUpdate(wxString::Format(_("Changed files sent: %d of %d."), static_cast<int>(files.size()),
                                           static_cast<int>(m_LocalFiles.size())));
     const bool canceled = failed && failure == _("Canceled by user.");
-    if (failed && !canceled)
-    {
-        if (failure.empty())
-            failure = _("General exception!");
-        PostStatusUpdate(failure);
-    }
     if (failed && failure.empty())
         failure = _("General exception!");
+    if (failed && !canceled)
+        PostStatusUpdate(failure);
 
     PostStatusUpdate(_("Removing temporary files..."));
     CPublishFileList list;

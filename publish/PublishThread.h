@@ -34,6 +34,10 @@ public:
     // What the location holds: read before the start, brought up to date
     // with every file the server confirmed (read after the job ended).
     CPublishRecord m_Record;
+    // What the user must know of a publish that arrived (the server left the
+    // files unreadable by the web server), each also a status line; read
+    // after the job ended.
+    wxArrayString m_Warnings;
 
     enum
     {

@@ -125,6 +125,7 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     m_ModifiedOnly = false;
     m_MissingFiles.Clear();
     m_Notes.Clear();
+    m_Warnings.Clear();
     m_Published = false;
     m_Started = false;
     m_Done = false;
@@ -334,8 +335,9 @@ void CPublishWebsiteDlg::Finish(bool success)
         title = _("Publishing... Finished with errors");
         break;
     default:
-        AddLogLine(_("Successfully published!"));
-        status = _("Successfully published!");
+        // A site the web server cannot read is not a success to the user.
+        status = m_Warnings.IsEmpty() ? wxString(_("Successfully published!")) : m_Warnings[0];
+        AddLogLine(status);
         title = _("Publishing... Done");
         break;
     }
@@ -374,6 +376,7 @@ void CPublishWebsiteDlg::OnFtpStatusProgress(wxCommandEvent& event)
     if (job)
     {
         job->Wait();
+        m_Warnings = job->m_Warnings;
         // Whatever the server confirmed is what the location now holds.
         wxString error;
         if (!job->m_Record.Save(CPublishRecord::FileFor(m_Location), &error) && !error.empty())

@@ -112,6 +112,8 @@ private:
     bool m_Logging = true;
     bool m_Done = false;
     EOutcome m_Outcome = EOutcome::Running;
+    // What the upload job warned of (the server left the files unreadable).
+    wxArrayString m_Warnings;
     wxFFile m_LogFile;
 
     wxDECLARE_DYNAMIC_CLASS(CPublishWebsiteDlg);

@@ -23,13 +23,13 @@ packages=(
   # short-message stand-in checks their OAuth signatures; the feed script
   # reads the feeds it relays with PHP's XML extension.
   php-curl python3-oauthlib php-xml
+  # Publishing is tested against real FTP servers: vsftpd from its package;
+  # Pure-FTPd conflicts with it, so the build unpacks that one's binary.
   # Published sites are also served as on real hosting, by servers the
   # tests start from their own configuration: Apache with mod_php, nginx
-  # with PHP-FPM, vsftpd.
-  apache2 libapache2-mod-php8.2 nginx php8.2-fpm vsftpd
+  # with PHP-FPM.
+  vsftpd apache2 libapache2-mod-php8.2 nginx php8.2-fpm
 )
-# Packages that come with a system service: none of them is started.
-service_packages=(apache2 libapache2-mod-php8.2 nginx php8.2-fpm vsftpd)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -54,28 +54,22 @@ fi
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
-  # The servers' packages would start their services: a policy refuses
-  # that while they are installed, and goes again if set-up made it.
-  policy_made=""
-  for p in "${missing[@]}"; do
-    for s in "${service_packages[@]}"; do
-      if [ "$p" = "$s" ] && [ ! -e /usr/sbin/policy-rc.d ]; then
-        printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
-        "${sudo_cmd[@]}" chmod 755 /usr/sbin/policy-rc.d
-        policy_made=yes
-      fi
-    done
-  done
-  status=0
-  "${sudo_cmd[@]}" apt-get update || status=$?
-  if [ "$status" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}" || status=$?
+  "${sudo_cmd[@]}" apt-get update
+  # The servers among the packages (vsftpd, Apache, nginx, PHP-FPM,
+  # MariaDB) are started by the tests from their own configuration, never
+  # as system services: while installing, a policy refuses every service
+  # start.
+  policy_added=
+  if [ ! -e /usr/sbin/policy-rc.d ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+    "${sudo_cmd[@]}" chmod 755 /usr/sbin/policy-rc.d
+    policy_added=yes
+    trap '"${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
   fi
-  if [ -n "$policy_made" ]; then
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  if [ -n "$policy_added" ]; then
     "${sudo_cmd[@]}" rm -f /usr/sbin/policy-rc.d
-  fi
-  if [ "$status" -ne 0 ]; then
-    exit "$status"
+    trap - EXIT
   fi
 fi
 

@@ -4,7 +4,7 @@
 #include "publish/PublishThread.h"
 
 #include "FtpTestServer.h"
-#include "PublishTestHelpers.h"
+#include "PublishJobRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,69 +14,20 @@ using namespace publishtest;
 
 namespace
 {
-// Collects the job's notices in the order they come.
-class CNoticeRecorder : public wxEvtHandler
-{
-public:
-    CNoticeRecorder()
-    {
-        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { m_arrStatus.push_back(e.GetString()); }, 999);
-        Bind(wxEVT_MENU,
-             [this](wxCommandEvent& e) {
-                 if (e.GetInt() == -1)
-                 {
-                     m_bEnded = true;
-                     m_strFailure = e.GetString();
-                 }
-                 else
-                     m_arrProgress.push_back(e.GetInt());
-             },
-             998);
-    }
-    std::vector<wxString> m_arrStatus;
-    std::vector<int> m_arrProgress;
-    bool m_bEnded = false;
-    wxString m_strFailure;
-};
-
-struct SJobRun
-{
-    CNoticeRecorder m_recorder;
-    bool m_bFinished = false;
-};
-
 // Runs the job on the site in folder to the server; with stopOn, asks the
 // job to stop as soon as that status line arrives.
 void RunJob(SJobRun& run, const wxString& folder, int port, const wxString& password, const wxString& remote,
             bool modifiedOnly = false, CPublishRecord* record = nullptr, const wxString& stopOn = wxString())
 {
-    const CPublishFileList list = ScanPublishFolder(folder);
-    auto* job = new wxPublishThread("127.0.0.1", port, true, CFtpTestServer::User(), password, remote, folder,
-                                    list.m_Folders, list.m_Files, &run.m_recorder);
-    job->m_Timeout = 10;
-    job->m_TotalBytes = list.m_TotalBytes;
-    job->m_ModifiedOnly = modifiedOnly;
-    if (record)
-        job->m_Record = *record;
-    ASSERT_EQ(job->Create(), wxTHREAD_NO_ERROR);
-    ASSERT_EQ(job->Run(), wxTHREAD_NO_ERROR);
-    bool stopped = false;
-    run.m_bFinished = PumpUntil(
-        [&] {
-            if (!stopOn.empty() && !stopped &&
-                std::find(run.m_recorder.m_arrStatus.begin(), run.m_recorder.m_arrStatus.end(), stopOn) !=
-                    run.m_recorder.m_arrStatus.end())
-            {
-                job->RequestStop();
-                stopped = true;
-            }
-            return run.m_recorder.m_bEnded;
-        },
-        120);
-    job->Wait();
-    if (record)
-        *record = job->m_Record;
-    delete job;
+    SJobTarget target;
+    target.m_port = port;
+    target.m_user = CFtpTestServer::User();
+    target.m_password = password;
+    target.m_remote = remote;
+    RunPublishJob(run, folder, target, modifiedOnly, record, [&](wxPublishThread& job) {
+        if (!stopOn.empty() && run.HasStatus(stopOn))
+            job.RequestStop();
+    });
 }
 
 size_t Index(const std::vector<wxString>& lines, const wxString& line)
@@ -140,9 +91,11 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         const char* failure;     // the final notice's text begins so
     };
     const SCase cases[] = {
-        {"wrong password", "", true, "wrong", "", "FTP connection error: 530", "General exception!"},
-        {"nothing listens", "", false, "secret", "", "FTP connection error: ", "General exception!"},
-        {"missing remote folder", "", true, "secret", "nowhere", "FTP Connection Error: 550",
+        {"wrong password", "", true, "wrong", "", "FTP connection error: 530", "FTP connection error: 530"},
+        {"nothing listens", "", false, "secret", "", "FTP connection error: no FTP server answers at 127.0.0.1",
+         "FTP connection error: no FTP server answers at 127.0.0.1"},
+        // A file stands where the remote folder would be made.
+        {"remote folder that cannot be made", "", true, "secret", "blocked/site", "FTP Connection Error: 550",
          "FTP Connection Error: 550"},
         {"refused upload", "refuse-stor", true, "secret", "", "Unable to upload file: 553", "Unable to upload file: 553"},
         {"refused after the data", "552-after-data", true, "secret", "", "Unable to upload file: 552",
@@ -155,6 +108,7 @@ TEST(PublishJob, FailuresAreReportedAndNothingIsCountedAsSent)
         SCOPED_TRACE(c.name);
         CFtpTestServer server(c.fault);
         ASSERT_TRUE(server.Ok());
+        WriteText(server.Root() + "/blocked", "a file");
         testutil::CTempDir site;
         MakeSite(site.Path(), 300000);
         CPublishRecord record;
@@ -347,6 +301,7 @@ TEST(PublishJob, EachFileIsRenamedIntoPlaceOverTheOldOne)
     EXPECT_EQ(arrived, expected);
     std::vector<wxString> uploads = server.UploadNames();
     std::sort(uploads.begin(), uploads.end());
-    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index.html", "images/.brisel-upload.logo.png",
-                                              "images/thumbs/.brisel-upload.photo.png", "js/.brisel-upload.menu.js"}));
+    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index_html.part", "images/.brisel-upload.logo_png.part",
+                                              "images/thumbs/.brisel-upload.photo_png.part",
+                                              "js/.brisel-upload.menu_js.part"}));
 }

@@ -309,7 +309,8 @@ TEST(PublishRun, AnFtpRunThatCannotLogInFailsWithTheServersAnswer)
     EXPECT_FALSE(run.m_Published);
     const std::vector<wxString> lines = Lines(run);
     EXPECT_TRUE(Contains(lines, "FTP connection error: 530"));
-    EXPECT_TRUE(Contains(lines, "General exception!"));
+    // Told once: no line after it but the clean-up and the end.
+    EXPECT_FALSE(Contains(lines, "General exception!"));
     EXPECT_TRUE(Contains(lines, "Publish failed!"));
     // No address to visit without a host.
     EXPECT_EQ(run.GetVisitAddress(), "");

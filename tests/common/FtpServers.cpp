@@ -1,0 +1,342 @@
+// Real FTP servers for tests: see FtpServers.h.
+#include "common/FtpServers.h"
+
+#include "TestPaths.h"
+#include "common/PhpServer.h"
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace ftpservers
+{
+namespace
+{
+const char* const kVsftpd = "/usr/sbin/vsftpd";
+
+bool WriteText(const wxString& path, const wxString& text)
+{
+    wxFFile file;
+    return file.Open(path, "w") && file.Write(text, wxConvUTF8) && file.Close();
+}
+
+wxString ReadText(const wxString& path)
+{
+    wxFFile file;
+    wxString text;
+    if (wxFileName::FileExists(path) && file.Open(path, "r"))
+        file.ReadAll(&text, wxConvUTF8);
+    return text;
+}
+
+// Starts the program with the arguments in a process group and a process
+// namespace of their own, its output appended to the log file: vsftpd
+// starts every session in a session of its own, which no signal to the
+// server's group reaches, but every process of a namespace ends with its
+// first. The id of the process that waits for the namespace's first
+// (which the test waits for), or -1; first: that one's id, as this
+// process sees it.
+pid_t StartInNamespace(const std::vector<std::string>& argv, const std::string& log, pid_t& first)
+{
+    first = -1;
+    std::vector<char*> args;
+    for (const std::string& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    int report[2];
+    if (pipe(report) != 0)
+        return -1;
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        setpgid(0, 0);
+        close(report[0]);
+        // Nothing of the server outlives the test.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent || unshare(CLONE_NEWPID) != 0)
+            _exit(126);
+        const pid_t server = fork();
+        if (server == 0)
+        {
+            // The namespace's first process only reaps: vsftpd does not run
+            // as a namespace's first process (it crashes when a session ends).
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            close(report[1]);
+            const pid_t program = fork();
+            if (program == 0)
+            {
+                const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                if (out >= 0)
+                {
+                    dup2(out, 1);
+                    dup2(out, 2);
+                }
+                const int none = open("/dev/null", O_RDONLY);
+                if (none >= 0)
+                    dup2(none, 0);
+                execv(args[0], args.data());
+                _exit(127);
+            }
+            for (;;)
+            {
+                int status = 0;
+                const pid_t ended = wait(&status);
+                if (ended == program || (ended < 0 && errno != EINTR))
+                    _exit(0);
+            }
+        }
+        if (server > 0 && write(report[1], &server, sizeof server) != static_cast<ssize_t>(sizeof server))
+            _exit(125);
+        close(report[1]);
+        int status = 0;
+        while (server > 0 && waitpid(server, &status, 0) < 0 && errno == EINTR)
+        {
+        }
+        _exit(server > 0 ? 0 : 124);
+    }
+    close(report[1]);
+    if (pid > 0)
+    {
+        setpgid(pid, pid);
+        pid_t server = -1;
+        if (read(report[0], &server, sizeof server) == static_cast<ssize_t>(sizeof server))
+            first = server;
+    }
+    close(report[0]);
+    return pid > 0 ? pid : -1;
+}
+
+// Lists the group where the harnesses' groups are checked after a run.
+void ListGroup(pid_t group)
+{
+    const char* listing = getenv("BRISEL_HARNESS_GROUPS_FILE");
+    if (!listing || !*listing || group <= 0)
+        return;
+    FILE* file = fopen(listing, "a");
+    if (!file)
+        return;
+    fprintf(file, "%ld\n", static_cast<long>(group));
+    fclose(file);
+}
+} // namespace
+
+const char* KindName(EFtpServerKind kind)
+{
+    return kind == EFtpServerKind::Vsftpd ? "vsftpd" : "Pure-FTPd";
+}
+
+uid_t CFtpServer::AccountUid()
+{
+    const passwd* entry = getpwnam(User().utf8_str());
+    return entry ? entry->pw_uid : static_cast<uid_t>(-1);
+}
+
+gid_t CFtpServer::AccountGid()
+{
+    const passwd* entry = getpwnam(User().utf8_str());
+    return entry ? entry->pw_gid : static_cast<gid_t>(-1);
+}
+
+CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
+{
+    const wxString folder = m_folder.Path();
+    const uid_t uid = AccountUid();
+    const gid_t gid = AccountGid();
+    if (folder.empty())
+    {
+        m_error = "no temporary folder";
+        return;
+    }
+    if (geteuid() != 0)
+    {
+        m_error = "the FTP servers are started as root (they switch to the account)";
+        return;
+    }
+    if (uid == static_cast<uid_t>(-1))
+    {
+        m_error = "there is no account " + User() + " (scripts/setup.sh creates it)";
+        return;
+    }
+    // The account passes through the folder to its own, and through every
+    // folder above it.
+    chmod(folder.fn_str(), 0755);
+    for (wxString above = wxFileName(folder).GetPath(); above.length() > 1; above = wxFileName(above).GetPath())
+    {
+        struct stat info;
+        if (stat(above.fn_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0)
+        {
+            m_error = "the account cannot pass through " + above + " (TMPDIR names a folder closed to others)";
+            return;
+        }
+    }
+    m_root = folder + "/root";
+    if (mkdir(m_root.fn_str(), 0755) != 0)
+    {
+        m_error = "cannot make " + m_root;
+        return;
+    }
+    if (m_options.m_DiskBytes > 0)
+    {
+        const std::string data = wxString::Format("size=%llu,mode=0755,uid=%ld,gid=%ld",
+                                                  static_cast<unsigned long long>(m_options.m_DiskBytes),
+                                                  static_cast<long>(uid), static_cast<long>(gid))
+                                     .utf8_string();
+        if (mount("tmpfs", m_root.fn_str(), "tmpfs", MS_NOSUID | MS_NODEV, data.c_str()) != 0)
+        {
+            m_error = "cannot mount a small disk on " + m_root;
+            return;
+        }
+        m_mounted = true;
+    }
+    if (chown(m_root.fn_str(), uid, gid) != 0)
+    {
+        m_error = "cannot give " + m_root + " to the account";
+        return;
+    }
+
+    m_port = phpserver::FreePort();
+    const wxString configuration = folder + "/ftpd.conf";
+    std::vector<std::string> argv;
+    if (m_options.m_Kind == EFtpServerKind::Vsftpd)
+    {
+        if (!WriteVsftpdConfiguration(configuration))
+            return;
+        argv = {kVsftpd, configuration.utf8_string()};
+    }
+    else
+    {
+        if (!WritePureFtpdConfiguration(configuration))
+            return;
+        argv = {BRISEL_PURE_FTPD, configuration.utf8_string()};
+    }
+    if (!wxFileName::FileExists(argv[0]))
+    {
+        m_error = wxString::FromUTF8(argv[0]) + " is not installed (scripts/setup.sh, or the build unpacks it)";
+        return;
+    }
+    m_pid = StartInNamespace(argv, (folder + "/server.out").utf8_string(), m_first);
+    ListGroup(m_pid);
+    // A loaded machine may take seconds to start a server: up to a minute.
+    if (!phpserver::AwaitAccepting(m_pid, m_port, 3000))
+        m_error = wxString::Format("%s did not start on port %d: %s", KindName(m_options.m_Kind), m_port, Log());
+}
+
+CFtpServer::~CFtpServer()
+{
+    Stop();
+    if (m_mounted)
+        umount2(m_root.fn_str(), MNT_DETACH);
+}
+
+bool CFtpServer::IsOk() const
+{
+    return m_error.empty() && m_pid > 0 && phpserver::Accepts(m_port);
+}
+
+void CFtpServer::Stop()
+{
+    if (m_pid <= 0)
+        return;
+    // Every session ends with the namespace's first process, and the one
+    // that waits for it ends once they all have.
+    if (m_first > 0)
+        kill(m_first, SIGKILL);
+    else
+        killpg(m_pid, SIGKILL);
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    killpg(m_pid, SIGKILL);
+    m_pid = -1;
+    m_first = -1;
+}
+
+void CFtpServer::GiveToAccount() const
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root.utf8_string(), error))
+    {
+        if (lchown(entry.path().c_str(), AccountUid(), AccountGid()) != 0)
+            break;
+    }
+}
+
+wxString CFtpServer::Log() const
+{
+    return ReadText(m_folder.File("server.log")) + ReadText(m_folder.File("transfers.log")) +
+           ReadText(m_folder.File("server.out"));
+}
+
+bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
+{
+    // vsftpd's sessions leave their privileges in an empty folder of root's.
+    const wxString empty = m_folder.File("empty");
+    if (mkdir(empty.fn_str(), 0755) != 0)
+    {
+        m_error = "cannot make " + empty;
+        return false;
+    }
+    wxString text;
+    text << "listen=YES\nlisten_ipv6=NO\nlisten_address=127.0.0.1\n"
+         << wxString::Format("listen_port=%d\n", m_port) << "background=NO\n"
+         << "anonymous_enable=NO\nlocal_enable=YES\nwrite_enable=YES\n"
+         << wxString::Format("local_umask=%03o\n", m_options.m_Umask) << "local_root=" << m_root << "\n"
+         << "pasv_enable=YES\npasv_address=127.0.0.1\nport_enable=YES\nconnect_from_port_20=NO\n"
+         << "chmod_enable=" << (m_options.m_AllowChmod ? "YES" : "NO") << "\n"
+         << "seccomp_sandbox=NO\nsecure_chroot_dir=" << empty << "\n"
+         << "pam_service_name=vsftpd\n"
+         << "xferlog_enable=YES\nlog_ftp_protocol=YES\nvsftpd_log_file=" << m_folder.File("server.log") << "\n";
+    if (!m_options.m_DeniedNames.empty())
+        text << "deny_file=" << m_options.m_DeniedNames << "\n";
+    else if (m_options.m_RefuseDotFiles)
+        text << "deny_file={.*}\n";
+    if (m_options.m_MaxUploadRate > 0)
+        text << wxString::Format("local_max_rate=%ld\n", m_options.m_MaxUploadRate);
+    if (!WriteText(file, text))
+    {
+        m_error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
+bool CFtpServer::WritePureFtpdConfiguration(const wxString& file)
+{
+    wxString text;
+    // Files are made without execute bits, as hosting servers make them.
+    text << wxString::Format("Bind 127.0.0.1,%d\n", m_port) << "IPV4Only yes\nDaemonize no\n"
+         << "NoAnonymous yes\nUnixAuthentication yes\nChrootEveryone no\nMinUID 1000\n"
+         << wxString::Format("Umask %03o:%03o\n", m_options.m_Umask | 0111, m_options.m_Umask)
+         << "AltLog clf:" << m_folder.File("transfers.log") << "\n"
+         << "PIDFile " << m_folder.File("pure-ftpd.pid") << "\n"
+         << "SyslogFacility none\n";
+    if (m_options.m_RefuseDotFiles)
+        text << "ProhibitDotFilesWrite yes\n";
+    if (!m_options.m_AllowChmod)
+        text << "NoChmod yes\n";
+    if (m_options.m_MaxUploadRate > 0)
+        text << wxString::Format("UserBandwidth %ld\n", std::max(1L, m_options.m_MaxUploadRate / 1024));
+    if (!WriteText(file, text))
+    {
+        m_error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+} // namespace ftpservers

@@ -1,0 +1,396 @@
+// Publishing to the FTP servers of shared hosting (vsftpd and Pure-FTPd,
+// started from their own configuration on 127.0.0.1) as a user does: the
+// upload job of the publish run, logging in as a local account that owns
+// what it uploads.
+#include "common/FtpServers.h"
+
+#include "PublishJobRun.h"
+
+#include "publish/FtpClient.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include <wx/dir.h>
+#include <wx/stattext.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace publishtest;
+using ftpservers::CFtpServer;
+using ftpservers::EFtpServerKind;
+using ftpservers::SFtpServerOptions;
+
+namespace
+{
+SJobTarget TargetOf(const CFtpServer& server, const wxString& below = wxString(), bool passive = true)
+{
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = CFtpServer::User();
+    target.m_password = CFtpServer::Password();
+    target.m_remote = below.empty() ? server.RemoteFolder() : server.RemoteFolder() + "/" + below;
+    target.m_passive = passive;
+    return target;
+}
+
+SFtpServerOptions Of(EFtpServerKind kind)
+{
+    SFtpServerOptions options;
+    options.m_Kind = kind;
+    return options;
+}
+
+const EFtpServerKind kKinds[] = {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd};
+} // namespace
+
+TEST(RealFtpPublish, TheSiteArrivesByteForByteInPassiveAndActiveModeOwnedByTheAccount)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        for (bool passive : {true, false})
+        {
+            SCOPED_TRACE(wxString::Format("%s, %s", ftpservers::KindName(kind), passive ? "passive" : "active"));
+            CFtpServer server(Of(kind));
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            testutil::CTempDir site;
+            MakeSite(site.Path(), 100000);
+            auto expected = TreeOf(site.Path());
+            expected.erase(".hidden/x");
+            SJobRun run;
+            RunPublishJob(run, site.Path(), TargetOf(server, wxString(), passive));
+            ASSERT_TRUE(run.m_bFinished);
+            EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+            EXPECT_EQ(TreeOf(server.Root()), expected) << run.Log();
+            struct stat info;
+            ASSERT_EQ(stat((server.Root() + "/images/thumbs/photo.png").fn_str(), &info), 0);
+            EXPECT_EQ(info.st_uid, CFtpServer::AccountUid());
+        }
+    }
+}
+
+namespace
+{
+// The status lines from the first that holds text on: the failure is told
+// once, and nothing after it but the clean-up.
+void ExpectToldOnce(const SJobRun& run, const wxString& text)
+{
+    const std::vector<wxString>& status = run.m_recorder.m_arrStatus;
+    size_t first = status.size();
+    for (size_t i = 0; i < status.size(); ++i)
+    {
+        if (status[i].Contains(text))
+        {
+            first = i;
+            break;
+        }
+    }
+    ASSERT_LT(first, status.size()) << text << "\n" << run.Log();
+    EXPECT_EQ(status[first], run.m_recorder.m_strFailure) << run.Log();
+    EXPECT_EQ(std::vector<wxString>(status.begin() + first + 1, status.end()),
+              std::vector<wxString>{"Removing temporary files..."})
+        << run.Log();
+}
+
+// Words of the network library that a user never sees.
+void ExpectOwnWords(const wxString& failure)
+{
+    for (const char* word : {"General exception", "Send failure", "Connection reset", "errno", "Recv failure",
+                             "response reading failed", "Failed to connect", "curl"})
+        EXPECT_FALSE(failure.Contains(word)) << word << "\n" << failure;
+}
+
+// A file name the web server would hand to a script handler: any part
+// after a dot that names a script, as Apache's AddHandler reads it.
+bool IsScriptName(const wxString& path)
+{
+    const wxArrayString parts = wxSplit(wxFileName(path).GetFullName(), '.', 0);
+    for (size_t i = 1; i < parts.GetCount(); ++i)
+    {
+        const wxString part = parts[i].Lower();
+        if (part.StartsWith("php") || part == "phtml" || part == "phar" || part == "cgi" || part == "pl" ||
+            part == "shtml")
+            return true;
+    }
+    return false;
+}
+
+// A PHP script of about size bytes.
+wxString PhpScript(size_t size)
+{
+    wxString text = "<?php\n";
+    while (text.length() < size)
+        text << "echo 'line " << text.length() << "';\n";
+    return text;
+}
+} // namespace
+
+TEST(RealFtpPublish, AWrongPasswordIsToldOnceWithTheServersAnswer)
+{
+    CFtpServer server;
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    SJobTarget target = TargetOf(server);
+    target.m_password = "wrong";
+    SJobRun run;
+    RunPublishJob(run, site.Path(), target);
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_TRUE(run.m_recorder.m_strFailure.Contains("530 Login incorrect.")) << run.Log();
+    ExpectToldOnce(run, "530");
+    ExpectOwnWords(run.Log());
+}
+
+TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
+{
+    struct SCase
+    {
+        EFtpServerKind kind;
+        bool passive;
+        const char* answer; // the server's own words
+    };
+    const SCase cases[] = {
+        {EFtpServerKind::Vsftpd, true, "451 Failure writing to local file."},
+        {EFtpServerKind::Vsftpd, false, "451 Failure writing to local file."},
+        {EFtpServerKind::PureFtpd, true, "451 Error during write to file"},
+    };
+    for (const SCase& c : cases)
+    {
+        const bool passive = c.passive;
+        SCOPED_TRACE(wxString::Format("%s %s", ftpservers::KindName(c.kind), passive ? "passive" : "active"));
+        SFtpServerOptions options = Of(c.kind);
+        options.m_DiskBytes = 64 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 400000);
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server, wxString(), passive));
+        ASSERT_TRUE(run.m_bFinished);
+        const wxString& failure = run.m_recorder.m_strFailure;
+        EXPECT_TRUE(failure.Contains(c.answer)) << run.Log();
+        EXPECT_TRUE(failure.Contains("photo")) << failure;
+        ExpectToldOnce(run, wxString(c.answer).Left(3));
+        ExpectOwnWords(run.Log());
+    }
+}
+
+TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_MaxUploadRate = 256 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        WriteText(site.Path() + "/members/intern.php", PhpScript(4 * 1024 * 1024));
+        SJobRun run;
+        bool stopped = false;
+        RunPublishJob(run, site.Path(), TargetOf(server), false, nullptr, [&](wxPublishThread&) {
+            // Once part of the script is on the server, the server goes.
+            if (stopped || !wxDirExists(server.Root() + "/members"))
+                return;
+            for (const auto& [path, bytes] : TreeOf(server.Root() + "/members"))
+            {
+                if (!bytes.empty())
+                {
+                    server.Stop();
+                    stopped = true;
+                    break;
+                }
+            }
+        });
+        ASSERT_TRUE(run.m_bFinished);
+        ASSERT_TRUE(stopped) << run.Log();
+        const wxString& failure = run.m_recorder.m_strFailure;
+        EXPECT_TRUE(failure.Contains("intern")) << failure;
+        EXPECT_TRUE(failure.Contains("closed the connection")) << failure;
+        ExpectToldOnce(run, "Unable to upload");
+        ExpectOwnWords(run.Log());
+        // What is left of the script is no name a web server runs.
+        for (const auto& [path, bytes] : TreeOf(server.Root()))
+            EXPECT_FALSE(IsScriptName(path)) << path;
+    }
+}
+
+TEST(RealFtpPublish, AMissingRemoteFolderIsMadeAsALocalPublishMakesIt)
+{
+    CFtpServer server;
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    auto expected = TreeOf(site.Path());
+    expected.erase(".hidden/x");
+    SJobRun run;
+    RunPublishJob(run, site.Path(), TargetOf(server, "www/new/site"));
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log();
+    EXPECT_EQ(TreeOf(server.Root() + "/www/new/site"), expected) << run.Log();
+}
+
+TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
+{
+    struct SCase
+    {
+        EFtpServerKind kind;
+        const char* denied; // vsftpd's pattern, else names beginning with a dot
+        const char* told;   // a status line holds it
+    };
+    const SCase cases[] = {
+        {EFtpServerKind::PureFtpd, "", "files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "", "files are sent under visible temporary names"},
+        {EFtpServerKind::Vsftpd, "{.*,*.part}", "files are sent under their own names"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s %s", ftpservers::KindName(c.kind), c.denied));
+        SFtpServerOptions options = Of(c.kind);
+        options.m_RefuseDotFiles = true;
+        options.m_DeniedNames = c.denied;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        // The server holds the previous site, which is replaced.
+        MakeSite(server.Root(), 1000);
+        server.GiveToAccount();
+        testutil::CTempDir site;
+        MakeSite(site.Path(), 50000);
+        WriteText(site.Path() + "/members/intern.php", PhpScript(10000));
+        auto expected = TreeOf(site.Path());
+        expected.erase(".hidden/x");
+        expected[".hidden/x"] = TreeOf(server.Root()).at(".hidden/x");
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_EQ(TreeOf(server.Root()), expected) << run.Log();
+        // Said once, when the first file was refused.
+        size_t told = 0;
+        for (const wxString& line : run.m_recorder.m_arrStatus)
+            told += line.Contains(c.told) ? 1 : 0;
+        EXPECT_EQ(told, 1u) << run.Log();
+    }
+}
+
+TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_Umask = 077;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        MakeSite(site.Path());
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server, "www"));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log();
+        wxArrayString entries;
+        wxDir::GetAllFiles(server.Root() + "/www", &entries, wxString(), wxDIR_FILES | wxDIR_DIRS);
+        entries.Add(server.Root() + "/www/images/thumbs");
+        entries.Add(server.Root() + "/www/images");
+        entries.Add(server.Root() + "/www");
+        ASSERT_GE(entries.GetCount(), 7u);
+        for (const wxString& entry : entries)
+        {
+            struct stat info;
+            ASSERT_EQ(stat(entry.fn_str(), &info), 0) << entry;
+            const mode_t wanted = S_ISDIR(info.st_mode) ? 0755 : 0644;
+            EXPECT_EQ(info.st_mode & 07777, wanted) << entry;
+        }
+    }
+}
+
+TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
+{
+  for (EFtpServerKind kind : kKinds)
+  {
+    SCOPED_TRACE(ftpservers::KindName(kind));
+    CPublishEnvironment environment;
+    SFtpServerOptions options = Of(kind);
+    options.m_Umask = 077;
+    options.m_AllowChmod = false;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    // The site is there, but the headline says the web server cannot read it.
+    EXPECT_TRUE(wxFileName::FileExists(server.Root() + "/index.html"));
+    const wxString headline = run.m_StatusText->GetLabel();
+    EXPECT_TRUE(headline.Contains("unreadable")) << headline << "\n" << wxJoin(lines, '\n');
+    EXPECT_NE(headline, "Successfully published!");
+    EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-unreadable");
+  }
+}
+
+namespace
+{
+// The processes whose command line names the text.
+std::vector<long> ProcessesNaming(const wxString& text)
+{
+    std::vector<long> found;
+    wxDir proc("/proc");
+    wxString entry;
+    for (bool more = proc.GetFirst(&entry, wxEmptyString, wxDIR_DIRS); more; more = proc.GetNext(&entry))
+    {
+        long pid = 0;
+        if (!entry.ToLong(&pid))
+            continue;
+        const std::vector<unsigned char> bytes = testutil::FileBytes("/proc/" + entry + "/cmdline");
+        std::string line(bytes.begin(), bytes.end());
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(text.utf8_string()) != std::string::npos)
+            found.push_back(pid);
+    }
+    return found;
+}
+} // namespace
+
+// A server ends with every session it runs (vsftpd starts each in a
+// session of its own).
+TEST(RealFtpPublish, AServerEndsWithItsSessions)
+{
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        wxString configuration;
+        // The client outlives the server: its session is still open when
+        // the server goes.
+        CFtpClient client;
+        {
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            configuration = wxFileName(server.Root()).GetPath() + "/ftpd.conf";
+            CFtpSettings settings;
+            settings.m_Host = CFtpServer::Host();
+            settings.m_Port = server.Port();
+            settings.m_UserName = CFtpServer::User();
+            settings.m_Password = CFtpServer::Password();
+            client.SetSettings(settings);
+            ASSERT_TRUE(client.Connect()) << client.DescribeFailure();
+            // The logged-in session runs beside the server.
+            EXPECT_GE(ProcessesNaming(configuration).size(), 2u);
+        }
+        EXPECT_EQ(ProcessesNaming(configuration), std::vector<long>());
+    }
+}
