@@ -1,15 +1,19 @@
 // Published sites on the servers users publish to: Apache with mod_php
 // (AllowOverride All, None and a limited set) and nginx with PHP-FPM, each
 // started from configuration files in the test's own folder on 127.0.0.1
-// (tests/tools/web_servers.py), the server running PHP as www-data while the
-// site's files belong to the FTP account. Each server is its own case, so
-// that the servers run side by side.
+// (tests/tools/web_servers.py), the server running PHP as www-data. The site
+// arrives by the program's own FTP upload, as the FTP account, on vsftpd or
+// Pure-FTPd (tests/common/FtpServers.h), and the web server serves the
+// account's upload folder. Each server is its own case, so that the servers
+// run side by side.
 #include "TestPaths.h"
 #include "common/HarnessGroups.h"
+#include "common/FtpServers.h"
 #include "common/PhpServer.h"
 #include "common/ToolChecks.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 #include "tests/objects/membership/SignupTestSite.h"
+#include "tests/publish/PublishJobRun.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +21,22 @@
 
 #include <pwd.h>
 
+#include <memory>
+
 using namespace processortest;
 
 namespace
 {
 // The account the site is uploaded as (scripts/setup.sh makes it).
 const char* const kSiteOwner = "briselftp";
+
+// Which FTP server a web server's case uploads through: both take turns.
+ftpservers::EFtpServerKind FtpServerFor(const char* webServer)
+{
+    const wxString kind = webServer;
+    return kind == "apache-none" || kind == "nginx" ? ftpservers::EFtpServerKind::PureFtpd
+                                                    : ftpservers::EFtpServerKind::Vsftpd;
+}
 
 class HostingMatrix : public ::testing::TestWithParam<const char*>
 {
@@ -37,13 +51,32 @@ protected:
         ASSERT_NE(getpwnam("www-data"), nullptr) << "the web server's account www-data is needed";
     }
 
-    // Hands the published site to the FTP account, as an upload would.
-    void GiveToOwner(const wxString& site)
+    // Sends the generated site with the program's FTP upload job to the
+    // case's FTP server; the folder it arrived in, which the web server
+    // serves.
+    wxString Upload(const wxString& generated)
     {
-        std::string output;
-        ASSERT_EQ(RunCommand("chown -R " + std::string(kSiteOwner) + ":" + kSiteOwner + " " + Quoted(site), output), 0)
-            << output;
+        ftpservers::SFtpServerOptions options;
+        options.m_Kind = FtpServerFor(GetParam());
+        m_ftp = std::make_unique<ftpservers::CFtpServer>(options);
+        EXPECT_TRUE(m_ftp->IsOk()) << m_ftp->Error().utf8_string();
+        if (!m_ftp->IsOk())
+            return wxString();
+        publishtest::SJobRun run;
+        publishtest::SJobTarget target;
+        target.m_port = m_ftp->Port();
+        target.m_user = ftpservers::CFtpServer::User();
+        target.m_password = ftpservers::CFtpServer::Password();
+        target.m_remote = m_ftp->RemoteFolder();
+        publishtest::RunPublishJob(run, generated, target);
+        EXPECT_TRUE(run.m_bFinished && run.m_recorder.m_strFailure.empty())
+            << ftpservers::KindName(options.m_Kind) << ": " << run.Log().utf8_string() << m_ftp->Log().utf8_string();
+        // The uploads are done: the account's folder stays, its server goes.
+        m_ftp->Stop();
+        return m_ftp->Root();
     }
+
+    std::unique_ptr<ftpservers::CFtpServer> m_ftp;
 
     // Runs a site tool with the case's web server; every line it reported
     // that is not a pass fails the test. Its servers must be gone after it.
@@ -77,15 +110,16 @@ protected:
 TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
 {
     testutil::CTempDir dir;
-    const wxString site = dir.File("site");
-    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
     wxString config;
-    PublishSite(site, phpserver::FreePort(), phpserver::FreePort(), config);
+    PublishSite(generated, phpserver::FreePort(), phpserver::FreePort(), config);
     config.Replace("%VERIFY%", wxString::Format("%d, \"hosting\": true, \"writable\": [\"files/uploads\", "
                                                 "\"form-data\"]",
                                                 phpserver::FreePort()));
     WriteText(dir.File("config.json"), config);
-    GiveToOwner(site);
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") +
                                   " " + Quoted(site) + " " + Quoted(dir.File("config.json")));
     // The refused posts, two engines' visitors and errors, the checks of
@@ -101,10 +135,11 @@ TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
 TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
 {
     testutil::CTempDir dir;
-    const wxString site = dir.File("site");
-    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
-    signupsite::PublishSite(site, "", false);
-    GiveToOwner(site);
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    signupsite::PublishSite(generated, "", false);
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
                                   " " + Quoted(site) + " - hosting");
     EXPECT_GE(passed, 40u);
