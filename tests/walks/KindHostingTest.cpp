@@ -1,15 +1,18 @@
 // The every-kind site on the servers users publish to: published once, with
-// its objects also on a page two folders down, handed to the FTP account
-// and served in turn by Apache with mod_php (AllowOverride All, None and a
+// its objects also on a page two folders down, uploaded by the program's own
+// FTP upload to vsftpd as the FTP account, and its upload folder served in
+// turn by Apache with mod_php (AllowOverride All, None and a
 // limited set) and by nginx with PHP-FPM, each running PHP as www-data
 // (tests/tools/hosting_pages.py): every page answers 200 (a guarded page
 // refuses a stranger as under `php -S`) and no PHP warning or notice, nor a
 // rule the server refuses, reaches any of their logs.
 #include "KindMatrixSite.h"
 
+#include "common/FtpServers.h"
 #include "common/ToolChecks.h"
 #include "model/SiteAddresses.h"
 #include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/publish/PublishJobRun.h"
 
 #include <pwd.h>
 
@@ -47,16 +50,27 @@ TEST_F(KindHosting, EveryKindsPagesAnswerOnApacheAndNginxRunningAsAnotherUser)
     FlushIdle();
 
     testutil::CTempDir published;
-    const wxString site = published.File("site");
-    Publish(*m_project, site);
+    const wxString generated = published.File("site");
+    Publish(*m_project, generated);
     ASSERT_FALSE(HasFatalFailure());
+    ftpservers::CFtpServer ftp;
+    ASSERT_TRUE(ftp.IsOk()) << ftp.Error().utf8_string();
+    publishtest::SJobRun run;
+    publishtest::SJobTarget target;
+    target.m_port = ftp.Port();
+    target.m_user = ftpservers::CFtpServer::User();
+    target.m_password = ftpservers::CFtpServer::Password();
+    target.m_remote = ftp.RemoteFolder();
+    publishtest::RunPublishJob(run, generated, target);
+    ASSERT_TRUE(run.m_bFinished && run.m_recorder.m_strFailure.empty())
+        << run.Log().utf8_string() << ftp.Log().utf8_string();
+    ftp.Stop();
+    const wxString site = ftp.Root();
     wxString pages;
     ListPages(*m_project, m_project->m_arrPageItems, pages);
     ASSERT_TRUE(pages.Contains("info/more/deep.php")) << pages;
     processortest::WriteText(published.File("pages.txt"), pages);
     std::string output;
-    ASSERT_EQ(processortest::RunCommand("chown -R briselftp:briselftp " + processortest::Quoted(site), output), 0)
-        << output;
     const int status = processortest::RunCommand(
         "/usr/bin/python3 " + processortest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/hosting_pages.py") + " " +
             processortest::Quoted(site) + " " + processortest::Quoted(published.File("pages.txt")) +
