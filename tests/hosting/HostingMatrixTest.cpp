@@ -122,9 +122,9 @@ TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
     ASSERT_FALSE(site.empty());
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") +
                                   " " + Quoted(site) + " " + Quoted(dir.File("config.json")));
-    // The refused posts, two engines' visitors and errors, the checks of
-    // what is kept and the log checks.
-    EXPECT_GE(passed, 30u);
+    // The refused posts, three engines' visitors and errors, the rate limit,
+    // the checks of what is kept and the log checks.
+    EXPECT_GE(passed, 57u);
 }
 
 // The membership pages on a flat-file store: a sign-up says on its form
@@ -142,7 +142,7 @@ TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
     ASSERT_FALSE(site.empty());
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
                                   " " + Quoted(site) + " - hosting");
-    EXPECT_GE(passed, 40u);
+    EXPECT_GE(passed, 56u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,

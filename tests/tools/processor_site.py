@@ -422,6 +422,7 @@ class Run:
         and remove all PHP made."""
         web_servers.open_above(self.site)
         pages = [p for p in config['pages'] if not (p.get('captcha') or p.get('limit') or p.get('scan'))]
+        limited = [p for p in config['pages'] if p.get('limit')]
         uploads = [p for p in pages if p.get('folder_uploads')]
         plain = [p for p in pages if not p.get('folder_uploads')]
         published = set()
@@ -463,6 +464,8 @@ class Run:
         for page in uploads + plain[:1]:
             self.main_path(page)
             self.errors(page)
+        for page in limited:
+            self.rate_limit(page)
         self.nothing_posted_readable(published)
         made = []
         for root, dirs, files in os.walk(self.site):
@@ -629,7 +632,9 @@ class Run:
                    and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
                    repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
         folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
-        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json$', n)]
+        if not os.path.isdir(folder):
+            folder = os.path.join(self.site, 'form-data')
+        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json(\.php)?$', n)]
         self.check('the rate limit counts per page in the form\'s data folder without the address',
                    len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
                    repr(counters))
