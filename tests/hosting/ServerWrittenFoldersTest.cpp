@@ -4,7 +4,14 @@
 #include "tests/objects/form/ProcessorTestSite.h"
 #include "tests/objects/membership/MembershipSiteTestHelpers.h"
 
+#include "tests/publish/PublishTestHelpers.h"
+
+#include "core/ModalDialog.h"
 #include "objects/membership/ZizUvudizaAdmin.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +96,63 @@ TEST(ServerWrittenFolders, MembershipPagesNameTheFolderOfAFlatFileDatabase)
                 EXPECT_TRUE(folders.empty()) << c.file << ": " << Shown(folders);
         }
     }
+}
+
+// The publish run's log says it, page by page, before the files go.
+TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
+{
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    CArrayPublishLocation locations;
+    CPublishLocation local;
+    local.m_Name = "Local";
+    local.m_Folder = folders.Path() + "/site";
+    locations.Add(local);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    std::vector<wxString> log;
+    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog);
+        if (!run)
+            return wxID_CANCEL;
+        run->OnPublish();
+        publishtest::PumpUntil([&] { return run->IsDone(); });
+        for (const wxString& line : run->GetLogLines())
+            log.push_back(line);
+        return CPublishWebsiteDlg::ID_CLOSED;
+    });
+
+    CBriselDoc doc;
+    doc.OnNewDocument();
+    processortest::SProcessorPage page(doc, "order", 50);
+    page.form->m_bUploadToFolder = true;
+    page.form->m_strUploadFolder = "files/uploads";
+    const wxString generated = folders.Path() + "/generated";
+    publishtest::MakeSite(generated);
+    CPublishDialogsHandOff handOff;
+    CPublishChoice choice;
+    choice.m_strLocationName = "Local";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    EXPECT_TRUE(handOff.PublishFolder(doc, choice, generated, wxString()));
+    SetModalDialogRunner(previous);
+    doc.DeleteContents();
+
+    wxString all;
+    size_t notes = 0;
+    for (const wxString& line : log)
+    {
+        all << line << "\n";
+        if (line.StartsWith("Note (page 'order'): the web server must be able to write to the folder "))
+            ++notes;
+    }
+    EXPECT_EQ(notes, 2u) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("folder 'files/uploads' (the files visitors send with the form 'Form1')"))
+        << all.utf8_string();
+    EXPECT_TRUE(all.Contains("or else 'form-data' (what visitors send with the form 'Form1')")) << all.utf8_string();
 }
