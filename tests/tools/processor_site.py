@@ -199,6 +199,15 @@ def start_php(site, work, port, verify_port, ca):
                'post_max_size': '16M', 'file_uploads': '1', 'allow_url_fopen': '1'}
         if not ca:
             del ini['openssl.cafile']
+        if kind == 'nginx':
+            # As many PHP-FPM pools of shared hosting have it: PHP reaches
+            # only the site, its own files and the temporary folders.
+            scratch = os.path.join(work, 'php-tmp')
+            os.makedirs(scratch)
+            os.chmod(scratch, 0o777)
+            ini.update({'open_basedir': ':'.join([os.path.realpath(site), os.path.realpath(work),
+                                                  '/var/lib/php/sessions']),
+                        'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
         server = web_servers.start(kind, site, os.path.join(work, 'server'), ini, port=port)
         return server, notices, mail_folder, error_log
     args = ['php', '-n', '-d', 'extension=mysqli', '-d', 'auto_prepend_file=' + prepend,
