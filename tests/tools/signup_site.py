@@ -64,10 +64,17 @@ class SignupRun(Run):
             web_servers.open_to_server(self.work)
             web_servers.open_above(self.site)
             web_servers.server_file(self.error_log)
-            self.php = web_servers.start(kind, self.site, os.path.join(self.work, 'server'), {
-                'auto_prepend_file': prepend, 'error_log': self.error_log, 'log_errors': '1', 'display_errors': '1',
-                'session.use_strict_mode': '1', 'sendmail_path': recorder, 'session.save_path': self.sessions},
-                port=self.port)
+            ini = {'auto_prepend_file': prepend, 'error_log': self.error_log, 'log_errors': '1',
+                   'display_errors': '1', 'session.use_strict_mode': '1', 'sendmail_path': recorder,
+                   'session.save_path': self.sessions}
+            if kind == 'nginx':
+                # As many PHP-FPM pools of shared hosting have it.
+                scratch = os.path.join(self.work, 'php-tmp')
+                os.makedirs(scratch)
+                os.chmod(scratch, 0o777)
+                ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
+                            'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
+            self.php = web_servers.start(kind, self.site, os.path.join(self.work, 'server'), ini, port=self.port)
             return
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='4')
