@@ -130,10 +130,18 @@ const char* const kHelpers[] = {
     "      @chmod($folder, 0777);",
     "      return true;",
     "   }",
-    "   function FormProtectFolder($folder, $denyAll)",
+    // A folder the processor keeps visitors' files in: an empty start page
+    // keeps it from being listed by any server, whatever it reads of
+    // .htaccess. It holds no rules of .htaccess, since every rule is refused
+    // by some AllowOverride (the folder would answer with an error, and
+    // uploads must answer their mailed links): the data files answer
+    // nothing by their names, and uploads are never of a type a server
+    // runs. The rules earlier versions wrote into an upload folder are
+    // removed (the deny rule of a data folder stays: it still guards the
+    // files earlier versions kept there under their own names); the owner's
+    // own are left alone.
+    "   function FormProtectFolder($folder)",
     "   {",
-    // An empty start page keeps the folder from being listed by any
-    // server, whatever it reads of .htaccess.
     "      $index = $folder . '/index.html';",
     "      if (!file_exists($index) && @file_put_contents($index, '') !== false)",
     "      {",
@@ -141,30 +149,9 @@ const char* const kHelpers[] = {
     "      }",
     "      $file = $folder . '/.htaccess';",
     "      $rules = is_file($file) ? (string)@file_get_contents($file) : '';",
-    "      if (!$denyAll)",
+    "      if (strpos($rules, \"Options -Indexes\\nRemoveHandler \") === 0)",
     "      {",
-    // Stored files must answer their mailed links on every server, and
-    // every rule of .htaccess is refused by some AllowOverride: an upload
-    // folder holds none. The rules earlier versions wrote there are
-    // removed; the owner's own are left alone.
-    "         if (strpos($rules, \"Options -Indexes\\nRemoveHandler \") === 0)",
-    "         {",
-    "            @unlink($file);",
-    "         }",
-    "         return;",
-    "      }",
-    "      if ($rules !== '')",
-    "      {",
-    "         return;",
-    "      }",
-    // A second guard only: the data files answer nothing where PHP runs
-    // them. An Apache that refuses these rules answers the folder with an
-    // error, which keeps it closed too.
-    "      $rules = \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n\"",
-    "         . \"<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
-    "      if (@file_put_contents($file, $rules) !== false)",
-    "      {",
-    "         @chmod($file, 0644);",
+    "         @unlink($file);",
     "      }",
     "   }",
     // The first line of a data file kept inside the site: run as PHP, as
@@ -205,7 +192,7 @@ const char* const kHelpers[] = {
     "      $inside = __DIR__ . '/form-data';",
     "      if (FormMakeFolder($inside))",
     "      {",
-    "         FormProtectFolder($inside, true);",
+    "         FormProtectFolder($inside);",
     "      }",
     "      $path = $inside . '/' . $relative . '.php';",
     // A file of an earlier version, kept under its own name, is taken in.

@@ -184,7 +184,7 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("         FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
     Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
     Line(wxS("      }"));
-    Line(wxS("      FormProtectFolder($upload_dir, false);"));
+    Line(wxS("      FormProtectFolder($upload_dir);"));
     Line(wxS("   }"));
     Line(wxS("   for ($i = 0; $i < count($upload_DstName); $i++)"));
     Line(wxS("   {"));
