@@ -364,15 +364,27 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
                                               "{\r\n"
                                               "   return filter_var($email, FILTER_VALIDATE_EMAIL) === false ? 0 : 1;\r\n"
                                               "}\r\n";
-    // Folders created on the web server are writable by the site's owner
-    // only.
+    // Says whether the folder is there, without a warning where the web
+    // server may not write. A folder made by the web server's user is open
+    // to the site's owner, who reads and removes its files over FTP.
     static const char* const kRecursiveMkdir = "function RecursiveMkdir($path)\r\n"
                                                "{\r\n"
-                                               "   if (!file_exists($path))\r\n"
+                                               "   if (is_dir($path))\r\n"
                                                "   {\r\n"
-                                               "      RecursiveMkdir(dirname($path));\r\n"
-                                               "      mkdir($path, 0755);\r\n"
+                                               "      return true;\r\n"
                                                "   }\r\n"
+                                               "   $parent = dirname($path);\r\n"
+                                               "   if ($parent === $path || !RecursiveMkdir($parent) || "
+                                               "!is_writable($parent))\r\n"
+                                               "   {\r\n"
+                                               "      return false;\r\n"
+                                               "   }\r\n"
+                                               "   if (!@mkdir($path, 0777) && !is_dir($path))\r\n"
+                                               "   {\r\n"
+                                               "      return false;\r\n"
+                                               "   }\r\n"
+                                               "   @chmod($path, 0777);\r\n"
+                                               "   return true;\r\n"
                                                "}\r\n";
     // One pass, longest name first: "$name" never replaces the start of
     // "$name2", a posted value is never searched for further names, and the

@@ -13,6 +13,13 @@ wxString GetWrittenExtension(const CBriselPage& page)
     return extension.empty() ? wxString("html") : extension;
 }
 
+wxString GetSiteFolder(CBriselDoc& doc, CBriselPageItem* item)
+{
+    const wxString path = GetSitePath(doc, item, false);
+    const int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : path.Left(slash + 1);
+}
+
 wxString GetSitePath(CBriselDoc& doc, CBriselPageItem* item, bool encode)
 {
     if (!item)

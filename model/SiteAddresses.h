@@ -18,3 +18,7 @@ wxString GetWrittenExtension(const CBriselPage& page);
 // around it, its name and, unless it is an external file, "." and its
 // extension. With encode every part is percent-encoded for a URL.
 wxString GetSitePath(CBriselDoc& doc, CBriselPageItem* item, bool encode);
+
+// The folder of item's file below the site root, "/"-separated and ending
+// in "/"; empty for the root itself.
+wxString GetSiteFolder(CBriselDoc& doc, CBriselPageItem* item);

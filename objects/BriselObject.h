@@ -295,6 +295,10 @@ public:
     // What the user should know before the object goes online, though it
     // is published as it stands (a form on a page that runs no PHP).
     virtual wxString GetPublishWarning() const { return wxString(); }
+    // The folders the published object's server code writes to, each
+    // relative to the site's root folder and followed by what it keeps
+    // there; none by default.
+    virtual wxArrayString GetServerWrittenFolders() const { return wxArrayString(); }
     // The addresses the published object sends mail to (a form's recipients,
     // a blog's comment address, a sign-up's administrator); none by default.
     virtual wxArrayString GetMailAddresses() const;

@@ -153,6 +153,14 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
                 for (const wxString& warning : {object->GetPublishWarning(), object->GetExampleMailWarning()})
                     if (!warning.empty())
                         notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                // On most servers PHP runs as another user than the one the
+                // files are uploaded as: the owner opens these folders to it.
+                for (const wxString& folder : object->GetServerWrittenFolders())
+                    notes.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
+                                                 "folder %s: create it if it is not there and make it writable for "
+                                                 "the user the web server runs PHP as (for instance mode 777 in "
+                                                 "the FTP program)."),
+                                               item->m_strName, folder));
             }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)

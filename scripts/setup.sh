@@ -25,7 +25,10 @@ packages=(
   php-curl python3-oauthlib php-xml
   # Publishing is tested against real FTP servers: vsftpd from its package;
   # Pure-FTPd conflicts with it, so the build unpacks that one's binary.
-  vsftpd
+  # Published sites are also served as on real hosting, by servers the
+  # tests start from their own configuration: Apache with mod_php, nginx
+  # with PHP-FPM.
+  vsftpd apache2 libapache2-mod-php8.2 nginx php8.2-fpm
 )
 
 missing=()
@@ -52,9 +55,10 @@ fi
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update
-  # The servers among the packages (vsftpd, MariaDB) are started by the
-  # tests from their own configuration, never as system services: while
-  # installing, a policy refuses every service start.
+  # The servers among the packages (vsftpd, Apache, nginx, PHP-FPM,
+  # MariaDB) are started by the tests from their own configuration, never
+  # as system services: while installing, a policy refuses every service
+  # start.
   policy_added=
   if [ ! -e /usr/sbin/policy-rc.d ]; then
     printf '#!/bin/sh\nexit 101\n' | "${sudo_cmd[@]}" tee /usr/sbin/policy-rc.d >/dev/null

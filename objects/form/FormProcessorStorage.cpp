@@ -9,6 +9,9 @@
 namespace
 {
 const char* const kGenericError = "The form could not be processed. Please try again later.";
+// What the visitor is told when the server refuses to keep what was sent.
+const char* const kNotStoredError =
+    "The form could not be processed: the server could not store what you sent. Please try again later.";
 
 // What a file field without its own list accepts: documents and pictures.
 const char* const kDefaultExtensions[] = {"pdf", "txt", "rtf", "csv", "doc",  "docx", "xls", "xlsx",
@@ -176,14 +179,12 @@ void CFormProcessor::WriteUploadStorage()
     const bool keep = m_form.m_bKeepUploadNames;
     Line(wxS("   if (count($upload_DstName) > 0)"));
     Line(wxS("   {"));
-    Line(wxS("      if (!is_dir($upload_dir))"));
+    Line(wxS("      if (!RecursiveMkdir($upload_dir) || !is_writable($upload_dir))"));
     Line(wxS("      {"));
-    Line(wxS("         RecursiveMkdir($upload_dir);"));
+    Line(wxS("         FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
+    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
     Line(wxS("      }"));
-    Line(wxS("      if (is_dir($upload_dir))"));
-    Line(wxS("      {"));
-    Line(wxS("         FormProtectFolder($upload_dir, false);"));
-    Line(wxS("      }"));
+    Line(wxS("      FormProtectFolder($upload_dir);"));
     Line(wxS("   }"));
     Line(wxS("   for ($i = 0; $i < count($upload_DstName); $i++)"));
     Line(wxS("   {"));
@@ -197,12 +198,12 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("      {"));
     Line(wxS("         $name = bin2hex(random_bytes(6)) . '_' . $upload_DstName[$i];"));
     Line(wxS("      }"));
-    Line(wxS("      if (!is_dir($upload_dir) || !move_uploaded_file($upload_Temp[$i], $upload_dir . '/' . $name))"));
+    Line(wxS("      if (!@move_uploaded_file($upload_Temp[$i], $upload_dir . '/' . $name))"));
     Line(wxS("      {"));
-    Line(wxS("         error_log($formid . ': an upload could not be stored in ' . $upload_dir);"));
-    Line(wxS("         FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("         FormCannotWrite($formid, 'an uploaded file', $upload_dir . '/' . $name, $upload_dir);"));
+    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
     Line(wxS("      }"));
-    Line(wxS("      chmod($upload_dir . '/' . $name, 0644);"));
+    Line(wxS("      @chmod($upload_dir . '/' . $name, 0644);"));
     Line(wxS("      $upload_DstName[$i] = $name;"));
     Line(wxS("      $upload_URL[$i] = $upload_url . '/' . rawurlencode($name);"));
     Line(wxS("      $upload_values['$' . $upload_FieldName[$i]] = $upload_URL[$i];"));
@@ -270,10 +271,11 @@ void CFormProcessor::WriteCsv()
     if (m_form.m_bIncludeIPAddress)
         Line(wxS("   $logline .= FormCsvCell($_SERVER['REMOTE_ADDR'], $separator);"));
     Line(wxS("   $logline .= $logdata . \"\\r\\n\";"));
-    Line(wxS("   if (!FormAppend(FormDataPath($csvFile, $formid), $logline))"));
+    Line(wxS("   $csvPath = FormDataPath($csvFile, $formid);"));
+    Line(wxS("   if (!FormAppend($csvPath, $logline))"));
     Line(wxS("   {"));
-    Line(wxS("      error_log($formid . ': the CSV file ' . $csvFile . ' could not be written');"));
-    Line(wxS("      FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("      FormCannotWrite($formid, 'the CSV file', $csvPath, dirname($csvPath));"));
+    Line(wxS("      FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
     Line(wxS("   }"));
     Empty();
 }

@@ -3,6 +3,7 @@
 // form's validation function, the document-ready script its real-time
 // validation hook and the web storage of its fields.
 #include "objects/form/WebForm.h"
+#include "objects/form/FormProcessor.h"
 
 #include "core/LinkHelpers.h"
 #include "core/PageBuffer.h"
@@ -344,6 +345,22 @@ wxString CWebForm::GetPublishWarning() const
     return wxString::Format(_("The form '%s' needs a PHP page for its form processor, so it was published without "
                               "it: set the page's extension to php (Page Properties) and publish again."),
                             m_strID);
+}
+
+wxArrayString CWebForm::GetServerWrittenFolders() const
+{
+    wxArrayString folders;
+    if (!IsPlainForm() || !m_bFormProcessor || !IsOnPhpPage() || !m_pDoc || !m_pPageItem)
+        return folders;
+    const wxString page = GetSiteFolder(*m_pDoc, m_pPageItem);
+    if (m_bUploadToFolder)
+        folders.Add(wxString::Format(_("'%s' (the files visitors send with the form '%s')"),
+                                     page + CFormProcessor::SafeFolder(m_strUploadFolder), m_strID));
+    if (m_bCSV || m_nRateLimit > 0)
+        folders.Add(wxString::Format(_("'form-data' in the folder above the site's root folder, or else '%s' (what "
+                                       "visitors send with the form '%s')"),
+                                     page + wxS("form-data"), m_strID));
+    return folders;
 }
 
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)

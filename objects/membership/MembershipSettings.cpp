@@ -84,3 +84,30 @@ wxArrayString MembershipSettingsProblems(const SMembershipSettings& settings)
         problems.Add(_("The database file has no name."));
     return problems;
 }
+
+wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder)
+{
+    if (settings.m_bMySQL)
+        return wxString();
+    wxString file = settings.m_strDatabaseFile;
+    file.Replace(wxS("\\"), wxS("/"));
+    const int slash = file.Find('/', true);
+    const wxString folder = slash == wxNOT_FOUND ? wxString() : file.Left(slash);
+    if (folder.StartsWith(wxS("/")))
+        return folder;
+    // The page's folder with the database's own folders taken into it.
+    wxArrayString parts;
+    for (const wxString& part : wxSplit(pageFolder + wxS("/") + folder, '/', 0))
+    {
+        if (part.empty() || part == wxS("."))
+            continue;
+        if (part == wxS(".."))
+        {
+            if (!parts.empty())
+                parts.RemoveAt(parts.size() - 1);
+            continue;
+        }
+        parts.Add(part);
+    }
+    return parts.empty() ? wxString(wxS(".")) : wxJoin(parts, '/', 0);
+}

@@ -41,6 +41,11 @@ struct SMembershipSettings
     int m_nLoginDelayMs = 250;
 };
 
+// The folder below the site root that the flat-file database of a page in
+// pageFolder ("a/b/" or empty) lies in, as the folder's own text ("a/b/"
+// without the final "/"; "." for the root); empty for a MySQL store.
+wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder);
+
 // Whether name may name the member table: letters, digits and "_" only.
 bool IsMemberTableName(const wxString& name);
 

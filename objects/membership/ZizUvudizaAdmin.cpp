@@ -254,6 +254,18 @@ SMembershipSettings CZizUvudizaAdmin::Settings() const
     return settings;
 }
 
+wxArrayString CZizUvudizaAdmin::GetServerWrittenFolders() const
+{
+    wxArrayString folders;
+    if (!m_pDoc || !m_pPageItem)
+        return folders;
+    SMembershipSettings settings = Settings();
+    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
+    if (!folder.empty())
+        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
+    return folders;
+}
+
 wxString CZizUvudizaAdmin::GetPublishWarning() const
 {
     wxArrayString problems = MembershipSettingsProblems(Settings());

@@ -34,6 +34,7 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     wxString GetPublishError() const override { return m_strPublishError; }
     wxString GetPublishWarning() const override;
+    wxArrayString GetServerWrittenFolders() const override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     // The frame's own border lies inside the object's box.
     int GetBoxBorderWidth() override { return std::max(0, m_nFrameBorderWidth); }

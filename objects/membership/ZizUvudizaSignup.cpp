@@ -556,6 +556,18 @@ bool CZizUvudizaSignup::SitePublishesCaptchaScript() const
     return SitePublishes(*m_pDoc, m_pDoc->m_arrPageItems, folder + CaptchaScriptName());
 }
 
+wxArrayString CZizUvudizaSignup::GetServerWrittenFolders() const
+{
+    wxArrayString folders;
+    if (!m_pDoc || !m_pPageItem)
+        return folders;
+    SMembershipSettings settings = const_cast<CZizUvudizaSignup*>(this)->Settings();
+    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
+    if (!folder.empty())
+        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
+    return folders;
+}
+
 wxString CZizUvudizaSignup::GetPublishWarning() const
 {
     CZizUvudizaSignup* self = const_cast<CZizUvudizaSignup*>(this);

@@ -181,6 +181,13 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("      {"));
     line(wxS("         $error_message = 'User database not found!';"));
     line(wxS("      }"));
+    // A database the web server may not write is told on the form; the
+    // server's log says which folder the owner must open.
+    line(wxS("      else if ($status !== 'ok' && !MemberStoreWritable($member_store))"));
+    line(wxS("      {"));
+    line(wxS("         $error_message = 'The user database cannot be written: your sign-up could not be kept. Please "
+             "try again later.';"));
+    line(wxS("      }"));
     line(wxS("      else if ($status !== 'ok')"));
     line(wxS("      {"));
     line(wxS("         MemberStoreFailed();"));

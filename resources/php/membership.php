@@ -330,6 +330,31 @@ if (!function_exists('MemberString'))
       }
       return 'ok';
    }
+   // Who the web server runs PHP as: the one the database's folder must be
+   // writable for.
+   function MemberServerUser()
+   {
+      if (function_exists('posix_geteuid') && function_exists('posix_getpwuid'))
+      {
+         $user = posix_getpwuid(posix_geteuid());
+         if (is_array($user) && isset($user['name']))
+         {
+            return $user['name'];
+         }
+      }
+      return 'the web server';
+   }
+   // Whether the store can take a change: a member file is replaced by a
+   // file written beside it, so its folder must be writable too.
+   function MemberStoreWritable($store)
+   {
+      if (!MemberIsFile($store))
+      {
+         return true;
+      }
+      $file = realpath((string)$store['file']);
+      return $file !== false && is_writable($file) && is_writable(dirname($file));
+   }
    // Changes the database under its lock: change gets the records' lines
    // and returns the new lines, or a result text to stop with.
    function MemberFileChange($store, $change)
@@ -337,7 +362,15 @@ if (!function_exists('MemberString'))
       // No lock file is made beside a database that is not there.
       if (!is_file($store['file']))
       {
+         error_log('The member database ' . $store['file'] . ' is not there: upload it with the site.');
          return 'missing';
+      }
+      if (!MemberStoreWritable($store))
+      {
+         $file = realpath((string)$store['file']);
+         $file = $file !== false ? $file : (string)$store['file'];
+         error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as.');
+         return 'error';
       }
       $lock = MemberFileLock($store['file'], true);
       if ($lock === false)

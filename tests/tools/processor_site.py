@@ -22,6 +22,7 @@ and "DONE" at the end.
 import http.server
 import json
 import os
+import pwd
 import re
 import shutil
 import socket
@@ -39,6 +40,7 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 RESULTS = []
 
@@ -186,6 +188,28 @@ def start_php(site, work, port, verify_port, ca):
         f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % mail_folder)
     os.chmod(recorder, 0o755)
     error_log = os.path.join(work, 'php-error.log')
+    kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
+    if kind != 'php':
+        # The same settings for a web server running PHP as its own user.
+        os.chmod(mail_folder, 0o777)
+        web_servers.open_to_server(work)
+        web_servers.server_file(error_log)
+        ini = {'auto_prepend_file': prepend, 'sendmail_path': recorder, 'openssl.cafile': ca,
+               'error_log': error_log, 'log_errors': '1', 'display_errors': '1', 'upload_max_filesize': '8M',
+               'post_max_size': '16M', 'file_uploads': '1', 'allow_url_fopen': '1'}
+        if not ca:
+            del ini['openssl.cafile']
+        if kind == 'nginx':
+            # As many PHP-FPM pools of shared hosting have it: PHP reaches
+            # only the site, its own files and the temporary folders.
+            scratch = os.path.join(work, 'php-tmp')
+            os.makedirs(scratch)
+            os.chmod(scratch, 0o777)
+            ini.update({'open_basedir': ':'.join([os.path.realpath(site), os.path.realpath(work),
+                                                  '/var/lib/php/sessions']),
+                        'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
+        server = web_servers.start(kind, site, os.path.join(work, 'server'), ini, port=port)
+        return server, notices, mail_folder, error_log
     args = ['php', '-n', '-d', 'extension=mysqli', '-d', 'auto_prepend_file=' + prepend,
             '-d', 'sendmail_path=' + recorder, '-d', 'openssl.cafile=' + ca, '-d', 'error_log=' + error_log,
             '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'upload_max_filesize=8M',
@@ -307,11 +331,19 @@ class Run:
         return text
 
     def csv_lines(self, name):
+        """The lines of the CSV file: outside the document root, or inside
+        the site behind its guard line."""
         path = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data', name)
+        inside = os.path.join(self.site, 'form-data', name + '.php')
+        if not os.path.exists(path):
+            path = inside
         if not os.path.exists(path):
             return []
         with open(path, newline='') as f:
-            return f.read().split('\r\n')[:-1]
+            text = f.read()
+        if text.startswith('<?php'):
+            text = text.split('\n', 1)[1]
+        return text.split('\r\n')[:-1]
 
     def check(self, name, ok, detail=''):
         notices = self.notices()
@@ -359,8 +391,8 @@ class Run:
                 self.check(tag + ' mails the stored upload\'s address', link is not None, text[:1500])
                 folder = os.path.join(self.site, 'files', 'uploads')
                 stored = [n for n in os.listdir(folder) if n.endswith('my_report.pdf')] if os.path.isdir(folder) else []
-                self.check(tag + ' stores the upload under a new name, 0644, behind a no-scripts rule',
-                           len(stored) >= 1 and os.path.exists(os.path.join(folder, '.htaccess'))
+                self.check(tag + ' stores the upload under a new name, 0644, in a folder that lists nothing',
+                           len(stored) >= 1 and os.path.exists(os.path.join(folder, 'index.html'))
                            and stat.S_IMODE(os.stat(os.path.join(folder, stored[0])).st_mode) == 0o644,
                            repr(stored))
                 if link and stored:
@@ -390,6 +422,110 @@ class Run:
                    columns is not None and 'IPADDRESS' not in [c[0] for c in columns]
                    and 'SUBMIT' not in [c[0] for c in columns] and 'COMPANY' not in [c[0] for c in columns],
                    repr(columns))
+
+    def hosting(self, config):
+        """The site's files belong to the FTP account and the web server runs
+        PHP as a user of its own: every write fails, and says so, until the
+        owner opens the folders the publish names; then every flow works,
+        nothing a visitor sent is readable over HTTP, and the owner can read
+        and remove all PHP made."""
+        web_servers.open_above(self.site)
+        pages = [p for p in config['pages'] if not (p.get('captcha') or p.get('limit') or p.get('scan'))]
+        limited = [p for p in config['pages'] if p.get('limit')]
+        uploads = [p for p in pages if p.get('folder_uploads')]
+        plain = [p for p in pages if not p.get('folder_uploads')]
+        published = set()
+        for root, dirs, files in os.walk(self.site):
+            published.update(os.path.join(root, n) for n in files + dirs)
+        owner = os.stat(self.site)
+        for page in (uploads[0], plain[0]):
+            tag = 'engine%d' % page['engine']
+            self.clear_mails()
+            status, headers, body = post(self.port, page['file'], [
+                ('formid', 'form1'), ('name', 'Early'), ('email', 'early@example.com'), ('message', 'too soon')],
+                [('attachment', 'early.pdf', b'%PDF-1.4 early')])
+            self.check(tag + ' tells the visitor on the error page that what was sent could not be kept',
+                       status == 200 and 'ERRORPAGE' in body and 'could not store what you sent' in body,
+                       '%s %s' % (status, body[:500]))
+            self.check(tag + ' mails nothing of a post it could not keep', not self.mails(), '')
+        log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+        self.check('the server log tells the owner which folders the web server must write to',
+                   'the folder %s/files/uploads must be there and writable for www-data' % self.site in log
+                   and 'the folder %s/form-data must be there and writable for www-data' % self.site in log,
+                   log[:1500])
+        for folder in config['writable']:
+            # Made as the owner makes them over FTP, each folder of the path.
+            path = self.site
+            for part in folder.split('/'):
+                path = os.path.join(path, part)
+                if not os.path.isdir(path):
+                    os.mkdir(path)
+                    os.chown(path, owner.st_uid, owner.st_gid)
+            os.chmod(path, 0o777)
+        # The upload folder still holds the rules an earlier version's
+        # processor wrote there, which AllowOverride without Options refuses.
+        old_rules = os.path.join(self.site, 'files', 'uploads', '.htaccess')
+        with open(old_rules, 'w') as f:
+            f.write('Options -Indexes\nRemoveHandler .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps .cgi '
+                    '.pl .py .shtml\nRemoveType .php .phtml .php3 .php4 .php5 .php7 .php8 .phar .pht .phps\n')
+        server_user = pwd.getpwnam(web_servers.SERVER_USER)
+        os.chown(old_rules, server_user.pw_uid, server_user.pw_gid)
+        for page in uploads + plain[:1]:
+            self.main_path(page)
+            self.errors(page)
+        for page in limited:
+            self.rate_limit(page)
+        self.nothing_posted_readable(published)
+        made = []
+        for root, dirs, files in os.walk(self.site):
+            for name in files + dirs:
+                path = os.path.join(root, name)
+                info = os.stat(path)
+                if path in published or info.st_uid == owner.st_uid:
+                    continue
+                folder = os.stat(root)
+                readable = info.st_mode & (0o005 if stat.S_ISDIR(info.st_mode) else 0o004)
+                removable = folder.st_uid == owner.st_uid or folder.st_mode & 0o003 == 0o003
+                if not readable or not removable or (stat.S_ISDIR(info.st_mode) and info.st_mode & 0o003 != 0o003):
+                    made.append('%s %o' % (os.path.relpath(path, self.site), stat.S_IMODE(info.st_mode)))
+        self.check('the owner reads and removes over FTP all PHP made', not made, repr(made))
+        log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+        self.check('no PHP warning in the server\'s logs', not re.search(r'PHP (Warning|Notice|Deprecated|Fatal)',
+                                                                            log + self.php.log_text()),
+                   (log + self.php.log_text())[-1500:])
+
+    def nothing_posted_readable(self, published):
+        """Every file PHP made outside the upload folder answers nothing of
+        its text over HTTP, and no folder lists one."""
+        made = []
+        for root, dirs, files in os.walk(self.site):
+            for name in files:
+                path = os.path.join(root, name)
+                # The server's own rules are no visitor's data.
+                if path not in published and name != '.htaccess':
+                    made.append(path)
+        shown = []
+        for path in made:
+            relative = os.path.relpath(path, self.site)
+            with open(path, 'rb') as f:
+                data = f.read()
+            status, body = get(self.port, urllib.parse.quote(relative))
+            if relative.startswith('files/uploads/') and os.path.basename(relative) != 'index.html':
+                continue
+            text = data.decode('utf-8', 'replace')
+            if status == 200 and data.strip() and any(line.strip() and line.strip() in body
+                                                      for line in text.splitlines()[-3:]):
+                shown.append('%s answers %d with its text' % (relative, status))
+        folders = {os.path.dirname(os.path.relpath(path, self.site)) for path in made} | {''}
+        for folder in sorted(folders):
+            status, body = get(self.port, urllib.parse.quote(folder + '/' if folder else ''))
+            for path in made:
+                name = os.path.basename(path)
+                if os.path.dirname(os.path.relpath(path, self.site)) == folder and name != 'index.html' \
+                        and ('>' + name + '<' in body or 'href="' + urllib.parse.quote(name) + '"' in body):
+                    shown.append('%s/ lists %s (%d)' % (folder, name, status))
+        self.check('nothing a visitor sent is readable over HTTP and no folder lists it (%d files made)' % len(made),
+                   not shown and len(made) >= 3, repr(shown) + repr([os.path.relpath(p, self.site) for p in made]))
 
     def errors(self, page):
         file, tag = page['file'], 'engine%d' % page['engine']
@@ -478,9 +614,8 @@ class Run:
             '%s %s %s' % (status, body[:300], json.dumps(mails)[:1500]))
 
         if page.get('folder_uploads'):
-            with open(os.path.join(self.site, 'files', 'uploads', '.htaccess')) as f:
-                rules = f.read()
-            self.check(tag + ' lists no upload folder', 'Options -Indexes' in rules, rules)
+            status, body = get(self.port, 'files/uploads/')
+            self.check(tag + ' lists no upload folder', 'my_report' not in body, '%s %s' % (status, body[:300]))
 
     def too_large(self, page):
         file, tag = page['file'], 'engine%d' % page['engine']
@@ -506,7 +641,9 @@ class Run:
                    and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
                    repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
         folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
-        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json$', n)]
+        if not os.path.isdir(folder):
+            folder = os.path.join(self.site, 'form-data')
+        counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json(\.php)?$', n)]
         self.check('the rate limit counts per page in the form\'s data folder without the address',
                    len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
                    repr(counters))
@@ -723,7 +860,7 @@ class Run:
         self.php, self.notice_file, self.outbox, self.error_log = start_php(self.site, self.work, self.port,
                                                                            config['verify_port'], ca)
         try:
-            for page in ([] if config.get('scanners') else config['pages']):
+            for page in ([] if config.get('scanners') or config.get('hosting') else config['pages']):
                 if page.get('scan'):
                     continue
                 if page.get('captcha'):
@@ -737,6 +874,8 @@ class Run:
                     self.guards(page)
                     if page['engine'] == 0:
                         self.too_large(page)
+            if config.get('hosting'):
+                self.hosting(config)
             if config.get('browser') and not config.get('scanners'):
                 visitor = [p for p in config['pages'] if p.get('engine') == 4 and p.get('folder_uploads')]
                 captcha = [p for p in config['pages'] if p.get('captcha')]
@@ -753,11 +892,13 @@ class Run:
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             if not config.get('scanners') and any(not page.get('captcha') for page in config['pages']):
                 self.check('the server log names where the form data is kept',
-                           'form data outside the document root' in log, log[:800])
+                           'form data outside the document root' in log or
+                           (config.get('hosting') and 'form data inside the site, in files that answer nothing' in log),
+                           log[:800])
             self.check('secrets never reach the server log', 'the-smtp-secret' not in log and 'the-db-secret' not in log,
                        log[:800])
         finally:
-            ended = process_groups.end(self.php)
+            ended = self.php.end() if isinstance(self.php, web_servers.Server) else process_groups.end(self.php)
             ended = process_groups.end(self.mysql, 30) and ended
             if self.smtp_controller:
                 self.smtp_controller.stop()

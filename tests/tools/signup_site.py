@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 
 class SignupRun(Run):
@@ -57,6 +58,26 @@ class SignupRun(Run):
         os.chmod(recorder, 0o755)
         self.error_log = os.path.join(self.work, 'php-error.log')
         self.port = free_port()
+        kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
+        if kind != 'php':
+            # The same settings for a web server running PHP as its own user.
+            for folder in (self.outbox, self.sessions):
+                os.chmod(folder, 0o777)
+            web_servers.open_to_server(self.work)
+            web_servers.open_above(self.site)
+            web_servers.server_file(self.error_log)
+            ini = {'auto_prepend_file': prepend, 'error_log': self.error_log, 'log_errors': '1',
+                   'display_errors': '1', 'session.use_strict_mode': '1', 'sendmail_path': recorder,
+                   'session.save_path': self.sessions}
+            if kind == 'nginx':
+                # As many PHP-FPM pools of shared hosting have it.
+                scratch = os.path.join(self.work, 'php-tmp')
+                os.makedirs(scratch)
+                os.chmod(scratch, 0o777)
+                ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
+                            'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
+            self.php = web_servers.start(kind, self.site, os.path.join(self.work, 'server'), ini, port=self.port)
+            return
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='4')
         self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
@@ -66,6 +87,52 @@ class SignupRun(Run):
                                     stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
+
+    def stop_php(self):
+        if isinstance(self.php, web_servers.Server):
+            return self.php.end()
+        return Run.stop_php(self)
+
+    def hosting_checks(self):
+        """The site's files belong to the FTP account and the web server runs
+        PHP as a user of its own: a sign-up says on the form that the member
+        database cannot be written until the owner opens it and its folder
+        (as the publish says); then sign-up, profile and administration work
+        and nothing PHP made is readable over HTTP."""
+        owner = os.stat(self.site)
+        for name in ('usersdb.php', 'welcome.html'):
+            os.chown(os.path.join(self.site, name), owner.st_uid, owner.st_gid)
+        before = set(os.listdir(self.site))
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'early'))
+        self.check(self.prefix + 'a sign-up the server cannot keep says so on the form',
+                   status == 200 and 'The user database cannot be written' in body and 'early' not in self.records(),
+                   '%s %s' % (status, body[:500]))
+        log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+        self.check(self.prefix + 'the server log names the member database\'s folder for www-data',
+                   'its folder %s must be writable for www-data' % self.site in log, log[:800])
+        self.mails()
+        os.chmod(self.site, 0o777)
+        os.chmod(os.path.join(self.site, 'usersdb.php'), 0o666)
+        # Each part from the members it starts with.
+        self.signup_checks()
+        self.seed_members()
+        self.edit_checks()
+        self.seed_members()
+        self.admin_checks()
+        shown = []
+        for name in sorted(set(os.listdir(self.site)) - before):
+            path = os.path.join(self.site, name)
+            if not os.path.isfile(path):
+                continue
+            status, _, body = request(self.port, name)
+            with open(path, 'rb') as f:
+                data = f.read().decode('utf-8', 'replace').strip()
+            if status == 200 and data and data[-40:] in body:
+                shown.append(name)
+        status, _, body = request(self.port, self.page('usersdb.php'))
+        if 'bob@example.com' in body or 'nina' in body:
+            shown.append('usersdb.php')
+        self.check(self.prefix + 'nothing the member pages keep is readable over HTTP', not shown, repr(shown))
 
     def mails(self):
         found = []
@@ -446,12 +513,15 @@ class SignupRun(Run):
                    '%s %s' % (status, body[:600]))
         self.mails()
 
-    def run(self):
+    def seed_members(self):
         with open(os.path.join(self.site, 'usersdb.php'), 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('carl|%s|carl@example.com|Carl|1|NA\r\n' % self.hash('carlpass'))
             f.write('dora|%s|dora@example.com|Dora|1|NA|d1|S\r\n' % self.hash('dorapass'))
+
+    def run(self):
+        self.seed_members()
         with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
             f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
         if self.mysql_port:
@@ -472,7 +542,7 @@ class SignupRun(Run):
                 self.scan_checks(self.part.split('-')[1], self.part.endswith('-full'))
             else:
                 {'signup': self.signup_checks, 'edit': self.edit_checks, 'admin': self.admin_checks,
-                 'captcha': self.captcha_checks}[self.part]()
+                 'captcha': self.captcha_checks, 'hosting': self.hosting_checks}[self.part]()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check(self.prefix + 'no PHP error in the server log',
                        'PHP Warning' not in log and 'PHP Fatal' not in log and 'PHP Parse' not in log, log[:800])

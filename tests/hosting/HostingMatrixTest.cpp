@@ -1,0 +1,154 @@
+// Published sites on the servers users publish to: Apache with mod_php
+// (AllowOverride All, None and a limited set) and nginx with PHP-FPM, each
+// started from configuration files in the test's own folder on 127.0.0.1
+// (tests/tools/web_servers.py), the server running PHP as www-data. The site
+// arrives by the program's own FTP upload, as the FTP account, on vsftpd or
+// Pure-FTPd (tests/common/FtpServers.h), and the web server serves the
+// account's upload folder. Each server is its own case, so that the servers
+// run side by side.
+#include "TestPaths.h"
+#include "common/HarnessGroups.h"
+#include "common/FtpServers.h"
+#include "common/PhpServer.h"
+#include "common/ToolChecks.h"
+#include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/SignupTestSite.h"
+#include "tests/publish/PublishJobRun.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/tokenzr.h>
+
+#include <pwd.h>
+
+#include <memory>
+
+using namespace processortest;
+
+namespace
+{
+// The account the site is uploaded as (scripts/setup.sh makes it).
+const char* const kSiteOwner = "briselftp";
+
+// Which FTP server a web server's case uploads through: both take turns.
+ftpservers::EFtpServerKind FtpServerFor(const char* webServer)
+{
+    const wxString kind = webServer;
+    return kind == "apache-none" || kind == "nginx" ? ftpservers::EFtpServerKind::PureFtpd
+                                                    : ftpservers::EFtpServerKind::Vsftpd;
+}
+
+class HostingMatrix : public ::testing::TestWithParam<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        std::string output;
+        for (const char* program : {"apache2", "nginx", "php-fpm8.2", "php", "mariadbd", "openssl"})
+            ASSERT_EQ(RunCommand(std::string("command -v ") + program, output), 0)
+                << program << " is needed (scripts/setup.sh installs it)";
+        ASSERT_NE(getpwnam(kSiteOwner), nullptr) << "the account " << kSiteOwner << " is needed (scripts/setup.sh)";
+        ASSERT_NE(getpwnam("www-data"), nullptr) << "the web server's account www-data is needed";
+    }
+
+    // Sends the generated site with the program's FTP upload job to the
+    // case's FTP server; the folder it arrived in, which the web server
+    // serves.
+    wxString Upload(const wxString& generated)
+    {
+        ftpservers::SFtpServerOptions options;
+        options.m_Kind = FtpServerFor(GetParam());
+        m_ftp = std::make_unique<ftpservers::CFtpServer>(options);
+        EXPECT_TRUE(m_ftp->IsOk()) << m_ftp->Error().utf8_string();
+        if (!m_ftp->IsOk())
+            return wxString();
+        publishtest::SJobRun run;
+        publishtest::SJobTarget target;
+        target.m_port = m_ftp->Port();
+        target.m_user = ftpservers::CFtpServer::User();
+        target.m_password = ftpservers::CFtpServer::Password();
+        target.m_remote = m_ftp->RemoteFolder();
+        publishtest::RunPublishJob(run, generated, target);
+        EXPECT_TRUE(run.m_bFinished && run.m_recorder.m_strFailure.empty())
+            << ftpservers::KindName(options.m_Kind) << ": " << run.Log().utf8_string() << m_ftp->Log().utf8_string();
+        // The uploads are done: the account's folder stays, its server goes.
+        m_ftp->Stop();
+        return m_ftp->Root();
+    }
+
+    std::unique_ptr<ftpservers::CFtpServer> m_ftp;
+
+    // Runs a site tool with the case's web server; every line it reported
+    // that is not a pass fails the test. Its servers must be gone after it.
+    size_t RunTool(const wxString& command)
+    {
+        testutil::CTempDir listing;
+        const wxString groups = listing.File("groups");
+        std::string output;
+        const int status = RunCommand("BRISEL_WEB_SERVER=" + std::string(GetParam()) +
+                                          " BRISEL_HARNESS_GROUPS_FILE=" + Quoted(groups) + " " +
+                                          std::string(command.utf8_str()),
+                                      output);
+        const std::vector<wxString> left = testutil::RunningInGroups(testutil::ListedGroups(groups));
+        wxString names;
+        for (const wxString& process : left)
+            names << process << "\n";
+        EXPECT_TRUE(left.empty()) << "processes of the tool's servers still running:\n" << names;
+        bool done = false;
+        const size_t passed = testutil::CountToolChecks(output, done);
+        EXPECT_EQ(status, 0) << output;
+        EXPECT_TRUE(done) << output;
+        return passed;
+    }
+};
+} // namespace
+
+// The processor pages: before the owner opens the folders the publish names,
+// a post is refused on the form's error page and the log names the folders;
+// then mail (PHP's own, SMTP), the stored upload reachable by its mailed
+// link, the CSV line and the MySQL row; nothing kept is readable over HTTP.
+TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    wxString config;
+    PublishSite(generated, phpserver::FreePort(), phpserver::FreePort(), config);
+    config.Replace("%VERIFY%", wxString::Format("%d, \"hosting\": true, \"writable\": [\"files/uploads\", "
+                                                "\"form-data\"]",
+                                                phpserver::FreePort()));
+    WriteText(dir.File("config.json"), config);
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") +
+                                  " " + Quoted(site) + " " + Quoted(dir.File("config.json")));
+    // The refused posts, three engines' visitors and errors, the rate limit,
+    // the checks of what is kept and the log checks.
+    EXPECT_GE(passed, 57u);
+}
+
+// The membership pages on a flat-file store: a sign-up says on its form
+// that the member database cannot be written until the owner opens it and
+// its folder; then visitors sign up in each activation mode, a member edits
+// his profile, the owner administers the members on the login-guarded
+// administration page, and nothing kept is readable over HTTP.
+TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    signupsite::PublishSite(generated, "", false);
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
+                                  " " + Quoted(site) + " - hosting");
+    EXPECT_GE(passed, 56u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,
+                         ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             wxString name = wxString::FromUTF8(info.param);
+                             name.Replace("-", "_");
+                             return name.utf8_string();
+                         });

@@ -1,0 +1,158 @@
+// The folders a published object's server code writes to, as the publish
+// log names them for the owner: a processor form's upload folder and data
+// folder, a flat-file member database's folder, each below the site root.
+#include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/MembershipSiteTestHelpers.h"
+
+#include "tests/publish/PublishTestHelpers.h"
+
+#include "core/ModalDialog.h"
+#include "objects/membership/ZizUvudizaAdmin.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+bool Names(const wxArrayString& folders, const wxString& folder)
+{
+    for (const wxString& line : folders)
+        if (line.StartsWith("'" + folder + "'") || line.Contains("or else '" + folder + "'"))
+            return true;
+    return false;
+}
+
+std::string Shown(const wxArrayString& folders)
+{
+    return wxJoin(folders, '\n', 0).utf8_string();
+}
+} // namespace
+
+TEST(ServerWrittenFolders, AFormNamesItsUploadAndDataFoldersBelowItsPagesFolder)
+{
+    CBriselDoc doc;
+    CBriselPageItem* shop = gentest::AddNode(doc, nullptr, "shop", 1, true);
+    processortest::SProcessorPage page(doc, "order", 2);
+    // The page moves into the folder.
+    doc.m_arrPageItems.erase(std::find(doc.m_arrPageItems.begin(), doc.m_arrPageItems.end(), page.item));
+    shop->m_arrChildren.push_back(page.item);
+    CWebForm& form = *page.form;
+    form.m_bUploadToFolder = true;
+    form.m_strUploadFolder = "files/uploads";
+    form.m_bCSV = true;
+    form.m_strCSVFileName = "orders.csv";
+    const wxArrayString folders = form.GetServerWrittenFolders();
+    EXPECT_TRUE(Names(folders, "shop/files/uploads")) << Shown(folders);
+    EXPECT_TRUE(Names(folders, "shop/form-data")) << Shown(folders);
+    EXPECT_EQ(folders.size(), 2u) << Shown(folders);
+
+    // Without its processor the form writes nothing on the server.
+    form.m_bFormProcessor = false;
+    EXPECT_TRUE(form.GetServerWrittenFolders().empty());
+}
+
+TEST(ServerWrittenFolders, MembershipPagesNameTheFolderOfAFlatFileDatabase)
+{
+    const struct
+    {
+        const char* file;
+        bool mySQL;
+        const char* folder; // empty: none
+    } cases[] = {{"./usersdb.php", false, "shop"},
+                 {"../members/users.php", false, "members"},
+                 {"data/users.php", false, "shop/data"},
+                 {"../../users.php", false, "."},
+                 {"./usersdb.php", true, ""}};
+    for (const auto& c : cases)
+    {
+        CBriselDoc doc;
+        CBriselPageItem* shop = gentest::AddNode(doc, nullptr, "shop", 1, true);
+        CBriselPageItem* item = gentest::AddNode(doc, shop, "join", 2);
+        item->m_Page.m_strExtension = "php";
+        CZizUvudizaSignup* signup = membershipsite::NewSignup(0, "welcome.html");
+        CZizUvudizaAdmin* admin = new CZizUvudizaAdmin(wxRect(20, 300, 600, 400));
+        doc.Add(item, signup);
+        doc.Add(item, admin);
+        for (auto* store : {static_cast<CBriselObject*>(signup), static_cast<CBriselObject*>(admin)})
+        {
+            if (auto* s = wxDynamicCast(store, CZizUvudizaSignup))
+            {
+                s->m_strDatabaseFile = c.file;
+                s->m_bMySQL = c.mySQL;
+            }
+            else if (auto* a = wxDynamicCast(store, CZizUvudizaAdmin))
+            {
+                a->m_strDatabaseFile = c.file;
+                a->m_bMySQL = c.mySQL;
+            }
+            const wxArrayString folders = store->GetServerWrittenFolders();
+            if (*c.folder)
+                EXPECT_TRUE(folders.size() == 1 && Names(folders, c.folder))
+                    << c.file << ": " << Shown(folders);
+            else
+                EXPECT_TRUE(folders.empty()) << c.file << ": " << Shown(folders);
+        }
+    }
+}
+
+// The publish run's log says it, page by page, before the files go.
+TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
+{
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    CArrayPublishLocation locations;
+    CPublishLocation local;
+    local.m_Name = "Local";
+    local.m_Folder = folders.Path() + "/site";
+    locations.Add(local);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    std::vector<wxString> log;
+    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(publish);
+            publish->GetEventHandler()->ProcessEvent(ok);
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog);
+        if (!run)
+            return wxID_CANCEL;
+        run->OnPublish();
+        publishtest::PumpUntil([&] { return run->IsDone(); });
+        for (const wxString& line : run->GetLogLines())
+            log.push_back(line);
+        return CPublishWebsiteDlg::ID_CLOSED;
+    });
+
+    CBriselDoc doc;
+    doc.OnNewDocument();
+    processortest::SProcessorPage page(doc, "order", 50);
+    page.form->m_bUploadToFolder = true;
+    page.form->m_strUploadFolder = "files/uploads";
+    const wxString generated = folders.Path() + "/generated";
+    publishtest::MakeSite(generated);
+    CPublishDialogsHandOff handOff;
+    CPublishChoice choice;
+    choice.m_strLocationName = "Local";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    EXPECT_TRUE(handOff.PublishFolder(doc, choice, generated, wxString()));
+    SetModalDialogRunner(previous);
+    doc.DeleteContents();
+
+    wxString all;
+    size_t notes = 0;
+    for (const wxString& line : log)
+    {
+        all << line << "\n";
+        if (line.StartsWith("Note (page 'order'): the web server must be able to write to the folder "))
+            ++notes;
+    }
+    EXPECT_EQ(notes, 2u) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("folder 'files/uploads' (the files visitors send with the form 'Form1')"))
+        << all.utf8_string();
+    EXPECT_TRUE(all.Contains("or else 'form-data' (what visitors send with the form 'Form1')")) << all.utf8_string();
+}
