@@ -33,6 +33,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -724,6 +725,11 @@ public:
     int GetAssetCountEx();
     wxString GetAssetFileNameEx(int n);
     void SetAssetFileNameEx(int n, wxString file);
+    // Files a kind names in single fields, listed after the files it lists
+    // otherwise: the fields that name a file, in the order given.
+    static int CountFileFields(std::initializer_list<const wxString*> fields);
+    // The field of the index-th of them, or null.
+    static wxString* FileFieldAt(std::initializer_list<wxString*> fields, int index);
     // Replaces colour by newColour when it equals oldColour and fieldKind is in kind.
     void ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind, int fieldKind);
 

@@ -568,6 +568,32 @@ void CBriselObject::SetAssetFileNameEx(int n, wxString file)
     m_bAssetsModified = true;
 }
 
+int CBriselObject::CountFileFields(std::initializer_list<const wxString*> fields)
+{
+    int count = 0;
+    for (const wxString* field : fields)
+    {
+        if (!field->empty())
+            ++count;
+    }
+    return count;
+}
+
+wxString* CBriselObject::FileFieldAt(std::initializer_list<wxString*> fields, int index)
+{
+    if (index < 0)
+        return nullptr;
+    for (wxString* field : fields)
+    {
+        if (field->empty())
+            continue;
+        if (index == 0)
+            return field;
+        --index;
+    }
+    return nullptr;
+}
+
 // ---- Global replace ------------------------------------------------------------
 
 namespace
