@@ -503,6 +503,11 @@ public:
     // files from outside its folder and code that runs on the web server,
     // one line each, with its page.
     wxArrayString ListOutsideContent();
+    // Whether the file at path is one the project brought itself: a file
+    // below the project's folder that no hidden folder holds, or one in its
+    // files folder. A project saved in the home folder (or above it) owns
+    // only its files folder: the user's other files are not its own.
+    bool IsProjectOwnFile(const wxString& path);
     // Whether the user must accept that before the project is published:
     // it came from elsewhere and takes something from outside.
     bool NeedsPublishConfirmation();

@@ -276,6 +276,10 @@ public:
     // base lists server code in the object's own HTML (before, inside and
     // after its tag).
     virtual void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines);
+    // Every local file publishing the object would take into the site, as
+    // the object names it: its files, the local files its links name and
+    // the pictures its events show.
+    virtual void ListFilesTaken(wxArrayString& files);
     // Whether html holds code a web server runs ("<?", "<%"), and its first
     // part as the question shows it.
     static bool IsServerCode(const wxString& html);

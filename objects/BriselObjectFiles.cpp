@@ -568,6 +568,29 @@ void CBriselObject::SetAssetFileNameEx(int n, wxString file)
     m_bAssetsModified = true;
 }
 
+void CBriselObject::ListFilesTaken(wxArrayString& files)
+{
+    auto add = [&files](const wxString& file) {
+        if (!file.empty() && !IsURL(file) && files.Index(file) == wxNOT_FOUND)
+            files.Add(file);
+    };
+    const int count = GetAssetCount();
+    for (int i = 0; i < count; ++i)
+        add(GetAssetFileName(i));
+    const int links = GetURLCount();
+    for (int i = 0; i < links; ++i)
+    {
+        const wxString link = GetURL(i);
+        if (link.Contains(kFileScheme))
+            add(GetLinkedFile(link));
+    }
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        if (m_arrEvents[i].m_nAction == CEventEx::ActionSetImage)
+            add(m_arrEvents[i].m_strValue);
+    }
+}
+
 int CBriselObject::CountFileFields(std::initializer_list<const wxString*> fields)
 {
     int count = 0;
