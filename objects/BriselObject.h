@@ -132,6 +132,12 @@ public:
     virtual int GetURLCount();
     virtual wxString GetURL(int index);
     virtual void SetURL(int index, wxString& url);
+    // What the user calls the link of that index (a menu item's text, a
+    // blog entry's subject); empty where the kind has no such name.
+    virtual wxString GetURLItemName(int index);
+    // One line for each link that names a page of the site that no longer
+    // exists (it is published as "#"), by its item.
+    wxArrayString ListLinksToMissingPages();
     // Adds the names of the site styles the object uses.
     virtual void GetStyles(wxArrayString& styles);
     virtual wxString GetCustomStyle();  // written into the wrapper's style

@@ -67,6 +67,31 @@ void CBriselObject::SetURL(int /*index*/, wxString& /*url*/)
 {
 }
 
+wxString CBriselObject::GetURLItemName(int /*index*/)
+{
+    return wxString();
+}
+
+wxArrayString CBriselObject::ListLinksToMissingPages()
+{
+    wxArrayString lines;
+    if (!m_pDoc)
+        return lines;
+    const int count = GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        wxString link = GetURL(i);
+        if (!link.Contains(wxS("smartlink://page")) || m_pDoc->FindPageNameFromURL(link))
+            continue;
+        const wxString item = GetURLItemName(i);
+        lines.Add(item.empty()
+                      ? wxString::Format(_("Link %d of \"%s\" names a page that no longer exists."), i + 1, m_strID)
+                      : wxString::Format(_("The item \"%s\" of \"%s\" links to a page that no longer exists."),
+                                         item, m_strID));
+    }
+    return lines;
+}
+
 wxString CBriselObject::GetCustomStyle()
 {
     return wxString();

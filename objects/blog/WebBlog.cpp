@@ -147,6 +147,13 @@ wxString CWebBlog::GetURL(int index)
     return m_arrItems[index].m_strLink;
 }
 
+wxString CWebBlog::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return m_arrItems[index].m_strSubject;
+}
+
 void CWebBlog::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())

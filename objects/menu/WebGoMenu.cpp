@@ -138,6 +138,13 @@ wxString CWebGoMenu::GetURL(int index)
     return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::URL);
 }
 
+wxString CWebGoMenu::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::Text);
+}
+
 void CWebGoMenu::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())

@@ -226,6 +226,13 @@ wxString CWebMenuBar::GetURL(int index)
     return item ? item->m_strURL : wxString();
 }
 
+wxString CWebMenuBar::GetURLItemName(int index)
+{
+    int counter = -1;
+    CMenuBarItem* item = index >= 0 ? GetMenuBarItem(index, counter, nullptr) : nullptr;
+    return item ? item->m_strText : wxString();
+}
+
 void CWebMenuBar::SetURL(int index, wxString& url)
 {
     int counter = -1;
