@@ -8,31 +8,15 @@
 #include "model/ProjectsMadeHere.h"
 #include "objects/BriselObject.h"
 
+#include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-#include <cstdlib>
-
 namespace
 {
-// The path as a copy reads it: dots and links resolved, so that "../" or a
-// link cannot lead out unseen.
-wxString RealPath(const wxString& path)
-{
-    wxFileName name(path);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    wxString full = name.GetFullPath();
-    if (char* resolved = realpath(full.fn_str(), nullptr))
-    {
-        full = wxString(resolved, wxConvFile);
-        free(resolved);
-    }
-    return full;
-}
-
 // The part of path below folder ("a/b.png"), or empty when path is not
 // below it.
 wxString Below(const wxString& folder, const wxString& path)
@@ -70,7 +54,7 @@ void AddTakenFiles(CBriselDoc& doc, CBriselObject& object, const wxString& page,
             continue;
         if (!doc.IsProjectOwnFile(path))
             lines.Add(wxString::Format(_("Page \"%s\": \"%s\" publishes the file \"%s\""), page, object.m_strID,
-                                       RealPath(path)));
+                                       ResolvedFilePath(path)));
     }
 }
 
@@ -119,7 +103,8 @@ void ListItem(CBriselDoc& doc, CBriselPageItem* item, const wxString& projectFol
             const wxString file = page.GetAssetFileName(i);
             if (file.empty() || IsURL(file) || !wxFileName::FileExists(file) || doc.IsProjectOwnFile(file))
                 continue;
-            lines.Add(wxString::Format(_("Page \"%s\" publishes the file \"%s\""), item->m_strName, RealPath(file)));
+            lines.Add(wxString::Format(_("Page \"%s\" publishes the file \"%s\""), item->m_strName,
+                                       ResolvedFilePath(file)));
         }
     }
     for (CBriselPageItem* child : item->m_arrChildren)
@@ -141,17 +126,18 @@ bool CBriselDoc::IsProjectOwnFile(const wxString& path)
     const wxString project = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
     if (project.empty())
         return false;
-    const wxString file = RealPath(path);
+    const wxString file = ResolvedFilePath(path);
     // The files folder the project's saves copy into.
-    const wxString files = Below(RealPath(GetAssetFolder()), file);
+    const wxString files = Below(ResolvedFilePath(GetAssetFolder()), file);
     if (!files.empty() && !HasHiddenFolder(files))
         return true;
-    const wxString folder = RealPath(GetProjectFolder().empty() ? wxFileName(project).GetPath() : GetProjectFolder());
+    const wxString folder =
+        ResolvedFilePath(GetProjectFolder().empty() ? wxFileName(project).GetPath() : GetProjectFolder());
     const wxString below = Below(folder, file);
     if (below.empty() || HasHiddenFolder(below))
         return false;
     // A folder that holds the home folder holds all the user's files.
-    const wxString home = RealPath(wxGetHomeDir());
+    const wxString home = ResolvedFilePath(wxGetHomeDir());
     const bool holdsHome = !home.empty() && (home == folder || !Below(folder, home).empty());
     return !holdsHome;
 }

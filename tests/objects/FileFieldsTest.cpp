@@ -23,18 +23,6 @@
 
 namespace
 {
-std::vector<std::string> Kinds()
-{
-    std::vector<std::string> kinds;
-    for (const CKindDescriptor* kind : CKindRegistry::All())
-    {
-        const std::string name = kind->className;
-        if (CKindRegistry::GetClass(*kind) && std::find(kinds.begin(), kinds.end(), name) == kinds.end())
-            kinds.push_back(name);
-    }
-    return kinds;
-}
-
 // Gives every file name read a name of its own: an empty field a new one,
 // a name read before the same one as then (a kind may keep one file in two
 // lists, as a gallery keeps its changed pictures).
@@ -76,13 +64,6 @@ public:
     CWatching(CBriselDoc::FileNameWatcher watcher, void* data) { CBriselDoc::WatchReadFileNames(watcher, data); }
     ~CWatching() { CBriselDoc::WatchReadFileNames(nullptr, nullptr); }
 };
-
-std::vector<unsigned char> PageRecord(CBriselPage& page)
-{
-    wxMemoryOutputStream stream;
-    page.Store(&stream);
-    return testutil::StreamBytes(stream);
-}
 
 void LoadPage(CBriselPage& page, const std::vector<unsigned char>& record)
 {
@@ -133,7 +114,7 @@ void RenameNamedFiles(CBriselPage& page)
 
 TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
 {
-    const std::vector<std::string> kinds = Kinds();
+    const std::vector<std::string> kinds = objecttest::StoredKinds();
     ASSERT_GE(kinds.size(), 30u);
     int watchedKinds = 0;
     for (const std::string& kind : kinds)
@@ -146,7 +127,7 @@ TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
         auto* made = dynamic_cast<CBriselObject*>(info->CreateObject());
         ASSERT_NE(made, nullptr);
         stored.Add(made, 1);
-        const std::vector<unsigned char> record = PageRecord(stored.item.m_Page);
+        const std::vector<unsigned char> record = objecttest::PageRecord(stored.item.m_Page);
 
         // Read back with every file field named.
         objecttest::CTestPage named;
@@ -166,7 +147,7 @@ TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
             objecttest::CTestPage again;
             again.item.m_Page.m_pUndoDoc = &again.doc;
             CWatching watching(&SNotingWatch::Watch, &kept);
-            LoadPage(again.item.m_Page, PageRecord(named.item.m_Page));
+            LoadPage(again.item.m_Page, objecttest::PageRecord(named.item.m_Page));
         }
         std::vector<wxString> keptNames;
         for (const wxString& name : naming.given)
@@ -184,7 +165,7 @@ TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
         // Each file renamed (as saving renames a copy) is what the record
         // then holds: no field keeps the old name.
         RenameNamedFiles(named.item.m_Page);
-        const std::vector<unsigned char> renamed = PageRecord(named.item.m_Page);
+        const std::vector<unsigned char> renamed = objecttest::PageRecord(named.item.m_Page);
         objecttest::CTestPage reread;
         reread.item.m_Page.m_pUndoDoc = &reread.doc;
         SNotingWatch noting;

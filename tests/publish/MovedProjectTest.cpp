@@ -94,7 +94,7 @@ TEST(MovedProject, PublishesEveryFileItsObjectsNameAfterItsFolderMovedAndTheSour
                                             "blogfeed.png", "login.png", "signup.png", "formback.png"};
     for (const wxString& picture : pictures)
         ASSERT_TRUE(WritePicture(sources + "/" + picture)) << picture;
-    for (const wxString& movie : {"movie.swf", "clip.mp4", "clip-alt.webm", "clip-alt.ogv"})
+    for (const char* movie : {"movie.swf", "clip.mp4", "clip-alt.webm", "clip-alt.ogv"})
         ASSERT_TRUE(testutil::WriteFileBytes(sources + "/" + movie, {'m', 'o', 'v', 'i', 'e'})) << movie;
 
     {

@@ -32,28 +32,6 @@ using namespace publishtest;
 
 namespace
 {
-// HOME set to a folder of the test's own while it lives.
-class CHome
-{
-public:
-    explicit CHome(const wxString& home)
-    {
-        m_had = wxGetEnv("HOME", &m_old);
-        wxSetEnv("HOME", home);
-    }
-    ~CHome()
-    {
-        if (m_had)
-            wxSetEnv("HOME", m_old);
-        else
-            wxUnsetEnv("HOME");
-    }
-
-private:
-    wxString m_old;
-    bool m_had = false;
-};
-
 class CCountingHandOff : public CPublishHandOff
 {
 public:
@@ -101,8 +79,8 @@ TEST(ProjectFromElsewhere, EveryFileFromOutsideItIsListedAndNothingIsPublishedUn
     CPublishEnvironment environment;
     const wxString root = environment.Folder();
     const wxString home = root + "/home";
-    CHome homeFolder(home);
-    for (const wxString& folder : {"/.ssh", "/Pictures", "/Videos", "/Documents", "/downloads/offer/offer"})
+    testutil::CEnvOverride homeFolder("HOME", home);
+    for (const char* folder : {"/.ssh", "/Pictures", "/Videos", "/Documents", "/downloads/offer/offer"})
         ASSERT_TRUE(wxFileName::Mkdir(home + folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     const wxString key = home + "/.ssh/id_rsa";
     const wxString passport = home + "/Pictures/passport.jpg";
@@ -189,7 +167,7 @@ TEST(ProjectFromElsewhere, AProjectCountsAsSavedHereOnlyByItsBytes)
 {
     CPublishEnvironment environment;
     const wxString root = environment.Folder();
-    CHome homeFolder(root + "/home");
+    testutil::CEnvOverride homeFolder("HOME", root + "/home");
     ASSERT_TRUE(wxFileName::Mkdir(root + "/home/Pictures", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(wxFileName::Mkdir(root + "/site"));
     const wxString passport = root + "/home/Pictures/passport.jpg";
