@@ -58,18 +58,16 @@ struct SNotingWatch
     static void Watch(wxString& path, void* data) { static_cast<SNotingWatch*>(data)->read.push_back(path); }
 };
 
-class CWatching
+// Reads record into page while watcher sees every file name read.
+void LoadWatched(objecttest::CTestPage& page, const std::vector<unsigned char>& record,
+                 CBriselDoc::FileNameWatcher watcher, void* data)
 {
-public:
-    CWatching(CBriselDoc::FileNameWatcher watcher, void* data) { CBriselDoc::WatchReadFileNames(watcher, data); }
-    ~CWatching() { CBriselDoc::WatchReadFileNames(nullptr, nullptr); }
-};
-
-void LoadPage(CBriselPage& page, const std::vector<unsigned char>& record)
-{
+    page.item.m_Page.m_pUndoDoc = &page.doc;
     wxMemoryOutputStream snapshot;
     snapshot.Write(record.data(), record.size());
-    page.Load(&snapshot);
+    CBriselDoc::WatchReadFileNames(watcher, data);
+    page.item.m_Page.Load(&snapshot);
+    CBriselDoc::WatchReadFileNames(nullptr, nullptr);
 }
 
 // The files of the page and of its object: the page's own record holds
@@ -131,24 +129,16 @@ TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
 
         // Read back with every file field named.
         objecttest::CTestPage named;
-        named.item.m_Page.m_pUndoDoc = &named.doc;
         SNamingWatch naming;
-        {
-            CWatching watching(&SNamingWatch::Watch, &naming);
-            LoadPage(named.item.m_Page, record);
-        }
+        LoadWatched(named, record, &SNamingWatch::Watch, &naming);
         ASSERT_EQ(named.item.m_Page.m_arrObjects.size(), 1u);
 
         // The names the object keeps: those its record holds when written
         // again (a kind may drop a field it shares with another kind and
         // does not use).
         SNotingWatch kept;
-        {
-            objecttest::CTestPage again;
-            again.item.m_Page.m_pUndoDoc = &again.doc;
-            CWatching watching(&SNotingWatch::Watch, &kept);
-            LoadPage(again.item.m_Page, objecttest::PageRecord(named.item.m_Page));
-        }
+        objecttest::CTestPage again;
+        LoadWatched(again, objecttest::PageRecord(named.item.m_Page), &SNotingWatch::Watch, &kept);
         std::vector<wxString> keptNames;
         for (const wxString& name : naming.given)
         {
@@ -165,14 +155,9 @@ TEST(FileFields, EveryFileFieldOfEveryKindIsAmongItsFilesAndFollowsARename)
         // Each file renamed (as saving renames a copy) is what the record
         // then holds: no field keeps the old name.
         RenameNamedFiles(named.item.m_Page);
-        const std::vector<unsigned char> renamed = objecttest::PageRecord(named.item.m_Page);
         objecttest::CTestPage reread;
-        reread.item.m_Page.m_pUndoDoc = &reread.doc;
         SNotingWatch noting;
-        {
-            CWatching watching(&SNotingWatch::Watch, &noting);
-            LoadPage(reread.item.m_Page, renamed);
-        }
+        LoadWatched(reread, objecttest::PageRecord(named.item.m_Page), &SNotingWatch::Watch, &noting);
         for (const wxString& name : noting.read)
             EXPECT_FALSE(name.StartsWith("/file-fields/")) << "a field kept " << name << " after its file was renamed";
     }
