@@ -336,6 +336,19 @@ wxString ChangeFileExtension(const wxString& name, const wxString& extension)
     return name.Left(dot + 1) + extension;
 }
 
+wxString ResolvedFilePath(const wxString& path)
+{
+    wxFileName name(path);
+    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
+    wxString full = name.GetFullPath();
+    if (char* resolved = ::realpath(full.fn_str(), nullptr))
+    {
+        full = wxString(resolved, wxConvFile);
+        ::free(resolved);
+    }
+    return full;
+}
+
 bool MakeSureDirectoryPathExists(const wxString& path)
 {
     if (path.empty())

@@ -33,6 +33,10 @@ wxString ChangeFileExtension(const wxString& name, const wxString& extension);
 // Creates path and any missing parents (mode 0777 less the umask); true when
 // the folder exists afterwards.
 bool MakeSureDirectoryPathExists(const wxString& path);
+// The absolute path as reading the file follows it: ".." and symbolic
+// links resolved (as far as the path exists), so that neither leads out of
+// a folder unseen.
+wxString ResolvedFilePath(const wxString& path);
 
 // Deletes the folder path with everything in it. Symbolic links inside are
 // removed as links, never followed. Refused (false, nothing removed): paths

@@ -155,6 +155,10 @@ void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, co
     if (!context.empty())
         label << " (" << context << ")";
 
+    // A link to a deleted page is published as "#": each is named.
+    for (const wxString& link : object->ListLinksToMissingPages())
+        AddRow(label, _("Link to a deleted page"), link);
+
     const int assets = object->GetAssetCount();
     for (int i = 0; i < assets; ++i)
     {

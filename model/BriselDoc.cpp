@@ -1351,6 +1351,33 @@ void CBriselDoc::SerializeFileName(wxSerialize& ar, wxString& path)
     ResolveStoredName(*this, stored, path);
 }
 
+namespace
+{
+struct SFileNameWatch
+{
+    CBriselDoc::FileNameWatcher watcher = nullptr;
+    void* data = nullptr;
+};
+
+SFileNameWatch& FileNameWatch()
+{
+    static thread_local SFileNameWatch watch;
+    return watch;
+}
+} // namespace
+
+void CBriselDoc::WatchReadFileNames(FileNameWatcher watcher, void* data)
+{
+    FileNameWatch() = {watcher, data};
+}
+
+void CBriselDoc::FileNameRead(wxString& path)
+{
+    const SFileNameWatch& watch = FileNameWatch();
+    if (watch.watcher)
+        watch.watcher(path, watch.data);
+}
+
 void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)
 {
     CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
@@ -1360,6 +1387,8 @@ void CBriselDoc::SerializeProjectFileName(wxSerialize& ar, wxString& path)
         ar << path;
     else
         ar >> path;
+    if (!ar.IsStoring())
+        FileNameRead(path);
 }
 
 int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& replace, bool wholeWord, bool matchCase)

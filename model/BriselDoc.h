@@ -283,6 +283,14 @@ public:
     // path as it stands when the archive has no document (records copied in
     // memory).
     static void SerializeProjectFileName(wxSerialize& ar, wxString& path);
+    // Every file name read from a record (each kind's file fields, however
+    // the kind stores them) is handed here once read. A watcher set on this
+    // thread sees each and may change it: the tests walk every file field
+    // of every kind this way, so a kind cannot have one that its list of
+    // files leaves out. Null ends the watch.
+    using FileNameWatcher = void (*)(wxString& path, void* data);
+    static void WatchReadFileNames(FileNameWatcher watcher, void* data);
+    static void FileNameRead(wxString& path);
     // The numbered backup of the file about to be overwritten.
     bool BackupPreviousVersion(const wxString& path);
     // Copies the files objects use into the asset folder (null: the whole tree).
@@ -494,6 +502,11 @@ public:
     // files from outside its folder and code that runs on the web server,
     // one line each, with its page.
     wxArrayString ListOutsideContent();
+    // Whether the file at path is one the project brought itself: a file
+    // below the project's folder that no hidden folder holds, or one in its
+    // files folder. A project saved in the home folder (or above it) owns
+    // only its files folder: the user's other files are not its own.
+    bool IsProjectOwnFile(const wxString& path);
     // Whether the user must accept that before the project is published:
     // it came from elsewhere and takes something from outside.
     bool NeedsPublishConfirmation();

@@ -239,6 +239,8 @@ void SerializePageFileName(CBriselPage& page, wxSerialize& ar, wxString& path)
         doc->SerializeFileName(ar, path);
     else
         Item(ar, path);
+    if (!ar.IsStoring())
+        CBriselDoc::FileNameRead(path);
 }
 
 // A project or template from elsewhere may hold IDs that the inspector

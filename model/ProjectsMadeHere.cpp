@@ -2,6 +2,7 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
+#include "publish/Sha256.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -14,8 +15,8 @@
 
 namespace
 {
-// A file as the record names it: its absolute path, size and modification
-// time in nanoseconds.
+// A file as the record names it: its absolute path and the digest of its
+// bytes as saved here.
 struct SEntry
 {
     wxString path;
@@ -29,14 +30,18 @@ wxString AbsolutePath(const wxString& path)
     return name.GetFullPath();
 }
 
-// "size:seconds.nanoseconds", empty when the file cannot be looked at.
+// The digest of the file's bytes, "sha256:" and 64 hexadecimal digits;
+// empty when the file cannot be read. Only the bytes tell a file saved here
+// from another one: a size and a time are easily given to any file.
 wxString StampOf(const wxString& path)
 {
     struct stat info;
     if (::stat(path.fn_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return wxString();
-    return wxString::Format("%lld:%lld.%09ld", static_cast<long long>(info.st_size),
-                            static_cast<long long>(info.st_mtim.tv_sec), static_cast<long>(info.st_mtim.tv_nsec));
+    std::string hex;
+    if (!CSha256::OfFile(path, hex))
+        return wxString();
+    return "sha256:" + wxString::FromAscii(hex.c_str());
 }
 
 std::vector<SEntry> ReadRecord()

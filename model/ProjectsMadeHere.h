@@ -1,5 +1,5 @@
 // CProjectsMadeHere: the project files this program saved on this computer,
-// each as its path with the size and modification time it was left with.
+// each as its path with the digest of the bytes it was left with.
 // A project opened from any other file (one from elsewhere, or one changed
 // since by something else) comes from elsewhere: before its first publish
 // the user is shown what it would take into the site from outside itself.

@@ -33,6 +33,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -131,6 +132,12 @@ public:
     virtual int GetURLCount();
     virtual wxString GetURL(int index);
     virtual void SetURL(int index, wxString& url);
+    // What the user calls the link of that index (a menu item's text, a
+    // blog entry's subject); empty where the kind has no such name.
+    virtual wxString GetURLItemName(int index);
+    // One line for each link that names a page of the site that no longer
+    // exists (it is published as "#"), by its item.
+    wxArrayString ListLinksToMissingPages();
     // Adds the names of the site styles the object uses.
     virtual void GetStyles(wxArrayString& styles);
     virtual wxString GetCustomStyle();  // written into the wrapper's style
@@ -285,6 +292,10 @@ public:
     // base lists server code in the object's own HTML (before, inside and
     // after its tag).
     virtual void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines);
+    // Every local file publishing the object would take into the site, as
+    // the object names it: its files, the local files its links name and
+    // the pictures its events show.
+    virtual void ListFilesTaken(wxArrayString& files);
     // Whether html holds code a web server runs ("<?", "<%"), and its first
     // part as the question shows it.
     static bool IsServerCode(const wxString& html);
@@ -747,6 +758,11 @@ public:
     int GetAssetCountEx();
     wxString GetAssetFileNameEx(int n);
     void SetAssetFileNameEx(int n, wxString file);
+    // Files a kind names in single fields, listed after the files it lists
+    // otherwise: the fields that name a file, in the order given.
+    static int CountFileFields(std::initializer_list<const wxString*> fields);
+    // The field of the index-th of them, or null.
+    static wxString* FileFieldAt(std::initializer_list<wxString*> fields, int index);
     // Replaces colour by newColour when it equals oldColour and fieldKind is in kind.
     void ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind, int fieldKind);
 

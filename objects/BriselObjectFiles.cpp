@@ -67,6 +67,31 @@ void CBriselObject::SetURL(int /*index*/, wxString& /*url*/)
 {
 }
 
+wxString CBriselObject::GetURLItemName(int /*index*/)
+{
+    return wxString();
+}
+
+wxArrayString CBriselObject::ListLinksToMissingPages()
+{
+    wxArrayString lines;
+    if (!m_pDoc)
+        return lines;
+    const int count = GetURLCount();
+    for (int i = 0; i < count; ++i)
+    {
+        wxString link = GetURL(i);
+        if (!link.Contains(wxS("smartlink://page")) || m_pDoc->FindPageNameFromURL(link))
+            continue;
+        const wxString item = GetURLItemName(i);
+        lines.Add(item.empty()
+                      ? wxString::Format(_("Link %d of \"%s\" names a page that no longer exists."), i + 1, m_strID)
+                      : wxString::Format(_("The item \"%s\" of \"%s\" links to a page that no longer exists."),
+                                         item, m_strID));
+    }
+    return lines;
+}
+
 wxString CBriselObject::GetCustomStyle()
 {
     return wxString();
@@ -566,6 +591,55 @@ void CBriselObject::SetAssetFileNameEx(int n, wxString file)
         SetURL(index, link);
     }
     m_bAssetsModified = true;
+}
+
+void CBriselObject::ListFilesTaken(wxArrayString& files)
+{
+    auto add = [&files](const wxString& file) {
+        if (!file.empty() && !IsURL(file) && files.Index(file) == wxNOT_FOUND)
+            files.Add(file);
+    };
+    const int count = GetAssetCount();
+    for (int i = 0; i < count; ++i)
+        add(GetAssetFileName(i));
+    const int links = GetURLCount();
+    for (int i = 0; i < links; ++i)
+    {
+        const wxString link = GetURL(i);
+        if (link.Contains(kFileScheme))
+            add(GetLinkedFile(link));
+    }
+    for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
+    {
+        if (m_arrEvents[i].m_nAction == CEventEx::ActionSetImage)
+            add(m_arrEvents[i].m_strValue);
+    }
+}
+
+int CBriselObject::CountFileFields(std::initializer_list<const wxString*> fields)
+{
+    int count = 0;
+    for (const wxString* field : fields)
+    {
+        if (!field->empty())
+            ++count;
+    }
+    return count;
+}
+
+wxString* CBriselObject::FileFieldAt(std::initializer_list<wxString*> fields, int index)
+{
+    if (index < 0)
+        return nullptr;
+    for (wxString* field : fields)
+    {
+        if (field->empty())
+            continue;
+        if (index == 0)
+            return field;
+        --index;
+    }
+    return nullptr;
 }
 
 // ---- Global replace ------------------------------------------------------------

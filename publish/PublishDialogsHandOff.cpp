@@ -153,6 +153,8 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
                 for (const wxString& warning : {object->GetPublishWarning(), object->GetExampleMailWarning()})
                     if (!warning.empty())
                         notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                for (const wxString& link : object->ListLinksToMissingPages())
+                    notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, link));
                 // On most servers PHP runs as another user than the one the
                 // files are uploaded as: the owner opens these folders to it.
                 for (const wxString& folder : object->GetServerWrittenFolders())

@@ -147,6 +147,13 @@ wxString CWebBlog::GetURL(int index)
     return m_arrItems[index].m_strLink;
 }
 
+wxString CWebBlog::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return m_arrItems[index].m_strSubject;
+}
+
 void CWebBlog::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())
@@ -172,7 +179,7 @@ std::vector<size_t> PictureItems(const CArrayBlogItem& items)
 int CWebBlog::GetAssetCount()
 {
     return (m_strDividerImage.empty() ? 0 : 1) + static_cast<int>(PictureItems(m_arrItems).size()) +
-           GetAssetCountEx();
+           GetAssetCountEx() + CountFileFields({&m_strRssImage});
 }
 
 wxString CWebBlog::GetAssetFileName(int index)
@@ -188,7 +195,13 @@ wxString CWebBlog::GetAssetFileName(int index)
     const std::vector<size_t> pictures = PictureItems(m_arrItems);
     if (index < static_cast<int>(pictures.size()))
         return m_arrItems[pictures[index]].m_strImage;
-    return GetAssetFileNameEx(index - static_cast<int>(pictures.size()));
+    index -= static_cast<int>(pictures.size());
+    const int links = GetAssetCountEx();
+    if (index < links)
+        return GetAssetFileNameEx(index);
+    // Last, the feed's picture.
+    const wxString* field = FileFieldAt({&m_strRssImage}, index - links);
+    return field ? *field : wxString();
 }
 
 void CWebBlog::SetAssetFileName(int index, wxString& file)
@@ -202,10 +215,14 @@ void CWebBlog::SetAssetFileName(int index, wxString& file)
             if (!m_strDividerImage.empty())
                 --index;
             const std::vector<size_t> pictures = PictureItems(m_arrItems);
+            const int links = GetAssetCountEx();
             if (index < static_cast<int>(pictures.size()))
                 m_arrItems[pictures[index]].m_strImage = file;
-            else
+            else if (index - static_cast<int>(pictures.size()) < links)
                 SetAssetFileNameEx(index - static_cast<int>(pictures.size()), file);
+            else if (wxString* field =
+                         FileFieldAt({&m_strRssImage}, index - static_cast<int>(pictures.size()) - links))
+                *field = file;
         }
     }
     m_imgDivider.Destroy();

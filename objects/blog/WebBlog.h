@@ -51,6 +51,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
     void IncludeResource(wxArrayString& files) override;
     void IncludeFonts(wxArrayString& fonts) override;
     void SetDefaultFont(wxString& family, int size, wxColour colour) override;

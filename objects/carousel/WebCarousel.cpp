@@ -245,9 +245,11 @@ void CWebCarousel::ReplaceColor(wxColour oldColour, wxColour newColour, int kind
     ReplaceColorHelper(m_colIconBorder, oldColour, newColour, kind, 2);
 }
 
+// The background, the arrows and the pagination's two pictures: each named
+// picture is the carousel's, also one that its pagination does not show now.
 int CWebCarousel::GetAssetCount()
 {
-    return (m_strBackgroundImage.empty() ? 0 : 1) + (m_nPaginationMode == 2 ? 4 : 2);
+    return (m_strBackgroundImage.empty() ? 0 : 1) + 4;
 }
 
 wxString CWebCarousel::GetAssetFileName(int index)

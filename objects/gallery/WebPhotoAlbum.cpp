@@ -152,6 +152,8 @@ void CWebPhotoAlbum::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxA
                     file = doc->GetAbsolutePath(file);
             }
         }
+        if (!storing && !entry.empty())
+            CBriselDoc::FileNameRead(file);
         entry = JoinImageEntry(file, ImageEntryField(entry, 1), ImageEntryField(entry, 2));
     }
 }

@@ -261,6 +261,8 @@ void CWebPhotoGallery::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, w
                     file = doc->GetAbsolutePath(file);
             }
         }
+        if (!storing)
+            CBriselDoc::FileNameRead(file);
         entry = JoinImageEntry(file, title);
     }
 }
@@ -280,6 +282,34 @@ void CWebPhotoGallery::SerializeFileNames(wxSerialize& ar)
     m_Images = list;
 }
 
+void CWebPhotoGallery::SerializeModifiedImages(wxSerialize& ar)
+{
+    // Kept relative to the project like the pictures themselves, so that a
+    // moved project still knows which of its pictures changed.
+    CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());
+    if (ar.IsStoring())
+    {
+        wxArrayString copy = m_ModifiedImages;
+        for (wxString& file : copy)
+        {
+            if (doc && !file.empty() && !IsURL(file))
+                file = doc->GetRelativePath(file);
+        }
+        SerializeStringArray(ar, copy);
+        return;
+    }
+    SerializeStringArray(ar, m_ModifiedImages);
+    for (wxString& file : m_ModifiedImages)
+    {
+        if (file.empty() || IsURL(file))
+            continue;
+        file.Replace(wxS("\\"), wxS("/"));
+        if (doc)
+            file = doc->GetAbsolutePath(file);
+        CBriselDoc::FileNameRead(file);
+    }
+}
+
 bool CWebPhotoGallery::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))
@@ -297,7 +327,7 @@ bool CWebPhotoGallery::Serialize(wxSerialize& ar)
            << m_TargetName << m_ThumbnailWidth << m_ThumbnailHeight << m_StyleName;
         SerializeColor(ar, m_ImageBorderColor);
         ar << m_ImageBorderWidth << m_nBorderStyle << m_ReservedFlag;
-        SerializeStringArray(ar, m_ModifiedImages);
+        SerializeModifiedImages(ar);
         ar << m_LightboxStyle << m_RotatePolaroids << m_VariablePolaroidSizes << m_PolaroidScales
            << m_PolaroidRotations << m_LightboxSettings;
         return ar.IsOk();
@@ -318,7 +348,7 @@ bool CWebPhotoGallery::Serialize(wxSerialize& ar)
         m_TargetName >> m_ThumbnailWidth >> m_ThumbnailHeight >> m_StyleName;
     SerializeColor(ar, m_ImageBorderColor);
     ar >> m_ImageBorderWidth >> m_nBorderStyle >> m_ReservedFlag;
-    SerializeStringArray(ar, m_ModifiedImages);
+    SerializeModifiedImages(ar);
     ar >> m_LightboxStyle;
     if (CBriselDoc::GetFileVersion(ar) >= kPolaroidVersion)
         ar >> m_RotatePolaroids >> m_VariablePolaroidSizes >> m_PolaroidScales >> m_PolaroidRotations >>

@@ -101,6 +101,7 @@ public:
     // written for or read from; absolute without one (the clipboard).
     static void SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxArrayString& entries);
     void SerializeFileNames(wxSerialize& ar);
+    void SerializeModifiedImages(wxSerialize& ar);
     // Whether the presentation is one of the two built-in ones.
     bool IsPlainStyle() const { return m_StyleName == DefaultStyle || m_StyleName == PolaroidStyle; }
     bool IsPolaroid() const { return m_StyleName == PolaroidStyle; }

@@ -204,6 +204,10 @@ bool CWebjQueryButton::Serialize(wxSerialize& ar)
 {
     if (!CWebButton::Serialize(ar))
         return false;
+    // The form button's background picture is no part of this button: it
+    // is never drawn, copied or published.
+    if (!ar.IsStoring())
+        m_strBackgroundImage.clear();
     Item(ar, m_strFontFamily);
     Item(ar, m_nFontSize);
     Item(ar, m_bold);

@@ -133,19 +133,32 @@ int CWebAudioVideo::GetImageIndex()
 
 // ---- Assets ------------------------------------------------------------------
 
+// The media file, its picture and poster, the further formats a browser
+// may choose from and the lightbox's preview picture: each is copied with
+// the project, counted when missing and published.
 int CWebAudioVideo::GetAssetCount()
 {
-    return m_nType == HTML5Video && !m_strPoster.empty() ? 2 : 1;
+    return CountFileFields(
+        {&m_strFileName, &m_strPoster, &m_strImage, &m_strAltFormat1, &m_strAltFormat2, &m_strPreviewImage});
 }
 
 wxString CWebAudioVideo::GetAssetFileName(int index)
 {
-    return index == 1 ? m_strPoster : m_strFileName;
+    const wxString* field = FileFieldAt(
+        {&m_strFileName, &m_strPoster, &m_strImage, &m_strAltFormat1, &m_strAltFormat2, &m_strPreviewImage}, index);
+    return field ? *field : wxString();
 }
 
 void CWebAudioVideo::SetAssetFileName(int index, wxString& file)
 {
-    (index == 1 ? m_strPoster : m_strFileName) = file;
+    if (wxString* field = FileFieldAt(
+            {&m_strFileName, &m_strPoster, &m_strImage, &m_strAltFormat1, &m_strAltFormat2, &m_strPreviewImage},
+            index))
+    {
+        *field = file;
+        if (field == &m_strPreviewImage)
+            SetPreviewAsset(*this, file);
+    }
     SetModifiedAssets(true);
 }
 

@@ -85,19 +85,22 @@ int CWebFlash::GetImageIndex()
     return 18;
 }
 
+// The movie, then the picture shown where the movie cannot play.
 int CWebFlash::GetAssetCount()
 {
-    return 1;
+    return CountFileFields({&m_strFileName, &m_strAltImage});
 }
 
-wxString CWebFlash::GetAssetFileName(int /*index*/)
+wxString CWebFlash::GetAssetFileName(int index)
 {
-    return m_strFileName;
+    const wxString* field = FileFieldAt({&m_strFileName, &m_strAltImage}, index);
+    return field ? *field : wxString();
 }
 
-void CWebFlash::SetAssetFileName(int /*index*/, wxString& file)
+void CWebFlash::SetAssetFileName(int index, wxString& file)
 {
-    m_strFileName = file;
+    if (wxString* field = FileFieldAt({&m_strFileName, &m_strAltImage}, index))
+        *field = file;
     SetModifiedAssets(true);
 }
 

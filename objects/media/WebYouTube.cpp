@@ -140,6 +140,13 @@ bool CWebYouTube::Serialize(wxSerialize& ar)
 {
     if (!CWebFlash::Serialize(ar))
         return false;
+    // The movie fields it shares with the Flash object name no file of a
+    // video from the web: they are never copied, counted or published.
+    if (!ar.IsStoring())
+    {
+        m_strFileName.clear();
+        m_strAltImage.clear();
+    }
     const int version = ar.IsStoring() ? CBriselDoc::CurrentFileVersion : CBriselDoc::GetFileVersion(ar);
     Item(ar, m_strURL);
     Item(ar, m_bShowRelated);

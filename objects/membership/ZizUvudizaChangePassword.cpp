@@ -149,6 +149,26 @@ bool CZizUvudizaChangePassword::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+// The object's files: the button picture.
+int CZizUvudizaChangePassword::GetAssetCount()
+{
+    return CountFileFields({&m_strButtonImage});
+}
+
+wxString CZizUvudizaChangePassword::GetAssetFileName(int index)
+{
+    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
+    return field ? *field : wxString();
+}
+
+void CZizUvudizaChangePassword::SetAssetFileName(int index, wxString& file)
+{
+    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
+        *field = file;
+    PasswordForms::LoadButtonImage(Form());
+    m_bAssetsModified = true;
+}
+
 bool CZizUvudizaChangePassword::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     return PasswordForms::CopyButtonImage(Form(), folder, force);

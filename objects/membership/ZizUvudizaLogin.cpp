@@ -395,6 +395,26 @@ bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+// The object's files: the button picture.
+int CZizUvudizaLogin::GetAssetCount()
+{
+    return CountFileFields({&m_strButtonImage});
+}
+
+wxString CZizUvudizaLogin::GetAssetFileName(int index)
+{
+    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
+    return field ? *field : wxString();
+}
+
+void CZizUvudizaLogin::SetAssetFileName(int index, wxString& file)
+{
+    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
+        *field = file;
+    LoadButtonImage();
+    m_bAssetsModified = true;
+}
+
 bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (force && !m_bAssetsModified)

@@ -162,7 +162,11 @@ bool CZizUvudizaLogout::Serialize(wxSerialize& ar)
         ar << m_strFontFamily << m_nFontSize << m_bBold << m_bItalic << m_bUnderline;
     else
         ar >> m_strFontFamily >> m_nFontSize >> m_bBold >> m_bItalic >> m_bUnderline;
-    CBriselDoc::SerializeProjectFileName(ar, m_strReservedImage);
+    // Kept as stored; no file of the object's.
+    if (ar.IsStoring())
+        ar << m_strReservedImage;
+    else
+        ar >> m_strReservedImage;
     if (ar.IsStoring())
         ar << m_nButtonType << m_strReservedText << m_strLogoutPage << m_strLoginText << m_strButton;
     else
@@ -177,6 +181,26 @@ bool CZizUvudizaLogout::Serialize(wxSerialize& ar)
     if (!ar.IsStoring())
         LoadButtonImage();
     return ar.IsOk();
+}
+
+// The object's files: the button picture and the picture shown to a member.
+int CZizUvudizaLogout::GetAssetCount()
+{
+    return CountFileFields({&m_strButtonImage, &m_strSecondImage});
+}
+
+wxString CZizUvudizaLogout::GetAssetFileName(int index)
+{
+    const wxString* field = FileFieldAt({&m_strButtonImage, &m_strSecondImage}, index);
+    return field ? *field : wxString();
+}
+
+void CZizUvudizaLogout::SetAssetFileName(int index, wxString& file)
+{
+    if (wxString* field = FileFieldAt({&m_strButtonImage, &m_strSecondImage}, index))
+        *field = file;
+    LoadButtonImage();
+    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaLogout::CopyObjectSpecificFiles(wxString& folder, bool force)

@@ -157,6 +157,26 @@ bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+// The object's files: the button picture.
+int CZizUvudizaPasswordRecovery::GetAssetCount()
+{
+    return CountFileFields({&m_strButtonImage});
+}
+
+wxString CZizUvudizaPasswordRecovery::GetAssetFileName(int index)
+{
+    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
+    return field ? *field : wxString();
+}
+
+void CZizUvudizaPasswordRecovery::SetAssetFileName(int index, wxString& file)
+{
+    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
+        *field = file;
+    PasswordForms::LoadButtonImage(Form());
+    m_bAssetsModified = true;
+}
+
 bool CZizUvudizaPasswordRecovery::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     bool copied = PasswordForms::CopyButtonImage(Form(), folder, force);

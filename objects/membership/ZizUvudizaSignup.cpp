@@ -468,6 +468,26 @@ bool CZizUvudizaSignup::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+// The object's files: the button picture.
+int CZizUvudizaSignup::GetAssetCount()
+{
+    return CountFileFields({&m_strButtonImage});
+}
+
+wxString CZizUvudizaSignup::GetAssetFileName(int index)
+{
+    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
+    return field ? *field : wxString();
+}
+
+void CZizUvudizaSignup::SetAssetFileName(int index, wxString& file)
+{
+    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
+        *field = file;
+    LoadButtonImage();
+    m_bAssetsModified = true;
+}
+
 bool CZizUvudizaSignup::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     m_strPublishError.clear();

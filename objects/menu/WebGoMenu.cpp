@@ -138,6 +138,13 @@ wxString CWebGoMenu::GetURL(int index)
     return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::URL);
 }
 
+wxString CWebGoMenu::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::Text);
+}
+
 void CWebGoMenu::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())
@@ -146,15 +153,21 @@ void CWebGoMenu::SetURL(int index, wxString& url)
     item = MenuItemString::With(item, MenuItemString::URL, url, 3);
 }
 
+// The local files the items link, then the background picture.
 int CWebGoMenu::GetAssetCount()
 {
-    return static_cast<int>(FileLinks(m_arrItems).size());
+    return static_cast<int>(FileLinks(m_arrItems).size()) + CountFileFields({&m_strBackgroundImage});
 }
 
 wxString CWebGoMenu::GetAssetFileName(int index)
 {
     const std::vector<size_t> links = FileLinks(m_arrItems);
-    if (index < 0 || static_cast<size_t>(index) >= links.size())
+    if (index >= 0 && static_cast<size_t>(index) >= links.size())
+    {
+        const wxString* field = FileFieldAt({&m_strBackgroundImage}, index - static_cast<int>(links.size()));
+        return field ? *field : wxString();
+    }
+    if (index < 0)
         return wxString();
     return GetLinkedFile(MenuItemString::Get(m_arrItems[links[static_cast<size_t>(index)]], MenuItemString::URL));
 }
@@ -168,6 +181,11 @@ void CWebGoMenu::SetAssetFileName(int index, wxString& file)
         wxString url = MenuItemString::Get(m_arrItems[item], MenuItemString::URL);
         UpdateLinkedFile(url, file);
         SetURL(static_cast<int>(item), url);
+    }
+    else if (index >= 0)
+    {
+        if (wxString* field = FileFieldAt({&m_strBackgroundImage}, index - static_cast<int>(links.size())))
+            *field = file;
     }
     SetModifiedAssets(true);
 }

@@ -40,6 +40,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;

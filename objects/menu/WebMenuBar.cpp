@@ -226,6 +226,13 @@ wxString CWebMenuBar::GetURL(int index)
     return item ? item->m_strURL : wxString();
 }
 
+wxString CWebMenuBar::GetURLItemName(int index)
+{
+    int counter = -1;
+    CMenuBarItem* item = index >= 0 ? GetMenuBarItem(index, counter, nullptr) : nullptr;
+    return item ? item->m_strText : wxString();
+}
+
 void CWebMenuBar::SetURL(int index, wxString& url)
 {
     int counter = -1;
@@ -233,19 +240,38 @@ void CWebMenuBar::SetURL(int index, wxString& url)
         item->m_strURL = url;
 }
 
+// The local files the items link, then the background pictures of the
+// items and of the submenus.
 int CWebMenuBar::GetAssetCount()
 {
-    return GetAssetCountEx();
+    return GetAssetCountEx() + CountFileFields({&m_BackgroundImage[0], &m_BackgroundImage[1],
+                                                &m_BackgroundImage[2], &m_BackgroundImage[3]});
 }
 
 wxString CWebMenuBar::GetAssetFileName(int index)
 {
-    return GetAssetFileNameEx(index);
+    const int links = GetAssetCountEx();
+    if (index < links)
+        return GetAssetFileNameEx(index);
+    const wxString* field = FileFieldAt(
+        {&m_BackgroundImage[0], &m_BackgroundImage[1], &m_BackgroundImage[2], &m_BackgroundImage[3]}, index - links);
+    return field ? *field : wxString();
 }
 
 void CWebMenuBar::SetAssetFileName(int index, wxString& file)
 {
-    SetAssetFileNameEx(index, file);
+    const int links = GetAssetCountEx();
+    if (index < links)
+    {
+        SetAssetFileNameEx(index, file);
+        return;
+    }
+    if (wxString* field = FileFieldAt(
+            {&m_BackgroundImage[0], &m_BackgroundImage[1], &m_BackgroundImage[2], &m_BackgroundImage[3]},
+            index - links))
+        *field = file;
+    m_bAssetsModified = true;
+    FreeMemory();
 }
 
 // ---- Fonts, colours and texts ----------------------------------------------------------

@@ -72,6 +72,7 @@ public:
     CMenuBarItem* GetMenuBarItem(int number, int& counter, CMenuBarItem* start);
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
     void IncludeFonts(wxArrayString& fonts) override;
     void SetDefaultFont(wxString& family, int size, wxColour colour) override;
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;

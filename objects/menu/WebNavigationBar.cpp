@@ -168,6 +168,13 @@ wxString CWebNavigationBar::GetURL(int index)
     return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::URL);
 }
 
+wxString CWebNavigationBar::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return MenuItemString::Get(m_arrItems[static_cast<size_t>(index)], MenuItemString::Text);
+}
+
 void CWebNavigationBar::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())

@@ -70,6 +70,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
     void IncludeResource(wxArrayString& files) override;
     // The page's default font, through Initialize: the bar keeps its own
     // text colour.

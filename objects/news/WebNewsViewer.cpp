@@ -198,6 +198,13 @@ wxString CWebNewsViewer::GetURL(int index)
     return m_arrHeadlines[index].m_strLink;
 }
 
+wxString CWebNewsViewer::GetURLItemName(int index)
+{
+    if (index < 0 || index >= GetURLCount())
+        return wxString();
+    return m_arrHeadlines[index].m_strTitle;
+}
+
 void CWebNewsViewer::SetURL(int index, wxString& url)
 {
     if (index < 0 || index >= GetURLCount())

@@ -253,29 +253,19 @@ void CWebFilePublisher::CopyFiles(const wxString& folder, const CFileItem& item,
 void CWebFilePublisher::ListOutsideContent(const wxString& projectFolder, wxArrayString& lines)
 {
     CBriselObject::ListOutsideContent(projectFolder, lines);
-    // Paths as the copy reads them: dots and links resolved, so that "../"
-    // or a link cannot lead out unseen.
-    auto real = [](const wxString& path) {
-        wxFileName name(path);
-        name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-        wxString full = name.GetFullPath();
-        if (char* resolved = realpath(full.fn_str(), nullptr))
-        {
-            full = wxString(resolved, wxConvFile);
-            free(resolved);
-        }
-        return full;
-    };
-    const wxString inside = projectFolder.empty() ? wxString() : real(projectFolder) + wxFILE_SEP_PATH;
     Walk(m_arrFileItems, [&](CFileItem& item) {
         if (item.m_bFolder || item.m_strPath.empty())
             return true;
-        const wxString path = real(item.m_strPath);
-        if (inside.empty() || !path.StartsWith(inside))
-            lines.Add(wxString::Format(_("File publisher \"%s\" publishes \"%s\" as \"%s\""), m_strID, path,
-                                       StripFileName(item.m_strPath)));
+        if (!m_pDoc || !m_pDoc->IsProjectOwnFile(item.m_strPath))
+            lines.Add(wxString::Format(_("File publisher \"%s\" publishes \"%s\" as \"%s\""), m_strID,
+                                       ResolvedFilePath(item.m_strPath), StripFileName(item.m_strPath)));
         return true;
     });
+}
+
+void CWebFilePublisher::ListFilesTaken(wxArrayString& /*files*/)
+{
+    // Its items are listed with the names they are published under.
 }
 
 bool CWebFilePublisher::CopyObjectSpecificFiles(wxString& folder, bool /*modifiedOnly*/)

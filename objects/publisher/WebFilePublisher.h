@@ -49,6 +49,7 @@ public:
     // Each file whose path lies outside projectFolder, with the name it is
     // published under.
     void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
+    void ListFilesTaken(wxArrayString& files) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // Copies one item and its descendants into folder. A folder whose name

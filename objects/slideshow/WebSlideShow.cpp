@@ -200,6 +200,7 @@ void CWebSlideShow::SerializeFileNamesHelper(CBriselDoc* doc, bool storing, wxAr
         name.Replace(wxS("\\"), wxS("/"));
         if (doc)
             name = doc->GetAbsolutePath(name);
+        CBriselDoc::FileNameRead(name);
     }
 }
 

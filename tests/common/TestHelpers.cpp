@@ -7,6 +7,7 @@
 #include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <clocale>
 #include <cstdio>
@@ -109,6 +110,20 @@ std::vector<unsigned char> FromHex(const std::string& text)
         }
     }
     return bytes;
+}
+
+CEnvOverride::CEnvOverride(const wxString& name, const wxString& value) : m_name(name)
+{
+    m_had = wxGetEnv(name, &m_previous);
+    wxSetEnv(name, value);
+}
+
+CEnvOverride::~CEnvOverride()
+{
+    if (m_had)
+        wxSetEnv(m_name, m_previous);
+    else
+        wxUnsetEnv(m_name);
 }
 
 CTempDir::CTempDir()

@@ -34,6 +34,22 @@ bool WriteFileBytes(const wxString& path, const std::vector<unsigned char>& byte
 std::string Hex(const std::vector<unsigned char>& bytes);
 std::vector<unsigned char> FromHex(const std::string& text);
 
+// While it lives, the environment variable name holds value; what it held
+// before (or its absence) is put back after.
+class CEnvOverride
+{
+public:
+    CEnvOverride(const wxString& name, const wxString& value);
+    ~CEnvOverride();
+    CEnvOverride(const CEnvOverride&) = delete;
+    CEnvOverride& operator=(const CEnvOverride&) = delete;
+
+private:
+    wxString m_name;
+    wxString m_previous;
+    bool m_had = false;
+};
+
 // A private temporary folder, removed with everything in it on destruction.
 class CTempDir
 {

@@ -17,7 +17,13 @@
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/layer/WebPageHeader.h"
+#include "objects/blog/WebBlog.h"
 #include "objects/master/WebEmbeddedPage.h"
+#include "objects/menu/MenuItemString.h"
+#include "objects/menu/WebGoMenu.h"
+#include "objects/menu/WebMenuBar.h"
+#include "objects/menu/WebTextMenu.h"
+#include "objects/news/WebNewsViewer.h"
 #include "objects/script/WebHtml.h"
 
 #include <gtest/gtest.h>
@@ -659,6 +665,44 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
          {"Shared (about) | Duplicate ID | All objects must have a unique ID property within the context of the "
           "page.",
           "Own (about) | Doubtful position | The object has negative coordinates (x, y)."}},
+        // Page 9 was deleted: the items that still name it are published as
+        // "#". Links to the page that exists are fine.
+        {"links to a deleted page",
+         [](CBriselDoc&, CBriselPageItem* p) {
+             const wxString gone = "smartlink://page00009";
+             const wxString here = "smartlink://page00001";
+             auto* bar = Put(p, new CWebMenuBar, "MenuBar1");
+             for (const auto& [text, url] : {std::pair{"Home", here}, std::pair{"Prices", gone}})
+             {
+                 auto* item = new CMenuBarItem;
+                 item->m_strText = text;
+                 item->m_strURL = url;
+                 bar->m_Items.Add(item);
+             }
+             auto* go = Put(p, new CWebGoMenu, "GoMenu1");
+             go->m_arrItems.Add(MenuItemString::Join("Start", here, "", "", ""));
+             go->m_arrItems.Add(MenuItemString::Join("Contact", gone, "", "", ""));
+             Put(p, new CWebTextMenu, "TextMenu1")->m_arrItems.Add(MenuItemString::Join("About", gone, "", "", ""));
+             CBlogItem entry;
+             entry.m_strSubject = "Opening";
+             entry.m_strLink = gone;
+             Put(p, new CWebBlog, "Blog1")->m_arrItems.Add(entry);
+             CHeadLine headline;
+             headline.m_strTitle = "Sale";
+             headline.m_strLink = gone;
+             Put(p, new CWebNewsViewer, "News1")->m_arrHeadlines.Add(headline);
+         },
+         {"MenuBar1 | Link to a deleted page | The item \"Prices\" of \"MenuBar1\" links to a page that no longer "
+          "exists.",
+          "GoMenu1 | Link to a deleted page | The item \"Contact\" of \"GoMenu1\" links to a page that no longer "
+          "exists.",
+          "TextMenu1 | Link to a deleted page | The item \"About\" of \"TextMenu1\" links to a page that no longer "
+          "exists.",
+          "Blog1 | Link to a deleted page | The item \"Opening\" of \"Blog1\" links to a page that no longer exists.",
+          "Blog1 | Example address | 'Blog1' sends mail to the example address 'yourname@example.com', which no one "
+          "receives: enter the address that is to receive it.",
+          "News1 | Link to a deleted page | The item \"Sale\" of \"News1\" links to a page that no longer "
+          "exists."}},
     };
     for (const auto& c : cases)
     {

@@ -21,33 +21,12 @@
 
 namespace
 {
-// The page-object kinds projects hold, by the class name stored for each:
-// those of the kind descriptors whose class is part of the program.
-std::vector<std::string> Kinds()
-{
-    std::vector<std::string> kinds;
-    for (const CKindDescriptor* kind : CKindRegistry::All())
-    {
-        const std::string name = kind->className;
-        if (CKindRegistry::GetClass(*kind) && std::find(kinds.begin(), kinds.end(), name) == kinds.end())
-            kinds.push_back(name);
-    }
-    return kinds;
-}
-
 // Kinds whose new object is written otherwise than the same object read back
 // from its record: a new text's rich-text XML lacks the paragraph attributes
 // (text colour, font size) that reading it adds; a marquee is a text. Read
 // once, they are stable.
 const std::set<std::string> kNewObjectWrittenOtherwise = {"CWebText", "CWebMarquee", "CWebTableCell"};
 
-// The page's record as its undo snapshots and the project file hold it.
-std::vector<unsigned char> PageRecord(CBriselPage& page)
-{
-    wxMemoryOutputStream stream;
-    page.Store(&stream);
-    return testutil::StreamBytes(stream);
-}
 // Where two records part, with the printable bytes that follow in each.
 std::string FirstDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b)
 {
@@ -67,7 +46,7 @@ std::string FirstDifference(const std::vector<unsigned char>& a, const std::vect
 
 TEST(KindRegistry, EveryKindIsCreatedByItsNameAndRoundTripsThroughAPage)
 {
-    const std::vector<std::string> kinds = Kinds();
+    const std::vector<std::string> kinds = objecttest::StoredKinds();
     ASSERT_GE(kinds.size(), 30u);
     for (const std::string& kind : kinds)
     {
@@ -83,7 +62,7 @@ TEST(KindRegistry, EveryKindIsCreatedByItsNameAndRoundTripsThroughAPage)
         CBriselObject* object = dynamic_cast<CBriselObject*>(info->CreateObject());
         ASSERT_NE(object, nullptr);
         stored.Add(object, 1);
-        const std::vector<unsigned char> first = PageRecord(stored.item.m_Page);
+        const std::vector<unsigned char> first = objecttest::PageRecord(stored.item.m_Page);
         ASSERT_FALSE(first.empty());
 
         // Read into a fresh page the way a project is opened: the object is
@@ -102,7 +81,7 @@ TEST(KindRegistry, EveryKindIsCreatedByItsNameAndRoundTripsThroughAPage)
             page.Load(&snapshot);
             ASSERT_EQ(page.m_arrObjects.size(), 1u);
             EXPECT_EQ(wxString(page.m_arrObjects[0]->GetClassInfo()->GetClassName()), wxString::FromUTF8(kind));
-            const std::vector<unsigned char> again = PageRecord(page);
+            const std::vector<unsigned char> again = objecttest::PageRecord(page);
             const bool newObjectDiffers = round == 1 && kNewObjectWrittenOtherwise.count(kind);
             if (!newObjectDiffers)
             {
@@ -259,7 +238,7 @@ void ExpectExactCopy(CBriselObject& object, CBriselDoc& doc)
 
 TEST(KindRegistry, EveryKindClonesToAnEqualRecord)
 {
-    for (const std::string& kind : Kinds())
+    for (const std::string& kind : objecttest::StoredKinds())
     {
         // A cell's copy is the table's new cell: the cell's formatting
         // without its text. Tables copy their cells themselves.
@@ -281,7 +260,7 @@ TEST(KindRegistry, EveryKindClonesToAnEqualRecord)
         // Through a record once, as a project holds it.
         objecttest::CTestPage opened;
         opened.item.m_Page.m_pUndoDoc = &opened.doc;
-        const std::vector<unsigned char> page = PageRecord(stored.item.m_Page);
+        const std::vector<unsigned char> page = objecttest::PageRecord(stored.item.m_Page);
         wxMemoryOutputStream snapshot;
         snapshot.Write(page.data(), page.size());
         opened.item.m_Page.Load(&snapshot);
@@ -337,7 +316,7 @@ TEST(KindRegistry, ACopiedPageKeepsEveryKindWhole)
     stored.item.m_Page.m_pUndoDoc = &stored.doc;
     int id = 1;
     size_t count = 0;
-    for (const std::string& kind : Kinds())
+    for (const std::string& kind : objecttest::StoredKinds())
     {
         // A page holds cells only inside its tables.
         if (kind == "CWebTableCell")
@@ -351,7 +330,7 @@ TEST(KindRegistry, ACopiedPageKeepsEveryKindWhole)
     }
     objecttest::CTestPage opened;
     opened.item.m_Page.m_pUndoDoc = &opened.doc;
-    const std::vector<unsigned char> record = PageRecord(stored.item.m_Page);
+    const std::vector<unsigned char> record = objecttest::PageRecord(stored.item.m_Page);
     wxMemoryOutputStream snapshot;
     snapshot.Write(record.data(), record.size());
     opened.item.m_Page.Load(&snapshot);

@@ -8,12 +8,18 @@
 #include "model/BriselUi.h"
 #include "model/Style.h"
 #include "objects/BriselObject.h"
+#include "objects/KindRegistry.h"
+#include "common/TestHelpers.h"
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/mstream.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <ostream>
+#include <string>
+#include <vector>
 
 // Readable values in failure messages.
 inline void PrintTo(const wxColour& colour, std::ostream* os)
@@ -133,4 +139,26 @@ public:
     bool m_bShownRestricted = false;
     wxString m_strShownHtml, m_strShownBefore, m_strShownInside, m_strShownAfter, m_strShownStyle;
 };
+// The page-object kinds projects hold, by the class name stored for each:
+// those of the kind descriptors whose class is part of the program.
+inline std::vector<std::string> StoredKinds()
+{
+    std::vector<std::string> kinds;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+    {
+        const std::string name = kind->className;
+        if (CKindRegistry::GetClass(*kind) && std::find(kinds.begin(), kinds.end(), name) == kinds.end())
+            kinds.push_back(name);
+    }
+    return kinds;
+}
+
+// The page's record as its undo snapshots and the project file hold it.
+inline std::vector<unsigned char> PageRecord(CBriselPage& page)
+{
+    wxMemoryOutputStream stream;
+    page.Store(&stream);
+    return testutil::StreamBytes(stream);
+}
+
 } // namespace objecttest

@@ -14,6 +14,8 @@
 #include "objects/image/WebImage.h"
 #include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/feed/WebRssFeed.h"
+#include "objects/menu/MenuItemString.h"
+#include "objects/menu/WebGoMenu.h"
 #include "objects/text/WebText.h"
 
 #include "tests/html/SiteFixture.h"
@@ -206,6 +208,8 @@ public:
 
     // The files the document generated for the last run.
     const std::vector<wxString>& Generated() const { return m_handOff.m_generated; }
+    // The run dialog's log of the last run.
+    const std::vector<wxString>& Log() const { return m_lastLog; }
 
 private:
     std::vector<wxString> m_lastLog;
@@ -654,4 +658,30 @@ TEST(PublishSite, ModifiedOnlyGeneratesAPageThatReadsOtherPagesWhenAnotherChange
     site.index->m_Page.SetHtmlModified(true);
     ASSERT_TRUE(driver.Publish(doc, "Mirror", 2));
     EXPECT_EQ(pages(), (std::vector<wxString>{"index.html", "news.html"}));
+}
+
+// A page deleted while a menu still links it: the item is published as "#",
+// and the publish log names the menu and its item.
+TEST(PublishSite, TheLogNamesEachLinkToADeletedPage)
+{
+    CPublishEnvironment environment;
+    testutil::CTempDir folders;
+    StoreLocations(environment, 21, folders.Path(), {"Out"});
+    CPublishDriver driver;
+    CSite site;
+    auto* go = new CWebGoMenu(wxRect(10, 10, 200, 24));
+    site.m_doc.Add(site.m_pIndex, go);
+    go->m_strID = "GoMenu1";
+    go->m_arrItems.Add(MenuItemString::Join("News", "smartlink://page00004", "", "", ""));
+    go->m_arrItems.Add(MenuItemString::Join("About", "smartlink://page00003", "", "", ""));
+    ASSERT_TRUE(site.m_doc.DeletePage(4, nullptr, true));
+
+    ASSERT_TRUE(driver.Publish(site.m_doc, "Out", 0));
+    const wxString log = wxJoin(wxArrayString(driver.Log().size(), driver.Log().data()), '\n');
+    EXPECT_NE(log.Find("Warning (page 'index'): The item \"News\" of \"GoMenu1\" links to a page that no longer "
+                       "exists."),
+              wxNOT_FOUND)
+        << log;
+    EXPECT_EQ(log.Find("\"About\""), wxNOT_FOUND) << "the page that exists is no fault:\n" << log;
+    EXPECT_NE(ReadText(folders.Path() + "/Out/index.html").Find("value=\"#\""), wxNOT_FOUND);
 }

@@ -201,7 +201,7 @@ TEST(CarouselModel, ChildrenOfPanelsLieInTheStripOnlyInTheScrollingModes)
     }
 }
 
-TEST(CarouselModel, AssetIndexesFollowTheBackgroundAndThePaginationMode)
+TEST(CarouselModel, AssetIndexesFollowTheBackground)
 {
     const struct
     {
@@ -210,11 +210,13 @@ TEST(CarouselModel, AssetIndexesFollowTheBackgroundAndThePaginationMode)
         int count;
         const char* files; // index 0 ... count-1
     } cases[] = {
-        {"", 1, 2, "prev|next"},
-        {"/bg.png", 1, 3, "/bg.png|prev|next"},
+        // The pagination's pictures are the carousel's files also while its
+        // pagination shows none: a moved project keeps them for later.
+        {"", 1, 4, "prev|next|dot|on"},
+        {"/bg.png", 1, 5, "/bg.png|prev|next|dot|on"},
         {"", 2, 4, "prev|next|dot|on"},
         {"/bg.png", 2, 5, "/bg.png|prev|next|dot|on"},
-        {"", 0, 2, "prev|next"},
+        {"", 0, 4, "prev|next|dot|on"},
     };
     for (const auto& k : cases)
     {

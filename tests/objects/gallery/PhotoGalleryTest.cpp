@@ -776,3 +776,31 @@ TEST(PhotoGallery, TemplatesCarryThePicturesAndKeepTheirTitles)
     else
         wxUnsetEnv("XDG_DATA_HOME");
 }
+
+// The pictures changed since the last publish are kept like the pictures
+// themselves, relative to the project: a moved project still publishes
+// them among the changed files.
+TEST(PhotoGallery, AMovedProjectKeepsItsChangedPictures)
+{
+    testutil::CTempDir dir;
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("made/site"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxString error;
+    {
+        CBriselDoc made;
+        CBriselPageItem* item = AddPage(made, nullptr, "index", 0);
+        CWebPhotoGallery* gallery =
+            AddGallery(made, item, wxRect(10, 10, 300, 200), {dir.File("made/site/a.png"), dir.File("made/site/b.png")});
+        wxString changed = dir.File("made/site/c.png");
+        gallery->SetAssetFileName(1, changed);
+        ASSERT_EQ(gallery->m_ModifiedImages.size(), 1u);
+        ASSERT_TRUE(made.SaveProject(dir.File("made/site.brs"), error)) << error;
+    }
+    ASSERT_TRUE(wxRenameFile(dir.File("made"), dir.File("moved")));
+    CBriselDoc moved;
+    ASSERT_TRUE(moved.OpenProject(dir.File("moved/site.brs"), error)) << error;
+    auto* gallery = wxDynamicCast(moved.m_arrPageItems.at(0)->m_Page.m_arrObjects.at(0), CWebPhotoGallery);
+    ASSERT_NE(gallery, nullptr);
+    EXPECT_EQ(gallery->GetAssetFileName(1), dir.File("moved/site/c.png"));
+    EXPECT_EQ(std::vector<wxString>(gallery->m_ModifiedImages.begin(), gallery->m_ModifiedImages.end()),
+              std::vector<wxString>{dir.File("moved/site/c.png")});
+}

@@ -526,7 +526,8 @@ TEST(MediaPlayer, AssetsAndTheNamesItClaims)
     video.m_strPoster = "/x/p.png";
     EXPECT_EQ(video.GetAssetCount(), 2);
     EXPECT_EQ(video.GetAssetFileName(1), "/x/p.png");
-    EXPECT_EQ(video.GetAssetFileName(-1), "/home/me/my clip.mp3");
+    EXPECT_EQ(video.GetAssetFileName(0), "/home/me/my clip.mp3");
+    EXPECT_EQ(video.GetAssetFileName(-1), "");
     wxString name = "/y/q.png";
     video.m_bAssetsModified = false;
     video.SetAssetFileName(1, name);
@@ -534,8 +535,10 @@ TEST(MediaPlayer, AssetsAndTheNamesItClaims)
     EXPECT_TRUE(video.m_bAssetsModified);
     auto audioOwned = Plain(HTML5Audio);
     CWebAudioVideo& audio = *audioOwned;
+    // A poster left from a video is still the object's file: saving copies
+    // it, so turning the object back into a video loses nothing.
     audio.m_strPoster = "/x/p.png";
-    EXPECT_EQ(audio.GetAssetCount(), 1);
+    EXPECT_EQ(audio.GetAssetCount(), 2);
     wxString swf = "bz.videoplayer.swf";
     EXPECT_TRUE(audio.UsesFileName(swf));
     wxString upper = "BZ.VIDEOPLAYER.SWF";
