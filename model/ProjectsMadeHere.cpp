@@ -2,7 +2,7 @@
 
 #include "app/BriselApp.h"
 #include "core/AtomicFileWriter.h"
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>

@@ -10,7 +10,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"

@@ -5,7 +5,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
 #include "publish/PublishLocation.h"
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>

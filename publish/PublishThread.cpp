@@ -3,7 +3,7 @@
 
 #include "publish/FtpClient.h"
 #include "publish/PublishFiles.h"
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include <wx/file.h>
 #include <wx/filename.h>

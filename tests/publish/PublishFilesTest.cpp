@@ -5,7 +5,7 @@
 #include "publish/PublishFiles.h"
 #include "publish/PublishLocation.h"
 #include "publish/PublishRecord.h"
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include "PublishTestHelpers.h"
 

@@ -1,5 +1,5 @@
 // SHA-256 (FIPS 180-4): see Sha256.h.
-#include "publish/Sha256.h"
+#include "core/Sha256.h"
 
 #include <wx/file.h>
 
