@@ -109,24 +109,8 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     local.m_Folder = folders.Path() + "/site";
     locations.Add(local);
     ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
-    std::vector<wxString> log;
-    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) -> int {
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-            ok.SetEventObject(publish);
-            publish->GetEventHandler()->ProcessEvent(ok);
-            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
-        }
-        auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog);
-        if (!run)
-            return wxID_CANCEL;
-        run->OnPublish();
-        publishtest::PumpUntil([&] { return run->IsDone(); });
-        for (const wxString& line : run->GetLogLines())
-            log.push_back(line);
-        return CPublishWebsiteDlg::ID_CLOSED;
-    });
+    wxString shown;
+    const ModalDialogRunner previous = SetModalDialogRunner(publishtest::PublishWholeSite(shown));
 
     CBriselDoc doc;
     doc.OnNewDocument();
@@ -143,6 +127,7 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     SetModalDialogRunner(previous);
     doc.DeleteContents();
 
+    const wxArrayString log = wxSplit(shown, '\n');
     wxString all;
     size_t notes = 0;
     for (const wxString& line : log)

@@ -5,6 +5,7 @@
 
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
+#include "common/ToolChecks.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/TextMeasurer.h"
@@ -34,25 +35,6 @@ public:
     }
     ~CFixedMetrics() { SetTextMeasurer(TextMeasurer()); }
 };
-
-// The lines a check tool printed ("OK\tname", "FAIL\tname\tdetail", "DONE"
-// at the end): every line but an "OK" one or "DONE" a failure of the test;
-// the number of "OK" lines; done: whether "DONE" came.
-inline size_t CountChecks(const std::string& output, bool& done)
-{
-    size_t passed = 0;
-    done = false;
-    for (const wxString& line : wxStringTokenize(wxString::FromUTF8(output), "\n", wxTOKEN_STRTOK))
-    {
-        if (line.StartsWith("OK\t"))
-            ++passed;
-        else if (line == "DONE")
-            done = true;
-        else
-            ADD_FAILURE() << line.utf8_string();
-    }
-    return passed;
-}
 
 inline int RunCommand(const std::string& command, std::string& output)
 {

@@ -154,7 +154,7 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
             logintest::Quoted(dir.Path()) + " " + std::to_string(mysqlPort),
         output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 27u) << output;

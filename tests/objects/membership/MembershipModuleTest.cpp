@@ -250,7 +250,7 @@ TEST(MembershipModule, DrivenByAPhpScript)
                                       Quoted(module) + " " + Quoted(work),
                                   output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 40u) << output;
@@ -417,7 +417,7 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     std::string output;
     const int status = RunSite("", output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 140u) << output;
@@ -430,7 +430,7 @@ void ScanSite(const char* scanners, size_t least)
     std::string output;
     const int status = RunSite(scanners, output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, least) << output;

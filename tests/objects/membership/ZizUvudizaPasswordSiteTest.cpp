@@ -160,7 +160,7 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
                                                  " " + logintest::Quoted(site) + " " + logintest::Quoted(config),
                                              output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, atLeast) << output;

@@ -52,7 +52,7 @@ void Visit(const wxString& prefix, bool convert, const char* part, size_t least 
             part + (mySQL ? std::string(wxString::Format(" %d", port).utf8_str()) : std::string()),
         output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, least) << output;

@@ -124,7 +124,7 @@ void ServeAndVisit(const wxString& prefix, bool convert, const wxString& scanner
             (scan ? " scan-" + scanner.utf8_string() : std::string()),
         output);
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     // A scanner's findings and its posts that reached the login, the server
