@@ -159,7 +159,7 @@ void AddEvents(wxPropertyGridPage* page, CBriselObject& object, int kind)
     wxEventsProperty* events = new wxEventsProperty(Label(Events), Events);
     events->m_pDoc = object.m_pDoc;
     events->m_pPageItem = object.m_pPageItem;
-    events->m_pObject = &object;
+    events->SetObject(&object);
     events->m_nObjectKind = kind;
     AddRow(page, events, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));

@@ -283,7 +283,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxEventsProperty* events = new wxEventsProperty(Label(Events), Events);
     events->m_pDoc = m_pDoc;
     events->m_pPageItem = m_pPageItem;
-    events->m_pObject = this;
+    events->SetObject(this);
     events->m_nObjectKind = kFormKind;
     AddRow(page, events, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));
