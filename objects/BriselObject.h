@@ -285,6 +285,9 @@ public:
     // What the user should know before the object goes online, though it
     // is published as it stands (a form on a page that runs no PHP).
     virtual wxString GetPublishWarning() const { return wxString(); }
+    // Whether that warning is that visitors' input goes nowhere (a form
+    // published without its processor): such warnings are told first.
+    virtual bool PublishWarningLosesInput() const { return false; }
     // The addresses the published object sends mail to (a form's recipients,
     // a blog's comment address, a sign-up's administrator); none by default.
     virtual wxArrayString GetMailAddresses() const;

@@ -141,8 +141,9 @@ void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishC
 
 namespace
 {
-// What the published pages' objects want the user to know, page by page.
-void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
+// What the published pages' objects want the user to know, page by page;
+// what loses visitors' input goes into first, the rest into notes.
+void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& first, wxArrayString& notes)
 {
     if (!item)
         return;
@@ -150,13 +151,31 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
         for (CBriselObject* object : item->m_Page.m_arrObjects)
             if (object)
             {
-                for (const wxString& warning : {object->GetPublishWarning(), object->GetExampleMailWarning()})
-                    if (!warning.empty())
-                        notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                const wxString warning = object->GetPublishWarning();
+                if (!warning.empty())
+                    (object->PublishWarningLosesInput() ? first : notes)
+                        .Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                const wxString mail = object->GetExampleMailWarning();
+                if (!mail.empty())
+                    notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, mail));
             }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)
-            CollectWarnings(child, true, notes);
+            CollectWarnings(child, true, first, notes);
+}
+
+void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, wxArrayString& notes)
+{
+    wxArrayString first;
+    wxArrayString rest;
+    if (choice.m_nScope == 0)
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+            CollectWarnings(item, true, first, rest);
+    else
+        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, first, rest);
+    notes = first;
+    for (const wxString& note : rest)
+        notes.Add(note);
 }
 } // namespace
 
@@ -171,11 +190,7 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     else
         m_pRun = new CPublishWebsiteDlg(parent, wxID_ANY, _("Publishing..."));
     CPublishWebsiteDlg& run = *m_pRun;
-    if (choice.m_nScope == 0)
-        for (CBriselPageItem* item : doc.m_arrPageItems)
-            CollectWarnings(item, true, run.m_Notes);
-    else
-        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, run.m_Notes);
+    CollectWarnings(doc, choice, run.m_Notes);
     run.m_Location = m_Location;
     run.m_MissingFiles = doc.m_arrMissingFiles;
     run.m_LocalFolder = folder;

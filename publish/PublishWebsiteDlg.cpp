@@ -17,6 +17,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <sys/stat.h>
 
@@ -96,6 +97,16 @@ void CPublishWebsiteDlg::CreateControls()
                           wxGA_HORIZONTAL);
     row2->Add(m_Gauge, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
 
+    // The warnings, whole: a log line is cut off at the list's edge.
+    m_WarningsLabel = new wxStaticText(this, wxID_STATIC, _("Warnings:"));
+    top->Add(m_WarningsLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    m_WarningsText = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                                    ConvertDialogToPixels(wxSize(300, 60)),
+                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    top->Add(m_WarningsText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    m_WarningsLabel->Hide();
+    m_WarningsText->Hide();
+
     auto* row3 = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row3, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     m_LogList = new wxListBox(this, ID_LOG_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(300, 150)), 0,
@@ -133,6 +144,9 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     if (m_LogFile.IsOpened())
         m_LogFile.Close();
     m_LogList->Clear();
+    m_WarningsText->Clear();
+    m_WarningsLabel->Hide();
+    m_WarningsText->Hide();
     m_StatusText->SetLabel(_("Initializing..."));
     m_Gauge->SetValue(0);
     m_VisitLink->Hide();
@@ -191,6 +205,7 @@ void CPublishWebsiteDlg::OnPublish()
     AddLogLine("*** START OF PUBLISH ***");
     for (const wxString& note : m_Notes)
         AddLogLine(note);
+    ShowWarnings();
     AddLogLine(_("Scanning publish folder..."));
     const CPublishFileList list = ScanPublishFolder(m_LocalFolder);
     AddLogLine(wxString::Format(_("Found %d file(s)."), static_cast<int>(list.m_Files.GetCount())));
@@ -307,12 +322,34 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
     return true;
 }
 
+void CPublishWebsiteDlg::ShowWarnings()
+{
+    const bool any = !m_Notes.IsEmpty();
+    m_WarningsText->ChangeValue(wxJoin(m_Notes, '\n', 0));
+    m_WarningsText->ShowPosition(0);
+    if (m_WarningsText->IsShown() == any)
+        return;
+    m_WarningsLabel->Show(any);
+    m_WarningsText->Show(any);
+    // The dialog grows by the list rather than squeezing the log.
+    if (GetSizer())
+    {
+        const wxSize wanted = GetSizer()->GetMinSize();
+        SetMinClientSize(wanted);
+        if (GetClientSize().y < wanted.y)
+            SetClientSize(wxSize(std::max(GetClientSize().x, wanted.x), wanted.y));
+    }
+    Layout();
+}
+
 void CPublishWebsiteDlg::Finish(bool success)
 {
     // Title, status, gauge and the visit link say how the run ended: a site
     // that did not arrive is not offered for a visit.
-    m_Outcome = !success ? EOutcome::Failed
-                         : (m_MissingFiles.IsEmpty() ? EOutcome::Published : EOutcome::FinishedWithErrors);
+    m_Outcome = !success                 ? EOutcome::Failed
+                : !m_MissingFiles.IsEmpty() ? EOutcome::FinishedWithErrors
+                : !m_Notes.IsEmpty()        ? EOutcome::PublishedWithWarnings
+                                            : EOutcome::Published;
     m_VisitLink->Show(success && !GetVisitAddress().empty());
     m_CopyLink->Show();
     m_LinkSizer->Layout();
@@ -332,6 +369,14 @@ void CPublishWebsiteDlg::Finish(bool success)
                                   static_cast<int>(m_MissingFiles.GetCount()));
         AddLogLine(status);
         title = _("Publishing... Finished with errors");
+        break;
+    case EOutcome::PublishedWithWarnings:
+        status = wxString::Format(wxPLURAL("Published with warnings: %d warning, listed above the log.",
+                                           "Published with warnings: %d warnings, listed above the log.",
+                                           m_Notes.GetCount()),
+                                  static_cast<int>(m_Notes.GetCount()));
+        AddLogLine(status);
+        title = _("Publishing... Published with warnings");
         break;
     default:
         AddLogLine(_("Successfully published!"));

@@ -77,6 +77,7 @@ public:
     // Why the form's publish step failed: a form processor on a page that is
     // not published as PHP.
     wxString GetPublishWarning() const override;
+    bool PublishWarningLosesInput() const override;
     // A plain form whose action still mails the example address a new form starts with.
     wxArrayString GetMailAddresses() const override;
     // Whether the page the form lies on is published as PHP (true off a page).
