@@ -333,7 +333,11 @@ void CBriselCanvas::ValidatePageSize()
     if ((page.m_sizePage.x > W || page.m_sizePage.y > H) && wxGetMouseState().LeftIsDown())
         return;
     if (!page.m_bAutoPageSize)
+    {
+        // The page keeps its size; the scroll area still reaches every object.
+        m_pView->SetPageSize(page.m_sizePage, false);
         return;
+    }
     if (page.m_sizePage == wxSize(W, H))
         return;
     page.m_sizePage = wxSize(W, H);

@@ -1,0 +1,48 @@
+// Whatever the page's size, the canvas lets the designer scroll to every
+// object on it: a page of fixed height keeps its size, and an object moved
+// below it in the inspector is still within reach.
+#include "DesignerWindowTest.h"
+
+#include "model/ui/BriselPageRows.h"
+#include "objects/ui/BriselObjectRows.h"
+
+#include <wx/propgrid/propgrid.h>
+
+TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPage& page = View()->GetCurrentPageItem()->m_Page;
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    // Automatic page size off, in the page's rows, as the designer does.
+    wxPGProperty* automatic = grid->GetPropertyByName(PageRows::AutomaticPageSize);
+    ASSERT_NE(automatic, nullptr);
+    grid->ChangePropertyValue(automatic, false);
+    FlushIdle();
+    ASSERT_FALSE(page.m_bAutoPageSize);
+    const wxSize fixed = page.m_sizePage;
+    ASSERT_LT(fixed.y, 880);
+
+    PickTool(ID_TOOL_SHAPE);
+    Drag({40, 40}, {240, 140});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* shape = View()->GetSelection().front();
+    wxPGProperty* position = grid->GetPropertyByName(ObjectRows::Position);
+    ASSERT_NE(position, nullptr);
+    grid->ChangePropertyValue(position, WXVARIANT(wxPoint(40, 880)));
+    FlushIdle();
+    ASSERT_EQ(shape->m_rect.y, 880);
+    EXPECT_EQ(page.m_sizePage, fixed) << "the page's own size changed";
+
+    // Scrolled as far down as the canvas goes, the object is in view.
+    int unitX = 1, unitY = 1;
+    Canvas()->GetScrollPixelsPerUnit(&unitX, &unitY);
+    Canvas()->Scroll(0, Canvas()->GetVirtualSize().y / std::max(unitY, 1));
+    FlushIdle();
+    wxRect shown = shape->m_rect;
+    View()->DocToClient(shown);
+    const wxRect client(wxPoint(0, 0), Canvas()->GetClientSize());
+    EXPECT_TRUE(client.Contains(shown)) << "object at " << shown.y << ".." << shown.GetBottom()
+                                        << ", canvas shows 0.." << client.GetBottom();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "canvas", "object-below-a-fixed-page");
+}
