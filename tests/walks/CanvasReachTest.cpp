@@ -3,9 +3,11 @@
 // below it in the inspector is still within reach.
 #include "DesignerWindowTest.h"
 
+#include "dialogs/AddBreakPointDlg.h"
 #include "model/ui/BriselPageRows.h"
 #include "objects/ui/BriselObjectRows.h"
 
+#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 
 TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
@@ -45,4 +47,58 @@ TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
                                         << ", canvas shows 0.." << client.GetBottom();
     FlushIdle();
     testutil::SaveScreenshot(m_frame, "canvas", "object-below-a-fixed-page");
+}
+
+// A second breakpoint of a width the page has already is refused in the
+// Breakpoint dialog, with the reason; another width is taken.
+TEST_F(DesignerWindow, ABreakpointOfAWidthThePageHasIsRefusedInItsDialog)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPage& page = View()->GetCurrentPageItem()->m_Page;
+    std::vector<wxString> refusals;
+    std::vector<wxString> widths; // typed into each Breakpoint dialog, in turn
+    bool stayedOpen = false;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+        {
+            refusals.push_back(message->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* breakpoint = wxDynamicCast(&dialog, CAddBreakPointDlg))
+        {
+            breakpoint->Show();
+            FlushIdle();
+            for (const wxString& width : widths)
+            {
+                breakpoint->m_MaxWidth = width;
+                breakpoint->TransferDataToWindow();
+                if (breakpoint->Validate() && breakpoint->TransferDataFromWindow())
+                {
+                    breakpoint->Hide();
+                    return static_cast<int>(wxID_OK);
+                }
+                stayedOpen = true;
+                testutil::SaveScreenshot(breakpoint, "canvas", "breakpoint-refused");
+            }
+            breakpoint->Hide();
+            return static_cast<int>(wxID_CANCEL);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    widths = {"480"};
+    ASSERT_TRUE(Command(ID_PAGE_ADD_BREAKPOINT));
+    FlushIdle();
+    ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 1u);
+    EXPECT_TRUE(refusals.empty());
+
+    widths = {"480", "600"};
+    ASSERT_TRUE(Command(ID_PAGE_ADD_BREAKPOINT));
+    FlushIdle();
+    m_answer = nullptr;
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals.front().Find("480"), wxNOT_FOUND) << refusals.front();
+    ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 2u);
+    EXPECT_EQ(page.m_arrBreakPoints[0].m_nMaxWidth, 480);
+    EXPECT_EQ(page.m_arrBreakPoints[1].m_nMaxWidth, 600);
 }
