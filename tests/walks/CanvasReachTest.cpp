@@ -8,6 +8,7 @@
 #include "objects/ui/BriselObjectRows.h"
 
 #include <wx/msgdlg.h>
+#include <wx/treectrl.h>
 #include <wx/propgrid/propgrid.h>
 
 TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
@@ -101,4 +102,45 @@ TEST_F(DesignerWindow, ABreakpointOfAWidthThePageHasIsRefusedInItsDialog)
     ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 2u);
     EXPECT_EQ(page.m_arrBreakPoints[0].m_nMaxWidth, 480);
     EXPECT_EQ(page.m_arrBreakPoints[1].m_nMaxWidth, 600);
+}
+
+// A hidden form shown again in the object manager shows its fields too.
+TEST_F(DesignerWindow, ShowingAHiddenFormInTheObjectManagerShowsItsFields)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag({40, 40}, {440, 340});
+    auto* form = item->m_Page.m_arrObjects.back();
+    ASSERT_NE(form->GetChildIDs(), nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        PickTool(ID_TOOL_EDITBOX);
+        Drag({80, 80 + 60 * i}, {280, 100 + 60 * i});
+    }
+    ASSERT_EQ(form->GetChildIDs()->size(), 2u) << "the fields are not the form's";
+    // Hidden, with its fields, as a designer leaves a form aside.
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        object->m_bVisible = false;
+
+    ASSERT_TRUE(Command(ID_VIEW_OBJECT_MANAGER));
+    FlushIdle();
+    CObjectManagerDlg* manager = m_frame->GetObjectManager();
+    m_frame->RefreshObjectManager(true);
+    FlushIdle();
+    wxTreeCtrl* tree = manager->GetTree();
+    const wxTreeItemId row = manager->FindItem(tree->GetRootItem(), form);
+    ASSERT_TRUE(row.IsOk());
+    tree->SelectItem(row);
+    FlushIdle();
+    wxCommandEvent show(wxEVT_MENU, 11038 /* Show/Hide */);
+    show.SetEventObject(manager);
+    manager->GetEventHandler()->ProcessEvent(show);
+    FlushIdle();
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        EXPECT_TRUE(object->m_bVisible) << object->m_strID << " stayed hidden";
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(row, cookie); child.IsOk(); child = tree->GetNextChild(row, cookie))
+        EXPECT_NE(tree->GetItemTextColour(child), wxColour(192, 192, 192)) << tree->GetItemText(child);
+    testutil::SaveScreenshot(m_frame, "canvas", "hidden-form-shown");
 }
