@@ -320,3 +320,29 @@ TEST_F(DialogKeys, TypingIntoSetControlLabelReplacesItsDefault)
     ASSERT_FALSE(typed.pressed.empty());
     EXPECT_EQ(typed.pressed.front(), wxID_OK);
 }
+
+// Without a site the commands that work on one are grey; the zoom levels
+// are a choice of one; the Help menu offers no address that does not exist.
+TEST_F(DialogKeys, TheMenusOfferWhatWorks)
+{
+    for (int id : {ID_PAGE_ADD, ID_PAGE_CLONE, ID_PAGE_REMOVE, ID_PAGE_RENAME, ID_PAGE_HTML, ID_PAGE_WEIGHT,
+                   ID_PAGE_ADD_BREAKPOINT, ID_PAGE_MANAGE_BREAK_POINTS, ID_TOOLS_SEARCH_INDEX, ID_SITE_MAP,
+                   ID_TOOLS_ANIMATION_TIME_LINE})
+    {
+        const wxUpdateUIEvent state = UpdateUi(id);
+        EXPECT_TRUE(state.GetSetEnabled() && !state.GetEnabled()) << id << " is offered without a site";
+    }
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    for (int id : {ID_VIEW_ZOOM_100, ID_VIEW_ZOOM_50, ID_VIEW_ZOOM_200})
+    {
+        wxMenuItem* item = bar->FindItem(id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_TRUE(item->IsRadio()) << item->GetItemLabelText();
+    }
+    for (int id : {ID_HELP_ONLINE_SUPPORT, ID_HELP_VISIT_WEBSITE})
+        EXPECT_EQ(bar->FindItem(id), nullptr) << id;
+
+    ASSERT_NE(NewProject(), nullptr);
+    for (int id : {ID_PAGE_ADD, ID_PAGE_ADD_BREAKPOINT, ID_SITE_MAP})
+        EXPECT_TRUE(UpdateUi(id).GetEnabled()) << id;
+}
