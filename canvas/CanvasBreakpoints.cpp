@@ -16,7 +16,6 @@
 
 #include <wx/clipbrd.h>
 
-#include <algorithm>
 
 namespace
 {
@@ -105,9 +104,6 @@ void CBriselCanvas::OnPageAddBreakpoint(wxCommandEvent& /*event*/)
     for (size_t i = 0; i < page.m_arrBreakPoints.GetCount(); ++i)
         taken.push_back(page.m_arrBreakPoints[i].m_nMaxWidth);
     if (!CCanvasDialogs::Get().AddBreakpointBeside(this, maxWidth, orientation, taken))
-        return;
-    // Two breakpoints of one width would share one layout's place.
-    if (std::find(taken.begin(), taken.end(), LeadingNumber(maxWidth)) != taken.end())
         return;
     if (page.m_arrBreakPoints.GetCount() == 0 && page.m_DefaultLayout.m_arrStates.GetCount() == 0)
         page.StoreDefaultBreakpoint();
