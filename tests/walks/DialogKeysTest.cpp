@@ -21,6 +21,7 @@
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/fontdlg.h>
+#include <wx/generic/aboutdlgg.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -49,7 +50,7 @@ bool IsToolkitDialog(wxDialog& dialog)
 {
     return wxDynamicCast(&dialog, wxFileDialog) || wxDynamicCast(&dialog, wxDirDialog) ||
            dynamic_cast<wxMessageDialogBase*>(&dialog) || wxDynamicCast(&dialog, wxColourDialog) ||
-           wxDynamicCast(&dialog, wxFontDialog);
+           wxDynamicCast(&dialog, wxFontDialog) || dynamic_cast<wxGenericAboutDialog*>(&dialog) != nullptr;
 }
 
 // Ends a dialog the keys left open, so that the walk goes on and says so.
@@ -246,13 +247,7 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButton)
             {
                 dialog.Show();
                 FlushIdle();
-                wxWindow* button = dialog.FindWindow(c.through);
-                if (button)
-                {
-                    wxCommandEvent click(wxEVT_BUTTON, c.through);
-                    click.SetEventObject(button);
-                    button->GetEventHandler()->ProcessEvent(click);
-                }
+                PressButton(dialog.FindWindow(c.through));
                 dialog.Hide();
             }
             --depth;
@@ -289,9 +284,7 @@ TEST_F(DialogKeys, TypingIntoSetControlLabelReplacesItsDefault)
                 chosen.SetInt(1);
                 scratch->GetEventHandler()->ProcessEvent(chosen);
             }
-            wxCommandEvent next(wxEVT_BUTTON, wxID_FORWARD);
-            next.SetEventObject(wizard->FindWindow(wxID_FORWARD));
-            wizard->FindWindow(wxID_FORWARD)->GetEventHandler()->ProcessEvent(next);
+            PressButton(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
             if (wizard->GetCurrentPage() == wizard->m_page3)
             {

@@ -337,6 +337,25 @@ protected:
         ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), store));
     }
 
+    // The project published to folder, its location named "Folder", through
+    // File > Publish; the run's dialog is photographed as photo.
+    void PublishToFolder(publishtest::CPublishEnvironment& environment, CBriselDoc& doc, const wxString& folder,
+                         const wxString& photo)
+    {
+        {
+            CArrayPublishLocation locations;
+            locations.Add(Folder("Folder", folder));
+            StoreLocations(locations, environment.Store());
+        }
+        doc.m_strPublishLocation = "Folder";
+        Forget();
+        m_strPhoto = photo;
+        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
+        ASSERT_TRUE(m_run.ran);
+    }
+
     static CPublishLocation Folder(const wxString& name, const wxString& folder)
     {
         CPublishLocation location;
@@ -537,18 +556,7 @@ TEST_F(ErrorsOnScreen, APictureDeletedAfterItWasPlacedIsListedBySaveAndPreviewAn
 
     // Publishing sends the pages and ends "finished with errors", listing it.
     const wxString folder = files.Path() + "/published";
-    {
-        CArrayPublishLocation locations;
-        locations.Add(Folder("Folder", folder));
-        StoreLocations(locations, environment.Store());
-    }
-    doc->m_strPublishLocation = "Folder";
-    Forget();
-    m_strPhoto = "publish-finished-with-errors";
-    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-    FlushIdle();
-    EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
-    ASSERT_TRUE(m_run.ran);
+    PublishToFolder(environment, *doc, folder, "publish-finished-with-errors");
     EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::FinishedWithErrors) << m_run.log;
     EXPECT_EQ(m_run.title, "Publishing... Finished with errors");
     EXPECT_EQ(m_run.status, "Publishing finished with errors: 1 file was not found.");
@@ -902,18 +910,7 @@ TEST_F(ErrorsOnScreen, APublishWithWarningsSaysSoAndListsThemWholeTheLostFormFir
     ASSERT_NE(item->m_Page.m_strExtension, "php");
 
     const wxString folder = files.Path() + "/published";
-    {
-        CArrayPublishLocation locations;
-        locations.Add(Folder("Folder", folder));
-        StoreLocations(locations, environment.Store());
-    }
-    doc->m_strPublishLocation = "Folder";
-    Forget();
-    m_strPhoto = "publish-with-warnings";
-    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-    FlushIdle();
-    EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
-    ASSERT_TRUE(m_run.ran);
+    PublishToFolder(environment, *doc, folder, "publish-with-warnings");
     EXPECT_TRUE(m_run.published);
     EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
     EXPECT_TRUE(m_run.status.StartsWith("Published with warnings")) << m_run.status;

@@ -24,14 +24,6 @@ bool OpensAToolkitDialog(wxPGProperty* row)
     return kind == "wxFileProperty" || kind == "wxImageFileProperty" || kind == "wxDirProperty" ||
            kind == "wxLongStringProperty" || kind == "wxArrayStringProperty" || kind == "wxFontProperty";
 }
-
-void Press(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 } // namespace
 
 class LeavingObjects : public DesignerWindow
@@ -66,6 +58,15 @@ protected:
         {
             if (row->IsCategory() || !row->IsEnabled() || OpensAToolkitDialog(row))
                 continue;
+            // Only rows whose editor has a button are opened.
+            const wxPGEditor* editor = row->GetEditorClass();
+            if (!editor || !editor->GetName().Contains("Button"))
+                continue;
+            // Scrolled to with no editor open, then opened, as a click does.
+            grid->ClearSelection(false);
+            FlushIdle();
+            grid->EnsureVisible(row);
+            FlushIdle();
             grid->SelectProperty(row, true);
             FlushIdle();
             wxWindow* button = grid->GetEditorControlSecondary();
@@ -74,7 +75,7 @@ protected:
             ++pressed;
             // The button's own window is the first child the toolkit gives it.
             const wxWindowList& children = button->GetChildren();
-            Press(children.empty() ? button : children.front());
+            PressButton(children.empty() ? button : children.front());
             FlushIdle();
         }
         grid->ClearSelection(false);
@@ -107,12 +108,12 @@ TEST_F(LeavingObjects, AFormWizardCancelledTakesTheFormsRowsAwayAndKeepsTheScrol
             shownDuringWizard = m_frame->GetPropertyInspector()->GetShownObject();
             wizard->Show();
             FlushIdle();
-            Press(wizard->FindWindow(wxID_FORWARD));
+            PressButton(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
-            Press(wizard->FindWindow(wxID_FORWARD));
+            PressButton(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
             testutil::SaveScreenshot(wizard, "inspector", "wizard-third-page");
-            Press(wizard->FindWindow(wxID_CANCEL));
+            PressButton(wizard->FindWindow(wxID_CANCEL));
             FlushIdle();
             const int code = wizard->GetReturnCode();
             wizard->Hide();

@@ -31,14 +31,6 @@ wxString Label(const char* name)
     return wxGetTranslation(name);
 }
 
-wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help)
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
 wxPGChoices Choices(std::initializer_list<const char*> items, bool translated)
 {
     wxPGChoices choices;
@@ -62,6 +54,14 @@ wxColour ColourOf(wxPGProperty* row, const wxColour& fallback)
     return colour.IsOk() ? colour : fallback;
 }
 } // namespace
+
+wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help)
+{
+    page->Append(row);
+    if (!help.empty())
+        page->SetPropertyHelpString(row, help);
+    return row;
+}
 
 void AddCategory(wxPropertyGridPage* page, const char* name, const wxString& help)
 {
