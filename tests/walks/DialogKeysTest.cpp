@@ -247,7 +247,7 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButton)
             {
                 dialog.Show();
                 FlushIdle();
-                PressButton(dialog.FindWindow(c.through));
+                PressButtonWindow(dialog.FindWindow(c.through));
                 dialog.Hide();
             }
             --depth;
@@ -284,7 +284,7 @@ TEST_F(DialogKeys, TypingIntoSetControlLabelReplacesItsDefault)
                 chosen.SetInt(1);
                 scratch->GetEventHandler()->ProcessEvent(chosen);
             }
-            PressButton(wizard->FindWindow(wxID_FORWARD));
+            PressButtonWindow(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
             if (wizard->GetCurrentPage() == wizard->m_page3)
             {

@@ -75,7 +75,7 @@ protected:
             ++pressed;
             // The button's own window is the first child the toolkit gives it.
             const wxWindowList& children = button->GetChildren();
-            PressButton(children.empty() ? button : children.front());
+            PressButtonWindow(children.empty() ? button : children.front());
             FlushIdle();
         }
         grid->ClearSelection(false);
@@ -108,12 +108,12 @@ TEST_F(LeavingObjects, AFormWizardCancelledTakesTheFormsRowsAwayAndKeepsTheScrol
             shownDuringWizard = m_frame->GetPropertyInspector()->GetShownObject();
             wizard->Show();
             FlushIdle();
-            PressButton(wizard->FindWindow(wxID_FORWARD));
+            PressButtonWindow(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
-            PressButton(wizard->FindWindow(wxID_FORWARD));
+            PressButtonWindow(wizard->FindWindow(wxID_FORWARD));
             FlushIdle();
             testutil::SaveScreenshot(wizard, "inspector", "wizard-third-page");
-            PressButton(wizard->FindWindow(wxID_CANCEL));
+            PressButtonWindow(wizard->FindWindow(wxID_CANCEL));
             FlushIdle();
             const int code = wizard->GetReturnCode();
             wizard->Hide();

@@ -171,7 +171,7 @@ protected:
     }
 
     // A button pressed as a click presses it: its own click event.
-    static void PressButton(wxWindow* button)
+    static void PressButtonWindow(wxWindow* button)
     {
         ASSERT_NE(button, nullptr);
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
