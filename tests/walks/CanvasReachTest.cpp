@@ -36,6 +36,8 @@ TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
     ASSERT_EQ(shape->m_rect.y, 880);
     EXPECT_EQ(page.m_sizePage, fixed) << "the page's own size changed";
 
+    // The canvas fits its scroll area to the page once the edit has settled.
+    WaitFor([&] { return Canvas()->GetVirtualSize().y >= shape->m_rect.GetBottom(); });
     // Scrolled as far down as the canvas goes, the object is in view.
     int unitX = 1, unitY = 1;
     Canvas()->GetScrollPixelsPerUnit(&unitX, &unitY);
