@@ -330,9 +330,13 @@ void CBriselCanvas::ValidatePageSize()
     }
     const int W = static_cast<int>(std::clamp<long long>(R, MinPageWidth, CBriselPage::MaxPageSize));
     const int H = static_cast<int>(std::clamp<long long>(B, MinPageHeight, CBriselPage::MaxPageSize));
-    if ((page.m_sizePage.x > W || page.m_sizePage.y > H) && wxGetMouseState().LeftIsDown())
-        return;
     if (!page.m_bAutoPageSize)
+    {
+        // The page keeps its size; the scroll area still reaches every object.
+        m_pView->SetPageSize(page.m_sizePage, false);
+        return;
+    }
+    if ((page.m_sizePage.x > W || page.m_sizePage.y > H) && wxGetMouseState().LeftIsDown())
         return;
     if (page.m_sizePage == wxSize(W, H))
         return;

@@ -545,8 +545,18 @@ void CBriselView::SetZoomLevel(int percent)
 
 void CBriselView::SetPageSize(const wxSize& size, bool updateRulers)
 {
-    int width = std::clamp(size.x, 10, 1 << 20) + PageMargin;
-    int height = std::clamp(size.y, 10, 1 << 20) + PageMargin;
+    // The scroll area covers the page and every object on it: an object
+    // below or beside a page of fixed size stays within reach.
+    wxSize area = size;
+    if (m_pPageItem)
+        for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
+        {
+            const wxRect r = object->GetPosition();
+            area.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(r.x) + r.width, area.x, 1 << 20));
+            area.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(r.y) + r.height, area.y, 1 << 20));
+        }
+    int width = std::clamp(area.x, 10, 1 << 20) + PageMargin;
+    int height = std::clamp(area.y, 10, 1 << 20) + PageMargin;
     if (m_nZoom != 100)
     {
         width = ZoomValue(width, m_nZoom);

@@ -16,6 +16,7 @@
 
 #include <wx/clipbrd.h>
 
+
 namespace
 {
 CCanvasDialogs noDialogs;
@@ -99,7 +100,10 @@ void CBriselCanvas::OnPageAddBreakpoint(wxCommandEvent& /*event*/)
     CancelTools();
     wxString maxWidth = "320";
     int orientation = CBreakPoint::OrientationNone;
-    if (!CCanvasDialogs::Get().AddBreakpoint(this, maxWidth, orientation))
+    std::vector<int> taken;
+    for (size_t i = 0; i < page.m_arrBreakPoints.GetCount(); ++i)
+        taken.push_back(page.m_arrBreakPoints[i].m_nMaxWidth);
+    if (!CCanvasDialogs::Get().AddBreakpointBeside(this, maxWidth, orientation, taken))
         return;
     if (page.m_arrBreakPoints.GetCount() == 0 && page.m_DefaultLayout.m_arrStates.GetCount() == 0)
         page.StoreDefaultBreakpoint();

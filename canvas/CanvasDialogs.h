@@ -27,6 +27,12 @@ public:
     // "Breakpoint": the maximum width as typed ("320" to start with) and the
     // orientation (0 none, 1 landscape, 2 portrait).
     virtual bool AddBreakpoint(wxWindow* /*parent*/, wxString& /*maxWidth*/, int& /*orientation*/) { return false; }
+    // The same, refusing in the dialog a width the page has already (taken).
+    virtual bool AddBreakpointBeside(wxWindow* parent, wxString& maxWidth, int& orientation,
+                                     const std::vector<int>& /*taken*/)
+    {
+        return AddBreakpoint(parent, maxWidth, orientation);
+    }
     // "Manage Breakpoints": the include-min-width flag and a copy of the
     // page's breakpoints, edited in place.
     virtual bool ManageBreakpoints(wxWindow* /*parent*/, bool& /*includeMinWidth*/, CArrayBreakPoint& /*breakpoints*/)

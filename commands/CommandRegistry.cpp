@@ -124,15 +124,15 @@ const std::vector<CCommand>& Commands::All()
         Cmd(ID_VIEW_OBJECT_OUTLINES, "view.object-outlines", &M::OnViewObjectOutlines, &M::OnUpdateViewObjectOutlines),
         Cmd(ID_VIEW_NON_RESPONSIVE, "view.non-responsive", &M::OnViewNonResponsive, &M::OnUpdateViewNonResponsive),
         Cmd(ID_VIEW_RENDER_INVISIBLE, "view.render-invisible", &M::OnViewRenderInvisible, &M::OnUpdateViewRenderInvisible),
-        Cmd(ID_PAGE_ADD, "page.add", &M::OnPageAdd, nullptr),
+        Cmd(ID_PAGE_ADD, "page.add", &M::OnPageAdd, &M::OnUpdateSiteOpen),
         Cmd(ID_PAGE_FROM_TEMPLATE, "page.from-template", &M::OnPageFromTemplate, &M::OnUpdateAvailable),
-        Cmd(ID_PAGE_CLONE, "page.clone", &M::OnPageClone, nullptr),
-        Cmd(ID_PAGE_REMOVE, "page.remove", &M::OnPageRemove, nullptr),
-        Cmd(ID_PAGE_RENAME, "page.rename", &M::OnPageRename, nullptr),
+        Cmd(ID_PAGE_CLONE, "page.clone", &M::OnPageClone, &M::OnUpdateSiteOpen),
+        Cmd(ID_PAGE_REMOVE, "page.remove", &M::OnPageRemove, &M::OnUpdateSiteOpen),
+        Cmd(ID_PAGE_RENAME, "page.rename", &M::OnPageRename, &M::OnUpdateSiteOpen),
         Cmd(ID_IMPORT_HTML, "import.html", &M::OnImportHtml, &M::OnUpdateAvailable),
         Cmd(ID_IMPORT_PAGE, "import.page", &M::OnImportPage, &M::OnUpdateAvailable),
-        Cmd(ID_PAGE_PROPERTIES, "page.properties", &M::OnPageProperties, nullptr),
-        Cmd(ID_PAGE_HTML, "page.html", &M::OnPageHtml, nullptr)
+        Cmd(ID_PAGE_PROPERTIES, "page.properties", &M::OnPageProperties, &M::OnUpdateSiteOpen),
+        Cmd(ID_PAGE_HTML, "page.html", &M::OnPageHtml, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnPageHtml, nullptr),
         Cmd(ID_SITE_PROPERTIES, "site.properties", &M::OnSiteProperties, nullptr),
         Cmd(ID_INSERT_SYMBOL, "insert.symbol", &M::OnInsertSymbol, &M::OnUpdateInsertSymbol),
@@ -349,23 +349,23 @@ const std::vector<CCommand>& Commands::All()
         Cmd(ID_EXTENSION_MANAGER, "extension.manager", &M::OnExtensionManager, &M::OnUpdateAvailable),
         Cmd(ID_ASSET_MANAGER, "asset.manager", &M::OnAssetManager, &M::OnUpdateAvailable),
         Range(ID_FORMAT_STYLE_FIRST, ID_FORMAT_STYLE_LAST, "format.style", &M::OnFormatStyle, &M::OnUpdateFormatStyle),
-        Cmd(ID_SITE_MAP, "site.map", &M::OnSiteMap, nullptr)
+        Cmd(ID_SITE_MAP, "site.map", &M::OnSiteMap, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnSiteMap, nullptr),
-        Cmd(ID_PAGE_WEIGHT, "page.weight", &M::OnPageWeight, nullptr)
+        Cmd(ID_PAGE_WEIGHT, "page.weight", &M::OnPageWeight, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnPageWeight, nullptr),
         Cmd(ID_ERROR_REPORTS, "error.reports", &M::OnErrorReports, nullptr)
             .Canvas(&CC::OnErrorReports, nullptr),
-        Cmd(ID_TOOLS_SEARCH_INDEX, "tools.search-index", &M::OnToolsSearchIndex, nullptr)
+        Cmd(ID_TOOLS_SEARCH_INDEX, "tools.search-index", &M::OnToolsSearchIndex, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnToolsSearchIndex, nullptr),
         Cmd(ID_TOOLS_THEME_MANAGER, "tools.theme-manager", &M::OnToolsThemeManager, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnToolsThemeManager, nullptr),
         Cmd(ID_TOOLS_ANIMATION_MANAGER, "tools.animation-manager", &M::OnToolsAnimationManager, nullptr)
             .Canvas(&CC::OnToolsAnimationManager, nullptr),
-        Cmd(ID_TOOLS_ANIMATION_TIME_LINE, "tools.animation-time-line", &M::OnToolsAnimationTimeLine, nullptr)
+        Cmd(ID_TOOLS_ANIMATION_TIME_LINE, "tools.animation-time-line", &M::OnToolsAnimationTimeLine, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnToolsAnimationTimeLine, nullptr),
-        Cmd(ID_PAGE_GOOGLE_ANALYSTICS, "page.google-analystics", &M::OnPageGoogleAnalystics, nullptr)
+        Cmd(ID_PAGE_GOOGLE_ANALYSTICS, "page.google-analystics", &M::OnPageGoogleAnalystics, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnPageGoogleAnalystics, nullptr),
-        Cmd(ID_TOOLS_GLOBAL_REPLACE, "tools.global-replace", &M::OnToolsGlobalReplace, nullptr)
+        Cmd(ID_TOOLS_GLOBAL_REPLACE, "tools.global-replace", &M::OnToolsGlobalReplace, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnToolsGlobalReplace, nullptr),
         Cmd(ID_VIEW_ZOOM_IN, "view.zoom-in", &M::OnViewZoom, &M::OnUpdateViewZoom)
             .Canvas(&CC::OnViewZoom, &CC::OnUpdateViewZoom),
@@ -399,9 +399,9 @@ const std::vector<CCommand>& Commands::All()
             .Canvas(&CC::OnViewZoom, &CC::OnUpdateViewZoom),
         Cmd(ID_VIEW_ZOOM_800, "view.zoom-800", &M::OnViewZoom, &M::OnUpdateViewZoom)
             .Canvas(&CC::OnViewZoom, &CC::OnUpdateViewZoom),
-        Cmd(ID_PAGE_ADD_BREAKPOINT, "page.add-breakpoint", &M::OnPageAddBreakpoint, nullptr)
+        Cmd(ID_PAGE_ADD_BREAKPOINT, "page.add-breakpoint", &M::OnPageAddBreakpoint, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnPageAddBreakpoint, nullptr),
-        Cmd(ID_PAGE_MANAGE_BREAK_POINTS, "page.manage-break-points", &M::OnPageManageBreakPoints, nullptr)
+        Cmd(ID_PAGE_MANAGE_BREAK_POINTS, "page.manage-break-points", &M::OnPageManageBreakPoints, &M::OnUpdateSiteOpen)
             .Canvas(&CC::OnPageManageBreakPoints, nullptr),
         Cmd(ID_PAGE_BREAK_POINT_DEFAULT, "page.break-point-default", &M::OnPageBreakPoint, &M::OnUpdatePageBreakPoint)
             .Canvas(&CC::OnPageBreakPoint, &CC::OnUpdatePageBreakPoint),

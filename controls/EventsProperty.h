@@ -30,9 +30,20 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
+    // The object whose events the row edits (null: the page's). The row
+    // keeps its id, not the object: an object gone from the page leaves the
+    // row with nothing to edit.
+    void SetObject(const CBriselObject* object);
+    // The object on the row's page with that id; null for the page's row
+    // and for an object no longer on the page.
+    CBriselObject* FindObject() const;
+
     // Set by whoever adds the row, right after constructing it.
     int m_nObjectKind = 0;                 // the tool id of the object's kind; 0: the common events
-    CBriselObject* m_pObject = nullptr;    // null: the row edits the page's events
     CBriselDoc* m_pDoc = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
+
+private:
+    bool m_bForObject = false;
+    int m_nObjectID = -1;
 };

@@ -9,6 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/valgen.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CAddBreakPointDlg, wxDialog);
 
 CAddBreakPointDlg::CAddBreakPointDlg() : m_Orientation(0), m_MaxWidth("320") {}
@@ -78,6 +80,13 @@ bool CAddBreakPointDlg::TransferDataFromWindow()
     {
         ShowRefusal(this, wxString::Format(_("The max-width must be a whole number of pixels from 1 to %d."),
                                            MaxWidthLimit));
+        return false;
+    }
+    if (std::find(m_TakenWidths.begin(), m_TakenWidths.end(), width) != m_TakenWidths.end())
+    {
+        ShowRefusal(this, wxString::Format(_("The page has a breakpoint of %d pixels already: choose another "
+                                             "max-width."),
+                                           width));
         return false;
     }
     if (m_Orientation < 0 || m_Orientation > 2)

@@ -1,10 +1,13 @@
 // CAddBreakPointDlg: "Breakpoint", the maximum page width (typed or picked
 // from the usual device widths) and the orientation of one responsive
 // breakpoint. The values travel through the validators; OK is refused with
-// a message until the width is a whole number of pixels from 1 to 10000.
+// a message until the width is a whole number of pixels from 1 to 10000
+// that no other breakpoint of the page has.
 #pragma once
 
 #include <wx/dialog.h>
+
+#include <vector>
 
 class CAddBreakPointDlg : public wxDialog
 {
@@ -27,6 +30,8 @@ public:
 
     int m_Orientation;
     wxString m_MaxWidth;
+    // The widths the page's breakpoints have: OK refuses them with a message.
+    std::vector<int> m_TakenWidths;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CAddBreakPointDlg);

@@ -145,9 +145,12 @@ void CEditBreakPointsDlg::SelectRow(long row, bool select)
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
-bool CEditBreakPointsDlg::AskBreakPoint(wxString& maxWidth, int& orientation)
+bool CEditBreakPointsDlg::AskBreakPoint(wxString& maxWidth, int& orientation, long editedRow)
 {
     CAddBreakPointDlg editor(this, wxID_ANY, _("Breakpoint"));
+    for (size_t i = 0; i < m_BreakPoints.GetCount(); ++i)
+        if (static_cast<long>(i) != editedRow)
+            editor.m_TakenWidths.push_back(m_BreakPoints[i].m_nMaxWidth);
     editor.m_MaxWidth = maxWidth;
     editor.m_Orientation = orientation >= 0 && orientation <= 2 ? orientation : 0;
     editor.Centre(wxBOTH);
@@ -191,7 +194,7 @@ void CEditBreakPointsDlg::OnEditClick(wxCommandEvent& /*event*/)
         return;
     wxString maxWidth = m_ListCtrl->GetItemText(row, 0);
     int orientation = GetOrientation(m_ListCtrl->GetItemText(row, 1));
-    if (!AskBreakPoint(maxWidth, orientation))
+    if (!AskBreakPoint(maxWidth, orientation, row))
         return;
     int width = 0;
     CAddBreakPointDlg::ParseMaxWidth(maxWidth, width);

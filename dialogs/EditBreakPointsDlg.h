@@ -52,7 +52,8 @@ private:
     void SelectRow(long row, bool select);
     void SwapRows(long row, long other);
     // Opens the breakpoint editor; true with its answer on OK.
-    bool AskBreakPoint(wxString& maxWidth, int& orientation);
+    // The Breakpoint dialog, refusing the widths of the list but editedRow's.
+    bool AskBreakPoint(wxString& maxWidth, int& orientation, long editedRow = -1);
     // Refuses (with a message) a breakpoint beyond the limit.
     bool HasRoom();
 

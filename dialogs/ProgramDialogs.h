@@ -14,6 +14,8 @@ class CProgramDialogs : public CCanvasDialogs
 public:
     // Breakpoints and motion.
     bool AddBreakpoint(wxWindow* parent, wxString& maxWidth, int& orientation) override;
+    bool AddBreakpointBeside(wxWindow* parent, wxString& maxWidth, int& orientation,
+                             const std::vector<int>& taken) override;
     bool ManageBreakpoints(wxWindow* parent, bool& includeMinWidth, CArrayBreakPoint& breakpoints) override;
     bool AnimationManager(wxWindow* parent) override;
     bool AnimationTimeLine(wxWindow* parent, CBriselDoc* doc, CBriselPageItem* item) override;

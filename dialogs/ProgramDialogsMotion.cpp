@@ -10,7 +10,14 @@
 
 bool CProgramDialogs::AddBreakpoint(wxWindow* parent, wxString& maxWidth, int& orientation)
 {
+    return AddBreakpointBeside(parent, maxWidth, orientation, {});
+}
+
+bool CProgramDialogs::AddBreakpointBeside(wxWindow* parent, wxString& maxWidth, int& orientation,
+                                          const std::vector<int>& taken)
+{
     CAddBreakPointDlg dialog(parent, wxID_ANY, _("Breakpoint"));
+    dialog.m_TakenWidths = taken;
     dialog.m_MaxWidth = maxWidth;
     dialog.m_Orientation = orientation >= 0 && orientation <= 2 ? orientation : 0;
     if (ShowModalDialog(dialog) != wxID_OK)

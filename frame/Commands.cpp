@@ -50,6 +50,10 @@ constexpr CMenuRow Check(int id, const char* label, const char* help = "", unsig
 {
     return CMenuRow{EMenuRow::Check, id, label, help, flags, nullptr};
 }
+constexpr CMenuRow Radio(int id, const char* label)
+{
+    return CMenuRow{EMenuRow::Radio, id, label, "", 0, nullptr};
+}
 constexpr CMenuRow Sep(unsigned flags = 0)
 {
     return CMenuRow{EMenuRow::Separator, 0, "", "", flags, nullptr};
@@ -399,18 +403,18 @@ const CMenuRow Zoom[] = {
     Item(ID_VIEW_ZOOM_WHOLE_PAGE, wxTRANSLATE("Whole Page")),
     Item(ID_VIEW_ZOOM_PAGE_WIDTH, wxTRANSLATE("Page Width")),
     Sep(),
-    Check(ID_VIEW_ZOOM_800, wxTRANSLATE("800%")),
-    Check(ID_VIEW_ZOOM_400, wxTRANSLATE("400%")),
-    Check(ID_VIEW_ZOOM_300, wxTRANSLATE("300%")),
-    Check(ID_VIEW_ZOOM_200, wxTRANSLATE("200%")),
-    Check(ID_VIEW_ZOOM_175, wxTRANSLATE("175%")),
-    Check(ID_VIEW_ZOOM_150, wxTRANSLATE("150%")),
-    Check(ID_VIEW_ZOOM_125, wxTRANSLATE("125%")),
-    Check(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0")),
-    Check(ID_VIEW_ZOOM_75, wxTRANSLATE("75%")),
-    Check(ID_VIEW_ZOOM_66, wxTRANSLATE("66%")),
-    Check(ID_VIEW_ZOOM_50, wxTRANSLATE("50%")),
-    Check(ID_VIEW_ZOOM_33, wxTRANSLATE("33%")),
+    Radio(ID_VIEW_ZOOM_800, wxTRANSLATE("800%")),
+    Radio(ID_VIEW_ZOOM_400, wxTRANSLATE("400%")),
+    Radio(ID_VIEW_ZOOM_300, wxTRANSLATE("300%")),
+    Radio(ID_VIEW_ZOOM_200, wxTRANSLATE("200%")),
+    Radio(ID_VIEW_ZOOM_175, wxTRANSLATE("175%")),
+    Radio(ID_VIEW_ZOOM_150, wxTRANSLATE("150%")),
+    Radio(ID_VIEW_ZOOM_125, wxTRANSLATE("125%")),
+    Radio(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0")),
+    Radio(ID_VIEW_ZOOM_75, wxTRANSLATE("75%")),
+    Radio(ID_VIEW_ZOOM_66, wxTRANSLATE("66%")),
+    Radio(ID_VIEW_ZOOM_50, wxTRANSLATE("50%")),
+    Radio(ID_VIEW_ZOOM_33, wxTRANSLATE("33%")),
     End()};
 
 const CMenuRow View[] = {
@@ -614,8 +618,6 @@ const CMenuRow Help[] = {
     Item(wxID_HELP, "&%s Help\tF1", "", MR_PRODUCT_FORMAT),
     Sep(),
     Item(ID_HELP_CHECK_FOR_UPDATES, wxTRANSLATE("Check for Updates Online"), wxTRANSLATE("Check for Updates Online")),
-    Item(ID_HELP_ONLINE_SUPPORT, wxTRANSLATE("Online support forum..."), wxTRANSLATE("Online support forum...")),
-    Item(ID_HELP_VISIT_WEBSITE, wxTRANSLATE("Visit the web site..."), wxTRANSLATE("Visit the web site...")),
     Item(wxID_ABOUT, wxTRANSLATE("&About")),
     End()};
 
@@ -661,7 +663,7 @@ CMenuInfo DescribeMenu(const wxMenu* menu)
         }
         else
         {
-            entry.kind = item->IsCheckable() ? EMenuRow::Check : EMenuRow::Item;
+            entry.kind = item->IsRadio() ? EMenuRow::Radio : item->IsCheckable() ? EMenuRow::Check : EMenuRow::Item;
             entry.id = item->GetId();
             entry.label = item->GetItemLabel();
             entry.help = item->GetHelp();
@@ -691,7 +693,11 @@ wxString DumpMenuInfo(const CMenuInfo& info, int indent)
         {
             wxString help = entry.help;
             help.Replace("\t", "\\t");
-            text << pad << (entry.kind == EMenuRow::Check ? "check " : "item ") << entry.id << " \"" << label
+            text << pad
+                 << (entry.kind == EMenuRow::Check   ? "check "
+                     : entry.kind == EMenuRow::Radio ? "radio "
+                                                     : "item ")
+                 << entry.id << " \"" << label
                  << "\" \"" << help << "\"\n";
             break;
         }
@@ -727,7 +733,9 @@ void AppendMenuRows(wxMenu* menu, const CMenuRow* rows, bool forMenuBar, wxMenu*
         {
             const wxString label = Translated(*row);
             const bool check = row->kind == EMenuRow::Check;
-            if (row->flags & MR_IMAGE)
+            if (row->kind == EMenuRow::Radio)
+                menu->Append(new CPlainMenuItem(menu, row->id, label, HelpOf(*row, label), wxITEM_RADIO));
+            else if (row->flags & MR_IMAGE)
                 AppendBitmapMenu(menu, row->id, label, HelpOf(*row, label), static_cast<const char* const*>(nullptr),
                                  check);
             else

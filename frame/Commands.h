@@ -32,6 +32,7 @@ enum class EMenuRow : unsigned char
     End,       // ends a table
     Item,      // normal command item
     Check,     // check item
+    Radio,     // one of a run of items of which one is chosen
     Separator,
     Submenu    // opens the table in CMenuRow::submenu
 };

@@ -626,8 +626,8 @@ void CMainFrame::RemoveFromSelection(CBriselDoc* /*doc*/, CBriselObject* object)
         view->Remove(object);
     for (auto it = m_selection.begin(); it != m_selection.end();)
         it = *it == object ? m_selection.erase(it) : it + 1;
-    if (GetInspectorObject() == object)
-        ForgetInspectorObject();
+    if (m_pPropertyGrid)
+        m_pPropertyGrid->ObjectLeaving(object);
 }
 
 namespace

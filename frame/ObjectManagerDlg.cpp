@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -347,6 +349,18 @@ void CObjectManagerDlg::OnMoveToBack(wxCommandEvent& event)
     Restack(event);
 }
 
+void CObjectManagerDlg::ColourRows(const wxTreeItemId& row)
+{
+    if (!row.IsOk())
+        return;
+    if (auto* data = static_cast<CBriselObjectItemData*>(m_pTree->GetItemData(row)); data && data->m_pObject)
+        m_pTree->SetItemTextColour(row, data->m_pObject->IsVisible() ? *wxBLACK : s_hiddenColour);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_pTree->GetFirstChild(row, cookie); child.IsOk();
+         child = m_pTree->GetNextChild(row, cookie))
+        ColourRows(child);
+}
+
 void CObjectManagerDlg::OnShowHide(wxCommandEvent& /*event*/)
 {
     CBriselPageItem* item = nullptr;
@@ -357,7 +371,32 @@ void CObjectManagerDlg::OnShowHide(wxCommandEvent& /*event*/)
     CPageChange change(frame->GetDocument(), item);
     object->m_bVisible = !object->m_bVisible;
     object->Invalidate();
-    m_pTree->SetItemTextColour(m_pTree->GetSelection(), object->IsVisible() ? *wxBLACK : s_hiddenColour);
+    // A container shown shows what it holds (a form its fields), however
+    // deep; its rows below it say so too.
+    if (object->m_bVisible && item)
+    {
+        std::vector<int> pending;
+        if (const std::vector<int>* children = object->GetChildIDs())
+            pending = *children;
+        std::set<int> done{object->m_nObjectID};
+        while (!pending.empty())
+        {
+            const int id = pending.back();
+            pending.pop_back();
+            if (!done.insert(id).second)
+                continue;
+            for (CBriselObject* child : item->m_Page.m_arrObjects)
+                if (child && child->m_nObjectID == id)
+                {
+                    child->m_bVisible = true;
+                    child->Invalidate();
+                    if (const std::vector<int>* inner = child->GetChildIDs())
+                        pending.insert(pending.end(), inner->begin(), inner->end());
+                    break;
+                }
+        }
+    }
+    ColourRows(m_pTree->GetSelection());
     change.Commit(CPageChange::Refresh);
 }
 

@@ -58,6 +58,8 @@ public:
     void OnMoveToFront(wxCommandEvent& event);
     void OnMoveToBack(wxCommandEvent& event);
     void OnShowHide(wxCommandEvent& event);
+    // Colours row and the rows below it as their objects are shown or hidden.
+    void ColourRows(const wxTreeItemId& row);
     void OnUpdateDelete(wxUpdateUIEvent& event);
     void OnUpdateMove(wxUpdateUIEvent& event);
     void OnUpdateShowHide(wxUpdateUIEvent& event);

@@ -160,6 +160,27 @@ void CPropertyInspector::ForgetShownObject()
     m_pShownObject = nullptr;
 }
 
+void CPropertyInspector::ObjectLeaving(const CBriselObject* object)
+{
+    if (!object || !m_pShownObject)
+        return;
+    if (m_pShownObject != object && m_pShownObject->m_nContainerID != object->m_nObjectID)
+        return;
+    if (m_bUpdating)
+    {
+        // Rows are being made: the ones shown go at once.
+        m_pShownObject = nullptr;
+        m_pChangingProperty = nullptr;
+        m_pPropertiesPage->Clear();
+        return;
+    }
+    // Text pending in a row's editor was for the object that goes: it is
+    // dropped, not applied to the page whose rows come.
+    GetGrid()->EditorsValueWasNotModified();
+    m_pShownObject = nullptr;
+    UpdateSelection(m_pDoc, m_pPageItem, nullptr);
+}
+
 void CPropertyInspector::UpdateSelection(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* selected)
 {
     if (m_bUpdating)

@@ -33,6 +33,11 @@ public:
     // Forgets the object shown (it is going away, or its rows must be
     // built again); the page stays as it is until the next UpdateSelection.
     void ForgetShownObject();
+    // The object is leaving its page (deleted, cut, its insertion cancelled
+    // or undone). When its rows, or those of an object it holds, are shown,
+    // the page's rows take their place now, while the object still exists,
+    // so that no row outlives it. Text pending in their editor is dropped.
+    void ObjectLeaving(const CBriselObject* object);
     CBriselObject* GetShownObject() const { return m_pShownObject; }
     wxPropertyGridPage* GetPropertiesPage() const { return m_pPropertiesPage; }
 

@@ -310,6 +310,9 @@ public:
     // relative to the site's root folder and followed by what it keeps
     // there; none by default.
     virtual wxArrayString GetServerWrittenFolders() const { return wxArrayString(); }
+    // Whether that warning is that visitors' input goes nowhere (a form
+    // published without its processor): such warnings are told first.
+    virtual bool PublishWarningLosesInput() const { return false; }
     // The addresses the published object sends mail to (a form's recipients,
     // a blog's comment address, a sign-up's administrator); none by default.
     virtual wxArrayString GetMailAddresses() const;

@@ -141,8 +141,11 @@ void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishC
 
 namespace
 {
-// What the published pages' objects want the user to know, page by page.
-void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
+// What the published pages' objects want the user to know, page by page:
+// warnings that lose visitors' input go into first, the other warnings into
+// notes, and what the owner has to set up on the server into advice.
+void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& first, wxArrayString& notes,
+                     wxArrayString& advice)
 {
     if (!item)
         return;
@@ -150,15 +153,19 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
         for (CBriselObject* object : item->m_Page.m_arrObjects)
             if (object)
             {
-                for (const wxString& warning : {object->GetPublishWarning(), object->GetExampleMailWarning()})
-                    if (!warning.empty())
-                        notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                const wxString warning = object->GetPublishWarning();
+                if (!warning.empty())
+                    (object->PublishWarningLosesInput() ? first : notes)
+                        .Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, warning));
+                const wxString mail = object->GetExampleMailWarning();
+                if (!mail.empty())
+                    notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, mail));
                 for (const wxString& link : object->ListLinksToMissingPages())
                     notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, link));
                 // On most servers PHP runs as another user than the one the
                 // files are uploaded as: the owner opens these folders to it.
                 for (const wxString& folder : object->GetServerWrittenFolders())
-                    notes.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
+                    advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
                                                  "folder %s: create it if it is not there and make it writable for "
                                                  "the user the web server runs PHP as (for instance mode 777 in "
                                                  "the FTP program)."),
@@ -166,7 +173,22 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& notes)
             }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)
-            CollectWarnings(child, true, notes);
+            CollectWarnings(child, true, first, notes, advice);
+}
+
+void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, wxArrayString& notes, wxArrayString& advice)
+{
+    wxArrayString first;
+    wxArrayString rest;
+    advice.Clear();
+    if (choice.m_nScope == 0)
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+            CollectWarnings(item, true, first, rest, advice);
+    else
+        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, first, rest, advice);
+    notes = first;
+    for (const wxString& note : rest)
+        notes.Add(note);
 }
 } // namespace
 
@@ -181,11 +203,7 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     else
         m_pRun = new CPublishWebsiteDlg(parent, wxID_ANY, _("Publishing..."));
     CPublishWebsiteDlg& run = *m_pRun;
-    if (choice.m_nScope == 0)
-        for (CBriselPageItem* item : doc.m_arrPageItems)
-            CollectWarnings(item, true, run.m_Notes);
-    else
-        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, run.m_Notes);
+    CollectWarnings(doc, choice, run.m_Notes, run.m_Advice);
     run.m_Location = m_Location;
     run.m_MissingFiles = doc.m_arrMissingFiles;
     run.m_LocalFolder = folder;

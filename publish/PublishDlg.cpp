@@ -260,6 +260,12 @@ void CPublishDlg::OnInitDialog()
     if ((m_Scope == 1 || m_Scope == 2) && m_PageItem)
         m_PageText->ChangeValue(m_PageItem->m_strName);
     m_SelectButton->Enable(m_Scope == 1 || m_Scope == 2);
+    // The keys start in the list of locations, where Enter publishes to the
+    // one chosen, rather than on its first button.
+    CallAfter([this] {
+        if (IsShown())
+            m_LocationList->SetFocus();
+    });
 }
 
 void CPublishDlg::SynchronizeData()

@@ -17,6 +17,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <sys/stat.h>
 
@@ -96,6 +97,16 @@ void CPublishWebsiteDlg::CreateControls()
                           wxGA_HORIZONTAL);
     row2->Add(m_Gauge, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
 
+    // The warnings, whole: a log line is cut off at the list's edge.
+    m_WarningsLabel = new wxStaticText(this, wxID_STATIC, _("Warnings:"));
+    top->Add(m_WarningsLabel, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    m_WarningsText = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
+                                    ConvertDialogToPixels(wxSize(300, 60)),
+                                    wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+    top->Add(m_WarningsText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    m_WarningsLabel->Hide();
+    m_WarningsText->Hide();
+
     auto* row3 = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row3, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
     m_LogList = new wxListBox(this, ID_LOG_LIST, wxDefaultPosition, ConvertDialogToPixels(wxSize(300, 150)), 0,
@@ -125,6 +136,7 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     m_ModifiedOnly = false;
     m_MissingFiles.Clear();
     m_Notes.Clear();
+    m_Advice.Clear();
     m_Warnings.Clear();
     m_Published = false;
     m_Started = false;
@@ -134,6 +146,9 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     if (m_LogFile.IsOpened())
         m_LogFile.Close();
     m_LogList->Clear();
+    m_WarningsText->Clear();
+    m_WarningsLabel->Hide();
+    m_WarningsText->Hide();
     m_StatusText->SetLabel(_("Initializing..."));
     m_Gauge->SetValue(0);
     m_VisitLink->Hide();
@@ -192,6 +207,9 @@ void CPublishWebsiteDlg::OnPublish()
     AddLogLine("*** START OF PUBLISH ***");
     for (const wxString& note : m_Notes)
         AddLogLine(note);
+    for (const wxString& note : m_Advice)
+        AddLogLine(note);
+    ShowWarnings();
     AddLogLine(_("Scanning publish folder..."));
     const CPublishFileList list = ScanPublishFolder(m_LocalFolder);
     AddLogLine(wxString::Format(_("Found %d file(s)."), static_cast<int>(list.m_Files.GetCount())));
@@ -308,12 +326,34 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
     return true;
 }
 
+void CPublishWebsiteDlg::ShowWarnings()
+{
+    const bool any = !m_Notes.IsEmpty();
+    m_WarningsText->ChangeValue(wxJoin(m_Notes, '\n', 0));
+    m_WarningsText->ShowPosition(0);
+    if (m_WarningsText->IsShown() == any)
+        return;
+    m_WarningsLabel->Show(any);
+    m_WarningsText->Show(any);
+    // The dialog grows by the list rather than squeezing the log.
+    if (GetSizer())
+    {
+        const wxSize wanted = GetSizer()->GetMinSize();
+        SetMinClientSize(wanted);
+        if (GetClientSize().y < wanted.y)
+            SetClientSize(wxSize(std::max(GetClientSize().x, wanted.x), wanted.y));
+    }
+    Layout();
+}
+
 void CPublishWebsiteDlg::Finish(bool success)
 {
     // Title, status, gauge and the visit link say how the run ended: a site
     // that did not arrive is not offered for a visit.
-    m_Outcome = !success ? EOutcome::Failed
-                         : (m_MissingFiles.IsEmpty() ? EOutcome::Published : EOutcome::FinishedWithErrors);
+    m_Outcome = !success                 ? EOutcome::Failed
+                : !m_MissingFiles.IsEmpty() ? EOutcome::FinishedWithErrors
+                : !m_Notes.IsEmpty() || !m_Warnings.IsEmpty() ? EOutcome::PublishedWithWarnings
+                                            : EOutcome::Published;
     m_VisitLink->Show(success && !GetVisitAddress().empty());
     m_CopyLink->Show();
     m_LinkSizer->Layout();
@@ -334,9 +374,21 @@ void CPublishWebsiteDlg::Finish(bool success)
         AddLogLine(status);
         title = _("Publishing... Finished with errors");
         break;
+    case EOutcome::PublishedWithWarnings:
+        // What the upload found (files the web server cannot read) comes
+        // first, in the headline and the list.
+        for (size_t i = m_Warnings.GetCount(); i-- > 0;)
+            m_Notes.Insert(m_Warnings[i], 0);
+        ShowWarnings();
+        status = !m_Warnings.IsEmpty() ? m_Warnings[0] : wxString::Format(wxPLURAL("Published with warnings: %d warning, listed above the log.",
+                                           "Published with warnings: %d warnings, listed above the log.",
+                                           m_Notes.GetCount()),
+                                  static_cast<int>(m_Notes.GetCount()));
+        AddLogLine(status);
+        title = _("Publishing... Published with warnings");
+        break;
     default:
-        // A site the web server cannot read is not a success to the user.
-        status = m_Warnings.IsEmpty() ? wxString(_("Successfully published!")) : m_Warnings[0];
+        status = _("Successfully published!");
         AddLogLine(status);
         title = _("Publishing... Done");
         break;

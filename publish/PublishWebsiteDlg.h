@@ -18,6 +18,7 @@ class wxHyperlinkCtrl;
 class wxHyperlinkEvent;
 class wxListBox;
 class wxStaticText;
+class wxTextCtrl;
 class wxBoxSizer;
 class wxButton;
 class wxPublishThread;
@@ -65,7 +66,8 @@ public:
     {
         Running,
         Published,
-        FinishedWithErrors, // published, but files the pages use were missing
+        PublishedWithWarnings, // published, with warnings the objects gave (m_Notes) or the upload's (m_Warnings)
+        FinishedWithErrors,    // published, but files the pages use were missing
         Failed
     };
     EOutcome GetOutcome() const { return m_Outcome; }
@@ -81,14 +83,22 @@ public:
     // The files the pages use that were not found: listed in the log, and
     // the run then ends "finished with errors".
     wxArrayString m_MissingFiles;
-    // Told in the log as the run starts: what the published objects want the user to know.
+    // What the published objects want the user to know: listed whole above
+    // the log and in it as the run starts; a run that publishes ends
+    // "Published with warnings".
     wxArrayString m_Notes;
+    // What the owner has to set up on the server (the folders its PHP
+    // writes): told in the log as the run starts, not counted as warnings.
+    wxArrayString m_Advice;
     // Result: every file arrived (also when files were missing).
     bool m_Published = false;
 
     wxGauge* m_Gauge = nullptr;
     wxStaticText* m_StatusText = nullptr;
     wxListBox* m_LogList = nullptr;
+    // The warnings, each whole and wrapped; shown only when there are any.
+    wxStaticText* m_WarningsLabel = nullptr;
+    wxTextCtrl* m_WarningsText = nullptr;
     wxHyperlinkCtrl* m_VisitLink = nullptr;
     wxHyperlinkCtrl* m_CopyLink = nullptr;
     wxButton* m_CancelButton = nullptr;
@@ -98,6 +108,7 @@ private:
     void CreateControls();
     bool CopyToFolder(const CPublishFileList& list);
     void Finish(bool success);
+    void ShowWarnings();
 
     void OnCancelClick(wxCommandEvent& event);
     void OnVisitWebsiteHyperlinkClicked(wxHyperlinkEvent& event);

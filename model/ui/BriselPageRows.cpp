@@ -441,7 +441,7 @@ void CBriselPage::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         auto* events = new wxEventsProperty(wxGetTranslation(PageRows::Events), PageRows::Events);
         events->m_nObjectKind = wxEventsProperty::PageKind;
-        events->m_pObject = nullptr;
+        events->SetObject(nullptr);
         events->m_pDoc = m_pDoc;
         events->m_pPageItem = m_pPageItem;
         wxPGProperty* row = rows.Add(events, "Trigger actions based on page events.");

@@ -343,7 +343,8 @@ wxString CWebForm::GetPublishWarning() const
     if (!IsPlainForm() || !m_bFormProcessor || IsOnPhpPage())
         return CBriselObject::GetPublishWarning();
     return wxString::Format(_("The form '%s' needs a PHP page for its form processor, so it was published without "
-                              "it: set the page's extension to php (Page Properties) and publish again."),
+                              "it and what visitors send through it is lost: with nothing selected on the page, "
+                              "choose php in the File Extension row of the Property Inspector and publish again."),
                             m_strID);
 }
 
@@ -361,6 +362,11 @@ wxArrayString CWebForm::GetServerWrittenFolders() const
                                        "visitors send with the form '%s')"),
                                      page + wxS("form-data"), m_strID));
     return folders;
+}
+
+bool CWebForm::PublishWarningLosesInput() const
+{
+    return IsPlainForm() && m_bFormProcessor && !IsOnPhpPage();
 }
 
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)

@@ -187,11 +187,19 @@ TEST_F(InspectorTest, ComboBoxItemsComeBackFromTheDialogOnOkOnly)
 TEST_F(InspectorTest, TheEventsRowReplacesTheObjectsEventsOnOk)
 {
     CBriselObject object;
+    object.m_nObjectID = 7;
     object.m_arrEvents.Add(MakeEvent("onclick", 0, "Layer1"));
     object.m_arrEvents.Add(MakeEvent("onmouseover", 1, "Layer2"));
+    // The row finds the object on its page by its id.
+    m_item.m_Page.m_arrObjects.push_back(&object);
+    struct SLeave
+    {
+        std::vector<CBriselObject*>& objects;
+        ~SLeave() { objects.clear(); }
+    } leave{m_item.m_Page.m_arrObjects};
     auto* row = new wxEventsProperty("Events", wxPG_LABEL);
     row->m_nObjectKind = 16003;
-    row->m_pObject = &object;
+    row->SetObject(&object);
     row->m_pDoc = &m_doc;
     row->m_pPageItem = &m_item;
     m_grid->Append(row);
@@ -228,6 +236,37 @@ TEST_F(InspectorTest, TheEventsRowReplacesTheObjectsEventsOnOk)
     EXPECT_EQ(Targets(object.m_arrEvents), (std::vector<wxString>{"Layer2", "Text1"}));
     EXPECT_EQ(object.m_arrEvents[1].m_strEvent, "ondblclick");
     EXPECT_EQ(row->GetValueAsString(), _("(Collection)"));
+}
+
+// An object that has left the page leaves its events row with nothing to
+// edit: the button opens nothing, and the page's events stay the page's.
+TEST_F(InspectorTest, TheEventsRowOfAnObjectGoneFromThePageEditsNothing)
+{
+    m_item.m_Page.m_arrEvents.Add(MakeEvent("onload", 0, "Layer1"));
+    auto* gone = new CBriselObject;
+    gone->m_nObjectID = 9;
+    gone->m_arrEvents.Add(MakeEvent("onclick", 0, "Layer2"));
+    m_item.m_Page.m_arrObjects.push_back(gone);
+    auto* row = new wxEventsProperty("Events", wxPG_LABEL);
+    row->m_nObjectKind = 16003;
+    row->SetObject(gone);
+    row->m_pDoc = &m_doc;
+    row->m_pPageItem = &m_item;
+    m_grid->Append(row);
+    EXPECT_EQ(row->FindObject(), gone);
+    m_item.m_Page.m_arrObjects.clear();
+    delete gone;
+
+    int shown = 0;
+    m_answer = [&](wxDialog&) {
+        ++shown;
+        return static_cast<int>(wxID_OK);
+    };
+    EXPECT_EQ(row->FindObject(), nullptr);
+    ClickButton(row);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(m_changes.empty());
+    EXPECT_EQ(Targets(m_item.m_Page.m_arrEvents), (std::vector<wxString>{"Layer1"}));
 }
 
 TEST_F(InspectorTest, ThePagesEventsRowEditsThePagesEvents)

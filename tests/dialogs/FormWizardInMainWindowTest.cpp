@@ -55,14 +55,6 @@ struct CCloseProjects
         manager->CloseDocuments(true);
     }
 };
-
-void Press(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(click);
-}
 } // namespace
 
 class FormWizardInMainWindow : public MainFrameSite
@@ -145,9 +137,9 @@ protected:
         testutil::SaveScreenshot(m_wizard ? static_cast<wxWindow*>(m_wizard) : m_frame, "wizard", name);
     }
 
-    static void Next(CFormWizard& wizard) { Press(wizard.FindWindow(wxID_FORWARD)); }
-    static void Back(CFormWizard& wizard) { Press(wizard.FindWindow(wxID_BACKWARD)); }
-    static void Cancel(CFormWizard& wizard) { Press(wizard.FindWindow(wxID_CANCEL)); }
+    static void Next(CFormWizard& wizard) { PressButtonWindow(wizard.FindWindow(wxID_FORWARD)); }
+    static void Back(CFormWizard& wizard) { PressButtonWindow(wizard.FindWindow(wxID_BACKWARD)); }
+    static void Cancel(CFormWizard& wizard) { PressButtonWindow(wizard.FindWindow(wxID_CANCEL)); }
 
     static void Option(CFormWizard& wizard, int option)
     {
@@ -311,16 +303,16 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         EXPECT_EQ(Column(wizard, 0)[5], "Checkbox");
         EXPECT_EQ(Column(wizard, 1)[5], "Copy to me");
         SelectRow(wizard, 5);
-        Press(wizard.m_page3->FindWindow(CFormWizardPage3::ID_MOVE_UP));
+        PressButtonWindow(wizard.m_page3->FindWindow(CFormWizardPage3::ID_MOVE_UP));
         EXPECT_EQ(Column(wizard, 0)[4], "Checkbox");
         EXPECT_EQ(wizard.m_page3->m_controlList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 4);
         SelectRow(wizard, 2);
-        Press(wizard.m_page3->FindWindow(CFormWizardPage3::ID_REMOVE));
+        PressButtonWindow(wizard.m_page3->FindWindow(CFormWizardPage3::ID_REMOVE));
         EXPECT_EQ(Column(wizard, 0), (std::vector<wxString>{"Editbox", "Editbox", "TextArea", "Checkbox",
                                                              "SubmitButton", "ResetButton"}));
         EXPECT_EQ(wizard.m_page3->m_controlList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 2);
         SelectRow(wizard, 0);
-        Press(wizard.m_page3->FindWindow(CFormWizardPage3::ID_SET_LABEL));
+        PressButtonWindow(wizard.m_page3->FindWindow(CFormWizardPage3::ID_SET_LABEL));
         EXPECT_EQ(Column(wizard, 1)[0], "Your name:");
         Shot("3-controls");
 
@@ -338,7 +330,7 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         Type(wizard, CFormWizardPage4::ID_FORM_NAME, "contact form-1");
         Type(wizard, CFormWizardPage4::ID_ADDRESS, "owner@example.com");
         Type(wizard, CFormWizardPage4::ID_SUBJECT, "Contact");
-        Press(wizard.m_page4->FindWindow(CFormWizardPage4::ID_SELECT_SUCCESS));
+        PressButtonWindow(wizard.m_page4->FindWindow(CFormWizardPage4::ID_SELECT_SUCCESS));
         EXPECT_EQ(wizard.m_page4->m_successLink, wxString::Format("smartlink://page%05d", m_thanksId));
         EXPECT_TRUE(wizard.m_page4->m_successField->GetValue().EndsWith("thanks.html"))
             << wizard.m_page4->m_successField->GetValue();

@@ -126,7 +126,7 @@ TEST_F(MotionFixture, AHandlerIsAddedAndEditedFromTheEventsRow)
     wxPropertyGrid* grid = new wxPropertyGrid(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     auto* row = new wxEventsProperty("Events", wxPG_LABEL);
     row->m_nObjectKind = 16005;
-    row->m_pObject = a;
+    row->SetObject(a);
     row->m_pDoc = doc;
     row->m_pPageItem = item;
     grid->Append(row);
@@ -759,7 +759,7 @@ TEST_F(MotionFixture, LeavingTheEventEditorsWithoutAChangeLeavesTheObjectAlone)
     wxPropertyGrid* grid = new wxPropertyGrid(frame, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
     auto* row = new wxEventsProperty("Events", wxPG_LABEL);
     row->m_nObjectKind = 16005;
-    row->m_pObject = a;
+    row->SetObject(a);
     row->m_pDoc = doc;
     row->m_pPageItem = item;
     grid->Append(row);

@@ -19,6 +19,8 @@
 #include "model/ProjectDocTemplate.h"
 #include "core/Resources.h"
 #include "objects/blog/WebBlog.h"
+#include "objects/form/WebForm.h"
+#include "objects/media/WebAudioVideo.h"
 #include "objects/image/WebImage.h"
 #include "objects/publisher/WebFilePublisher.h"
 #include "objects/script/WebHtml.h"
@@ -176,6 +178,8 @@ struct SRun
     bool visitShown = false;
     bool published = false;
     wxString log;
+    bool warningsShown = false;
+    wxString warnings; // as the list above the log holds them
 };
 } // namespace
 
@@ -246,6 +250,8 @@ protected:
             m_run.visitShown = run->m_VisitLink->IsShown();
             m_run.published = run->m_Published;
             m_run.log = wxJoin(run->GetLogLines(), '\n');
+            m_run.warningsShown = run->m_WarningsText->IsShown();
+            m_run.warnings = run->m_WarningsText->GetValue();
             if (!m_strPhoto.empty())
             {
                 FlushIdle();
@@ -329,6 +335,25 @@ protected:
     static void StoreLocations(const CArrayPublishLocation& locations, CCredentialStore& store)
     {
         ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), store));
+    }
+
+    // The project published to folder, its location named "Folder", through
+    // File > Publish; the run's dialog is photographed as photo.
+    void PublishToFolder(publishtest::CPublishEnvironment& environment, CBriselDoc& doc, const wxString& folder,
+                         const wxString& photo)
+    {
+        {
+            CArrayPublishLocation locations;
+            locations.Add(Folder("Folder", folder));
+            StoreLocations(locations, environment.Store());
+        }
+        doc.m_strPublishLocation = "Folder";
+        Forget();
+        m_strPhoto = photo;
+        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
+        ASSERT_TRUE(m_run.ran);
     }
 
     static CPublishLocation Folder(const wxString& name, const wxString& folder)
@@ -531,18 +556,7 @@ TEST_F(ErrorsOnScreen, APictureDeletedAfterItWasPlacedIsListedBySaveAndPreviewAn
 
     // Publishing sends the pages and ends "finished with errors", listing it.
     const wxString folder = files.Path() + "/published";
-    {
-        CArrayPublishLocation locations;
-        locations.Add(Folder("Folder", folder));
-        StoreLocations(locations, environment.Store());
-    }
-    doc->m_strPublishLocation = "Folder";
-    Forget();
-    m_strPhoto = "publish-finished-with-errors";
-    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-    FlushIdle();
-    EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
-    ASSERT_TRUE(m_run.ran);
+    PublishToFolder(environment, *doc, folder, "publish-finished-with-errors");
     EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::FinishedWithErrors) << m_run.log;
     EXPECT_EQ(m_run.title, "Publishing... Finished with errors");
     EXPECT_EQ(m_run.status, "Publishing finished with errors: 1 file was not found.");
@@ -775,12 +789,13 @@ TEST_F(ErrorsOnScreen, AProjectFromElsewhereAsksOnceBeforeItPublishesWhatComesFr
     // Accepted once: it publishes, and is not asked about again.
     openAndPublish(wxID_YES);
     ASSERT_EQ(m_shown, std::vector<wxString>({"message", "publish", "run"}));
-    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    // The blog's example address is a warning of the run.
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
     EXPECT_TRUE(wxFileName::FileExists(out + "/index.html"));
     EXPECT_TRUE(testutil::FileBytes(out + "/id_rsa") == std::vector<unsigned char>({'K', 'E', 'Y'}));
     openAndPublish(wxID_NO);
     EXPECT_EQ(m_shown, std::vector<wxString>({"publish", "run"}));
-    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
 
     // Opened again, it is the user's project.
     ASSERT_TRUE(m_manager->CloseDocuments(true));
@@ -860,4 +875,56 @@ TEST_F(ErrorsOnScreen, ALaunchThatFailsIsToldOnScreen)
         EXPECT_TRUE(m_messages.front().text.StartsWith(c.message)) << c.what << ": " << m_messages.front().text;
         EXPECT_TRUE(m_messages.front().style & wxICON_ERROR) << c.what;
     }
+}
+
+// A form whose processor needs a PHP page, published from a page that is
+// not one, goes out without it: the run says so in its headline, and lists
+// every warning whole above the log, the form's first.
+TEST_F(ErrorsOnScreen, APublishWithWarningsSaysSoAndListsThemWholeTheLostFormFirst)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    publishtest::WriteText(files.File("song.txt"), "not a sound");
+
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    // A player whose file the browsers cannot play, before the form.
+    auto* player = new CWebAudioVideo;
+    player->m_rect = wxRect(20, 400, 300, 40);
+    player->m_strFileName = files.File("song.txt");
+    doc->Add(item, player);
+    player->m_pView = View();
+    // The form drawn from the toolbox, its processor chosen in its rows.
+    ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_FORM_AREA, [this] { FlushIdle(); }));
+    Mouse(wxEVT_LEFT_DOWN, wxPoint(40, 40));
+    for (int i = 1; i <= 4; ++i)
+        Mouse(wxEVT_MOTION, wxPoint(40 + 60 * i, 40 + 40 * i));
+    Mouse(wxEVT_LEFT_UP, wxPoint(280, 200));
+    FlushIdle();
+    auto* form = wxDynamicCast(item->m_Page.m_arrObjects.back(), CWebForm);
+    ASSERT_NE(form, nullptr);
+    form->m_bFormProcessor = true;
+    ASSERT_NE(item->m_Page.m_strExtension, "php");
+
+    const wxString folder = files.Path() + "/published";
+    PublishToFolder(environment, *doc, folder, "publish-with-warnings");
+    EXPECT_TRUE(m_run.published);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+    EXPECT_TRUE(m_run.status.StartsWith("Published with warnings")) << m_run.status;
+    EXPECT_EQ(m_run.title, "Publishing... Published with warnings");
+    EXPECT_EQ(m_run.log.Find("Successfully published!"), wxNOT_FOUND) << m_run.log;
+
+    // The list holds each warning whole, one a line, the lost form's first.
+    EXPECT_TRUE(m_run.warningsShown);
+    const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+    ASSERT_EQ(warnings.size(), 3u) << m_run.warnings;
+    EXPECT_EQ(warnings[0], "Warning (page 'index'): " + form->GetPublishWarning());
+    EXPECT_NE(warnings[0].Find("'" + form->m_strID + "'"), wxNOT_FOUND);
+    EXPECT_NE(warnings[0].Find("File Extension"), wxNOT_FOUND) << warnings[0];
+    EXPECT_EQ(warnings[1], "Warning (page 'index'): " + player->GetPublishWarning());
+    EXPECT_EQ(warnings[2], "Warning (page 'index'): " + form->GetExampleMailWarning());
+    EXPECT_TRUE(wxFileName::FileExists(folder + "/index.html"));
 }

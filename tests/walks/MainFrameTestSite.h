@@ -170,6 +170,15 @@ protected:
         return snapshots > 0 ? snapshots - 1 : 0;
     }
 
+    // A button pressed as a click presses it: its own click event.
+    static void PressButtonWindow(wxWindow* button)
+    {
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
     // Sends a menu command the way a menu item does.
     bool Command(int id)
     {

@@ -138,7 +138,7 @@ void CDrawPolygon::PopulatePropertyGrid(wxPropertyGridPage* page)
         wxEventsProperty* events = new wxEventsProperty(_("Events"), "polygon.Events");
         events->m_pDoc = m_pDoc;
         events->m_pPageItem = m_pPageItem;
-        events->m_pObject = this;
+        events->SetObject(this);
         events->m_nObjectKind = CDrawPolygon::PolygonToolId + std::clamp(m_nPolygonKind, 0, 3);
         help(page->Append(events), _("Trigger actions based on object events."));
         events->SetAttribute(wxPG_ATTR_HINT, _("(Collection)"));

@@ -31,14 +31,6 @@ wxString Label(const char* name)
     return wxGetTranslation(name);
 }
 
-wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help)
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
 wxPGChoices Choices(std::initializer_list<const char*> items, bool translated)
 {
     wxPGChoices choices;
@@ -62,6 +54,14 @@ wxColour ColourOf(wxPGProperty* row, const wxColour& fallback)
     return colour.IsOk() ? colour : fallback;
 }
 } // namespace
+
+wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help)
+{
+    page->Append(row);
+    if (!help.empty())
+        page->SetPropertyHelpString(row, help);
+    return row;
+}
 
 void AddCategory(wxPropertyGridPage* page, const char* name, const wxString& help)
 {
@@ -159,7 +159,7 @@ void AddEvents(wxPropertyGridPage* page, CBriselObject& object, int kind)
     wxEventsProperty* events = new wxEventsProperty(Label(Events), Events);
     events->m_pDoc = object.m_pDoc;
     events->m_pPageItem = object.m_pPageItem;
-    events->m_pObject = &object;
+    events->SetObject(&object);
     events->m_nObjectKind = kind;
     AddRow(page, events, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));

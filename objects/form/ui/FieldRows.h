@@ -80,6 +80,8 @@ inline constexpr int FontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 
                                     22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 
 // Row builders; each appends into the category appended last.
+// Appends row with its help text (none when empty).
+wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString());
 void AddCategory(wxPropertyGridPage* page, const char* name, const wxString& help = wxString());
 wxPGProperty* AddText(wxPropertyGridPage* page, const char* name, const wxString& value, const wxString& help);
 wxPGProperty* AddBool(wxPropertyGridPage* page, const char* name, bool value, const wxString& help);

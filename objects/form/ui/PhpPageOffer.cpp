@@ -20,8 +20,8 @@ bool OfferPhpPage(wxWindow* parent, CWebForm& form)
                                                 "page '%s' a PHP page (extension php)?"),
                                               item->m_strName),
                              _("Form Processor"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-    question.SetExtendedMessage(_("Otherwise the form is published without its processor until the page's "
-                                  "extension is php (Page Properties)."));
+    question.SetExtendedMessage(_("Otherwise the form is published without its processor until php is chosen "
+                                  "in the page's File Extension row of the Property Inspector."));
     question.SetYesNoLabels(_("Make it a PHP page"), _("Keep the page as it is"));
     if (ShowModalDialog(question) != wxID_YES)
         return false;

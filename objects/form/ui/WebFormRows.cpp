@@ -8,12 +8,12 @@
 #include "objects/KindInsertion.h"
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
-#include "controls/EventsProperty.h"
 #include "controls/FilePropertyEx.h"
 #include "controls/LinkProperty.h"
 #include "core/DialogHelpers.h"
 #include "model/GradientColor.h"
 #include "controls/HiddenFieldsProperty.h"
+#include "objects/form/ui/FieldRows.h"
 #include "objects/form/ui/WebFormRows.h"
 #include "objects/form/ui/PhpPageOffer.h"
 
@@ -25,6 +25,12 @@
 
 #include <algorithm>
 #include <climits>
+
+// The row builders the form's family shares.
+using FieldRows::AddBool;
+using FieldRows::AddCategory;
+using FieldRows::AddRow;
+using FieldRows::AddText;
 
 namespace
 {
@@ -58,24 +64,6 @@ wxColour ColourValue(const wxVariant& value, const wxColour& fallback)
     return colour.IsOk() ? colour : fallback;
 }
 
-// Appends a row named name with its translated label, and its help text.
-wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString())
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
-wxPGProperty* AddText(wxPropertyGridPage* page, const char* name, const wxString& value, const wxString& help)
-{
-    return AddRow(page, new wxStringProperty(Label(name), name, value), help);
-}
-
-wxPGProperty* AddBool(wxPropertyGridPage* page, const char* name, bool value, const wxString& help)
-{
-    return AddRow(page, new wxBoolProperty(Label(name), name, value), help);
-}
 
 wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, wxPGChoices choices, int value,
                         const wxString& help)
@@ -107,10 +95,6 @@ wxPGProperty* AddMasked(wxPropertyGridPage* page, const char* name, const wxStri
     return row;
 }
 
-wxPGProperty* AddCategory(wxPropertyGridPage* page, const char* name, const wxString& help = wxString())
-{
-    return AddRow(page, new wxPropertyCategory(Label(name), name), help);
-}
 
 void SetHidden(wxPropertyGrid* grid, const char* name, bool hidden)
 {
@@ -279,14 +263,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddChoice(page, WebStorageType, Choices({"Local storage", "Session storage"}, false), m_nWebStorageType,
               _("Specifies the web storage type."));
 
-    AddCategory(page, EventsCategory, _("Events properties"));
-    wxEventsProperty* events = new wxEventsProperty(Label(Events), Events);
-    events->m_pDoc = m_pDoc;
-    events->m_pPageItem = m_pPageItem;
-    events->m_pObject = this;
-    events->m_nObjectKind = kFormKind;
-    AddRow(page, events, _("Trigger actions based on object events."));
-    page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));
+    FieldRows::AddEvents(page, *this, kFormKind);
 
     ProperyInsertShadow(page);
     PropertyGridCleanup(page->GetGrid());

@@ -47,14 +47,6 @@ inline constexpr char TermsColor[] = "Terms Color";
 inline constexpr char TermsHighlightColor[] = "Terms Highlight Color";
 inline constexpr char ResultsTextColor[] = "Results Text Color";
 
-wxPGProperty* Append(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help)
-{
-    page->Append(row);
-    if (!help.empty())
-        page->SetPropertyHelpString(row, help);
-    return row;
-}
-
 wxColour ColourOf(wxPGProperty* row, const wxColour& fallback)
 {
     wxColour colour;
@@ -78,7 +70,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddFont(page, *this, m_bold, m_italic, m_underline, true);
 
     AddCategory(page, Results, _("These settings determine how the search results will be displayed."));
-    Append(page, new wxColourPropertyVrn(_("Background Color"), ResultsBackgroundColor, m_resultsBackgroundColor),
+    AddRow(page, new wxColourPropertyVrn(_("Background Color"), ResultsBackgroundColor, m_resultsBackgroundColor),
            _("Specifies the background color."));
     AddBool(page, DisplayDescription, m_displayDescription, wxString());
     AddBool(page, DisplayKeywords, m_displayKeywords, wxString());
@@ -91,7 +83,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
             face = static_cast<int>(faces.GetCount());
         faces.Add(name);
     }
-    Append(page, new wxEnumProperty(_("Font Family"), ResultsFontFamily, faces, face), wxString());
+    AddRow(page, new wxEnumProperty(_("Font Family"), ResultsFontFamily, faces, face), wxString());
     wxPGChoices sizes;
     int size = 0;
     for (int entry : FontSizes)
@@ -100,7 +92,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
             size = static_cast<int>(sizes.GetCount());
         sizes.Add(wxString::Format(wxS("%d"), entry));
     }
-    Append(page, new wxEnumProperty(_("Font Size"), ResultsFontSize, sizes, size), wxString());
+    AddRow(page, new wxEnumProperty(_("Font Size"), ResultsFontSize, sizes, size), wxString());
 
     AddText(page, LabelCloseButton, m_closeLabel, _("The text for the close button."));
     AddText(page, LabelDescription, m_descriptionLabel, _("The text for the Description label in the search results."));
@@ -109,9 +101,9 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
             _("Specifies the text that will be displayed if the search query has no results."));
     AddText(page, LabelResultCount, m_resultCountLabel,
             _("Specifies the text that will be displayed on top of the search results."));
-    Append(page, new wxColourPropertyVrn(wxGetTranslation(LinkColor), LinkColor, m_linkColor), wxString());
+    AddRow(page, new wxColourPropertyVrn(wxGetTranslation(LinkColor), LinkColor, m_linkColor), wxString());
     wxPGProperty* padding =
-        Append(page, new wxIntProperty(_("Padding"), ResultsPadding, m_resultsPadding),
+        AddRow(page, new wxIntProperty(_("Padding"), ResultsPadding, m_resultsPadding),
                _("Sets the amount of space between the results and the border."));
     page->SetPropertyEditor(padding, wxPGEditor_SpinCtrl);
     page->SetPropertyAttribute(padding, wxPG_ATTR_MIN, 0);
@@ -123,7 +115,7 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPopupWindowProperty* popup =
         new wxPopupWindowProperty(wxGetTranslation(ResultPopupSettings), ResultPopupSettings);
     popup->m_info = m_resultPopup;
-    Append(page, popup, _("Result popup settings."));
+    AddRow(page, popup, _("Result popup settings."));
     page->SetPropertyAttribute(popup, wxPG_ATTR_HINT, _("(Collection)"));
     AddText(page, ResultFrame, m_resultFrame, _("Specifies the name of the inline frame for the results."));
     AddText(page, ResultID, m_resultId, _("Specifies the ID of the object for the results."));
@@ -131,13 +123,13 @@ void CWebSearch::PopulatePropertyGrid(wxPropertyGridPage* page)
     link->m_pDoc = m_pDoc;
     link->m_pPageItem = m_pPageItem;
     link->m_bReduced = true;
-    Append(page, link, _("Specifies the name of the page for the results."));
-    Append(page, new wxColourPropertyVrn(wxGetTranslation(TermsColor), TermsColor, m_termsColor),
+    AddRow(page, link, _("Specifies the name of the page for the results."));
+    AddRow(page, new wxColourPropertyVrn(wxGetTranslation(TermsColor), TermsColor, m_termsColor),
            _("Specifies the text color of found terms."));
-    Append(page,
+    AddRow(page,
            new wxColourPropertyVrn(wxGetTranslation(TermsHighlightColor), TermsHighlightColor, m_termsHighlightColor),
            _("Specifies the highlight color of found terms."));
-    Append(page, new wxColourPropertyVrn(_("Text Color"), ResultsTextColor, m_resultsTextColor), wxString());
+    AddRow(page, new wxColourPropertyVrn(_("Text Color"), ResultsTextColor, m_resultsTextColor), wxString());
 
     PropertyGridCleanup(page->GetGrid());
 }

@@ -132,7 +132,7 @@ void CWebjQueryTabs::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxEventsProperty* events = new wxEventsProperty(wxGetTranslation(LayerRows::Events), LayerRows::Events);
     events->m_pDoc = m_pDoc;
     events->m_pPageItem = m_pPageItem;
-    events->m_pObject = this;
+    events->SetObject(this);
     events->m_nObjectKind = PanelEventsKind;
     AddRow(page, events, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));

@@ -272,7 +272,7 @@ void CWebAudioVideo::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyHelpString(events, _("Events properties"));
     auto* eventsRow = new wxEventsProperty(_("Events"), "Events");
     eventsRow->m_nObjectKind = MediaTools::MediaPlayerToolId;
-    eventsRow->m_pObject = this;
+    eventsRow->SetObject(this);
     eventsRow->m_pDoc = m_pDoc;
     eventsRow->m_pPageItem = m_pPageItem;
     page->Append(eventsRow);

@@ -38,7 +38,7 @@ void CWebTimer::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxEventsProperty* events = new wxEventsProperty(wxGetTranslation(ScriptRows::Events), ScriptRows::Events);
     events->m_pDoc = m_pDoc;
     events->m_pPageItem = m_pPageItem;
-    events->m_pObject = this;
+    events->SetObject(this);
     events->m_nObjectKind = ScriptTools::TimerToolId;
     AddRow(page, events, _("Trigger actions based on object events."));
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));

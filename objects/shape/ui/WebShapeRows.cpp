@@ -170,7 +170,7 @@ void CWebShape::PopulatePropertyGrid(wxPropertyGridPage* page)
         wxEventsProperty* events = new wxEventsProperty(_("Events"), "shape.Events");
         events->m_pDoc = m_pDoc;
         events->m_pPageItem = m_pPageItem;
-        events->m_pObject = this;
+        events->SetObject(this);
         events->m_nObjectKind = CWebEditbox::ToolId;
         help(page->Append(events), _("Trigger actions based on object events."));
         events->SetAttribute(wxPG_ATTR_HINT, _("(Collection)"));

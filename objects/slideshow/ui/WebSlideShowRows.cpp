@@ -143,7 +143,7 @@ void CWebSlideShow::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyHelpString(LayerRows::EventsCategory, _("Events properties"));
     auto* events = new wxEventsProperty(wxGetTranslation(LayerRows::Events), LayerRows::Events);
     events->m_nObjectKind = EventsKindId;
-    events->m_pObject = this;
+    events->SetObject(this);
     events->m_pDoc = m_pDoc;
     events->m_pPageItem = m_pPageItem;
     AddRow(page, events, _("Trigger actions based on object events."));

@@ -293,7 +293,7 @@ TEST(FormHtml, AProcessorNeedsAPhpPageAndThePublishSaysSo)
         if (!c.php)
         {
             EXPECT_NE(warning.find("'Contact'"), wxString::npos) << warning;
-            EXPECT_NE(warning.find("set the page's extension to php"), wxString::npos) << warning;
+            EXPECT_NE(warning.find("choose php in the File Extension row"), wxString::npos) << warning;
         }
         const wxString code = form->GetStartofPageHTML();
         const wxString tag = FormTag(form->GetHTMLCode(false));

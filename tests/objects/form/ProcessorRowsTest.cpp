@@ -134,7 +134,7 @@ TEST_F(ProcessorRowsTest, ModifiedOnlyPublishSendsTheMailerAfterTheEngineChanges
     EXPECT_FALSE(m_index->m_Page.IsHtmlModified());
     const wxString warning = form->GetPublishWarning();
     EXPECT_TRUE(warning.Contains("The form 'Form1' needs a PHP page")) << warning;
-    EXPECT_TRUE(warning.Contains("set the page's extension to php")) << warning;
+    EXPECT_TRUE(warning.Contains("choose php in the File Extension row")) << warning;
 }
 
 // Switching the processor on offers to make the page a PHP page: refused,

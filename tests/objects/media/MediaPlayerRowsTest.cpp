@@ -202,7 +202,7 @@ TEST_F(MediaPlayerRowsTest, TheEventsRowEditsThePlayersOwnEvents)
     auto* events = dynamic_cast<wxEventsProperty*>(Row("Events"));
     ASSERT_NE(events, nullptr);
     EXPECT_EQ(events->m_nObjectKind, MediaTools::MediaPlayerToolId);
-    EXPECT_EQ(events->m_pObject, m_player);
+    EXPECT_EQ(events->FindObject(), m_player);
     EXPECT_TRUE(Shown(Row("Events ")));
     EXPECT_EQ(Row("Events ")->GetLabel(), "Events ");
     EXPECT_TRUE(m_player->HasEvents());

@@ -1,0 +1,148 @@
+// Whatever the page's size, the canvas lets the designer scroll to every
+// object on it: a page of fixed height keeps its size, and an object moved
+// below it in the inspector is still within reach.
+#include "DesignerWindowTest.h"
+
+#include "dialogs/AddBreakPointDlg.h"
+#include "model/ui/BriselPageRows.h"
+#include "objects/ui/BriselObjectRows.h"
+
+#include <wx/msgdlg.h>
+#include <wx/treectrl.h>
+#include <wx/propgrid/propgrid.h>
+
+TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPage& page = View()->GetCurrentPageItem()->m_Page;
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    // Automatic page size off, in the page's rows, as the designer does.
+    wxPGProperty* automatic = grid->GetPropertyByName(PageRows::AutomaticPageSize);
+    ASSERT_NE(automatic, nullptr);
+    grid->ChangePropertyValue(automatic, false);
+    FlushIdle();
+    ASSERT_FALSE(page.m_bAutoPageSize);
+    const wxSize fixed = page.m_sizePage;
+    ASSERT_LT(fixed.y, 880);
+
+    PickTool(ID_TOOL_SHAPE);
+    Drag({40, 40}, {240, 140});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* shape = View()->GetSelection().front();
+    wxPGProperty* position = grid->GetPropertyByName(ObjectRows::Position);
+    ASSERT_NE(position, nullptr);
+    grid->ChangePropertyValue(position, WXVARIANT(wxPoint(40, 880)));
+    FlushIdle();
+    ASSERT_EQ(shape->m_rect.y, 880);
+    EXPECT_EQ(page.m_sizePage, fixed) << "the page's own size changed";
+
+    // The canvas fits its scroll area to the page once the edit has settled.
+    WaitFor([&] { return Canvas()->GetVirtualSize().y >= shape->m_rect.GetBottom(); });
+    // Scrolled as far down as the canvas goes, the object is in view.
+    int unitX = 1, unitY = 1;
+    Canvas()->GetScrollPixelsPerUnit(&unitX, &unitY);
+    Canvas()->Scroll(0, Canvas()->GetVirtualSize().y / std::max(unitY, 1));
+    FlushIdle();
+    wxRect shown = shape->m_rect;
+    View()->DocToClient(shown);
+    const wxRect client(wxPoint(0, 0), Canvas()->GetClientSize());
+    EXPECT_TRUE(client.Contains(shown)) << "object at " << shown.y << ".." << shown.GetBottom()
+                                        << ", canvas shows 0.." << client.GetBottom();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "canvas", "object-below-a-fixed-page");
+}
+
+// A second breakpoint of a width the page has already is refused in the
+// Breakpoint dialog, with the reason; another width is taken.
+TEST_F(DesignerWindow, ABreakpointOfAWidthThePageHasIsRefusedInItsDialog)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPage& page = View()->GetCurrentPageItem()->m_Page;
+    std::vector<wxString> refusals;
+    std::vector<wxString> widths; // typed into each Breakpoint dialog, in turn
+    bool stayedOpen = false;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+        {
+            refusals.push_back(message->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* breakpoint = wxDynamicCast(&dialog, CAddBreakPointDlg))
+        {
+            breakpoint->Show();
+            FlushIdle();
+            for (const wxString& width : widths)
+            {
+                breakpoint->m_MaxWidth = width;
+                breakpoint->TransferDataToWindow();
+                if (breakpoint->Validate() && breakpoint->TransferDataFromWindow())
+                {
+                    breakpoint->Hide();
+                    return static_cast<int>(wxID_OK);
+                }
+                stayedOpen = true;
+                testutil::SaveScreenshot(breakpoint, "canvas", "breakpoint-refused");
+            }
+            breakpoint->Hide();
+            return static_cast<int>(wxID_CANCEL);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    widths = {"480"};
+    ASSERT_TRUE(Command(ID_PAGE_ADD_BREAKPOINT));
+    FlushIdle();
+    ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 1u);
+    EXPECT_TRUE(refusals.empty());
+
+    widths = {"480", "600"};
+    ASSERT_TRUE(Command(ID_PAGE_ADD_BREAKPOINT));
+    FlushIdle();
+    m_answer = nullptr;
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(refusals.size(), 1u);
+    EXPECT_NE(refusals.front().Find("480"), wxNOT_FOUND) << refusals.front();
+    ASSERT_EQ(page.m_arrBreakPoints.GetCount(), 2u);
+    EXPECT_EQ(page.m_arrBreakPoints[0].m_nMaxWidth, 480);
+    EXPECT_EQ(page.m_arrBreakPoints[1].m_nMaxWidth, 600);
+}
+
+// A hidden form shown again in the object manager shows its fields too.
+TEST_F(DesignerWindow, ShowingAHiddenFormInTheObjectManagerShowsItsFields)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag({40, 40}, {440, 340});
+    auto* form = item->m_Page.m_arrObjects.back();
+    ASSERT_NE(form->GetChildIDs(), nullptr);
+    for (int i = 0; i < 2; ++i)
+    {
+        PickTool(ID_TOOL_EDITBOX);
+        Drag({80, 80 + 60 * i}, {280, 100 + 60 * i});
+    }
+    ASSERT_EQ(form->GetChildIDs()->size(), 2u) << "the fields are not the form's";
+    // Hidden, with its fields, as a designer leaves a form aside.
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        object->m_bVisible = false;
+
+    ASSERT_TRUE(Command(ID_VIEW_OBJECT_MANAGER));
+    FlushIdle();
+    CObjectManagerDlg* manager = m_frame->GetObjectManager();
+    m_frame->RefreshObjectManager(true);
+    FlushIdle();
+    wxTreeCtrl* tree = manager->GetTree();
+    const wxTreeItemId row = manager->FindItem(tree->GetRootItem(), form);
+    ASSERT_TRUE(row.IsOk());
+    tree->SelectItem(row);
+    FlushIdle();
+    wxCommandEvent show(wxEVT_MENU, 11038 /* Show/Hide */);
+    show.SetEventObject(manager);
+    manager->GetEventHandler()->ProcessEvent(show);
+    FlushIdle();
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        EXPECT_TRUE(object->m_bVisible) << object->m_strID << " stayed hidden";
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(row, cookie); child.IsOk(); child = tree->GetNextChild(row, cookie))
+        EXPECT_NE(tree->GetItemTextColour(child), wxColour(192, 192, 192)) << tree->GetItemText(child);
+    testutil::SaveScreenshot(m_frame, "canvas", "hidden-form-shown");
+}
