@@ -13,6 +13,7 @@
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/Resources.h"
+#include "model/BreakPoint.h"
 #include "objects/form/WebEditbox.h"
 #include "objects/jqueryui/WebjQueryProgressbar.h"
 #include "objects/jqueryui/WebjQuerySlider.h"
@@ -212,6 +213,90 @@ TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, JQueryWidgetsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
+
+// A horizontal and an upright slider with a layout for windows up to 480
+// pixels wide: in either layout the slider's wrapper takes the box the
+// canvas shows, its track stands in the middle of the handle, the handle
+// spans the box across the track, and a click on the track moves the value.
+TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
+{
+    CUserThemes themes;
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "index", 1);
+    CBriselPage& page = item->m_Page;
+    page.m_nDocType = 3;
+    page.m_strTitle = "Sliders";
+    page.m_strTheme = "cupertino";
+    page.m_bAutoPageSize = false;
+    page.m_bCenterInBrowser = false;
+    page.m_sizePage = wxSize(970, 700);
+    page.m_bBreakpointsEnabled = true;
+    CBreakPoint narrow;
+    narrow.m_nMaxWidth = 480;
+    narrow.m_nPageWidth = 480;
+    narrow.m_nPageHeight = 700;
+
+    auto add = [&](CBriselObject* object, const wxString& name, const wxRect& small) {
+        doc.Add(item, object);
+        object->m_strID = name;
+        narrow.AddObject(object->m_nObjectID, true, small);
+        object->UpdateFromStyle();
+    };
+    auto* across = new CWebjQuerySlider(wxRect(20, 120, 300, 20));
+    across->m_arrEvents.Add(Handler("slidechange", 0, "Edit1"));
+    add(across, "S", wxRect(10, 40, 460, 20));
+    auto* upright = new CWebjQuerySlider(wxRect(400, 20, 20, 200));
+    upright->m_nOrientation = 1;
+    add(upright, "V", wxRect(440, 300, 20, 150));
+    add(new CWebEditbox(wxRect(20, 220, 150, 22)), "Edit1", wxRect(10, 100, 150, 22));
+    page.m_arrBreakPoints.Add(narrow);
+    doc.GeneratePage(nullptr, item, true, 0, dir.Path(), false);
+    EXPECT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(doc.m_arrGenerationErrors, '\n');
+
+    // Each element's box as "left,top,width,height" in page pixels.
+    const wxString boxes =
+        "eval:(function(){var box=function(s){var e=$(s)[0];if(!e)return 'none';var r=e.getBoundingClientRect();"
+        "return [r.left+scrollX,r.top+scrollY,r.width,r.height].map(Math.round).join();};"
+        "return ['#bz_S','#S','#S .ui-slider-handle','#bz_V','#V','#V .ui-slider-handle'].map(box);})()";
+    const std::vector<wxString> args{dir.Path(), "index.html", "until:!!window.jQuery&&!!$('#S').data('ui-slider')",
+                                     boxes, "window:480,700", "until:matchMedia('(max-width: 480px)').matches", boxes,
+                                     "click:#S", "idle", "eval:[$('#S').slider('value'),$('#Edit1').val()].join()"};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 3u) << Joined(lines);
+    struct SLayout
+    {
+        const char* name;
+        const char* across[3]; // the wrapper, the track, the handle
+        const char* upright[3];
+    };
+    // The handles stand at the minimum: half of each past the track's
+    // start, as the widget places them.
+    const SLayout layouts[] = {
+        {"desktop", {"20,120,300,20", "20,122,300,16", "11,120,20,20"},
+         {"400,20,20,200", "402,20,16,200", "400,209,20,20"}},
+        {"480 px", {"10,40,460,20", "10,42,460,16", "1,40,20,20"}, {"440,300,20,150", "442,300,16,150", "440,439,20,20"}},
+    };
+    for (size_t i = 0; i < std::size(layouts); ++i)
+    {
+        const SLayout& layout = layouts[i];
+        wxString expected = "[";
+        for (const char* box : layout.across)
+            expected << "\"" << box << "\",";
+        for (const char* box : layout.upright)
+            expected << "\"" << box << "\",";
+        expected.RemoveLast();
+        expected << "]";
+        EXPECT_EQ(evals[i], expected) << layout.name;
+    }
+    EXPECT_EQ(evals[2], "\"50,50\"") << "a click on the middle of the track";
+}
 
 // The shipped themes in groups of a case each: every theme's page loads
 // without script errors or failed requests, and is saved as a visitor sees
