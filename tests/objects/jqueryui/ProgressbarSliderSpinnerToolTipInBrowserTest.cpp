@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Versions, JQueryWidgetsSite, testing::Values(0, 1, 2), 
 // pixels wide: in either layout the slider's wrapper takes the box the
 // canvas shows, its track stands in the middle of the handle, the handle
 // spans the box across the track, and a click on the track moves the value.
+// A hidden, half transparent slider shows when its wrapper is shown, and is
+// made transparent once.
 TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
 {
     CUserThemes themes;
@@ -250,6 +252,10 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
     upright->m_nOrientation = 1;
     add(upright, "V", wxRect(440, 300, 20, 150));
     add(new CWebEditbox(wxRect(20, 220, 150, 22)), "Edit1", wxRect(10, 100, 150, 22));
+    auto* hidden = new CWebjQuerySlider(wxRect(20, 300, 200, 20));
+    hidden->m_bVisible = false;
+    hidden->m_nOpacity = 50;
+    add(hidden, "H", wxRect(10, 200, 200, 20));
     page.m_arrBreakPoints.Add(narrow);
     doc.GeneratePage(nullptr, item, true, 0, dir.Path(), false);
     EXPECT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(doc.m_arrGenerationErrors, '\n');
@@ -260,7 +266,11 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
         "return [r.left+scrollX,r.top+scrollY,r.width,r.height].map(Math.round).join();};"
         "return ['#bz_S','#S','#S .ui-slider-handle','#bz_V','#V','#V .ui-slider-handle'].map(box);})()";
     const std::vector<wxString> args{dir.Path(), "index.html", "until:!!window.jQuery&&!!$('#S').data('ui-slider')",
-                                     boxes, "window:480,700", "until:matchMedia('(max-width: 480px)').matches", boxes,
+                                     boxes,
+                                     "eval:[getComputedStyle($('#H')[0]).visibility,"
+                                     "($('#bz_H')[0].style.visibility='visible',getComputedStyle($('#H')[0]).visibility),"
+                                     "getComputedStyle($('#bz_H')[0]).opacity,getComputedStyle($('#H')[0]).opacity].join()",
+                                     "window:480,700", "until:matchMedia('(max-width: 480px)').matches", boxes,
                                      "click:#S", "idle", "eval:[$('#S').slider('value'),$('#Edit1').val()].join()"};
     wxArrayString lines;
     wxString error;
@@ -269,7 +279,7 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
     EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
     EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
     const std::vector<wxString> evals = Lines(lines, "EVAL");
-    ASSERT_EQ(evals.size(), 3u) << Joined(lines);
+    ASSERT_EQ(evals.size(), 4u) << Joined(lines);
     struct SLayout
     {
         const char* name;
@@ -293,9 +303,10 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
             expected << "\"" << box << "\",";
         expected.RemoveLast();
         expected << "]";
-        EXPECT_EQ(evals[i], expected) << layout.name;
+        EXPECT_EQ(evals[i == 0 ? 0 : 2], expected) << layout.name;
     }
-    EXPECT_EQ(evals[2], "\"50,50\"") << "a click on the middle of the track";
+    EXPECT_EQ(evals[1], "\"hidden,visible,1,0.5\"") << "hidden until its wrapper shows; half transparent once";
+    EXPECT_EQ(evals[3], "\"50,50\"") << "a click on the middle of the track";
 }
 
 // The shipped themes in groups of a case each: every theme's page loads
