@@ -187,12 +187,7 @@ TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                "until:$('.ui-tooltip:visible').length>0",
                                "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
                                "shot:page=" + shot + ".png"};
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const wxArrayString lines = widgettest::DriveForm(args);
     const std::vector<wxString> evals = Lines(lines, "EVAL");
     ASSERT_EQ(evals.size(), 14u) << Joined(lines);
     EXPECT_EQ(evals[0], "\"40,100\"");
@@ -272,12 +267,7 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
                                      "getComputedStyle($('#bz_H')[0]).opacity,getComputedStyle($('#H')[0]).opacity].join()",
                                      "window:480,700", "until:matchMedia('(max-width: 480px)').matches", boxes,
                                      "click:#S", "idle", "eval:[$('#S').slider('value'),$('#Edit1').val()].join()"};
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const wxArrayString lines = widgettest::DriveForm(args);
     const std::vector<wxString> evals = Lines(lines, "EVAL");
     ASSERT_EQ(evals.size(), 4u) << Joined(lines);
     struct SLayout
