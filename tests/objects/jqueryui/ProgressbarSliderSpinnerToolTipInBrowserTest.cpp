@@ -9,11 +9,11 @@
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "tests/html/GeneratorTestHelpers.h"
+#include "tests/html/SiteFixture.h"
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
 #include "core/Resources.h"
-#include "model/BreakPoint.h"
 #include "objects/form/WebEditbox.h"
 #include "objects/jqueryui/WebjQueryProgressbar.h"
 #include "objects/jqueryui/WebjQuerySlider.h"
@@ -220,19 +220,11 @@ TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
     CUserThemes themes;
     testutil::CTempDir dir;
     CBriselDoc doc;
-    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "index", 1);
+    CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "index", 1);
     CBriselPage& page = item->m_Page;
-    page.m_nDocType = 3;
-    page.m_strTitle = "Sliders";
     page.m_strTheme = "cupertino";
-    page.m_bAutoPageSize = false;
     page.m_bCenterInBrowser = false;
-    page.m_sizePage = wxSize(970, 700);
-    page.m_bBreakpointsEnabled = true;
-    CBreakPoint narrow;
-    narrow.m_nMaxWidth = 480;
-    narrow.m_nPageWidth = 480;
-    narrow.m_nPageHeight = 700;
+    CBreakPoint narrow = sitefixture::NarrowLayout(page);
 
     auto add = [&](CBriselObject* object, const wxString& name, const wxRect& small) {
         doc.Add(item, object);
