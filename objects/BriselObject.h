@@ -261,10 +261,6 @@ public:
     // (less the border and padding its own rules draw inside the box) or its
     // wrapper holds paddings of the kind's own element.
     virtual wxSize GetLayoutElementSize(const wxRect& box) { return GetContentSize(box); }
-    // Where that element stands in the object covering box, from the box's
-    // top left corner: at the corner, unless the kind draws a part of the
-    // box only (a slider's track between the handle's ends).
-    virtual wxPoint GetLayoutElementOffset(const wxRect& /*box*/) { return wxPoint(0, 0); }
     // Forgets generated file names (re-rendered images and the like).
     virtual void ResetUniqueName();
     // Adds the names of the generated pictures the object is published with

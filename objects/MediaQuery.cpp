@@ -16,7 +16,6 @@
 #include "objects/master/WebContentPlaceHolder.h"
 #include "objects/table/WebTable.h"
 
-#include <algorithm>
 #include <climits>
 
 namespace
@@ -246,9 +245,6 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         }
     }
 
-    const wxPoint offset = object->GetLayoutElementOffset(rect);
-    rect.x = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.x) + offset.x, INT_MIN, INT_MAX));
-    rect.y = static_cast<int>(std::clamp<long long>(static_cast<long long>(rect.y) + offset.y, INT_MIN, INT_MAX));
     if (left)
         css += SizeDeclaration(L"left", rect.x, percent, referenceWidth, important);
     if (top)

@@ -46,11 +46,8 @@ const CKindDescriptor kKinds[] = {
      EKindAction::Hover},
     {"CWebjQueryProgressbar", 16082, EKindGroup::JQueryUi, 7, 7, wxTRANSLATE("jQuery Progressbar"), nullptr,
      "toolbox_jquery_progressbar_png", 100, 100, nullptr, true, EKindInsertion::Box},
-    // Its track shows across the box at the slider's own thickness, in the
-    // middle of its handle's height: inside its box, not filling it.
     {"CWebjQuerySlider", JQueryUiTools::SliderToolId, EKindGroup::JQueryUi, 8, 8, wxTRANSLATE("jQuery Slider"), nullptr,
-     "toolbox_jquery_slider_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false,
-     EKindPath::Fill},
+     "toolbox_jquery_slider_png", 100, 100, nullptr, true, EKindInsertion::Box},
     // A click on an arrow changes the number.
     {"CWebjQuerySpinner", 16086, EKindGroup::JQueryUi, 9, 9, wxTRANSLATE("jQuery Spinner"), nullptr,
      "toolbox_jquery_spinner_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,

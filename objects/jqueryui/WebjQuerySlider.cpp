@@ -18,7 +18,6 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "objects/form/FieldSupport.h"
-#include "objects/form/WebForm.h"
 
 #include <wx/dc.h>
 
@@ -118,7 +117,16 @@ void CWebjQuerySlider::OnEditEvents()
 
 bool CWebjQuerySlider::UseDIV()
 {
-    return false;
+    // The wrapper takes the object's box, as the canvas shows it under the
+    // handle; the widget's track stands inside it.
+    return true;
+}
+
+int CWebjQuerySlider::GetOpacity()
+{
+    // The track's own rule carries the opacity: on the wrapper as well it
+    // would count twice.
+    return 100;
 }
 
 int CWebjQuerySlider::ShownHandleWidth() const
@@ -301,53 +309,33 @@ void CWebjQuerySlider::Draw(wxDC* dc)
 
 // ---- Published element ------------------------------------------------------------------
 
-wxSize CWebjQuerySlider::GetLayoutElementSize(const wxRect& box)
+wxRect CWebjQuerySlider::TrackRect(const wxSize& box)
 {
-    // The track as the canvas draws it: the slider's size across, the
-    // box's length along, the theme's border round both.
+    // The track as the canvas draws it: the slider's size across, in the
+    // middle of the handle's height (width when upright); the box's length
+    // along, the theme's border round both.
     const int s = std::max(0, m_nSliderSize);
-    const long long along = static_cast<long long>(IsVertical() ? box.height : box.width) -
-                            2LL * std::max(0, m_content.borderWidth);
+    const int b = std::max(0, m_content.borderWidth);
+    const int t = s + 2 * b;
+    const long long along = static_cast<long long>(IsVertical() ? box.GetHeight() : box.GetWidth()) - 2LL * b;
     const int length = static_cast<int>(std::clamp<long long>(along, 0, INT_MAX));
-    return IsVertical() ? wxSize(s, length) : wxSize(length, s);
-}
-
-wxPoint CWebjQuerySlider::GetLayoutElementOffset(const wxRect& /*box*/)
-{
-    // The track in the middle of the handle's height (width when upright).
-    const int t = std::max(0, m_nSliderSize) + 2 * std::max(0, m_content.borderWidth);
-    return IsVertical() ? wxPoint(ShownHandleWidth() / 2 - t / 2, 0) : wxPoint(0, ShownHandleHeight() / 2 - t / 2);
-}
-
-wxRect CWebjQuerySlider::PublishedRect()
-{
-    const wxPoint offset = GetLayoutElementOffset(m_rect);
-    wxRect place(m_rect.GetTopLeft() + offset, GetLayoutElementSize(m_rect));
-    if (m_nContainerID != -1 && m_pDoc)
-    {
-        CBriselObject* container = m_pPageItem ? m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID) : nullptr;
-        if (!container && m_pDoc->m_pMasterPageItem)
-            container = m_pDoc->GetObjectFromID(m_pDoc->m_pMasterPageItem, m_nContainerID);
-        if (container && container->IsKindOf(wxCLASSINFO(CWebForm)))
-        {
-            place.x -= container->m_rect.x;
-            place.y -= container->m_rect.y;
-        }
-    }
-    return place;
+    if (IsVertical())
+        return wxRect(ShownHandleWidth() / 2 - t / 2, 0, s, length);
+    return wxRect(0, ShownHandleHeight() / 2 - t / 2, length, s);
 }
 
 void CWebjQuerySlider::WriteHTMLCode(CPageBuffer& out, bool bare)
 {
-    const wxRect place = PublishedRect();
+    // Placed in the wrapper, which stands at the object's box.
+    const wxRect place = TrackRect(m_rect.GetSize());
     wxString html;
     if (!bare && !m_strBeforeTag.empty())
         html << m_strBeforeTag;
+    // The wrapper carries the visibility and the stacking order, so that
+    // showing the object shows the widget.
     html << wxS("<div id=\"") << ToSafeAttribute(m_strID) << wxS("\" style=\"position:absolute;");
-    if (!m_bVisible)
-        html << wxS("visibility:hidden;");
     html << wxS("left:") << ToString(place.x) << wxS("px;top:") << ToString(place.y) << wxS("px;width:")
-         << ToString(place.width) << wxS("px;height:") << ToString(place.height) << wxS("px;z-index:$Z_INDEX$;");
+         << ToString(place.width) << wxS("px;height:") << ToString(place.height) << wxS("px;");
     if (!bare)
         html << ToSafeAttribute(m_strCustomStyle);
     html << wxS("\"");
@@ -378,7 +366,7 @@ wxString CWebjQuerySlider::GetCSS()
     {
         css << wxS(".ui-slider-horizontal") << kEnd << wxS("{") << kEnd;
         css << wxS("   height: ") << ToString(s) << wxS("px;") << kEnd;
-        css << wxS("   width: ") << ToString(GetLayoutElementSize(m_rect).GetWidth()) << wxS("px;") << kEnd << wxS("}")
+        css << wxS("   width: ") << ToString(TrackRect(m_rect.GetSize()).GetWidth()) << wxS("px;") << kEnd << wxS("}")
             << kEnd;
         css << wxS(".ui-slider-horizontal .ui-slider-handle") << kEnd << wxS("{") << kEnd;
         css << wxS("   top: -") << ToString(hh / 2 - s / 2) << wxS("px;") << kEnd;
@@ -387,7 +375,7 @@ wxString CWebjQuerySlider::GetCSS()
     else
     {
         css << wxS(".ui-slider-vertical") << kEnd << wxS("{") << kEnd;
-        css << wxS("   height: ") << ToString(GetLayoutElementSize(m_rect).GetHeight()) << wxS("px;") << kEnd;
+        css << wxS("   height: ") << ToString(TrackRect(m_rect.GetSize()).GetHeight()) << wxS("px;") << kEnd;
         css << wxS("   width: ") << ToString(s) << wxS("px;") << kEnd << wxS("}") << kEnd;
         css << wxS(".ui-slider-vertical .ui-slider-handle") << kEnd << wxS("{") << kEnd;
         css << wxS("   left: -") << ToString(hw / 2 - s / 2) << wxS("px;") << kEnd;
@@ -399,6 +387,14 @@ wxString CWebjQuerySlider::GetCSS()
     css << wxS("   width: ") << ToString(hw - 2) << wxS("px;") << kEnd << wxS("}") << kEnd;
     css << GetTransitionCSS(false);
     return css;
+}
+
+wxString CWebjQuerySlider::GetBreakPointCSS(int width, int height, int /*maxWidth*/, int /*orientation*/)
+{
+    // The track follows the wrapper's size in the layout.
+    const wxRect track = TrackRect(wxSize(width, height));
+    const bool important = m_pDoc && m_pDoc->m_bKeepInlineStyles;
+    return GetImportantSize(EscapeCSSIdentifier(m_strID), track.width, track.height, important);
 }
 
 wxString CWebjQuerySlider::TargetSelector(const wxString& target)

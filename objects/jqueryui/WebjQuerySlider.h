@@ -1,7 +1,8 @@
-// CWebjQuerySlider: a jQuery UI slider, an empty positioned div that the
-// page's script turns into the widget, followed by one binding per event
-// handler of the object: "Set value" writes the slider's value into
-// another object of the page, "Custom code" runs the designer's script.
+// CWebjQuerySlider: a jQuery UI slider, an empty div (its track) inside a
+// wrapper at the object's box, which the page's script turns into the
+// widget, followed by one binding per event handler of the object: "Set
+// value" writes the slider's value into another object of the page,
+// "Custom code" runs the designer's script.
 // On the canvas its track, range and handle in the colours and pictures of
 // the page's jQuery UI theme.
 // Registered under its class name, which the project file stores.
@@ -60,11 +61,11 @@ public:
     // set them, so painting and publishing change nothing.
     int ShownHandleWidth() const;
     int ShownHandleHeight() const;
-    // The element's rectangle in page coordinates, or relative to the form
-    // that holds the slider.
-    wxRect PublishedRect();
-    wxSize GetLayoutElementSize(const wxRect& box) override;
-    wxPoint GetLayoutElementOffset(const wxRect& box) override;
+    // The widget's track in a wrapper of the box's size, from the
+    // wrapper's top left corner.
+    wxRect TrackRect(const wxSize& box);
+    int GetOpacity() override;
+    wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     // The selector of a "Set value" handler's target.
     wxString TargetSelector(const wxString& target);
 

@@ -35,8 +35,9 @@ struct SKindCase
     bool wrapped; // the outermost element is the "bz_" wrapper
     wxRect desktop;
     wxRect narrow;
-    // The part of the box the canvas draws the element at, where it is not
-    // the whole box (a slider's track in the middle of its handle's height).
+    // Where the canvas draws the kind's own element inside its wrapper,
+    // where that is a part of the box only (a slider's track in the middle
+    // of its handle's height); the wrapper still takes the whole box.
     wxRect desktopPart = wxRect();
     wxRect narrowPart = wxRect();
 };
@@ -58,7 +59,7 @@ const SKindCase kCases[] = {
     {"CWebGoMenu", 0, true, wxRect(20, 30, 170, 25), wxRect(10, 40, 160, 25)},
     {"CZizUvudizaAdmin", 0, false, wxRect(20, 30, 600, 200), wxRect(10, 40, 460, 200)},
     // A track of 14 pixels and a border of one in a handle of 20.
-    {"CWebjQuerySlider", 0, false, wxRect(20, 30, 600, 20), wxRect(10, 40, 460, 20), wxRect(20, 32, 600, 16),
+    {"CWebjQuerySlider", 0, true, wxRect(20, 30, 600, 20), wxRect(10, 40, 460, 20), wxRect(20, 32, 600, 16),
      wxRect(10, 42, 460, 16)},
 };
 
@@ -94,6 +95,7 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
     std::vector<CPageRequest> requests;
     std::vector<std::unique_ptr<CBriselDoc>> docs;
     std::vector<wxString> ids;
+    std::vector<wxString> names;
     // Objects inside a kind's box, each moved with it in the narrow layout:
     // the page, the element and its two rectangles.
     struct SInner
@@ -157,9 +159,12 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
 
         const wxString id = (c.wrapped ? "bz_" : "") + object->m_strID;
         ids.push_back(id);
+        names.push_back(object->m_strID);
         for (int width : {1280, 480})
         {
             CPageRequest request{page + ".html", {id}};
+            if (!c.desktopPart.IsEmpty())
+                request.m_arrElementIds.push_back(object->m_strID);
             for (const SInner& in : inner)
                 if (in.page == page + ".html")
                     request.m_arrElementIds.push_back(in.id);
@@ -179,8 +184,12 @@ TEST(BreakpointBoxesInBrowser, EachKindStandsOnItsRectangleInBothLayouts)
             const CPageReport* report = check.Find(page, width);
             ASSERT_TRUE(report);
             EXPECT_TRUE(PageIsClean(*report));
+            EXPECT_TRUE(Covers(*report, ids[i], width == 480 ? c.narrow : c.desktop));
             const wxRect part = width == 480 ? c.narrowPart : c.desktopPart;
-            EXPECT_TRUE(Covers(*report, ids[i], !part.IsEmpty() ? part : width == 480 ? c.narrow : c.desktop));
+            if (!part.IsEmpty())
+            {
+                EXPECT_TRUE(Covers(*report, names[i], part));
+            }
             EXPECT_LE(report->m_dPageWidth, width) << "the page scrolls sideways";
             for (const SInner& in : inner)
             {

@@ -15,6 +15,7 @@
 //   click:<selector>               clicks the element with the pointer (a
 //                                  playwright selector: CSS, ">> nth=N", ...)
 //   mouse:<x>,<y>                  moves the pointer to a point of the window
+//   window:<width>,<height>        resizes the window (the page's layouts follow)
 //   down, up                       presses or releases the left button where
 //                                  the pointer is (a drag between mouse steps)
 //   press:<key>                    presses a key (Tab, Enter, ...) where the focus is
@@ -175,6 +176,11 @@ async function main()
             {
                const [x, y] = rest.split(',').map(Number);
                await tab.mouse.move(x, y);
+            }
+            else if (kind === 'window')
+            {
+               const [width, height] = rest.split(',').map(Number);
+               await tab.setViewportSize({ width, height });
             }
             else if (step === 'down')
                await tab.mouse.down();

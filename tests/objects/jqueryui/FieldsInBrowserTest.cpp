@@ -209,12 +209,7 @@ TEST_P(JQueryFieldsSite, CompletionsDatesAndButtonsWorkAndTheFormSendsEveryField
                                // Sent: the server's answer is shown.
                                "submit:#jQueryButton1",
                                "until:location.pathname==='/received.html'&&document.readyState==='complete'"};
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const wxArrayString lines = widgettest::DriveForm(args);
     const std::vector<wxString> evals = Lines(lines, "EVAL");
     ASSERT_EQ(evals.size(), 12u) << Joined(lines);
     EXPECT_EQ(evals[0], "2") << "Apple and Apricot offered";

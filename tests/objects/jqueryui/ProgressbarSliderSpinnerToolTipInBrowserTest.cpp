@@ -9,6 +9,7 @@
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "tests/html/GeneratorTestHelpers.h"
+#include "tests/html/SiteFixture.h"
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
@@ -186,12 +187,7 @@ TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
                                "until:$('.ui-tooltip:visible').length>0",
                                "eval:$('.ui-tooltip:visible .ui-tooltip-content').text()",
                                "shot:page=" + shot + ".png"};
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const wxArrayString lines = widgettest::DriveForm(args);
     const std::vector<wxString> evals = Lines(lines, "EVAL");
     ASSERT_EQ(evals.size(), 14u) << Joined(lines);
     EXPECT_EQ(evals[0], "\"40,100\"");
@@ -212,6 +208,88 @@ TEST_P(JQueryWidgetsSite, SlidersSpinnersTooltipsAndBarsWorkForAVisitor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, JQueryWidgetsSite, testing::Values(0, 1, 2), themegroups::JQueryCaseName);
+
+// A horizontal and an upright slider with a layout for windows up to 480
+// pixels wide: in either layout the slider's wrapper takes the box the
+// canvas shows, its track stands in the middle of the handle, the handle
+// spans the box across the track, and a click on the track moves the value.
+// A hidden, half transparent slider shows when its wrapper is shown, and is
+// made transparent once.
+TEST(JQuerySliderLayouts, TheWrapperTakesTheBoxAndTheSliderSlidesInBothLayouts)
+{
+    CUserThemes themes;
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "index", 1);
+    CBriselPage& page = item->m_Page;
+    page.m_strTheme = "cupertino";
+    page.m_bCenterInBrowser = false;
+    CBreakPoint narrow = sitefixture::NarrowLayout(page);
+
+    auto add = [&](CBriselObject* object, const wxString& name, const wxRect& small) {
+        doc.Add(item, object);
+        object->m_strID = name;
+        narrow.AddObject(object->m_nObjectID, true, small);
+        object->UpdateFromStyle();
+    };
+    auto* across = new CWebjQuerySlider(wxRect(20, 120, 300, 20));
+    across->m_arrEvents.Add(Handler("slidechange", 0, "Edit1"));
+    add(across, "S", wxRect(10, 40, 460, 20));
+    auto* upright = new CWebjQuerySlider(wxRect(400, 20, 20, 200));
+    upright->m_nOrientation = 1;
+    add(upright, "V", wxRect(440, 300, 20, 150));
+    add(new CWebEditbox(wxRect(20, 220, 150, 22)), "Edit1", wxRect(10, 100, 150, 22));
+    auto* hidden = new CWebjQuerySlider(wxRect(20, 300, 200, 20));
+    hidden->m_bVisible = false;
+    hidden->m_nOpacity = 50;
+    add(hidden, "H", wxRect(10, 200, 200, 20));
+    page.m_arrBreakPoints.Add(narrow);
+    doc.GeneratePage(nullptr, item, true, 0, dir.Path(), false);
+    EXPECT_TRUE(doc.m_arrGenerationErrors.IsEmpty()) << wxJoin(doc.m_arrGenerationErrors, '\n');
+
+    // Each element's box as "left,top,width,height" in page pixels.
+    const wxString boxes =
+        "eval:(function(){var box=function(s){var e=$(s)[0];if(!e)return 'none';var r=e.getBoundingClientRect();"
+        "return [r.left+scrollX,r.top+scrollY,r.width,r.height].map(Math.round).join();};"
+        "return ['#bz_S','#S','#S .ui-slider-handle','#bz_V','#V','#V .ui-slider-handle'].map(box);})()";
+    const std::vector<wxString> args{dir.Path(), "index.html", "until:!!window.jQuery&&!!$('#S').data('ui-slider')",
+                                     boxes,
+                                     "eval:[getComputedStyle($('#H')[0]).visibility,"
+                                     "($('#bz_H')[0].style.visibility='visible',getComputedStyle($('#H')[0]).visibility),"
+                                     "getComputedStyle($('#bz_H')[0]).opacity,getComputedStyle($('#H')[0]).opacity].join()",
+                                     "window:480,700", "until:matchMedia('(max-width: 480px)').matches", boxes,
+                                     "click:#S", "idle", "eval:[$('#S').slider('value'),$('#Edit1').val()].join()"};
+    const wxArrayString lines = widgettest::DriveForm(args);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 4u) << Joined(lines);
+    struct SLayout
+    {
+        const char* name;
+        const char* across[3]; // the wrapper, the track, the handle
+        const char* upright[3];
+    };
+    // The handles stand at the minimum: half of each past the track's
+    // start, as the widget places them.
+    const SLayout layouts[] = {
+        {"desktop", {"20,120,300,20", "20,122,300,16", "11,120,20,20"},
+         {"400,20,20,200", "402,20,16,200", "400,209,20,20"}},
+        {"480 px", {"10,40,460,20", "10,42,460,16", "1,40,20,20"}, {"440,300,20,150", "442,300,16,150", "440,439,20,20"}},
+    };
+    for (size_t i = 0; i < std::size(layouts); ++i)
+    {
+        const SLayout& layout = layouts[i];
+        wxString expected = "[";
+        for (const char* box : layout.across)
+            expected << "\"" << box << "\",";
+        for (const char* box : layout.upright)
+            expected << "\"" << box << "\",";
+        expected.RemoveLast();
+        expected << "]";
+        EXPECT_EQ(evals[i == 0 ? 0 : 2], expected) << layout.name;
+    }
+    EXPECT_EQ(evals[1], "\"hidden,visible,1,0.5\"") << "hidden until its wrapper shows; half transparent once";
+    EXPECT_EQ(evals[3], "\"50,50\"") << "a click on the middle of the track";
+}
 
 // The shipped themes in groups of a case each: every theme's page loads
 // without script errors or failed requests, and is saved as a visitor sees

@@ -52,7 +52,7 @@ TEST(SliderRecord, TheSizeComesFirstAndTheKeptHandlersStay)
     EXPECT_EQ(slider.GetName(), "jQuerySlider");
     EXPECT_EQ(slider.GetImageIndex(), 55);
     EXPECT_TRUE(slider.HasEvents());
-    EXPECT_FALSE(slider.UseDIV());
+    EXPECT_TRUE(slider.UseDIV()) << "its wrapper takes the box";
     slider.m_nSliderSize = 9;
     slider.m_nAnimate = 3;
     slider.m_nValue = 40;
@@ -170,10 +170,11 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
     objecttest::CTestPage page;
     CWebjQuerySlider* slider = page.Add(new CWebjQuerySlider(wxRect(30, 40, 200, 20)), 1);
     slider->m_strID = "jQuerySlider1";
-    // The track as the canvas draws it: its theme's border of one pixel
+    // The track as the canvas draws it in the wrapper at the object's box:
+    // in the middle of the handle's height, its theme's border of one pixel
     // round it inside the object's length.
-    EXPECT_EQ(Html(*slider), "<div id=\"jQuerySlider1\" style=\"position:absolute;left:30px;top:42px;width:198px;"
-                             "height:14px;z-index:$Z_INDEX$;\">\r\n</div>");
+    EXPECT_EQ(Html(*slider), "<div id=\"jQuerySlider1\" style=\"position:absolute;left:0px;top:2px;width:198px;"
+                             "height:14px;\">\r\n</div>");
     EXPECT_EQ(slider->GetCSS(), ".ui-slider-horizontal\r\n{\r\n   height: 14px;\r\n   width: 198px;\r\n}\r\n"
                                 ".ui-slider-horizontal .ui-slider-handle\r\n{\r\n   top: -3px;\r\n"
                                 "   margin-left: -10px;\r\n}\r\n"
@@ -190,7 +191,7 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
     slider->m_nRange = 2;
     slider->m_nMin = 50;
     slider->m_nMax = 10;
-    EXPECT_TRUE(Html(*slider).Contains("left:32px;top:40px;width:14px;height:198px;"));
+    EXPECT_TRUE(Html(*slider).Contains("left:2px;top:0px;width:14px;height:198px;\">"));
     const wxString css = slider->GetCSS();
     EXPECT_TRUE(css.Contains(".ui-slider-vertical .ui-slider-handle\r\n{\r\n   left: -3px;\r\n   margin-left: 0px;\r\n"
                              "   margin-bottom: -10px;\r\n}\r\n"))
@@ -205,12 +206,21 @@ TEST(SliderOutput, ElementRulesAndScriptAsPublished)
         EXPECT_TRUE(slider->GetDocumentReadyScript().Contains("animate: " + word + ",")) << animate;
     }
 
-    // Inside a form the element is placed relative to it.
+    // Inside a form the track stands in its wrapper as on the page (the
+    // form places the wrapper).
     CWebForm* form = page.Add(new CWebForm(wxRect(100, 50, 400, 300)), 7);
     CWebjQuerySlider* inside = page.Add(new CWebjQuerySlider(wxRect(130, 70, 200, 20)), 8, 7);
     inside->m_strID = "S2";
     (void)form;
-    EXPECT_TRUE(Html(*inside).Contains("left:30px;top:22px;width:198px;height:14px;")) << Html(*inside);
+    EXPECT_TRUE(Html(*inside).Contains("left:0px;top:2px;width:198px;height:14px;\">")) << Html(*inside);
+
+    // In another layout the track follows the wrapper's size; the
+    // opacity is the track's alone, not the wrapper's as well.
+    EXPECT_EQ(inside->GetBreakPointCSS(460, 20, 480, 0), "#S2\r\n{\r\n   width: 458px;\r\n   height: 14px;\r\n}\r\n");
+    EXPECT_EQ(slider->GetBreakPointCSS(20, 150, 480, 0), "#jQuerySlider1\r\n{\r\n   width: 14px;\r\n   height: 148px;\r\n}\r\n");
+    inside->m_nOpacity = 40;
+    EXPECT_EQ(inside->GetOpacity(), 100);
+    EXPECT_TRUE(inside->GetCSS().StartsWith("#S2\r\n{\r\n   opacity: 0.4")) << inside->GetCSS();
 }
 
 TEST(SliderOutput, SetValueTargetsAndCustomCodeAreBound)

@@ -281,12 +281,7 @@ TEST_P(TabsThemes, EveryShippedThemeShowsTheColoursTheCanvasReads)
                      ".css('background-color')})",
                      "shot:#jQueryTabs1=" + artifacts + "/tabs-theme-" + names[i] + ".png"});
     }
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
-    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    const wxArrayString lines = widgettest::DriveForm(args);
     std::vector<wxString> evals;
     for (const wxString& line : Lines(lines, "EVAL"))
         if (line != "1")

@@ -3,6 +3,7 @@
 // as text, and a look at a drawn pixel.
 #pragma once
 
+#include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "common/UserThemes.h"
 #include "app/AppSettings.h"
@@ -93,6 +94,20 @@ inline wxString Joined(const wxArrayString& lines)
     for (const wxString& line : lines)
         text += line + "\n";
     return text;
+}
+
+// The lines of a visitor's run of drive-form.js over args (a folder, a page
+// and the steps); the test fails unless the run, the page's scripts and
+// every step went without an error.
+inline wxArrayString DriveForm(const std::vector<wxString>& args)
+{
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "STEPERROR").empty()) << Joined(lines);
+    return lines;
 }
 
 inline wxColour Pixel(const wxImage& image, int x, int y)
