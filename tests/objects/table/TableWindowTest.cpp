@@ -65,6 +65,18 @@ protected:
 
 
 
+    // A new project holding a 2 x 2 table drawn from the toolbox; the
+    // table, selected, or null.
+    CWebTable* DrawTableInNewProject()
+    {
+        if (!dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW)))
+            return nullptr;
+        FlushIdle();
+        PickTool(ID_TOOL_TABLE);
+        Drag(wxPoint(60, 60), wxPoint(360, 160));
+        return Table();
+    }
+
     void PickTool(int id)
     {
         ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
@@ -250,12 +262,7 @@ TEST_F(TableWindow, DrawTypeInsertMergeUndoPublish)
 TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
 {
     CCloseProjects closeProjects{m_manager};
-    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-    ASSERT_NE(doc, nullptr);
-    FlushIdle();
-    PickTool(ID_TOOL_TABLE);
-    Drag(wxPoint(60, 60), wxPoint(360, 160));
-    CWebTable* table = Table();
+    CWebTable* table = DrawTableInNewProject();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(View()->IsSelected(table));
     const wxRect drawn = table->m_rect;
@@ -310,12 +317,7 @@ TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
 TEST_F(TableWindow, TabWhileEditingMovesTheEditorToTheNextCell)
 {
     CCloseProjects closeProjects{m_manager};
-    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-    ASSERT_NE(doc, nullptr);
-    FlushIdle();
-    PickTool(ID_TOOL_TABLE);
-    Drag(wxPoint(60, 60), wxPoint(360, 160));
-    ASSERT_NE(Table(), nullptr);
+    ASSERT_NE(DrawTableInNewProject(), nullptr);
 
     ClickCell(0, 0, false, true);
     CBriselCanvas* canvas = m_frame->GetCanvas();
