@@ -7,6 +7,7 @@
 #include "app/ScreenScale.h"
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
+#include "objects/FillPainter.h"
 #include "objects/shape/WebShape.h"
 
 #include <wx/bitmap.h>
@@ -394,15 +395,45 @@ void CWebLogo::PaintBackground(wxGraphicsContext* gc, const wxRect& area)
             gc->DrawBitmap(gc->CreateBitmapFromImage(m_imgBackground), area.x, area.y, area.width, area.height);
             break;
         }
-        // Tiled from the area's corner.
-        const wxBitmap tile(m_imgBackground);
-        if (!tile.IsOk())
+        // Tiled: sized, repeated and placed as the background's size,
+        // repeat and position settings say, as the published page lays it.
+        const int iw = m_imgBackground.GetWidth();
+        const int ih = m_imgBackground.GetHeight();
+        float sx = 1.0f, sy = 1.0f;
+        GetBackgroundScale(m_strBackgroundSize, area, iw, ih, sx, sy);
+        const bool scaled = sx != 1.0f || sy != 1.0f;
+        const double tw = scaled ? std::trunc(static_cast<double>(sx) * iw) : iw;
+        const double th = scaled ? std::trunc(static_cast<double>(sy) * ih) : ih;
+        // A picture scaled to nothing, or beyond any screen, has nothing to lay.
+        if (tw < 1 || th < 1 || tw * th > 64.0 * 1024 * 1024)
             break;
+        SBackgroundGrid grid;
+        if (!GetBackgroundGrid(area, static_cast<int>(tw), static_cast<int>(th), m_nImageRepeat,
+                               m_nImageHorizontalPos, m_nImageVerticalPos, grid))
+            break;
+        const wxImage picture =
+            scaled ? m_imgBackground.Scale(static_cast<int>(tw), static_cast<int>(th), wxIMAGE_QUALITY_HIGH)
+                   : m_imgBackground;
         gc->PushState();
-        gc->Translate(area.x, area.y);
-        gc->SetPen(*wxTRANSPARENT_PEN);
-        gc->SetBrush(gc->CreateBrush(wxBrush(tile)));
-        gc->DrawRectangle(0, 0, area.width, area.height);
+        if (m_nImageRepeat == 0)
+        {
+            // Repeated both ways: one patterned brush from the first tile.
+            const wxBitmap tile(picture);
+            if (tile.IsOk())
+            {
+                gc->Translate(grid.first.x, grid.first.y);
+                gc->SetPen(*wxTRANSPARENT_PEN);
+                gc->SetBrush(gc->CreateBrush(wxBrush(tile)));
+                gc->DrawRectangle(area.x - grid.first.x, area.y - grid.first.y, area.width, area.height);
+            }
+        }
+        else
+        {
+            const wxGraphicsBitmap tile = gc->CreateBitmapFromImage(picture);
+            for (int row = 0; row < grid.rows; ++row)
+                for (int column = 0; column < grid.columns; ++column)
+                    gc->DrawBitmap(tile, grid.first.x + column * tw, grid.first.y + row * th, tw, th);
+        }
         gc->PopState();
         break;
     }

@@ -7,7 +7,8 @@
  * figure, and points without such a pair form one figure that is closed
  * unless closePath is false); DrawCurve draws a smooth curve through the
  * midpoints of its points, closed unless closePath is false; shadowColor,
- * shadowOffsetX, shadowOffsetY, shadowBlur; strokeStyle, lineWidth;
+ * shadowOffsetX, shadowOffsetY, shadowBlur; strokeStyle, lineWidth (a closed
+ * polygon's or curve's border lies inside its outline);
  * fillStyle: a colour, 'transparent', 'pattern' (with image) or 'gradient'
  * (with gradientType 'radial' or linear gradientMode 0 to 7 and
  * gradientColorStops: position, colour, position, colour ...).
@@ -115,7 +116,10 @@
       return fill;
    }
 
-   function paint(canvas, options, trace)
+   // inside: the border of a closed figure lies inside its outline, as in
+   // the inline SVG form: the stroke is twice as wide and clipped to the
+   // figure, which removes its outer half. An open line has no inside.
+   function paint(canvas, options, trace, inside)
    {
       if (!canvas.getContext)
          return;
@@ -146,9 +150,17 @@
          context.shadowColor = 'rgba(0,0,0,0)';
          if (options.lineWidth > 0)
          {
-            context.lineWidth = options.lineWidth;
             context.lineJoin = 'round';
             context.strokeStyle = options.strokeStyle || '#000000';
+            if (inside && options.closePath !== false)
+            {
+               context.clip('evenodd');
+               context.lineWidth = 2 * options.lineWidth;
+            }
+            else
+            {
+               context.lineWidth = options.lineWidth;
+            }
             context.stroke();
          }
          context.restore();
@@ -203,7 +215,7 @@
          paint(this, options, function (context)
          {
             tracePolygon(context, options.points || [], options.closePath);
-         });
+         }, true);
       });
    };
 
@@ -214,7 +226,7 @@
          paint(this, options, function (context)
          {
             traceCurve(context, options.points || [], options.closePath);
-         });
+         }, true);
       });
    };
 }(jQuery));

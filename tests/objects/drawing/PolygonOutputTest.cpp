@@ -434,6 +434,15 @@ TEST(PolygonOutput, CanvasAndSVGPagesDrawTheDesignersColoursInChromium)
         {
             EXPECT_TRUE(Near(drawn, 3, drawn.GetHeight() / 2, *wxWHITE, 10)) << ids[i];
         }
+        else
+        {
+            // The closed curve's 3-pixel border lies inside its outline in
+            // both forms: from the outline 3 pixels in, none of it outside.
+            EXPECT_TRUE(Near(drawn, 5, drawn.GetHeight() / 2, wxColour(0, 128, 0), 80))
+                << ids[i] << " " << Pixel(drawn, 5, drawn.GetHeight() / 2);
+            EXPECT_FALSE(Near(drawn, 1, drawn.GetHeight() / 2, wxColour(0, 128, 0), 80))
+                << ids[i] << " " << Pixel(drawn, 1, drawn.GetHeight() / 2);
+        }
     }
     const wxString artifacts = wxString(BRISEL_ARTIFACTS_DIR) + "/drawing";
     wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);

@@ -327,6 +327,61 @@ TEST(WebLogoPaint, PublishedPictureIsTheAreaInsideTheMarginsAndEffectsHaveTheirS
     EXPECT_LE(top, 100 + 1) << "at most amount / 255 of full coverage";
 }
 
+// A tiled background picture is laid as the background's size, repeat
+// and position settings say, on the canvas and in the published picture.
+TEST(WebLogoPaint, TiledPictureFollowsTheBackgroundSizeRepeatAndPosition)
+{
+    testutil::CTempDir folder;
+    // Red on its left half, blue on its right half.
+    wxImage halves(10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            halves.SetRGB(x, y, x < 5 ? 255 : 0, 0, x < 5 ? 0 : 255);
+    const wxString file = folder.File("halves.png");
+    ASSERT_TRUE(halves.SaveFile(file, wxBITMAP_TYPE_PNG));
+    const wxColour red(255, 0, 0), blue(0, 0, 255), fill(0, 255, 0);
+    const struct
+    {
+        const char* name;
+        wxString size;
+        int repeat, horizontal, vertical;
+        wxPoint at;
+        wxColour want;
+    } cases[] = {
+        {"repeated from the corner", "", 0, 0, 0, wxPoint(12, 5), red},
+        {"repeated from the corner, second half", "", 0, 0, 0, wxPoint(17, 25), blue},
+        {"no repeat: one picture", "", 3, 0, 0, wxPoint(12, 5), fill},
+        {"no repeat: its own place", "", 3, 0, 0, wxPoint(2, 5), red},
+        {"no repeat, right and bottom", "", 3, 2, 2, wxPoint(97, 37), blue},
+        {"no repeat, right and bottom: nothing at the corner", "", 3, 2, 2, wxPoint(2, 5), fill},
+        {"repeated along the top only", "", 1, 0, 0, wxPoint(32, 25), fill},
+        {"repeated along the top", "", 1, 0, 0, wxPoint(32, 5), red},
+        {"sized to 20 pixels", "20px 20px", 0, 0, 0, wxPoint(12, 5), blue},
+        {"centred, repeated", "", 0, 1, 0, wxPoint(47, 5), red},
+        {"centred, repeated, right of the centre", "", 0, 1, 0, wxPoint(52, 5), blue},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CWebLogo logo(wxRect(0, 0, 100, 40));
+        logo.m_strText.clear();
+        logo.m_nLogoBorderWidth = 0;
+        logo.m_nBackgroundMode = 2;
+        logo.m_colFill = fill;
+        logo.m_strLogoImage = file;
+        logo.m_nImageStyle = 0;
+        logo.m_strBackgroundSize = c.size;
+        logo.m_nImageRepeat = c.repeat;
+        logo.m_nImageHorizontalPos = c.horizontal;
+        logo.m_nImageVerticalPos = c.vertical;
+        const wxImage picture = logo.Render();
+        ASSERT_EQ(picture.GetSize(), wxSize(100, 40));
+        EXPECT_GT(Share(picture, wxRect(c.at, wxSize(2, 2)), c.want), 0.9)
+            << "at " << c.at.x << ", " << c.at.y << ": " << int(picture.GetRed(c.at.x, c.at.y)) << ","
+            << int(picture.GetGreen(c.at.x, c.at.y)) << "," << int(picture.GetBlue(c.at.x, c.at.y));
+    }
+}
+
 TEST(WebLogoPaint, EffectsAreRenderedOnlyAfterAChange)
 {
     CWebLogo logo(wxRect(0, 0, 300, 60));

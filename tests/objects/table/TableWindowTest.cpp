@@ -65,6 +65,18 @@ protected:
 
 
 
+    // A new project holding a 2 x 2 table drawn from the toolbox; the
+    // table, selected, or null.
+    CWebTable* DrawTableInNewProject()
+    {
+        if (!dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW)))
+            return nullptr;
+        FlushIdle();
+        PickTool(ID_TOOL_TABLE);
+        Drag(wxPoint(60, 60), wxPoint(360, 160));
+        return Table();
+    }
+
     void PickTool(int id)
     {
         ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
@@ -250,12 +262,7 @@ TEST_F(TableWindow, DrawTypeInsertMergeUndoPublish)
 TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
 {
     CCloseProjects closeProjects{m_manager};
-    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
-    ASSERT_NE(doc, nullptr);
-    FlushIdle();
-    PickTool(ID_TOOL_TABLE);
-    Drag(wxPoint(60, 60), wxPoint(360, 160));
-    CWebTable* table = Table();
+    CWebTable* table = DrawTableInNewProject();
     ASSERT_NE(table, nullptr);
     ASSERT_TRUE(View()->IsSelected(table));
     const wxRect drawn = table->m_rect;
@@ -303,4 +310,52 @@ TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
     Shot("presses-keep-the-table");
     wxUIActionSimulator().Char(WXK_ESCAPE);
     WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; });
+}
+
+// Tab while a cell is being edited ends that edit and opens the next cell,
+// wrapping from the last cell to the first; Shift+Tab goes back.
+TEST_F(TableWindow, TabWhileEditingMovesTheEditorToTheNextCell)
+{
+    CCloseProjects closeProjects{m_manager};
+    ASSERT_NE(DrawTableInNewProject(), nullptr);
+
+    ClickCell(0, 0, false, true);
+    CBriselCanvas* canvas = m_frame->GetCanvas();
+    auto editing = [&](int column, int row) {
+        CHtmlRichTextCtrl* editor = canvas->GetShownTextEditor();
+        return editor && Table() && editor->m_pOwner == Table()->GetCell(column, row);
+    };
+    ASSERT_TRUE(WaitFor([&] { return editing(0, 0); }));
+    const struct
+    {
+        const char* text;
+        bool back;
+        int column, row; // the cell edited after the key
+    } steps[] = {{"A", false, 1, 0}, {"B", false, 0, 1}, {"C", false, 1, 1}, {"D", false, 0, 0}, {"", true, 1, 1}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.text);
+        CHtmlRichTextCtrl* editor = canvas->GetShownTextEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->SetFocus();
+        FlushIdle();
+        wxUIActionSimulator keys;
+        if (*step.text)
+        {
+            editor->SelectAll();
+            keys.Text(step.text);
+            ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == step.text; })) << editor->GetValue();
+        }
+        keys.Char(WXK_TAB, step.back ? wxMOD_SHIFT : wxMOD_NONE);
+        ASSERT_TRUE(WaitFor([&] { return editing(step.column, step.row); }))
+            << "editor " << (canvas->GetShownTextEditor() ? "open" : "closed");
+    }
+    Shot("tab-while-editing");
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return canvas->GetShownTextEditor() == nullptr; }));
+    CWebTable* table = Table();
+    EXPECT_EQ(table->GetCell(0, 0)->GetText(), "A");
+    EXPECT_EQ(table->GetCell(1, 0)->GetText(), "B");
+    EXPECT_EQ(table->GetCell(0, 1)->GetText(), "C");
+    EXPECT_EQ(table->GetCell(1, 1)->GetText(), "D");
 }
