@@ -14,8 +14,6 @@ relies on a server's defaults to keep a file to itself. PHP settings come as
 a dict of ini names and values, set as the administrator's values.
 """
 import os
-import socket
-import subprocess
 import time
 
 import process_groups
@@ -26,26 +24,6 @@ SERVER_USER = 'www-data'
 MODULES = '/usr/lib/apache2/modules'
 APACHE_MODULES = ('mpm_prefork', 'authz_core', 'authz_host', 'access_compat', 'mime', 'dir', 'autoindex', 'alias',
                   'env', 'headers', 'rewrite', 'setenvif')
-
-
-def wait_port(port, process, seconds=30):
-    """Whether the port takes connections before the server has ended."""
-    end = time.time() + seconds
-    while time.time() < end:
-        if process.poll() is not None:
-            return False
-        try:
-            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
-                return True
-        except OSError:
-            time.sleep(0.05)
-    return False
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
 
 
 def open_to_server(path):
@@ -117,7 +95,7 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=()):
     in work; ini: PHP settings. cli_args: more arguments for `php -S`."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
-    port = port or free_port()
+    port = port or process_groups.free_port()
     os.makedirs(work, exist_ok=True)
     if kind == 'php':
         return _start_php(site, work, ini, port, env, cli_args)
@@ -138,7 +116,7 @@ def _start_php(site, work, ini, port, env, cli_args):
     args += list(cli_args) + ['-S', '127.0.0.1:%d' % port, '-t', site]
     log = open(os.path.join(work, 'php-server.log'), 'w')
     process = process_groups.start(args, stdout=log, stderr=log, cwd=site, env=env)
-    if not wait_port(port, process):
+    if not process_groups.wait_port(port, 30, process):
         process_groups.end(process)
         raise RuntimeError('php -S did not start')
     logs = [ini['error_log']] if 'error_log' in ini else []
@@ -169,7 +147,7 @@ def _start_apache(kind, site, work, ini, port, env):
     process = process_groups.start(['apache2', '-f', conf, '-DFOREGROUND'], stdout=log, stderr=log, cwd=work,
                                    env=env)
     server = Server(kind, port, [process], [error_log, ini['error_log'], os.path.join(work, 'apache-console.log')])
-    if not wait_port(port, process):
+    if not process_groups.wait_port(port, 30, process):
         text = server.log_text()
         server.end()
         raise RuntimeError('apache2 did not start: ' + text[-2000:])
@@ -235,7 +213,7 @@ http {
     end = time.time() + 30
     while not os.path.exists(socket_path) and time.time() < end and fpm.poll() is None:
         time.sleep(0.05)
-    if not os.path.exists(socket_path) or not wait_port(port, nginx):
+    if not os.path.exists(socket_path) or not process_groups.wait_port(port, 30, nginx):
         text = server.log_text()
         server.end()
         raise RuntimeError('nginx or php-fpm did not start: ' + text[-2000:])
