@@ -12,6 +12,7 @@
 #include "common/PhpServer.h"
 #include "common/ToolChecks.h"
 #include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/MembershipGuardsTestSite.h"
 #include "tests/objects/membership/SignupTestSite.h"
 #include "tests/publish/PublishJobRun.h"
 
@@ -143,6 +144,27 @@ TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
                                   " " + Quoted(site) + " - hosting");
     EXPECT_GE(passed, 56u);
+}
+
+// Two members' sites on one host under attack: guesses sent at once from 32
+// connections at both logins, the administration page and both
+// one-password pages are judged no more often than the limit allows, a
+// login of one store or site opens no page of another, posts without the
+// token lock nothing, a recovery takes as long for a stranger as for a
+// member.
+TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    const int mysqlPort = phpserver::FreePort();
+    guardssite::PublishSites(generated, mysqlPort);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    const size_t passed =
+        RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_guards_site.py") + " " +
+                Quoted(site) + " " + std::to_string(mysqlPort));
+    EXPECT_GE(passed, 28u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,

@@ -90,9 +90,11 @@ def server_file(path):
     return path
 
 
-def start(kind, site, work, ini, port=None, env=None, cli_args=()):
+def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None):
     """Starts the server of kind on site (its document root) with its files
-    in work; ini: PHP settings. cli_args: more arguments for `php -S`."""
+    in work; ini: PHP settings. cli_args: more arguments for `php -S`.
+    workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
+    pool), when not the server's own number."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -105,8 +107,8 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=()):
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')
     if kind == 'nginx':
-        return _start_nginx(site, work, ini, port, env)
-    return _start_apache(kind, site, work, ini, port, env)
+        return _start_nginx(site, work, ini, port, env, workers)
+    return _start_apache(kind, site, work, ini, port, env, workers)
 
 
 def _start_php(site, work, ini, port, env, cli_args):
@@ -123,7 +125,7 @@ def _start_php(site, work, ini, port, env, cli_args):
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env):
+def _start_apache(kind, site, work, ini, port, env, workers):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
@@ -131,8 +133,12 @@ def _start_apache(kind, site, work, ini, port, env):
     for module in APACHE_MODULES:
         lines.append('LoadModule %s_module %s/mod_%s.so' % (module, MODULES, module))
     lines.append('LoadModule php_module %s/libphp8.2.so' % MODULES)
-    lines += ['StartServers 2', 'MinSpareServers 2', 'MaxSpareServers 6', 'MaxRequestWorkers 12',
-              'TypesConfig /etc/mime.types', 'ErrorLog "%s"' % error_log, 'LogLevel warn',
+    if workers:
+        lines += ['StartServers %d' % workers, 'MinSpareServers 1', 'MaxSpareServers %d' % workers,
+                  'MaxRequestWorkers %d' % workers, 'ServerLimit %d' % workers]
+    else:
+        lines += ['StartServers 2', 'MinSpareServers 2', 'MaxSpareServers 6', 'MaxRequestWorkers 12']
+    lines += ['TypesConfig /etc/mime.types', 'ErrorLog "%s"' % error_log, 'LogLevel warn',
               'DocumentRoot "%s"' % site, 'DirectoryIndex index.html index.php',
               '<Directory />', '  AllowOverride None', '  Require all denied', '</Directory>',
               '<Directory "%s">' % site, '  Options Indexes FollowSymLinks', '  AllowOverride %s' % OVERRIDES[kind],
@@ -154,13 +160,13 @@ def _start_apache(kind, site, work, ini, port, env):
     return server
 
 
-def _start_nginx(site, work, ini, port, env):
+def _start_nginx(site, work, ini, port, env, workers):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
             '[site]', 'user = %s' % SERVER_USER, 'group = %s' % SERVER_USER, 'listen = %s' % socket_path,
             'listen.owner = %s' % SERVER_USER, 'listen.group = %s' % SERVER_USER, 'listen.mode = 0660',
-            'pm = static', 'pm.max_children = 6', 'catch_workers_output = yes', 'decorate_workers_output = no',
+            'pm = static', 'pm.max_children = %d' % (workers or 6), 'catch_workers_output = yes', 'decorate_workers_output = no',
             'clear_env = no']
     for name, value in ini.items():
         pool.append('php_admin_value[%s] = %s' % (name, ini_value(value)))
