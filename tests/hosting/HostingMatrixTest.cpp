@@ -12,6 +12,7 @@
 #include "common/PhpServer.h"
 #include "common/ToolChecks.h"
 #include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/LoginToolsTestSite.h"
 #include "tests/objects/membership/MembershipGuardsTestSite.h"
 #include "tests/objects/membership/SignupTestSite.h"
 #include "tests/publish/PublishJobRun.h"
@@ -144,6 +145,26 @@ TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
                                   " " + Quoted(site) + " - hosting");
     EXPECT_GE(passed, 56u);
+}
+
+// The login tools: members log in (with remember-me), are greeted and log
+// out, guarded pages admit and turn away, the redirect rule sends a member
+// on, a timed login lapses, the one-password pages open in both modes and
+// lock after five wrong passwords.
+TEST_P(HostingMatrix, MembersLogInAndOutAndTheLoginToolsGuardPages)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    logintoolssite::PublishSite(generated, "", false, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("out"), 0755, wxPATH_MKDIR_FULL));
+    const size_t passed =
+        RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/login_tools_site.py") + " " +
+                Quoted(site) + " " + Quoted(dir.File("out")) + " ''");
+    EXPECT_GE(passed, 26u);
 }
 
 // Two members' sites on one host under attack: guesses sent at once from 32
