@@ -249,13 +249,17 @@ class Run:
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
             f.write('carl|%s|carl@example.com|Carl|0|NA\r\n' % self.hash('carlpass'))
-        if os.environ.get('BRISEL_WEB_SERVER', 'php') != 'php':
-            # The owner's file, which he and its folder open to the web
-            # server as the publish log tells him.
-            owner = os.stat(self.site)
-            os.chown(path, owner.st_uid, owner.st_gid)
-            os.chmod(path, 0o666)
-            os.chmod(os.path.dirname(os.path.abspath(path)), 0o777)
+        self.owners_file(path)
+
+    def owners_file(self, path):
+        """On a hosting server: the file is the owner's, and he opens it and
+        its folder to the web server as the publish log tells him."""
+        if os.environ.get('BRISEL_WEB_SERVER', 'php') == 'php':
+            return
+        owner = os.stat(self.site)
+        os.chown(path, owner.st_uid, owner.st_gid)
+        os.chmod(path, 0o666)
+        os.chmod(os.path.dirname(os.path.abspath(path)), 0o777)
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
@@ -528,6 +532,7 @@ class Run:
         path = os.path.join(self.site, 'concurrent.php')
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nseed|h|e|Seed|1|NA\r\n')
+        self.owners_file(path)
         jobs = [('append.php?name=member%d' % i) for i in range(50)]
         for j in range(20):
             jobs.insert(j * 3 + 1, 'rewrite.php?round=%d' % j)
