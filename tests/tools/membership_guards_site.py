@@ -54,6 +54,7 @@ class Site(Run):
 
     def __init__(self, folder, mysql_port, work):
         self.folder = folder
+        self.site = folder
         self.mysql_port = mysql_port
         self.work = work
         self.kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
@@ -148,7 +149,12 @@ class Site(Run):
         self.error_log = os.path.join(self.work, 'php-error.log')
         port = free_port()
         if self.kind != 'php':
-            return self.start_server(prepend, port, workers, options)
+            ini = {'auto_prepend_file': prepend, 'display_errors': '1', 'session.use_strict_mode': '1'}
+            for i in range(0, len(options), 2):
+                name, _, value = options[i + 1].partition('=')
+                ini[name] = value
+            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else None))
+            return port
         env = dict(os.environ)
         env.pop('PHP_CLI_SERVER_WORKERS', None)
         if workers > 1:
@@ -162,30 +168,6 @@ class Site(Run):
         self.servers.append(server)
         if not wait_port(port):
             raise RuntimeError('php -S did not start')
-        return port
-
-    def start_server(self, prepend, port, workers, options):
-        """The hosting server on the folder with the same settings; options:
-        more of them, as `php -d` takes them; a single worker when workers
-        is 1, else the server's own number. Its port."""
-        web_servers.open_to_server(self.work)
-        web_servers.open_above(self.folder)
-        web_servers.server_file(self.error_log)
-        ini = {'auto_prepend_file': prepend, 'error_log': self.error_log, 'log_errors': '1', 'display_errors': '1',
-               'session.use_strict_mode': '1', 'session.save_path': self.work}
-        for i in range(0, len(options), 2):
-            name, _, value = options[i + 1].partition('=')
-            ini[name] = value
-        if self.kind == 'nginx':
-            # As many PHP-FPM pools of shared hosting have it.
-            scratch = os.path.join(self.work, 'php-tmp')
-            os.makedirs(scratch, exist_ok=True)
-            os.chmod(scratch, 0o777)
-            ini.update({'open_basedir': ':'.join([os.path.realpath(self.folder), os.path.realpath(self.work)]),
-                        'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
-        server = web_servers.start(self.kind, self.folder, os.path.join(self.work, 'server-%d' % port), ini,
-                                   port=port, workers=1 if workers == 1 else None)
-        self.servers.append(server)
         return port
 
     def end_server(self, server):
@@ -386,12 +368,7 @@ class Site(Run):
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('no database password reaches the server log', 'limited-secret' not in log
                        and 'owner-secret' not in log, log[:800])
-            if self.kind != 'php':
-                logs = log + ''.join(server.log_text() for server in self.servers)
-                warnings = [line for line in logs.splitlines() if re.search(r'PHP (Warning|Notice|Deprecated|Fatal)|'
-                                                                            r'Permission denied', line)]
-                self.check('%s: no PHP warning in any server log' % self.kind, not warnings,
-                           '\n'.join(warnings)[:1500])
+            self.server_log_check(self.servers)
         finally:
             ended = all([self.end_server(server) for server in self.servers])
             ended = process_groups.end(self.mysql, 30) and ended

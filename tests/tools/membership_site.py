@@ -200,9 +200,11 @@ class Run:
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
 
-    def start_server(self, kind, ini):
-        """The hosting server of kind on the site, PHP settings ini and the
-        harness's own: its error log and a sessions folder of the run."""
+    def start_server(self, kind, ini, port=None, workers=None):
+        """The hosting server of kind on the site (on port, else the run's),
+        PHP settings ini and the harness's own: its error log and a sessions
+        folder of the run. workers: see web_servers.start."""
+        port = port or self.port
         web_servers.open_to_server(self.work)
         web_servers.open_above(self.site)
         web_servers.server_file(self.error_log)
@@ -218,16 +220,19 @@ class Run:
             os.chmod(scratch, 0o777)
             ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
                         'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
-        return web_servers.start(kind, self.site, os.path.join(self.work, 'server'), ini, port=self.port)
+        return web_servers.start(kind, self.site, os.path.join(self.work, 'server-%d' % port), ini, port=port,
+                                 workers=workers)
 
-    def server_log_check(self):
-        """On a hosting server: no PHP warning nor a refused write in any of
-        its logs."""
-        if not isinstance(self.php, web_servers.Server):
+    def server_log_check(self, servers=None):
+        """On hosting servers (the run's, else those given): no PHP warning
+        nor a refused write in any of their logs."""
+        servers = [s for s in (servers or [self.php]) if isinstance(s, web_servers.Server)]
+        if not servers:
             return
-        warnings = [line for line in self.php.log_text().splitlines()
-                    if re.search(r'PHP (Warning|Notice|Deprecated|Fatal|Parse)|Permission denied', line)]
-        self.check('%s: no PHP warning in any server log' % self.php.kind, not warnings, '\n'.join(warnings)[:1500])
+        lines = ''.join(server.log_text() for server in servers).splitlines()
+        warnings = [line for line in lines if re.search(r'PHP (Warning|Notice|Deprecated|Fatal|Parse)|Permission denied',
+                                                        line)]
+        self.check('%s: no PHP warning in any server log' % servers[0].kind, not warnings, '\n'.join(warnings)[:1500])
 
     def pass_window(self, seconds=3):
         """Moves the failed logins' clock of every worker on by seconds."""
