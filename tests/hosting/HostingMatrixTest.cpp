@@ -188,10 +188,4 @@ TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
     EXPECT_GE(passed, 28u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,
-                         ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             wxString name = wxString::FromUTF8(info.param);
-                             name.Replace("-", "_");
-                             return name.utf8_string();
-                         });
+INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

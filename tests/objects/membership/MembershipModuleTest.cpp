@@ -6,6 +6,7 @@
 #include "common/PhpServer.h"
 #include "TestPaths.h"
 #include "common/FtpServers.h"
+#include "common/ToolChecks.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "model/BriselDoc.h"
@@ -468,13 +469,7 @@ TEST_P(MembershipLoginHosting, ServedPagesLogMembersInAndKeepTheStoreWhole)
     EXPECT_GE(passed, 141u) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, MembershipLoginHosting,
-                         ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             wxString name = wxString::FromUTF8(info.param);
-                             name.Replace("-", "_");
-                             return name.utf8_string();
-                         });
+INSTANTIATE_TEST_SUITE_P(Servers, MembershipLoginHosting, testutil::HostingServers(), testutil::HostingServerName);
 
 // A scanner's run against a login page on MySQL: its findings and its posts
 // kept, the table's count, the server log's check and the server's end.
