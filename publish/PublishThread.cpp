@@ -164,16 +164,45 @@ wxThread::ExitCode wxPublishThread::Entry()
             total = 0;
     }
 
+    // The folders this run made, whose modes the server chose.
+    wxArrayString createdFolders = madeFolders;
     if (!failed)
     {
         for (wxString folder : m_Folders)
         {
             folder.Replace("\\", "/");
             if (ftp.MakeFolder(CFtpClient::Join(base, folder)))
+            {
                 PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), folder));
+                createdFolders.Add(CFtpClient::Join(base, folder));
+            }
             else
                 PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.DescribeFailure()));
         }
+    }
+    // Whether files and folders are given the modes that let the web server
+    // read them. The server's masks apply to everything it makes, one for
+    // the files and one for the folders (Pure-FTPd's "Umask 133:077" leaves
+    // the files readable inside folders nobody else may enter): the
+    // folders' is known from the first folder made, the files' from the
+    // first file sent.
+    wxString modesRefused;
+    unsigned long folderMode = 0;
+    bool setFolderModes = false;
+    bool foldersSet = false;
+    const auto openFolders = [&] {
+        if (foldersSet)
+            return;
+        foldersSet = true;
+        for (const wxString& made : createdFolders)
+            SetMode(ftp, 0x755, made, modesRefused);
+    };
+    if (!failed && !createdFolders.empty())
+    {
+        folderMode = RemoteMode(ftp, createdFolders[0]);
+        setFolderModes = folderMode != 0 && (folderMode & 0x001) == 0;
+        if (setFolderModes)
+            openFolders();
     }
 
     uint64_t finished = 0;
@@ -188,12 +217,8 @@ wxThread::ExitCode wxPublishThread::Entry()
         Visible,
         InPlace
     } temporaries = ETemporary::Hidden;
-    // Whether files and folders are given the modes that let the web server
-    // read them: known after the first file arrived, from the mode the
-    // server gave it.
     bool modesKnown = false;
     bool setModes = false;
-    wxString modesRefused;
     unsigned long leftMode = 0;
     for (size_t i = 0; !failed && i < files.size(); ++i)
     {
@@ -301,32 +326,38 @@ wxThread::ExitCode wxPublishThread::Entry()
 
         if (!modesKnown)
         {
-            // The server's file-creation mask applies to every file and
-            // folder it makes: when the first file is not readable by all,
-            // none is, and the web server (another user) cannot serve them.
+            // When the first file is not readable by all, none is, and the
+            // web server (another user) cannot serve them; its folders are
+            // opened with them.
             modesKnown = true;
             leftMode = RemoteMode(ftp, target);
             setModes = leftMode != 0 && (leftMode & 0x004) == 0;
             if (setModes)
             {
-                for (const wxString& made : madeFolders)
-                    SetMode(ftp, 0x755, made, modesRefused);
+                openFolders();
                 for (wxString folder : m_Folders)
                 {
                     folder.Replace("\\", "/");
-                    SetMode(ftp, 0x755, CFtpClient::Join(base, folder), modesRefused);
+                    const wxString path = CFtpClient::Join(base, folder);
+                    if (createdFolders.Index(path) == wxNOT_FOUND)
+                        SetMode(ftp, 0x755, path, modesRefused);
                 }
             }
         }
         if (setModes)
             SetMode(ftp, 0x644, target, modesRefused);
     }
-    if (!failed && setModes && !modesRefused.empty())
+    if (!failed && (setModes || setFolderModes) && !modesRefused.empty())
     {
         // Said in the run's headline: the site is there but shows nothing.
-        PostStatusUpdate(wxString::Format(_("The server made the files with mode %03lx, which the web server "
-                                            "cannot read, and refused to change it: %s"),
-                                          leftMode, modesRefused));
+        if (setFolderModes)
+            PostStatusUpdate(wxString::Format(_("The server made the folders with mode %03lx, which the web "
+                                                "server cannot enter, and refused to change it: %s"),
+                                              folderMode, modesRefused));
+        if (setModes)
+            PostStatusUpdate(wxString::Format(_("The server made the files with mode %03lx, which the web server "
+                                                "cannot read, and refused to change it: %s"),
+                                              leftMode, modesRefused));
         m_Warnings.Add(_("Published, but the server left the files unreadable by the web server."));
     }
 

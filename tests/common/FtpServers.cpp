@@ -285,6 +285,11 @@ wxString CFtpServer::Log() const
 
 bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
 {
+    if (m_options.m_FolderUmask >= 0 && m_options.m_FolderUmask != m_options.m_Umask)
+    {
+        m_error = "vsftpd has one umask for files and folders";
+        return false;
+    }
     // vsftpd's sessions leave their privileges in an empty folder of root's.
     const wxString empty = m_folder.File("empty");
     if (mkdir(empty.fn_str(), 0755) != 0)
@@ -322,7 +327,8 @@ bool CFtpServer::WritePureFtpdConfiguration(const wxString& file)
     // Files are made without execute bits, as hosting servers make them.
     text << wxString::Format("Bind 127.0.0.1,%d\n", m_port) << "IPV4Only yes\nDaemonize no\n"
          << "NoAnonymous yes\nUnixAuthentication yes\nChrootEveryone no\nMinUID 1000\n"
-         << wxString::Format("Umask %03o:%03o\n", m_options.m_Umask | 0111, m_options.m_Umask)
+         << wxString::Format("Umask %03o:%03o\n", m_options.m_Umask | 0111,
+                             m_options.m_FolderUmask >= 0 ? m_options.m_FolderUmask : m_options.m_Umask)
          << "AltLog clf:" << m_folder.File("transfers.log") << "\n"
          << "PIDFile " << m_folder.File("pure-ftpd.pid") << "\n"
          << "SyslogFacility none\n";

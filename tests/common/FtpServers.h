@@ -56,6 +56,10 @@ struct SFtpServerOptions
     EFtpServerKind m_Kind = EFtpServerKind::Vsftpd;
     // The umask of the files and folders the account creates.
     int m_Umask = 022;
+    // Pure-FTPd only: a umask of the folders other than that of the files
+    // (its "Umask 133:077" leaves files readable and folders closed); -1:
+    // the same as the files'.
+    int m_FolderUmask = -1;
     // Uploads of names beginning with a dot are refused (Pure-FTPd -x,
     // vsftpd deny_file).
     bool m_RefuseDotFiles = false;

@@ -27,4 +27,19 @@ inline size_t CountToolChecks(const std::string& output, bool& done)
     }
     return passed;
 }
+
+// The hosting web servers a tool takes in BRISEL_WEB_SERVER
+// (tests/tools/web_servers.py), each a case of a parameterised test.
+inline auto HostingServers()
+{
+    return ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx");
+}
+
+// The case's name: the server's, "apache_all" for "apache-all".
+inline std::string HostingServerName(const ::testing::TestParamInfo<const char*>& info)
+{
+    wxString name = wxString::FromUTF8(info.param);
+    name.Replace("-", "_");
+    return name.utf8_string();
+}
 } // namespace testutil

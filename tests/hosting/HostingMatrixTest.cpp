@@ -12,6 +12,8 @@
 #include "common/PhpServer.h"
 #include "common/ToolChecks.h"
 #include "tests/objects/form/ProcessorTestSite.h"
+#include "tests/objects/membership/LoginToolsTestSite.h"
+#include "tests/objects/membership/MembershipGuardsTestSite.h"
 #include "tests/objects/membership/SignupTestSite.h"
 #include "tests/publish/PublishJobRun.h"
 
@@ -145,10 +147,45 @@ TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
     EXPECT_GE(passed, 56u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix,
-                         ::testing::Values("apache-all", "apache-none", "apache-limited", "nginx"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             wxString name = wxString::FromUTF8(info.param);
-                             name.Replace("-", "_");
-                             return name.utf8_string();
-                         });
+// The login tools: members log in (with remember-me), are greeted and log
+// out, guarded pages admit and turn away, the redirect rule sends a member
+// on, a timed login lapses, the one-password pages open in both modes and
+// lock after five wrong passwords.
+TEST_P(HostingMatrix, MembersLogInAndOutAndTheLoginToolsGuardPages)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    logintoolssite::PublishSite(generated, "", false, 1);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("out"), 0755, wxPATH_MKDIR_FULL));
+    const size_t passed =
+        RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/login_tools_site.py") + " " +
+                Quoted(site) + " " + Quoted(dir.File("out")) + " ''");
+    EXPECT_GE(passed, 26u);
+}
+
+// Two members' sites on one host under attack: guesses sent at once from 32
+// connections at both logins, the administration page and both
+// one-password pages are judged no more often than the limit allows, a
+// login of one store or site opens no page of another, posts without the
+// token lock nothing, a recovery takes as long for a stranger as for a
+// member.
+TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
+{
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    const int mysqlPort = phpserver::FreePort();
+    guardssite::PublishSites(generated, mysqlPort);
+    ASSERT_FALSE(HasFatalFailure());
+    const wxString site = Upload(generated);
+    ASSERT_FALSE(site.empty());
+    const size_t passed =
+        RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_guards_site.py") + " " +
+                Quoted(site) + " " + std::to_string(mysqlPort));
+    EXPECT_GE(passed, 28u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

@@ -276,11 +276,23 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
 
 TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
 {
-    for (EFtpServerKind kind : kKinds)
+    const struct
     {
-        SCOPED_TRACE(ftpservers::KindName(kind));
+        EFtpServerKind kind;
+        int files;   // the umask of the files
+        int folders; // and of the folders
+    } cases[] = {{EFtpServerKind::Vsftpd, 077, 077},
+                 {EFtpServerKind::PureFtpd, 077, 077},
+                 // Files readable by all, folders closed to all but the
+                 // account: the web server reaches none of the files.
+                 {EFtpServerKind::PureFtpd, 022, 077}};
+    for (const auto& c : cases)
+    {
+        const EFtpServerKind kind = c.kind;
+        SCOPED_TRACE(wxString::Format("%s, umask %03o:%03o", ftpservers::KindName(kind), c.files, c.folders));
         SFtpServerOptions options = Of(kind);
-        options.m_Umask = 077;
+        options.m_Umask = c.files;
+        options.m_FolderUmask = c.folders;
         CFtpServer server(options);
         ASSERT_TRUE(server.IsOk()) << server.Error();
         testutil::CTempDir site;
@@ -307,12 +319,21 @@ TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
 
 TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
 {
-  for (EFtpServerKind kind : kKinds)
+  const struct
   {
-    SCOPED_TRACE(ftpservers::KindName(kind));
+      EFtpServerKind kind;
+      int files;   // the umask of the files
+      int folders; // and of the folders
+  } cases[] = {{EFtpServerKind::Vsftpd, 077, 077}, {EFtpServerKind::PureFtpd, 077, 077},
+               {EFtpServerKind::PureFtpd, 022, 077}};
+  for (const auto& c : cases)
+  {
+    const EFtpServerKind kind = c.kind;
+    SCOPED_TRACE(wxString::Format("%s, umask %03o:%03o", ftpservers::KindName(kind), c.files, c.folders));
     CPublishEnvironment environment;
     SFtpServerOptions options = Of(kind);
-    options.m_Umask = 077;
+    options.m_Umask = c.files;
+    options.m_FolderUmask = c.folders;
     options.m_AllowChmod = false;
     CFtpServer server(options);
     ASSERT_TRUE(server.IsOk()) << server.Error();

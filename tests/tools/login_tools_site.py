@@ -13,7 +13,8 @@ single.php (one password, PHP form), basic.php (one password, HTTP Basic),
 all with the password "lemonade". The flat-file member store usersdb.php
 is made here (bob active, carl not). The HTML the pages answer with is saved
 into OUT_FOLDER for the markup checker. `php -S` runs in a process group of
-its own, ended at the close; every PHP notice is a failure.
+its own, ended at the close; every PHP notice is a failure (or the hosting
+server BRISEL_WEB_SERVER names, see membership_site.py).
 With "scan", only sqlmap (level 1) and wapiti's sql, xss, exec, file, crlf
 and csrf modules run against the login form, within their times (the
 membership module's scanner run); a missing scanner fails. "scan-sqlmap"
@@ -221,6 +222,7 @@ class LoginToolsRun(Run):
                 self.run_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check(self.prefix + 'no PHP error in the server log', 'PHP' not in log, log[:800])
+            self.server_log_check()
         finally:
             ended = self.stop_php()
         report(ended, 'the server and its workers are ended with their process group')

@@ -5,13 +5,19 @@ logins carried from one store to another, posts from elsewhere.
 
     membership_guards_site.py FOLDER MYSQL_PORT
 
-FOLDER holds the sites "a" and "b" (see MembershipGuardsSiteTest.cpp). A
+FOLDER holds the sites "a" and "b" (see MembershipGuardsTestSite.h). A
 private MariaDB on MYSQL_PORT holds the table "members" of "membersdb"; the
 pages' account "limited" may read and change rows but not make tables, the
 administration page's account "owner" may. `php -S` serves FOLDER with 32
 workers in a process group of its own, ended at the close; every PHP notice
 is a failure. Prints "OK\tname" or "FAIL\tname\tdetail" per check and
 "DONE" at the end.
+
+With BRISEL_WEB_SERVER naming a server of web_servers.py other than "php",
+that server serves FOLDER instead, running PHP as its own user, with its
+own number of workers: FOLDER's files belong to the FTP account that
+uploaded them, and the member files and their folders are opened to the
+web server as the publish log tells the owner to.
 """
 import base64
 import glob
@@ -27,6 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import Run, report, run_in_work_folder  # noqa: E402
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 AT_ONCE = 32
 LIMIT = 5
@@ -47,8 +54,10 @@ class Site(Run):
 
     def __init__(self, folder, mysql_port, work):
         self.folder = folder
+        self.site = folder
         self.mysql_port = mysql_port
         self.work = work
+        self.kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
 
     # ---- Requests ------------------------------------------------------------
 
@@ -112,6 +121,14 @@ class Site(Run):
                 f.write('%s|%s|%s@example.com|%s|1|NA\r\n' % (name, self.hash(password), name, name.title()))
         with open(os.path.join(self.folder, 'b', 'usersdb.php'), 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nalice|%s|alice@example.org|Alice B|1|NA\r\n' % self.hash('alicebee'))
+        if self.kind != 'php':
+            # What the owner writes is his, and the folders of the member
+            # files are open to the web server.
+            owner = os.stat(self.folder)
+            for site in ('a', 'b'):
+                os.chown(os.path.join(self.folder, site, 'usersdb.php'), owner.st_uid, owner.st_gid)
+                os.chmod(os.path.join(self.folder, site, 'usersdb.php'), 0o666)
+                os.chmod(os.path.join(self.folder, site), 0o777)
         sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; "
             "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
             "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
@@ -131,6 +148,13 @@ class Site(Run):
             f.write(PREPEND % {'notices': self.notice_file})
         self.error_log = os.path.join(self.work, 'php-error.log')
         port = free_port()
+        if self.kind != 'php':
+            ini = {'auto_prepend_file': prepend, 'display_errors': '1', 'session.use_strict_mode': '1'}
+            for i in range(0, len(options), 2):
+                name, _, value = options[i + 1].partition('=')
+                ini[name] = value
+            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else None))
+            return port
         env = dict(os.environ)
         env.pop('PHP_CLI_SERVER_WORKERS', None)
         if workers > 1:
@@ -145,6 +169,9 @@ class Site(Run):
         if not wait_port(port):
             raise RuntimeError('php -S did not start')
         return port
+
+    def end_server(self, server):
+        return server.end() if isinstance(server, web_servers.Server) else process_groups.end(server)
 
     # ---- Guesses at once -----------------------------------------------------
 
@@ -292,6 +319,7 @@ class Site(Run):
         after a stranger's; the members' mails are sent."""
         outbox = os.path.join(self.work, 'outbox')
         os.makedirs(outbox)
+        os.chmod(outbox, 0o777)
         slow = os.path.join(self.work, 'slow-sendmail.sh')
         with open(slow, 'w') as f:
             f.write('#!/bin/sh\nsleep 0.6\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
@@ -340,8 +368,9 @@ class Site(Run):
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('no database password reaches the server log', 'limited-secret' not in log
                        and 'owner-secret' not in log, log[:800])
+            self.server_log_check(self.servers)
         finally:
-            ended = all([process_groups.end(server) for server in self.servers])
+            ended = all([self.end_server(server) for server in self.servers])
             ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the servers and their workers are ended with their process groups')
 

@@ -15,6 +15,11 @@ digest, carl not active); MySQL pages share the table "members" of the
 database "membersdb" on a private MariaDB (the form processor's kit). `php -S`
 runs with eight workers in a process group of its own, which is ended at
 the close; its auto_prepend_file records every PHP notice as a failure.
+With BRISEL_WEB_SERVER naming a server of web_servers.py other than "php",
+that server serves the site instead, running PHP as its own user (the
+site's files belong to the FTP account that uploaded them, and the member
+files and their folders are opened to the web server as the publish log
+tells the owner to); this holds for the tools built on this one too.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import concurrent.futures
@@ -35,6 +40,7 @@ import urllib.request
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 RESULTS = []
 
@@ -180,6 +186,11 @@ class Run:
             f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
         self.error_log = os.path.join(self.work, 'php-error.log')
         self.port = free_port()
+        kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
+        if kind != 'php':
+            self.php = self.start_server(kind, {'auto_prepend_file': prepend, 'display_errors': '1',
+                                                'session.use_strict_mode': '1'})
+            return
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
         self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
@@ -189,6 +200,40 @@ class Run:
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
 
+    def start_server(self, kind, ini, port=None, workers=None):
+        """The hosting server of kind on the site (on port, else the run's),
+        PHP settings ini and the harness's own: its error log and a sessions
+        folder of the run. workers: see web_servers.start."""
+        port = port or self.port
+        web_servers.open_to_server(self.work)
+        web_servers.open_above(self.site)
+        web_servers.server_file(self.error_log)
+        sessions = os.path.join(self.work, 'sessions')
+        os.makedirs(sessions, exist_ok=True)
+        os.chmod(sessions, 0o777)
+        ini = dict(ini, error_log=self.error_log, log_errors='1')
+        ini['session.save_path'] = sessions
+        if kind == 'nginx':
+            # As many PHP-FPM pools of shared hosting have it.
+            scratch = os.path.join(self.work, 'php-tmp')
+            os.makedirs(scratch, exist_ok=True)
+            os.chmod(scratch, 0o777)
+            ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
+                        'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
+        return web_servers.start(kind, self.site, os.path.join(self.work, 'server-%d' % port), ini, port=port,
+                                 workers=workers)
+
+    def server_log_check(self, servers=None):
+        """On hosting servers (the run's, else those given): no PHP warning
+        nor a refused write in any of their logs."""
+        servers = [s for s in (servers or [self.php]) if isinstance(s, web_servers.Server)]
+        if not servers:
+            return
+        lines = ''.join(server.log_text() for server in servers).splitlines()
+        warnings = [line for line in lines if re.search(r'PHP (Warning|Notice|Deprecated|Fatal|Parse)|Permission denied',
+                                                        line)]
+        self.check('%s: no PHP warning in any server log' % servers[0].kind, not warnings, '\n'.join(warnings)[:1500])
+
     def pass_window(self, seconds=3):
         """Moves the failed logins' clock of every worker on by seconds."""
         self.clock += seconds
@@ -197,6 +242,8 @@ class Run:
         os.replace(self.clock_file + '.new', self.clock_file)
 
     def stop_php(self):
+        if isinstance(self.php, web_servers.Server):
+            return self.php.end()
         return process_groups.end(self.php)
 
     # ---- Stores ------------------------------------------------------------
@@ -207,6 +254,17 @@ class Run:
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
             f.write('carl|%s|carl@example.com|Carl|0|NA\r\n' % self.hash('carlpass'))
+        self.owners_file(path)
+
+    def owners_file(self, path):
+        """On a hosting server: the file is the owner's, and he opens it and
+        its folder to the web server as the publish log tells him."""
+        if os.environ.get('BRISEL_WEB_SERVER', 'php') == 'php':
+            return
+        owner = os.stat(self.site)
+        os.chown(path, owner.st_uid, owner.st_gid)
+        os.chmod(path, 0o666)
+        os.chmod(os.path.dirname(os.path.abspath(path)), 0o777)
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
@@ -479,6 +537,7 @@ class Run:
         path = os.path.join(self.site, 'concurrent.php')
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nseed|h|e|Seed|1|NA\r\n')
+        self.owners_file(path)
         jobs = [('append.php?name=member%d' % i) for i in range(50)]
         for j in range(20):
             jobs.insert(j * 3 + 1, 'rewrite.php?round=%d' % j)
@@ -659,6 +718,7 @@ class Run:
                 self.table_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
+            self.server_log_check()
         finally:
             ended = self.stop_php()
             ended = process_groups.end(self.mysql, 30) and ended

@@ -26,7 +26,6 @@ import http.server
 import json
 import os
 import shutil
-import socket
 import subprocess
 import sys
 import tempfile
@@ -37,6 +36,7 @@ import urllib.parse
 import urllib.request
 
 import process_groups
+from process_groups import wait_port
 
 from oauthlib.oauth1.rfc5849 import signature, utils
 
@@ -61,17 +61,6 @@ function bz_news_allowed_address($ip)
    return bz_news_rules_allow($ip);
 }
 """
-
-
-def wait_port(port, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
-                return True
-        except OSError:
-            time.sleep(0.1)
-    return False
 
 
 def start_twitter(config, counts):

@@ -14,6 +14,7 @@ import atexit
 import ctypes
 import os
 import signal
+import socket
 import subprocess
 import sys
 import time
@@ -54,6 +55,28 @@ def start(args, **options):
         with open(listing, 'a') as f:
             f.write('%d\n' % process.pid)
     return process
+
+
+def free_port():
+    """A port of 127.0.0.1 that nothing listens on now."""
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def wait_port(port, seconds=20, process=None):
+    """Whether 127.0.0.1:port takes connections within seconds (and before
+    process, when given, has ended)."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if process is not None and process.poll() is not None:
+            return False
+        try:
+            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
+                return True
+        except OSError:
+            time.sleep(0.05)
+    return False
 
 
 def running_in_group(group):

@@ -25,14 +25,12 @@ import os
 import pwd
 import re
 import shutil
-import socket
 import ssl
 import stat
 import subprocess
 import sys
 import tempfile
 import threading
-import time
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -40,6 +38,7 @@ import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import process_groups  # noqa: E402
+from process_groups import free_port, wait_port  # noqa: E402,F401  (the other tools take them from here)
 import web_servers  # noqa: E402
 
 RESULTS = []
@@ -49,17 +48,6 @@ def report(ok, name, detail=''):
     RESULTS.append(ok)
     line = ('OK\t' + name) if ok else ('FAIL\t' + name + '\t' + detail.replace('\n', ' | ')[:2000])
     print(line, flush=True)
-
-
-def wait_port(port, seconds=20):
-    end = time.time() + seconds
-    while time.time() < end:
-        try:
-            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
-                return True
-        except OSError:
-            time.sleep(0.1)
-    return False
 
 
 # ---- SMTP sink ---------------------------------------------------------------
@@ -228,12 +216,6 @@ def start_php(site, work, port, verify_port, ca):
     if not wait_port(port):
         raise RuntimeError('php -S did not start')
     return process, notices, mail_folder, error_log
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
 
 
 # ---- Requests ----------------------------------------------------------------

@@ -30,7 +30,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
-import web_servers  # noqa: E402
 
 
 class SignupRun(Run):
@@ -60,23 +59,11 @@ class SignupRun(Run):
         self.port = free_port()
         kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
         if kind != 'php':
-            # The same settings for a web server running PHP as its own user.
-            for folder in (self.outbox, self.sessions):
-                os.chmod(folder, 0o777)
-            web_servers.open_to_server(self.work)
-            web_servers.open_above(self.site)
-            web_servers.server_file(self.error_log)
-            ini = {'auto_prepend_file': prepend, 'error_log': self.error_log, 'log_errors': '1',
-                   'display_errors': '1', 'session.use_strict_mode': '1', 'sendmail_path': recorder,
-                   'session.save_path': self.sessions}
-            if kind == 'nginx':
-                # As many PHP-FPM pools of shared hosting have it.
-                scratch = os.path.join(self.work, 'php-tmp')
-                os.makedirs(scratch)
-                os.chmod(scratch, 0o777)
-                ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
-                            'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
-            self.php = web_servers.start(kind, self.site, os.path.join(self.work, 'server'), ini, port=self.port)
+            # The same settings for a web server running PHP as its own user
+            # (its sessions folder is self.sessions).
+            os.chmod(self.outbox, 0o777)
+            self.php = self.start_server(kind, {'auto_prepend_file': prepend, 'display_errors': '1',
+                                                'session.use_strict_mode': '1', 'sendmail_path': recorder})
             return
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='4')
@@ -87,11 +74,6 @@ class SignupRun(Run):
                                     stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')
-
-    def stop_php(self):
-        if isinstance(self.php, web_servers.Server):
-            return self.php.end()
-        return Run.stop_php(self)
 
     def hosting_checks(self):
         """The site's files belong to the FTP account and the web server runs

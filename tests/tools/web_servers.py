@@ -14,8 +14,6 @@ relies on a server's defaults to keep a file to itself. PHP settings come as
 a dict of ini names and values, set as the administrator's values.
 """
 import os
-import socket
-import subprocess
 import time
 
 import process_groups
@@ -26,26 +24,6 @@ SERVER_USER = 'www-data'
 MODULES = '/usr/lib/apache2/modules'
 APACHE_MODULES = ('mpm_prefork', 'authz_core', 'authz_host', 'access_compat', 'mime', 'dir', 'autoindex', 'alias',
                   'env', 'headers', 'rewrite', 'setenvif')
-
-
-def wait_port(port, process, seconds=30):
-    """Whether the port takes connections before the server has ended."""
-    end = time.time() + seconds
-    while time.time() < end:
-        if process.poll() is not None:
-            return False
-        try:
-            with socket.create_connection(('127.0.0.1', port), timeout=0.5):
-                return True
-        except OSError:
-            time.sleep(0.05)
-    return False
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
-        return s.getsockname()[1]
 
 
 def open_to_server(path):
@@ -112,12 +90,14 @@ def server_file(path):
     return path
 
 
-def start(kind, site, work, ini, port=None, env=None, cli_args=()):
+def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None):
     """Starts the server of kind on site (its document root) with its files
-    in work; ini: PHP settings. cli_args: more arguments for `php -S`."""
+    in work; ini: PHP settings. cli_args: more arguments for `php -S`.
+    workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
+    pool), when not the server's own number."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
-    port = port or free_port()
+    port = port or process_groups.free_port()
     os.makedirs(work, exist_ok=True)
     if kind == 'php':
         return _start_php(site, work, ini, port, env, cli_args)
@@ -127,8 +107,8 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=()):
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')
     if kind == 'nginx':
-        return _start_nginx(site, work, ini, port, env)
-    return _start_apache(kind, site, work, ini, port, env)
+        return _start_nginx(site, work, ini, port, env, workers)
+    return _start_apache(kind, site, work, ini, port, env, workers)
 
 
 def _start_php(site, work, ini, port, env, cli_args):
@@ -138,14 +118,14 @@ def _start_php(site, work, ini, port, env, cli_args):
     args += list(cli_args) + ['-S', '127.0.0.1:%d' % port, '-t', site]
     log = open(os.path.join(work, 'php-server.log'), 'w')
     process = process_groups.start(args, stdout=log, stderr=log, cwd=site, env=env)
-    if not wait_port(port, process):
+    if not process_groups.wait_port(port, 30, process):
         process_groups.end(process)
         raise RuntimeError('php -S did not start')
     logs = [ini['error_log']] if 'error_log' in ini else []
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env):
+def _start_apache(kind, site, work, ini, port, env, workers):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
@@ -153,8 +133,12 @@ def _start_apache(kind, site, work, ini, port, env):
     for module in APACHE_MODULES:
         lines.append('LoadModule %s_module %s/mod_%s.so' % (module, MODULES, module))
     lines.append('LoadModule php_module %s/libphp8.2.so' % MODULES)
-    lines += ['StartServers 2', 'MinSpareServers 2', 'MaxSpareServers 6', 'MaxRequestWorkers 12',
-              'TypesConfig /etc/mime.types', 'ErrorLog "%s"' % error_log, 'LogLevel warn',
+    if workers:
+        lines += ['StartServers %d' % workers, 'MinSpareServers 1', 'MaxSpareServers %d' % workers,
+                  'MaxRequestWorkers %d' % workers, 'ServerLimit %d' % workers]
+    else:
+        lines += ['StartServers 2', 'MinSpareServers 2', 'MaxSpareServers 6', 'MaxRequestWorkers 12']
+    lines += ['TypesConfig /etc/mime.types', 'ErrorLog "%s"' % error_log, 'LogLevel warn',
               'DocumentRoot "%s"' % site, 'DirectoryIndex index.html index.php',
               '<Directory />', '  AllowOverride None', '  Require all denied', '</Directory>',
               '<Directory "%s">' % site, '  Options Indexes FollowSymLinks', '  AllowOverride %s' % OVERRIDES[kind],
@@ -169,20 +153,20 @@ def _start_apache(kind, site, work, ini, port, env):
     process = process_groups.start(['apache2', '-f', conf, '-DFOREGROUND'], stdout=log, stderr=log, cwd=work,
                                    env=env)
     server = Server(kind, port, [process], [error_log, ini['error_log'], os.path.join(work, 'apache-console.log')])
-    if not wait_port(port, process):
+    if not process_groups.wait_port(port, 30, process):
         text = server.log_text()
         server.end()
         raise RuntimeError('apache2 did not start: ' + text[-2000:])
     return server
 
 
-def _start_nginx(site, work, ini, port, env):
+def _start_nginx(site, work, ini, port, env, workers):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
             '[site]', 'user = %s' % SERVER_USER, 'group = %s' % SERVER_USER, 'listen = %s' % socket_path,
             'listen.owner = %s' % SERVER_USER, 'listen.group = %s' % SERVER_USER, 'listen.mode = 0660',
-            'pm = static', 'pm.max_children = 6', 'catch_workers_output = yes', 'decorate_workers_output = no',
+            'pm = static', 'pm.max_children = %d' % (workers or 6), 'catch_workers_output = yes', 'decorate_workers_output = no',
             'clear_env = no']
     for name, value in ini.items():
         pool.append('php_admin_value[%s] = %s' % (name, ini_value(value)))
@@ -235,7 +219,7 @@ http {
     end = time.time() + 30
     while not os.path.exists(socket_path) and time.time() < end and fpm.poll() is None:
         time.sleep(0.05)
-    if not os.path.exists(socket_path) or not wait_port(port, nginx):
+    if not os.path.exists(socket_path) or not process_groups.wait_port(port, 30, nginx):
         text = server.log_text()
         server.end()
         raise RuntimeError('nginx or php-fpm did not start: ' + text[-2000:])

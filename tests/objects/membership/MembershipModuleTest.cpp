@@ -5,6 +5,8 @@
 // MariaDB (tests/tools/membership_site.py), with concurrent writers.
 #include "common/PhpServer.h"
 #include "TestPaths.h"
+#include "common/FtpServers.h"
+#include "common/ToolChecks.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "model/BriselDoc.h"
@@ -31,6 +33,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace
@@ -355,9 +358,13 @@ TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
 // Publishes the login pages into a site folder and runs the site tool over
 // them; scanners: "" none (the visitors' checks), "true" the short scan,
 // "\"sqlmap\"" or "\"wapiti\"" that scanner alone,
-// "\"full\"" the long injection scan. The tool's status and output.
-int RunSite(const char* scanners, std::string& output)
+// "\"full\"" the long injection scan. server: the web server of
+// tests/tools/web_servers.py that serves the site; other than "php", the
+// site's files (the module among them) belong to the FTP account, and the
+// server runs PHP as www-data. The tool's status and output.
+int RunSite(const char* scanners, std::string& output, const char* server = "php")
 {
+    const bool hosting = wxString(server) != "php";
     for (const char* program : {"php", "mariadbd", "mariadb-install-db", "/usr/bin/python3"})
     {
         if (RunCommand(std::string("command -v ") + program, output) != 0)
@@ -372,7 +379,13 @@ int RunSite(const char* scanners, std::string& output)
         return -1;
     const int mysqlPort = phpserver::FreePort();
     PublishLoginPages(site, mysqlPort);
-    const wxString module = WriteModule(dir);
+    wxString module = WriteModule(dir);
+    if (hosting)
+    {
+        // Beside the pages, where a pool restricted to the site reaches it.
+        module = site + "/membership.php";
+        WriteText(module, ReadText(dir.File("membership.php")));
+    }
     // Two pages only members see, as a page guard will write them.
     for (const char* access : {"", "sorry.html"})
         WriteText(site + (*access ? "/guard-page.php" : "/guard-deny.php"),
@@ -399,10 +412,25 @@ int RunSite(const char* scanners, std::string& output)
     }
     config += "]}";
     WriteText(dir.File("config.json"), config);
+    if (hosting)
+    {
+        // As the FTP account uploaded them.
+        std::error_code error;
+        const uid_t uid = ftpservers::CFtpServer::AccountUid();
+        const gid_t gid = ftpservers::CFtpServer::AccountGid();
+        if (uid == static_cast<uid_t>(-1) || lchown(site.fn_str(), uid, gid) != 0)
+        {
+            output = "the account " + ftpservers::CFtpServer::User().utf8_string() + " is needed (scripts/setup.sh)";
+            return -1;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(site.utf8_string(), error))
+            lchown(entry.path().c_str(), uid, gid);
+    }
     const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/membership";
     wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);
     wxSetEnv("MEMBERSHIP_SHOTS", shots);
-    return RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_site.py") + " " +
+    return RunCommand((hosting ? "BRISEL_WEB_SERVER=" + std::string(server) + " " : std::string()) +
+                          "/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_site.py") + " " +
                           Quoted(site) + " " + Quoted(dir.File("config.json")),
                       output);
 }
@@ -422,6 +450,26 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 140u) << output;
 }
+
+// The same on the servers users publish to: Apache with mod_php
+// (AllowOverride All, None and a limited set) and nginx with PHP-FPM, each
+// running PHP as www-data, the files the FTP account's.
+class MembershipLoginHosting : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(MembershipLoginHosting, ServedPagesLogMembersInAndKeepTheStoreWhole)
+{
+    std::string output;
+    const int status = RunSite("", output, GetParam());
+    bool done = false;
+    const size_t passed = logintest::CountChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, 141u) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, MembershipLoginHosting, testutil::HostingServers(), testutil::HostingServerName);
 
 // A scanner's run against a login page on MySQL: its findings and its posts
 // kept, the table's count, the server log's check and the server's end.

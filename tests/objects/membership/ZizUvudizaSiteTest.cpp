@@ -17,6 +17,7 @@
 #include "objects/membership/ZizUvudizaUserRedirect.h"
 #include "objects/script/WebHtml.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
+#include "tests/objects/membership/LoginToolsTestSite.h"
 
 #include <gtest/gtest.h>
 
@@ -27,82 +28,6 @@
 
 namespace
 {
-// The pages of the site, each name after prefix; with convert, each login
-// tool is turned into form objects before publishing.
-void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int firstId)
-{
-    CBriselDoc doc;
-    int id = firstId;
-    std::map<wxString, CBriselPageItem*> pages;
-    for (const char* name : {"login", "shortlogin", "welcome", "annonly", "redirect", "bobpage", "single", "basic"})
-    {
-        CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
-        item->m_Page.m_strExtension = "php";
-        item->m_Page.m_nDocType = 3;
-        item->m_Page.m_strTitle = name;
-        pages[name] = item;
-    }
-    auto link = [&pages](const char* name) {
-        return wxString::Format("smartlink://page%05d", pages[name]->m_nPageID);
-    };
-    auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
-        doc.Add(item, object);
-        if (convert)
-        {
-            ASSERT_TRUE(object->ConvertToForm());
-            doc.Remove(item, object);
-            object->Remove(item);
-        }
-    };
-    auto content = [&doc](CBriselPageItem* item, const wxString& text) {
-        CWebHtml* html = new CWebHtml(wxRect(10, 400, 300, 40));
-        html->m_strHtml = "<p>" + text + "</p>";
-        doc.Add(item, html);
-    };
-    for (const char* name : {"login", "shortlogin"})
-    {
-        CZizUvudizaLogin* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
-        login->m_strDestinationPage = link("welcome");
-        login->m_nSessionTimeout = wxString(name) == "login" ? 600 : 2;
-        place(pages[name], login);
-    }
-    {
-        CZizUvudizaProtectedPage* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
-        guard->m_strAccessDeniedPage = link("login");
-        place(pages["welcome"], guard);
-        CZizUvudizaLoginName* name = new CZizUvudizaLoginName(wxRect(20, 20, 200, 20));
-        place(pages["welcome"], name);
-        CZizUvudizaLogout* logout = new CZizUvudizaLogout(wxRect(20, 60, 96, 25));
-        logout->m_strLogoutPage = link("login");
-        place(pages["welcome"], logout);
-        content(pages["welcome"], "MEMBERS");
-    }
-    {
-        CZizUvudizaProtectedPage* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
-        guard->m_strAccessDeniedPage = link("login");
-        guard->m_strAllowUsers = "ann, o'neil";
-        place(pages["annonly"], guard);
-    }
-    {
-        CZizUvudizaUserRedirect* guard = new CZizUvudizaUserRedirect(wxRect(500, 20, 48, 48));
-        guard->m_strAccessDeniedPage = link("login");
-        guard->m_arrRuleUsers = logintest::Strings({"ann", "bob"});
-        guard->m_arrRulePages.Add(link("welcome"));
-        guard->m_arrRulePages.Add(link("bobpage"));
-        place(pages["redirect"], guard);
-        content(pages["bobpage"], "BOB");
-    }
-    for (const char* name : {"single", "basic"})
-    {
-        CZizUvudizaProtectSinglePage* guard = new CZizUvudizaProtectSinglePage(wxRect(500, 20, 48, 48));
-        guard->m_nProtectionMethod = wxString(name) == "single" ? 0 : 1;
-        place(pages[name], guard);
-        content(pages[name], "SECRET CONTENT");
-    }
-    for (const auto& page : pages)
-        doc.GeneratePage(nullptr, page.second, true, 0, folder, false);
-}
-
 // scanner: empty for the visitors' checks, else the one scanner to run
 // against the login form ("sqlmap" or "wapiti").
 void ServeAndVisit(const wxString& prefix, bool convert, const wxString& scanner = wxString())
@@ -112,7 +37,7 @@ void ServeAndVisit(const wxString& prefix, bool convert, const wxString& scanner
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir site;
     testutil::CTempDir out;
-    PublishSite(site.Path(), prefix, convert, 1);
+    logintoolssite::PublishSite(site.Path(), prefix, convert, 1);
     for (const char* name : {"login", "welcome", "single", "redirect"})
     {
         const wxString file = site.File(prefix + name + ".php");
@@ -164,7 +89,7 @@ void InChromium(const wxString& prefix, bool convert)
     ASSERT_EQ(logintest::RunCommand("php -r 'echo password_hash(\"secret\", PASSWORD_DEFAULT);'", output), 0);
     testutil::CTempDir site;
     testutil::CTempDir out;
-    PublishSite(site.Path(), prefix, convert, 1);
+    logintoolssite::PublishSite(site.Path(), prefix, convert, 1);
     gentest::WriteText(site.File("usersdb.php"),
                        "<?php exit; ?>\r\nbob|" + wxString::FromUTF8(output) + "|bob@example.com|Bob|1|NA\r\n");
 
