@@ -1,6 +1,7 @@
 // Dragging a selection on a busy page in the main window, as a user drags:
-// the program's main window with its rulers and panes, a page of texts,
-// images and boxes, 20 of them selected, moved by 300 motions of the real
+// the program's main window with its rulers and panes, a page of formatted
+// texts (two paragraphs with bold, italic, a link and two fonts), images and
+// boxes, 20 of them selected, moved by 300 motions of the real
 // pointer (the display's test extension), one every 16.7 ms as a mouse
 // reports them. A frame is the work the program does for one motion: the
 // motion's handling and every paint of any window of the main window until
@@ -29,6 +30,7 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
+#include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,18 +127,6 @@ public:
     }
 };
 
-class CBox : public CBriselObject
-{
-public:
-    explicit CBox(const wxRect& rect) : CBriselObject(rect) {}
-    void Draw(wxDC* dc) override
-    {
-        dc->SetPen(*wxBLACK_PEN);
-        dc->SetBrush(wxBrush(wxColour(70, 130, 180)));
-        dc->DrawRectangle(m_rect);
-    }
-};
-
 // Runs the toolkit's events for seconds.
 void RunFor(double seconds)
 {
@@ -182,25 +172,7 @@ struct SWindow
         // Objects spread over a page of about 2000 x 3000 pixels.
         for (int i = 0; i < count; ++i)
         {
-            const wxRect rect(20 + (i * 97) % 1900, 20 + (i * 53) % 2900, 60 + i % 40, 30 + i % 25);
-            CBriselObject* object = nullptr;
-            switch (i % 3)
-            {
-            case 0:
-                object = new CWebText;
-                break;
-            case 1:
-            {
-                CWebImage* image = new CWebImage;
-                image->m_strFileName = picture;
-                object = image;
-                break;
-            }
-            default:
-                object = new CBox(rect);
-                break;
-            }
-            object->m_rect = rect;
+            CBriselObject* object = benchtexts::MakePageObject(i, benchtexts::PagePlace(i), picture);
             doc->Add(item, object);
         }
         item->m_Page.m_sizePage = wxSize(2000, 3000);
@@ -243,25 +215,12 @@ double Percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-wxString Picture()
-{
-    static wxString file;
-    if (file.empty())
-    {
-        wxImage image(64, 48);
-        image.SetRGB(wxRect(0, 0, 64, 48), 200, 120, 60);
-        file = wxFileName::CreateTempFileName("canvasbench") + ".png";
-        image.SaveFile(file, wxBITMAP_TYPE_PNG);
-    }
-    return file;
-}
-
 // One motion of a mouse reported at 60 Hz.
 constexpr double MotionInterval = 1.0 / 60;
 
 void BM_DragSelection(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     if (!window.RulersShown())
     {
         state.SkipWithError("the main window shows no rulers");
@@ -372,7 +331,7 @@ void BM_DragSelection(benchmark::State& state)
 
 void BM_Hover(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     window.view->Select(window.item->m_Page.m_arrObjects.front(), false);
     RunFor(0.2);
     double total = 0;
@@ -398,7 +357,7 @@ void BM_Hover(benchmark::State& state)
 
 void BM_DialogOver(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     std::vector<double> fulls, cycles, redrawn;
     double pageDraws = 0, canvasPaints = 0;
     for (auto _ : state)
@@ -472,7 +431,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    wxRemoveFile(Picture());
+    wxRemoveFile(benchtexts::PagePicture());
     wxEntryCleanup();
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     return 0;
