@@ -15,7 +15,8 @@
 // closed again makes the toolkit paint the main window anew twice; the
 // time the canvas's paints take then is reported beside one paint of the
 // whole canvas window, and the wait from the dialog's end until the canvas
-// has painted again.
+// has painted again. Every object of the large page moved by an arrow key,
+// and the move undone, are timed to the canvas's last paint.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -412,10 +413,68 @@ void BM_DialogOver(benchmark::State& state)
     state.counters["canvas_paints_per_dialog"] = canvasPaints / n;
     state.counters["page_draws_per_dialog"] = pageDraws / n;
 }
+// Every object of the page selected and moved by one press of an arrow key,
+// then the move undone by the Undo command: each from the key press or the
+// command until the canvas's last paint of what changed.
+void BM_ArrowKeyMove(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
+    // An undo makes the page's objects anew, unselected.
+    const auto selectAll = [&window] {
+        window.view->Select(nullptr, false);
+        for (CBriselObject* object : window.item->m_Page.m_arrObjects)
+            window.view->Select(object, true);
+        RunFor(0.3);
+    };
+    window.canvas->SetFocus();
+    const auto painted = [&window](Clock::time_point start) {
+        // The canvas paints what the change damaged; the time is that of
+        // its last paint once no more repaint is pending.
+        g_work.Reset();
+        g_work.canvasPainted = start;
+        g_work.counting = true;
+        RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+        RunFor(0.1);
+        g_work.counting = false;
+        return std::chrono::duration<double>(g_work.canvasPainted - start).count();
+    };
+    std::vector<double> moves, undos;
+    for (auto _ : state)
+    {
+        selectAll();
+        const int x = window.item->m_Page.m_arrObjects.front()->m_rect.x;
+        Clock::time_point start = Clock::now();
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_RIGHT;
+        key.SetEventObject(window.canvas);
+        window.canvas->ProcessWindowEvent(key);
+        moves.push_back(painted(start));
+        if (window.item->m_Page.m_arrObjects.front()->m_rect.x == x)
+        {
+            state.SkipWithError("the arrow key moved nothing");
+            return;
+        }
+        start = Clock::now();
+        wxCommandEvent command(wxEVT_MENU);
+        window.canvas->OnUndo(command);
+        undos.push_back(painted(start));
+        if (window.item->m_Page.m_arrObjects.front()->m_rect.x != x)
+        {
+            state.SkipWithError("the move was not undone");
+            return;
+        }
+        state.SetIterationTime(moves.back());
+    }
+    state.counters["move_to_paint_median_ms"] = Percentile(moves, 0.5) * 1000;
+    state.counters["move_to_paint_max_ms"] = Percentile(moves, 1.0) * 1000;
+    state.counters["undo_to_paint_median_ms"] = Percentile(undos, 0.5) * 1000;
+    state.counters["undo_to_paint_max_ms"] = Percentile(undos, 1.0) * 1000;
+}
 } // namespace
 
 BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

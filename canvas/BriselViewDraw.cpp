@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_set>
 #include <memory>
 
 namespace
@@ -247,11 +248,14 @@ void CBriselView::OnDraw(wxDC* dc)
         }
     }
 
-    // One tracker per ungrouped object, one per group.
+    // One tracker per ungrouped object, one per group. Told from a set: with
+    // every object of a large page selected, looking each one up in the
+    // selection took longer than drawing the page.
     std::map<int, wxRect> groups;
+    const std::unordered_set<const CBriselObject*> selected(m_arrSelection.begin(), m_arrSelection.end());
     for (CBriselObject* object : page.m_arrObjects)
     {
-        if (!IsSelected(object))
+        if (!selected.count(object))
             continue;
         if (object->m_nGroupID == -1)
         {
