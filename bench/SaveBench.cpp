@@ -5,7 +5,8 @@
 //                 project's asset folder, after an edit (one object moved
 //                 by an arrow key; every text changed by Find and Replace
 //                 on the whole site), against writing the same project
-//                 bytes into a new file with one flush;
+//                 bytes into a new file with one flush, each save timed
+//                 until the window has painted what it changed;
 //   first save    of 3,334 pictures lying outside the asset folder, against
 //                 writing the same bytes (the project and the pictures)
 //                 and flushing them to the disk together, once.
@@ -19,6 +20,7 @@
 #include "model/GlobalReplace.h"
 #include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
+#include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
@@ -76,15 +78,16 @@ void WritePicture(const wxString& path, int seed)
     picture.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-// A project of objects objects over 20 pages, a third of them texts, the
-// pictures named by pictures (cycled), saved off the window at path.
-bool WriteProject(const wxString& path, int objects, const std::vector<wxString>& pictures)
+// A project of objects objects over pages pages, a third of them formatted
+// texts, a third shapes and the rest pictures named by pictures (cycled),
+// saved off the window at path.
+bool WriteProject(const wxString& path, int objects, const std::vector<wxString>& pictures, int pages = kPages)
 {
     CBriselDoc doc;
     doc.m_bOffScreen = true;
-    const int perPage = objects / kPages;
+    const int perPage = objects / pages;
     int picture = 0;
-    for (int p = 0; p < kPages; ++p)
+    for (int p = 0; p < pages; ++p)
     {
         auto* item = new CBriselPageItem;
         item->m_strName = p == 0 ? wxString("index") : wxString::Format("page%d", p);
@@ -100,6 +103,8 @@ bool WriteProject(const wxString& path, int objects, const std::vector<wxString>
             CBriselObject* object = nullptr;
             if (i % 3 == 0)
                 object = benchtexts::MakeText(p * perPage + i, rect);
+            else if (i % 3 == 2)
+                object = new CWebShape(rect);
             else
             {
                 auto* image = new CWebImage(rect);
@@ -196,6 +201,10 @@ struct SWindow
             return -1;
         const auto start = Clock::now();
         const bool ok = doc->Save();
+        // What the save changed on the screen (the title, the status, the
+        // canvas) painted.
+        Flush();
+        frame->Update();
         const double seconds = Seconds(start);
         return ok ? seconds : -1;
     }
@@ -274,6 +283,7 @@ void BM_LaterSave(benchmark::State& state)
                 window.ChangeEveryText(round);
             ++round;
             SWindow::Flush();
+            window.frame->Update();
             // The user reaches for File > Save a moment after the edit (on
             // a loaded machine a save started while the edit's work still
             // counts against the process waits for the others' turns).
@@ -296,7 +306,8 @@ void BM_LaterSave(benchmark::State& state)
     Report(state, runs, baselines);
 }
 
-// File > Open of the project of the later saves in the main window, as the
+// File > Open of the project of the later saves (and of one page of all its
+// objects) in the main window, as the
 // menu runs it (the check of the file, then the document manager's open
 // through the program's document template), until the window has painted
 // what the open changed (the canvas with its first page, the rulers, the
@@ -312,7 +323,7 @@ void BM_OpenInWindow(benchmark::State& state)
         pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
         WritePicture(pictures.back(), p);
     }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures, static_cast<int>(state.range(1))))
     {
         state.SkipWithError("the project was not written");
         return;
@@ -427,7 +438,7 @@ BENCHMARK(BM_LaterSave)
     ->Args({10000, 1})
     ->Args({50000, 1})
     ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenInWindow)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->ArgNames({"objects", "pages"})->Args({10000, 20})->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
