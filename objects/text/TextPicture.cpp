@@ -37,6 +37,7 @@ void CTextPicture::Clear()
     m_nBytes = 0;
     m_bitmap = wxBitmap();
     m_arrRuns.clear();
+    m_bDescribed = false;
 }
 
 long CTextPicture::MadeCount()
@@ -75,9 +76,9 @@ bool CTextPicture::Describe(const wxRichTextBuffer& buffer, std::vector<SRun>& r
     return true;
 }
 
-bool CTextPicture::Shows(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset) const
+bool CTextPicture::Matches(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset) const
 {
-    if (!m_bitmap.IsOk() || size != m_size || offset != m_offset || !(buffer.GetBasicStyle() == m_basicStyle))
+    if (!m_bDescribed || size != m_size || offset != m_offset || !(buffer.GetBasicStyle() == m_basicStyle))
         return false;
     size_t i = 0;
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
@@ -101,22 +102,25 @@ bool CTextPicture::Shows(const wxRichTextBuffer& buffer, const wxSize& size, con
     return i == m_arrRuns.size();
 }
 
-bool CTextPicture::Make(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset,
-                        const std::function<void(wxDC&)>& draw)
+void CTextPicture::Remember(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset)
 {
     Clear();
-    const size_t bytes = size_t(std::max(0, size.x)) * size_t(std::max(0, size.y)) * 4;
-    if (bytes == 0 || g_pictureBytes + bytes > PictureBudget || !Describe(buffer, m_arrRuns))
-    {
+    m_bDescribed = Describe(buffer, m_arrRuns);
+    if (!m_bDescribed)
         m_arrRuns.clear();
+    m_basicStyle = buffer.GetBasicStyle();
+    m_size = size;
+    m_offset = offset;
+}
+
+bool CTextPicture::Make(const std::function<void(wxDC&)>& draw)
+{
+    const size_t bytes = size_t(std::max(0, m_size.x)) * size_t(std::max(0, m_size.y)) * 4;
+    if (!m_bDescribed || m_bitmap.IsOk() || bytes == 0 || g_pictureBytes + bytes > PictureBudget)
         return false;
-    }
     wxBitmap bitmap;
-    if (!bitmap.Create(size, 32))
-    {
-        m_arrRuns.clear();
+    if (!bitmap.Create(m_size, 32))
         return false;
-    }
     bitmap.UseAlpha();
     {
         wxMemoryDC dc(bitmap);
@@ -125,9 +129,6 @@ bool CTextPicture::Make(const wxRichTextBuffer& buffer, const wxSize& size, cons
         draw(dc);
     }
     m_bitmap = bitmap;
-    m_basicStyle = buffer.GetBasicStyle();
-    m_size = size;
-    m_offset = offset;
     m_nBytes = bytes;
     g_pictureBytes += bytes;
     ++g_picturesMade;

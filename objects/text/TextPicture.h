@@ -40,16 +40,20 @@ public:
     // and dc neither scales nor has more pixels than coordinates.
     static bool Usable(wxDC& dc);
 
-    // Whether the picture shows buffer's runs as they are now, drawn at
-    // offset in a box of size.
-    bool Shows(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset) const;
-
-    // Draws the runs with draw on a clear picture of size (draw places them
-    // at offset in it) and keeps what it drew, with what it drew it from.
-    // False, with nothing kept, when the buffer holds more than text runs
+    // Whether buffer's runs, drawn at offset in a box of size, are those
+    // last remembered.
+    bool Matches(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset) const;
+    // Remembers buffer's runs, the box's size and the offset, without a
+    // picture: a text is drawn into a picture only when it is drawn again
+    // unchanged, so that the first paint of a page (an open, an undo, which
+    // make every text anew) costs no more than drawing each text.
+    void Remember(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset);
+    bool HasPicture() const { return m_bitmap.IsOk(); }
+    // Draws the remembered runs with draw on a clear picture of their box
+    // (draw places them at their offset in it) and keeps what it drew.
+    // False, without a picture, when the buffer held more than text runs
     // or all pictures together would take more memory than they may.
-    bool Make(const wxRichTextBuffer& buffer, const wxSize& size, const wxPoint& offset,
-              const std::function<void(wxDC&)>& draw);
+    bool Make(const std::function<void(wxDC&)>& draw);
 
     const wxBitmap& GetBitmap() const { return m_bitmap; }
     // How many pictures were made since the program started.
@@ -68,6 +72,7 @@ private:
     // The runs of buffer, or false when it holds more than paragraphs of text.
     static bool Describe(const wxRichTextBuffer& buffer, std::vector<SRun>& runs);
 
+    bool m_bDescribed = false; // m_arrRuns holds the runs remembered
     std::vector<SRun> m_arrRuns;
     wxRichTextAttr m_basicStyle;
     wxSize m_size;

@@ -1015,24 +1015,28 @@ void CWebText::Draw(wxDC* dc)
                  node = node->GetNext())
                 node->GetData()->Move(node->GetData()->GetPosition() - offset);
         };
-        // On the canvas the runs are drawn once into a picture of the box,
-        // which the text's later paints copy while nothing of it changes.
+        // On the canvas a text drawn again unchanged is drawn once more into
+        // a picture of its box, which its later paints copy while nothing of
+        // it changes.
         const wxPoint inBox = rect.GetTopLeft() - m_rect.GetTopLeft();
         bool drawn = false;
         if (CTextPicture::Usable(*dc))
         {
             if (!m_pPicture)
                 m_pPicture = std::make_unique<CTextPicture>();
-            drawn = m_pPicture->Shows(ReadBuffer(), m_rect.GetSize(), inBox);
-            if (!drawn)
-                drawn = m_pPicture->Make(ReadBuffer(), m_rect.GetSize(), inBox, [&](wxDC& picture) {
+            if (!m_pPicture->Matches(ReadBuffer(), m_rect.GetSize(), inBox))
+                m_pPicture->Remember(ReadBuffer(), m_rect.GetSize(), inBox);
+            else
+            {
+                drawn = m_pPicture->HasPicture() || m_pPicture->Make([&](wxDC& picture) {
                     CBrowserTextDC pictureText(picture);
                     pictureText.SetWrapWidth(rect.width);
                     drawRuns(pictureText.IsOk() ? static_cast<wxDC&>(pictureText) : picture,
                              wxRect(inBox, rect.GetSize()));
                 });
-            if (drawn)
-                dc->DrawBitmap(m_pPicture->GetBitmap(), m_rect.GetTopLeft(), true);
+                if (drawn)
+                    dc->DrawBitmap(m_pPicture->GetBitmap(), m_rect.GetTopLeft(), true);
+            }
         }
         if (!drawn)
             drawRuns(textDC, rect);

@@ -205,7 +205,11 @@ TEST_F(CanvasTextPaint, ObjectsBetweenTwoDraggedObjectsAreNotDrawnAgain)
 TEST_F(CanvasTextPaint, AnUnchangedTextIsCopiedAndAChangedOneDrawnAgain)
 {
     CWebText* text = AddText(wxRect(420, 200, 180, 70), 7);
+    // Drawn once, then again unchanged: the second paint keeps its picture.
     WholeRepaint();
+    const long first = CTextPicture::MadeCount();
+    WholeRepaint();
+    EXPECT_GT(CTextPicture::MadeCount(), first);
     const long made = CTextPicture::MadeCount();
     // A box dragged over the text and off it again: the text is repainted
     // from the picture it keeps.
