@@ -8,63 +8,30 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/TextPicture.h"
 #include "objects/text/WebText.h"
+#include "tests/objects/text/RichTextTestBuffers.h"
 
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
 
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
 {
-wxRichTextAttr Run(const wxString& face, int size, const wxColour& colour, bool bold, bool italic)
-{
-    wxRichTextAttr attr;
-    attr.SetFontFaceName(face);
-    attr.SetFontSize(size);
-    attr.SetTextColour(colour);
-    if (bold)
-        attr.SetFontWeight(wxFONTWEIGHT_BOLD);
-    if (italic)
-        attr.SetFontStyle(wxFONTSTYLE_ITALIC);
-    return attr;
-}
-
-void AddParagraph(wxRichTextBuffer& buffer, const std::vector<std::pair<wxString, wxRichTextAttr>>& runs)
-{
-    wxRichTextAttr style;
-    style.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
-    auto* paragraph = new wxRichTextParagraph(&buffer, &style);
-    for (const auto& run : runs)
-    {
-        wxRichTextAttr attr = run.second;
-        paragraph->AppendChild(new wxRichTextPlainText(run.first, paragraph, &attr));
-    }
-    buffer.AppendChild(paragraph);
-    buffer.UpdateRanges();
-    buffer.Invalidate(wxRICHTEXT_ALL);
-}
-
 // Two paragraphs: a bold coloured run, an italic run of another face, plain
 // runs and a link.
 CWebText* RichText(const wxRect& rect, int n)
 {
+    using namespace richtexttest;
     auto* text = new CWebText(rect);
-    wxRichTextBuffer& buffer = text->GetBuffer();
-    buffer.Clear();
-    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
-    wxRichTextAttr link = Run("Arial", 10, *wxBLACK, false, false);
-    CRichTextLink(wxString::Format("https://example.com/%d", n), "_blank", "More").ApplyTo(link);
-    AddParagraph(buffer, {{wxString::Format("Item %d ", n), Run("Arial", 14, wxColour(0x33, 0x66, 0x99), true, false)},
-                          {"in italic, ", Run("Times New Roman", 12, *wxBLACK, false, true)},
-                          {"and plain words that wrap.", Run("Arial", 10, *wxBLACK, false, false)}});
-    AddParagraph(buffer, {{"Read ", Run("Arial", 10, *wxBLACK, false, false)},
-                          {"more about it", link},
-                          {wxString(L" \u00e9t\u00e9."), Run("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
+    CBufferBuilder(text->GetBuffer(), text->GetDefaultTextStyle(*wxBLACK))
+        .Paragraph({{wxString::Format("Item %d ", n), Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                    {"in italic, ", Font("Times New Roman", 12) + Italic()},
+                    {"and plain words that wrap.", Font()}})
+        .Paragraph({{"Read ", Font()},
+                    {"more about it", Font() + Link(CRichTextLink(wxString::Format("https://example.com/%d", n), "_blank", "More"))},
+                    {wxString(L" \u00e9t\u00e9."), Font("Arial", 10, wxColour(0xCC, 0, 0))}});
     return text;
 }
 
@@ -85,19 +52,6 @@ public:
 class CanvasTextPaint : public CanvasFixture
 {
 public:
-    // The canvas as the screen shows it now, without painting anything.
-    wxImage Screen()
-    {
-        const wxSize size = canvas()->GetClientSize();
-        wxBitmap bitmap(size);
-        {
-            wxClientDC screen(canvas());
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-        }
-        return bitmap.ConvertToImage();
-    }
-
     wxImage WholeRepaint()
     {
         canvas()->Refresh();
