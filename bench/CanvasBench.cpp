@@ -438,7 +438,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         g_work.counting = false;
         return std::chrono::duration<double>(g_work.canvasPainted - start).count();
     };
-    std::vector<double> moves, undos;
+    std::vector<double> moves, undos, handlings;
     for (auto _ : state)
     {
         selectAll();
@@ -448,6 +448,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         key.m_keyCode = WXK_RIGHT;
         key.SetEventObject(window.canvas);
         window.canvas->ProcessWindowEvent(key);
+        handlings.push_back(Seconds(start));
         moves.push_back(painted(start));
         if (window.item->m_Page.m_arrObjects.front()->m_rect.x == x)
         {
@@ -466,6 +467,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         state.SetIterationTime(moves.back());
     }
     state.counters["move_to_paint_median_ms"] = Percentile(moves, 0.5) * 1000;
+    state.counters["key_handling_median_ms"] = Percentile(handlings, 0.5) * 1000;
     state.counters["move_to_paint_max_ms"] = Percentile(moves, 1.0) * 1000;
     state.counters["undo_to_paint_median_ms"] = Percentile(undos, 0.5) * 1000;
     state.counters["undo_to_paint_max_ms"] = Percentile(undos, 1.0) * 1000;
