@@ -13,7 +13,10 @@
 // The counter ratio is the save's median time over the baseline's.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
 #include "core/FileHelpers.h"
+#include "core/ModalDialog.h"
+#include "dialogs/GlobalReplaceDlg.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -31,6 +34,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/docview.h>
+#include <wx/checklst.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -428,6 +432,77 @@ void BM_FirstSave(benchmark::State& state)
     }
     Report(state, runs, baselines);
 }
+
+// Tools > Find and Replace of one word in every text of the whole site, as
+// the menu runs it (the dialog answered as a user would: "Text", the whole
+// site, the text group), from the dialog's OK until the window has painted,
+// against the replacing alone: the same number of words replaced in the
+// same texts by the page's own replace, without the command around it.
+void BM_FindAndReplace(benchmark::State& state)
+{
+    const wxString root = MakeFolder();
+    const wxString path = root + "/site.brs";
+    std::vector<wxString> pictures;
+    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int p = 0; p < 8; ++p)
+    {
+        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
+        WritePicture(pictures.back(), p);
+    }
+    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    {
+        state.SkipWithError("the project was not written");
+        return;
+    }
+    std::vector<double> runs, baselines;
+    {
+        SWindow window(path);
+        int round = 0;
+        Clock::time_point accepted;
+        const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+            auto* replace = dynamic_cast<CGlobalReplaceDlg*>(&dialog);
+            if (!replace || !replace->m_pGroups)
+                return static_cast<int>(wxID_CANCEL);
+            replace->m_nProperty = 4;
+            replace->m_nFindIn = 1;
+            replace->m_bMatchCase = true;
+            replace->m_strOldValue = round % 2 ? "plane" : "plain";
+            replace->m_strNewValue = round % 2 ? "plain" : "plane";
+            for (unsigned int i = 0; i < replace->m_pGroups->GetCount(); ++i)
+                replace->m_pGroups->Check(i, i == CGlobalReplace::GroupText);
+            accepted = Clock::now();
+            return static_cast<int>(wxID_OK);
+        });
+        bool groups[CGlobalReplace::GroupCount] = {};
+        groups[CGlobalReplace::GroupText] = true;
+        wxString filter = CGlobalReplace::MakeFilter(groups);
+        for (auto _ : state)
+        {
+            wxCommandEvent command(wxEVT_MENU, ID_TOOLS_GLOBAL_REPLACE);
+            window.frame->ProcessWindowEvent(command);
+            SWindow::Flush();
+            window.frame->Update();
+            const double replaced = Seconds(accepted);
+
+            // Another word of the same texts, so that the next command's
+            // pages differ from their newest undo step as the user's do.
+            std::vector<CBriselPageItem*> pages;
+            window.doc->GetAllPages(pages);
+            wxString from = round % 2 ? "italik" : "italic", to = round % 2 ? "italic" : "italik";
+            const auto start = Clock::now();
+            for (CBriselPageItem* item : pages)
+                item->m_Page.ReplaceText(from, to, filter, true, false);
+            const double alone = Seconds(start);
+            ++round;
+            state.SetIterationTime(replaced);
+            runs.push_back(replaced);
+            baselines.push_back(alone);
+        }
+        SetModalDialogRunner(previous);
+    }
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    Report(state, runs, baselines);
+}
 } // namespace
 
 // The second argument: 0 one object moved, 1 every text changed.
@@ -439,6 +514,7 @@ BENCHMARK(BM_LaterSave)
     ->Args({50000, 1})
     ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenInWindow)->ArgNames({"objects", "pages"})->Args({10000, 20})->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAndReplace)->ArgNames({"objects"})->Arg(10000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
