@@ -437,7 +437,9 @@ void BM_FirstSave(benchmark::State& state)
 // the menu runs it (the dialog answered as a user would: "Text", the whole
 // site, the text group), from the dialog's OK until the window has painted,
 // against the replacing alone: the same number of words replaced in the
-// same texts by the page's own replace, without the command around it.
+// same texts by the page's own replace, without the command around it. The
+// dialog's opening, with the lists of the site's links, files and fonts, is
+// reported beside.
 void BM_FindAndReplace(benchmark::State& state)
 {
     const wxString root = MakeFolder();
@@ -454,11 +456,11 @@ void BM_FindAndReplace(benchmark::State& state)
         state.SkipWithError("the project was not written");
         return;
     }
-    std::vector<double> runs, baselines;
+    std::vector<double> runs, baselines, opened;
     {
         SWindow window(path);
         int round = 0;
-        Clock::time_point accepted;
+        Clock::time_point chosen, accepted;
         const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
             auto* replace = dynamic_cast<CGlobalReplaceDlg*>(&dialog);
             if (!replace || !replace->m_pGroups)
@@ -471,6 +473,7 @@ void BM_FindAndReplace(benchmark::State& state)
             for (unsigned int i = 0; i < replace->m_pGroups->GetCount(); ++i)
                 replace->m_pGroups->Check(i, i == CGlobalReplace::GroupText);
             accepted = Clock::now();
+            opened.push_back(Seconds(chosen));
             return static_cast<int>(wxID_OK);
         });
         bool groups[CGlobalReplace::GroupCount] = {};
@@ -479,6 +482,7 @@ void BM_FindAndReplace(benchmark::State& state)
         for (auto _ : state)
         {
             wxCommandEvent command(wxEVT_MENU, ID_TOOLS_GLOBAL_REPLACE);
+            chosen = Clock::now();
             window.frame->ProcessWindowEvent(command);
             SWindow::Flush();
             window.frame->Update();
@@ -502,6 +506,9 @@ void BM_FindAndReplace(benchmark::State& state)
     }
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
     Report(state, runs, baselines);
+    // The wait from the menu command until the dialog is ready.
+    if (!opened.empty())
+        state.counters["dialog_open_median_s"] = Median(opened);
 }
 } // namespace
 
