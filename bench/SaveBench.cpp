@@ -127,6 +127,20 @@ bool WriteProject(const wxString& path, int objects, const std::vector<wxString>
     return doc.SaveProject(path, error);
 }
 
+// The project of WriteProject at path, its pictures (eight, shown in turn)
+// already in the asset folder beside it in root.
+bool WriteProjectWithAssets(const wxString& root, const wxString& path, int objects, int pages = kPages)
+{
+    std::vector<wxString> pictures;
+    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int p = 0; p < 8; ++p)
+    {
+        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
+        WritePicture(pictures.back(), p);
+    }
+    return WriteProject(path, objects, pictures, pages);
+}
+
 // The main window with the project at path opened and painted.
 struct SWindow
 {
@@ -261,14 +275,7 @@ void BM_LaterSave(benchmark::State& state)
 {
     const wxString root = MakeFolder();
     const wxString path = root + "/site.brs";
-    std::vector<wxString> pictures;
-    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int p = 0; p < 8; ++p)
-    {
-        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
-        WritePicture(pictures.back(), p);
-    }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0))))
     {
         state.SkipWithError("the project was not written");
         return;
@@ -320,14 +327,7 @@ void BM_OpenInWindow(benchmark::State& state)
 {
     const wxString root = MakeFolder();
     const wxString path = root + "/site.brs";
-    std::vector<wxString> pictures;
-    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int p = 0; p < 8; ++p)
-    {
-        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
-        WritePicture(pictures.back(), p);
-    }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures, static_cast<int>(state.range(1))))
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))))
     {
         state.SkipWithError("the project was not written");
         return;
@@ -444,14 +444,7 @@ void BM_FindAndReplace(benchmark::State& state)
 {
     const wxString root = MakeFolder();
     const wxString path = root + "/site.brs";
-    std::vector<wxString> pictures;
-    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int p = 0; p < 8; ++p)
-    {
-        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
-        WritePicture(pictures.back(), p);
-    }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0))))
     {
         state.SkipWithError("the project was not written");
         return;
