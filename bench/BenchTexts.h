@@ -1,12 +1,18 @@
 // The texts the generation benchmarks write: two paragraphs of formatted
-// runs (a bold coloured heading run, italic and plain runs) and a link.
+// runs (a bold coloured heading run, italic and plain runs) and a link; and
+// the pages of such texts among pictures and shapes the window benchmarks use.
 #ifndef BRISEL_BENCH_BENCHTEXTS_H
 #define BRISEL_BENCH_BENCHTEXTS_H
 
+#include "objects/image/WebImage.h"
+#include "objects/shape/WebShape.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include <wx/filename.h>
+#include <wx/image.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/utils.h>
 
 #include <utility>
 #include <vector>
@@ -60,6 +66,48 @@ inline CWebText* MakeText(int i, const wxRect& rect)
                           {"more about it", link},
                           {wxString(L" \u00e9t\u00e9."), RunStyle("Arial", 10, wxColour(0xCC, 0, 0), false, false)}});
     return text;
+}
+// A picture file of 64 x 48 pixels for the pages' pictures, made once; the
+// benchmark program removes it at its end.
+inline wxString PagePicture()
+{
+    static wxString file;
+    if (file.empty())
+    {
+        wxImage image(64, 48);
+        image.SetRGB(wxRect(0, 0, 64, 48), 200, 120, 60);
+        const wxString made = wxFileName::CreateTempFileName("benchpicture");
+        wxRemoveFile(made);
+        file = made + ".png";
+        image.SaveFile(file, wxBITMAP_TYPE_PNG);
+    }
+    return file;
+}
+
+// The i-th object of a page as users make them: a formatted text, a picture
+// (of the file picture) or a shape, in turn, at rect.
+inline CBriselObject* MakePageObject(int i, const wxRect& rect, const wxString& picture)
+{
+    switch (i % 3)
+    {
+    case 0:
+        return MakeText(i, rect);
+    case 1:
+    {
+        CWebImage* image = new CWebImage;
+        image->m_strFileName = picture;
+        image->m_rect = rect;
+        return image;
+    }
+    default:
+        return new CWebShape(rect);
+    }
+}
+
+// Where the i-th object of a benchmark's page of about 2000 x 3000 pixels lies.
+inline wxRect PagePlace(int i)
+{
+    return wxRect(20 + (i * 97) % 1900, 20 + (i * 53) % 2900, 60 + i % 40, 30 + i % 25);
 }
 } // namespace benchtexts
 

@@ -1,6 +1,7 @@
 // Dragging a selection on a busy page in the main window, as a user drags:
-// the program's main window with its rulers and panes, a page of texts,
-// images and boxes, 20 of them selected, moved by 300 motions of the real
+// the program's main window with its rulers and panes, a page of formatted
+// texts (two paragraphs with bold, italic, a link and two fonts), images and
+// boxes, 20 of them selected, moved by 300 motions of the real
 // pointer (the display's test extension), one every 16.7 ms as a mouse
 // reports them. A frame is the work the program does for one motion: the
 // motion's handling and every paint of any window of the main window until
@@ -14,7 +15,8 @@
 // closed again makes the toolkit paint the main window anew twice; the
 // time the canvas's paints take then is reported beside one paint of the
 // whole canvas window, and the wait from the dialog's end until the canvas
-// has painted again.
+// has painted again. Every object of the large page moved by an arrow key,
+// and the move undone, are timed to the canvas's last paint.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -29,6 +31,7 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
+#include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,18 +128,6 @@ public:
     }
 };
 
-class CBox : public CBriselObject
-{
-public:
-    explicit CBox(const wxRect& rect) : CBriselObject(rect) {}
-    void Draw(wxDC* dc) override
-    {
-        dc->SetPen(*wxBLACK_PEN);
-        dc->SetBrush(wxBrush(wxColour(70, 130, 180)));
-        dc->DrawRectangle(m_rect);
-    }
-};
-
 // Runs the toolkit's events for seconds.
 void RunFor(double seconds)
 {
@@ -182,25 +173,7 @@ struct SWindow
         // Objects spread over a page of about 2000 x 3000 pixels.
         for (int i = 0; i < count; ++i)
         {
-            const wxRect rect(20 + (i * 97) % 1900, 20 + (i * 53) % 2900, 60 + i % 40, 30 + i % 25);
-            CBriselObject* object = nullptr;
-            switch (i % 3)
-            {
-            case 0:
-                object = new CWebText;
-                break;
-            case 1:
-            {
-                CWebImage* image = new CWebImage;
-                image->m_strFileName = picture;
-                object = image;
-                break;
-            }
-            default:
-                object = new CBox(rect);
-                break;
-            }
-            object->m_rect = rect;
+            CBriselObject* object = benchtexts::MakePageObject(i, benchtexts::PagePlace(i), picture);
             doc->Add(item, object);
         }
         item->m_Page.m_sizePage = wxSize(2000, 3000);
@@ -243,25 +216,12 @@ double Percentile(std::vector<double> values, double p)
     return values[index];
 }
 
-wxString Picture()
-{
-    static wxString file;
-    if (file.empty())
-    {
-        wxImage image(64, 48);
-        image.SetRGB(wxRect(0, 0, 64, 48), 200, 120, 60);
-        file = wxFileName::CreateTempFileName("canvasbench") + ".png";
-        image.SaveFile(file, wxBITMAP_TYPE_PNG);
-    }
-    return file;
-}
-
 // One motion of a mouse reported at 60 Hz.
 constexpr double MotionInterval = 1.0 / 60;
 
 void BM_DragSelection(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     if (!window.RulersShown())
     {
         state.SkipWithError("the main window shows no rulers");
@@ -372,7 +332,7 @@ void BM_DragSelection(benchmark::State& state)
 
 void BM_Hover(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     window.view->Select(window.item->m_Page.m_arrObjects.front(), false);
     RunFor(0.2);
     double total = 0;
@@ -398,7 +358,7 @@ void BM_Hover(benchmark::State& state)
 
 void BM_DialogOver(benchmark::State& state)
 {
-    SWindow window(static_cast<int>(state.range(0)), Picture());
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
     std::vector<double> fulls, cycles, redrawn;
     double pageDraws = 0, canvasPaints = 0;
     for (auto _ : state)
@@ -453,10 +413,70 @@ void BM_DialogOver(benchmark::State& state)
     state.counters["canvas_paints_per_dialog"] = canvasPaints / n;
     state.counters["page_draws_per_dialog"] = pageDraws / n;
 }
+// Every object of the page selected and moved by one press of an arrow key,
+// then the move undone by the Undo command: each from the key press or the
+// command until the canvas's last paint of what changed.
+void BM_ArrowKeyMove(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
+    // An undo makes the page's objects anew, unselected.
+    const auto selectAll = [&window] {
+        window.view->Select(nullptr, false);
+        for (CBriselObject* object : window.item->m_Page.m_arrObjects)
+            window.view->Select(object, true);
+        RunFor(0.3);
+    };
+    window.canvas->SetFocus();
+    const auto painted = [&window](Clock::time_point start) {
+        // The canvas paints what the change damaged; the time is that of
+        // its last paint once no more repaint is pending.
+        g_work.Reset();
+        g_work.canvasPainted = start;
+        g_work.counting = true;
+        RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+        RunFor(0.1);
+        g_work.counting = false;
+        return std::chrono::duration<double>(g_work.canvasPainted - start).count();
+    };
+    std::vector<double> moves, undos, handlings;
+    for (auto _ : state)
+    {
+        selectAll();
+        const int x = window.item->m_Page.m_arrObjects.front()->m_rect.x;
+        Clock::time_point start = Clock::now();
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_RIGHT;
+        key.SetEventObject(window.canvas);
+        window.canvas->ProcessWindowEvent(key);
+        handlings.push_back(Seconds(start));
+        moves.push_back(painted(start));
+        if (window.item->m_Page.m_arrObjects.front()->m_rect.x == x)
+        {
+            state.SkipWithError("the arrow key moved nothing");
+            return;
+        }
+        start = Clock::now();
+        wxCommandEvent command(wxEVT_MENU);
+        window.canvas->OnUndo(command);
+        undos.push_back(painted(start));
+        if (window.item->m_Page.m_arrObjects.front()->m_rect.x != x)
+        {
+            state.SkipWithError("the move was not undone");
+            return;
+        }
+        state.SetIterationTime(moves.back());
+    }
+    state.counters["move_to_paint_median_ms"] = Percentile(moves, 0.5) * 1000;
+    state.counters["key_handling_median_ms"] = Percentile(handlings, 0.5) * 1000;
+    state.counters["move_to_paint_max_ms"] = Percentile(moves, 1.0) * 1000;
+    state.counters["undo_to_paint_median_ms"] = Percentile(undos, 0.5) * 1000;
+    state.counters["undo_to_paint_max_ms"] = Percentile(undos, 1.0) * 1000;
+}
 } // namespace
 
 BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
@@ -472,7 +492,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    wxRemoveFile(Picture());
+    wxRemoveFile(benchtexts::PagePicture());
     wxEntryCleanup();
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     return 0;

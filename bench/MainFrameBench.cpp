@@ -1,10 +1,11 @@
-// The main window on a page of 2,000 objects. A selection change (the
+// The main window on a page of formatted texts, pictures and shapes. A selection change (the
 // inspector's rows, the object manager's row and the status fields) and one
 // idle pass are each reported as a ratio to one paint of the whole page in
 // the same run; rebuilding the object manager's tree as a ratio to filling a
-// plain tree control with as many items. Pasting a copy of every twentieth
-// object of a page of 10,000 is reported in milliseconds, from the command
-// until the pasted objects are selected.
+// plain tree control with as many items. Pasting a copy of every object or
+// of every twentieth object of a page of 10,000, and undoing the paste, are
+// reported in milliseconds, from the command until the canvas has painted
+// what it shows.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "core/AllocatorSettings.h"
@@ -16,6 +17,7 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
+#include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,10 +74,9 @@ struct SWindow
         item = doc->m_arrPageItems.front();
         for (int i = 0; i < count; ++i)
         {
-            auto* text = new CWebText;
-            text->m_rect = wxRect(20 + (i * 97) % 1900, 20 + (i * 53) % 2900, 60 + i % 40, 30 + i % 25);
-            doc->Add(item, text);
-            objects.push_back(text);
+            CBriselObject* object = benchtexts::MakePageObject(i, benchtexts::PagePlace(i), benchtexts::PagePicture());
+            doc->Add(item, object);
+            objects.push_back(object);
         }
         item->m_Page.m_sizePage = wxSize(2000, 3000);
         frame->InitialUpdate(doc);
@@ -185,45 +186,53 @@ void BM_ObjectManagerRebuild(benchmark::State& state)
 void BM_PasteObjects(benchmark::State& state)
 {
     const int count = int(state.range(0));
+    const size_t every = size_t(state.range(1));
     SWindow window(count);
     CBriselCanvas* canvas = window.frame->GetCanvas();
+    canvas->Update();
     window.view->Select(nullptr, false);
-    for (size_t i = 0; i < window.objects.size(); i += 20)
+    for (size_t i = 0; i < window.objects.size(); i += every)
         window.view->Select(window.objects[i], true);
     const size_t copied = window.view->GetSelection().size();
     wxCommandEvent command(wxEVT_MENU);
     canvas->OnCopy(command);
-    std::vector<double> pastes;
+    std::vector<double> pastes, undos;
     for (auto _ : state)
     {
-        const Clock::time_point start = Clock::now();
+        Clock::time_point start = Clock::now();
         canvas->OnPaste(command);
+        canvas->Update();
         const double paste = Seconds(start);
         pastes.push_back(paste);
         state.SetIterationTime(paste);
         if (window.view->GetSelection().size() != copied)
             state.SkipWithError("the paste did not select every copied object");
-        // The page goes back to its objects of before, unmeasured.
+        SWindow::Flush();
+        start = Clock::now();
         canvas->OnUndo(command);
+        canvas->Update();
+        undos.push_back(Seconds(start));
         SWindow::Flush();
         if (window.item->m_Page.m_arrObjects.size() != size_t(count))
             state.SkipWithError("the paste was not undone");
     }
     state.counters["objects_pasted"] = double(copied);
     state.counters["paste_median_ms"] = Median(pastes) * 1000;
+    state.counters["undo_median_ms"] = Median(undos) * 1000;
 }
 } // namespace
 
 BENCHMARK(BM_SelectionAndIdle)->Arg(2000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectManagerRebuild)->Arg(2000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteObjects)->Arg(10000)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteObjects)->Args({10000, 20})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteObjects)->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     ApplyAllocatorSettings();
     // The window keeps its layout in a configuration of its own.
     const wxString home = MakeBenchHome();
-    const int result = RunToolkitBenchmarks(argc, argv);
+    const int result = RunToolkitBenchmarks(argc, argv, [] { wxRemoveFile(benchtexts::PagePicture()); });
     wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     return result;
 }

@@ -5,20 +5,25 @@
 //                 project's asset folder, after an edit (one object moved
 //                 by an arrow key; every text changed by Find and Replace
 //                 on the whole site), against writing the same project
-//                 bytes into a new file with one flush;
+//                 bytes into a new file with one flush, each save timed
+//                 until the window has painted what it changed;
 //   first save    of 3,334 pictures lying outside the asset folder, against
 //                 writing the same bytes (the project and the pictures)
 //                 and flushing them to the disk together, once.
 // The counter ratio is the save's median time over the baseline's.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
 #include "core/FileHelpers.h"
+#include "core/ModalDialog.h"
+#include "dialogs/GlobalReplaceDlg.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GlobalReplace.h"
 #include "model/ProjectDocTemplate.h"
 #include "objects/image/WebImage.h"
+#include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
@@ -29,6 +34,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/docview.h>
+#include <wx/checklst.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -76,15 +82,16 @@ void WritePicture(const wxString& path, int seed)
     picture.SaveFile(path, wxBITMAP_TYPE_PNG);
 }
 
-// A project of objects objects over 20 pages, a third of them texts, the
-// pictures named by pictures (cycled), saved off the window at path.
-bool WriteProject(const wxString& path, int objects, const std::vector<wxString>& pictures)
+// A project of objects objects over pages pages, a third of them formatted
+// texts, a third shapes and the rest pictures named by pictures (cycled),
+// saved off the window at path.
+bool WriteProject(const wxString& path, int objects, const std::vector<wxString>& pictures, int pages = kPages)
 {
     CBriselDoc doc;
     doc.m_bOffScreen = true;
-    const int perPage = objects / kPages;
+    const int perPage = objects / pages;
     int picture = 0;
-    for (int p = 0; p < kPages; ++p)
+    for (int p = 0; p < pages; ++p)
     {
         auto* item = new CBriselPageItem;
         item->m_strName = p == 0 ? wxString("index") : wxString::Format("page%d", p);
@@ -100,6 +107,8 @@ bool WriteProject(const wxString& path, int objects, const std::vector<wxString>
             CBriselObject* object = nullptr;
             if (i % 3 == 0)
                 object = benchtexts::MakeText(p * perPage + i, rect);
+            else if (i % 3 == 2)
+                object = new CWebShape(rect);
             else
             {
                 auto* image = new CWebImage(rect);
@@ -116,6 +125,20 @@ bool WriteProject(const wxString& path, int objects, const std::vector<wxString>
     }
     wxString error;
     return doc.SaveProject(path, error);
+}
+
+// The project of WriteProject at path, its pictures (eight, shown in turn)
+// already in the asset folder beside it in root.
+bool WriteProjectWithAssets(const wxString& root, const wxString& path, int objects, int pages = kPages)
+{
+    std::vector<wxString> pictures;
+    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    for (int p = 0; p < 8; ++p)
+    {
+        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
+        WritePicture(pictures.back(), p);
+    }
+    return WriteProject(path, objects, pictures, pages);
 }
 
 // The main window with the project at path opened and painted.
@@ -196,6 +219,10 @@ struct SWindow
             return -1;
         const auto start = Clock::now();
         const bool ok = doc->Save();
+        // What the save changed on the screen (the title, the status, the
+        // canvas) painted.
+        Flush();
+        frame->Update();
         const double seconds = Seconds(start);
         return ok ? seconds : -1;
     }
@@ -248,14 +275,7 @@ void BM_LaterSave(benchmark::State& state)
 {
     const wxString root = MakeFolder();
     const wxString path = root + "/site.brs";
-    std::vector<wxString> pictures;
-    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int p = 0; p < 8; ++p)
-    {
-        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
-        WritePicture(pictures.back(), p);
-    }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0))))
     {
         state.SkipWithError("the project was not written");
         return;
@@ -274,6 +294,7 @@ void BM_LaterSave(benchmark::State& state)
                 window.ChangeEveryText(round);
             ++round;
             SWindow::Flush();
+            window.frame->Update();
             // The user reaches for File > Save a moment after the edit (on
             // a loaded machine a save started while the edit's work still
             // counts against the process waits for the others' turns).
@@ -296,7 +317,8 @@ void BM_LaterSave(benchmark::State& state)
     Report(state, runs, baselines);
 }
 
-// File > Open of the project of the later saves in the main window, as the
+// File > Open of the project of the later saves (and of one page of all its
+// objects) in the main window, as the
 // menu runs it (the check of the file, then the document manager's open
 // through the program's document template), until the window has painted
 // what the open changed (the canvas with its first page, the rulers, the
@@ -305,14 +327,7 @@ void BM_OpenInWindow(benchmark::State& state)
 {
     const wxString root = MakeFolder();
     const wxString path = root + "/site.brs";
-    std::vector<wxString> pictures;
-    wxFileName::Mkdir(root + "/site_assets", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    for (int p = 0; p < 8; ++p)
-    {
-        pictures.push_back(wxString::Format("%s/site_assets/photo%d.png", root, p));
-        WritePicture(pictures.back(), p);
-    }
-    if (!WriteProject(path, static_cast<int>(state.range(0)), pictures))
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))))
     {
         state.SkipWithError("the project was not written");
         return;
@@ -417,6 +432,77 @@ void BM_FirstSave(benchmark::State& state)
     }
     Report(state, runs, baselines);
 }
+
+// Tools > Find and Replace of one word in every text of the whole site, as
+// the menu runs it (the dialog answered as a user would: "Text", the whole
+// site, the text group), from the dialog's OK until the window has painted,
+// against the replacing alone: the same number of words replaced in the
+// same texts by the page's own replace, without the command around it. The
+// dialog's opening, with the lists of the site's links, files and fonts, is
+// reported beside.
+void BM_FindAndReplace(benchmark::State& state)
+{
+    const wxString root = MakeFolder();
+    const wxString path = root + "/site.brs";
+    if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0))))
+    {
+        state.SkipWithError("the project was not written");
+        return;
+    }
+    std::vector<double> runs, baselines, opened;
+    {
+        SWindow window(path);
+        int round = 0;
+        Clock::time_point chosen, accepted;
+        const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+            auto* replace = dynamic_cast<CGlobalReplaceDlg*>(&dialog);
+            if (!replace || !replace->m_pGroups)
+                return static_cast<int>(wxID_CANCEL);
+            replace->m_nProperty = 4;
+            replace->m_nFindIn = 1;
+            replace->m_bMatchCase = true;
+            replace->m_strOldValue = round % 2 ? "plane" : "plain";
+            replace->m_strNewValue = round % 2 ? "plain" : "plane";
+            for (unsigned int i = 0; i < replace->m_pGroups->GetCount(); ++i)
+                replace->m_pGroups->Check(i, i == CGlobalReplace::GroupText);
+            accepted = Clock::now();
+            opened.push_back(Seconds(chosen));
+            return static_cast<int>(wxID_OK);
+        });
+        bool groups[CGlobalReplace::GroupCount] = {};
+        groups[CGlobalReplace::GroupText] = true;
+        wxString filter = CGlobalReplace::MakeFilter(groups);
+        for (auto _ : state)
+        {
+            wxCommandEvent command(wxEVT_MENU, ID_TOOLS_GLOBAL_REPLACE);
+            chosen = Clock::now();
+            window.frame->ProcessWindowEvent(command);
+            SWindow::Flush();
+            window.frame->Update();
+            const double replaced = Seconds(accepted);
+
+            // Another word of the same texts, so that the next command's
+            // pages differ from their newest undo step as the user's do.
+            std::vector<CBriselPageItem*> pages;
+            window.doc->GetAllPages(pages);
+            wxString from = round % 2 ? "italik" : "italic", to = round % 2 ? "italic" : "italik";
+            const auto start = Clock::now();
+            for (CBriselPageItem* item : pages)
+                item->m_Page.ReplaceText(from, to, filter, true, false);
+            const double alone = Seconds(start);
+            ++round;
+            state.SetIterationTime(replaced);
+            runs.push_back(replaced);
+            baselines.push_back(alone);
+        }
+        SetModalDialogRunner(previous);
+    }
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    Report(state, runs, baselines);
+    // The wait from the menu command until the dialog is ready.
+    if (!opened.empty())
+        state.counters["dialog_open_median_s"] = Median(opened);
+}
 } // namespace
 
 // The second argument: 0 one object moved, 1 every text changed.
@@ -427,7 +513,8 @@ BENCHMARK(BM_LaterSave)
     ->Args({10000, 1})
     ->Args({50000, 1})
     ->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenInWindow)->Arg(10000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenInWindow)->ArgNames({"objects", "pages"})->Args({10000, 20})->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindAndReplace)->ArgNames({"objects"})->Arg(10000)->Iterations(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSave)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

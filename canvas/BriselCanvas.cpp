@@ -532,6 +532,9 @@ void CBriselCanvas::MoveSelectedObjects(int dx, int dy, bool move)
                 dy -= ny;
         }
     }
+    // The page's containers found once for the whole selection, not once
+    // per moved object.
+    const CBaseTool::CFormsMemo forms;
     for (CBriselObject* object : selection)
     {
         if (!move && object->m_nGroupID != -1)

@@ -464,6 +464,9 @@ private:
     // memory, and copies it to the window at once (the window system's
     // surface takes every drawing call to the display server).
     wxBitmap m_bmpPaint;
+    // A paint draws each damaged rectangle on its own up to this many of
+    // them, and the box around them past that.
+    static constexpr size_t MaxPaintPieces = 48;
     // What of m_bmpPaint no longer shows the page (window coordinates).
     wxRegion m_rgnDirty;
     long m_nPageDraws = 0;

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <unordered_set>
 #include <memory>
 
 namespace
@@ -108,6 +109,15 @@ void CBriselView::OnDraw(wxDC* dc)
     const CAppSettings& settings = GetAppSettings();
     // The floating layout runs on the canvas's timer and after edits, never here.
 
+    // The area being repainted as the device knows it, read before the zoom
+    // scales the coordinates.
+    wxRect deviceClip;
+    {
+        wxCoord cx, cy, cw, ch;
+        dc->GetClippingBox(&cx, &cy, &cw, &ch);
+        if (cw > 0 && ch > 0)
+            deviceClip = wxRect(wxPoint(cx, cy) + dc->GetDeviceOrigin(), wxSize(cw, ch));
+    }
     if (m_nZoom != 100)
         dc->SetUserScale(m_nZoom / 100.0, m_nZoom / 100.0);
 
@@ -173,6 +183,21 @@ void CBriselView::OnDraw(wxDC* dc)
                top < visibleArea.GetBottom() + 1LL && bottom > visibleArea.y;
     };
     auto shown = [&meets](CBriselObject* object) { return meets(object->m_rect) || meets(object->GetRealRect()); };
+    // An object that clips its own drawing ends with no clipping at all:
+    // the next one would draw over what lies around the repainted area,
+    // covering objects above it that are not drawn again.
+    auto keepClip = [&] {
+        if (deviceClip.IsEmpty())
+            return;
+        wxCoord cx, cy, cw, ch;
+        dc->GetClippingBox(&cx, &cy, &cw, &ch);
+        if (wxRect(cx, cy, cw, ch) == clipBox)
+            return;
+        dc->DestroyClippingRegion();
+        dc->SetDeviceClippingRegion(wxRegion(deviceClip));
+        dc->GetClippingBox(&cx, &cy, &cw, &ch);
+        clipBox = wxRect(cx, cy, cw, ch);
+    };
 
     for (CBriselObject* object : page.m_arrObjects)
     {
@@ -185,12 +210,14 @@ void CBriselView::OnDraw(wxDC* dc)
         if (settings.m_bRenderInvisible && !visible && object->m_nContainerID == -1)
         {
             object->Draw(dc);
+            keepClip();
             const wxRect r = object->GetRealRect();
             const wxRect cover(r.x, r.y, r.width + 1, r.height + 1);
             FillTranslucent(dc, cover, wxColour(255, 255, 255, 66), wxNullColour);
             FillTranslucent(dc, cover, wxColour(128, 128, 128, 100), wxNullColour, wxBRUSHSTYLE_CROSSDIAG_HATCH);
             wxRect label = r;
             object->DrawID(dc, label, wxColour(128, 128, 128));
+            keepClip();
         }
         if (visible && object->IsParentVisible())
         {
@@ -200,9 +227,13 @@ void CBriselView::OnDraw(wxDC* dc)
                     DrawObjectAtPageSize(*dc, *object);
                 else
                     object->Draw(dc);
+                keepClip();
             }
             if (settings.m_bShowOutlines)
+            {
                 object->DrawOutline(dc);
+                keepClip();
+            }
             if (settings.m_bHighlightNonResponsive && !object->IsResponsive())
             {
                 const wxRect& r = object->m_rect;
@@ -212,20 +243,27 @@ void CBriselView::OnDraw(wxDC* dc)
                 dc->DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
                 wxRect label = r;
                 object->DrawID(dc, label, wxColour(255, 0, 0));
+                keepClip();
             }
         }
     }
 
-    // One tracker per ungrouped object, one per group.
+    // One tracker per ungrouped object, one per group. Told from a set: with
+    // every object of a large page selected, looking each one up in the
+    // selection took longer than drawing the page.
     std::map<int, wxRect> groups;
+    const std::unordered_set<const CBriselObject*> selected(m_arrSelection.begin(), m_arrSelection.end());
     for (CBriselObject* object : page.m_arrObjects)
     {
-        if (!IsSelected(object))
+        if (!selected.count(object))
             continue;
         if (object->m_nGroupID == -1)
         {
             if (object->IsVisible() && shown(object))
+            {
                 object->DrawTracker(dc, TrackerSelected);
+                keepClip();
+            }
         }
         else if (object->IsVisible())
             groups[object->m_nGroupID] = wxRect();
@@ -242,6 +280,7 @@ void CBriselView::OnDraw(wxDC* dc)
         }
         CBriselObject bounds(group.second);
         bounds.DrawTracker(dc, TrackerSelected);
+        keepClip();
     }
 
     if (settings.m_bShowRulerGuides && settings.m_bRulerGuidesOnTop)

@@ -234,16 +234,22 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     const long long dx = static_cast<long long>(point.x) - minX;
     const long long dy = static_cast<long long>(point.y) - minY;
     const bool shift = hasPoint && dx >= INT_MIN && dx <= INT_MAX && dy >= INT_MIN && dy <= INT_MAX;
+    std::vector<int> oldIds;
+    oldIds.reserve(objects.size());
     for (CBriselObject* object : objects)
     {
-        const int oldId = object->m_nObjectID;
+        oldIds.push_back(object->m_nObjectID);
         if (shift)
             object->MoveByOffset(static_cast<int>(dx), static_cast<int>(dy), m_pView);
         object->m_bLocked = false;
         object->m_nGroupID = -1;
-        doc->Add(item, object);
-        object->UpdateFromStyle();
-        ids[oldId] = object->m_nObjectID;
+    }
+    // Named all at once: one by one, each name is looked for over the page.
+    doc->AddObjects(item, objects);
+    for (size_t i = 0; i < objects.size(); ++i)
+    {
+        objects[i]->UpdateFromStyle();
+        ids[oldIds[i]] = objects[i]->m_nObjectID;
     }
     for (CBriselObject* object : objects)
     {

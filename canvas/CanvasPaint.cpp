@@ -10,10 +10,13 @@
 #include "app/AppSettings.h"
 #include "canvas/BriselView.h"
 #include "model/BriselPageItem.h"
+#include "objects/text/TextPicture.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
+
+#include <vector>
 
 bool CBriselCanvas::SPaintState::operator==(const SPaintState& o) const
 {
@@ -128,26 +131,43 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         scrolled.scroll = before.scroll;
         repaintWindow = scrolled != before;
     }
-    wxRect box;
+    // What to draw: the damaged rectangles themselves, each on its own, not
+    // the box around them. Objects dragged apart would otherwise have every
+    // object between them drawn again at each motion; past a few dozen
+    // pieces, looking through the page once per piece costs more than the
+    // objects the box adds.
+    wxRegion draw;
     if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
     {
-        wxRegion draw(area);
+        draw = wxRegion(area);
         draw.Intersect(m_rgnDirty);
-        if (!draw.IsEmpty())
-            box = draw.GetBox();
     }
-    if (!box.IsEmpty())
+    std::vector<wxRect> pieces;
+    if (draw.IsOk() && !draw.IsEmpty())
+    {
+        for (wxRegionIterator piece(draw); piece; ++piece)
+            pieces.push_back(piece.GetRect());
+        if (pieces.size() > MaxPaintPieces)
+            pieces.assign(1, draw.GetBox());
+    }
+    if (!pieces.empty())
     {
         // Taken off first: a repaint asked for while drawing stays asked for.
-        m_rgnDirty.Subtract(box);
+        for (const wxRect& piece : pieces)
+            m_rgnDirty.Subtract(piece);
         ++m_nPageDraws;
-        wxMemoryDC dc(m_bmpPaint);
-        dc.SetClippingRegion(box);
         // Outside the page's area the window shows the workspace colour.
-        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
-        dc.Clear();
-        DoPrepareDC(dc);
-        OnDraw(dc);
+        const wxBrush workspace(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+        const CTextPicture::CCanvasPaintScope texts;
+        for (const wxRect& piece : pieces)
+        {
+            wxMemoryDC dc(m_bmpPaint);
+            dc.SetClippingRegion(piece);
+            dc.SetBackground(workspace);
+            dc.Clear();
+            DoPrepareDC(dc);
+            OnDraw(dc);
+        }
     }
     // After drawing: a background picture read by this paint is part of it.
     m_paintState = CurrentPaintState();

@@ -58,9 +58,7 @@ wxString GetBrowserFace(const wxString& family);
 std::set<wxString> UseBrowserFaces();
 
 // UseBrowserFaces in two steps. The rules and the families they redirect are
-// made from fontconfig's configuration, which they only read (as the
-// toolkit's own font matching does on its threads): the start-up makes them
-// on a thread of their own while it builds the main window. Loading them
+// made from fontconfig's configuration, which they only read. Loading them
 // into the current configuration gives the families redirected, or none
 // when the rules do not load.
 struct SBrowserFaceRules

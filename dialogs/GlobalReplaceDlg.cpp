@@ -22,6 +22,8 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 
+#include <unordered_set>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CGlobalReplaceDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CGlobalReplaceDlg, wxDialog)
@@ -266,11 +268,6 @@ void CGlobalReplaceDlg::SyncControls()
         m_pBrowse->Refresh();
 }
 
-void CGlobalReplaceDlg::AddUnique(wxComboBox* list, const wxString& value)
-{
-    if (list && list->FindString(value, false) == wxNOT_FOUND)
-        list->Append(value);
-}
 
 void CGlobalReplaceDlg::OnInitDialog()
 {
@@ -286,10 +283,7 @@ void CGlobalReplaceDlg::OnInitDialog()
         m_pOldFont->Append("Arial");
     }
     if (m_pDoc)
-    {
-        for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
-            DisplayLinks(item);
-    }
+        DisplayLinks(m_pDoc->m_arrPageItems);
     if (m_pOldFont && m_pOldFont->GetCount() > 0)
         m_pOldFont->SetSelection(0);
     if (m_pNewFont && m_pNewFont->GetCount() > 0)
@@ -313,7 +307,45 @@ void CGlobalReplaceDlg::OnInitDialog()
     Centre(wxBOTH);
 }
 
-void CGlobalReplaceDlg::DisplayLinks(CBriselPageItem* item)
+namespace
+{
+// The entries added to a list: each value once, ignoring case, in the order
+// first met, after those the list holds already. The list is filled in one
+// go at the end: asking it for each value and adding values one by one took
+// seconds on a site of thousands of links.
+class CUniqueEntries
+{
+public:
+    explicit CUniqueEntries(wxComboBox* list) : m_pList(list)
+    {
+        if (m_pList)
+        {
+            for (const wxString& value : m_pList->GetStrings())
+                m_seen.insert(value.Lower());
+        }
+    }
+
+    void Add(const wxString& value)
+    {
+        if (m_pList && m_seen.insert(value.Lower()).second)
+            m_added.push_back(value);
+    }
+
+    void Fill()
+    {
+        if (m_pList && !m_added.empty())
+            m_pList->Append(m_added);
+    }
+
+private:
+    wxComboBox* m_pList;
+    std::unordered_set<wxString> m_seen;
+    wxArrayString m_added;
+};
+
+// The links, files and fonts item and its descendants use, the page's own
+// files after those of its descendants.
+void CollectLinks(CBriselPageItem* item, CUniqueEntries& urls, CUniqueEntries& files, CUniqueEntries& fonts)
 {
     if (!item)
         return;
@@ -327,28 +359,39 @@ void CGlobalReplaceDlg::DisplayLinks(CBriselPageItem* item)
         {
             const wxString link = ExtractURL(object->GetURL(i));
             if (IsURL(link))
-                AddUnique(m_pURL, link);
+                urls.Add(link);
         }
         const int assets = object->GetAssetCount();
         for (int i = 0; i < assets; ++i)
         {
             const wxString file = object->GetAssetFileName(i);
             if (!file.empty())
-                AddUnique(m_pOldFiles, file);
+                files.Add(file);
         }
     }
-    wxArrayString fonts;
-    page.IncludeFonts(fonts);
-    for (const wxString& font : fonts)
-        AddUnique(m_pOldFont, font);
+    wxArrayString used;
+    page.IncludeFonts(used);
+    for (const wxString& font : used)
+        fonts.Add(font);
     for (CBriselPageItem* child : item->m_arrChildren)
-        DisplayLinks(child);
+        CollectLinks(child, urls, files, fonts);
     for (int i = 0; i < 3; ++i)
     {
         const wxString file = page.GetAssetFileName(i);
         if (!file.empty())
-            AddUnique(m_pOldFiles, file);
+            files.Add(file);
     }
+}
+} // namespace
+
+void CGlobalReplaceDlg::DisplayLinks(const std::vector<CBriselPageItem*>& items)
+{
+    CUniqueEntries urls(m_pURL), files(m_pOldFiles), fonts(m_pOldFont);
+    for (CBriselPageItem* item : items)
+        CollectLinks(item, urls, files, fonts);
+    urls.Fill();
+    files.Fill();
+    fonts.Fill();
 }
 
 void CGlobalReplaceDlg::OnOK()
@@ -438,13 +481,10 @@ void CGlobalReplaceDlg::OnFindInSelected(wxCommandEvent& event)
     if (m_nFindIn != 0)
     {
         if (m_pDoc)
-        {
-            for (CBriselPageItem* item : m_pDoc->m_arrPageItems)
-                DisplayLinks(item);
-        }
+            DisplayLinks(m_pDoc->m_arrPageItems);
     }
-    else
-        DisplayLinks(m_pPageItem);
+    else if (m_pPageItem)
+        DisplayLinks({m_pPageItem});
     event.Skip();
 }
 

@@ -10,6 +10,8 @@
 #include <wx/colour.h>
 #include <wx/dialog.h>
 
+#include <vector>
+
 class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
@@ -61,8 +63,9 @@ public:
     void OnInitDialog();
     // Shows the value controls of the current property, hides the others.
     void SyncControls();
-    // Offers the links, files and fonts item and its descendants use.
-    void DisplayLinks(CBriselPageItem* item);
+    // Offers the links, files and fonts the items and their descendants
+    // use, each once (ignoring case), after what the lists hold.
+    void DisplayLinks(const std::vector<CBriselPageItem*>& items);
     // Writes the colours and the filter string; the opener calls it after OK.
     void OnOK();
 
@@ -110,8 +113,6 @@ public:
     CBriselPageItem* m_pPageItem = nullptr;
 
 private:
-    // Appends value to list unless an entry equal to it ignoring case is there.
-    static void AddUnique(wxComboBox* list, const wxString& value);
     // Sets the old value from the font list and shows it selected there.
     void SelectOldFont(const wxString& name);
 };

@@ -1433,27 +1433,74 @@ int ReplaceWithOptions(wxString& text, const wxString& find, const wxString& rep
     return count;
 }
 
+namespace
+{
+// The numbers 0 to limit - 1 that objects hold, and the smallest one no
+// object holds, kept as objects take and give up numbers one at a time.
+class CFreeNumbers
+{
+public:
+    explicit CFreeNumbers(size_t limit) : m_holders(limit, 0)
+    {
+        for (size_t n = 0; n < limit; ++n)
+            m_free.insert(m_free.end(), n);
+    }
+    void Hold(long long n)
+    {
+        if (n >= 0 && static_cast<size_t>(n) < m_holders.size() && m_holders[static_cast<size_t>(n)]++ == 0)
+            m_free.erase(static_cast<size_t>(n));
+    }
+    void Release(long long n)
+    {
+        if (n >= 0 && static_cast<size_t>(n) < m_holders.size() && --m_holders[static_cast<size_t>(n)] == 0)
+            m_free.insert(static_cast<size_t>(n));
+    }
+    // Of n holders at most n numbers are held: with a limit above the count
+    // of objects one number is always free.
+    size_t Smallest() const { return m_free.empty() ? m_holders.size() : *m_free.begin(); }
+
+private:
+    std::vector<unsigned> m_holders;
+    std::set<size_t> m_free;
+};
+} // namespace
+
 void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObject*>& objects)
 {
     if (!item || objects.empty())
         return;
     CBriselPage& page = item->m_Page;
-    std::unordered_set<int> ids;
-    std::set<wxString> names;
-    for (CBriselObject* object : page.m_arrObjects)
-    {
+    // The ids and IDs Add would give one object after the other: the id
+    // and ID an object carried count as taken while its own are chosen, and
+    // an ID is also free on the pages published with this one.
+    std::vector<CBriselPageItem*> pages;
+    GetPagesPublishedWith(item, pages);
+    size_t onPages = 0;
+    for (const CBriselPageItem* other : pages)
+        onPages += other->m_Page.m_arrObjects.size();
+    const size_t limit = std::max(page.m_arrObjects.size(), onPages) + objects.size() + 2;
+    CFreeNumbers ids(limit);
+    for (const CBriselObject* object : page.m_arrObjects)
         if (object)
-        {
-            ids.insert(object->m_nObjectID);
-            names.insert(object->m_strID);
-        }
-    }
+            ids.Hold(object->m_nObjectID);
     const wxString prefix =
         m_bIncludePageNameInID ? (m_pMasterPageItem ? m_pMasterPageItem->m_strName : item->m_strName) : wxString();
-    // Nothing is taken off the page meanwhile, so the lowest free id and
-    // the lowest free number of each kind's name only ever grow.
-    int nextId = 0;
-    std::map<wxString, int> nextNumber;
+    std::map<wxString, CFreeNumbers> numbers;
+    for (CBriselObject* object : objects)
+    {
+        if (!object)
+            continue;
+        const wxString base = prefix + object->GetName();
+        if (numbers.count(base))
+            continue;
+        CFreeNumbers& taken = numbers.emplace(base, CFreeNumbers(limit)).first->second;
+        taken.Hold(0);
+        for (const CBriselPageItem* other : pages)
+            for (const CBriselObject* held : other->m_Page.m_arrObjects)
+                if (held)
+                    taken.Hold(static_cast<long long>(NumberAfterPrefix(held->m_strID, base, limit)));
+    }
+    std::unordered_set<int> given;
     wxColour background = page.GetBackgroundColor();
     for (CBriselObject* object : objects)
     {
@@ -1464,24 +1511,33 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
         object->m_pPageItem = item;
         if (object->m_nFillType == FillTransparent)
             object->SetFillColor(background);
-        // As in Add: the id and name the object carried count as taken.
-        ids.insert(object->m_nObjectID);
-        names.insert(object->m_strID);
-        while (ids.count(nextId))
-            ++nextId;
-        object->m_nObjectID = nextId;
-        ids.insert(nextId);
-        ForgetLayoutStates(page, nextId);
+        const int carried = object->m_nObjectID;
+        ids.Hold(carried);
+        const size_t id = ids.Smallest();
+        ids.Release(carried);
+        ids.Hold(static_cast<long long>(id));
+        object->m_nObjectID = static_cast<int>(id);
+        given.insert(object->m_nObjectID);
         const wxString base = prefix + object->GetName();
-        int& number = nextNumber.emplace(base, 1).first->second;
-        wxString name = wxString::Format("%s%d", base, number);
-        while (names.count(name))
-            name = wxString::Format("%s%d", base, ++number);
-        object->m_strID = name;
-        names.insert(name);
+        CFreeNumbers& taken = numbers.at(base);
+        const long long carriedNumber = static_cast<long long>(NumberAfterPrefix(object->m_strID, base, limit));
+        taken.Hold(carriedNumber);
+        const size_t number = taken.Smallest();
+        taken.Release(carriedNumber);
+        taken.Hold(static_cast<long long>(number));
+        object->m_strID = wxString::Format("%s%d", base, static_cast<int>(number));
         object->ResetUniqueName();
         object->m_bIncludeVisibility = m_bIncludeVisibility;
     }
+    // As Add does for each new id, in one pass over the layouts.
+    auto forget = [&given](CBreakPoint& layout) {
+        for (size_t i = layout.m_arrStates.GetCount(); i-- > 0;)
+            if (given.count(layout.m_arrStates[i].m_nID))
+                layout.m_arrStates.RemoveAt(i);
+    };
+    forget(page.m_DefaultLayout);
+    for (size_t i = 0; i < page.m_arrBreakPoints.GetCount(); ++i)
+        forget(page.m_arrBreakPoints[i]);
     CPageChange::MarkPage(this, item);
     if (CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get())
         ui->RefreshObjectManager(true);

@@ -1,6 +1,7 @@
 #include "model/Undo.h"
 
 #include "core/wxSerialize.h"
+#include "model/BriselDoc.h"
 
 #include <wx/mstream.h>
 
@@ -101,6 +102,9 @@ wxMemoryOutputStream* CUndo::StoreSnapshot()
     const size_t last = m_arrUndo.empty() ? 0 : static_cast<size_t>(m_arrUndo.front()->GetLength());
     wxMemoryOutputStream* snapshot =
         NewSnapshotStream(std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
+    // The project's folder worked out once, not once per picture named: the
+    // snapshot of every change writes every object of the page.
+    const CBriselDoc::CStoredNamesMemo names(m_pUndoDoc);
     Store(snapshot);
     FitToContents(snapshot);
     return snapshot;

@@ -5,7 +5,6 @@
 #include "app/BriselApp.h"
 #include "app/ConfigStore.h"
 #include "app/ui/NoticeBar.h"
-#include "core/PictureReaders.h"
 #include "core/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
@@ -39,7 +38,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <future>
 
 namespace
 {
@@ -210,15 +208,6 @@ bool CBriselApplication::OnInit()
     // A user's build logs what a developer's build asks about in a dialog.
     wxSetAssertHandler(&CBriselApplication::LogAssertFailure);
 #endif
-    // Before any page text is drawn: the canvas draws each family with the
-    // face the browser takes for it. Matching the families takes a while and
-    // only reads fontconfig's configuration: it runs while the window is
-    // built, and its rules are loaded before the window shows a project.
-    std::future<SBrowserFaceRules> faces = std::async(std::launch::async, MakeBrowserFaceRules);
-    // The picture readers the theme's icons and arrows are drawn with are
-    // loaded meanwhile too, instead of on the first icon and the first paint.
-    std::future<void> readers = std::async(std::launch::async, LoadPictureReaders);
-
     CBriselApp::LoadConfig();
     GetScreenDpi();
     wxInitAllImageHandlers();
@@ -254,8 +243,9 @@ bool CBriselApplication::OnInit()
         store.SetPath("/");
         m_pDocManager->FileHistoryLoad(store.Config());
     }
-    LoadBrowserFaceRules(faces.get());
-    readers.wait();
+    // Before any page text is drawn: the canvas draws each family with the
+    // face the browser takes for it.
+    LoadBrowserFaceRules(MakeBrowserFaceRules());
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);

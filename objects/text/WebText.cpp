@@ -1,4 +1,6 @@
 #include "objects/text/WebText.h"
+
+#include "objects/text/TextPicture.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -1003,14 +1005,41 @@ void CWebText::Draw(wxDC* dc)
 
         // The layout stays relative to the text rectangle, so that moving the
         // object needs no new layout.
-        const wxPoint offset = rect.GetTopLeft();
-        for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
-             node = node->GetNext())
-            node->GetData()->Move(node->GetData()->GetPosition() + offset);
-        ReadBuffer().Draw(textDC, context, ReadBuffer().GetOwnRange(), wxRichTextSelection(), rect, 0, 0);
-        for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
-             node = node->GetNext())
-            node->GetData()->Move(node->GetData()->GetPosition() - offset);
+        const auto drawRuns = [this, &context](wxDC& on, const wxRect& box) {
+            const wxPoint offset = box.GetTopLeft();
+            for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+                node->GetData()->Move(node->GetData()->GetPosition() + offset);
+            ReadBuffer().Draw(on, context, ReadBuffer().GetOwnRange(), wxRichTextSelection(), box, 0, 0);
+            for (wxRichTextObjectList::compatibility_iterator node = ReadBuffer().GetChildren().GetFirst(); node;
+                 node = node->GetNext())
+                node->GetData()->Move(node->GetData()->GetPosition() - offset);
+        };
+        // On the canvas a text drawn again unchanged is drawn once more into
+        // a picture of its box, which its later paints copy while nothing of
+        // it changes.
+        const wxPoint inBox = rect.GetTopLeft() - m_rect.GetTopLeft();
+        bool drawn = false;
+        if (CTextPicture::Usable(*dc))
+        {
+            if (!m_pPicture)
+                m_pPicture = std::make_unique<CTextPicture>();
+            if (!m_pPicture->Matches(ReadBuffer(), m_rect.GetSize(), inBox))
+                m_pPicture->Remember(ReadBuffer(), m_rect.GetSize(), inBox);
+            else
+            {
+                drawn = m_pPicture->HasPicture() || m_pPicture->Make([&](wxDC& picture) {
+                    CBrowserTextDC pictureText(picture);
+                    pictureText.SetWrapWidth(rect.width);
+                    drawRuns(pictureText.IsOk() ? static_cast<wxDC&>(pictureText) : picture,
+                             wxRect(inBox, rect.GetSize()));
+                });
+                if (drawn)
+                    dc->DrawBitmap(m_pPicture->GetBitmap(), m_rect.GetTopLeft(), true);
+            }
+        }
+        if (!drawn)
+            drawRuns(textDC, rect);
     }
 
     dc->DestroyClippingRegion();

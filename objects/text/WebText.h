@@ -36,6 +36,8 @@
 
 #include <cstdint>
 #include <memory>
+
+class CTextPicture;
 #include <vector>
 
 class wxPropertyGrid;
@@ -224,6 +226,8 @@ public:
     // The next paint applies the rectangle once more through MoveTo (set at
     // construction, after loading, by Initialize and when editing ends).
     bool m_bPendingSize;
+    // What the runs drew on the canvas last, kept while they are unchanged.
+    std::unique_ptr<CTextPicture> m_pPicture;
     // While the text is edited in place: the window it is edited in, and
     // the editor's text as it was opened (an unchanged edit is no change).
     CTextEditorHost* m_pEditorHost = nullptr;

@@ -98,28 +98,43 @@ void CWebText::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
     m_bRenderDirty = true;
 }
 
+// A replace that finds nothing leaves the text as it was read: its stored
+// form then still serves the undo step and the save, instead of every text
+// of the site being written as rich-text XML again.
 void CWebText::ReplaceFontName(wxString& oldName, wxString& newName)
 {
-    ForEachRun(GetBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
+    bool replaced = false;
+    ForEachRun(ReadBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
         const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
         if (!combined.GetCharacterStyleName().empty())
             return;
         if (combined.HasFontFaceName() && combined.GetFontFaceName() == oldName)
+        {
             run->GetAttributes().SetFontFaceName(newName);
+            replaced = true;
+        }
     });
+    if (!replaced)
+        return;
     GetBuffer().Invalidate(wxRICHTEXT_ALL);
     m_bRenderDirty = true;
 }
 
 void CWebText::ReplaceFontSize(int oldSize, int newSize)
 {
-    ForEachRun(GetBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
+    bool replaced = false;
+    ForEachRun(ReadBuffer(), [&](wxRichTextParagraph* paragraph, wxRichTextObject* run) {
         const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
         if (!combined.GetCharacterStyleName().empty())
             return;
         if (combined.HasFontPointSize() && combined.GetFontSize() == oldSize)
+        {
             run->GetAttributes().SetFontPointSize(newSize);
+            replaced = true;
+        }
     });
+    if (!replaced)
+        return;
     GetBuffer().Invalidate(wxRICHTEXT_ALL);
     m_bRenderDirty = true;
 }
@@ -128,7 +143,8 @@ void CWebText::ReplaceText(wxString& find, wxString& replace, bool matchCase, bo
 {
     if (find.empty())
         return;
-    wxRichTextBuffer& buffer = GetBuffer();
+    // Searched as read; handed out for changes at the first match.
+    wxRichTextBuffer& buffer = ReadBuffer();
     buffer.BeginSuppressUndo();
     const wxRichTextAttr keptDefault = buffer.GetDefaultStyle();
 
@@ -162,6 +178,8 @@ void CWebText::ReplaceText(wxString& find, wxString& replace, bool matchCase, bo
         // past such a place the text and the positions part.
         if (found != needle)
             break;
+        if (!replaced)
+            GetBuffer();
         wxRichTextAttr style;
         buffer.GetStyleForRange(range, style);
         buffer.DeleteRange(range);

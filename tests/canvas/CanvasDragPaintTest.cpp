@@ -28,19 +28,6 @@ struct SDragCase
 class CanvasDragPaint : public CanvasFixture
 {
 public:
-    // The canvas as the screen shows it now, without painting anything.
-    wxImage Screen()
-    {
-        const wxSize size = canvas()->GetClientSize();
-        wxBitmap bitmap(size);
-        {
-            wxClientDC screen(canvas());
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-        }
-        return bitmap.ConvertToImage();
-    }
-
     static std::string At(const wxImage& image, wxPoint p)
     {
         return Hex(wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y)));

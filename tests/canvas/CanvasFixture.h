@@ -21,6 +21,9 @@
 
 #include <wx/app.h>
 #include <wx/dc.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
@@ -214,6 +217,19 @@ public:
         page().m_pUndoDoc = doc;
         std::unique_ptr<wxMemoryOutputStream> s(page().StoreSnapshot());
         return s ? testutil::StreamBytes(*s) : std::vector<unsigned char>();
+    }
+
+    // The canvas as the screen shows it now, without painting anything.
+    wxImage Screen()
+    {
+        const wxSize size = canvas()->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxClientDC screen(canvas());
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        }
+        return bitmap.ConvertToImage();
     }
 
     // A page point in the canvas's window coordinates.

@@ -97,6 +97,63 @@ TEST(UniqueNames, ObjectsAddedTakeTheLowestFreeIdAndName)
     }
 }
 
+// Many objects added at once (a paste) get the ids and IDs they get added
+// one after the other, however the ids and IDs they carry meet the page's
+// and each other's, and with the master page's IDs taken.
+TEST(UniqueNames, ObjectsAddedAtOnceTakeWhatAddingThemInTurnGives)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::pair<int, const char*>> onPage;
+        std::vector<std::pair<int, const char*>> added; // carried id and ID
+        bool pageNameInIds;
+        bool withMaster;
+    } cases[] = {
+        {"fresh objects on an empty page", {}, {{-1, ""}, {-1, ""}, {-1, ""}}, false, false},
+        {"carried ids of the page's objects", {{0, "Text1"}, {1, "Text2"}}, {{0, "Text1"}, {1, "Text2"}}, false, false},
+        {"a carried id and ID freed by the object before",
+         {{0, "Text1"}},
+         {{1, "Text2"}, {2, "Text3"}, {3, "Text2"}},
+         false,
+         false},
+        {"gaps taken first", {{0, "Text1"}, {3, "Text4"}, {5, "Text9"}}, {{7, "Text3"}, {-1, ""}, {-1, ""}}, false, false},
+        {"page name in IDs", {{0, "indexText1"}}, {{0, "indexText1"}, {-1, "Text1"}}, true, false},
+        {"the master page's IDs are taken", {{0, "Text2"}}, {{-1, ""}, {-1, ""}, {-1, "Text1"}}, false, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<int, wxString>> given[2];
+        for (int atOnce = 0; atOnce < 2; ++atOnce)
+        {
+            CBriselDoc doc;
+            doc.m_bIncludePageNameInID = c.pageNameInIds;
+            CBriselPageItem* page = MakeNode(doc, nullptr, "index", 0);
+            if (c.withMaster)
+            {
+                CBriselPageItem* master = MakeNode(doc, nullptr, "master", 9);
+                page->m_Page.m_bMasterPage = true;
+                page->m_Page.m_strMasterPage = "smartlink://page00009";
+                Place(master, {Box(0, "Text1"), Box(1, "Text3")});
+            }
+            for (const auto& object : c.onPage)
+                Place(page, {Box(object.first, object.second)});
+            std::vector<CBriselObject*> added;
+            for (const auto& object : c.added)
+                added.push_back(Box(object.first, object.second));
+            if (atOnce)
+                doc.AddObjects(page, added);
+            else
+                for (CBriselObject* object : added)
+                    doc.Add(page, object);
+            for (CBriselObject* object : added)
+                given[atOnce].emplace_back(object->m_nObjectID, object->m_strID);
+        }
+        EXPECT_EQ(given[1], given[0]);
+    }
+}
+
 TEST(UniqueNames, PageNameOfIdsIsTheMasterPageWhileItIsMerged)
 {
     CBriselDoc doc;

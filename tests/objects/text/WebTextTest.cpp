@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -906,6 +907,51 @@ TEST(WebText, ATextSavesItsStoredFormUntilItIsChanged)
     CWebText third;
     ASSERT_TRUE(testutil::LoadRecord(testutil::StoreRecord(*opened), third));
     EXPECT_EQ(third.GetText(), "plain\nmore\nagain");
+}
+
+// Find and Replace over a site looks through every text: one where nothing
+// matched keeps the bytes it was read from (its undo step and the save then
+// need no writing of it), one where something matched is written anew.
+TEST(WebText, AReplaceThatFindsNothingKeepsTheStoredForm)
+{
+    CTextPage source;
+    CWebText* written = source.Add();
+    wxRichTextAttr arial;
+    arial.SetFontFaceName("Arial");
+    arial.SetFontPointSize(10);
+    CBufferBuilder(written->GetBuffer(), wxRichTextAttr()).Paragraph({{"plain words", arial}});
+    const std::vector<unsigned char> record = testutil::StoreRecord(*written);
+
+    wxString missing = "absent", other = "other", face = "Verdana", newFace = "Georgia";
+    const struct
+    {
+        const char* name;
+        std::function<void(CWebText&)> replace;
+    } misses[] = {
+        {"text", [&](CWebText& text) { text.ReplaceText(missing, other, false, false); }},
+        {"font", [&](CWebText& text) { text.ReplaceFontName(face, newFace); }},
+        {"size", [&](CWebText& text) { text.ReplaceFontSize(31, 12); }},
+    };
+    for (const auto& miss : misses)
+    {
+        CTextPage page;
+        CWebText* opened = page.Add();
+        ASSERT_TRUE(testutil::LoadRecord(record, *opened));
+        miss.replace(*opened);
+        EXPECT_EQ(testutil::StoreRecord(*opened), record) << miss.name;
+        EXPECT_EQ(opened->GetText(), "plain words") << miss.name;
+    }
+
+    wxString found = "plain", replacement = "plane";
+    CTextPage page;
+    CWebText* opened = page.Add();
+    ASSERT_TRUE(testutil::LoadRecord(record, *opened));
+    opened->ReplaceText(found, replacement, false, false);
+    const std::vector<unsigned char> changed = testutil::StoreRecord(*opened);
+    EXPECT_NE(changed, record);
+    CWebText reread;
+    ASSERT_TRUE(testutil::LoadRecord(changed, reread));
+    EXPECT_EQ(reread.GetText(), "plane words");
 }
 
 // A copy of a text that was never stored writes its own stored form; texts
