@@ -463,7 +463,7 @@ TEST_P(MembershipLoginHosting, ServedPagesLogMembersInAndKeepTheStoreWhole)
     std::string output;
     const int status = RunSite("", output, GetParam());
     bool done = false;
-    const size_t passed = logintest::CountChecks(output, done);
+    const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     EXPECT_GE(passed, 141u) << output;
