@@ -130,8 +130,7 @@ TEST(PublishedFonts, EveryKindNamesItsFontWithItsFallbacks)
         SCOPED_TRACE(kind);
         objecttest::CTestPage page;
         page.item.m_Page.m_pUndoDoc = &page.doc;
-        CBriselObject* object =
-            dynamic_cast<CBriselObject*>(wxClassInfo::FindClass(wxString::FromUTF8(kind))->CreateObject());
+        CBriselObject* object = objecttest::NewObjectOfKind(kind);
         ASSERT_NE(object, nullptr);
         page.Add(object, 1);
         object->m_strID = wxS("Probe");
