@@ -31,9 +31,9 @@ wxString EncodeMailAddress(const wxString& address)
     return encoded;
 }
 
-wxString Quoted(const wxString& family, bool single)
+wxString FontFamilies(const wxString& family, bool single)
 {
-    return GetQuotedFontName(family, single);
+    return GetFontFamilyStack(family, single);
 }
 
 long TextNumber(const wxString& text)
@@ -311,7 +311,7 @@ wxString CWebBlog::GetInlineFrameHTML()
                    bool decorationNone, bool weightSemicolon) {
         wxString style;
         style << wxS("<span style=\"color:") << RGB2String(colour) << wxS(";font-family:")
-              << ToSafeAttribute(Quoted(font, true)) << wxS(";") << GetFontWeightCSS(bold, true);
+              << ToSafeAttribute(FontFamilies(font, true)) << wxS(";") << GetFontWeightCSS(bold, true);
         if (weightSemicolon)
             style << wxS(";");
         style << wxS("font-size:") << size << wxS("pt;");
@@ -377,7 +377,7 @@ namespace
 wxString FontBlock(const wxString& font, bool bold, int size, const wxColour& colour)
 {
     wxString css;
-    css << wxS("   font-family: ") << GetQuotedFontName(font, false) << wxS(";\r\n")
+    css << wxS("   font-family: ") << GetFontFamilyStack(font, false) << wxS(";\r\n")
         << GetFontWeightCSS(bold, false) << wxS("   font-size: ") << PointToPixel(size) << wxS("px;\r\n")
         << wxS("   color: ") << RGB2String(colour) << wxS(";\r\n");
     return css;
@@ -450,7 +450,7 @@ wxString CWebBlog::GetCSS()
                 << wxS("px;\r\n");
         css << wxS("}\r\n");
         css << id << wxS(" .page-number\r\n") << wxS("{\r\n") << wxS("   font-family: ")
-            << GetQuotedFontName(pager.m_strFontFamily, false) << wxS(";\r\n")
+            << GetFontFamilyStack(pager.m_strFontFamily, false) << wxS(";\r\n")
             << GetFontWeightCSS(IsTrue(pager.m_strBold), false) << wxS("   font-size: ")
             << PointToPixel(static_cast<int>(TextNumber(pager.m_strFontSize))) << wxS("px;\r\n")
             << wxS("   color: ") << RGB2String(pager.m_clrText) << wxS(";\r\n");

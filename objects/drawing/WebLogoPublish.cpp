@@ -249,7 +249,7 @@ wxString CWebLogo::GetCSS()
                                 border.Green(), border.Blue(), CBorder::GetStyleName(styleIndex)) +
                kLineEnd;
         css += "   color: " + RGB2String(m_colLogoText) + ";" + kLineEnd;
-        css += "   font-family: " + GetQuotedFontName(m_strFontFamily, true) + ";" + kLineEnd;
+        css += "   font-family: " + GetFontFamilyStack(m_strFontFamily, true) + ";" + kLineEnd;
         css += GetFontWeightCSS(m_bBold, false);
         if (m_bItalic)
             css += "   font-style: italic;" + kLineEnd;

@@ -333,7 +333,7 @@ wxString CWebButton::GetCSS()
         if (m_nBorderStyle != 0)
             css << GetBackgroundHTML();
         css << wxS("   color: ") << FieldSupport::Hex(m_colText) << wxS(";") << kEnd;
-        css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+        css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, true) << wxS(";") << kEnd;
         css << GetFontWeightCSS(m_bold, false);
         if (m_italic)
             css << wxS("   font-style: italic;") << kEnd;

@@ -93,7 +93,7 @@ wxString CWebCombobox::GetCSS()
         css << FieldSupport::RadiusCss(m_nBorderRadius);
         css << GetBackgroundHTML();
         css << wxS("   color: ") << FieldSupport::Hex(m_colText) << wxS(";") << kEnd;
-        css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+        css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, true) << wxS(";") << kEnd;
         css << GetFontWeightCSS(m_bold, false);
         if (m_italic)
             css << wxS("   font-style: italic;") << kEnd;

@@ -569,7 +569,7 @@ wxString CWebSearch::GetCSS()
         css << wxS("   position: absolute;") << kEnd;
         css << wxS("   background: ") << RGB2String(GetBackgroundColor()) << wxS(";") << kEnd;
         css << wxS("   border: 1px solid ") << RGB2String(GetBorderColor()) << wxS(";") << kEnd;
-        css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kEnd;
+        css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kEnd;
         css << GetFontWeightCSS(false, false);
         css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
         css << wxS("   list-style-type: none;") << kEnd;
@@ -672,7 +672,7 @@ wxString CWebSearch::GetSettingsScript()
     s << indent << wxS("termsBackground: ") << Quoted(RGB2String(m_termsHighlightColor)) << wxS(",") << kEnd;
     s << indent << wxS("highlight: ") << (HighlightsTerms() ? wxS("true") : wxS("false")) << wxS(",") << kEnd;
     s << indent << wxS("padding: ") << Number(std::max(0, m_resultsPadding)) << wxS(",") << kEnd;
-    s << indent << wxS("fontFamily: ") << Quoted(GetQuotedFontName(m_resultsFontFamily, true)) << wxS(",") << kEnd;
+    s << indent << wxS("fontFamily: ") << Quoted(GetFontFamilyStack(m_resultsFontFamily, true)) << wxS(",") << kEnd;
     s << indent << wxS("fontSize: ") << Quoted(PointToPixel(m_resultsFontSize)) << wxS(",") << kEnd;
     s << indent << wxS("displayKeywords: ") << (m_displayKeywords ? wxS("true") : wxS("false")) << wxS(",") << kEnd;
     s << indent << wxS("displayDescription: ") << (m_displayDescription ? wxS("true") : wxS("false")) << wxS(",")

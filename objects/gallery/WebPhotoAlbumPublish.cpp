@@ -58,7 +58,7 @@ wxString Colour(const wxColour& colour)
 wxString FontRule(const wxString& selector, const wxString& family, bool bold, int size, const wxColour& colour,
                   bool italic, bool underline, const wxString& more = wxString())
 {
-    wxString rule = selector + wxS("\r\n{\r\n   font-family: ") + GetQuotedFontName(family, false) + wxS(";\r\n") +
+    wxString rule = selector + wxS("\r\n{\r\n   font-family: ") + GetFontFamilyStack(family, false) + wxS(";\r\n") +
                     GetFontWeightCSS(bold, false) + wxS("   font-size: ") + PointToPixel(size) + wxS("px;\r\n") +
                     wxS("   color: ") + Colour(colour) + wxS(";\r\n");
     if (italic)

@@ -159,7 +159,7 @@ wxString CWebPhotoGallery::GetCSS()
 {
     const wxString id = wxS("#") + EscapeCSSIdentifier(m_strID);
     const wxString weight = GetFontWeightCSS(m_FontBold, false);
-    const wxString fontLine = wxS("   font-family: ") + GetQuotedFontName(m_strFontFamily, false) + wxS(";\r\n");
+    const wxString fontLine = wxS("   font-family: ") + GetFontFamilyStack(m_strFontFamily, false) + wxS(";\r\n");
     const wxString size = PointToPixel(m_nFontSize);
     const wxString shadow = GetBoxShadowCSS(m_nShadowOffsetX, m_nShadowOffsetY, m_nShadowBlur, m_colShadow, 255);
     const bool polaroid = IsPolaroid();

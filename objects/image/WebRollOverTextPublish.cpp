@@ -252,7 +252,7 @@ wxString CWebRollOverText::GetCSS()
     };
     auto colour = [](const wxColour& c) { return wxS("   color: ") + RGB2String(c) + wxS(";") + kCrLf; };
     auto font = [](const wxString& family, int size, bool bold, bool italic, bool normal) {
-        wxString text = wxS("   font-family: ") + GetQuotedFontName(family, false) + wxS(";") + kCrLf;
+        wxString text = wxS("   font-family: ") + GetFontFamilyStack(family, false) + wxS(";") + kCrLf;
         text << GetFontWeightCSS(bold, false);
         text << wxS("   font-size: ") << PointToPixel(size) << wxS("px;") << kCrLf;
         if (italic)

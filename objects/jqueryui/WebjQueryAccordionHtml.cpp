@@ -112,7 +112,7 @@ wxString CWebjQueryAccordion::GetCSS()
         css << GetOpacityCSS(m_nOpacity, false);
     css << GetAnimationCSS() << wxS("}") << kLineEnd;
     css << selector << wxS(" .ui-accordion-header") << kLineEnd << wxS("{") << kLineEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kLineEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kLineEnd;
     css << GetFontWeightCSS(m_bFontBold, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kLineEnd;
     css << (m_bFontItalic ? wxS("   font-style: italic;") : wxS("   font-style: normal;")) << kLineEnd;

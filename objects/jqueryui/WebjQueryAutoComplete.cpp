@@ -120,7 +120,7 @@ wxString CWebjQueryAutoComplete::GetCSS()
 {
     wxString css = CWebEditbox::GetCSS();
     css << wxS(" .ui-menu-item") << kEnd << wxS("{") << kEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kEnd;
     css << GetFontWeightCSS(false, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
     css << wxS("}") << kEnd;

@@ -175,7 +175,7 @@ wxString CWebjQueryButton::GetCSS()
     else if (type == Split)
         css << wxS(", #") << id << wxS("_menu, ") << wrapper << wxS(" .ui-menu-item");
     css << kEnd << wxS("{") << kEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kEnd;
     css << GetFontWeightCSS(m_bold, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
     css << (m_italic ? wxS("   font-style: italic;") : wxS("   font-style: normal;")) << kEnd;

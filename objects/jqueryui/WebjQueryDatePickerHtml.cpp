@@ -54,7 +54,7 @@ wxString CWebjQueryDatePicker::GetCSS()
     if (m_displayMode == Overlay)
         css = CWebEditbox::GetCSS();
     css << wxS(".ui-datepicker") << kEnd << wxS("{") << kEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kEnd;
     css << GetFontWeightCSS(false, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kEnd;
     css << wxS("   z-index: 1003 !important;") << kEnd;

@@ -384,7 +384,7 @@ void CWebjQueryDialog::WriteHTMLCode(CPageBuffer& out, bool /*bare*/)
 
 wxString CWebjQueryDialog::GetCSS()
 {
-    const wxString font = GetQuotedFontName(m_strFontFamily, false);
+    const wxString font = GetFontFamilyStack(m_strFontFamily, false);
     const wxString colour = m_Theme.normal.text.IsOk() ? RGB2String(m_Theme.normal.text) : wxString();
     wxString css;
     css << wxS(".ui-widget") << kLineEnd << wxS("{") << kLineEnd << wxS("   font-size: 1em !important;") << kLineEnd

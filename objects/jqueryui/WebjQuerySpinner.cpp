@@ -370,7 +370,7 @@ wxString CWebjQuerySpinner::GetCSS()
     wxString css;
     css << wxS("#") << id << kEnd << wxS("{") << kEnd;
     css << wxString::Format(wxS("   color :#%02X%02X%02X;"), text.Red(), text.Green(), text.Blue()) << kEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, true) << wxS(";") << kEnd;
     css << GetFontWeightCSS(m_bBold, false);
     if (m_bItalic)
         css << wxS("   font-style: italic;") << kEnd;

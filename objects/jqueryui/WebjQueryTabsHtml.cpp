@@ -148,7 +148,7 @@ wxString CWebjQueryTabs::GetCSS()
     css << wxS("}") << kLineEnd;
 
     css << selector << wxS(" .ui-tabs-nav") << kLineEnd << wxS("{") << kLineEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, false) << wxS(";") << kLineEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kLineEnd;
     css << GetFontWeightCSS(false, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kLineEnd;
     css << wxS("   padding: ")

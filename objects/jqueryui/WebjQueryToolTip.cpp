@@ -147,7 +147,7 @@ wxString CWebjQueryToolTip::GetCSS()
     css << wxS(".ui-tooltip") << kEnd << wxS("{") << kEnd;
     css << wxS("   padding: ") << ToString(m_nPaddingTop) << wxS("px ") << ToString(m_nPaddingRight) << wxS("px ")
         << ToString(m_nPaddingBottom) << wxS("px ") << ToString(m_nPaddingLeft) << wxS("px;") << kEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, true) << wxS(";") << kEnd;
     css << wxS("   font-weight: ") << (m_bBold ? wxS("bold") : wxS("normal")) << wxS(";") << kEnd;
     if (m_bItalic)
         css << wxS("   font-style: italic;") << kEnd;

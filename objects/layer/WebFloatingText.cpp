@@ -575,8 +575,7 @@ wxString CWebFloatingText::GetCSS()
     rule << wxS("   border-width: 0px;") << kLineEnd;
     rule << wxS("   color: ") << RGB2String(m_colText.IsOk() ? m_colText : *wxBLACK) << wxS(";") << kLineEnd;
     rule << wxS("   font-family: ")
-         << (NeedsCSSQuotes(m_strFontFamily) ? GetQuotedFontName(m_strFontFamily, false) : m_strFontFamily) << wxS(";")
-         << kLineEnd;
+         << GetFontFamilyStack(m_strFontFamily, false) << wxS(";") << kLineEnd;
     rule << GetFontWeightCSS(m_bBold, false);
     rule << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kLineEnd;
     const double tuning = LeadingNumber(m_strFineTuning);

@@ -301,7 +301,7 @@ wxString CWebAudioVideo::GetCSS()
 
     rule(p + wxS(" .caption"), line(wxS("background-color: ") + RGB2String(m_clrCaptionBackground) + wxS(";")) +
                                    line(wxS("bottom: ") + barHeight + wxS("px;")) + line(wxS("display: none;")) +
-                                   line(wxS("font-family: Arial;")) + line(wxS("font-size: 11px;")) +
+                                   line(wxS("font-family: ") + GetFontFamilyStack(wxS("Arial"), false) + wxS(";")) + line(wxS("font-size: 11px;")) +
                                    line(wxS("left: 0;")) + line(wxS("opacity: 0.8;")) +
                                    line(wxS("padding: ") + spacing + wxS("px;")) + line(wxS("position: absolute;")));
     rule(p + wxS(" .title"), line(wxS("color: ") + RGB2String(m_clrTitle) + wxS(";")));
@@ -335,7 +335,7 @@ wxString CWebAudioVideo::GetCSS()
     rule(p + wxS(" .fullscreen"), line(wxS("background-position: -64px 0;")));
     rule(p + wxS(" .time,") + kEnd + p + wxS(" .duration"),
          line(wxS("color: ") + RGB2String(m_clrTime) + wxS(";")) + line(wxS("float: left;")) +
-             line(wxS("font-family: Arial;")) + line(wxS("font-size: 11px;")) +
+             line(wxS("font-family: ") + GetFontFamilyStack(wxS("Arial"), false) + wxS(";")) + line(wxS("font-size: 11px;")) +
              line(wxS("line-height: ") + barHeight + wxS("px;")) + line(wxS("margin-left: ") + spacing + wxS("px;")));
     rule(p + wxS(" .duration"),
          line(wxS("color: ") + RGB2String(m_clrTotalTime) + wxS(";")) + line(wxS("margin-left: 0px;")));

@@ -19,7 +19,7 @@ namespace MembershipKinds
 wxString FormFontCss(const SFormPartsLook& look)
 {
     wxString css;
-    css << wxS("   font-family: ") << GetQuotedFontName(look.fontFamily, false) << wxS(";") << kLineEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(look.fontFamily, false) << wxS(";") << kLineEnd;
     css << wxS("   font-weight: ") << (look.bold ? wxS("bold") : wxS("normal")) << wxS(";") << kLineEnd;
     css << wxS("   font-size: ") << PointToPixel(look.fontSize) << wxS("px;") << kLineEnd;
     if (look.italic)

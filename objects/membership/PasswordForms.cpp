@@ -566,7 +566,7 @@ bool Convert(const SForm& form, const wxString& description, const wxString& sta
         message->m_nType = CWebHtml::TypeDiv;
         if (MembershipKinds::OnPhpPage(object))
             message->m_strHtml = wxS("<span style=\"color:#FF0000;font-family:") +
-                                 ToSafeAttribute(GetQuotedFontName(face, true)) + wxS(";font-size:") +
+                                 ToSafeAttribute(GetFontFamilyStack(face, true)) + wxS(";font-size:") +
                                  PointToPixel(size) +
                                  MembershipKinds::OwnFormVariables(
                                      object, wxS("px;\"><?php echo htmlspecialchars($error_message, ENT_QUOTES, "

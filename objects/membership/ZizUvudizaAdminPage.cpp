@@ -307,7 +307,7 @@ wxString CZizUvudizaAdmin::AdminPageCode()
     code << logic << kLineEnd;
 
     const wxString font = wxS("   font-size: ") + PointToPixel(m_nFontSize) + wxS("px;") + kLineEnd + wxS("   font-family: ") +
-                          GetQuotedFontName(m_strFontFamily, false) + wxS(";") + kLineEnd + wxS("   font-weight: ") +
+                          GetFontFamilyStack(m_strFontFamily, false) + wxS(";") + kLineEnd + wxS("   font-weight: ") +
                           (m_bBold ? wxS("bold") : wxS("normal")) + wxS(";") + kLineEnd +
                           (m_bItalic ? wxS("   font-style: italic;") + kLineEnd : wxString()) +
                           wxS("   text-decoration: ") + (m_bUnderline ? wxS("underline") : wxS("none")) + wxS(";") +

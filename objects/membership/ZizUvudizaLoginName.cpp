@@ -155,7 +155,7 @@ wxString CZizUvudizaLoginName::StyleDeclarations(const wxString& indent, const w
     wxString css;
     auto line = [&](const wxString& text) { css << indent << text << lineEnd; };
     line(wxS("color: ") + RGB2String(m_colText) + wxS(";"));
-    line(wxS("font-family: ") + GetQuotedFontName(m_strFontFamily, lineEnd.empty()) + wxS(";"));
+    line(wxS("font-family: ") + GetFontFamilyStack(m_strFontFamily, lineEnd.empty()) + wxS(";"));
     line(wxS("font-weight: ") + wxString(m_bBold ? wxS("bold") : wxS("normal")) + wxS(";"));
     line(wxS("font-size: ") + PointToPixel(m_nFontSize) + wxS("px;"));
     if (m_bItalic)

@@ -255,7 +255,7 @@ wxString CZizUvudizaLogout::GetCSS()
         line(wxString::Format(wxS("border-width: %dpx;"), std::max(0, m_nBorderWidth)));
         line(wxS("border-style: solid;"));
         line(wxS("color: ") + RGB2String(m_colText) + wxS(";"));
-        line(wxS("font-family: ") + GetQuotedFontName(m_strFontFamily, false) + wxS(";"));
+        line(wxS("font-family: ") + GetFontFamilyStack(m_strFontFamily, false) + wxS(";"));
         line(weight);
         line(wxS("font-size: ") + PointToPixel(m_nFontSize) + wxS("px;"));
         if (m_bItalic)
@@ -273,7 +273,7 @@ wxString CZizUvudizaLogout::GetCSS()
     else if (m_nButtonType == ButtonLink)
     {
         line(wxS("color: ") + RGB2String(m_colText) + wxS(";"));
-        line(wxS("font-family: ") + GetQuotedFontName(m_strFontFamily, true) + wxS(";"));
+        line(wxS("font-family: ") + GetFontFamilyStack(m_strFontFamily, true) + wxS(";"));
         line(weight);
         if (m_bItalic)
             line(wxS("font-style: italic;"));

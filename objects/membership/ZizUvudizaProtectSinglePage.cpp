@@ -218,7 +218,7 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
 {
     const wxString colour = RGB2String(m_colText);
     wxString style = wxS("font-size:") + PointToPixel(m_nFontSize) + wxS("px;font-family:") +
-                     GetQuotedFontName(m_strFontFamily, true) + wxS(";font-weight:") +
+                     GetFontFamilyStack(m_strFontFamily, true) + wxS(";font-weight:") +
                      (m_bBold ? wxS("bold") : wxS("normal")) + wxS(";");
     if (m_bItalic)
         style << wxS("font-style:italic;");

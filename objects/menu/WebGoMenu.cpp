@@ -426,7 +426,7 @@ wxString CWebGoMenu::GetCSS()
         css << GetBackgroundHTML();
         const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
         css << wxString::Format("   color: #%02X%02X%02X;\r\n", text.Red(), text.Green(), text.Blue());
-        css << wxS("   font-family: ") << GetQuotedFontName(MenuFontFamilyForCSS(m_strFontFamily), true) << wxS(";") << kCrLf;
+        css << wxS("   font-family: ") << GetFontFamilyStack(MenuFontFamilyForCSS(m_strFontFamily), true) << wxS(";") << kCrLf;
         css << GetFontWeightCSS(m_bBold, false);
         if (m_bItalic)
             css << wxS("   font-style: italic;") << kCrLf;

@@ -169,7 +169,7 @@ void CWebMegaMenu::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 wxString CWebMegaMenu::GetCSS()
 {
     const wxString name = EscapeCSSIdentifier(m_strID);
-    const wxString family = wxS("font-family: ") + GetQuotedFontName(m_strFontFamily, true) + wxS(";");
+    const wxString family = wxS("font-family: ") + GetFontFamilyStack(m_strFontFamily, true) + wxS(";");
     const wxString size = wxS("font-size: ") + PointToPixel(m_nFontSize) + wxS("px;");
     wxString css;
     css << wxS("#") << name << kLineEnd << wxS("{") << kLineEnd;

@@ -353,7 +353,7 @@ wxString CWebMenuBar::GetDefaultStyleSheet()
     auto next = [&l]() { l.clear(); };
 
     // R1
-    l.Add(wxS("   font-family: ") + GetQuotedFontName(m_Font[0].m_FontName, false) + wxS(";"));
+    l.Add(wxS("   font-family: ") + GetFontFamilyStack(m_Font[0].m_FontName, false) + wxS(";"));
     l.Add(WeightLine(m_Font[0].m_Bold));
     l.Add(wxS("   font-size: ") + PointToPixel(m_FontSize) + wxS("px;"));
     if (m_Font[0].m_Italic)
@@ -607,7 +607,7 @@ void CWebMenuBar::UpdateFont(const wxString& path)
     wxTextFile file;
     if (!wxFileName::FileExists(path) || !file.Open(path))
         return;
-    const wxString family = GetQuotedFontName(m_Font[0].m_FontName, false);
+    const wxString family = GetFontFamilyStack(m_Font[0].m_FontName, false);
     for (size_t i = 0; i < file.GetLineCount(); ++i)
     {
         wxString& line = file[i];

@@ -233,7 +233,7 @@ wxString CWebPanelMenu::GetCSS()
                                 radius, radius, radius);
     }
     css << background(m_colFill, m_colFill2, m_strGradientName)
-        << Declaration(wxS("font-family: ") + GetQuotedFontName(m_strFontFamily, true) + wxS(";"))
+        << Declaration(wxS("font-family: ") + GetFontFamilyStack(m_strFontFamily, true) + wxS(";"))
         << GetFontWeightCSS(m_bBold, false) << wxString::Format("   font-size: %spx;\r\n", PointToPixel(m_nFontSize))
         << Declaration(m_bItalic ? wxS("font-style: italic;") : wxS("font-style: normal;"))
         << Declaration(m_nHorizontalAlign == 1   ? wxS("text-align: center;")

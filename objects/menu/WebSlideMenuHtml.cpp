@@ -172,7 +172,7 @@ void CWebSlideMenu::CopyLinkedFiles(wxString& folder, CMenuBarItem& item)
 wxString CWebSlideMenu::GetCSS()
 {
     const wxString name = EscapeCSSIdentifier(m_strID);
-    const wxString family = wxS("   font-family: ") + GetQuotedFontName(m_strFontFamily, false) + wxS(";") + kLineEnd;
+    const wxString family = wxS("   font-family: ") + GetFontFamilyStack(m_strFontFamily, false) + wxS(";") + kLineEnd;
     const int borderWidth = std::max(0, m_menuBorderWidth);
     auto border = [&](const wxColour& colour) {
         wxString css;

@@ -111,7 +111,7 @@ void CWebTabMenu::WriteHTMLCode(CPageBuffer& out, bool dialog)
 wxString CWebTabMenu::GetCSS()
 {
     const wxString N = wxS("#") + EscapeCSSIdentifier(m_strID);
-    const wxString family = wxS("font-family: ") + GetQuotedFontName(MenuFontFamilyForCSS(m_strFontFamily), false);
+    const wxString family = wxS("font-family: ") + GetFontFamilyStack(MenuFontFamilyForCSS(m_strFontFamily), false);
     const wxString size = wxS("font-size: ") + PointToPixel(m_nFontSize) + wxS("px");
     auto open = [&](wxString& css, const wxString& selector) { css << selector << kCrLf << wxS("{") << kCrLf; };
     const wxString close = wxS("}") + kCrLf;

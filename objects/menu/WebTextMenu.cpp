@@ -379,7 +379,7 @@ wxString CWebTextMenu::GetCSS()
             << down[std::clamp(m_nImageVerticalPos, 0, 2)] << wxS(";") << kCrLf;
     }
     css << wxS("   color: ") << RGB2String(m_colDelimiter.IsOk() ? m_colDelimiter : *wxBLACK) << wxS(";") << kCrLf;
-    css << wxS("   font-family: ") << MenuFontFamilyForCSS(m_strFontFamily) << wxS(";") << kCrLf;
+    css << wxS("   font-family: ") << GetFontFamilyStack(MenuFontFamilyForCSS(m_strFontFamily), false) << wxS(";") << kCrLf;
     css << GetFontWeightCSS(m_bBold, false);
     css << wxS("   font-size: ") << PointToPixel(m_nFontSize) << wxS("px;") << kCrLf;
     css << GetOpacityCSS(m_nOpacity, false);

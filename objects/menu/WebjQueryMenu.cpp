@@ -491,7 +491,7 @@ wxString CWebjQueryMenu::GetCSS()
     const int L = static_cast<int>(std::lround(PointToPixelValue(m_nFontSize) + 4));
     wxString css;
     css << N << wxS(", ") << N << wxS(" .ui-menu-item a") << kLineEnd << wxS("{") << kLineEnd;
-    css << wxS("   font-family: ") << GetQuotedFontName(m_strFontFamily, true) << wxS(";") << kLineEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(m_strFontFamily, true) << wxS(";") << kLineEnd;
     css << GetFontWeightCSS(m_FontBold, false);
     if (m_FontItalic)
         css << wxS("   font-style: italic;") << kLineEnd;

@@ -23,7 +23,7 @@ const wxString kEnd = wxS("\r\n");
 wxString StyleCss(const CWebNewsViewer::CTextStyle& style, bool dateStyle)
 {
     wxString css;
-    css << wxS("   font-family: ") << GetQuotedFontName(style.m_strFontName, false) << wxS(";") << kEnd;
+    css << wxS("   font-family: ") << GetFontFamilyStack(style.m_strFontName, false) << wxS(";") << kEnd;
     css << GetFontWeightCSS(style.m_bBold, false);
     css << wxS("   font-size: ") << PointToPixel(style.m_nFontSize) << wxS("px;") << kEnd;
     css << wxS("   color: ") << RGB2String(style.m_colText.IsOk() ? style.m_colText : *wxBLACK) << wxS(";") << kEnd;

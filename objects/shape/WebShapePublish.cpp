@@ -346,7 +346,7 @@ wxString CWebShape::GetCSS()
         css += "   height: " + Int(a.height) + "px;" + kLineEnd;
         css += "   overflow: hidden;" + kLineEnd;
         css += wxString::Format("   color :#%02X%02X%02X;", text.Red(), text.Green(), text.Blue()) + kLineEnd;
-        css += "   font-family: " + GetQuotedFontName(m_strFontFamily, true) + ";" + kLineEnd;
+        css += "   font-family: " + GetFontFamilyStack(m_strFontFamily, true) + ";" + kLineEnd;
         css += GetFontWeightCSS(m_bBold, false);
         if (m_bItalic)
             css += "   font-style: italic;" + kLineEnd;

@@ -247,8 +247,7 @@ TEST(KindRegistry, EveryKindClonesToAnEqualRecord)
         SCOPED_TRACE(kind);
         objecttest::CTestPage stored;
         stored.item.m_Page.m_pUndoDoc = &stored.doc;
-        CBriselObject* object =
-            dynamic_cast<CBriselObject*>(wxClassInfo::FindClass(wxString::FromUTF8(kind))->CreateObject());
+        CBriselObject* object = objecttest::NewObjectOfKind(kind);
         ASSERT_NE(object, nullptr);
         stored.Add(object, 1);
         object->m_rect = wxRect(12, 34, 156, 78);
@@ -322,8 +321,7 @@ TEST(KindRegistry, ACopiedPageKeepsEveryKindWhole)
         if (kind == "CWebTableCell")
             continue;
         ++count;
-        CBriselObject* object =
-            dynamic_cast<CBriselObject*>(wxClassInfo::FindClass(wxString::FromUTF8(kind))->CreateObject());
+        CBriselObject* object = objecttest::NewObjectOfKind(kind);
         ASSERT_NE(object, nullptr) << kind;
         stored.Add(object, id++);
         object->m_rect = wxRect(10 * id, 20, 50, 40);

@@ -139,6 +139,14 @@ public:
     bool m_bShownRestricted = false;
     wxString m_strShownHtml, m_strShownBefore, m_strShownInside, m_strShownAfter, m_strShownStyle;
 };
+// A new object of the kind stored under the class name kind, or null when
+// the program has no such kind.
+inline CBriselObject* NewObjectOfKind(const std::string& kind)
+{
+    const wxClassInfo* info = wxClassInfo::FindClass(wxString::FromUTF8(kind));
+    return info ? dynamic_cast<CBriselObject*>(info->CreateObject()) : nullptr;
+}
+
 // The page-object kinds projects hold, by the class name stored for each:
 // those of the kind descriptors whose class is part of the program.
 inline std::vector<std::string> StoredKinds()

@@ -52,11 +52,11 @@ TEST(BlogOutput, DefaultRulesAndThePagerRules)
     CBlogPage page;
     const wxString css = page.blog->GetCSS();
     EXPECT_TRUE(css.StartsWith("#Blog1\r\n{\r\n   background-color: #FFFFFF;\r\n}\r\n#Blog1 .blogitem\r\n{\r\n   "
-                               "background-color: #EEEEEE;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   "
+                               "background-color: #EEEEEE;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   "
                                "font-size: 11px;\r\n   color: #000000;\r\n   padding: 0px;\r\n}\r\n"))
         << css;
     EXPECT_NE(css.Find("#Blog1 .blogsubject, #Blog1 .blogsubject a:link, #Blog1 .blogsubject a:visited, #Blog1 "
-                       ".blogsubject a:hover\r\n{\r\n   font-family: Arial;\r\n   font-weight: bold;\r\n   font-size: "
+                       ".blogsubject a:hover\r\n{\r\n   font-family: Arial, sans-serif;\r\n   font-weight: bold;\r\n   font-size: "
                        "13px;\r\n   color: #666666;\r\n   text-decoration: none;\r\n}\r\n"),
               wxNOT_FOUND)
         << css;
@@ -260,7 +260,7 @@ TEST(BlogOutput, PreviewDocumentListsEveryItemInShownOrder)
                                "Blog</title>\r\n"))
         << doc;
     EXPECT_LT(doc.Find("Blog tem 2"), doc.Find("Blog Item 1"));
-    EXPECT_NE(doc.Find("<span style=\"color:#666666;font-family:Arial;font-weight:bold;font-size:10pt;"
+    EXPECT_NE(doc.Find("<span style=\"color:#666666;font-family:Arial, sans-serif;font-weight:bold;font-size:10pt;"
                        "text-decoration:none;\">Blog tem 2</span>"),
               wxNOT_FOUND)
         << doc;

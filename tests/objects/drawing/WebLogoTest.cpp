@@ -472,7 +472,7 @@ TEST(WebLogoOutput, TextFormElementAndStyleRules)
     EXPECT_TRUE(css.StartsWith("#Logo1\r\n{\r\n")) << css;
     EXPECT_TRUE(css.Contains("   border: 1px #C0C0C0 solid;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   color: #646464;\r\n")) << css;
-    EXPECT_TRUE(css.Contains("   font-family: Arial;\r\n")) << css;
+    EXPECT_TRUE(css.Contains("   font-family: Arial, sans-serif;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   font-size: 32px;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   text-align: center;\r\n")) << css;
     EXPECT_TRUE(css.Contains("#Logo1 span\r\n{\r\n   display:block;\r\n   height: 32px;\r\n"
@@ -491,7 +491,7 @@ TEST(WebLogoOutput, TextFormElementAndStyleRules)
         {"dash", [](CWebLogo& l) { l.m_nLogoBorderStyle = 4; }, "   border: 1px #C0C0C0 dashed;\r\n"},
         {"unknown style", [](CWebLogo& l) { l.m_nLogoBorderStyle = 7; }, "   border: 1px #C0C0C0 solid;\r\n"},
         {"quoted face", [](CWebLogo& l) { l.m_strFontFamily = "Times New Roman"; },
-         "   font-family: 'Times New Roman';\r\n"},
+         "   font-family: 'Times New Roman', serif;\r\n"},
         {"7 points", [](CWebLogo& l) { l.m_nFontSize = 7; }, "   height: 9.3px;\r\n"},
         {"bottom", [](CWebLogo& l) { l.m_nTextAlignV = 2; }, "   margin: 25px 0px 0px 0px;\r\n"},
         {"top", [](CWebLogo& l) { l.m_nTextAlignV = 0; }, "   margin: 0px 0px 26px 0px;\r\n"},

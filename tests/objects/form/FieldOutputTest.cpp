@@ -27,7 +27,7 @@ TEST(FieldOutput, NewEditboxElementAndRule)
     EXPECT_EQ(box->m_name, "Editbox1");
     const wxString css = box->GetCSS();
     EXPECT_TRUE(css.StartsWith("#Editbox1\r\n{\r\n   border: 1px #C0C0C0 solid;\r\n")) << css;
-    EXPECT_TRUE(css.Contains("   font-family: Arial;\r\n   font-weight: normal;\r\n")) << css;
+    EXPECT_TRUE(css.Contains("   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   font-size: 13px;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   text-align: left;\r\n   vertical-align: middle;\r\n}\r\n")) << css;
     EXPECT_TRUE(css.Contains("   padding: 0px 0px 0px 0px;\r\n")) << "the browser's own padding is undone: " << css;

@@ -203,7 +203,7 @@ TEST(SearchBoxOutput, FormStyleRulesAndScripts)
     box->m_strFontFamily = "Times New Roman";
     wxString css = box->GetCSS();
     EXPECT_NE(css.Find("#SiteSearch1_form .autocomplete\r\n{\r\n   position: absolute;"), wxNOT_FOUND) << css;
-    EXPECT_NE(css.Find("   font-family: \"Times New Roman\";\r\n"), wxNOT_FOUND) << css;
+    EXPECT_NE(css.Find("   font-family: \"Times New Roman\", serif;\r\n"), wxNOT_FOUND) << css;
     EXPECT_NE(css.Find("   width: 200px;\r\n"), wxNOT_FOUND);
     EXPECT_NE(css.Find("#SiteSearch1_form .autocomplete li.selected\r\n"), wxNOT_FOUND);
     EXPECT_EQ(css.Find(".highlight"), wxNOT_FOUND);

@@ -219,14 +219,14 @@ TEST(RollOverText, TheStyleSheetOfTheDefaultObjectAndOfTheCSS3Effects)
     testutil::CTestSite site;
     CWebRollOverText* caption = Placed(site);
     EXPECT_EQ(caption->GetCSS(),
-              "#RollOverText1 p\r\n{\r\n   color: #FFFFFF;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+              "#RollOverText1 p\r\n{\r\n   color: #FFFFFF;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
               "   font-size: 13px;\r\n   margin: 0;\r\n   padding: 0px 10px 0px 10px;\r\n   text-align: center;\r\n}\r\n"
-              "#RollOverText1 a\r\n{\r\n   display: inline-block;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+              "#RollOverText1 a\r\n{\r\n   display: inline-block;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
               "   font-size: 13px;\r\n   font-style: normal;\r\n   color: #87CEFA;\r\n   padding: 0px 10px 10px 10px;\r\n"
               "   text-decoration: none;\r\n}\r\n"
               "#RollOverText1 a:hover\r\n{\r\n   text-decoration: underline;\r\n}\r\n"
               "#RollOverText1 .title\r\n{\r\n   text-align: center;\r\n   padding: 10px 10px 0px 10px;\r\n"
-              "   font-family: Arial;\r\n   font-weight: bold;\r\n   font-size: 13px;\r\n   color: #FFFFFF;\r\n}\r\n"
+              "   font-family: Arial, sans-serif;\r\n   font-weight: bold;\r\n   font-size: 13px;\r\n   color: #FFFFFF;\r\n}\r\n"
               "#RollOverText1 .caption\r\n{\r\n   float: left;\r\n   position: absolute;\r\n   left: 0;\r\n   top: 0;\r\n"
               "   text-align: center;\r\n   background: #000000;\r\n   width: 100%;\r\n   opacity: 0;\r\n}\r\n"
               "#RollOverText1 img\r\n{\r\n   position: absolute;\r\n   left: 0;\r\n   top: 0;\r\n   width: 100%;\r\n"

@@ -129,7 +129,7 @@ TEST(Accordion, PublishesHeadersPanelsRulesAndScript)
                               "<h3>Page 1</h3>\r\n<div>\r\n</div>\r\n<h3>Page 2</h3>\r\n<div>\r\n</div>\r\n"
                               "<h3>Page 3</h3>\r\n<div>\r\n</div>\r\n<h3>Page 4</h3>\r\n<div>\r\n</div>\r\n"
                               "</div>\r\n");
-    EXPECT_TRUE(a.GetCSS().Contains("#jQueryAccordion1 .ui-accordion-header\r\n{\r\n   font-family: Arial;\r\n"
+    EXPECT_TRUE(a.GetCSS().Contains("#jQueryAccordion1 .ui-accordion-header\r\n{\r\n   font-family: Arial, sans-serif;\r\n"
                                     "   font-weight: normal;\r\n   font-size: 13px;\r\n   font-style: normal;\r\n"
                                     "   padding: 10px 10px 10px 30px;\r\n}\r\n"));
     EXPECT_TRUE(a.GetCSS().Contains("#bz_jQueryAccordion1 .ui-helper-reset\r\n"));

@@ -102,11 +102,11 @@ TEST(AutoCompleteOutput, LocalAndRemoteSourcesAsPublished)
 
     const wxString css = field->GetCSS();
     EXPECT_TRUE(css.StartsWith("#AutoComplete1\r\n{"));
-    EXPECT_TRUE(css.EndsWith("}\r\n .ui-menu-item\r\n{\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+    EXPECT_TRUE(css.EndsWith("}\r\n .ui-menu-item\r\n{\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
                              "   font-size: 13px;\r\n}\r\n"))
         << css;
     field->m_strFontFamily = "Times New Roman";
-    EXPECT_TRUE(field->GetCSS().Contains(" .ui-menu-item\r\n{\r\n   font-family: \"Times New Roman\";"));
+    EXPECT_TRUE(field->GetCSS().Contains(" .ui-menu-item\r\n{\r\n   font-family: \"Times New Roman\", serif;"));
 
     wxArrayString files;
     files.Add("jquery.ui.core.min.js");

@@ -217,7 +217,7 @@ TEST(ButtonOutput, EveryTypeAsPublished)
     EXPECT_TRUE(Html(*button).StartsWith("<input type=\"button\" id=\"jQueryButton1\"")) << Html(*button);
     EXPECT_TRUE(Html(*button).Contains("value=\"Button\""));
     EXPECT_EQ(button->GetCSS(),
-              "#jQueryButton1\r\n{\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+              "#jQueryButton1\r\n{\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
               "   font-style: normal;\r\n}\r\n#jQueryButton1 .ui-button\r\n{\r\n   position: absolute;\r\n}\r\n"
               "#jQueryButton1 .ui-button-text-icon .ui-button-icon-primary,\r\n"
               "#jQueryButton1 .ui-button-text-icons .ui-button-icon-primary,\r\n"

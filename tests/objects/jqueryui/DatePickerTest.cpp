@@ -380,7 +380,7 @@ TEST(DatePickerOutput, InlineAndOverlayPagesTextAsTheyArePublished)
               "   $(\"#jQueryDatePicker1\").datepicker(\"setDate\", \"03/10/03\");\r\n"
               "   $(\"#jQueryDatePicker1\").change(function()\r\n   {\r\n"
               "      $('#jQueryDatePicker1_input').attr('value',$(this).val());\r\n   });\r\n");
-    EXPECT_EQ(picker->GetCSS(), ".ui-datepicker\r\n{\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+    EXPECT_EQ(picker->GetCSS(), ".ui-datepicker\r\n{\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
                                 "   font-size: 13px;\r\n   z-index: 1003 !important;\r\n   display: none;\r\n}\r\n");
     wxArrayString files;
     picker->IncludeResource(files);

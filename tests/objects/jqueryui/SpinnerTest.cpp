@@ -63,7 +63,7 @@ TEST(SpinnerOutput, InputRulesScriptAndBreakpointAsPublished)
     spinner->m_strID = "Renamed";
     EXPECT_TRUE(Html(*spinner).Contains(" name=\"Renamed\""));
     spinner->m_strID = "jQuerySpinner1";
-    EXPECT_EQ(spinner->GetCSS(), "#jQuerySpinner1\r\n{\r\n   color :#2779AA;\r\n   font-family: Arial;\r\n"
+    EXPECT_EQ(spinner->GetCSS(), "#jQuerySpinner1\r\n{\r\n   color :#2779AA;\r\n   font-family: Arial, sans-serif;\r\n"
                                  "   font-weight: normal;\r\n   font-size: 13px;\r\n"
                                  "   margin: 3px 22px 3px 5px;\r\n   text-align: left;\r\n"
                                  "   vertical-align: middle;\r\n}\r\n");
@@ -82,7 +82,7 @@ TEST(SpinnerOutput, InputRulesScriptAndBreakpointAsPublished)
     EXPECT_TRUE(spinner->GetDocumentReadyScript().Contains("{\r\n      disabled: true,\r\n      incremental: false,\r\n"
                                                            "      min: 0,"));
     const wxString css = spinner->GetCSS();
-    EXPECT_TRUE(css.Contains("   font-family: 'Times New Roman';\r\n   font-weight: bold;\r\n   font-style: italic;\r\n"
+    EXPECT_TRUE(css.Contains("   font-family: 'Times New Roman', serif;\r\n   font-weight: bold;\r\n   font-style: italic;\r\n"
                              "   font-size: 13px;\r\n   text-decoration: underline;\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("text-align: right;"));

@@ -61,7 +61,7 @@ TEST(TabsOutput, NewContainerPublishesTwoTabsAndTwoPanels)
                            "</div>");
     EXPECT_EQ(site.tabs->GetCSS(), ".ui-widget\r\n{\r\n   font-size: 1em !important;\r\n}\r\n"
                                    "#jQueryTabs1\r\n{\r\n   padding: 4px 4px 4px 4px;\r\n}\r\n"
-                                   "#jQueryTabs1 .ui-tabs-nav\r\n{\r\n   font-family: Arial;\r\n"
+                                   "#jQueryTabs1 .ui-tabs-nav\r\n{\r\n   font-family: Arial, sans-serif;\r\n"
                                    "   font-weight: normal;\r\n   font-size: 13px;\r\n"
                                    "   padding: 4px 4px 0px 4px;\r\n}\r\n"
                                    "#jQueryTabs1 .ui-tabs-nav li\r\n{\r\n   font-weight: normal;\r\n"

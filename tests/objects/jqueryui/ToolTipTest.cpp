@@ -90,7 +90,7 @@ TEST(ToolTipOutput, RuleAndScriptAsPublished)
     tip->m_strID = "jQueryToolTip1";
     page.Add(new CWebText(wxRect(0, 0, 100, 20)), 2)->m_strID = "Text1";
     page.Add(new CWebEditbox(wxRect(0, 40, 100, 20)), 3)->m_strID = "Edit1";
-    EXPECT_EQ(tip->GetCSS(), ".ui-tooltip\r\n{\r\n   padding: 4px 4px 4px 4px;\r\n   font-family: Arial;\r\n"
+    EXPECT_EQ(tip->GetCSS(), ".ui-tooltip\r\n{\r\n   padding: 4px 4px 4px 4px;\r\n   font-family: Arial, sans-serif;\r\n"
                              "   font-weight: normal;\r\n   font-size: 13px;\r\n}\r\n");
     tip->m_strTargetID = "Text1";
     tip->m_strText = "It's\r\nok";
@@ -139,7 +139,7 @@ TEST(ToolTipOutput, RuleAndScriptAsPublished)
 
     tip->m_strFontFamily = "Times New Roman";
     tip->m_bBold = tip->m_bItalic = tip->m_bUnderline = true;
-    EXPECT_TRUE(tip->GetCSS().Contains("   font-family: 'Times New Roman';\r\n   font-weight: bold;\r\n"
+    EXPECT_TRUE(tip->GetCSS().Contains("   font-family: 'Times New Roman', serif;\r\n   font-weight: bold;\r\n"
                                        "   font-style: italic;\r\n   font-size: 13px;\r\n"
                                        "   text-decoration: underline;\r\n"));
 

@@ -195,7 +195,7 @@ TEST(WrappingText, StyleRuleAndEscapedMarkup)
     CTextPage page("a <b>&amp; \"q\"");
     const wxString css = page.text->GetCSS();
     EXPECT_TRUE(css.Contains(".WrappingText1\r\n{\r\n   position: absolute;\r\n   white-space: normal;\r\n"
-                             "   border-width: 0px;\r\n   color: #000000;\r\n   font-family: Arial;\r\n"))
+                             "   border-width: 0px;\r\n   color: #000000;\r\n   font-family: Arial, sans-serif;\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("font-size:12.8px;")) << css;
     EXPECT_TRUE(css.Contains("   font-style: normal;\r\n   text-align: left;\r\n}\r\n")) << css;

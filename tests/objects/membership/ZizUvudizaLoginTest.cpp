@@ -258,7 +258,7 @@ TEST(ZizUvudizaLogin, CssPerOption)
     const wxString css = login.GetCSS();
     EXPECT_TRUE(css.StartsWith("#Login1\r\n{\r\n   background-color: #EEEEEE;\r\n   border-color: #878787;\r\n"
                                "   border-width: 1px;\r\n   border-style: solid;\r\n   color: #666666;\r\n"
-                               "   border-spacing: 4px;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"))
+                               "   border-spacing: 4px;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("   text-align: right;\r\n   width: 290px;\r\n   height: 195px;\r\n}\r\n"));
     EXPECT_TRUE(css.Contains(".Login1_header\r\n{\r\n   background-color: #878787;\r\n   color: #FFFFFF;\r\n"

@@ -57,12 +57,12 @@ TEST(ZizUvudizaLogout, HtmlCssAndPhpPerButtonType)
                     "id=\"Logout1\">\r\n</form>\r\n");
     EXPECT_EQ(logout->GetCSS(), "#Logout1\r\n{\r\n   background-color: #EEEEEE;\r\n   border-color: #878787;\r\n"
                                 "   border-width: 1px;\r\n   border-style: solid;\r\n   color: #666666;\r\n"
-                                "   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 11px;\r\n"
+                                "   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 11px;\r\n"
                                 "   width: 80px;\r\n   height: 24px;\r\n}\r\n");
     logout->m_strFontFamily = "Times New Roman";
-    EXPECT_TRUE(logout->GetCSS().Contains("font-family: \"Times New Roman\";"));
+    EXPECT_TRUE(logout->GetCSS().Contains("font-family: \"Times New Roman\", serif;"));
     logout->m_nButtonType = CZizUvudizaLogout::ButtonLink;
-    EXPECT_TRUE(logout->GetCSS().Contains("font-family: 'Times New Roman';"));
+    EXPECT_TRUE(logout->GetCSS().Contains("font-family: 'Times New Roman', serif;"));
     EXPECT_TRUE(logout->GetCSS().Contains("text-decoration: none;"));
     EXPECT_TRUE(logout->GetHTMLCode(false).Contains("<a id=\"Logout1\" href=\"#\""));
     // A picture button without a picture that decodes is published as the
@@ -146,7 +146,7 @@ TEST(ZizUvudizaLoginName, RecordFitHtmlAndCss)
     EXPECT_TRUE(html.StartsWith("<span id=\"LoginName1\">Hi <?php\r\n")) << html;
     EXPECT_TRUE(html.Contains("htmlspecialchars(isset($_SESSION['fullname'])")) << html;
     EXPECT_TRUE(html.EndsWith("?>!</span>"));
-    EXPECT_EQ(name->GetCSS(), "#LoginName1\r\n{\r\n   color: #666666;\r\n   font-family: Arial;\r\n"
+    EXPECT_EQ(name->GetCSS(), "#LoginName1\r\n{\r\n   color: #666666;\r\n   font-family: Arial, sans-serif;\r\n"
                               "   font-weight: normal;\r\n   font-size: 11px;\r\n   text-align: right;\r\n}\r\n");
     name->m_strTextBefore = "<script>x</script>";
     name->m_strTextNotLoggedIn = "it's <b>";

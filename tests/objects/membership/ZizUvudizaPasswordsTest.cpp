@@ -389,7 +389,7 @@ TEST(ZizUvudizaPasswords, CssPerOption)
     wxString css = change.GetCSS();
     EXPECT_TRUE(css.StartsWith("#ChangePassword1\r\n{\r\n   background-color: #EEEEEE;\r\n   border-color: #878787;\r\n"
                                "   border-width: 1px;\r\n   border-style: solid;\r\n   color: #666666;\r\n"
-                               "   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 11px;\r\n"
+                               "   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 11px;\r\n"
                                "   text-align: right;\r\n   border-spacing: 4px;\r\n   width: 300px;\r\n"
                                "   height: 150px;\r\n}\r\n"))
         << css;

@@ -320,7 +320,9 @@ TEST(ZizUvudizaSignup, CssAndBreakpoints)
     EXPECT_TRUE(css.StartsWith("#Signup1\r\n{\r\n   background-color: #EEEEEE;\r\n   border-color:#878787;\r\n"
                                "   border-width:1px;\r\n"))
         << css;
-    EXPECT_EQ(css.Freq('"'), 6) << "the font family quoted in each of the three rules";
+    EXPECT_EQ(css.Freq('"'), 12) << "the font family and its stand-in quoted in each of the three rules";
+    wxString families = css;
+    EXPECT_EQ(families.Replace("font-family: \"Trebuchet MS\", \"DejaVu Sans\", sans-serif;\r\n", ""), 3u) << css;
     EXPECT_TRUE(css.Contains("   text-align: left;\r\n"));
     EXPECT_TRUE(css.Contains(".Signup1_input\r\n{\r\n   background-color: #FFFFFF;"));
     EXPECT_TRUE(css.Contains("   width: 300px;\r\n   height: 280px;\r\n"));

@@ -150,7 +150,7 @@ TEST(GoMenu, WritesTheFormWithAndWithoutTheButtonEscapedForItsPlaces)
               "</form>\r\n");
     const wxString css = menu.GetCSS();
     EXPECT_TRUE(css.StartsWith("#QuickMenu1_select, #QuickMenu1_input\r\n{\r\n   border: 1px #C0C0C0 solid;\r\n")) << css;
-    EXPECT_TRUE(css.Contains("   font-family: 'Courier New';\r\n"));
+    EXPECT_TRUE(css.Contains("   font-family: 'Courier New', monospace;\r\n"));
     // The button is int(28 x 1.1) + 2 = 32 of 200 pixels: 16 %, the list 83 %.
     EXPECT_TRUE(css.Contains("#QuickMenu1_select\r\n{\r\n   float: left;\r\n   width: 83%;"));
     EXPECT_TRUE(css.Contains("#QuickMenu1_input\r\n{\r\n   float: right;\r\n   width: 16%;"));

@@ -217,7 +217,7 @@ TEST(MegaMenu, StyleSheetFollowsTheSettings)
     menu.m_strID = "MegaMenu1";
     wxString css = menu.GetCSS();
     EXPECT_TRUE(css.StartsWith("#MegaMenu1\r\n{\r\n   float: left;\r\n   list-style: none;\r\n   margin: 0;\r\n   "
-                               "padding: 0;\r\n   width: 100%;\r\n   font-family: Arial;\r\n   font-weight: normal;\r\n"
+                               "padding: 0;\r\n   width: 100%;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n"
                                "   font-size: 13px;\r\n}\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("#MegaMenu1 .submenu ul li a\r\n{\r\n   display: block;\r\n   float: none;\r\n   "

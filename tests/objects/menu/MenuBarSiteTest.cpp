@@ -179,7 +179,7 @@ TEST_P(MenuBarSitePage, BarsAndJQueryMenusAreValidAndOpenOnHoverClickAndKeys)
     const int media = narrowPage.Find("@media");
     ASSERT_NE(media, wxNOT_FOUND) << narrowPage;
     EXPECT_NE(narrowPage.Mid(static_cast<size_t>(media)).Find("MenuBar1"), wxNOT_FOUND) << narrowPage;
-    EXPECT_TRUE(ReadText(out.File("Ocean/theme.css")).Contains("\tfont-family: Arial;"));
+    EXPECT_TRUE(ReadText(out.File("Ocean/theme.css")).Contains("\tfont-family: Arial, sans-serif;"));
 
     const wxString page = pages[static_cast<size_t>(GetParam())];
     const sitecheck::CValidation validation = sitecheck::ValidateHtml(out.Path(), {page});

@@ -250,7 +250,7 @@ TEST(MenuBar, StyleSheetFollowsEachStyleVariant)
     CWebMenuBar bar;
     bar.m_strID = "MenuBar1";
     wxString css = bar.GetCSS();
-    EXPECT_TRUE(css.StartsWith(".ThemeMenuBar1Menu,\r\n.ThemeMenuBar1SubMenuTable\r\n{\r\n   font-family: Arial;\r\n"
+    EXPECT_TRUE(css.StartsWith(".ThemeMenuBar1Menu,\r\n.ThemeMenuBar1SubMenuTable\r\n{\r\n   font-family: Arial, sans-serif;\r\n"
                                "   font-weight: normal;\r\n   font-size: 13px;\r\n   color: #FFFFFF;\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("   background-color: #6FA6DE;\r\n   border: 1px solid #5594D2;\r\n")) << css;
@@ -267,7 +267,7 @@ TEST(MenuBar, StyleSheetFollowsEachStyleVariant)
     bar.m_Layout = 1;
     css = bar.GetCSS();
     EXPECT_TRUE(css.Contains("   opacity: 0.80;\r\n   filter: Alpha(opacity=80);\r\n")) << css;
-    EXPECT_TRUE(css.Contains("font-family: \"Times New Roman\";")) << css;
+    EXPECT_TRUE(css.Contains("font-family: \"Times New Roman\", serif;")) << css;
     EXPECT_TRUE(css.Contains("   border: 0;\r\n   padding: 0;\r\n   border: 0;\r\n")) << css;
     EXPECT_TRUE(css.Contains("   background: transparent;\r\n")) << css;
     EXPECT_FALSE(css.Contains("bar.png")) << css;

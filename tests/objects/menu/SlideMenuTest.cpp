@@ -357,7 +357,7 @@ TEST(SlideMenu, StyleSheetFollowsTheFourStyles)
     menu.m_strID = "SlideMenu1";
     wxString css = menu.GetCSS();
     EXPECT_TRUE(css.StartsWith("#SlideMenu1 ul\r\n{\r\n   list-style: none;\r\n   margin: 0;\r\n   padding: 0;\r\n"
-                               "   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n}\r\n"
+                               "   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n}\r\n"
                                "#SlideMenu1 li\r\n{\r\n   cursor: pointer;\r\n}\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("#SlideMenu1 li div\r\n{\r\n   margin: 0px 0px 0px 0px;\r\n   padding: 2px 2px 2px 5px;\r\n"
@@ -368,7 +368,7 @@ TEST(SlideMenu, StyleSheetFollowsTheFourStyles)
     EXPECT_TRUE(css.Contains("#SlideMenu1 li li\r\n{\r\n   cursor: auto;\r\n   padding: 2px 2px 2px 5px;\r\n"
                              "   margin: 1px 0px 1px 0px;\r\n   height: 12px;\r\n   background-color: #C0C0C0;\r\n"))
         << css;
-    EXPECT_TRUE(css.Contains("#SlideMenu1 li a\r\n{\r\n   color: #FFFFFF;\r\n   font-family: Arial;\r\n"
+    EXPECT_TRUE(css.Contains("#SlideMenu1 li a\r\n{\r\n   color: #FFFFFF;\r\n   font-family: Arial, sans-serif;\r\n"
                              "   font-weight: normal;\r\n   text-decoration: none;\r\n}\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("#SlideMenu1 li li:hover\r\n{")) << css;
@@ -394,7 +394,7 @@ TEST(SlideMenu, StyleSheetFollowsTheFourStyles)
                              "   text-decoration: underline;\r\n}"))
         << css;
     EXPECT_TRUE(css.Contains("   margin: 0px 7px 0px 0px;\r\n")) << css;
-    EXPECT_EQ(Count(css, "font-family: \"Trebuchet MS\";"), 2u) << css;
+    EXPECT_EQ(Count(css, "font-family: \"Trebuchet MS\", \"DejaVu Sans\", sans-serif;"), 2u) << css;
 
     // Hostile names and fonts end neither the rule nor the style element.
     menu.m_strID = "a b{";

@@ -402,7 +402,7 @@ TEST(TabMenu, WritesTheListAndRulesOfBothModes)
     EXPECT_EQ(userCss,
               "#Tabs\r\n{\r\n   text-align: left;\r\n   float: left;\r\n   margin: 0;\r\n   width: 100%;\r\n"
               "   -moz-box-sizing: border-box;\r\n   box-sizing: border-box;\r\n"
-              "   font-family: Arial;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
+              "   font-family: Arial, sans-serif;\r\n   font-weight: normal;\r\n   font-size: 13px;\r\n"
               "   border-bottom: 1px solid #5594D2;\r\n   list-style-type: none;\r\n   padding: 15px 0px 4px 10px;\r\n"
               "}\r\n"
               "#Tabs li\r\n{\r\n   float: left;\r\n}\r\n"

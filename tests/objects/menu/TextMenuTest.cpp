@@ -176,7 +176,7 @@ TEST(TextMenu, WritesSpansOfLinksAndTheRulesOfEachUnderlineModeAndLayout)
     menu->m_strFontFamily = "x;}</style><script>";
     css = menu->GetCSS();
     EXPECT_TRUE(css.Contains("   background: #FF0010;"));
-    EXPECT_TRUE(css.Contains("   font-family: Arial;"));
+    EXPECT_TRUE(css.Contains("   font-family: Arial, sans-serif;"));
     EXPECT_FALSE(css.Contains("</style>"));
     menu->m_nFillType = FillImage;
     menu->m_strReservedText = "/home/u/my back.png";

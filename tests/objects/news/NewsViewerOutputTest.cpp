@@ -49,7 +49,7 @@ TEST(NewsViewerOutput, ANewViewerWritesItsElementRulesAndCall)
         << css;
     EXPECT_EQ(css.Find("background-color"), wxNOT_FOUND);
     EXPECT_NE(css.Find("#NewsFeedTicker1 .headline\r\n{\r\n   position: absolute;\r\n   height: 100%;\r\n   margin: 0 0 "
-                       "8px 0;\r\n   top: 110%;\r\n   overflow: hidden;\r\n   font-family: Arial;\r\n   font-weight: "
+                       "8px 0;\r\n   top: 110%;\r\n   overflow: hidden;\r\n   font-family: Arial, sans-serif;\r\n   font-weight: "
                        "normal;\r\n   font-size: 11px;\r\n   color: #000000;\r\n   font-style: normal;\r\n   "
                        "text-decoration: none;\r\n}"),
               wxNOT_FOUND)
