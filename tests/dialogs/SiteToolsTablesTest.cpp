@@ -39,6 +39,7 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/odcombo.h>
+#include <wx/vlbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -266,6 +267,14 @@ TEST(FindAndReplaceDialog, OffersTheLinksFilesAndFontsTheSiteUses)
 
     // A link or a file chosen from its list is the value replaced.
     Select(&dialog, Combo(&dialog, CGlobalReplaceDlg::ID_PROPERTY), 5);
+    // Opened, the link list shows every link it offers.
+    dialog.Show();
+    dialog.m_pURL->Popup();
+    auto* shownList = dynamic_cast<wxVListBox*>(dialog.m_pURL->GetPopupControl()->GetControl());
+    ASSERT_NE(shownList, nullptr);
+    EXPECT_TRUE(dialog.m_pURL->IsPopupShown());
+    EXPECT_EQ(shownList->GetItemCount(), 3u);
+    dialog.m_pURL->Dismiss();
     Select(&dialog, dialog.m_pURL, 1);
     EXPECT_EQ(dialog.m_strOldValue, "https://secure.example.com/");
     EXPECT_EQ(dialog.m_pURL->GetValue(), "https://secure.example.com/");
