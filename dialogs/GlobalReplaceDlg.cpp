@@ -16,6 +16,7 @@
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/odcombo.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -190,11 +191,11 @@ void CGlobalReplaceDlg::CreateControls()
     m_pOldFontSize =
         new wxComboBox(this, ID_OLD_FONTSIZE, wxEmptyString, wxDefaultPosition, du(50), sizes, wxCB_READONLY);
     row->Add(m_pOldFontSize, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pURL = new wxComboBox(this, ID_URL, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxArrayString(),
-                            wxCB_READONLY);
+    m_pURL = new wxOwnerDrawnComboBox(this, ID_URL, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                      wxArrayString(), wxCB_READONLY);
     row->Add(m_pURL, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_pOldFiles = new wxComboBox(this, ID_OLD_FILES, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                 wxArrayString(), wxCB_READONLY);
+    m_pOldFiles = new wxOwnerDrawnComboBox(this, ID_OLD_FILES, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                           wxArrayString(), wxCB_READONLY);
     row->Add(m_pOldFiles, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     row = new wxBoxSizer(wxHORIZONTAL);
@@ -316,7 +317,7 @@ namespace
 class CUniqueEntries
 {
 public:
-    explicit CUniqueEntries(wxComboBox* list) : m_pList(list)
+    explicit CUniqueEntries(wxItemContainer* list) : m_pList(list)
     {
         if (m_pList)
         {
@@ -338,7 +339,7 @@ public:
     }
 
 private:
-    wxComboBox* m_pList;
+    wxItemContainer* m_pList;
     std::unordered_set<wxString> m_seen;
     wxArrayString m_added;
 };

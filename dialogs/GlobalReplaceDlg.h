@@ -18,6 +18,8 @@ class wxCheckBox;
 class wxCheckListBox;
 class wxColourPicker;
 class wxComboBox;
+class wxItemContainer;
+class wxOwnerDrawnComboBox;
 class wxTextCtrl;
 class CBriselDoc;
 class CBriselPageItem;
@@ -88,8 +90,11 @@ public:
     wxColourPicker* m_pOldColor = nullptr;
     wxComboBox* m_pOldFont = nullptr;
     wxComboBox* m_pOldFontSize = nullptr;
-    wxComboBox* m_pURL = nullptr;
-    wxComboBox* m_pOldFiles = nullptr;
+    // The site's links and files can number thousands: drawn lists whose
+    // entries are plain strings, not native items built and torn down with
+    // the dialog.
+    wxOwnerDrawnComboBox* m_pURL = nullptr;
+    wxOwnerDrawnComboBox* m_pOldFiles = nullptr;
     wxTextCtrl* m_pNewValue = nullptr;
     wxColourPicker* m_pNewColor = nullptr;
     wxComboBox* m_pNewFont = nullptr;

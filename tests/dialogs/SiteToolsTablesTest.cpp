@@ -38,6 +38,8 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/odcombo.h>
+#include <wx/vlbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -92,7 +94,7 @@ std::vector<wxString> Rows(wxListCtrl* list, int columns = 3)
     return rows;
 }
 
-std::vector<wxString> Entries(wxComboBox* list)
+std::vector<wxString> Entries(wxItemContainer* list)
 {
     std::vector<wxString> entries;
     for (unsigned int i = 0; i < list->GetCount(); ++i)
@@ -100,7 +102,8 @@ std::vector<wxString> Entries(wxComboBox* list)
     return entries;
 }
 
-void Select(wxWindow* dialog, wxComboBox* list, int index)
+// A choice from a list, native or drawn, as the user's click sends it.
+template <typename List> void Select(wxWindow* dialog, List* list, int index)
 {
     list->SetSelection(index);
     wxCommandEvent event(wxEVT_COMBOBOX, list->GetId());
@@ -261,6 +264,23 @@ TEST(FindAndReplaceDialog, OffersTheLinksFilesAndFontsTheSiteUses)
     EXPECT_EQ(dialog.m_strNewValue, "10");
     Select(&dialog, dialog.m_pNewFontSize, 6);
     EXPECT_EQ(dialog.m_strNewValue, "12");
+
+    // A link or a file chosen from its list is the value replaced.
+    Select(&dialog, Combo(&dialog, CGlobalReplaceDlg::ID_PROPERTY), 5);
+    // Opened, the link list shows every link it offers.
+    dialog.Show();
+    dialog.m_pURL->Popup();
+    auto* shownList = dynamic_cast<wxVListBox*>(dialog.m_pURL->GetPopupControl()->GetControl());
+    ASSERT_NE(shownList, nullptr);
+    EXPECT_TRUE(dialog.m_pURL->IsPopupShown());
+    EXPECT_EQ(shownList->GetItemCount(), 3u);
+    dialog.m_pURL->Dismiss();
+    Select(&dialog, dialog.m_pURL, 1);
+    EXPECT_EQ(dialog.m_strOldValue, "https://secure.example.com/");
+    EXPECT_EQ(dialog.m_pURL->GetValue(), "https://secure.example.com/");
+    Select(&dialog, Combo(&dialog, CGlobalReplaceDlg::ID_PROPERTY), 1);
+    Select(&dialog, dialog.m_pOldFiles, 2);
+    EXPECT_EQ(dialog.m_strOldValue, "/site/back.png");
 }
 
 // What the dialog answers, applied by the replace engine, per property.
