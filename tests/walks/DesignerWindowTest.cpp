@@ -5,6 +5,7 @@
 #include "DesignerWindowTest.h"
 
 #include "commands/CommandIds.h"
+#include "commands/CommandRegistry.h"
 #include "controls/ToolBars.h"
 
 #include "app/BrowserLauncher.h"
@@ -33,6 +34,7 @@
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -569,6 +571,57 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsHalfForTheCanvasAndTheToolbarOverflows)
     EXPECT_NE(m_frame->GetAuiManager().SavePerspective().Find("dock_size(4,1,0)=301"), wxNOT_FOUND)
         << m_frame->GetAuiManager().SavePerspective();
     EXPECT_NEAR(m_frame->GetPropertyInspector()->GetSize().x, rightWidth, 2);
+}
+
+// The window at widths a designer's small screen or a half-screen gives it.
+// The run takes the toolkit's critical warnings as fatal (G_DEBUG), so a
+// window squeezed below what its toolbars' controls need ends it.
+TEST_F(DesignerWindow, ANarrowWindowKeepsACanvasAndTheFormatToolbarOverflows)
+{
+    m_frame->Maximize(false);
+    ASSERT_NE(NewProject(), nullptr);
+    FlushIdle();
+    wxAuiToolBar* format = m_frame->GetFormatToolBar();
+    const std::vector<int>& formatTools = Commands::FormatToolBar();
+    ASSERT_FALSE(formatTools.empty());
+    struct Case
+    {
+        int width;
+        bool formatHides;
+    };
+    for (const Case& c : {Case{800, true}, Case{600, true}})
+    {
+        SCOPED_TRACE(c.width);
+        m_frame->SetSize(wxRect(0, 0, c.width, 560));
+        const wxSize minimum = m_frame->GetMinSize();
+        WaitFor([&] { return m_frame->GetSize().x == std::max(c.width, minimum.x); }, 1000);
+        FlushIdle();
+        WaitFor([&] { return format->GetOverflowVisible() == MainToolBarHidesTools(format); }, 1000);
+        testutil::SaveScreenshot(m_frame, "narrowwindow", wxString::Format("window-%d", c.width));
+        // The window keeps its minimum, which leaves a canvas to work on.
+        EXPECT_GE(m_frame->GetSize().x, 800);
+        EXPECT_GE(Canvas()->GetSize().x, 300) << m_frame->GetSize().x;
+        EXPECT_GE(Canvas()->GetSize().y, 200) << m_frame->GetSize().y;
+        // The format toolbar stays within the window and offers the tools it
+        // hides behind its arrow, the last of them among them.
+        EXPECT_LE(format->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+        EXPECT_EQ(MainToolBarHidesTools(format), c.formatHides);
+        EXPECT_EQ(format->GetOverflowVisible(), c.formatHides);
+        std::unique_ptr<wxMenu> menu(CreateMainToolBarOverflowMenu(format));
+        int last = 0;
+        for (int id : formatTools)
+            if (id > 0)
+                last = id;
+        EXPECT_NE(menu->FindItem(last), nullptr);
+        EXPECT_FALSE(GetMainToolBarOverflowArrow(format).IsEmpty());
+    }
+    // Wide again, every tool shows and the arrow goes.
+    m_frame->SetSize(wxRect(0, 0, 1366, 740));
+    WaitFor([&] { return m_frame->GetSize().x == 1366; }, 1000);
+    FlushIdle();
+    WaitFor([&] { return !format->GetOverflowVisible(); }, 1000);
+    EXPECT_FALSE(format->GetOverflowVisible());
+    testutil::SaveScreenshot(m_frame, "narrowwindow", "window-1366");
 }
 
 TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
