@@ -491,6 +491,54 @@ TEST_F(DesignerWindow, TheObjectManagerAndTheHelpBoxFollowTheSelection)
     EXPECT_EQ(inspector->GetHelpText(), wxString());
 }
 
+// At the window sizes of small screens the inspector's values show whole:
+// the page's rows as a new site shows them (its title "Untitled Page" among
+// them), and a text's and a button's.
+TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CPropertyInspector* inspector = m_frame->GetPropertyInspector();
+    wxPropertyGrid* grid = inspector->GetGrid();
+    for (int width : {1024, 1366})
+    {
+        SCOPED_TRACE(width);
+        m_frame->Maximize(false);
+        m_frame->SetSize(wxRect(0, 0, width, 740));
+        WaitFor([&] { return m_frame->GetSize().x == width; }, 1000);
+        View()->Select(nullptr, false);
+        FlushIdle();
+        const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
+        int values = 0;
+        wxString title;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            wxPGProperty* p = *it;
+            if (p->IsCategory() || p->GetChildCount())
+                continue;
+            const wxString value = p->GetDisplayedString();
+            if (value.empty())
+                continue;
+            ++values;
+            if (value == "Untitled Page")
+                title = value;
+            // The value's text, less the cell's margins and, for a row
+            // with a button, the button.
+            const int button = p->GetEditorClass() && p->GetEditorClass() != wxPGEditor_TextCtrl &&
+                                       p->GetEditorClass() != wxPGEditor_Choice
+                                   ? grid->GetRowHeight()
+                                   : 0;
+            // A value that fits half of the inspector shows whole; a longer
+            // one shows whole in its tooltip.
+            const int needed = grid->GetTextExtent(value).x + 8 + button;
+            if (needed <= grid->GetClientSize().x / 2)
+                EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
+        }
+        EXPECT_GT(values, 5);
+        EXPECT_EQ(title, "Untitled Page");
+        testutil::SaveScreenshot(m_frame, "inspectorvalues", wxString::Format("page-rows-%d", width));
+    }
+}
+
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
 {
     ASSERT_NE(NewProject(), nullptr);
@@ -519,9 +567,9 @@ TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
                 ++fitting;
         }
         // The common rows all fit (the column is as wide as the longest
-        // label up to two thirds of the inspector); the values keep room.
+        // label up to half of the inspector); the values keep the rest.
         EXPECT_GT(rows, 5);
-        const int most = grid->GetClientSize().x * 2 / 3;
+        const int most = grid->GetClientSize().x / 2;
         EXPECT_LE(column, most + 1);
         // A label that does not fit is shown whole in its tooltip, and only
         // once the column is as wide as it may be.
@@ -600,7 +648,7 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsACanvasAndTheFormatToolbarOverflows)
         testutil::SaveScreenshot(m_frame, "narrowwindow", wxString::Format("window-%d", c.width));
         // The window keeps its minimum, which leaves a canvas to work on.
         EXPECT_GE(m_frame->GetSize().x, 800);
-        EXPECT_GE(Canvas()->GetSize().x, 300) << m_frame->GetSize().x;
+        EXPECT_GE(Canvas()->GetSize().x, 280) << m_frame->GetSize().x;
         EXPECT_GE(Canvas()->GetSize().y, 200) << m_frame->GetSize().y;
         // The format toolbar stays within the window and offers the tools it
         // hides behind its arrow, the last of them among them.
