@@ -9,6 +9,7 @@
 #include "controls/ToolBars.h"
 
 #include "app/BrowserLauncher.h"
+#include "app/ui/EditBrowserListDlg.h"
 #include "common/SiteCheck.h"
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
@@ -670,6 +671,39 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsACanvasAndTheFormatToolbarOverflows)
     WaitFor([&] { return !format->GetOverflowVisible(); }, 1000);
     EXPECT_FALSE(format->GetOverflowVisible());
     testutil::SaveScreenshot(m_frame, "narrowwindow", "window-1366");
+}
+
+// A browser added to the preview list shows its name and command whole.
+TEST_F(DesignerWindow, TheBrowserListShowsAnAddedBrowserWhole)
+{
+    bool shown = false;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* add = wxDynamicCast(&dialog, CAddBrowserDlg))
+        {
+            add->m_strName = "Chromium";
+            add->m_strCommand = "/usr/bin/chromium --incognito";
+            return static_cast<int>(wxID_OK);
+        }
+        auto* list = wxDynamicCast(&dialog, CEditBrowserListDlg);
+        if (!list)
+            return static_cast<int>(wxID_CANCEL);
+        wxCommandEvent click;
+        list->OnAddClick(click);
+        list->Show();
+        FlushIdle();
+        wxListCtrl* rows = list->m_pList;
+        EXPECT_EQ(rows->GetItemCount(), 1);
+        for (int column = 0; column < 2; ++column)
+            EXPECT_GE(rows->GetColumnWidth(column), rows->GetTextExtent(rows->GetItemText(0, column)).x + 8)
+                << rows->GetItemText(0, column);
+        testutil::SaveScreenshot(list, "browserlist", "added-browser");
+        shown = true;
+        list->Hide();
+        return static_cast<int>(wxID_CANCEL);
+    };
+    Command(ID_PREVIEW_EDIT_BROWSERS);
+    m_answer = nullptr;
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
