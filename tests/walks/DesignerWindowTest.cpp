@@ -14,6 +14,7 @@
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
 #include "frame/SiteManagerDlg.h"
+#include "objects/master/WebEmbeddedPage.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/form/WebButton.h"
@@ -704,6 +705,41 @@ TEST_F(DesignerWindow, TheBrowserListShowsAnAddedBrowserWhole)
     Command(ID_PREVIEW_EDIT_BROWSERS);
     m_answer = nullptr;
     EXPECT_TRUE(shown);
+}
+
+// A master page object narrower than its "Please select a page" wraps the
+// text within its box instead of cutting both ends off.
+TEST_F(DesignerWindow, TheMasterPageObjectWrapsItsPlaceholderText)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    for (int width : {80, 300})
+    {
+        SCOPED_TRACE(width);
+        CWebEmbeddedPage object(wxRect(10, 10, width, 90));
+        wxBitmap bitmap(width + 20, 110);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            object.Draw(&dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/masterpage";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        image.SaveFile(folder + wxString::Format("/placeholder-%d.png", width), wxBITMAP_TYPE_PNG);
+        // Dark pixels: the text. None touches the box's inner edges, and the
+        // text is there.
+        int dark = 0;
+        for (int y = 12; y < 98; ++y)
+            for (int x = 12; x < width + 8; ++x)
+            {
+                const bool ink = image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
+                dark += ink;
+                if (ink && (x < 13 || x > width + 6))
+                    ADD_FAILURE() << "text at the box's edge, " << x << "," << y;
+            }
+        EXPECT_GT(dark, 20);
+    }
 }
 
 TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
