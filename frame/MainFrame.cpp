@@ -184,9 +184,8 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
         return wxAuiPaneInfo().Name(name).Caption(caption).Floatable(false).CloseButton(false);
     };
     // The side panes start narrow enough to leave the canvas at least half
-    // of a 1024-pixel window; the right one as wide as that allows, for the
-    // inspector's values.
-    const wxSize left(190, 300), right(280, 300);
+    // of a 1024-pixel window.
+    const wxSize left(190, 300), right(250, 300);
     m_mgr.AddPane(siteManager,
                   panelPane("SiteManager", _("Site Manager")).Right().Layer(1).Position(0).BestSize(right));
     m_mgr.AddPane(m_pToolBox, panelPane("ToolBox", _("Toolbox")).Left().Layer(1).Position(0).BestSize(left));

@@ -90,7 +90,7 @@ public:
     // object) writes the file.
     static std::unique_ptr<CConfigStore> OpenConfig();
     // The smallest size the window takes, in pixels at 96 dpi: room for the
-    // side panes at their first widths and a canvas of some 300 pixels.
+    // side panes at their first widths and a canvas of some 330 pixels.
     static wxSize MinimumWindowSize() { return wxSize(800, 560); }
 
     // --- What the other windows and the tests read -----------------------

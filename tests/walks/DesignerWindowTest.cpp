@@ -650,7 +650,7 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsACanvasAndTheFormatToolbarOverflows)
         testutil::SaveScreenshot(m_frame, "narrowwindow", wxString::Format("window-%d", c.width));
         // The window keeps its minimum, which leaves a canvas to work on.
         EXPECT_GE(m_frame->GetSize().x, 800);
-        EXPECT_GE(Canvas()->GetSize().x, 280) << m_frame->GetSize().x;
+        EXPECT_GE(Canvas()->GetSize().x, 300) << m_frame->GetSize().x;
         EXPECT_GE(Canvas()->GetSize().y, 200) << m_frame->GetSize().y;
         // The format toolbar stays within the window and offers the tools it
         // hides behind its arrow, the last of them among them.
