@@ -180,10 +180,10 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
                                    const std::function<void()>& missingArial)
 {
     CFormatToolBar result;
-    // Sized to its tools; a narrower window cuts it down to its overflow
-    // arrow, which offers the rest, as the main toolbar does.
-    auto* toolbar = new wxAuiBriselToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                           wxAUI_TB_HORIZONTAL);
+    // As wide as its tools, 32 pixels high; a narrower window cuts it down
+    // to its overflow arrow, which offers the rest, as the main toolbar does.
+    auto* toolbar = new wxAuiBriselToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 32),
+                                           wxAUI_TB_HORIZONTAL | wxAUI_TB_NO_AUTORESIZE);
     result.toolbar = toolbar;
 
     result.style = new wxChoice(toolbar, ID_FORMAT_STYLES_SELECTED, wxDefaultPosition, wxSize(150, -1));
@@ -216,6 +216,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
     AddTools(toolbar, Commands::FormatToolBar(), true);
     toolbar->SetOverflowVisible(false);
     toolbar->Realize();
+    toolbar->SetSize(wxSize(toolbar->GetBestSize().x, 32));
     return result;
 }
 
