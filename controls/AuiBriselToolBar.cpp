@@ -21,7 +21,7 @@ constexpr int kPopupHeight = 269;
 
 wxAuiBriselToolBar::wxAuiBriselToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                        long style)
-    : wxAuiToolBar(parent, id, pos, size, style)
+    : COverflowToolBar(parent, id, pos, size, style)
 {
 }
 

@@ -1,10 +1,11 @@
 // wxAuiBriselToolBar: the text-format toolbar. Its "Text Color" and
 // "Background Color" tools send no command: a press opens the colour palette
 // popup at the tool, preset with the colour of the edited text, and the
-// colour picked there goes to the text through the colour target.
+// colour picked there goes to the text through the colour target. A window
+// too narrow for its tools offers the hidden ones behind its overflow arrow.
 #pragma once
 
-#include <wx/aui/auibar.h>
+#include "controls/OverflowToolBar.h"
 
 #include "commands/CommandIds.h"
 #include "controls/ColourPopupOwner.h"
@@ -12,7 +13,7 @@
 class wxColourPickerPopup;
 class CTextColourTarget;
 
-class wxAuiBriselToolBar : public wxAuiToolBar, public CColourPopupOwner
+class wxAuiBriselToolBar : public COverflowToolBar, public CColourPopupOwner
 {
     wxDECLARE_CLASS(wxAuiBriselToolBar);
 

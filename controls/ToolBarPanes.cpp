@@ -20,8 +20,13 @@ void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* fo
                                   .Position(0)
                                   .LeftDockable(false)
                                   .RightDockable(false));
+    // The text-format toolbar overflows as the main toolbar does; the image
+    // toolbar keeps the room of its tools.
     for (auto [toolbar, name] : {std::make_pair(format, "ToolbarFormat"), std::make_pair(image, "ToolbarImage")})
         if (toolbar)
+        {
+            const bool overflows = toolbar == format;
+            const wxSize room = toolbar->GetClientSize();
             manager.AddPane(toolbar, wxAuiPaneInfo()
                                          .ToolbarPane()
                                          .Name(name)
@@ -29,10 +34,12 @@ void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* fo
                                          .Gripper(false)
                                          .PaneBorder(false)
                                          .Top()
-                                         .MinSize(toolbar->GetClientSize())
+                                         .BestSize(room)
+                                         .MinSize(overflows ? wxSize(80, room.y) : room)
                                          .Row(1)
                                          .LeftDockable(false)
                                          .RightDockable(false));
+        }
     manager.GetPane(wxS("ToolbarImage")).Hide();
     manager.Update();
 }

@@ -3,6 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
+#include "controls/OverflowToolBar.h"
 #include "core/ToolkitLayout.h"
 #include "core/NameHelpers.h"
 #include "objects/image/ImageEffects.h"
@@ -83,154 +84,35 @@ PopupMenuRunner& Runner()
     return runner;
 }
 
-// The main toolbar. Its overflow arrow shows only while the window is too
-// narrow for every tool, and its menu lists the tools the narrow window hides
-// by their labels, the ones that show and hide a pane as check items.
-class CMainToolBar : public wxAuiToolBar
-{
-public:
-    CMainToolBar(wxWindow* parent)
-        : wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND | wxAUI_TB_OVERFLOW)
-    {
-        // Once for a burst of size events (the window's start is one): the
-        // arrow follows the last size.
-        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-            event.Skip();
-            if (m_bArrowQueued)
-                return;
-            m_bArrowQueued = true;
-            CallAfter([this] {
-                m_bArrowQueued = false;
-                UpdateOverflowArrow();
-            });
-        });
-        Bind(wxEVT_AUITOOLBAR_OVERFLOW_CLICK, [this](wxAuiToolBarEvent&) { ShowOverflowMenu(); });
-    }
-
-    // True when the tools need more room than the toolbar has.
-    bool HidesTools() const
-    {
-        if (!m_sizer)
-            return false;
-        int needed = m_sizer->CalcMin().x;
-        if (m_overflowSizerItem && m_overflowSizerItem->IsShown())
-            needed -= m_overflowSizerItem->GetMinSize().x;
-        return needed > GetClientSize().x;
-    }
-
-    void UpdateOverflowArrow()
-    {
-        const bool hides = HidesTools();
-        if (hides == GetOverflowVisible())
-            return;
-        SetOverflowVisible(hides);
-        // The arrow's room is laid out (or given back to the tools) again.
-        // Laying out sets the toolbar to the room of all its tools; the
-        // window's layout gave it its size and a smaller minimum (it may
-        // shrink to the arrow), which it keeps.
-        const wxSize size = GetSize();
-        const wxSize minimum = GetMinSize();
-        Realize();
-        SetMinSize(minimum);
-        SetSize(size);
-    }
-
-    std::vector<const wxAuiToolBarItem*> HiddenTools() const
-    {
-        std::vector<const wxAuiToolBarItem*> hidden;
-        if (!GetOverflowVisible())
-            return hidden;
-        for (size_t i = 0; i < m_items.GetCount(); ++i)
-        {
-            const wxAuiToolBarItem& item = m_items[i];
-            const int kind = item.GetKind();
-            if (kind != wxITEM_NORMAL && kind != wxITEM_CHECK && kind != wxITEM_SEPARATOR)
-                continue;
-            if (!GetToolFitsByIndex(static_cast<int>(i)))
-                hidden.push_back(&item);
-        }
-        return hidden;
-    }
-
-    wxMenu* CreateOverflowMenu() const
-    {
-        auto* menu = new wxMenu;
-        const wxFrame* frame = wxDynamicCast(wxGetTopLevelParent(const_cast<CMainToolBar*>(this)), wxFrame);
-        const wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
-        for (const wxAuiToolBarItem* item : HiddenTools())
-        {
-            if (item->GetKind() == wxITEM_SEPARATOR)
-            {
-                if (menu->GetMenuItemCount() && !menu->GetMenuItems().back()->IsSeparator())
-                    menu->AppendSeparator();
-                continue;
-            }
-            const int id = item->GetId();
-            wxString label = item->GetLabel();
-            if (label.empty())
-                label = item->GetShortHelp();
-            // A tool that the menu bar shows as a check item shows and hides
-            // something: the same here, so that its state is shown and set.
-            const wxMenuItem* same = bar ? bar->FindItem(id) : nullptr;
-            const bool toggle = item->GetKind() == wxITEM_CHECK || (same && same->IsCheckable());
-            wxMenuItem* entry = new wxMenuItem(menu, id, label, wxEmptyString, toggle ? wxITEM_CHECK : wxITEM_NORMAL);
-            if (!toggle)
-                entry->SetBitmap(item->GetBitmapBundle().GetBitmapFor(this));
-            menu->Append(entry);
-        }
-        while (menu->GetMenuItemCount() && menu->GetMenuItems().back()->IsSeparator())
-            menu->Destroy(menu->GetMenuItems().back());
-        return menu;
-    }
-
-    wxRect OverflowArrow() const { return GetOverflowVisible() && m_overflowSizerItem ? GetOverflowRect() : wxRect(); }
-
-    void ShowOverflowMenu()
-    {
-        std::unique_ptr<wxMenu> menu(CreateOverflowMenu());
-        if (!menu->GetMenuItemCount())
-            return;
-        const wxRect arrow = GetOverflowRect();
-        const wxPoint corner(arrow.x, arrow.GetBottom());
-        if (Runner())
-            Runner()(this, *menu, corner);
-        else
-            PopupMenu(menu.get(), corner);
-    }
-
-private:
-    bool m_bArrowQueued = false;
-};
 } // namespace
 
 bool MainToolBarHidesTools(wxAuiToolBar* toolbar)
 {
-    auto* main = dynamic_cast<CMainToolBar*>(toolbar);
+    auto* main = dynamic_cast<COverflowToolBar*>(toolbar);
     return main && main->HidesTools();
 }
 
 void UpdateMainToolBarOverflow(wxAuiToolBar* toolbar)
 {
-    if (auto* main = dynamic_cast<CMainToolBar*>(toolbar))
+    if (auto* main = dynamic_cast<COverflowToolBar*>(toolbar))
         main->UpdateOverflowArrow();
 }
 
 wxMenu* CreateMainToolBarOverflowMenu(wxAuiToolBar* toolbar)
 {
-    auto* main = dynamic_cast<CMainToolBar*>(toolbar);
+    auto* main = dynamic_cast<COverflowToolBar*>(toolbar);
     return main ? main->CreateOverflowMenu() : new wxMenu;
 }
 
 wxRect GetMainToolBarOverflowArrow(wxAuiToolBar* toolbar)
 {
-    auto* main = dynamic_cast<CMainToolBar*>(toolbar);
+    auto* main = dynamic_cast<COverflowToolBar*>(toolbar);
     return main ? main->OverflowArrow() : wxRect();
 }
 
 void ShowMainToolBarOverflowMenu(wxAuiToolBar* toolbar)
 {
-    if (auto* main = dynamic_cast<CMainToolBar*>(toolbar))
+    if (auto* main = dynamic_cast<COverflowToolBar*>(toolbar))
         main->ShowOverflowMenu();
 }
 
@@ -256,7 +138,8 @@ const int* GetMainToolBarRelabelledIds(size_t& count)
 
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent)
 {
-    auto* toolbar = new CMainToolBar(parent);
+    auto* toolbar = new COverflowToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxAUI_TB_TEXT | wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND);
     toolbar->SetToolBorderPadding(4);
     AddTools(toolbar, Commands::MainToolBar(), false);
     // The arrow shows once the window's layout gives the toolbar less room
@@ -297,8 +180,10 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
                                    const std::function<void()>& missingArial)
 {
     CFormatToolBar result;
-    auto* toolbar = new wxAuiBriselToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(2000, 32),
-                                           wxAUI_TB_NO_AUTORESIZE);
+    // As wide as its tools, 32 pixels high; a narrower window cuts it down
+    // to its overflow arrow, which offers the rest, as the main toolbar does.
+    auto* toolbar = new wxAuiBriselToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 32),
+                                           wxAUI_TB_HORIZONTAL | wxAUI_TB_NO_AUTORESIZE);
     result.toolbar = toolbar;
 
     result.style = new wxChoice(toolbar, ID_FORMAT_STYLES_SELECTED, wxDefaultPosition, wxSize(150, -1));
@@ -329,7 +214,9 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
     toolbar->AddControl(result.size, wxString());
 
     AddTools(toolbar, Commands::FormatToolBar(), true);
+    toolbar->SetOverflowVisible(false);
     toolbar->Realize();
+    toolbar->SetSize(wxSize(toolbar->GetBestSize().x, 32));
     return result;
 }
 
@@ -390,6 +277,14 @@ wxMenu* CreateImageEffectsMenu()
         }
     }
     return top;
+}
+
+void RunPopupMenu(wxWindow* window, wxMenu& menu, const wxPoint& position)
+{
+    if (Runner())
+        Runner()(window, menu, position);
+    else
+        window->PopupMenu(&menu, position);
 }
 
 PopupMenuRunner SetPopupMenuRunner(PopupMenuRunner runner)

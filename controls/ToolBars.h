@@ -27,9 +27,10 @@ const int* GetMainToolBarRelabelledIds(size_t& count);
 wxAuiToolBar* CreateMainToolBar(wxWindow* parent);
 // After a change of the interface language.
 void RelabelMainToolBar(wxAuiToolBar* toolbar);
-// The main toolbar's overflow arrow shows only while its window is too narrow
-// for every tool (the toolbar sees to it as it is sized); its menu lists the
-// hidden tools by label, check items for the tools that show and hide a pane.
+// The overflow arrow of the main toolbar and of the text-format toolbar shows
+// only while its window is too narrow for every tool (the toolbar sees to it
+// as it is sized); its menu lists the hidden tools by label, check items for
+// the tools that show and hide a pane or a state. Either toolbar may be given.
 bool MainToolBarHidesTools(wxAuiToolBar* toolbar);
 void UpdateMainToolBarOverflow(wxAuiToolBar* toolbar);
 wxMenu* CreateMainToolBarOverflowMenu(wxAuiToolBar* toolbar);
@@ -75,3 +76,5 @@ bool ShowImageEffectsMenu(wxWindow* frame, wxAuiToolBarEvent& event);
 // the menu closes).
 using PopupMenuRunner = std::function<void(wxWindow* window, wxMenu& menu, const wxPoint& position)>;
 PopupMenuRunner SetPopupMenuRunner(PopupMenuRunner runner);
+// Shows a popup menu through the runner (the real one while none is set).
+void RunPopupMenu(wxWindow* window, wxMenu& menu, const wxPoint& position);

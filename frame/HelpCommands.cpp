@@ -89,10 +89,30 @@ bool CHelpCommands::OnHelp(const wxString& language, const wxString& extensionDe
                      document != HelpDocumentPath(resources, language, CBriselApp::GetUserDataFolder(), wxEmptyString);
     if (!own && wxFileName::FileExists(guide))
     {
-        if (!CBrowserLauncher::Get().OpenInDefaultBrowser(wxFileName::FileNameToURL(wxFileName(guide))))
+        // The guide opens where the previews do: in the browsers the user
+        // set up for them, in their order, then in the default browser.
+        CBrowserLauncher& launcher = CBrowserLauncher::Get();
+        const wxString address = wxFileName::FileNameToURL(wxFileName(guide));
+        wxString failed;
+        for (const CPreviewBrowser& browser : CBriselApp::LoadPreviewBrowsers())
+        {
+            const std::vector<wxString> argv = CBrowserLauncher::BuildArguments(browser.command, address);
+            if (argv.empty())
+                continue;
+            if (launcher.StartProgram(argv))
+                return true;
+            if (failed.empty())
+                failed = browser.name.empty() ? argv[0] : browser.name;
+        }
+        if (!launcher.OpenInDefaultBrowser(address))
         {
             if (report)
-                report(wxString::Format(_("The help document \"%s\" could not be opened."), guide));
+                report(failed.empty()
+                           ? wxString::Format(_("The help document \"%s\" could not be opened."), guide)
+                           : wxString::Format(_("The help document \"%s\" could not be opened: neither the "
+                                                "browser '%s' chosen for previews nor the default web browser "
+                                                "could be started."),
+                                              guide, failed));
             return false;
         }
         return true;

@@ -30,7 +30,9 @@ public:
     // sub-folder when that holds the catalogue and a guide of its own.
     static wxString HelpGuidePath(const wxString& resources, const wxString& language);
 
-    // Opens the user guide in the default web browser, or an extension's
+    // Opens the user guide in the browser chosen for previews (the first of
+    // the preview list that starts; the default web browser when none is
+    // set up or none starts), or an extension's
     // own document with the system's application for it
     // (extensionDefinition: the definition file of the selected extension
     // object, or ""); the printed guide when the

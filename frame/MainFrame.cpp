@@ -209,6 +209,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
         ShowRulerRow(false);
 
     ReloadUiColorScheme();
+    // The smallest window keeps a canvas to work on beside the side panes at
+    // their first widths (and the toolkit never has to fit the toolbars'
+    // controls into less than nothing); the window manager is told so too.
+    SetMinSize(FromDIP(MinimumWindowSize()));
     Maximize();
     RestoreLayout();
     RefreshResponsiveMenu();

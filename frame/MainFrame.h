@@ -89,6 +89,9 @@ public:
     // The per-user configuration, opened afresh; closing it (destroying the
     // object) writes the file.
     static std::unique_ptr<CConfigStore> OpenConfig();
+    // The smallest size the window takes, in pixels at 96 dpi: room for the
+    // side panes at their first widths and a canvas of some 330 pixels.
+    static wxSize MinimumWindowSize() { return wxSize(800, 560); }
 
     // --- What the other windows and the tests read -----------------------
     wxAuiManager& GetAuiManager() { return m_mgr; }

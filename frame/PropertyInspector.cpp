@@ -80,9 +80,10 @@ void CPropertyInspector::PlaceSplitter()
     const int width = grid ? grid->GetClientSize().x : 0;
     if (!grid || width <= 0 || !m_pPropertiesPage)
         return;
-    // The labels fit their column, up to two thirds of the inspector; the
-    // values keep the rest. Longer labels show whole in their tooltip.
-    const int most = std::max(40, width * 2 / 3);
+    // The labels fit their column, up to half of the inspector; the values
+    // keep the rest, so that a page's title or a file's name shows whole.
+    // Longer labels and values show whole in their tooltip.
+    const int most = std::max(40, width / 2);
     if (m_nLabelWidth > 0)
     {
         grid->SetSplitterPosition(std::min(m_nLabelWidth, most));

@@ -92,10 +92,22 @@ void CEditBrowserListDlg::OnInitDialog()
         const long row = m_pList->InsertItem(m_pList->GetItemCount(), browser.name);
         m_pList->SetItem(row, 1, browser.command);
     }
-    const int width = browsers.empty() ? wxLIST_AUTOSIZE_USEHEADER : wxLIST_AUTOSIZE;
-    m_pList->SetColumnWidth(0, width);
-    m_pList->SetColumnWidth(1, width);
+    FitColumns();
     UpdateButtons();
+}
+
+void CEditBrowserListDlg::FitColumns()
+{
+    // Each column as wide as its heading or its widest entry, whichever is
+    // wider, after every change of the entries.
+    for (int column = 0; column < m_pList->GetColumnCount(); ++column)
+    {
+        m_pList->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        const int heading = m_pList->GetColumnWidth(column);
+        m_pList->SetColumnWidth(column, wxLIST_AUTOSIZE);
+        if (m_pList->GetItemCount() == 0 || m_pList->GetColumnWidth(column) < heading)
+            m_pList->SetColumnWidth(column, heading);
+    }
 }
 
 bool CEditBrowserListDlg::OnOK()
@@ -116,6 +128,7 @@ void CEditBrowserListDlg::OnAddClick(wxCommandEvent&)
         return;
     const long row = m_pList->InsertItem(m_pList->GetItemCount(), dialog.m_strName);
     m_pList->SetItem(row, 1, dialog.m_strCommand);
+    FitColumns();
     UpdateButtons();
 }
 
@@ -133,6 +146,7 @@ void CEditBrowserListDlg::OnEditClick(wxCommandEvent&)
         return;
     m_pList->SetItem(row, 0, dialog.m_strName);
     m_pList->SetItem(row, 1, dialog.m_strCommand);
+    FitColumns();
 }
 
 void CEditBrowserListDlg::OnRemoveClick(wxCommandEvent&)

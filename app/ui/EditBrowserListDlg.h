@@ -27,6 +27,8 @@ public:
     wxListCtrl* m_pList = nullptr;
 
     void OnAddClick(wxCommandEvent& event);
+    // Sizes the columns to their headings and entries.
+    void FitColumns();
     void OnEditClick(wxCommandEvent& event);
     void OnRemoveClick(wxCommandEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);

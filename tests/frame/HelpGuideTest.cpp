@@ -4,6 +4,7 @@
 // chapters.
 #include "tests/walks/MainFrameTestSite.h"
 
+#include "app/BriselApp.h"
 #include "app/BrowserLauncher.h"
 #include "canvas/BriselView.h"
 #include "controls/ToolBox.h"
@@ -187,6 +188,63 @@ TEST_F(HelpGuide, F1OpensTheGuideWithItsChapters)
         EXPECT_NE(wxString::npos, html.find(wxString("images/") + picture)) << picture;
         EXPECT_TRUE(wxFileExists(GetResourcesFolder() + "/help/images/" + picture)) << picture;
     }
+}
+
+// F1 shows the guide in the browser the user set up for previews, as the
+// preview does; when neither that browser nor the default one starts, a
+// message says so.
+TEST_F(HelpGuide, F1OpensTheGuideInTheBrowserChosenForPreviews)
+{
+    class CProgramRecorder : public CDocumentRecorder
+    {
+    public:
+        bool StartProgram(const std::vector<wxString>& argv) override
+        {
+            m_started.push_back(argv);
+            return m_bStarts;
+        }
+        bool OpenInDefaultBrowser(const wxString& address) override
+        {
+            CDocumentRecorder::OpenInDefaultBrowser(address);
+            return m_bStarts;
+        }
+        std::vector<std::vector<wxString>> m_started;
+        bool m_bStarts = true;
+    };
+    ASSERT_TRUE(CBriselApp::StorePreviewBrowsers({{"Chromium", "chromium --incognito"}}));
+    const wxString guide = wxFileName::FileNameToURL(wxFileName(GetResourcesFolder() + "/help/index.html"));
+    struct Case
+    {
+        bool starts;
+        int messages;
+    };
+    OpenFrame();
+    for (const Case& c : {Case{true, 0}, Case{false, 1}})
+    {
+        SCOPED_TRACE(c.starts);
+        CProgramRecorder launcher;
+        launcher.m_bStarts = c.starts;
+        wxString message;
+        m_dialogsShown = 0;
+        m_answer = [&](wxDialog& dialog) {
+            if (auto* box = wxDynamicCast(&dialog, wxMessageDialog))
+                message = box->GetMessage();
+            return static_cast<int>(wxID_OK);
+        };
+        PressF1([&] { return c.starts ? !launcher.m_started.empty() : m_dialogsShown > 0; });
+        testutil::SaveScreenshot(m_frame, "help", c.starts ? "f1-preview-browser" : "f1-no-browser");
+        ASSERT_FALSE(launcher.m_started.empty());
+        EXPECT_EQ(launcher.m_started[0], (std::vector<wxString>{"chromium", "--incognito", guide}));
+        EXPECT_EQ(m_dialogsShown, c.messages) << m_lastDialogTitle;
+        if (!c.starts)
+        {
+            EXPECT_NE(message.Find("Chromium"), wxNOT_FOUND) << message;
+            EXPECT_NE(message.Find("index.html"), wxNOT_FOUND) << message;
+        }
+        else
+            EXPECT_TRUE(launcher.m_opened.empty());
+    }
+    m_answer = nullptr;
 }
 
 // The guide has a section for each group of the toolbox that names every

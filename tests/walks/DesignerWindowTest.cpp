@@ -5,13 +5,16 @@
 #include "DesignerWindowTest.h"
 
 #include "commands/CommandIds.h"
+#include "commands/CommandRegistry.h"
 #include "controls/ToolBars.h"
 
 #include "app/BrowserLauncher.h"
+#include "app/ui/EditBrowserListDlg.h"
 #include "common/SiteCheck.h"
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
 #include "frame/SiteManagerDlg.h"
+#include "objects/master/WebEmbeddedPage.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/form/WebButton.h"
@@ -33,6 +36,7 @@
 #include <wx/filename.h>
 #include <wx/generic/aboutdlgg.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/treectrl.h>
 
 namespace
@@ -489,6 +493,54 @@ TEST_F(DesignerWindow, TheObjectManagerAndTheHelpBoxFollowTheSelection)
     EXPECT_EQ(inspector->GetHelpText(), wxString());
 }
 
+// At the window sizes of small screens the inspector's values show whole:
+// the page's rows as a new site shows them (its title "Untitled Page" among
+// them), and a text's and a button's.
+TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CPropertyInspector* inspector = m_frame->GetPropertyInspector();
+    wxPropertyGrid* grid = inspector->GetGrid();
+    for (int width : {1024, 1366})
+    {
+        SCOPED_TRACE(width);
+        m_frame->Maximize(false);
+        m_frame->SetSize(wxRect(0, 0, width, 740));
+        WaitFor([&] { return m_frame->GetSize().x == width; }, 1000);
+        View()->Select(nullptr, false);
+        FlushIdle();
+        const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
+        int values = 0;
+        wxString title;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        {
+            wxPGProperty* p = *it;
+            if (p->IsCategory() || p->GetChildCount())
+                continue;
+            const wxString value = p->GetDisplayedString();
+            if (value.empty())
+                continue;
+            ++values;
+            if (value == "Untitled Page")
+                title = value;
+            // The value's text, less the cell's margins and, for a row
+            // with a button, the button.
+            const int button = p->GetEditorClass() && p->GetEditorClass() != wxPGEditor_TextCtrl &&
+                                       p->GetEditorClass() != wxPGEditor_Choice
+                                   ? grid->GetRowHeight()
+                                   : 0;
+            // A value that fits half of the inspector shows whole; a longer
+            // one shows whole in its tooltip.
+            const int needed = grid->GetTextExtent(value).x + 8 + button;
+            if (needed <= grid->GetClientSize().x / 2)
+                EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
+        }
+        EXPECT_GT(values, 5);
+        EXPECT_EQ(title, "Untitled Page");
+        testutil::SaveScreenshot(m_frame, "inspectorvalues", wxString::Format("page-rows-%d", width));
+    }
+}
+
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
 {
     ASSERT_NE(NewProject(), nullptr);
@@ -517,9 +569,9 @@ TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
                 ++fitting;
         }
         // The common rows all fit (the column is as wide as the longest
-        // label up to two thirds of the inspector); the values keep room.
+        // label up to half of the inspector); the values keep the rest.
         EXPECT_GT(rows, 5);
-        const int most = grid->GetClientSize().x * 2 / 3;
+        const int most = grid->GetClientSize().x / 2;
         EXPECT_LE(column, most + 1);
         // A label that does not fit is shown whole in its tooltip, and only
         // once the column is as wide as it may be.
@@ -569,6 +621,125 @@ TEST_F(DesignerWindow, ANarrowWindowKeepsHalfForTheCanvasAndTheToolbarOverflows)
     EXPECT_NE(m_frame->GetAuiManager().SavePerspective().Find("dock_size(4,1,0)=301"), wxNOT_FOUND)
         << m_frame->GetAuiManager().SavePerspective();
     EXPECT_NEAR(m_frame->GetPropertyInspector()->GetSize().x, rightWidth, 2);
+}
+
+// The window at widths a designer's small screen or a half-screen gives it.
+// The run takes the toolkit's critical warnings as fatal (G_DEBUG), so a
+// window squeezed below what its toolbars' controls need ends it.
+TEST_F(DesignerWindow, ANarrowWindowKeepsACanvasAndTheFormatToolbarOverflows)
+{
+    m_frame->Maximize(false);
+    ASSERT_NE(NewProject(), nullptr);
+    FlushIdle();
+    wxAuiToolBar* format = m_frame->GetFormatToolBar();
+    const std::vector<int>& formatTools = Commands::FormatToolBar();
+    ASSERT_FALSE(formatTools.empty());
+    struct Case
+    {
+        int width;
+        bool formatHides;
+    };
+    for (const Case& c : {Case{800, true}, Case{600, true}})
+    {
+        SCOPED_TRACE(c.width);
+        m_frame->SetSize(wxRect(0, 0, c.width, 560));
+        const wxSize minimum = m_frame->GetMinSize();
+        WaitFor([&] { return m_frame->GetSize().x == std::max(c.width, minimum.x); }, 1000);
+        FlushIdle();
+        WaitFor([&] { return format->GetOverflowVisible() == MainToolBarHidesTools(format); }, 1000);
+        testutil::SaveScreenshot(m_frame, "narrowwindow", wxString::Format("window-%d", c.width));
+        // The window keeps its minimum, which leaves a canvas to work on.
+        EXPECT_GE(m_frame->GetSize().x, 800);
+        EXPECT_GE(Canvas()->GetSize().x, 300) << m_frame->GetSize().x;
+        EXPECT_GE(Canvas()->GetSize().y, 200) << m_frame->GetSize().y;
+        // The format toolbar stays within the window and offers the tools it
+        // hides behind its arrow, the last of them among them.
+        EXPECT_LE(format->GetScreenRect().GetRight(), m_frame->GetScreenRect().GetRight());
+        EXPECT_EQ(MainToolBarHidesTools(format), c.formatHides);
+        EXPECT_EQ(format->GetOverflowVisible(), c.formatHides);
+        std::unique_ptr<wxMenu> menu(CreateMainToolBarOverflowMenu(format));
+        int last = 0;
+        for (int id : formatTools)
+            if (id > 0)
+                last = id;
+        EXPECT_NE(menu->FindItem(last), nullptr);
+        EXPECT_FALSE(GetMainToolBarOverflowArrow(format).IsEmpty());
+    }
+    // Wide again, every tool shows and the arrow goes.
+    m_frame->SetSize(wxRect(0, 0, 1366, 740));
+    WaitFor([&] { return m_frame->GetSize().x == 1366; }, 1000);
+    FlushIdle();
+    WaitFor([&] { return !format->GetOverflowVisible(); }, 1000);
+    EXPECT_FALSE(format->GetOverflowVisible());
+    testutil::SaveScreenshot(m_frame, "narrowwindow", "window-1366");
+}
+
+// A browser added to the preview list shows its name and command whole.
+TEST_F(DesignerWindow, TheBrowserListShowsAnAddedBrowserWhole)
+{
+    bool shown = false;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* add = wxDynamicCast(&dialog, CAddBrowserDlg))
+        {
+            add->m_strName = "Chromium";
+            add->m_strCommand = "/usr/bin/chromium --incognito";
+            return static_cast<int>(wxID_OK);
+        }
+        auto* list = wxDynamicCast(&dialog, CEditBrowserListDlg);
+        if (!list)
+            return static_cast<int>(wxID_CANCEL);
+        wxCommandEvent click;
+        list->OnAddClick(click);
+        list->Show();
+        FlushIdle();
+        wxListCtrl* rows = list->m_pList;
+        EXPECT_EQ(rows->GetItemCount(), 1);
+        for (int column = 0; column < 2; ++column)
+            EXPECT_GE(rows->GetColumnWidth(column), rows->GetTextExtent(rows->GetItemText(0, column)).x + 8)
+                << rows->GetItemText(0, column);
+        testutil::SaveScreenshot(list, "browserlist", "added-browser");
+        shown = true;
+        list->Hide();
+        return static_cast<int>(wxID_CANCEL);
+    };
+    Command(ID_PREVIEW_EDIT_BROWSERS);
+    m_answer = nullptr;
+    EXPECT_TRUE(shown);
+}
+
+// A master page object narrower than its "Please select a page" wraps the
+// text within its box instead of cutting both ends off.
+TEST_F(DesignerWindow, TheMasterPageObjectWrapsItsPlaceholderText)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    for (int width : {80, 300})
+    {
+        SCOPED_TRACE(width);
+        CWebEmbeddedPage object(wxRect(10, 10, width, 90));
+        wxBitmap bitmap(width + 20, 110);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            object.Draw(&dc);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/masterpage";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        image.SaveFile(folder + wxString::Format("/placeholder-%d.png", width), wxBITMAP_TYPE_PNG);
+        // Dark pixels: the text. None touches the box's inner edges, and the
+        // text is there.
+        int dark = 0;
+        for (int y = 12; y < 98; ++y)
+            for (int x = 12; x < width + 8; ++x)
+            {
+                const bool ink = image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
+                dark += ink;
+                if (ink && (x < 13 || x > width + 6))
+                    ADD_FAILURE() << "text at the box's edge, " << x << "," << y;
+            }
+        EXPECT_GT(dark, 20);
+    }
 }
 
 TEST_F(DesignerWindow, SmallThingsAboutTheWindow)
