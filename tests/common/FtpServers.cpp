@@ -277,6 +277,21 @@ void CFtpServer::GiveToAccount() const
     }
 }
 
+bool CFtpServer::GiveTreeToAccount(const wxString& folder)
+{
+    const uid_t uid = AccountUid();
+    const gid_t gid = AccountGid();
+    if (uid == static_cast<uid_t>(-1) || lchown(folder.fn_str(), uid, gid) != 0)
+        return false;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.utf8_string(), error))
+    {
+        if (lchown(entry.path().c_str(), uid, gid) != 0)
+            return false;
+    }
+    return !error;
+}
+
 wxString CFtpServer::Log() const
 {
     return ReadText(m_folder.File("server.log")) + ReadText(m_folder.File("transfers.log")) +

@@ -108,6 +108,10 @@ public:
     // Gives every file and folder below Root() to the account (what a test
     // put there as the site published before).
     void GiveToAccount() const;
+    // Gives folder and everything below it to the account, as if the
+    // account had uploaded it; false when there is no account or a file
+    // could not be given.
+    static bool GiveTreeToAccount(const wxString& folder);
     // The server's log (sessions, commands and replies where the server
     // logs them, its own error output).
     wxString Log() const;

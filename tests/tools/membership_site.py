@@ -176,7 +176,9 @@ class Run:
         else:
             report(ok, name, detail)
 
-    def start_php(self):
+    def start_php(self, ini=None):
+        """Starts the run's server on the site; ini: PHP settings of the
+        tool's own beside the harness's."""
         self.notice_file = os.path.join(self.work, 'notices.txt')
         self.tokened_file = os.path.join(self.work, 'tokened.txt')
         self.clock_file = os.path.join(self.work, 'clock.txt')
@@ -188,14 +190,17 @@ class Run:
         self.port = free_port()
         kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
         if kind != 'php':
-            self.php = self.start_server(kind, {'auto_prepend_file': prepend, 'display_errors': '1',
-                                                'session.use_strict_mode': '1'})
+            self.php = self.start_server(kind, dict({'auto_prepend_file': prepend, 'display_errors': '1',
+                                                     'session.use_strict_mode': '1'}, **(ini or {})))
             return
         env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
         log = open(os.path.join(self.work, 'php-server.log'), 'w')
+        settings = []
+        for name, value in (ini or {}).items():
+            settings += ['-d', '%s=%s' % (name, value)]
         self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
-                                         '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
-                                         '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
+                                         '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1']
+                                        + settings + ['-S', '127.0.0.1:%d' % self.port, '-t', self.site],
                                         stdout=log, stderr=log, cwd=self.site, env=env)
         if not wait_port(self.port):
             raise RuntimeError('php -S did not start')

@@ -17,6 +17,12 @@ three on the MySQL table as mlogin.php, mchange.php and mrecover.php. The
 flat file usersdb.php and the table "members" of "membersdb" are written
 here (bob active, ann with an old digest, carl not active, dave). Mails go
 to a recording sendmail. Every PHP notice is a failure.
+With BRISEL_WEB_SERVER naming a server of web_servers.py other than "php",
+that server serves the site as in membership_site.py: PHP runs as the
+server's user, the site's files belong to the FTP account, the owner opens
+usersdb.php and its folder to the server, and no server log may hold a PHP
+warning. The module must then lie inside the site, where a pool restricted
+to the site reaches it.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import concurrent.futures
@@ -34,34 +40,23 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import HELPERS, PREPEND, RESULTS, Run, header, report, request, run_in_work_folder, set_cookies  # noqa: E402
-from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
+from membership_site import HELPERS, Run, header, report, request, run_in_work_folder, set_cookies  # noqa: E402
+from processor_site import sql, start_mariadb  # noqa: E402
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 
 class PasswordRun(Run):
     def start_php(self):
         self.outbox = os.path.join(self.work, 'outbox')
         os.makedirs(self.outbox, exist_ok=True)
+        # A hosting server's user writes the mails too.
+        os.chmod(self.outbox, 0o777)
         recorder = os.path.join(self.work, 'sendmail.sh')
         with open(recorder, 'w') as f:
             f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % self.outbox)
         os.chmod(recorder, 0o755)
-        self.notice_file = os.path.join(self.work, 'notices.txt')
-        self.tokened_file = os.path.join(self.work, 'tokened.txt')
-        prepend = os.path.join(self.work, 'prepend.php')
-        with open(prepend, 'w') as f:
-            f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
-        self.error_log = os.path.join(self.work, 'php-error.log')
-        self.port = free_port()
-        env = dict(os.environ, PHP_CLI_SERVER_WORKERS='8')
-        log = open(os.path.join(self.work, 'php-server.log'), 'w')
-        self.php = process_groups.start(['php', '-d', 'auto_prepend_file=' + prepend, '-d', 'error_log=' + self.error_log,
-                             '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1',
-                             '-d', 'sendmail_path=' + recorder, '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
-                            stdout=log, stderr=log, cwd=self.site, env=env)
-        if not wait_port(self.port):
-            raise RuntimeError('php -S did not start')
+        Run.start_php(self, {'sendmail_path': recorder})
 
     # ---- Mails -----------------------------------------------------------------
 
@@ -97,6 +92,7 @@ class PasswordRun(Run):
             f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
             f.write('carl|%s|carl@example.com|Carl|0|0123456789abcdef0123456789abcdef\r\n' % self.hash('carlpass'))
             f.write('dave|%s|dave@example.com|Dave|1|NA\r\n' % self.hash('davepass'))
+        self.owners_file(path)
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
@@ -505,8 +501,12 @@ class PasswordRun(Run):
                 self.concurrency_checks()
             if 'scan' in checks or 'scanfull' in checks:
                 self.scan_checks('scanfull' in checks)
-            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+            if isinstance(self.php, web_servers.Server):
+                log = self.php.log_text()
+            else:
+                log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
             self.check('the MySQL password never reaches the server log', 'the-db-secret' not in log, log[:800])
+            self.server_log_check()
         finally:
             ended = self.stop_php()
             ended = process_groups.end(self.mysql, 30) and ended

@@ -33,7 +33,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -415,16 +414,11 @@ int RunSite(const char* scanners, std::string& output, const char* server = "php
     if (hosting)
     {
         // As the FTP account uploaded them.
-        std::error_code error;
-        const uid_t uid = ftpservers::CFtpServer::AccountUid();
-        const gid_t gid = ftpservers::CFtpServer::AccountGid();
-        if (uid == static_cast<uid_t>(-1) || lchown(site.fn_str(), uid, gid) != 0)
+        if (!ftpservers::CFtpServer::GiveTreeToAccount(site))
         {
             output = "the account " + ftpservers::CFtpServer::User().utf8_string() + " is needed (scripts/setup.sh)";
             return -1;
         }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(site.utf8_string(), error))
-            lchown(entry.path().c_str(), uid, gid);
     }
     const wxString shots = wxString(BRISEL_ARTIFACTS_DIR) + "/membership";
     wxFileName::Mkdir(shots, 0755, wxPATH_MKDIR_FULL);

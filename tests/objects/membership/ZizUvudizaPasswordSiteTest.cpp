@@ -1,5 +1,6 @@
 // A site of the password forms published through the generator and served
-// by `php -S` (tests/tools/password_forms_site.py), on the flat file and on
+// by `php -S` (tests/tools/password_forms_site.py), and by Apache and nginx
+// as hosting runs them (tests/tools/web_servers.py), on the flat file and on
 // a MariaDB table: members change their password (every message, nothing
 // written on a failure), recover a forgotten one through the mailed link
 // (one answer for every address, links wrong, cut, used or expired
@@ -11,7 +12,10 @@
 // new password; again with every membership object converted into form
 // objects.
 #include "TestPaths.h"
+#include "common/FtpServers.h"
+#include "common/HarnessGroups.h"
 #include "common/SiteCheck.h"
+#include "common/ToolChecks.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipModule.h"
@@ -136,8 +140,14 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
 }
 
 // Runs the kit with checks over stores; every FAIL line is a failure.
-void Serve(const wxString& prefix, bool convert, const char* checks, const char* stores, size_t atLeast)
+// server: the web server of tests/tools/web_servers.py that serves the
+// site; other than "php", the site's files (the module among them) belong
+// to the FTP account, the server runs PHP as www-data, and no process of
+// the kit's servers may outlive it.
+void Serve(const wxString& prefix, bool convert, const char* checks, const char* stores, size_t atLeast,
+           const char* server = "php")
 {
+    const bool hosting = wxString(server) != "php";
     std::string output;
     ASSERT_EQ(logintest::RunCommand("php -v", output), 0) << "php-cli is needed";
     testutil::CTempDir dir;
@@ -148,17 +158,30 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     for (const char* name : {"change", "recover", "mchange", "mrecover"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site + "/" + prefix + name + ".php"), output), 0)
             << output;
-    const wxString module = dir.File("membership.php");
+    // Beside the pages on a hosting server, where a pool restricted to the
+    // site reaches it.
+    const wxString module = hosting ? site + "/membership.php" : dir.File("membership.php");
     gentest::WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
     const wxString config = dir.File("config.json");
     gentest::WriteText(config, wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"prefix\": \"%s\", "
                                                 "\"checks\": [%s], \"stores\": [%s]}",
                                                 mysqlPort, module, prefix, checks, stores));
-    const int status = logintest::RunCommand("python3 " +
-                                                 logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) +
-                                                                   "/password_forms_site.py") +
-                                                 " " + logintest::Quoted(site) + " " + logintest::Quoted(config),
-                                             output);
+    // As the FTP account uploaded them.
+    if (hosting)
+        ASSERT_TRUE(ftpservers::CFtpServer::GiveTreeToAccount(site))
+            << "the account " << ftpservers::CFtpServer::User().utf8_string() << " is needed (scripts/setup.sh)";
+    const wxString groups = dir.File("groups");
+    const int status = logintest::RunCommand(
+        (hosting ? "BRISEL_WEB_SERVER=" + std::string(server) + " " : std::string()) +
+            "BRISEL_HARNESS_GROUPS_FILE=" + logintest::Quoted(groups) + " python3 " +
+            logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/password_forms_site.py") + " " +
+            logintest::Quoted(site) + " " + logintest::Quoted(config),
+        output);
+    const std::vector<wxString> left = testutil::RunningInGroups(testutil::ListedGroups(groups));
+    wxString names;
+    for (const wxString& process : left)
+        names << process << "\n";
+    EXPECT_TRUE(left.empty()) << "processes of the kit's servers still running:\n" << names.utf8_string();
     bool done = false;
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
@@ -290,6 +313,25 @@ TEST(PasswordSite, ManyChangesAtOnceWithSignUps)
 {
     Serve("", false, "\"concurrency\"", "", 2);
 }
+
+// The change and recovery flows on both stores, and the changes at once, on
+// the servers users publish to: Apache with mod_php (AllowOverride All,
+// None and a limited set) and nginx with PHP-FPM, each running PHP as
+// www-data, the files the FTP account's; no PHP warning in any server log.
+class PasswordSiteHosting : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(PasswordSiteHosting, MembersChangeAndRecoverTheirPasswords)
+{
+    std::string output;
+    for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
+        ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
+            << program << " is needed (scripts/setup.sh installs it)";
+    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 96, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, PasswordSiteHosting, testutil::HostingServers(), testutil::HostingServerName);
 
 TEST(PasswordSite, ScannersFindNothingInThePasswordForms)
 {
