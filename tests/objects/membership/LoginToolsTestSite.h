@@ -10,6 +10,7 @@
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/membership/ZizUvudizaUserRedirect.h"
 #include "objects/script/WebHtml.h"
+#include "tests/objects/membership/MembershipSiteTestHelpers.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +38,9 @@ inline void PublishSite(const wxString& folder, const wxString& prefix, bool con
         return wxString::Format("smartlink://page%05d", pages[name]->m_nPageID);
     };
     auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
-        doc.Add(item, object);
-        if (convert)
-        {
-            ASSERT_TRUE(object->ConvertToForm());
-            doc.Remove(item, object);
-            object->Remove(item);
-        }
+        membershipsite::Place(doc, item, object, convert);
     };
-    auto content = [&doc](CBriselPageItem* item, const wxString& text) {
-        CWebHtml* html = new CWebHtml(wxRect(10, 400, 300, 40));
-        html->m_strHtml = "<p>" + text + "</p>";
-        doc.Add(item, html);
-    };
+    auto content = [&doc](CBriselPageItem* item, const wxString& text) { membershipsite::AddContent(doc, item, text); };
     for (const char* name : {"login", "shortlogin"})
     {
         CZizUvudizaLogin* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));

@@ -62,19 +62,9 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     }
     auto link = [&pages](const char* name) { return wxString::Format("smartlink://page%05d", pages[name]->m_nPageID); };
     auto place = [&doc, convert](CBriselPageItem* item, CBriselObject* object) {
-        doc.Add(item, object);
-        if (convert)
-        {
-            ASSERT_TRUE(object->ConvertToForm());
-            doc.Remove(item, object);
-            object->Remove(item);
-        }
+        membershipsite::Place(doc, item, object, convert);
     };
-    auto content = [&doc](CBriselPageItem* item, const wxString& text) {
-        CWebHtml* html = new CWebHtml(wxRect(10, 400, 300, 40));
-        html->m_strHtml = "<p>" + text + "</p>";
-        doc.Add(item, html);
-    };
+    auto content = [&doc](CBriselPageItem* item, const wxString& text) { membershipsite::AddContent(doc, item, text); };
     auto mysql = [mysqlPort](bool& type, wxString& server, wxString& user, wxString& password, wxString& database,
                              wxString& table) {
         type = true;
