@@ -81,5 +81,24 @@ function(brisel_precompile_headers target)
   endif()
   set_property(TARGET brisel_system_headers_stamp PROPERTY BRISEL_FOLDERS "${known}")
   target_precompile_headers(${target} PRIVATE ${ARGN} ${BRISEL_SYSTEM_HEADERS_STAMP})
+  # CMake keeps the old file time of the header list it rewrites for a
+  # precompiled header, so a change of the list (this stamp added to a tree
+  # made before it) would keep the old precompiled header, which clang then
+  # refuses: whenever the list changes, the precompiled header is removed to
+  # be built anew.
+  set(pch_dir ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+  set(pch_list "${ARGN};${BRISEL_SYSTEM_HEADERS_STAMP}")
+  set(pch_record ${pch_dir}/brisel_pch_list.txt)
+  set(recorded "")
+  if(EXISTS ${pch_record})
+    file(READ ${pch_record} recorded)
+  endif()
+  if(NOT recorded STREQUAL pch_list)
+    file(GLOB stale ${pch_dir}/cmake_pch.hxx.pch ${pch_dir}/cmake_pch.hxx.gch)
+    if(stale)
+      file(REMOVE ${stale})
+    endif()
+    file(WRITE ${pch_record} "${pch_list}")
+  endif()
   add_dependencies(${target} brisel_system_headers_stamp)
 endfunction()
