@@ -17,6 +17,18 @@
 
 namespace
 {
+// Paints the window now, before the program goes on with work that keeps
+// the window's events waiting: a dialog just closed over it would
+// otherwise stay on the screen through that work, and show through the
+// next window to open there until that window paints.
+void RepaintNow(wxWindow* window)
+{
+    if (!window || !window->IsShownOnScreen())
+        return;
+    window->Refresh();
+    window->Update();
+}
+
 // The program publishes through the dialogs from the start; tests install
 // hand-offs of their own in its place.
 struct SInstall
@@ -76,6 +88,8 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
     dialog.m_PageItem = nullptr;
     if (!chosen)
         return false;
+    // The site is generated next, with the window's events waiting.
+    RepaintNow(parent);
     choice.m_strLocationName = dialog.m_LocationName;
     choice.m_nScope = dialog.m_Scope;
     choice.m_pPage = page;
@@ -210,6 +224,8 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     run.m_PagePath = pageAddress;
     run.m_ModifiedOnly = choice.m_nFilesToPublish == 2;
     run.Centre();
+    // The generation's busy window has just gone from over the window.
+    RepaintNow(parent);
     ShowModalDialog(run);
     const bool published = run.m_Published;
     // A run whose job was left going (the program is ending) is not kept.

@@ -16,6 +16,8 @@
 #include <fstream>
 #include <thread>
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -49,6 +51,34 @@ bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name
         return false;
     wxLogNull quiet;
     return bitmap.ConvertToImage().SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+wxImage ScreenPixels(const wxRect& rect)
+{
+    // The X server's own pixels, asked for on the toolkit's connection: the
+    // request reaches the server after every request the program sent
+    // before it. (A screen device context of the toolkit can hand back
+    // pixels the screen no longer shows.)
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || rect.width <= 0 || rect.height <= 0)
+        return wxImage();
+    Display* display = static_cast<Display*>(info.dpy);
+    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                               static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    if (!pixels)
+        return wxImage();
+    wxImage image(rect.width, rect.height);
+    unsigned char* data = image.GetData();
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(pixels, x, y);
+            *data++ = static_cast<unsigned char>((pixel & pixels->red_mask) >> __builtin_ctzl(pixels->red_mask));
+            *data++ = static_cast<unsigned char>((pixel & pixels->green_mask) >> __builtin_ctzl(pixels->green_mask));
+            *data++ = static_cast<unsigned char>((pixel & pixels->blue_mask) >> __builtin_ctzl(pixels->blue_mask));
+        }
+    XDestroyImage(pixels);
+    return image;
 }
 
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream)

@@ -24,6 +24,9 @@ wxString FixturePath(const wxString& relative);
 // Saves what window shows as build/artifacts/<area>/<name>.png, so that a
 // reviewer can look at the windows a test drove; false when it could not.
 bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name);
+// What the display shows in rect (screen coordinates) at this moment, read
+// from the screen itself: no window is asked to paint first.
+wxImage ScreenPixels(const wxRect& rect);
 
 // The bytes of a memory output stream, or of a file.
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream);
