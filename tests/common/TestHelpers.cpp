@@ -6,6 +6,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/file.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/utils.h>
 
@@ -79,6 +80,17 @@ wxImage ScreenPixels(const wxRect& rect)
         }
     XDestroyImage(pixels);
     return image;
+}
+
+void AnswerFileDialog(wxFileDialog* file, const wxString& path)
+{
+    file->SetPath(path);
+    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(10);
+    }
 }
 
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream)

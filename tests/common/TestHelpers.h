@@ -16,6 +16,8 @@
 
 #include "common/WxPrinters.h"
 
+class wxFileDialog;
+
 namespace testutil
 {
 // Full path of a file under tests/fixtures.
@@ -27,6 +29,10 @@ bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name
 // What the display shows in rect (screen coordinates) at this moment, read
 // from the screen itself: no window is asked to paint first.
 wxImage ScreenPixels(const wxRect& rect);
+
+// Answers a native file dialog with path: the toolkit's chooser takes the
+// path in once it has read the folder.
+void AnswerFileDialog(wxFileDialog* file, const wxString& path);
 
 // The bytes of a memory output stream, or of a file.
 std::vector<unsigned char> StreamBytes(const wxMemoryOutputStream& stream);

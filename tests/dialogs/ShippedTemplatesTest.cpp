@@ -90,18 +90,6 @@ void ClickThumbnail(wxThumbnailCtrl* grid, int index)
     }
 }
 
-// Answers the native file dialog once it has read its folder.
-void AnswerFileDialog(wxFileDialog* file, const wxString& path)
-{
-    file->SetPath(path);
-    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
 void ShowForPicture(wxDialog& dialog, const wxString& name)
 {
     dialog.Show();
@@ -467,7 +455,7 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
             }
             if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
             {
-                AnswerFileDialog(file, project);
+                testutil::AnswerFileDialog(file, project);
                 return wxID_OK;
             }
             if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))

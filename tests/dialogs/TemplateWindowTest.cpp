@@ -79,19 +79,6 @@ void ClickThumbnail(wxThumbnailCtrl* grid, int index)
     }
 }
 
-// Answers a native file dialog: the toolkit's chooser takes the path in
-// once it has read the folder.
-void AnswerFileDialog(wxFileDialog* file, const wxString& path)
-{
-    file->SetPath(path);
-    for (int i = 0; i < 200 && file->GetPath() != path; ++i)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
-
 wxArrayString PageNames(CMainFrame* frame)
 {
     std::vector<CBriselPageItem*> pages;
@@ -187,7 +174,7 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
         }
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
-            AnswerFileDialog(file, project);
+            testutil::AnswerFileDialog(file, project);
             return wxID_OK;
         }
         return wxID_CANCEL;
@@ -359,7 +346,7 @@ TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
     m_answer = [&](wxDialog& dialog) -> int {
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
-            AnswerFileDialog(file, importtest::Fixture("positioned.html"));
+            testutil::AnswerFileDialog(file, importtest::Fixture("positioned.html"));
             return wxID_OK;
         }
         if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))

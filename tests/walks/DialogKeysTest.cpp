@@ -4,15 +4,20 @@
 // holding a default has it selected.
 #include "DesignerWindowTest.h"
 
+#include "app/BriselApp.h"
 #include "app/BrowserLauncher.h"
 #include "app/ui/EditBrowserListDlg.h"
+#include "controls/ThumbnailCtrl.h"
+#include "controls/ThumbnailItem.h"
 #include "dialogs/AddBreakPointDlg.h"
 #include "dialogs/FormWizard.h"
 #include "dialogs/FormWizardPage1.h"
 #include "dialogs/FormWizardPage3.h"
 #include "dialogs/LabelDlg.h"
 #include "objects/form/WebForm.h"
+#include "objects/shape/WebShape.h"
 #include <wx/radiobut.h>
+#include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectPageDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
 #include "publish/PublishDlg.h"
@@ -260,6 +265,82 @@ TEST_F(DialogKeys, EnterPressesTheDefaultButton)
         ASSERT_FALSE(typed.pressed.empty()) << "Enter pressed no button in \"" << title << "\"";
         EXPECT_EQ(typed.pressed.front(), c.expected) << title;
     }
+}
+
+// Enter in the Template Chooser presses Choose: the designer saves a site
+// as a template through File > Save as Template, picks it in the chooser
+// File > New Web Site from Template opens, and Enter opens the new site
+// from it.
+TEST_F(DialogKeys, EnterInTheTemplateChooserOpensTheChosenTemplate)
+{
+    // The template library of the test's own.
+    testutil::CTempDir data;
+    struct SDataFolder
+    {
+        wxString saved = CBriselApp::GetUserDataFolder();
+        ~SDataFolder() { CBriselApp::SetUserDataFolder(saved); }
+    } restore;
+    CBriselApp::SetUserDataFolder(data.Path());
+
+    ASSERT_NE(NewProject(), nullptr);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {300, 200});
+    ASSERT_EQ(m_frame->GetPageItem()->m_Page.m_arrObjects.size(), 1u);
+    wxString templatePath;
+    m_answer = [&](wxDialog& dialog) -> int {
+        auto* save = wxDynamicCast(&dialog, CSaveAsTemplateDlg);
+        if (!save)
+            return static_cast<int>(wxID_CANCEL);
+        save->GetNameField()->SetValue("Keys");
+        if (!save->Accept())
+            return static_cast<int>(wxID_CANCEL);
+        templatePath = save->GetTemplatePath();
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
+    ASSERT_TRUE(wxFileExists(templatePath)) << templatePath;
+    m_frame->GetDocument()->Modify(false);
+
+    const wxString project = m_home.File("from-template.brs");
+    STyped typed;
+    wxString chosen;
+    bool choosable = false;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = wxDynamicCast(&dialog, CSelectTemplateDlg))
+        {
+            // The template as a click on its thumbnail selects it.
+            for (int i = 0; i < chooser->GetGrid()->GetCount(); ++i)
+                if (chooser->GetGrid()->GetItem(i)->GetFilePath() == templatePath)
+                    chooser->SelectTemplate(i);
+            choosable = chooser->GetChooseButton()->IsEnabled();
+            typed = Type(*chooser, {WXK_RETURN}, "enter-Template-Chooser");
+            chosen = chooser->GetTemplatePath();
+            return typed.code;
+        }
+        if (auto* files = wxDynamicCast(&dialog, wxFileDialog))
+        {
+            testutil::AnswerFileDialog(files, project);
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    Command(ID_FILE_NEW_FROM_TEMPLATE);
+    FlushIdle();
+    m_answer = nullptr;
+    ASSERT_TRUE(choosable) << "the saved template is not offered in the chooser";
+    ASSERT_FALSE(typed.pressed.empty()) << "Enter pressed no button in the Template Chooser";
+    EXPECT_EQ(typed.pressed.front(), wxID_OK);
+    EXPECT_EQ(typed.code, wxID_OK);
+    EXPECT_EQ(chosen, templatePath);
+    // The new site is the template's, under the name given.
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->GetFilename(), project);
+    ASSERT_NE(m_frame->GetPageItem(), nullptr);
+    const std::vector<CBriselObject*>& objects = m_frame->GetPageItem()->m_Page.m_arrObjects;
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_NE(wxDynamicCast(objects.front(), CWebShape), nullptr);
+    EXPECT_TRUE(wxFileExists(project));
 }
 
 // The label a field of the form wizard gets comes up as "New Label",
