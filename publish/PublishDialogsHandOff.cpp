@@ -19,8 +19,9 @@ namespace
 {
 // Paints the window now, before the program goes on with work that keeps
 // the window's events waiting: a dialog just closed over it would
-// otherwise stay on the screen through that work, and show through the
-// next window to open there until that window paints.
+// otherwise stay on the screen through that work (the publish dialog
+// through the generation of the site), and show through the next window
+// to open there (the run's dialog) until that window paints.
 void RepaintNow(wxWindow* window)
 {
     if (!window || !window->IsShownOnScreen())
@@ -224,8 +225,6 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     run.m_PagePath = pageAddress;
     run.m_ModifiedOnly = choice.m_nFilesToPublish == 2;
     run.Centre();
-    // The generation's busy window has just gone from over the window.
-    RepaintNow(parent);
     ShowModalDialog(run);
     const bool published = run.m_Published;
     // A run whose job was left going (the program is ending) is not kept.

@@ -131,6 +131,7 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
         const wxRect display(wxPoint(0, 0), wxGetDisplaySize());
         wxImage publishScreen;
         std::vector<SShownControl> controls;
+        wxImage runScreen;
         wxImage firstFrame;
         wxRect runPlace;
         bool runDone = false;
@@ -158,7 +159,8 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
                     if (event.IsShown() && !firstFrame.IsOk())
                     {
                         runPlace = run->GetScreenRect().Intersect(display);
-                        firstFrame = testutil::ScreenPixels(runPlace);
+                        runScreen = testutil::ScreenPixels(display);
+                        firstFrame = runScreen.GetSubImage(runPlace);
                     }
                 };
                 auto idle = [&, run](wxIdleEvent& event) {
@@ -183,13 +185,15 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
         ASSERT_TRUE(publishScreen.IsOk());
         ASSERT_TRUE(firstFrame.IsOk());
         SaveImage(publishScreen, wxString::Format("publish-dialog-%d", width));
-        SaveImage(firstFrame, wxString::Format("run-first-frame-%d", width));
+        SaveImage(runScreen, wxString::Format("run-first-frame-%d", width));
         ASSERT_FALSE(controls.empty());
 
+        // Where the publish dialog was, outside the run's dialog too: it
+        // stayed on the screen through the generation of the site.
         int compared = 0;
         for (const SShownControl& control : controls)
         {
-            const wxRect shared = control.place.Intersect(runPlace).Intersect(display);
+            const wxRect shared = control.place.Intersect(display);
             if (shared.width * shared.height < 100)
                 continue;
             const wxImage before = publishScreen.GetSubImage(shared);
@@ -197,11 +201,20 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
             if (drawn.size() < 20)
                 continue;
             ++compared;
-            const wxImage after = firstFrame.GetSubImage(wxRect(shared.GetPosition() - runPlace.GetPosition(),
-                                                                 shared.GetSize()));
-            EXPECT_LT(SameShare(before, after, drawn), 0.9)
-                << "the run dialog's first frame shows the publish dialog's " << control.name;
+            EXPECT_LT(SameShare(before, runScreen.GetSubImage(shared), drawn), 0.9)
+                << "the screen shows the publish dialog's " << control.name << " as the run's dialog comes up"
+                << (shared.Intersects(runPlace) ? ", inside the run's dialog" : "");
         }
-        EXPECT_GT(compared, 0) << "no control of the publish dialog lies where the run dialog comes up";
+        EXPECT_GT(compared, 0) << "the publish dialog showed none of its controls";
+
+        // Nor any other window that was there before it, such as the busy
+        // window of the generation: the first frame shows the main window
+        // as it shows there once the run's dialog is gone.
+        const wxImage window = testutil::ScreenPixels(runPlace);
+        SaveImage(window, wxString::Format("window-after-run-%d", width));
+        std::vector<size_t> every(static_cast<size_t>(runPlace.width) * runPlace.height);
+        for (size_t i = 0; i < every.size(); ++i)
+            every[i] = i;
+        EXPECT_GT(SameShare(window, firstFrame, every), 0.95) << "the run dialog's first frame is not the main window";
     }
 }
