@@ -64,10 +64,20 @@ wxImage ScreenPixels(const wxRect& rect)
     if (info.type != wxDisplayX11 || !info.dpy || rect.width <= 0 || rect.height <= 0)
         return wxImage();
     Display* display = static_cast<Display*>(info.dpy);
+    // The server refuses (and the toolkit ends the program on) a rectangle
+    // reaching out of the screen.
+    const int screen = DefaultScreen(display);
+    if (!wxRect(0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)).Contains(rect))
+        return wxImage();
     XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
                                static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
     if (!pixels)
         return wxImage();
+    if (!pixels->red_mask || !pixels->green_mask || !pixels->blue_mask)
+    {
+        XDestroyImage(pixels);
+        return wxImage();
+    }
     wxImage image(rect.width, rect.height);
     unsigned char* data = image.GetData();
     for (int y = 0; y < rect.height; ++y)

@@ -26,8 +26,9 @@ wxString FixturePath(const wxString& relative);
 // Saves what window shows as build/artifacts/<area>/<name>.png, so that a
 // reviewer can look at the windows a test drove; false when it could not.
 bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name);
-// What the display shows in rect (screen coordinates) at this moment, read
-// from the screen itself: no window is asked to paint first.
+// What the display shows in rect (screen coordinates, inside the screen) at
+// this moment, read from the screen itself: no window is asked to paint
+// first. Empty when it cannot be read.
 wxImage ScreenPixels(const wxRect& rect);
 
 // Answers a native file dialog with path: the toolkit's chooser takes the
