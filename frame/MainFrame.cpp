@@ -215,6 +215,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     SetMinSize(FromDIP(MinimumWindowSize()));
     Maximize();
     RestoreLayout();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        QueueRightDockFit();
+    });
     RefreshResponsiveMenu();
     // The window's texts follow a change of the interface language.
     m_nLanguageToken = CBriselApp::SubscribeLanguageChange([this] { ApplyLanguage(); });
@@ -335,6 +339,7 @@ void CMainFrame::RestoreLayout()
     wxString docks;
     config->Read("Docks", &docks, wxEmptyString);
     const wxString kept = KeptDockSizes(docks);
+    m_bRightDockChosen = kept.Contains(wxString::Format("dock_size(%d,1,0)=", wxAUI_DOCK_RIGHT));
     if (!kept.empty())
     {
         wxString layout;
