@@ -560,6 +560,40 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
     }
 }
 
+// The right dock follows the window's width until the designer sizes it;
+// the width the designer gave it stays whatever the window does.
+TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    const auto rightDock = [&] {
+        const wxString layout = aui.SavePerspective();
+        const int at = layout.Find("dock_size(2,1,0)=");
+        long size = -1;
+        if (at != wxNOT_FOUND)
+            layout.Mid(at).BeforeFirst('|').AfterFirst('=').ToLong(&size);
+        return static_cast<int>(size);
+    };
+    ResizeWindow(1024, 768);
+    const int narrow = rightDock();
+    ResizeWindow(1366, 768);
+    const int wide = rightDock();
+    EXPECT_GT(wide, narrow);
+    EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
+
+    // The sash dragged: the dock's width is the user's.
+    wxString layout = aui.SavePerspective();
+    layout.Replace(wxString::Format("dock_size(2,1,0)=%d|", wide), "dock_size(2,1,0)=333|");
+    aui.LoadPerspective(layout, true);
+    FlushIdle();
+    ASSERT_EQ(rightDock(), 333);
+    for (int width : {1024, 1200, 1366})
+    {
+        ResizeWindow(width, 768);
+        EXPECT_EQ(rightDock(), 333) << width;
+    }
+}
+
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
 {
     ASSERT_NE(NewProject(), nullptr);
