@@ -140,6 +140,11 @@ void CPropertyInspector::OnSize(wxSizeEvent& event)
     event.Skip();
     // The window comes up through a burst of size events; the splitter is
     // placed once, for the last of them (the labels are measured each time).
+    QueueSplitter();
+}
+
+void CPropertyInspector::QueueSplitter()
+{
     if (m_bSplitterQueued)
         return;
     m_bSplitterQueued = true;
@@ -305,4 +310,8 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
         m_pPageItem->m_Page.ApplyValue(property);
         change.Commit(CPageChange::Refresh | CPageChange::Geometry);
     }
+    // The value may be longer now, or the change may have shown rows (the
+    // master frame's page once a master frame is enabled): the columns are
+    // placed for what is shown.
+    QueueSplitter();
 }

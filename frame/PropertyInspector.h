@@ -73,6 +73,8 @@ private:
     void OnSplitterDragged(wxPropertyGridEvent& event);
     void OnSize(wxSizeEvent& event);
     void PlaceSplitter();
+    // Places the splitter once the events under way are handled.
+    void QueueSplitter();
 
     wxPropertyGridPage* m_pPropertiesPage = nullptr;
     CBriselDoc* m_pDoc = nullptr;

@@ -14,6 +14,7 @@
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
 #include "frame/SiteManagerDlg.h"
+#include "model/ui/BriselPageRows.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
@@ -503,30 +504,51 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
     CBriselPageItem* item = m_frame->GetPageItem();
     CPropertyInspector* inspector = m_frame->GetPropertyInspector();
     wxPropertyGrid* grid = inspector->GetGrid();
-    // The rows each check must meet, by the value or hint they show.
-    const std::vector<wxString> pageValues = {"Untitled Page", "US/Western European (ISO-8859-1)"};
-    const std::vector<wxString> masterValues = {"Click the button to select a page"};
+    enum EShown
+    {
+        Page,
+        PageWithMasterFrame,
+        MasterPageObject
+    };
+    struct Case
+    {
+        EShown shown;
+        const char* name;
+        // The rows the check must meet, by the value or hint they show.
+        std::vector<wxString> values;
+    };
+    const Case cases[] = {
+        {Page, "page", {"Untitled Page", "US/Western European (ISO-8859-1)"}},
+        // The master frame's row, shown once the designer enables it.
+        {PageWithMasterFrame, "page-master-frame", {"US/Western European (ISO-8859-1)", "Click the button to select a page"}},
+        {MasterPageObject, "master", {"Click the button to select a page"}},
+    };
     for (int width : {1024, 1366})
     {
         SCOPED_TRACE(width);
         ResizeWindow(width, 768);
         EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
-        for (bool master : {false, true})
+        for (const Case& c : cases)
         {
-            SCOPED_TRACE(master ? "master page object" : "page");
-            if (master)
+            SCOPED_TRACE(c.name);
+            View()->Select(nullptr, false);
+            FlushIdle();
+            if (c.shown == PageWithMasterFrame)
+            {
+                ASSERT_TRUE(grid->ChangePropertyValue(PageRows::EnableMasterFrame, true));
+            }
+            if (c.shown == MasterPageObject)
             {
                 PickTool(ID_TOOL_MASTER_PAGE);
                 Drag({100, 100}, {300, 200}, 4);
                 ASSERT_FALSE(item->m_Page.m_arrObjects.empty());
                 View()->Select(item->m_Page.m_arrObjects.back(), false);
             }
-            else
-                View()->Select(nullptr, false);
             FlushIdle();
             const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
             int values = 0;
             std::vector<wxString> met;
+            wxPGProperty* last = nullptr; // the row the picture shows
             for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
             {
                 wxPGProperty* p = *it;
@@ -539,6 +561,8 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
                     continue;
                 ++values;
                 met.push_back(value);
+                if (value == c.values.back())
+                    last = p;
                 // The value's text and the cell's margins; for a row with a
                 // button, the button shown while the row is edited.
                 const wxPGEditor* editor = p->GetEditorClass();
@@ -549,12 +573,17 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
                 const int needed = grid->GetTextExtent(value).x + 8 + button;
                 EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
             }
-            EXPECT_GT(values, master ? 2 : 5);
-            for (const wxString& value : master ? masterValues : pageValues)
+            EXPECT_GT(values, c.shown == MasterPageObject ? 2 : 5);
+            for (const wxString& value : c.values)
                 EXPECT_NE(std::find(met.begin(), met.end(), value), met.end()) << value;
-            testutil::SaveScreenshot(m_frame, "inspectorvalues",
-                                     wxString::Format("%s-rows-%d", master ? "master" : "page", width));
-            if (master)
+            if (last)
+                grid->EnsureVisible(last);
+            testutil::SaveScreenshot(m_frame, "inspectorvalues", wxString::Format("%s-rows-%d", c.name, width));
+            if (c.shown == PageWithMasterFrame)
+            {
+                ASSERT_TRUE(grid->ChangePropertyValue(PageRows::EnableMasterFrame, false));
+            }
+            if (c.shown == MasterPageObject)
                 Command(wxID_DELETE);
         }
     }
