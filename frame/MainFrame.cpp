@@ -339,7 +339,12 @@ void CMainFrame::RestoreLayout()
     wxString docks;
     config->Read("Docks", &docks, wxEmptyString);
     const wxString kept = KeptDockSizes(docks);
-    m_bRightDockChosen = kept.Contains(wxString::Format("dock_size(%d,1,0)=", wxAUI_DOCK_RIGHT));
+    // A width kept from before is the user's: the inspector's dock is no
+    // longer fitted to its rows.
+    const wxAuiPaneInfo& inspector = m_mgr.GetPane("Properties");
+    m_bRightDockChosen =
+        inspector.IsOk() && kept.Contains(wxString::Format("dock_size(%d,%d,%d)=", inspector.dock_direction,
+                                                           inspector.dock_layer, inspector.dock_row));
     if (!kept.empty())
     {
         wxString layout;

@@ -209,7 +209,14 @@ void CMainFrame::FitRightDock()
 {
     if (m_bRightDockChosen || !m_pPropertyGrid || !m_pCanvas || IsIconized())
         return;
-    const wxString key = wxString::Format("dock_size(%d,1,0)=", wxAUI_DOCK_RIGHT);
+    // Only the dock the inspector is in, beside the canvas; a floating
+    // inspector has its own size.
+    const wxAuiPaneInfo& pane = m_mgr.GetPane("Properties");
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() ||
+        (pane.dock_direction != wxAUI_DOCK_RIGHT && pane.dock_direction != wxAUI_DOCK_LEFT))
+        return;
+    const wxString key =
+        wxString::Format("dock_size(%d,%d,%d)=", pane.dock_direction, pane.dock_layer, pane.dock_row);
     const wxString layout = m_mgr.SavePerspective();
     const int at = layout.Find(key);
     long current = 0;
@@ -224,7 +231,7 @@ void CMainFrame::FitRightDock()
     m_nRightDockWanted = std::max(m_nRightDockWanted, m_pPropertyGrid->GetWidthForRows());
     // The dock keeps its first width at least; it grows as far as the canvas
     // keeps half of the window.
-    const int first = m_mgr.GetPane("Properties").best_size.x;
+    const int first = pane.best_size.x;
     const int most = static_cast<int>(current) + m_pCanvas->GetSize().x - GetClientSize().x / 2;
     const int width = std::clamp(m_nRightDockWanted, first, std::max(first, most));
     m_nFittedRightDock = width;
