@@ -449,6 +449,12 @@ public:
     // child window), set and cleared by the text object.
     wxWindow* m_pRichTextCtrl = nullptr;
 
+    // A window getting the focus inside the canvas is scrolled into view
+    // only when it lies on the canvas: a dialog the canvas parents (the
+    // Form Wizard) has its own place on the screen, and the page stays
+    // where the designer scrolled it.
+    bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+
 private:
     // Binds every command of the registry that names a canvas handler or rule.
     void BindCommands();

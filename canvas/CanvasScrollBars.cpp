@@ -19,3 +19,11 @@ void CBriselCanvas::UseSteadyScrollBars()
         g_object_set(widget, "overlay-scrolling", FALSE, nullptr);
 #endif
 }
+
+bool CBriselCanvas::ShouldScrollToChildOnFocus(wxWindow* child)
+{
+    for (wxWindow* window = child; window && window != this; window = window->GetParent())
+        if (window->IsTopLevel())
+            return false;
+    return wxScrolledWindow::ShouldScrollToChildOnFocus(child);
+}

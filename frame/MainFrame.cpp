@@ -215,6 +215,10 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     SetMinSize(FromDIP(MinimumWindowSize()));
     Maximize();
     RestoreLayout();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        QueueRightDockFit();
+    });
     RefreshResponsiveMenu();
     // The window's texts follow a change of the interface language.
     m_nLanguageToken = CBriselApp::SubscribeLanguageChange([this] { ApplyLanguage(); });
@@ -335,6 +339,12 @@ void CMainFrame::RestoreLayout()
     wxString docks;
     config->Read("Docks", &docks, wxEmptyString);
     const wxString kept = KeptDockSizes(docks);
+    // A width kept from before is the user's: the inspector's dock is no
+    // longer fitted to its rows.
+    const wxAuiPaneInfo& inspector = m_mgr.GetPane("Properties");
+    m_bRightDockChosen =
+        inspector.IsOk() && kept.Contains(wxString::Format("dock_size(%d,%d,%d)=", inspector.dock_direction,
+                                                           inspector.dock_layer, inspector.dock_row));
     if (!kept.empty())
     {
         wxString layout;

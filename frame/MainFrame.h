@@ -523,6 +523,12 @@ private:
     void UpdateStatusFields();
     void OnPropertyGridChange(wxPropertyGridEvent& event);
     void OnPropertyGridRightClick(wxPropertyGridEvent& event);
+    // The right dock (site manager and inspector) takes the width at which
+    // the inspector's rows fit whole, as far as the canvas keeps half of
+    // the window, until the user sizes the dock. Fitted once per burst of
+    // size events and when the inspector's rows want more room.
+    void QueueRightDockFit();
+    void FitRightDock();
     void CopyRowValue(wxPGProperty* row);
     void PasteRowValue(wxPGProperty* row);
 
@@ -533,6 +539,12 @@ private:
     // Up while pages are generated (ShowGenerationProgress).
     std::unique_ptr<class wxBusyInfo> m_pGenerationBusy;
     wxAuiManager m_mgr;
+    // The right dock's width as last fitted (-1: not yet), the widest the
+    // inspector's rows have wanted, and whether the user chose the width.
+    int m_nFittedRightDock = -1;
+    int m_nRightDockWanted = 0;
+    bool m_bRightDockChosen = false;
+    bool m_bRightDockFitQueued = false;
     wxMenu* m_pStyleMenu = nullptr;
     wxMenu* m_pBrowserMenu = nullptr;
     wxMenu* m_pBreakpointMenu = nullptr;

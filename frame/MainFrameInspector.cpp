@@ -19,6 +19,8 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/propgridpagestate.h>
 
+#include <algorithm>
+
 namespace
 {
 // Sets a row's value the way the grid shows it, without a change event.
@@ -54,6 +56,8 @@ void CMainFrame::PropertyGridUpdateSelection(bool fromCanvas)
     const std::vector<CBriselObject*>& selection = GetSelection();
     CBriselObject* first = selection.empty() ? nullptr : selection.front();
     m_pPropertyGrid->UpdateSelection(GetDocument(), GetPageItem(), first);
+    if (m_pPropertyGrid->GetWidthForRows() > m_nRightDockWanted)
+        QueueRightDockFit();
     if (first && first != before)
         ActivateToolbar(first->ShowsPictureToolbar());
     // Only a selection made on the canvas gives the canvas the keys back:
@@ -188,4 +192,52 @@ void CMainFrame::PropertySynchronizeObjectSize(CBriselObject* object)
     ShowValue(page, ObjectRows::Position, WXVARIANT(object->m_rect.GetPosition()));
     if (!object->m_bHidePositionRows)
         ShowValue(page, ObjectRows::Size, WXVARIANT(object->m_rect.GetSize()));
+}
+
+void CMainFrame::QueueRightDockFit()
+{
+    if (m_bRightDockChosen || m_bRightDockFitQueued)
+        return;
+    m_bRightDockFitQueued = true;
+    CallAfter([this] {
+        m_bRightDockFitQueued = false;
+        FitRightDock();
+    });
+}
+
+void CMainFrame::FitRightDock()
+{
+    if (m_bRightDockChosen || !m_pPropertyGrid || !m_pCanvas || IsIconized())
+        return;
+    // Only the dock the inspector is in, beside the canvas; a floating
+    // inspector has its own size.
+    const wxAuiPaneInfo& pane = m_mgr.GetPane("Properties");
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked() ||
+        (pane.dock_direction != wxAUI_DOCK_RIGHT && pane.dock_direction != wxAUI_DOCK_LEFT))
+        return;
+    const wxString key =
+        wxString::Format("dock_size(%d,%d,%d)=", pane.dock_direction, pane.dock_layer, pane.dock_row);
+    const wxString layout = m_mgr.SavePerspective();
+    const int at = layout.Find(key);
+    long current = 0;
+    if (at == wxNOT_FOUND || !layout.Mid(at + key.length()).BeforeFirst('|').ToLong(&current) || current <= 0)
+        return;
+    // A width other than the one fitted last was the user's, by the sash.
+    if (m_nFittedRightDock >= 0 && current != m_nFittedRightDock)
+    {
+        m_bRightDockChosen = true;
+        return;
+    }
+    m_nRightDockWanted = std::max(m_nRightDockWanted, m_pPropertyGrid->GetWidthForRows());
+    // The dock keeps its first width at least; it grows as far as the canvas
+    // keeps half of the window.
+    const int first = pane.best_size.x;
+    const int most = static_cast<int>(current) + m_pCanvas->GetSize().x - GetClientSize().x / 2;
+    const int width = std::clamp(m_nRightDockWanted, first, std::max(first, most));
+    m_nFittedRightDock = width;
+    if (width == current)
+        return;
+    wxString fitted = layout;
+    fitted.Replace(key + wxString::Format("%ld|", current), key + wxString::Format("%d|", width), false);
+    m_mgr.LoadPerspective(fitted, true);
 }

@@ -74,24 +74,58 @@ void CPropertyInspector::SetLabelWidth(int width)
     PlaceSplitter();
 }
 
+int CPropertyInspector::ValueWidth(wxPropertyGrid* grid, wxPGProperty* property)
+{
+    if (!grid || !property || property->IsCategory())
+        return 0;
+    wxString text = property->GetDisplayedString();
+    if (text.empty())
+        text = property->GetAttribute(wxPG_ATTR_HINT).GetString();
+    if (text.empty())
+        return 0;
+    int width = grid->GetTextExtent(text).x + 8;
+    // A colour's or an image's swatch before the text.
+    const wxSize picture = property->OnMeasureImage(-1);
+    if (picture.x != 0)
+        width += (picture.x > 0 ? picture.x : wxPG_CUSTOM_IMAGE_WIDTH) + 4;
+    const wxPGEditor* editor = property->GetEditorClass();
+    if (editor && editor != wxPGEditor_TextCtrl && editor != wxPGEditor_Choice && editor != wxPGEditor_CheckBox &&
+        editor != wxPGEditor_ComboBox)
+        width += grid->GetRowHeight();
+    return width;
+}
+
 void CPropertyInspector::PlaceSplitter()
 {
     wxPropertyGrid* grid = GetGrid();
     const int width = grid ? grid->GetClientSize().x : 0;
     if (!grid || width <= 0 || !m_pPropertiesPage)
         return;
+    // The room the values need: the widest of the rows shown.
+    int values = 0;
+    for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        if (!(*it)->GetChildCount())
+            values = std::max(values, ValueWidth(grid, *it));
     // The labels fit their column, up to half of the inspector; the values
     // keep the rest, so that a page's title or a file's name shows whole.
-    // Longer labels and values show whole in their tooltip.
+    // Where a value needs more, the label column yields it the room, down
+    // to a narrow column: the values are what the designer reads and
+    // edits; a label cut short shows whole in its tooltip and in the help
+    // box. A column the user chose by dragging stays as chosen.
     const int most = std::max(40, width / 2);
+    const int frame = GetSize().x - width;
     if (m_nLabelWidth > 0)
     {
+        m_nWidthForRows = m_nLabelWidth + values + frame;
         grid->SetSplitterPosition(std::min(m_nLabelWidth, most));
         return;
     }
     grid->SetSplitterLeft(true);
-    if (grid->GetSplitterPosition() > most)
-        grid->SetSplitterPosition(most);
+    const int labels = grid->GetSplitterPosition();
+    m_nWidthForRows = labels + values + frame;
+    const int column = std::min({labels, most, std::max(40, width - values)});
+    if (column != labels)
+        grid->SetSplitterPosition(column);
 }
 
 void CPropertyInspector::OnSplitterDragged(wxPropertyGridEvent& event)
@@ -106,6 +140,11 @@ void CPropertyInspector::OnSize(wxSizeEvent& event)
     event.Skip();
     // The window comes up through a burst of size events; the splitter is
     // placed once, for the last of them (the labels are measured each time).
+    QueueSplitter();
+}
+
+void CPropertyInspector::QueueSplitter()
+{
     if (m_bSplitterQueued)
         return;
     m_bSplitterQueued = true;
@@ -271,4 +310,8 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
         m_pPageItem->m_Page.ApplyValue(property);
         change.Commit(CPageChange::Refresh | CPageChange::Geometry);
     }
+    // The value may be longer now, or the change may have shown rows (the
+    // master frame's page once a master frame is enabled): the columns are
+    // placed for what is shown.
+    QueueSplitter();
 }

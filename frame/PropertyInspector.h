@@ -50,6 +50,14 @@ public:
     // splitter; -1 while the column fits the labels shown.
     int GetLabelWidth() const { return m_nLabelWidth; }
     void SetLabelWidth(int width);
+    // The width at which the rows shown fit whole: their labels beside their
+    // values, the inspector's frame and scroll bar included.
+    int GetWidthForRows() const { return m_nWidthForRows; }
+    // The room a row's value takes in its cell: its text (or, while it has
+    // none, its hint), the cell's margins, a picture before the text and,
+    // for a row with a button, the button shown while it is edited.
+    static int ValueWidth(wxPropertyGrid* grid, wxPGProperty* property);
+
     // The help box's title and text, as shown.
     wxString GetHelpTitle() const;
     wxString GetHelpText() const;
@@ -65,6 +73,8 @@ private:
     void OnSplitterDragged(wxPropertyGridEvent& event);
     void OnSize(wxSizeEvent& event);
     void PlaceSplitter();
+    // Places the splitter once the events under way are handled.
+    void QueueSplitter();
 
     wxPropertyGridPage* m_pPropertiesPage = nullptr;
     CBriselDoc* m_pDoc = nullptr;
@@ -72,6 +82,7 @@ private:
     CBriselObject* m_pShownObject = nullptr; // whose rows are shown; null: the page's
     bool m_bUpdating = false;
     int m_nLabelWidth = -1;
+    int m_nWidthForRows = 0;
     // A splitter placement is queued for the size events received so far.
     bool m_bSplitterQueued = false;
     // The row whose change is under way: a row composed of its children

@@ -14,6 +14,7 @@
 #include "dialogs/ErrorReportsDlg.h"
 #include "frame/HelpCommands.h"
 #include "frame/SiteManagerDlg.h"
+#include "model/ui/BriselPageRows.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
@@ -494,50 +495,131 @@ TEST_F(DesignerWindow, TheObjectManagerAndTheHelpBoxFollowTheSelection)
 }
 
 // At the window sizes of small screens the inspector's values show whole:
-// the page's rows as a new site shows them (its title "Untitled Page" among
-// them), and a text's and a button's.
+// every row of the page as a new site shows them, its title "Untitled Page"
+// and its encoding among them, and a master page object's rows with the hint
+// of its page row. The canvas keeps half of the window.
 TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
 {
     ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
     CPropertyInspector* inspector = m_frame->GetPropertyInspector();
     wxPropertyGrid* grid = inspector->GetGrid();
+    enum EShown
+    {
+        Page,
+        PageWithMasterFrame,
+        MasterPageObject
+    };
+    struct Case
+    {
+        EShown shown;
+        const char* name;
+        // The rows the check must meet, by the value or hint they show.
+        std::vector<wxString> values;
+    };
+    const Case cases[] = {
+        {Page, "page", {"Untitled Page", "US/Western European (ISO-8859-1)"}},
+        // The master frame's row, shown once the designer enables it.
+        {PageWithMasterFrame, "page-master-frame", {"US/Western European (ISO-8859-1)", "Click the button to select a page"}},
+        {MasterPageObject, "master", {"Click the button to select a page"}},
+    };
     for (int width : {1024, 1366})
     {
         SCOPED_TRACE(width);
-        m_frame->Maximize(false);
-        m_frame->SetSize(wxRect(0, 0, width, 740));
-        WaitFor([&] { return m_frame->GetSize().x == width; }, 1000);
-        View()->Select(nullptr, false);
-        FlushIdle();
-        const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
-        int values = 0;
-        wxString title;
-        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+        ResizeWindow(width, 768);
+        EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
+        for (const Case& c : cases)
         {
-            wxPGProperty* p = *it;
-            if (p->IsCategory() || p->GetChildCount())
-                continue;
-            const wxString value = p->GetDisplayedString();
-            if (value.empty())
-                continue;
-            ++values;
-            if (value == "Untitled Page")
-                title = value;
-            // The value's text, less the cell's margins and, for a row
-            // with a button, the button.
-            const int button = p->GetEditorClass() && p->GetEditorClass() != wxPGEditor_TextCtrl &&
-                                       p->GetEditorClass() != wxPGEditor_Choice
-                                   ? grid->GetRowHeight()
-                                   : 0;
-            // A value that fits half of the inspector shows whole; a longer
-            // one shows whole in its tooltip.
-            const int needed = grid->GetTextExtent(value).x + 8 + button;
-            if (needed <= grid->GetClientSize().x / 2)
+            SCOPED_TRACE(c.name);
+            View()->Select(nullptr, false);
+            FlushIdle();
+            if (c.shown == PageWithMasterFrame)
+            {
+                ASSERT_TRUE(grid->ChangePropertyValue(PageRows::EnableMasterFrame, true));
+            }
+            if (c.shown == MasterPageObject)
+            {
+                PickTool(ID_TOOL_MASTER_PAGE);
+                Drag({100, 100}, {300, 200}, 4);
+                ASSERT_FALSE(item->m_Page.m_arrObjects.empty());
+                View()->Select(item->m_Page.m_arrObjects.back(), false);
+            }
+            FlushIdle();
+            const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
+            int values = 0;
+            std::vector<wxString> met;
+            wxPGProperty* last = nullptr; // the row the picture shows
+            for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+            {
+                wxPGProperty* p = *it;
+                if (p->IsCategory() || p->GetChildCount())
+                    continue;
+                wxString value = p->GetDisplayedString();
+                if (value.empty())
+                    value = p->GetAttribute(wxPG_ATTR_HINT).GetString();
+                if (value.empty())
+                    continue;
+                ++values;
+                met.push_back(value);
+                if (value == c.values.back())
+                    last = p;
+                // The value's text and the cell's margins; for a row with a
+                // button, the button shown while the row is edited.
+                const wxPGEditor* editor = p->GetEditorClass();
+                const int button = editor && editor != wxPGEditor_TextCtrl && editor != wxPGEditor_Choice &&
+                                           editor != wxPGEditor_CheckBox && editor != wxPGEditor_ComboBox
+                                       ? grid->GetRowHeight()
+                                       : 0;
+                const int needed = grid->GetTextExtent(value).x + 8 + button;
                 EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
+            }
+            EXPECT_GT(values, c.shown == MasterPageObject ? 2 : 5);
+            for (const wxString& value : c.values)
+                EXPECT_NE(std::find(met.begin(), met.end(), value), met.end()) << value;
+            if (last)
+                grid->EnsureVisible(last);
+            testutil::SaveScreenshot(m_frame, "inspectorvalues", wxString::Format("%s-rows-%d", c.name, width));
+            if (c.shown == PageWithMasterFrame)
+            {
+                ASSERT_TRUE(grid->ChangePropertyValue(PageRows::EnableMasterFrame, false));
+            }
+            if (c.shown == MasterPageObject)
+                Command(wxID_DELETE);
         }
-        EXPECT_GT(values, 5);
-        EXPECT_EQ(title, "Untitled Page");
-        testutil::SaveScreenshot(m_frame, "inspectorvalues", wxString::Format("page-rows-%d", width));
+    }
+}
+
+// The right dock follows the window's width until the designer sizes it;
+// the width the designer gave it stays whatever the window does.
+TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    const auto rightDock = [&] {
+        const wxString layout = aui.SavePerspective();
+        const int at = layout.Find("dock_size(2,1,0)=");
+        long size = -1;
+        if (at != wxNOT_FOUND)
+            layout.Mid(at).BeforeFirst('|').AfterFirst('=').ToLong(&size);
+        return static_cast<int>(size);
+    };
+    ResizeWindow(1024, 768);
+    const int narrow = rightDock();
+    ResizeWindow(1366, 768);
+    const int wide = rightDock();
+    EXPECT_GT(wide, narrow);
+    EXPECT_GE(Canvas()->GetSize().x * 2, m_frame->GetClientSize().x) << Canvas()->GetSize().x;
+
+    // The sash dragged: the dock's width is the user's.
+    wxString layout = aui.SavePerspective();
+    layout.Replace(wxString::Format("dock_size(2,1,0)=%d|", wide), "dock_size(2,1,0)=333|");
+    aui.LoadPerspective(layout, true);
+    FlushIdle();
+    ASSERT_EQ(rightDock(), 333);
+    for (int width : {1024, 1200, 1366})
+    {
+        ResizeWindow(width, 768);
+        EXPECT_EQ(rightDock(), 333) << width;
     }
 }
 
@@ -574,10 +656,16 @@ TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
         const int most = grid->GetClientSize().x / 2;
         EXPECT_LE(column, most + 1);
         // A label that does not fit is shown whole in its tooltip, and only
-        // once the column is as wide as it may be.
+        // once the column is as wide as it may be: half of the inspector,
+        // or less where the widest value needs the rest.
+        int values = 0;
+        for (wxPropertyGridIterator it = grid->GetIterator(wxPG_ITERATE_VISIBLE); !it.AtEnd(); ++it)
+            if (!(*it)->GetChildCount())
+                values = std::max(values, CPropertyInspector::ValueWidth(grid, *it));
         if (fitting < rows)
         {
-            EXPECT_GE(column, most - 1) << tool << ": " << fitting << " of " << rows << " fit";
+            EXPECT_GE(column, std::min(most, grid->GetClientSize().x - values) - 1)
+                << tool << ": " << fitting << " of " << rows << " fit";
         }
         Shot(wxString::Format("inspector-labels-%d", tool));
         Command(wxID_DELETE);

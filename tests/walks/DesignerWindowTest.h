@@ -123,6 +123,15 @@ protected:
         return done();
     }
 
+    // The window at the size of a small screen, laid out.
+    void ResizeWindow(int width, int height)
+    {
+        m_frame->Maximize(false);
+        m_frame->SetSize(wxRect(0, 0, width, height));
+        WaitFor([&] { return m_frame->GetSize() == wxSize(width, height); }, 1000);
+        FlushIdle();
+    }
+
     void Shot(const wxString& name)
     {
         FlushIdle();

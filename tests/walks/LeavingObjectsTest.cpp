@@ -82,6 +82,10 @@ protected:
         return pressed;
     }
 
+    // A form drawn on a page scrolled down a little, its wizard taken to its
+    // third page and cancelled.
+    void CancelAFormWizard(const wxString& picture);
+
     void Picture(const wxString& name)
     {
         FlushIdle();
@@ -89,7 +93,25 @@ protected:
     }
 };
 
+// At the window sizes of small screens: the wizard's controls taking the
+// focus do not scroll the canvas that parents the wizard.
 TEST_F(LeavingObjects, AFormWizardCancelledTakesTheFormsRowsAwayAndKeepsTheScroll)
+{
+    for (int width : {1024, 1366})
+    {
+        SCOPED_TRACE(width);
+        ResizeWindow(width, 768);
+        CancelAFormWizard(wxString::Format("wizard-cancelled-%d", width));
+        if (HasFatalFailure())
+            return;
+        for (wxDocument* open : m_manager->GetDocumentsVector())
+            open->Modify(false);
+        m_manager->CloseDocuments(true);
+        FlushIdle();
+    }
+}
+
+void LeavingObjects::CancelAFormWizard(const wxString& picture)
 {
     ASSERT_NE(NewProject(), nullptr);
     // The designer has scrolled down a little before drawing the form.
@@ -128,7 +150,7 @@ TEST_F(LeavingObjects, AFormWizardCancelledTakesTheFormsRowsAwayAndKeepsTheScrol
     Drag(from, from + wxPoint(300, 200));
     ASSERT_EQ(wizards, 1);
     ASSERT_NE(shownDuringWizard, nullptr) << "the new form was not shown in the inspector";
-    Picture("wizard-cancelled");
+    Picture(picture);
 
     EXPECT_TRUE(View()->GetCurrentPageItem()->m_Page.m_arrObjects.empty());
     ExpectPageRows();
