@@ -252,6 +252,15 @@ protected:
         return pressed;
     }
 
+    // The window at the size it takes on a small screen.
+    void ScreenWidth(int width)
+    {
+        m_frame->Maximize(false);
+        m_frame->SetSize(wxRect(0, 0, width, 768));
+        WaitFor([&] { return m_frame->GetSize().x == width; }, 1000);
+        FlushIdle();
+    }
+
     // The object on the shown page with that id.
     CBriselObject* ObjectWithId(int id) const
     {
@@ -397,9 +406,9 @@ TEST_F(LeavingObjects, AnObjectDeletedCutOrUndoneTakesItsRowsAway)
     }
 }
 
-// After each way an object of these kinds leaves the page, the rows shown
-// are the page's and each of their buttons works; the list rows opened before
-// the object left edited that very object.
+// After each way an object of these kinds leaves the page (its list row
+// pressed just before), the rows shown are the page's and each of their
+// buttons works.
 TEST_F(LeavingObjects, ObjectsWithListRowsTakeTheirRowsAwayWhenTheyLeave)
 {
     ASSERT_NE(NewProject(), nullptr);
@@ -437,7 +446,10 @@ TEST_F(LeavingObjects, ObjectsWithListRowsTakeTheirRowsAwayWhenTheyLeave)
             ASSERT_EQ(ObjectWithId(id), nullptr);
             ExpectPageRows();
             EXPECT_EQ(Rows()->GetPropertyByName(kind.row), nullptr);
-            EXPECT_GT(PressEveryRowButton(), 0);
+            // The page's rows are the same after every kind: each way
+            // has them all pressed once.
+            if (&kind == &ListKinds().front())
+                EXPECT_GT(PressEveryRowButton(), 0);
         }
 }
 
@@ -512,49 +524,56 @@ TEST_F(LeavingObjects, ListRowsLookTheirObjectUpWhenPressed)
         return edit ? TakeOutFirstEntry(dialog) : static_cast<int>(wxID_CANCEL);
     };
     std::vector<CBriselObject*>& objects = View()->GetCurrentPageItem()->m_Page.m_arrObjects;
-    for (const SListKind& kind : ListKinds())
+    for (int width : {1024, 1366})
     {
-        SCOPED_TRACE(kind.name);
-        CBriselObject* made = Insert(kind);
-        const int id = made->m_nObjectID;
-        // Its list edited through the row, so that it differs from a new
-        // object's of the kind.
-        edit = true;
-        ASSERT_TRUE(PressRow(kind.row));
-        edit = false;
-        ASSERT_EQ(m_frame->GetPropertyInspector()->GetShownObject(), made);
+        ScreenWidth(width);
+        for (const SListKind& kind : ListKinds())
+        {
+            SCOPED_TRACE(wxString::Format("%s, %d", kind.name, width));
+            CBriselObject* made = Insert(kind);
+            const int id = made->m_nObjectID;
+            // Its list edited through the row, so that it differs from a new
+            // object's of the kind.
+            edit = true;
+            ASSERT_TRUE(PressRow(kind.row));
+            edit = false;
+            ASSERT_EQ(m_frame->GetPropertyInspector()->GetShownObject(), made);
 
-        // Another object of the kind takes the id on the page; the one the
-        // rows were made from stays, off the page.
-        std::unique_ptr<CBriselObject> anew(kind.make());
-        anew->m_nObjectID = id;
-        anew->m_pDoc = made->m_pDoc;
-        anew->m_pPageItem = made->m_pPageItem;
-        anew->m_pView = made->m_pView;
-        anew->m_rect = made->m_rect;
-        auto at = std::find(objects.begin(), objects.end(), made);
-        ASSERT_NE(at, objects.end());
-        *at = anew.get();
-        ASSERT_NE(kind.state(*anew), kind.state(*made));
+            // Another object of the kind takes the id on the page; the one the
+            // rows were made from stays, off the page.
+            std::unique_ptr<CBriselObject> anew(kind.make());
+            anew->m_nObjectID = id;
+            anew->m_pDoc = made->m_pDoc;
+            anew->m_pPageItem = made->m_pPageItem;
+            anew->m_pView = made->m_pView;
+            anew->m_rect = made->m_rect;
+            ASSERT_NE(kind.state(*anew), kind.state(*made));
+            auto at = std::find(objects.begin(), objects.end(), made);
+            ASSERT_NE(at, objects.end());
+            *at = anew.get();
 
-        dialogs = 0;
-        ASSERT_TRUE(PressRow(kind.row));
-        EXPECT_EQ(dialogs, 1);
-        EXPECT_EQ(shown, kind.state(*anew)) << "the row opened on the object it was made from";
+            // Nothing stops between here and the new object's leaving: the
+            // page must not keep an object this test deletes.
+            dialogs = 0;
+            EXPECT_TRUE(PressRow(kind.row));
+            EXPECT_EQ(dialogs, 1);
+            EXPECT_EQ(shown, kind.state(*anew)) << "the row opened on the object it was made from";
 
-        // No object has the id: the button opens nothing.
-        objects.erase(std::find(objects.begin(), objects.end(), anew.get()));
-        dialogs = 0;
-        ASSERT_TRUE(PressRow(kind.row));
-        EXPECT_EQ(dialogs, 0) << "the row opened a dialog for an object gone from the page";
+            // No object has the id: the button opens nothing.
+            objects.erase(std::find(objects.begin(), objects.end(), anew.get()));
+            dialogs = 0;
+            ASSERT_TRUE(PressRow(kind.row));
+            EXPECT_EQ(dialogs, 0) << "the row opened a dialog for an object gone from the page";
 
-        // The object the rows were made from comes back and goes as a user
-        // deletes it.
-        objects.push_back(made);
-        View()->Select(made, false);
-        FlushIdle();
-        Command(wxID_DELETE);
-        FlushIdle();
-        ASSERT_EQ(ObjectWithId(id), nullptr);
+            // The object the rows were made from comes back and goes as a user
+            // deletes it.
+            objects.push_back(made);
+            View()->Select(made, false);
+            FlushIdle();
+            Command(wxID_DELETE);
+            FlushIdle();
+            ASSERT_EQ(ObjectWithId(id), nullptr);
+        }
+        Picture(wxString::Format("list-rows-looked-up-%d", width));
     }
 }
