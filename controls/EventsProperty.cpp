@@ -33,29 +33,13 @@ const wxPGEditor* wxEventsProperty::DoGetEditorClass() const
     return wxPGEditor_TextCtrlAndButton;
 }
 
-void wxEventsProperty::SetObject(const CBriselObject* object)
-{
-    m_bForObject = object != nullptr;
-    m_nObjectID = object ? object->m_nObjectID : -1;
-}
-
-CBriselObject* wxEventsProperty::FindObject() const
-{
-    if (!m_bForObject || !m_pPageItem)
-        return nullptr;
-    for (CBriselObject* object : m_pPageItem->m_Page.m_arrObjects)
-        if (object && object->m_nObjectID == m_nObjectID)
-            return object;
-    return nullptr;
-}
-
 bool wxEventsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*primary*/, wxEvent& event)
 {
     if (!propgrid->IsMainButtonEvent(event))
         return false;
 
     CArrayOfEvents* target = nullptr;
-    if (m_bForObject)
+    if (ForObject())
     {
         if (CBriselObject* object = FindObject())
             target = &object->m_arrEvents;

@@ -5,13 +5,11 @@
 // change, which takes the undo checkpoint; Cancel changes nothing.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
+
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselObject;
-class CBriselPageItem;
-
-class wxEventsProperty : public wxPGProperty
+class wxEventsProperty : public wxPGProperty, public CObjectRowTarget
 {
     wxDECLARE_DYNAMIC_CLASS(wxEventsProperty);
 
@@ -30,20 +28,10 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
-    // The object whose events the row edits (null: the page's). The row
-    // keeps its id, not the object: an object gone from the page leaves the
-    // row with nothing to edit.
-    void SetObject(const CBriselObject* object);
-    // The object on the row's page with that id; null for the page's row
-    // and for an object no longer on the page.
-    CBriselObject* FindObject() const;
+    // The object whose events the row edits is set with SetObject (null:
+    // the page's); the row keeps its id, not the object, so an object gone
+    // from the page leaves the row with nothing to edit.
 
     // Set by whoever adds the row, right after constructing it.
-    int m_nObjectKind = 0;                 // the tool id of the object's kind; 0: the common events
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
-
-private:
-    bool m_bForObject = false;
-    int m_nObjectID = -1;
+    int m_nObjectKind = 0; // the tool id of the object's kind; 0: the common events
 };

@@ -28,6 +28,9 @@
 #include <wx/choice.h>
 #include <wx/filename.h>
 
+#include <algorithm>
+#include <optional>
+
 namespace
 {
 CEventEx MakeEvent(const char* name, int action, const char* target)
@@ -55,6 +58,26 @@ public:
     void SetValidation(const CFieldValidation& settings) override { m_settings = settings; }
 
     CFieldValidation m_settings;
+};
+
+// A test's own object on the fixture's page, for as long as it lives: a row
+// finds its object there by the object's id.
+class COnPage
+{
+public:
+    COnPage(CBriselPageItem& item, CBriselObject& object, int id) : m_objects(item.m_Page.m_arrObjects), m_object(object)
+    {
+        object.m_nObjectID = id;
+        object.m_pPageItem = &item;
+        m_objects.push_back(&object);
+    }
+    ~COnPage() { m_objects.erase(std::remove(m_objects.begin(), m_objects.end(), &m_object), m_objects.end()); }
+    COnPage(const COnPage&) = delete;
+    COnPage& operator=(const COnPage&) = delete;
+
+private:
+    std::vector<CBriselObject*>& m_objects;
+    CBriselObject& m_object;
 };
 } // namespace
 
@@ -187,16 +210,10 @@ TEST_F(InspectorTest, ComboBoxItemsComeBackFromTheDialogOnOkOnly)
 TEST_F(InspectorTest, TheEventsRowReplacesTheObjectsEventsOnOk)
 {
     CBriselObject object;
-    object.m_nObjectID = 7;
     object.m_arrEvents.Add(MakeEvent("onclick", 0, "Layer1"));
     object.m_arrEvents.Add(MakeEvent("onmouseover", 1, "Layer2"));
     // The row finds the object on its page by its id.
-    m_item.m_Page.m_arrObjects.push_back(&object);
-    struct SLeave
-    {
-        std::vector<CBriselObject*>& objects;
-        ~SLeave() { objects.clear(); }
-    } leave{m_item.m_Page.m_arrObjects};
+    const COnPage onPage(m_item, object, 7);
     auto* row = new wxEventsProperty("Events", wxPG_LABEL);
     row->m_nObjectKind = 16003;
     row->SetObject(&object);
@@ -328,11 +345,11 @@ TEST_F(InspectorTest, EachFieldKindOpensItsOwnValidationDialog)
         CTestField field;
         field.m_settings.m_strErrorMessage = "old";
         field.m_settings.m_bubbleStyle.m_FontSize = 14;
+        const COnPage onPage(m_item, field, 5);
         auto* row = new wxValidateProperty("Validate", wxPG_LABEL);
         row->m_nObjectKind = k.kind;
-        row->m_pObject = &field;
+        row->SetObject(&field);
         row->m_pDoc = &m_doc;
-        row->m_pPageItem = &m_item;
         m_grid->Append(row);
 
         wxString dialogClass;
@@ -394,9 +411,10 @@ TEST_F(InspectorTest, CancelledValidationAndUnknownKindsChangeNothing)
 {
     CTestField field;
     field.m_settings.m_strErrorMessage = "old";
+    std::optional<COnPage> onPage(std::in_place, m_item, field, 5);
     auto* row = new wxValidateProperty("Validate", wxPG_LABEL);
     row->m_nObjectKind = 16005;
-    row->m_pObject = &field;
+    row->SetObject(&field);
     m_grid->Append(row);
     m_answer = [](wxDialog& dialog) {
         static_cast<CValidateDlg&>(dialog).m_strErrorMessage = "changed";
@@ -407,14 +425,17 @@ TEST_F(InspectorTest, CancelledValidationAndUnknownKindsChangeNothing)
     EXPECT_EQ(field.m_settings.m_strErrorMessage, "old");
     EXPECT_TRUE(m_changes.empty());
 
-    // The image kind, another kind id and a row without a field open nothing.
+    // The image kind, another kind id, a field gone from the page and a row
+    // without a field open nothing.
     for (int kind : {16003, 16008, 0})
     {
         row->m_nObjectKind = kind;
         ClickButton(row);
     }
     row->m_nObjectKind = 16005;
-    row->m_pObject = nullptr;
+    onPage.reset();
+    ClickButton(row);
+    row->SetObject(nullptr);
     ClickButton(row);
     EXPECT_EQ(m_dialogsShown, 1);
     EXPECT_TRUE(m_changes.empty());

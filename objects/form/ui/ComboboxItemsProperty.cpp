@@ -33,11 +33,14 @@ bool wxComboboxItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*prim
     if (!propgrid->IsMainButtonEvent(event))
         return false;
 
+    const wxArrayString* own = FindObjectItems();
+    if (ForObject() && !own)
+        return false;
     const wxVariant current = propgrid->GetUncommittedPropertyValue();
     CComboBoxItemsDlg dialog(GetInspectorDialogParent(propgrid), DialogId, _("ComboBox Items"), wxDefaultPosition,
                              wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
-    if (m_pObjectItems)
-        dialog.m_arrItems = *m_pObjectItems;
+    if (own)
+        dialog.m_arrItems = *own;
     else if (current.GetType() == wxPG_VARIANT_TYPE_ARRSTRING)
         dialog.m_arrItems = current.GetArrayString();
     dialog.Centre();

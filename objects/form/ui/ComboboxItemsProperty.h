@@ -2,12 +2,14 @@
 // the list, each item "name|value|selected"; the row shows only a button,
 // which opens the "ComboBox Items" dialog on the object's items as they are
 // then (the properties command may have changed them) and hands the edited list to the
-// grid after OK.
+// grid after OK. A combo box that has left the page opens nothing.
 #pragma once
+
+#include "controls/ObjectRowTarget.h"
 
 #include <wx/propgrid/props.h>
 
-class wxComboboxItemsProperty : public wxArrayStringProperty
+class wxComboboxItemsProperty : public wxArrayStringProperty, public CObjectItemsTarget<wxArrayString>
 {
     wxDECLARE_DYNAMIC_CLASS(wxComboboxItemsProperty);
 
@@ -24,7 +26,7 @@ public:
     // None: the button is handled in OnEvent instead of the toolkit's list
     // editor.
     wxPGEditorDialogAdapter* GetEditorDialog() const override;
-
-    // The object's own items, read when the dialog opens; null: the row's value.
-    const wxArrayString* m_pObjectItems = nullptr;
+    // The dialog opens on the items of the combo box set with
+    // SetObjectItems, read when it opens; on the row's value for a row
+    // without one.
 };

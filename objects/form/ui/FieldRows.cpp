@@ -202,9 +202,7 @@ void AddValidation(wxPropertyGridPage* page, CBriselObject& object, int kind)
 {
     AddCategory(page, FormValidation);
     wxValidateProperty* row = new wxValidateProperty(Label(Validation), Validation);
-    row->m_pDoc = object.m_pDoc;
-    row->m_pPageItem = object.m_pPageItem;
-    row->m_pObject = &object;
+    row->SetObject(&object);
     row->m_nObjectKind = kind;
     AddRow(page, row, _("Input validation."));
     page->SetPropertyAttribute(row, wxPG_ATTR_HINT, _("(Collection)"));

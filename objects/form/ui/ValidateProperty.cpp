@@ -172,9 +172,10 @@ const wxPGEditor* wxValidateProperty::DoGetEditorClass() const
 
 bool wxValidateProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*primary*/, wxEvent& event)
 {
-    if (!m_pObject || !propgrid->IsMainButtonEvent(event))
+    if (!propgrid->IsMainButtonEvent(event))
         return false;
-    CValidatedField* field = dynamic_cast<CValidatedField*>(m_pObject);
+    // The field as it is on the page now; nothing when it has left it.
+    CValidatedField* field = FindObjectAs<CValidatedField>();
     if (!field)
         return false;
 

@@ -6,13 +6,11 @@
 // validation dialog, ignore the button.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
+
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselObject;
-class CBriselPageItem;
-
-class wxValidateProperty : public wxPGProperty
+class wxValidateProperty : public wxPGProperty, public CObjectRowTarget
 {
     wxDECLARE_DYNAMIC_CLASS(wxValidateProperty);
 
@@ -26,9 +24,7 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
-    // Set by the object kind that adds the row, right after constructing it.
+    // Set by the object kind that adds the row, right after constructing it,
+    // with SetObject (the field, a CValidatedField).
     int m_nObjectKind = 0; // the tool id of its kind (its ToolId)
-    CBriselObject* m_pObject = nullptr; // a CValidatedField
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
 };

@@ -23,7 +23,7 @@ void CWebCombobox::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddCategory(page, Miscellaneous);
     AddDisabled(page, m_disabled);
     auto* items = new wxComboboxItemsProperty(wxGetTranslation(Items), Items, m_items);
-    items->m_pObjectItems = &m_items;
+    items->SetObjectItems(this, &CWebCombobox::m_items);
     page->Append(items);
     page->SetPropertyHelpString(items, _("The items in the combo box."));
     AddBool(page, FieldRows::MultiSelect, m_multiSelect, _("Allow multiple selections."));

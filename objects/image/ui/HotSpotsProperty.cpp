@@ -3,7 +3,6 @@
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
 #include "objects/image/ui/HotSpotsDlg.h"
-#include "objects/image/WebImageMap.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/propgrid.h>
@@ -36,8 +35,13 @@ const wxPGEditor* wxHotSpotsProperty::DoGetEditorClass() const
 bool wxHotSpotsProperty::EditHotSpots(wxWindow* parent)
 {
     // The map's list as it is now, with the canvas's latest edits.
-    if (m_pObject)
-        m_arrHotSpots = m_pObject->m_arrHotSpots;
+    if (ForObject())
+    {
+        const CArrayHotSpot* current = FindObjectItems();
+        if (!current)
+            return false;
+        m_arrHotSpots = *current;
+    }
     CHotSpotsDlg dialog(parent, DialogId, _("Hot spots"), wxDefaultPosition, wxDefaultSize,
                         wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
     dialog.m_pDoc = m_pDoc;

@@ -2,18 +2,16 @@
 // "(Collection)" and its button opens the hot spots dialog on the map's
 // current hot spots (so that edits made on the canvas since the row was
 // filled are never overwritten); after OK the edited list is the row's
-// working copy and the grid reports the row as changed.
+// working copy and the grid reports the row as changed. A map that has left
+// the page opens nothing.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
 #include "model/HotSpot.h"
 
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselPageItem;
-class CWebImageMap;
-
-class wxHotSpotsProperty : public wxPGProperty
+class wxHotSpotsProperty : public wxPGProperty, public CObjectItemsTarget<CArrayHotSpot>
 {
     wxDECLARE_DYNAMIC_CLASS(wxHotSpotsProperty);
 
@@ -29,12 +27,10 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
-    // Opens the dialog on the map's current hot spots; true after OK, when
-    // m_arrHotSpots holds the edited list.
+    // Opens the dialog on the map's current hot spots (the row's copy for a
+    // row without a map); true after OK, when m_arrHotSpots holds the
+    // edited list. The map is set with SetObjectItems.
     bool EditHotSpots(wxWindow* parent);
 
     CArrayHotSpot m_arrHotSpots; // the working copy
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
-    CWebImageMap* m_pObject = nullptr; // the map the row belongs to; not owned
 };

@@ -60,9 +60,7 @@ void CWebImageMap::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, GetImageWildcard());
     page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, static_cast<long>(wxFD_OPEN | wxFD_PREVIEW));
     wxHotSpotsProperty* spots = new wxHotSpotsProperty(_("Hot Spots"), "imagemap.HotSpots");
-    spots->m_pDoc = m_pDoc;
-    spots->m_pPageItem = m_pPageItem;
-    spots->m_pObject = this;
+    spots->SetObjectItems(this, &CWebImageMap::m_arrHotSpots);
     page->Append(spots);
     help(spots, _("The hot spots in the image map."));
     spots->SetAttribute(wxPG_ATTR_HINT, _("Click the button to edit hot spots"));

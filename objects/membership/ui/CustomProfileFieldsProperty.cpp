@@ -38,13 +38,21 @@ const wxPGEditor* wxCustomProfileFieldsProperty::DoGetEditorClass() const
 
 bool wxCustomProfileFieldsProperty::EditFields()
 {
+    // The owner's list as it is now; nothing for an owner gone from the page.
+    if (ForObject())
+    {
+        const wxArrayString* current = FindObjectItems();
+        if (!current)
+            return false;
+        m_arrCustomFields = *current;
+    }
     CBriselUi* ui = CBriselUi::Get();
     wxWindow* parent = ui ? ui->GetMainWindow() : nullptr;
     CCustomProfileFieldsDlg dialog(parent, 10673, _("Custom Profile Fields"));
     dialog.m_arrFields = m_arrCustomFields;
     dialog.m_pDoc = m_pDoc;
     dialog.m_pPageItem = m_pPageItem;
-    dialog.m_pObject = m_pObject;
+    dialog.m_pObject = FindObject();
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)
@@ -66,18 +74,13 @@ bool wxCustomProfileFieldsProperty::OnEvent(wxPropertyGrid* grid, wxWindow* /*pr
     return true;
 }
 
-wxCustomProfileFieldsProperty* AppendCustomProfileFieldsRow(wxPropertyGridPage* page, CBriselObject* owner,
-                                                            const wxArrayString& fields)
+wxCustomProfileFieldsProperty* AppendCustomProfileFieldsRow(wxPropertyGridPage* page)
 {
     auto* row = new wxCustomProfileFieldsProperty(wxGetTranslation(MembershipRows::CustomProfileFields),
                                                   MembershipRows::CustomProfileFields);
-    row->m_pDoc = owner ? owner->m_pDoc : nullptr;
-    row->m_pPageItem = owner ? owner->m_pPageItem : nullptr;
-    row->m_pObject = owner;
     page->Append(row);
     page->SetPropertyHelpString(row, _("Specifies custom profile fields."));
     page->SetPropertyAttribute(row, wxPG_ATTR_HINT, _("(Collection)"));
-    row->m_arrCustomFields = fields;
     return row;
 }
 

@@ -1,19 +1,20 @@
 // wxCustomProfileFieldsProperty: the inspector row of a custom profile
 // field list: "(Collection)" and a button that opens the custom profile
-// fields dialog on a copy of the row's list. OK replaces the row's list and
-// reports the row changed (every time, while its own value stays empty);
-// the owner's ApplyValue then takes m_arrCustomFields. Cancel changes
-// nothing.
+// fields dialog on the owner's list as it is when the button is pressed (a
+// copy of the row's list for a row without an owner). OK replaces the row's
+// list and reports the row changed (every time, while its own value stays
+// empty); the owner's ApplyValue then takes m_arrCustomFields. Cancel
+// changes nothing. The row keeps its owner's id: an owner that has left the
+// page opens nothing.
 #pragma once
+
+#include "controls/ObjectRowTarget.h"
 
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselObject;
-class CBriselPageItem;
 class wxPropertyGridPage;
 
-class wxCustomProfileFieldsProperty : public wxPGProperty
+class wxCustomProfileFieldsProperty : public wxPGProperty, public CObjectItemsTarget<wxArrayString>
 {
     wxDECLARE_DYNAMIC_CLASS(wxCustomProfileFieldsProperty);
 
@@ -30,15 +31,20 @@ public:
     bool EditFields();
 
     wxArrayString m_arrCustomFields;
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
-    CBriselObject* m_pObject = nullptr;
 };
 
 // The row as the owners add it: label "Custom Profile Fields", its help
-// and hint, the owner's list, document, page and the owner itself.
-wxCustomProfileFieldsProperty* AppendCustomProfileFieldsRow(wxPropertyGridPage* page, CBriselObject* owner,
-                                                            const wxArrayString& fields);
+// and hint, and the owner with its list (fields, a member of Owner).
+wxCustomProfileFieldsProperty* AppendCustomProfileFieldsRow(wxPropertyGridPage* page);
+template <class Kind, class Owner>
+wxCustomProfileFieldsProperty* AppendCustomProfileFieldsRow(wxPropertyGridPage* page, Kind* owner,
+                                                            wxArrayString Owner::*fields)
+{
+    wxCustomProfileFieldsProperty* row = AppendCustomProfileFieldsRow(page);
+    row->SetObjectItems(owner, fields);
+    row->m_arrCustomFields = owner->*fields;
+    return row;
+}
 // When row is that row: the owner's new list, and the row's own value made
 // empty again; false for every other row.
 bool ApplyCustomProfileFieldsRow(wxPGProperty* row, wxArrayString& fields);

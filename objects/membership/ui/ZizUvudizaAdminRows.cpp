@@ -49,7 +49,7 @@ void CZizUvudizaAdmin::PopulatePropertyGrid(wxPropertyGridPage* page)
                                      _("Specifies the administrator's password."));
     page->SetPropertyAttribute(password, wxPG_STRING_PASSWORD, true);
     page->SetPropertyAttribute(password, wxPG_ATTR_HINT, PasswordHint(HasAdminPassword()));
-    AppendCustomProfileFieldsRow(page, this, m_arrCustomFields);
+    AppendCustomProfileFieldsRow(page, this, &CZizUvudizaAdmin::m_arrCustomFields);
     AppendDatabaseFileRow(page, settings);
     AppendDatabaseTypeRow(page, settings);
     AddText(page, AdminRows::FrameName, m_strFrameName,

@@ -71,7 +71,7 @@ void CZizUvudizaSignup::PopulatePropertyGrid(wxPropertyGridPage* page)
         AddChoice(page, SignupRows::AccountActivation, wxString(),
                   Choices({wxTRANSLATE("Automatic"), wxTRANSLATE("Administrator"), wxTRANSLATE("Email verification")}),
                   m_nActivation, _("Specifies whether to enable account activation by the administrator."));
-    AppendCustomProfileFieldsRow(page, this, m_arrCustomFields);
+    AppendCustomProfileFieldsRow(page, this, &CZizUvudizaSignup::m_arrCustomFields);
     AppendDatabaseFileRow(page, settings);
     AppendDatabaseTypeRow(page, settings);
     AppendMySQLRows(page, settings);

@@ -2,7 +2,6 @@
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
-#include "objects/menu/WebMegaMenu.h"
 #include "objects/menu/ui/MegaMenuItemsDlg.h"
 
 #include <wx/intl.h>
@@ -38,12 +37,15 @@ bool wxMegaMenuItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*prim
 {
     if (!propgrid || !propgrid->IsMainButtonEvent(event))
         return false;
+    const CArrayMenuBarItem* current = ForObject() ? FindObjectItems() : &m_arrItems;
+    if (!current)
+        return false;
     CMegaMenuItemsDlg dialog(GetInspectorDialogParent(propgrid), CMegaMenuItemsDlg::DialogId, _("Mega Menu Items"));
     dialog.m_pDoc = m_pDoc;
     dialog.m_pPageItem = m_pPageItem;
     // The buttons as they are now: the properties command may have changed
     // them since the row was made.
-    dialog.m_arrItems = m_pObject ? m_pObject->m_arrItems : m_arrItems;
+    dialog.m_arrItems = *current;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)

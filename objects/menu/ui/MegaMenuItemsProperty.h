@@ -2,18 +2,15 @@
 // "(Collection)"; its button opens the "Mega Menu Items" dialog on the
 // object's buttons as they are when the button is pressed, and after OK
 // keeps the edited buttons and reports a change, which the object's
-// ApplyValue takes.
+// ApplyValue takes. A menu that has left the page opens nothing.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
 #include "model/MenuBarItem.h"
 
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselPageItem;
-class CWebMegaMenu;
-
-class wxMegaMenuItemsProperty : public wxPGProperty
+class wxMegaMenuItemsProperty : public wxPGProperty, public CObjectItemsTarget<CArrayMenuBarItem>
 {
     wxDECLARE_DYNAMIC_CLASS(wxMegaMenuItemsProperty);
 
@@ -26,11 +23,8 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
-    // The object whose buttons the dialog opens on; the row's own copy
-    // when there is none.
-    CWebMegaMenu* m_pObject = nullptr;
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
+    // The dialog opens on the buttons of the menu set with SetObjectItems;
+    // on the row's own copy for a row without a menu.
     CArrayMenuBarItem m_arrItems;
 
 private:

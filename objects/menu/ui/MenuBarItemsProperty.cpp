@@ -50,10 +50,14 @@ bool wxMenuBarItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*prima
 {
     if (!propgrid || !propgrid->IsMainButtonEvent(event))
         return false;
+    const CArrayMenuBarItem* shown = ForObject() ? FindObjectItems() : &m_Items;
+    if (!shown)
+        return false;
+    // A copy: the object's list may change while the dialog is open.
+    const CArrayMenuBarItem current = *shown;
     CMenuBarItemsDlg dialog(GetInspectorDialogParent(propgrid), CMenuBarItemsDlg::DialogId, _("Menu Items"));
-    dialog.m_pDoc = m_Document;
-    dialog.m_pPageItem = m_PageItem;
-    const CArrayMenuBarItem& current = m_pObjectItems ? *m_pObjectItems : m_Items;
+    dialog.m_pDoc = m_pDoc;
+    dialog.m_pPageItem = m_pPageItem;
     dialog.m_arrItems = current;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();

@@ -3,17 +3,16 @@
 // object's items as they are then (the properties command may have changed
 // them since the row was made) and, after an OK that changed them, keeps the
 // edited items and reports a change, which the object's ApplyValue takes.
-// An OK that changed nothing reports nothing, so it adds no undo step.
+// An OK that changed nothing reports nothing, so it adds no undo step. A
+// menu that has left the page opens nothing.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
 #include "model/MenuBarItem.h"
 
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselPageItem;
-
-class wxMenuBarItemsProperty : public wxPGProperty
+class wxMenuBarItemsProperty : public wxPGProperty, public CObjectItemsTarget<CArrayMenuBarItem>
 {
     wxDECLARE_DYNAMIC_CLASS(wxMenuBarItemsProperty);
 
@@ -29,11 +28,9 @@ public:
     // Whether two trees hold the same items with the same texts.
     static bool SameItems(const CArrayMenuBarItem& a, const CArrayMenuBarItem& b);
 
+    // The dialog opens on the items of the menu set with SetObjectItems, read
+    // when it opens; on m_Items for a row without a menu.
     CArrayMenuBarItem m_Items;
-    // The object's own items, read when the dialog opens; null: m_Items.
-    const CArrayMenuBarItem* m_pObjectItems = nullptr;
-    CBriselDoc* m_Document = nullptr;
-    CBriselPageItem* m_PageItem = nullptr;
 
 private:
     static inline unsigned long s_nChanges = 0;

@@ -45,11 +45,14 @@ bool wxNavigationBarItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /
 {
     if (!propgrid || !propgrid->IsMainButtonEvent(event))
         return false;
+    const wxArrayString* current = ForObject() ? FindObjectItems() : &m_arrItems;
+    if (!current)
+        return false;
     CNavigationBarItemsDlg dialog(GetInspectorDialogParent(propgrid), CNavigationBarItemsDlg::DialogId,
                                   _("Menu Items"));
     dialog.m_pDoc = m_pDoc;
     dialog.m_pPageItem = m_pPageItem;
-    dialog.m_arrItems = m_pObjectItems ? *m_pObjectItems : m_arrItems;
+    dialog.m_arrItems = *current;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)

@@ -2,11 +2,14 @@
 // navigation bar, the text menu, the go menu and the menus built on the
 // navigation bar). It shows "(Collection)"; its button opens the "Menu
 // Items" dialog on m_arrItems and, after OK, keeps the edited strings and
-// reports a change, which the object's ApplyValue takes over.
+// reports a change, which the object's ApplyValue takes over. A menu that
+// has left the page opens nothing.
 //
 // wxNavigationBarImageProperty: a choice of the shipped button images of
 // the resources folder's "navbar" folder, each entry with its thumbnail.
 #pragma once
+
+#include "controls/ObjectRowTarget.h"
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
@@ -15,10 +18,7 @@
 
 #include <vector>
 
-class CBriselDoc;
-class CBriselPageItem;
-
-class wxNavigationBarItemsProperty : public wxPGProperty
+class wxNavigationBarItemsProperty : public wxPGProperty, public CObjectItemsTarget<wxArrayString>
 {
     wxDECLARE_DYNAMIC_CLASS(wxNavigationBarItemsProperty);
 
@@ -31,13 +31,10 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
+    // The dialog opens on the items of the menu set with SetObjectItems, read
+    // when the button is pressed (the properties command may have changed
+    // them since the row was made); on m_arrItems for a row without a menu.
     wxArrayString m_arrItems;
-    // The object's own items, read when the button is pressed (the
-    // properties command may have changed them since the row was made);
-    // null: m_arrItems.
-    const wxArrayString* m_pObjectItems = nullptr;
-    CBriselDoc* m_pDoc = nullptr;
-    CBriselPageItem* m_pPageItem = nullptr;
 
 private:
     static inline unsigned long s_nChanges = 0;

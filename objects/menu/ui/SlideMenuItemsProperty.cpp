@@ -2,7 +2,6 @@
 
 #include "controls/InspectorDialogs.h"
 #include "core/ModalDialog.h"
-#include "objects/menu/WebSlideMenu.h"
 #include "objects/menu/ui/SlideMenuItemsDlg.h"
 
 #include <wx/intl.h>
@@ -38,12 +37,15 @@ bool wxSlideMenuItemsProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*pri
 {
     if (!propgrid || !propgrid->IsMainButtonEvent(event))
         return false;
+    const CArrayMenuBarItem* current = ForObject() ? FindObjectItems() : &m_items;
+    if (!current)
+        return false;
     CSlideMenuItemsDlg dialog(GetInspectorDialogParent(propgrid), CSlideMenuItemsDlg::DialogId, _("Slide Menu Items"));
-    dialog.m_document = m_document;
-    dialog.m_pageItem = m_pageItem;
+    dialog.m_document = m_pDoc;
+    dialog.m_pageItem = m_pPageItem;
     // The folders as they are now: the properties command may have changed
     // them since the row was made.
-    dialog.m_items = m_pObject ? m_pObject->m_items : m_items;
+    dialog.m_items = *current;
     dialog.Centre(wxBOTH);
     dialog.OnInitDialog();
     if (ShowModalDialog(dialog) != wxID_OK)

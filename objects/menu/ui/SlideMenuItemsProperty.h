@@ -2,17 +2,15 @@
 // "(Collection)"; its button opens the "Slide Menu Items" dialog on the
 // menu's folders as they are when the button is pressed, and after OK keeps
 // the edited tree and reports a change, which the menu's ApplyValue takes.
+// A menu that has left the page opens nothing.
 #pragma once
 
+#include "controls/ObjectRowTarget.h"
 #include "model/MenuBarItem.h"
 
 #include <wx/propgrid/property.h>
 
-class CBriselDoc;
-class CBriselPageItem;
-class CWebSlideMenu;
-
-class wxSlideMenuItemsProperty : public wxPGProperty
+class wxSlideMenuItemsProperty : public wxPGProperty, public CObjectItemsTarget<CArrayMenuBarItem>
 {
     wxDECLARE_DYNAMIC_CLASS(wxSlideMenuItemsProperty);
 
@@ -25,11 +23,8 @@ public:
     bool OnEvent(wxPropertyGrid* propgrid, wxWindow* primary, wxEvent& event) override;
     const wxPGEditor* DoGetEditorClass() const override;
 
-    // The menu whose folders the dialog opens on; the row's own copy when
-    // there is none.
-    CWebSlideMenu* m_pObject = nullptr;
-    CBriselDoc* m_document = nullptr;
-    CBriselPageItem* m_pageItem = nullptr;
+    // The dialog opens on the folders of the menu set with SetObjectItems;
+    // on the row's own copy for a row without a menu.
     CArrayMenuBarItem m_items;
 
 private:

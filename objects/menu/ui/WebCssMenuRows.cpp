@@ -139,10 +139,8 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory));
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebNavigationBar::m_arrItems);
     items->m_arrItems = m_arrItems;
-    items->m_pObjectItems = &m_arrItems;
     Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     Choice(page, Layout, {wxTRANSLATE("Horizontal"), wxTRANSLATE("Vertical"), wxTRANSLATE("Responsive")}, m_nLayout,

@@ -137,10 +137,8 @@ void CWebGoMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, new wxStringProperty(wxGetTranslation(InitialText), InitialText, m_strInitialText),
         _("Specifies the initial text displayed in the dropdown menu."));
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebGoMenu::m_arrItems);
     items->m_arrItems = m_arrItems;
-    items->m_pObjectItems = &m_arrItems;
     Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     Add(page, new wxBoolProperty(wxGetTranslation(ShowButton), ShowButton, m_bShowButton),

@@ -161,9 +161,7 @@ void CWebMegaMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     Category(page, Miscellaneous);
     wxMegaMenuItemsProperty* items = new wxMegaMenuItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pObject = this;
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebMegaMenu::m_arrItems);
     items->m_arrItems = m_arrItems;
     Add(page, items, _("The items in the mega menu."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));

@@ -130,12 +130,10 @@ void CWebMenuBar::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(wxGetTranslation(Miscellaneous), Miscellaneous));
     wxMenuBarItemsProperty* items = new wxMenuBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_Document = m_pDoc;
-    items->m_PageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebMenuBar::m_Items);
     Add(page, items, _("The items in the menubar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     items->m_Items = m_Items;
-    items->m_pObjectItems = &m_Items;
     wxPGChoices layouts = Choices({"Horizontal", "Vertical"});
     Add(page, new wxEnumProperty(wxGetTranslation(Layout), Layout, layouts, m_Layout == 1 ? 1 : 0),
         _("Specifies the layout type."));

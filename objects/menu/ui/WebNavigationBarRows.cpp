@@ -109,10 +109,8 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, wildcard);
     page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, 257);
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebNavigationBar::m_arrItems);
     items->m_arrItems = m_arrItems;
-    items->m_pObjectItems = &m_arrItems;
     Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     wxPGChoices layouts = Choices({wxTRANSLATE("Horizontal"), wxTRANSLATE("Vertical")});

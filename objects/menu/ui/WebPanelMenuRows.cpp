@@ -180,12 +180,10 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     Category(page, Miscellaneous);
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebNavigationBar::m_arrItems);
     Add(page, items, _("The items in the navigation bar."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     items->m_arrItems = m_arrItems;
-    items->m_pObjectItems = &m_arrItems;
     wxPGProperty* padding = new wxStringProperty(wxGetTranslation(Padding), Padding, wxS("<composed>"));
     padding->ChangeFlag(wxPG_PROP_READONLY, true);
     Add(page, padding, _("Specifies the padding."));

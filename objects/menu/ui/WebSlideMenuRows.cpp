@@ -175,9 +175,7 @@ void CWebSlideMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     }
     Add(page, new wxEnumProperty(wxGetTranslation(FontSize), FontSize, sizes, size), _("Specifies the font size."));
     wxSlideMenuItemsProperty* items = new wxSlideMenuItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pObject = this;
-    items->m_document = m_pDoc;
-    items->m_pageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebSlideMenu::m_items);
     Add(page, items, _("The items in the slidemenu."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
     items->m_items = m_items;

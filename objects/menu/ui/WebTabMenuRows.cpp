@@ -170,10 +170,8 @@ void CWebTabMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory));
     page->SetPropertyHelpString(MiscellaneousCategory, _("Menu Properties."));
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->m_pDoc = m_pDoc;
-    items->m_pPageItem = m_pPageItem;
+    items->SetObjectItems(this, &CWebNavigationBar::m_arrItems);
     items->m_arrItems = m_arrItems;
-    items->m_pObjectItems = &m_arrItems;
     Add(page, items, _("The items in the tab menu."));
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
 
