@@ -374,6 +374,28 @@ void CBriselCanvas::ScheduleLayoutCalculate()
     m_pLayoutTimer->StartOnce(50);
 }
 
+void CBriselCanvas::ScheduleUndoBaseline()
+{
+    CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    if (m_bUndoBaselinePending || !item || !item->m_Page.m_arrUndo.empty())
+        return;
+    m_bUndoBaselinePending = true;
+    // Queued on the canvas, which outlives views and pages: the page is
+    // looked up again when the snapshot is taken.
+    CallAfter([this] {
+        m_bUndoBaselinePending = false;
+        CBriselPageItem* shown = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+        if (!shown || !shown->m_Page.m_arrUndo.empty())
+            return;
+        // The snapshot leaves the page as it is: a picture that was current
+        // stays current rather than being drawn again at the next paint.
+        const bool current = CurrentPaintState() == m_paintState;
+        shown->m_Page.EnsureUndoBaseline();
+        if (current)
+            m_paintState = CurrentPaintState();
+    });
+}
+
 void CBriselCanvas::RunDeferredWork()
 {
     if (m_pSizeSyncTimer)

@@ -175,6 +175,7 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
     if (repaintWindow && area != client)
         wxScrolledWindow::Refresh(false);
+    ScheduleUndoBaseline();
 }
 
 void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}
