@@ -384,15 +384,8 @@ void CBriselCanvas::ScheduleUndoBaseline()
     // looked up again when the snapshot is taken.
     CallAfter([this] {
         m_bUndoBaselinePending = false;
-        CBriselPageItem* shown = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
-        if (!shown || !shown->m_Page.m_arrUndo.empty())
-            return;
-        // The snapshot leaves the page as it is: a picture that was current
-        // stays current rather than being drawn again at the next paint.
-        const bool current = CurrentPaintState() == m_paintState;
-        shown->m_Page.EnsureUndoBaseline();
-        if (current)
-            m_paintState = CurrentPaintState();
+        if (CBriselPageItem* shown = m_pView ? m_pView->GetCurrentPageItem() : nullptr)
+            shown->m_Page.EnsureUndoBaseline();
     });
 }
 
