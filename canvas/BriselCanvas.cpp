@@ -374,6 +374,21 @@ void CBriselCanvas::ScheduleLayoutCalculate()
     m_pLayoutTimer->StartOnce(50);
 }
 
+void CBriselCanvas::ScheduleUndoBaseline()
+{
+    CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    if (m_bUndoBaselinePending || !item || !item->m_Page.m_arrUndo.empty())
+        return;
+    m_bUndoBaselinePending = true;
+    // Queued on the canvas, which outlives views and pages: the page is
+    // looked up again when the snapshot is taken.
+    CallAfter([this] {
+        m_bUndoBaselinePending = false;
+        if (CBriselPageItem* shown = m_pView ? m_pView->GetCurrentPageItem() : nullptr)
+            shown->m_Page.EnsureUndoBaseline();
+    });
+}
+
 void CBriselCanvas::RunDeferredWork()
 {
     if (m_pSizeSyncTimer)

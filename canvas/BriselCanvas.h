@@ -127,6 +127,10 @@ public:
     bool IsLayoutPending() const { return m_bLayoutPending; }
     // What both timers do when one fires (also called by tests).
     void RunDeferredWork();
+    // The page shown gets the undo snapshot of its state before any change
+    // once the event loop is idle again after the paint that showed it.
+    void ScheduleUndoBaseline();
+    bool IsUndoBaselinePending() const { return m_bUndoBaselinePending; }
 
     // ---- Selection by keys and position ------------------------------------------
 
@@ -464,6 +468,7 @@ private:
     bool m_bSizeSyncPending = false;
     bool m_bPageSizeCheckPending = false;
     bool m_bLayoutPending = false;
+    bool m_bUndoBaselinePending = false;
     wxTimer* m_pSizeSyncTimer = nullptr; // owned
     wxTimer* m_pLayoutTimer = nullptr;   // owned
     // The paint handler draws the damaged area here, in the program's own

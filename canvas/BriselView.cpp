@@ -218,8 +218,12 @@ void CBriselView::SetCurrentPageItem(CBriselPageItem* item)
     if (!page.m_pPageItem)
         page.m_pPageItem = m_pPageItem;
     // The first change made on the page must be undoable; no baseline is
-    // taken for a page that has no document to write it with.
-    page.EnsureUndoBaseline();
+    // taken for a page that has no document to write it with. On a canvas
+    // the page is shown first and the snapshot taken right after its paint
+    // (a click or key on the page, and every edit, takes it before they
+    // change anything when it is not there yet).
+    if (!m_pCanvas)
+        page.EnsureUndoBaseline();
     for (CBriselObject* object : page.m_arrObjects)
     {
         object->m_pView = this;

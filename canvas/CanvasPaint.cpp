@@ -65,8 +65,11 @@ CBriselCanvas::SPaintState CBriselCanvas::CurrentPaintState() const
             state.pageColour = page.m_colBackground;
             state.backgroundImage = page.m_strBackgroundImage;
             state.backgroundMode = page.m_nBackgroundMode;
-            state.newestSnapshot = page.m_arrUndo.empty() ? nullptr : page.m_arrUndo.front();
-            state.snapshots = page.m_arrUndo.size();
+            // A page's one snapshot of its state as shown (taken after its
+            // first paint, or by whatever came first) changes nothing drawn.
+            const bool shownOnly = page.m_arrUndo.size() == 1 && page.m_arrRedo.empty();
+            state.newestSnapshot = page.m_arrUndo.empty() || shownOnly ? nullptr : page.m_arrUndo.front();
+            state.snapshots = shownOnly ? 0 : page.m_arrUndo.size();
             state.redoSnapshots = page.m_arrRedo.size();
             state.objects = page.m_arrObjects.size();
         }
@@ -175,6 +178,7 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     window.Blit(area.x, area.y, area.width, area.height, &drawn, area.x, area.y);
     if (repaintWindow && area != client)
         wxScrolledWindow::Refresh(false);
+    ScheduleUndoBaseline();
 }
 
 void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}

@@ -5,6 +5,7 @@
 #include "core/HtmlTextHelpers.h"
 
 #include <algorithm>
+#include <array>
 #include <locale.h>
 #include <wctype.h>
 
@@ -25,6 +26,25 @@ bool IsOneOf(wxUniChar c, const wchar_t* set)
             return true;
     }
     return false;
+}
+
+// Whether an id may not hold the character: blanks and controls, and the
+// characters above. Looked up in a table: an opened page checks the id of
+// every object it holds.
+bool BreaksID(wxUniChar c)
+{
+    static const std::array<bool, 128> breaking = [] {
+        std::array<bool, 128> table{};
+        for (size_t code = 0; code <= 0x20; ++code)
+            table[code] = true;
+        table[0x7F] = true;
+        for (const wchar_t* set : {kStyleNameCharacters, kIdCharacters})
+            for (const wchar_t* p = set; *p; ++p)
+                table[static_cast<size_t>(*p)] = true;
+        return table;
+    }();
+    const wxUniChar::value_type code = c.GetValue();
+    return code < breaking.size() && breaking[code];
 }
 
 // A fixed Unicode classification, so that a page publishes the same
@@ -137,8 +157,7 @@ void FixID(wxString& name)
     for (wxString::iterator it = name.begin(); it != name.end(); ++it)
     {
         const wxUniChar c = *it;
-        const wxUniChar::value_type code = c.GetValue();
-        if (code <= 0x20 || code == 0x7F || IsOneOf(c, kStyleNameCharacters) || IsOneOf(c, kIdCharacters))
+        if (BreaksID(c))
             *it = '_';
     }
 }
@@ -153,8 +172,7 @@ bool IsCleanID(const wxString& name)
 {
     for (const wxUniChar c : name)
     {
-        const wxUniChar::value_type code = c.GetValue();
-        if (code <= 0x20 || code == 0x7F || IsOneOf(c, kStyleNameCharacters) || IsOneOf(c, kIdCharacters))
+        if (BreaksID(c))
             return false;
     }
     return true;

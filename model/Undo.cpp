@@ -63,7 +63,12 @@ void CUndo::CheckPoint()
         delete snapshot;
         snapshot = NewSnapshotStream(std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
     }
-    Store(snapshot);
+    // As in StoreSnapshot: the project's folder and each picture's stored
+    // name are worked out once, not once per object that names the picture.
+    {
+        const CBriselDoc::CStoredNamesMemo names(m_pUndoDoc);
+        Store(snapshot);
+    }
     FitToContents(snapshot);
 
     m_arrUndo.insert(m_arrUndo.begin(), snapshot);

@@ -109,6 +109,25 @@ TEST(NameHelpers, IdsAreSafeInSelectorsAndAttributes)
     }
 }
 
+// Every character an id may or may not hold, one at a time: an id is clean
+// exactly when fixing it would change nothing.
+TEST(NameHelpers, AnIdIsCleanUnlessItHoldsABreakingCharacter)
+{
+    const wxString breaking = wxString::FromUTF8("&~!@$%^*()=,./';\"\\?><[]|#:+{}`");
+    for (wxUniChar::value_type code = 1; code < 0x3100; ++code)
+    {
+        if (code >= 0xD800 && code < 0xE000)
+            continue;
+        const wxString id = wxString("a") + wxUniChar(code) + "b";
+        const bool breaks = code <= 0x20 || code == 0x7F || breaking.Find(wxUniChar(code)) != wxNOT_FOUND;
+        EXPECT_EQ(IsCleanID(id), !breaks) << "U+" << std::hex << code;
+        wxString fixed = id;
+        FixID(fixed);
+        EXPECT_EQ(fixed == id, !breaks) << "U+" << std::hex << code;
+    }
+    EXPECT_TRUE(IsCleanID(""));
+}
+
 TEST(NameHelpers, VariableNamesKeepLettersAndDigits)
 {
     struct
