@@ -343,6 +343,9 @@ public:
     wxDateTime m_dtLastChange;    // the site map's modification date
 
 protected:
+    // The objects read anew take over what the objects they replace
+    // worked out to draw themselves (see CBriselObject::GiveUpDrawing).
+    void RestoreSnapshot(wxMemoryOutputStream* stream) override;
     void SnapshotLoaded() override;
 
 private:

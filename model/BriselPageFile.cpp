@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <memory>
+#include <unordered_map>
 #include <utility>
 #include <array>
 #include <vector>
@@ -560,6 +562,35 @@ bool CBriselPage::CheckPointIfChanged()
     KeepSnapshot(snapshot);
     m_undoMarks = kept;
     return true;
+}
+
+void CBriselPage::RestoreSnapshot(wxMemoryOutputStream* stream)
+{
+    // Most of an undone step leaves most objects as they were: their texts
+    // need not be read, laid out and drawn into pictures again. Each object
+    // made anew decides whether what the old one of its id kept still holds.
+    // (Without a document or snapshot the objects stay: they keep theirs.)
+    if (!m_pUndoDoc || !stream)
+    {
+        Load(stream);
+        return;
+    }
+    std::unordered_map<int, std::unique_ptr<CKeptDrawing>> kept;
+    for (CBriselObject* object : m_arrObjects)
+        if (std::unique_ptr<CKeptDrawing> drawing = object->GiveUpDrawing())
+            kept.emplace(object->m_nObjectID, std::move(drawing));
+    Load(stream);
+    if (kept.empty())
+        return;
+    for (CBriselObject* object : m_arrObjects)
+    {
+        const auto found = kept.find(object->m_nObjectID);
+        if (found == kept.end())
+            continue;
+        object->TakeOverDrawing(*found->second);
+        // An id a damaged page gives twice hands its drawing on once.
+        kept.erase(found);
+    }
 }
 
 void CBriselPage::SnapshotLoaded()

@@ -149,7 +149,7 @@ void CUndo::Undo()
     wxMemoryOutputStream* current = m_arrUndo.front();
     m_arrUndo.erase(m_arrUndo.begin());
     m_arrRedo.insert(m_arrRedo.begin(), current);
-    Load(m_arrUndo.front());
+    RestoreSnapshot(m_arrUndo.front());
     SnapshotLoaded();
 }
 
@@ -165,7 +165,7 @@ void CUndo::Redo()
         m_arrUndo.pop_back();
     }
     m_arrUndo.insert(m_arrUndo.begin(), snapshot);
-    Load(snapshot);
+    RestoreSnapshot(snapshot);
     SnapshotLoaded();
 }
 

@@ -54,6 +54,9 @@ public:
     void KeepSnapshot(wxMemoryOutputStream* snapshot);
 
 protected:
+    // Undo's and redo's reading of the owner from a snapshot (Load); the
+    // owner may hand on what it keeps beside its record.
+    virtual void RestoreSnapshot(wxMemoryOutputStream* stream) { Load(stream); }
     // Called after Undo or Redo read the owner back from a snapshot.
     virtual void SnapshotLoaded() {}
 

@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -92,6 +93,15 @@ enum
     FillMulticolorGradient = 4, // a named gradient of the application
     FillPattern = 5,           // set only by shapes published as CSS3
     FillEmpty = 6              // set only by shapes published as CSS3
+};
+
+// What an object worked out to draw itself on the canvas (a text's layout,
+// the picture of its runs), handed from an object an undo or redo replaces
+// to the object it makes anew from its record.
+class CKeptDrawing
+{
+public:
+    virtual ~CKeptDrawing() = default;
 };
 
 class CBriselObject : public wxObject
@@ -338,6 +348,13 @@ public:
     virtual wxString GetDocumentReadyScript();
     // Drops the cached pictures; kinds that cache more call it.
     virtual void FreeMemory();
+    // Before an undo or redo replaces the object: what it worked out to draw
+    // itself, for the object made anew in its place (null: nothing).
+    virtual std::unique_ptr<CKeptDrawing> GiveUpDrawing() { return nullptr; }
+    // After an undo or redo made the object anew: takes over what the
+    // object of its id gave up, where that was drawn from the same record
+    // in the same box; else leaves it as read.
+    virtual void TakeOverDrawing(CKeptDrawing& /*kept*/) {}
     // None of the pictures the base's FreeMemory drops is held.
     bool HoldsNoCachedPictures() const
     {

@@ -421,11 +421,16 @@ void CWebText::ReadStoredText()
     const CStoredBytes stored = m_storedText;
     m_bStoredCurrent = true;
     wxRichTextBuffer& buffer = Buffer();
+    m_bReadWithPageFont = m_bStoredFontKept;
+    m_nReadFontSize = m_bStoredFontKept ? m_nStoredFontSize : 0;
+    m_readFontFace.reset();
+    m_nMeasuredWidth = -1;
     if (m_bStoredFontKept)
     {
         m_bStoredFontKept = false;
         buffer.SetBasicStyle(
             DefaultTextStyle(m_storedFontFace ? *m_storedFontFace : wxString(), m_nStoredFontSize, WindowTextColour()));
+        m_readFontFace = std::move(m_storedFontFace);
         m_storedFontFace.reset();
     }
     else
@@ -660,6 +665,7 @@ void CWebText::Layout()
     if (inner.width <= 0 || inner.height <= 0)
         return;
     CPublishedLinkLook links(ReadBuffer(), m_pDoc, m_pPageItem);
+    m_nMeasuredWidth = -1;
     LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
@@ -671,6 +677,7 @@ void CWebText::EnsureLayout()
     if (inner.width <= 0 || inner.height <= 0)
         return;
     // Publishing needs no window: the text is measured without one.
+    m_nMeasuredWidth = -1;
     LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
@@ -690,8 +697,12 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
         measuring.SetWrapWidth(width);
         wxRichTextDrawingContext context(&ReadBuffer());
         const wxRect area(0, 0, width, 9999);
+        m_nMeasuredWidth = -1;
         if (ReadBuffer().Layout(measuring, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+        {
             textHeight = ReadBuffer().GetCachedSize().y;
+            m_nMeasuredWidth = width;
+        }
     }
     m_nContentHeight = textHeight + m_nPaddingTop + m_nPaddingBottom;
     return wxSize(wxMax(2, m_nPaddingLeft + m_nPaddingRight), m_nContentHeight);
@@ -787,6 +798,131 @@ void CWebText::FreeMemory()
 {
     m_BackgroundImage.Destroy();
     CBriselObject::FreeMemory();
+}
+
+// ---- Handing the drawing on ---------------------------------------------------------
+
+namespace
+{
+// Whether two page font faces name the same characters (null: no face).
+bool SameFace(const std::shared_ptr<const wxString>& a, const std::shared_ptr<const wxString>& b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a == b || *a == *b;
+}
+
+// What the box of a text gives its layout: the box's size, the text area
+// inside border and padding, and the paddings its height is measured with.
+struct STextBox
+{
+    wxSize size;
+    wxRect inner; // relative to the box's top left corner
+    int paddingTop = 0;
+    int paddingBottom = 0;
+
+    bool operator==(const STextBox& other) const
+    {
+        return size == other.size && inner == other.inner && paddingTop == other.paddingTop &&
+               paddingBottom == other.paddingBottom;
+    }
+};
+
+struct SKeptText : public CKeptDrawing
+{
+    CStoredBytes stored; // the stored form the buffer was read from
+    std::shared_ptr<const wxString> fontFace;
+    int fontSize = 0;
+    bool pageFont = false;
+    wxRichTextStyleSheet* sheet = nullptr;
+    std::unique_ptr<wxRichTextBuffer> buffer;
+    // The layout, the measured height and the picture, for a box like box.
+    STextBox box;
+    bool minSizeDone = false;
+    int contentHeight = 0;
+    std::unique_ptr<CTextPicture> picture;
+};
+
+template <class Text> STextBox BoxOf(Text& text)
+{
+    STextBox box;
+    box.size = text.m_rect.GetSize();
+    box.inner = text.GetInnerRect(text.m_rect);
+    box.inner.Offset(-text.m_rect.GetTopLeft());
+    box.paddingTop = text.m_nPaddingTop;
+    box.paddingBottom = text.m_nPaddingBottom;
+    return box;
+}
+} // namespace
+
+std::unique_ptr<CKeptDrawing> CWebText::GiveUpDrawing()
+{
+    // Only a text of this very kind (the kinds built on it draw more than
+    // their runs), read from its stored form and not handed out for changes
+    // since, whose runs name no style a sheet could give them anew.
+    if (GetClassInfo() != wxCLASSINFO(CWebText) || m_bEditing || m_pEditorHost || m_bTextStored ||
+        !m_bStoredCurrent || !m_pBuffer || m_pPendingSheet ||
+        NamesStyle(reinterpret_cast<const char*>(m_storedText.GetData()), m_storedText.GetLength()))
+        return nullptr;
+    auto kept = std::make_unique<SKeptText>();
+    kept->stored = m_storedText;
+    kept->fontFace = m_readFontFace;
+    kept->fontSize = m_nReadFontSize;
+    kept->pageFont = m_bReadWithPageFont;
+    kept->sheet = m_pBuffer->GetStyleSheet();
+    kept->box = BoxOf(*this);
+    // The layout counts only where it is the one the first paint of a text
+    // read anew makes: measured at the width of its text area, unchanged since.
+    kept->minSizeDone = m_bMinSizeDone && !m_pBuffer->IsDirty() && m_nMeasuredWidth >= 0 &&
+                        m_nMeasuredWidth == kept->box.inner.width;
+    kept->contentHeight = m_nContentHeight;
+    kept->buffer = std::move(m_pBuffer);
+    kept->picture = std::move(m_pPicture);
+    // The text is read again should anything still ask it.
+    m_bTextStored = true;
+    m_bStoredCurrent = false;
+    m_bStoredFontKept = m_bReadWithPageFont;
+    m_storedFontFace = m_readFontFace;
+    m_nStoredFontSize = m_nReadFontSize;
+    m_bMinSizeDone = false;
+    m_nMeasuredWidth = -1;
+    return kept;
+}
+
+void CWebText::TakeOverDrawing(CKeptDrawing& drawing)
+{
+    SKeptText* kept = dynamic_cast<SKeptText*>(&drawing);
+    if (!kept || !kept->buffer || GetClassInfo() != wxCLASSINFO(CWebText) || !m_bTextStored || m_pBuffer ||
+        m_pPendingSheet || kept->pageFont != m_bStoredFontKept || GetStyleSheet() != kept->sheet)
+        return;
+    if (m_bStoredFontKept && (kept->fontSize != m_nStoredFontSize || !SameFace(kept->fontFace, m_storedFontFace)))
+        return;
+    const size_t length = m_storedText.GetLength();
+    if (length != kept->stored.GetLength() ||
+        (length > 0 && m_storedText.GetData() != kept->stored.GetData() &&
+         std::memcmp(m_storedText.GetData(), kept->stored.GetData(), length) != 0))
+        return;
+    // Read from the same bytes with the same basic style and sheet: the
+    // buffer holds what reading the bytes would give.
+    m_pBuffer = std::move(kept->buffer);
+    m_bTextStored = false;
+    m_bStoredCurrent = true;
+    m_bReadWithPageFont = m_bStoredFontKept;
+    m_nReadFontSize = m_bStoredFontKept ? m_nStoredFontSize : 0;
+    m_readFontFace = m_bStoredFontKept ? std::move(m_storedFontFace) : nullptr;
+    m_bStoredFontKept = false;
+    m_storedFontFace.reset();
+    if (kept->minSizeDone && kept->box == BoxOf(*this))
+    {
+        // Laid out in a text area of the same size: the layout, height and
+        // picture stand (the picture still checks its runs when drawn).
+        m_bMinSizeDone = true;
+        m_nContentHeight = kept->contentHeight;
+        m_nMeasuredWidth = kept->box.inner.width;
+        m_pPicture = std::move(kept->picture);
+    }
+    else
+        m_pBuffer->Invalidate(wxRICHTEXT_ALL);
 }
 
 // ---- Assets and links ------------------------------------------------------------
@@ -1001,7 +1137,10 @@ void CWebText::Draw(wxDC* dc)
         wxDC& textDC = browserText.IsOk() ? static_cast<wxDC&>(browserText) : *dc;
         wxRichTextDrawingContext context(&ReadBuffer());
         if (ReadBuffer().IsDirty())
+        {
+            m_nMeasuredWidth = -1;
             LayOutAsPublished(ReadBuffer(), textDC, rect.GetSize());
+        }
 
         // The layout stays relative to the text rectangle, so that moving the
         // object needs no new layout.

@@ -151,6 +151,12 @@ public:
     // through their own GetCSS.
     void AppendCSS(CPageBuffer& out) override;
     void FreeMemory() override;
+    // A text read from its stored form and unchanged since hands on its
+    // read and laid-out runs and their picture; the text made anew takes
+    // them when it was read from the same bytes with the same page font,
+    // the layout and picture only when its box has the same size.
+    std::unique_ptr<CKeptDrawing> GiveUpDrawing() override;
+    void TakeOverDrawing(CKeptDrawing& kept) override;
     wxString GetCustomStyle() override;
     void IncludeFonts(wxArrayString& fonts) override;
     // kind: 0 all, 1 background and fill, 2 border, 3 shadow, 4 text.
@@ -300,6 +306,14 @@ private:
     std::shared_ptr<const wxString> m_storedFontFace; // null: no face
     int m_nStoredFontSize = 0;
     bool m_bStoredFontKept = false;
+    // The page font the buffer's basic style was made from when the stored
+    // form was read (m_bReadWithPageFont false: the toolkit's default).
+    std::shared_ptr<const wxString> m_readFontFace;
+    int m_nReadFontSize = 0;
+    bool m_bReadWithPageFont = false;
+    // The text width CalculateMinSize laid the buffer out at, while that is
+    // the buffer's last layout (-1: it is not, or there was none).
+    int m_nMeasuredWidth = -1;
 
     // What the writer of the text is set up with.
     struct SWriterSettings

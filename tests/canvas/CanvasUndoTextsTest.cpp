@@ -1,0 +1,366 @@
+// Undo and redo make the page's objects anew from a snapshot; a text made
+// anew from the same stored form as the one it replaces takes over its
+// laid-out runs and their picture instead of being read and laid out again.
+// In the main window, after each kind of change and its undo and redo, the
+// page holds exactly what the snapshot holds (order, ids, places, texts),
+// and the window shows what it shows when every object is read anew from
+// that snapshot and the whole window is painted.
+#include "app/AppSettings.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "common/PixelDifferences.h"
+#include "common/TestHelpers.h"
+#include "frame/MainFrame.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
+#include "model/PageChange.h"
+#include "objects/BriselObject.h"
+#include "objects/shape/WebShape.h"
+#include "objects/text/TextPicture.h"
+#include "objects/text/WebText.h"
+#include "tests/objects/text/RichTextTestBuffers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/docview.h>
+#include <wx/image.h>
+#include <wx/mstream.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+// What a user sees of an object, in page order.
+struct SShownObject
+{
+    wxString kind;
+    int id;
+    wxRect rect;
+    wxString text;
+
+    bool operator==(const SShownObject& other) const
+    {
+        return kind == other.kind && id == other.id && rect == other.rect && text == other.text;
+    }
+};
+
+std::vector<SShownObject> Shown(CBriselPage& page)
+{
+    std::vector<SShownObject> shown;
+    for (CBriselObject* object : page.m_arrObjects)
+    {
+        CWebText* text = dynamic_cast<CWebText*>(object);
+        shown.push_back({object->GetClassInfo()->GetClassName(), object->m_nObjectID, object->m_rect,
+                         text ? text->GetText() : wxString()});
+    }
+    return shown;
+}
+} // namespace
+
+class CanvasUndoTexts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetEnv("HOME", &m_previousHome);
+        wxSetEnv("HOME", m_home.Path());
+        wxSetEnv("XDG_CONFIG_HOME", m_home.File(".config"));
+        m_settings = GetAppSettings();
+        GetAppSettings().m_bShowGrid = false;
+        GetAppSettings().m_bSnapToGrid = false;
+        m_frame = new CMainFrame(&m_manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1100, 800));
+        CBriselUi::Install(m_frame);
+        m_frame->Show();
+        m_doc = new CBriselDoc;
+        m_doc->OnNewDocument();
+        m_view = new CBriselView;
+        m_view->SetDocument(m_doc);
+        m_item = m_doc->m_arrPageItems.front();
+        page().m_sizePage = wxSize(1000, 800);
+        page().m_colBackground = *wxWHITE;
+        // Formatted texts (a run in the text's basic font among runs of
+        // their own fonts, a link) between and over boxes.
+        using namespace richtexttest;
+        for (int i = 0; i < 12; ++i)
+        {
+            const wxRect rect(30 + (i % 4) * 170, 30 + (i / 4) * 150, 150 + (i % 3) * 10, 90);
+            if (i % 3 == 1)
+            {
+                auto* box = new CWebShape(wxRect(rect.x - 10, rect.y + 20, 60, 60));
+                box->m_nFillType = FillSolid;
+                box->m_colFill = wxColour(40 + i * 15, 120, 200 - i * 10);
+                m_doc->Add(m_item, box);
+            }
+            auto* text = new CWebText(rect);
+            // The last one names no font of its own: it shows the page's.
+            CBufferBuilder(text->GetBuffer(), i == 11 ? wxRichTextAttr() : text->GetDefaultTextStyle(*wxBLACK))
+                .Paragraph({{wxString::Format("Item %d ", i), Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                            {"in the page's font, ", wxRichTextAttr()},
+                            {"in italic and wrapping.", Font("Times New Roman", 12) + Italic()}})
+                .Paragraph({{"Read ", Font()},
+                            {"more", Font() + Link(CRichTextLink("https://example.com/", "_blank", "More"))}});
+            m_doc->Add(m_item, text);
+        }
+        m_frame->InitialUpdate(m_doc);
+        m_canvas = m_frame->GetCanvas();
+        ASSERT_NE(m_canvas, nullptr);
+        m_frame->Raise();
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+        while (!(m_canvas->IsShownOnScreen() && m_canvas->GetPageDrawCount() > 0) && wxGetLocalTimeMillis() < deadline)
+            wxYield();
+        ASSERT_GT(m_canvas->GetPageDrawCount(), 0) << "the window is on the screen";
+        page().m_pUndoDoc = m_doc;
+        page().EnsureUndoBaseline();
+        ASSERT_FALSE(page().m_arrUndo.empty());
+        // The texts as an opened project holds them: read from their record.
+        ReadAnew();
+        m_canvas->SetFocus();
+    }
+
+    void TearDown() override
+    {
+        if (m_canvas)
+            m_canvas->CancelTools();
+        m_view->AttachCanvas(nullptr);
+        m_frame->ClearObjectManager();
+        m_doc->Modify(false);
+        delete m_view; // the document goes with its last view
+        CBriselUi::Install(nullptr);
+        m_frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        GetAppSettings() = m_settings;
+        wxSetEnv("HOME", m_previousHome);
+        wxUnsetEnv("XDG_CONFIG_HOME");
+    }
+
+    CBriselPage& page() { return m_item->m_Page; }
+
+    // Every object of the page read anew from the snapshot the page stands
+    // at, handing nothing on, and the whole window painted from them.
+    wxImage ReadAnew()
+    {
+        m_view->ForgetPageObjects();
+        page().Load(page().m_arrUndo.front());
+        for (CBriselObject* object : page().m_arrObjects)
+            object->m_pView = m_view;
+        return WholeRepaint();
+    }
+
+    // What the window shows once the repaint asked for has drawn the page.
+    wxImage Painted()
+    {
+        const long draws = m_canvas->GetPageDrawCount();
+        wxTheApp->ProcessPendingEvents();
+        m_canvas->RunDeferredWork();
+        m_canvas->Update();
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+        while (m_canvas->GetPageDrawCount() == draws && wxGetLocalTimeMillis() < deadline)
+        {
+            wxYield();
+            m_canvas->Update();
+        }
+        EXPECT_GT(m_canvas->GetPageDrawCount(), draws) << "the canvas painted the page";
+        return Screen();
+    }
+
+    wxImage Screen()
+    {
+        const wxSize size = m_canvas->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxClientDC screen(m_canvas);
+            wxMemoryDC memory(bitmap);
+            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    wxImage WholeRepaint()
+    {
+        m_canvas->Refresh();
+        return Painted();
+    }
+
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(event);
+    }
+
+    void Key(int code)
+    {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = code;
+        event.SetEventObject(m_canvas);
+        m_canvas->ProcessWindowEvent(event);
+    }
+
+    void SelectAll()
+    {
+        m_view->Select(nullptr, false);
+        for (CBriselObject* object : page().m_arrObjects)
+            m_view->Select(object, true);
+    }
+
+    CWebText* Text(int n)
+    {
+        int seen = 0;
+        for (CBriselObject* object : page().m_arrObjects)
+            if (CWebText* text = dynamic_cast<CWebText*>(object))
+                if (seen++ == n)
+                    return text;
+        return nullptr;
+    }
+
+    // One undo step that changes the page as change does.
+    void Edit(const std::function<void()>& change)
+    {
+        CPageChange edit(m_doc, m_item);
+        change();
+        edit.Commit(CPageChange::Refresh);
+    }
+
+    // After an undo or redo: the page is the snapshot it stands at, and the
+    // window shows that snapshot's objects read anew.
+    void ExpectAsSnapshot(const std::vector<SShownObject>& expected, const std::string& when)
+    {
+        SCOPED_TRACE(when);
+        const wxImage shown = Painted();
+        EXPECT_TRUE(Shown(page()) == expected) << "the objects' order, ids, places and texts";
+        std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
+        EXPECT_TRUE(page().IsSameAsNewest(stored.get())) << "the page writes the snapshot's bytes";
+        int count = 0;
+        std::string where = testutil::PixelDifferences(shown, WholeRepaint(), &count);
+        EXPECT_EQ(count, 0) << "against a whole repaint, first differences at " << where;
+        where = testutil::PixelDifferences(shown, ReadAnew(), &count);
+        EXPECT_EQ(count, 0) << "against the objects read anew, first differences at " << where;
+    }
+
+    testutil::CTempDir m_home;
+    wxString m_previousHome;
+    CAppSettings m_settings;
+    wxDocManager m_manager;
+    CMainFrame* m_frame = nullptr;
+    CBriselCanvas* m_canvas = nullptr;
+    CBriselDoc* m_doc = nullptr;
+    CBriselView* m_view = nullptr;
+    CBriselPageItem* m_item = nullptr;
+};
+
+TEST_F(CanvasUndoTexts, AnUndoneMoveDrawsNoTextAnew)
+{
+    SelectAll();
+    Key(WXK_RIGHT);
+    // Painted twice: the texts keep pictures of their runs.
+    WholeRepaint();
+    WholeRepaint();
+    const long made = CTextPicture::MadeCount();
+    Command(ID_UNDO);
+    Painted();
+    WholeRepaint();
+    EXPECT_EQ(CTextPicture::MadeCount(), made) << "a text was laid out and drawn anew";
+    testutil::SaveScreenshot(m_frame, "canvas", "undo-texts-move");
+}
+
+TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::function<void()>> steps; // each one undo step
+    };
+    const SCase cases[] = {
+        {"a move of everything by the arrow key",
+         {[&] {
+             SelectAll();
+             Key(WXK_RIGHT);
+         }}},
+        {"a move, then the words of a text",
+         {[&] {
+              SelectAll();
+              Key(WXK_DOWN);
+          },
+          [&] { Edit([&] { Text(2)->Initialize("Other words here", m_view); }); }}},
+        {"a text made narrower",
+         {[&] {
+             Edit([&] {
+                 wxRect r = Text(1)->m_rect;
+                 r.width -= 60;
+                 Text(1)->MoveTo(r, m_view);
+             });
+         }}},
+        {"a text's left padding",
+         {[&] { Edit([&] { Text(3)->m_nPaddingLeft += 25; }); }}},
+        {"a text's right padding",
+         {[&] { Edit([&] { Text(4)->m_nPaddingRight += 40; }); }}},
+        {"a text's border",
+         {[&] {
+             Edit([&] {
+                 Text(5)->m_nBorderWidth = 6;
+                 Text(5)->m_colBorder = *wxRED;
+             });
+         }}},
+        {"the page's font",
+         {[&] {
+             Edit([&] {
+                 page().m_strFontFamily = "Times New Roman";
+                 page().m_nFontSize = 20;
+             });
+         }}},
+        {"the order of the objects",
+         {[&] {
+             Edit([&] { std::swap(page().m_arrObjects.front(), page().m_arrObjects.back()); });
+         }}},
+    };
+    int n = 0;
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ++n;
+        // The states the page passes through, the first the one it starts at.
+        std::vector<std::vector<SShownObject>> states{Shown(page())};
+        for (const auto& step : c.steps)
+        {
+            // The window shows the page, its texts with pictures kept.
+            WholeRepaint();
+            WholeRepaint();
+            const size_t steps = page().m_arrUndo.size();
+            step();
+            ASSERT_EQ(page().m_arrUndo.size(), steps + 1) << "the step is one undo step";
+            states.push_back(Shown(page()));
+        }
+        WholeRepaint();
+        WholeRepaint();
+        for (size_t i = c.steps.size(); i > 0; --i)
+        {
+            WholeRepaint();
+            Command(ID_UNDO);
+            ExpectAsSnapshot(states[i - 1], "undo to state " + std::to_string(i - 1));
+        }
+        for (size_t i = 1; i <= c.steps.size(); ++i)
+        {
+            WholeRepaint();
+            Command(ID_REDO);
+            ExpectAsSnapshot(states[i], "redo to state " + std::to_string(i));
+        }
+        for (size_t i = c.steps.size(); i > 0; --i)
+        {
+            WholeRepaint();
+            Command(ID_UNDO);
+            ExpectAsSnapshot(states[i - 1], "undo again to state " + std::to_string(i - 1));
+        }
+        testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("undo-texts-%d", n));
+    }
+}
