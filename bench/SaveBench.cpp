@@ -148,33 +148,47 @@ struct SWindow
     CMainFrame* frame = nullptr;
     CBriselDoc* doc = nullptr;
     CBriselView* view = nullptr;
-    wxBitmap buffer;
 
+    // Opened as File > Open opens it: the check of the file, then the
+    // document manager's open through the program's document template.
     explicit SWindow(const wxString& path)
     {
+        new CProjectDocTemplate(&manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        manager.SetMaxDocsOpen(1);
         frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
         CBriselUi::Install(frame);
         frame->Show();
-        doc = new CBriselDoc;
-        doc->SetFilename(path);
-        doc->OnOpenDocument(path);
-        view = new CBriselView;
-        view->SetDocument(doc);
-        frame->InitialUpdate(doc);
-        Flush();
+        // The empty window is mapped and painted before the open.
+        int paints = 0;
+        auto counter = [&paints](wxPaintEvent& e) {
+            ++paints;
+            e.Skip();
+        };
         CBriselCanvas* canvas = frame->GetCanvas();
-        buffer = wxBitmap(canvas->GetClientSize());
-        wxMemoryDC dc(buffer);
-        canvas->DoPrepareDC(dc);
-        view->OnDraw(&dc);
+        canvas->Bind(wxEVT_PAINT, counter);
+        for (int i = 0; i < 2500 && paints == 0; ++i)
+        {
+            wxTheApp->Yield(true);
+            wxMilliSleep(2);
+        }
+        canvas->Unbind(wxEVT_PAINT, counter);
+        if (frame->OpenProjectFile(path))
+        {
+            doc = dynamic_cast<CBriselDoc*>(manager.GetCurrentDocument());
+            view = dynamic_cast<CBriselView*>(manager.GetCurrentView());
+        }
+        Flush();
+        frame->Update();
     }
+
+    bool IsOpen() const { return doc && view; }
 
     ~SWindow()
     {
-        view->AttachCanvas(nullptr);
-        frame->ClearObjectManager();
-        doc->Modify(false);
-        delete view;
+        for (wxDocument* open : manager.GetDocumentsVector())
+            open->Modify(false);
+        manager.CloseDocuments(true);
         CBriselUi::Install(nullptr);
         frame->Destroy();
         Flush();
@@ -211,20 +225,23 @@ struct SWindow
         replace.Apply(*doc, nullptr);
     }
 
-    // File > Save of the document as it stands (-1 when it failed or there
-    // was nothing to save).
+    // Ctrl+S (File > Save) of the document as it stands, as the menu's
+    // shortcut sends it to the window (-1 when it failed or there was
+    // nothing to save).
     double Save()
     {
         if (!doc->IsModified())
             return -1;
         const auto start = Clock::now();
-        const bool ok = doc->Save();
+        wxCommandEvent command(wxEVT_MENU, wxID_SAVE);
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
         // What the save changed on the screen (the title, the status, the
         // canvas) painted.
         Flush();
         frame->Update();
         const double seconds = Seconds(start);
-        return ok ? seconds : -1;
+        return doc->IsModified() ? -1 : seconds;
     }
 };
 
@@ -283,6 +300,11 @@ void BM_LaterSave(benchmark::State& state)
     std::vector<double> runs, baselines;
     {
         SWindow window(path);
+        if (!window.IsOpen())
+        {
+            state.SkipWithError("the project was not opened");
+            return;
+        }
         window.doc->Modify(true);
         window.Save(); // the first save of the session sets the asset folder up
         int round = 0;
@@ -410,8 +432,11 @@ void BM_FirstSave(benchmark::State& state)
         if (written)
         {
             SWindow window(path);
-            window.doc->Modify(true);
-            save = window.Save();
+            if (window.IsOpen())
+            {
+                window.doc->Modify(true);
+                save = window.Save();
+            }
             std::vector<std::vector<char>> files{ReadBytes(path)};
             for (const wxString& picture : pictures)
                 files.push_back(ReadBytes(picture));
@@ -452,6 +477,11 @@ void BM_FindAndReplace(benchmark::State& state)
     std::vector<double> runs, baselines, opened;
     {
         SWindow window(path);
+        if (!window.IsOpen())
+        {
+            state.SkipWithError("the project was not opened");
+            return;
+        }
         int round = 0;
         Clock::time_point chosen, accepted;
         const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {

@@ -327,6 +327,81 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
 }
 } // namespace
 
+namespace
+{
+// The bytes an archive writes, appended to a vector.
+class CByteVectorStream : public wxOutputStream
+{
+public:
+    explicit CByteVectorStream(std::vector<unsigned char>& bytes) : m_Bytes(bytes) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const unsigned char* data = static_cast<const unsigned char*>(buffer);
+        m_Bytes.insert(m_Bytes.end(), data, data + size);
+        return size;
+    }
+
+private:
+    std::vector<unsigned char>& m_Bytes;
+};
+} // namespace
+
+std::string CBriselPage::RecordFlags() const
+{
+    std::string flags;
+    flags.reserve(16 + 2 * m_arrObjects.size());
+    flags += static_cast<char>(m_bHtmlModified | m_bAssetsModified1 << 1 | m_bAssetsModified2 << 2 |
+                               m_bAssetsModified3 << 3);
+    const wxLongLong ticks = m_dtLastChange.IsValid() ? m_dtLastChange.GetValue() : wxLongLong(-1);
+    flags.append(reinterpret_cast<const char*>(&ticks), sizeof(ticks));
+    for (const CBriselObject* object : m_arrObjects)
+        flags += static_cast<char>(object ? (object->m_bAssetsModified | object->m_bFilesModified << 1) : 4);
+    return flags;
+}
+
+bool CBriselPage::StoreRecord(wxSerialize& ar)
+{
+    const CBriselDoc* doc = static_cast<const CBriselDoc*>(ar.GetUserData());
+    if (!ar.IsStoring() || !doc)
+        return Serialize(ar);
+    SStoredRecord& kept = m_StoredRecord;
+    if (!kept.m_Bytes.empty() && kept.m_nRevision == m_nRevision && kept.m_pDoc == doc &&
+        kept.m_nGeneration == doc->GetRecordGeneration() && kept.m_strFileName == doc->GetFilename() &&
+        kept.m_strProjectPath == doc->m_strProjectPath && kept.m_Flags == RecordFlags())
+        return ar.WriteItems(kept.m_Bytes.data(), kept.m_Bytes.size());
+
+    kept.m_Bytes.clear();
+    std::vector<unsigned char> bytes;
+    bool written = false;
+    size_t header = 0;
+    {
+        CByteVectorStream stream(bytes);
+        wxSerialize record(stream, 1, wxEmptyString);
+        record.SetUserData(ar.GetUserData());
+        if (record.Flush())
+        {
+            header = bytes.size();
+            written = Serialize(record) && record.Flush();
+        }
+    }
+    if (!written || bytes.size() <= header)
+        return Serialize(ar);
+    if (!ar.WriteItems(bytes.data() + header, bytes.size() - header))
+        return false;
+    // What the record was written from, as it stands after the write.
+    bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(header));
+    kept.m_Bytes = std::move(bytes);
+    kept.m_nRevision = m_nRevision;
+    kept.m_pDoc = doc;
+    kept.m_nGeneration = doc->GetRecordGeneration();
+    kept.m_strFileName = doc->GetFilename();
+    kept.m_strProjectPath = doc->m_strProjectPath;
+    kept.m_Flags = RecordFlags();
+    return true;
+}
+
 bool CBriselPage::Serialize(wxSerialize& ar)
 {
     const bool storing = ar.IsStoring();
