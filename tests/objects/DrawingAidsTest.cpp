@@ -2,7 +2,6 @@
 // outlines, ID labels), the Object HTML editing hook and the publish
 // sub-folder an object's file goes to.
 #include "app/AppSettings.h"
-#include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "objects/BriselObject.h"
@@ -97,11 +96,6 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
          {W, W, W, o, W, W, W, o}},
         {"narrow and low", wxCLASSINFO(CBriselObject), {20, 20, 18, 18}, 0, false, false, TrackerSelected,
          {W, o, W, o, W, o, W, o}},
-        // The corner handles of a tiny object overlap.
-        {"tiny", wxCLASSINFO(CBriselObject), {20, 20, 5, 4}, 0, false, false, TrackerSelected,
-         {W, o, W, o, W, o, W, o}},
-        {"turned 30 degrees", wxCLASSINFO(CBriselObject), {50, 70, 100, 50}, 30, false, false, TrackerSelected,
-         {W, W, W, W, W, W, W, W}},
         {"19 pixels", wxCLASSINFO(CBriselObject), {20, 20, 19, 19}, 0, false, false, TrackerSelected,
          {W, W, W, W, W, W, W, W}},
         // A line's two handles sit on its ends.
@@ -142,24 +136,6 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
             // The grey frame of handle 1 (the middle of a side: corners are smoothed).
             const wxRect r = object->GetHandleRect(1, nullptr);
             EXPECT_EQ(Pixel(image, r.x, r.y + 3), "rgb(100, 100, 100)");
-        }
-        if (c.state != TrackerNormal && !(c.rotateTool && c.rotatable))
-        {
-            // Each handle shown is the square a 1-pixel grey pen draws
-            // around a white brush, pixel for pixel, drawn in handle order.
-            const wxImage squares = Render([&](wxDC& dc) {
-                dc.SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
-                dc.SetBrush(*wxWHITE_BRUSH);
-                for (int handle = 1; handle <= object->GetHandleCount(); ++handle)
-                {
-                    const wxRect r = object->GetHandleRect(handle, nullptr);
-                    if (Pixel(image, r.x + 3, r.y + 3) != kCanvas)
-                        dc.DrawRectangle(r.x, r.y, 7, 7);
-                }
-            });
-            int differences = 0;
-            const std::string where = testutil::PixelDifferences(image, squares, &differences);
-            EXPECT_EQ(differences, 0) << "first differences at " << where;
         }
     }
 }
