@@ -579,14 +579,6 @@ void wxSerialize::ReportRecordTooLarge()
         LogError(-2, ErrRecordTooLarge);
 }
 
-bool wxSerialize::WriteItems(const void* data, size_t length)
-{
-    if (!CanStore())
-        return false;
-    PutBytes(data, length);
-    return IsOk();
-}
-
 void wxSerialize::PutBytes(const void* data, size_t length)
 {
     if (length == 0)

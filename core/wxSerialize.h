@@ -377,9 +377,6 @@ public:
     bool Write(const wxMemoryBuffer& buffer);
     // The same record as Write(wxMemoryBuffer) of those bytes.
     bool Write(const CStoredBytes& bytes);
-    // Items another storing archive wrote (its bytes after its header),
-    // written as they are.
-    bool WriteItems(const void* data, size_t length);
 
     // Item readers: the target changes only when the whole item was read.
     bool ReadBool(bool& value)

@@ -631,20 +631,6 @@ void CBriselDoc::Remove(CBriselPageItem* item, CBriselObject* object)
     }
 }
 
-void CBriselDoc::Modify(bool modified)
-{
-    if (modified && !m_bPageChangeOnly)
-        NewRecordGeneration();
-    wxDocument::Modify(modified);
-}
-
-void CBriselDoc::SetPageModified(CBriselPageItem* item)
-{
-    m_bPageChangeOnly = item != nullptr;
-    SetModified(item);
-    m_bPageChangeOnly = false;
-}
-
 void CBriselDoc::SetModified(CBriselPageItem* item)
 {
     Modify(true);
@@ -996,9 +982,6 @@ wxString CBriselDoc::DescribeSharedObjectIDs(CBriselPageItem* item)
 
 wxString CBriselDoc::GetImageName(CBriselPageItem* item, const wchar_t* extension)
 {
-    // The object that asks keeps the name in its record, without the page
-    // being marked changed (the publish names the pictures it makes).
-    NewRecordGeneration();
     const wxString ext = extension ? wxString(extension) : wxString();
     const bool ofPage = item && item->m_nPageID >= 0;
     int& counter = ofPage ? m_mapPageImageCounters[item->m_nPageID] : m_nImageCounter;

@@ -24,7 +24,6 @@
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
-#include <atomic>
 #include <map>
 #include <memory>
 #include <set>
@@ -139,15 +138,6 @@ public:
     void Remove(CBriselPageItem* item, CBriselObject* object);
     // Marks the document modified and item's page (and the pages embedding it).
     void SetModified(CBriselPageItem* item);
-    // SetModified for a change of item's page alone (nothing else of the
-    // project changed with it): the other pages' records a save keeps stay
-    // good.
-    void SetPageModified(CBriselPageItem* item);
-    // Every other change of the document gives it a new record generation,
-    // after which a save writes every page record anew.
-    void Modify(bool modified) override;
-    unsigned long long GetRecordGeneration() const { return m_nRecordGeneration; }
-    void NewRecordGeneration() { ++m_nRecordGeneration; }
     CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
     CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);
     void DestroyBoxShadows(CBriselPageItem* item);
@@ -442,9 +432,6 @@ public:
     // The message of the last failed open or save, for the window that asked.
     wxString m_strLastError;
     bool m_bOffScreen = false;    // template previews: never touches the windows
-    // See GetRecordGeneration; the publish's thread may give a new one.
-    std::atomic<unsigned long long> m_nRecordGeneration{0};
-    bool m_bPageChangeOnly = false;             // inside SetPageModified
     // The project came from a file not saved by this program here (opened
     // from elsewhere, made from a template or holding imported pages), and
     // what it would publish from outside itself was not accepted yet.

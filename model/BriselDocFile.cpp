@@ -154,9 +154,7 @@ void TakeStyleSheetFlagsFromSettings(CBriselDoc& doc)
 
 // ---- Page item records -----------------------------------------------------
 
-// A project's save writes the page records the last one wrote again where
-// they still hold (keptRecords).
-bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, int depth, bool keptRecords = false)
+bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, int depth)
 {
     Item(ar, item.m_strName);
     Item(ar, item.m_nPageID);
@@ -169,7 +167,7 @@ bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, 
     {
         ar << static_cast<int>(item.m_arrChildren.size());
         for (CBriselPageItem* child : item.m_arrChildren)
-            SerializePageItem(*child, ar, doc, depth + 1, keptRecords);
+            SerializePageItem(*child, ar, doc, depth + 1);
     }
     else
     {
@@ -199,12 +197,7 @@ bool SerializePageItem(CBriselPageItem& item, wxSerialize& ar, CBriselDoc* doc, 
 
     // An item's own page follows the records of all its descendants.
     if (ar.IsOk())
-    {
-        if (keptRecords && ar.IsStoring())
-            item.m_Page.StoreRecord(ar);
-        else
-            item.m_Page.Serialize(ar);
-    }
+        item.m_Page.Serialize(ar);
     return ar.IsOk();
 }
 
@@ -394,7 +387,7 @@ bool CBriselDoc::Serialize(wxSerialize& ar)
         ar << version << spare;
         ar << static_cast<int>(m_arrPageItems.size());
         for (CBriselPageItem* item : m_arrPageItems)
-            SerializePageItem(*item, ar, this, 0, true);
+            SerializePageItem(*item, ar, this, 0);
         m_arrHyperLinkStyles.SerializeRecords(ar, CHyperLinkStyle::MinStoredBytes);
         SerializePublishSettings(*this, ar);
         m_arrStyles.SerializeRecords(ar, CStyle::MinStoredBytes);
@@ -1134,14 +1127,8 @@ struct SAssetCopies
     CBriselDoc& m_Doc;
     wxString m_strFolder;
     // File named -> its copy, or an empty name for a file that stays as
-    // it is (one look-up per object answers both), and whether the name
-    // was counted among the names after the copy.
-    struct SFound
-    {
-        wxString m_strCopy;
-        bool m_bSeen = false;
-    };
-    std::unordered_map<wxString, SFound> m_Found;
+    // it is (one look-up per object answers both).
+    std::unordered_map<wxString, wxString> m_Found;
     bool m_bCopied = false;
     bool m_bRenamed = false;
     // The names the objects hold after the copy, each once, in the order
@@ -1154,17 +1141,14 @@ struct SAssetCopies
             m_pNamesAfter->m_Names.Add(name);
     }
 
-    // Whether name, not empty, was given another one (its copy's); found
-    // is the look-up's entry.
-    bool Update(wxString& name, SFound*& found)
+    bool Update(wxString& name)
     {
-        const auto known = m_Found.find(name);
-        if (known != m_Found.end())
+        const auto found = m_Found.find(name);
+        if (found != m_Found.end())
         {
-            found = &known->second;
-            if (known->second.m_strCopy.empty())
+            if (found->second.empty())
                 return false;
-            name = known->second.m_strCopy;
+            name = found->second;
             m_bRenamed = true;
             return true;
         }
@@ -1173,31 +1157,9 @@ struct SAssetCopies
         const bool changed = m_Doc.CopyAndUpdateImageFile(m_strFolder, name, &copied);
         m_bCopied = m_bCopied || copied;
         // Not to be copied, or a copy that failed: tried once, and kept.
-        found = &m_Found.emplace(named, SFound{changed && name != named ? name : wxString()}).first->second;
+        m_Found.emplace(named, changed && name != named ? name : wxString());
         m_bRenamed = m_bRenamed || changed;
         return changed;
-    }
-
-    // One file name an object or a page holds: set gives it another one,
-    // get reads it back. The many objects that show the same file, and
-    // those that show none, cost a look-up at most.
-    template <class Set, class Get>
-    void Take(wxString name, Set set, Get get)
-    {
-        if (name.empty())
-            return;
-        SFound* found = nullptr;
-        if (Update(name, found))
-        {
-            set(name);
-            Seen(get());
-        }
-        else if (!found->m_bSeen)
-        {
-            // The name stays: counted once.
-            found->m_bSeen = true;
-            Seen(name);
-        }
     }
 };
 
@@ -1212,15 +1174,27 @@ void CopyPageImages(SAssetCopies& copies, CBriselPageItem* item)
     {
         const int count = object->GetAssetCount();
         for (int j = 0; j < count; ++j)
-            copies.Take(
-                object->GetAssetFileName(j), [&](wxString& name) { object->SetAssetFileName(j, name); },
-                [&] { return object->GetAssetFileName(j); });
+        {
+            wxString name = object->GetAssetFileName(j);
+            if (copies.Update(name))
+            {
+                object->SetAssetFileName(j, name);
+                name = object->GetAssetFileName(j);
+            }
+            copies.Seen(name);
+        }
     }
     const int pageAssets = page.GetAssetCount();
     for (int j = 0; j < pageAssets; ++j)
-        copies.Take(
-            page.GetAssetFileName(j), [&](wxString& name) { page.SetAssetFileName(j, name); },
-            [&] { return page.GetAssetFileName(j); });
+    {
+        wxString name = page.GetAssetFileName(j);
+        if (copies.Update(name))
+        {
+            page.SetAssetFileName(j, name);
+            name = page.GetAssetFileName(j);
+        }
+        copies.Seen(name);
+    }
     for (CBriselPageItem* child : item->m_arrChildren)
         CopyPageImages(copies, child);
 }
@@ -1256,9 +1230,6 @@ bool CBriselDoc::CopyImages(CBriselPageItem* item, wxArrayString* names, wxStrin
     }
     else
         CopyPageImages(copies, item);
-    // Objects that name their copies now are written anew.
-    if (copies.m_bRenamed)
-        NewRecordGeneration();
     // The project that names the copies is written after them.
     wxString error;
     if (copies.m_bCopied && !FlushFileSystemOf(folder, &error))

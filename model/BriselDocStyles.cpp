@@ -166,8 +166,6 @@ void CBriselDoc::CreateRichTextStyleSheet()
         // Texts not read yet take the styles as they were when the sheet
         // was handed to them, before they change.
         ForEachObject(m_arrPageItems, [](CBriselObject* object) { object->ApplyPendingStyleSheet(); });
-        // Texts that name a style are written as the new sheet shows them.
-        NewRecordGeneration();
         // Styles are replaced in place: the text objects keep their pointer.
         m_pStyleSheet->DeleteStyles();
         m_sheetStyles.swap(stored);

@@ -154,8 +154,6 @@ CBriselPage& CBriselPage::operator=(const CBriselPage& other)
 {
     if (this == &other)
         return *this;
-    // The page takes another state: nothing known of its old one holds.
-    NewRevision();
 
     m_strTitle = other.m_strTitle;
     m_colBackground = other.m_colBackground;

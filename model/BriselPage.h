@@ -26,7 +26,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class wxArrayString;
@@ -109,11 +108,6 @@ public:
     virtual void SetAssetFileName(int index, wxString& name);
     // The page record; the archive's state.
     bool Serialize(wxSerialize& ar) override;
-    // Writes the page record into a storing archive of the project: the
-    // bytes the last such write made while the page and what its record
-    // depends on are as they were then, a new record otherwise (kept for
-    // the next time).
-    bool StoreRecord(wxSerialize& ar);
     // Deletes the objects and empties guides, page events and breakpoints.
     void DeleteContents() override;
     // Does nothing: the title is set through the inspector rows.
@@ -369,24 +363,6 @@ private:
     void SetUndoMarks(const SUndoMarks& marks);
     SUndoMarks m_undoMarks;
     bool m_bUndoMarksKnown = false;
-
-    // The record StoreRecord wrote last, and what it was written from: the
-    // page's revision, the document's record generation, the paths file
-    // names are made relative to (its file's and its project's), and the
-    // flags of the page and its objects that move without a new revision
-    // (publishing clears them).
-    struct SStoredRecord
-    {
-        std::vector<unsigned char> m_Bytes;
-        unsigned long long m_nRevision = 0;
-        unsigned long long m_nGeneration = 0;
-        const void* m_pDoc = nullptr;
-        wxString m_strFileName;
-        wxString m_strProjectPath;
-        std::string m_Flags;
-    };
-    std::string RecordFlags() const;
-    SStoredRecord m_StoredRecord;
 };
 
 // Moves the objects recorded in breakpoints to make room for a page's content

@@ -19,7 +19,7 @@ bool CPageChange::Commit(int flags)
     {
         changed = m_pItem->m_Page.CheckPointIfChanged();
         if ((changed || (flags & Accepted)) && m_pDoc)
-            m_pDoc->SetPageModified(m_pItem);
+            m_pDoc->SetModified(m_pItem);
     }
     if (!m_pDoc)
         return changed;
@@ -39,7 +39,7 @@ void CPageChange::MarkPage(CBriselDoc* doc, CBriselPageItem* item, int flags)
 {
     if (!doc)
         return;
-    doc->SetPageModified(item);
+    doc->SetModified(item);
     if (flags & Geometry)
         doc->m_bGeometryChanged = true;
     if (flags & Refresh)

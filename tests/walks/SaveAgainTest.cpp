@@ -30,7 +30,6 @@
 #include <wx/mstream.h>
 #include <wx/richtext/richtextbuffer.h>
 
-#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -206,33 +205,12 @@ protected:
         FlushIdle();
     }
 
-    // The project as the document writes it with every page written anew:
-    // nothing the document knows of a page's earlier record holds.
+    // The project as the document writes it now.
     std::vector<unsigned char> WrittenAnew(CBriselDoc& doc)
     {
-        std::function<void(const std::vector<CBriselPageItem*>&)> renew = [&](const auto& items) {
-            for (CBriselPageItem* item : items)
-            {
-                item->m_Page.NewRevision();
-                renew(item->m_arrChildren);
-            }
-        };
-        renew(doc.m_arrPageItems);
-        doc.NewRecordGeneration();
         wxMemoryOutputStream stream;
         EXPECT_TRUE(doc.WriteProject(stream));
         return testutil::StreamBytes(stream);
-    }
-
-    // Whether the bytes are the same; where they first differ otherwise.
-    static bool SameBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, const char* what)
-    {
-        if (a == b)
-            return true;
-        const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-        ADD_FAILURE() << what << ": " << a.size() << " and " << b.size() << " bytes, first different at "
-                      << (differ.first - a.begin());
-        return false;
     }
 
     // The file at path holds the project in memory, and opens as it.
@@ -241,14 +219,14 @@ protected:
         EXPECT_FALSE(m_doc->IsModified()) << what;
         EXPECT_TRUE(m_shown.empty()) << what << ": " << (m_shown.empty() ? wxString() : m_shown.front());
         const std::vector<unsigned char> inMemory = WrittenAnew(*m_doc);
-        EXPECT_TRUE(SameBytes(testutil::FileBytes(path), inMemory, what)) << "the file holds another project";
+        EXPECT_EQ(testutil::FileBytes(path), inMemory) << what;
         CBriselDoc reopened;
         reopened.m_bOffScreen = true;
         wxString error;
         ASSERT_TRUE(reopened.OpenProject(path, error)) << what << ": " << error;
         reopened.SetFilename(path, false);
         reopened.m_strProjectPath = path;
-        EXPECT_TRUE(SameBytes(WrittenAnew(reopened), inMemory, what)) << "the file opens as another project";
+        EXPECT_EQ(WrittenAnew(reopened), inMemory) << what;
     }
 
     testutil::CTempDir m_home;
