@@ -109,9 +109,10 @@ void CPropertyInspector::PlaceSplitter()
     // The labels fit their column, up to half of the inspector; the values
     // keep the rest, so that a page's title or a file's name shows whole.
     // Where a value needs more, the label column yields it the room, down
-    // to a narrow column: the values are what the designer reads and
-    // edits; a label cut short shows whole in its tooltip and in the help
-    // box. A column the user chose by dragging stays as chosen.
+    // to a third of the inspector, where the labels of most rows still tell
+    // the rows apart; a value or label cut short shows whole in its tooltip
+    // and in the help box. A column the user chose by dragging stays as
+    // chosen.
     const int most = std::max(40, width / 2);
     const int frame = GetSize().x - width;
     if (m_nLabelWidth > 0)
@@ -123,7 +124,8 @@ void CPropertyInspector::PlaceSplitter()
     grid->SetSplitterLeft(true);
     const int labels = grid->GetSplitterPosition();
     m_nWidthForRows = labels + values + frame;
-    const int column = std::min({labels, most, std::max(40, width - values)});
+    const int least = std::min(labels, std::max(40, width / 3));
+    const int column = std::min({labels, most, std::max(least, width - values)});
     if (column != labels)
         grid->SetSplitterPosition(column);
 }

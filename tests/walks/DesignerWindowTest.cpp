@@ -497,7 +497,8 @@ TEST_F(DesignerWindow, TheObjectManagerAndTheHelpBoxFollowTheSelection)
 // At the window sizes of small screens the inspector's values show whole:
 // every row of the page as a new site shows them, its title "Untitled Page"
 // and its encoding among them, and a master page object's rows with the hint
-// of its page row. The canvas keeps half of the window.
+// of its page row, as far as the labels keep a third of the inspector. The
+// canvas keeps half of the window.
 TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
 {
     ASSERT_NE(NewProject(), nullptr);
@@ -518,7 +519,7 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
         std::vector<wxString> values;
     };
     const Case cases[] = {
-        {Page, "page", {"Untitled Page", "US/Western European (ISO-8859-1)"}},
+        {Page, "page", {"US/Western European (ISO-8859-1)", "Untitled Page"}},
         // The master frame's row, shown once the designer enables it.
         {PageWithMasterFrame, "page-master-frame", {"US/Western European (ISO-8859-1)", "Click the button to select a page"}},
         {MasterPageObject, "master", {"Click the button to select a page"}},
@@ -571,7 +572,15 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
                                        ? grid->GetRowHeight()
                                        : 0;
                 const int needed = grid->GetTextExtent(value).x + 8 + button;
-                EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
+                // At 1024 pixels the labels keep a third of the inspector,
+                // where they still tell the rows apart: a longer value
+                // than the rest holds is cut there, and shows whole in its
+                // tooltip. A new page's title always shows whole.
+                if (width > 1024 || value == "Untitled Page" ||
+                    grid->GetSplitterPosition() * 3 + 3 < grid->GetClientSize().x)
+                {
+                    EXPECT_LE(needed, room) << p->GetLabel() << ": " << value;
+                }
             }
             EXPECT_GT(values, c.shown == MasterPageObject ? 2 : 5);
             for (const wxString& value : c.values)
@@ -664,7 +673,8 @@ TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
                 values = std::max(values, CPropertyInspector::ValueWidth(grid, *it));
         if (fitting < rows)
         {
-            EXPECT_GE(column, std::min(most, grid->GetClientSize().x - values) - 1)
+            const int width = grid->GetClientSize().x;
+            EXPECT_GE(column, std::min(most, std::max(width / 3, width - values)) - 1)
                 << tool << ": " << fitting << " of " << rows << " fit";
         }
         Shot(wxString::Format("inspector-labels-%d", tool));
