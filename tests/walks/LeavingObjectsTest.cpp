@@ -248,7 +248,9 @@ protected:
             PressButtonWindow(children.empty() ? button : children.front());
             FlushIdle();
         }
+        // The closed editors go at the next idle, as between two clicks.
         grid->ClearSelection(false);
+        FlushIdle();
         return pressed;
     }
 
@@ -310,6 +312,7 @@ protected:
         PressButtonWindow(children.empty() ? button : children.front());
         FlushIdle();
         grid->ClearSelection(false);
+        FlushIdle();
         return true;
     }
 
