@@ -207,8 +207,9 @@ TEST_F(ContainersWalk, EachKindFromTheToolboxWithChildrenSavedReopenedCopiedAndU
     Shot("walk-2-tabs-second-panel");
 
     // The accordion and the dialog.
+    // Within the part of the page the canvas shows beside the inspector.
     PickTool(ID_TOOL_JQUERY_ACCORDION);
-    Drag(wxPoint(480, 40), wxPoint(700, 420));
+    Drag(wxPoint(470, 40), wxPoint(580, 420));
     ASSERT_EQ(OfKind<CWebjQueryAccordion>(item).size(), 1u);
     // Within the part of the page the canvas shows: the real pointer
     // released below it would be over another window.
