@@ -8,6 +8,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
+#include "common/PrivateHome.h"
 #include "common/TestHelpers.h"
 #include "frame/MainFrame.h"
 #include "model/BreakPoint.h"
@@ -67,10 +68,6 @@ class CanvasRetainedPaint : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("HOME", &m_previousHome);
-        wxSetEnv("HOME", m_home.Path());
-        wxSetEnv("XDG_CONFIG_HOME", m_home.File(".config"));
-        m_settings = GetAppSettings();
         GetAppSettings().m_bShowRulerGuides = true;
         GetAppSettings().m_bShowGrid = false;
         m_frame = new CMainFrame(&m_manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1100, 800));
@@ -125,9 +122,6 @@ protected:
         CBriselUi::Install(nullptr);
         m_frame->Destroy();
         RunEvents(50);
-        GetAppSettings() = m_settings;
-        wxSetEnv("HOME", m_previousHome);
-        wxUnsetEnv("XDG_CONFIG_HOME");
     }
 
     // The canvas as the screen shows it now, without painting anything.
@@ -225,9 +219,7 @@ protected:
         return nullptr;
     }
 
-    testutil::CTempDir m_home;
-    wxString m_previousHome;
-    CAppSettings m_settings;
+    testutil::CPrivateHome m_home;
     wxDocManager m_manager;
     CMainFrame* m_frame = nullptr;
     CBriselCanvas* m_canvas = nullptr;

@@ -9,6 +9,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
+#include "common/PrivateHome.h"
 #include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
 #include "frame/MainFrame.h"
@@ -72,10 +73,6 @@ class CanvasUndoTexts : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("HOME", &m_previousHome);
-        wxSetEnv("HOME", m_home.Path());
-        wxSetEnv("XDG_CONFIG_HOME", m_home.File(".config"));
-        m_settings = GetAppSettings();
         GetAppSettings().m_bShowGrid = false;
         GetAppSettings().m_bSnapToGrid = false;
         m_frame = new CMainFrame(&m_manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1100, 800));
@@ -139,9 +136,6 @@ protected:
         m_frame->Destroy();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
-        GetAppSettings() = m_settings;
-        wxSetEnv("HOME", m_previousHome);
-        wxUnsetEnv("XDG_CONFIG_HOME");
     }
 
     CBriselPage& page() { return m_item->m_Page; }
@@ -248,9 +242,7 @@ protected:
         EXPECT_EQ(count, 0) << "against the objects read anew, first differences at " << where;
     }
 
-    testutil::CTempDir m_home;
-    wxString m_previousHome;
-    CAppSettings m_settings;
+    testutil::CPrivateHome m_home;
     wxDocManager m_manager;
     CMainFrame* m_frame = nullptr;
     CBriselCanvas* m_canvas = nullptr;

@@ -7,6 +7,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
+#include "common/PrivateHome.h"
 #include "common/TestHelpers.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
@@ -75,10 +76,6 @@ class OpenedPageUndo : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("HOME", &m_previousHome);
-        wxSetEnv("HOME", m_home.Path());
-        wxSetEnv("XDG_CONFIG_HOME", m_home.File(".config"));
-        m_settings = GetAppSettings();
         GetAppSettings().m_bShowGrid = false;
         GetAppSettings().m_bSnapToGrid = false;
         GetAppSettings().m_bSnapToGuideLines = false;
@@ -106,9 +103,6 @@ protected:
         CBriselUi::Install(nullptr);
         m_frame->Destroy();
         PumpUntil([] { return wxTopLevelWindows.IsEmpty(); });
-        GetAppSettings() = m_settings;
-        wxSetEnv("HOME", m_previousHome);
-        wxUnsetEnv("XDG_CONFIG_HOME");
     }
 
     // A saved project whose page holds a shape, a picture (of a file beside
@@ -183,9 +177,7 @@ public:
         m_canvas->ProcessWindowEvent(event);
     }
 
-    testutil::CTempDir m_home;
-    wxString m_previousHome;
-    CAppSettings m_settings;
+    testutil::CPrivateHome m_home;
     wxDocManager m_manager;
     CMainFrame* m_frame = nullptr;
     CBriselCanvas* m_canvas = nullptr;

@@ -3,6 +3,7 @@
 // exactly the project in memory. A save writes the pages nothing changed
 // since the last one as that one wrote them; each case here changes what a
 // page's record holds in another way, and the file must hold the change.
+#include "common/PrivateHome.h"
 #include "common/TestHelpers.h"
 
 #include "app/AppSettings.h"
@@ -43,10 +44,6 @@ class SaveAgain : public ::testing::Test
 protected:
     void SetUp() override
     {
-        wxGetEnv("HOME", &m_previousHome);
-        wxSetEnv("HOME", m_home.Path());
-        wxSetEnv("XDG_CONFIG_HOME", m_home.File(".config"));
-        m_settings = GetAppSettings();
         GetAppSettings().m_strBackupFolder = m_home.File("backups");
         GetAppSettings().m_nMaxBackups = 2;
         GetAppSettings().m_nAutoBackup = 0;
@@ -87,9 +84,6 @@ protected:
         }
         delete m_manager;
         SetModalDialogRunner(m_previousRunner);
-        GetAppSettings() = m_settings;
-        wxSetEnv("HOME", m_previousHome);
-        wxUnsetEnv("XDG_CONFIG_HOME");
     }
 
     static void FlushIdle()
@@ -229,9 +223,7 @@ protected:
         EXPECT_EQ(WrittenAnew(reopened), inMemory) << what;
     }
 
-    testutil::CTempDir m_home;
-    wxString m_previousHome;
-    CAppSettings m_settings;
+    testutil::CPrivateHome m_home;
     ModalDialogRunner m_previousRunner;
     wxDocManager* m_manager = nullptr;
     CMainFrame* m_frame = nullptr;
