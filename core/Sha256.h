@@ -1,5 +1,8 @@
 // CSha256: the SHA-256 digest, to tell whether a published file changed
-// since a publish location last received it.
+// since a publish location last received it, and a project saved here from
+// one saved elsewhere. Computed by OpenSSL's libcrypto, which uses the
+// processor's SHA instructions where it has them: a save digests the whole
+// project file, a publish every file it sends.
 #pragma once
 
 #include <wx/string.h>
@@ -8,22 +11,25 @@
 #include <cstdint>
 #include <string>
 
+struct evp_md_ctx_st;
+
 class CSha256
 {
 public:
     CSha256();
+    ~CSha256();
+    CSha256(const CSha256&) = delete;
+    CSha256& operator=(const CSha256&) = delete;
+
     void Update(const void* data, size_t size);
     // The digest as 64 lower-case hexadecimal digits; ends the computation.
+    // Empty if the library could not compute it.
     std::string HexDigest();
 
     // The digest of a file's bytes; false when it cannot be read.
     static bool OfFile(const wxString& path, std::string& hex, int64_t* size = nullptr);
 
 private:
-    void Block(const unsigned char* block);
-
-    uint32_t m_state[8];
-    unsigned char m_buffer[64];
-    size_t m_used = 0;
-    uint64_t m_length = 0;
+    evp_md_ctx_st* m_context = nullptr;
+    bool m_bOk = false;
 };

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
-  libwxgtk3.2-dev libx11-dev libcurl4-openssl-dev libmimalloc-dev libcrypt-dev
+  libwxgtk3.2-dev libx11-dev libcurl4-openssl-dev libssl-dev libmimalloc-dev libcrypt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
   xvfb xauth adwaita-icon-theme fonts-liberation fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
