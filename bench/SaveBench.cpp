@@ -18,6 +18,7 @@
 #include "core/ModalDialog.h"
 #include "dialogs/GlobalReplaceDlg.h"
 #include "frame/MainFrame.h"
+#include "model/ProjectsMadeHere.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GlobalReplace.h"
@@ -297,12 +298,19 @@ void BM_LaterSave(benchmark::State& state)
         state.SkipWithError("the project was not written");
         return;
     }
+    // The user's own project, saved here before: each save notes the digest
+    // of the bytes it wrote, as every save of such a project does.
+    if (!CProjectsMadeHere::Note(path))
+    {
+        state.SkipWithError("the project was not noted as made here");
+        return;
+    }
     std::vector<double> runs, baselines;
     {
         SWindow window(path);
-        if (!window.IsOpen())
+        if (!window.IsOpen() || window.doc->m_bFromElsewhere)
         {
-            state.SkipWithError("the project was not opened");
+            state.SkipWithError("the project was not opened as one made here");
             return;
         }
         window.doc->Modify(true);
