@@ -2,6 +2,7 @@
 // outlines, ID labels), the Object HTML editing hook and the publish
 // sub-folder an object's file goes to.
 #include "app/AppSettings.h"
+#include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
 #include "core/GeometryHelpers.h"
 #include "objects/BriselObject.h"
@@ -71,6 +72,7 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
 {
     const std::string o = kCanvas; // not drawn
     const std::string W = kWhite;
+    const std::string F = "rgb(100, 100, 100)"; // a handle's frame
     const std::string G = kGreen;
     struct Case
     {
@@ -96,6 +98,12 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
          {W, W, W, o, W, W, W, o}},
         {"narrow and low", wxCLASSINFO(CBriselObject), {20, 20, 18, 18}, 0, false, false, TrackerSelected,
          {W, o, W, o, W, o, W, o}},
+        // The handles of a tiny object overlap: a later one's frame crosses
+        // the middle of an earlier one.
+        {"tiny", wxCLASSINFO(CBriselObject), {20, 20, 5, 4}, 0, false, false, TrackerSelected,
+         {W, W, F, F, F, W, W, W}},
+        {"turned 30 degrees", wxCLASSINFO(CBriselObject), {50, 70, 100, 50}, 30, false, false, TrackerSelected,
+         {W, W, W, W, W, W, W, W}},
         {"19 pixels", wxCLASSINFO(CBriselObject), {20, 20, 19, 19}, 0, false, false, TrackerSelected,
          {W, W, W, W, W, W, W, W}},
         // A line's two handles sit on its ends.
@@ -136,6 +144,44 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
             // The grey frame of handle 1 (the middle of a side: corners are smoothed).
             const wxRect r = object->GetHandleRect(1, nullptr);
             EXPECT_EQ(Pixel(image, r.x, r.y + 3), "rgb(100, 100, 100)");
+        }
+        // Where handles overlap, which of them a smaller object shows
+        // decides what lies on top: the middles above say it.
+        bool overlapping = false;
+        for (int a = 1; a <= object->GetHandleCount(); ++a)
+            for (int b = a + 1; b <= object->GetHandleCount(); ++b)
+                overlapping = overlapping ||
+                              object->GetHandleRect(a, nullptr).Intersects(object->GetHandleRect(b, nullptr));
+        if (c.state != TrackerNormal && !(c.rotateTool && c.rotatable) && !overlapping)
+        {
+            // Each handle shown is the square a 1-pixel grey pen draws
+            // around a white brush, pixel for pixel, drawn in handle order;
+            // only its corners may be the frame's grey where the pen's
+            // round joins smooth them.
+            wxImage squares = Render([&](wxDC& dc) {
+                dc.SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
+                dc.SetBrush(*wxWHITE_BRUSH);
+                for (int handle = 1; handle <= object->GetHandleCount(); ++handle)
+                {
+                    const wxRect r = object->GetHandleRect(handle, nullptr);
+                    if (Pixel(image, r.x + 3, r.y + 3) != kCanvas)
+                        dc.DrawRectangle(r.x, r.y, 7, 7);
+                }
+            });
+            for (int handle = 1; handle <= object->GetHandleCount(); ++handle)
+            {
+                const wxRect r = object->GetHandleRect(handle, nullptr);
+                for (const wxPoint& corner : {r.GetTopLeft(), wxPoint(r.x + 6, r.y), wxPoint(r.x, r.y + 6),
+                                              wxPoint(r.x + 6, r.y + 6)})
+                {
+                    if (squares.GetSize().x > corner.x && squares.GetSize().y > corner.y && corner.x >= 0 &&
+                        corner.y >= 0 && Pixel(image, corner.x, corner.y) == "rgb(100, 100, 100)")
+                        squares.SetRGB(corner.x, corner.y, 100, 100, 100);
+                }
+            }
+            int differences = 0;
+            const std::string where = testutil::PixelDifferences(image, squares, &differences);
+            EXPECT_EQ(differences, 0) << "first differences at " << where;
         }
     }
 }
