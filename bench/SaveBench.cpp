@@ -472,7 +472,10 @@ void BM_FirstSave(benchmark::State& state)
 // against the replacing alone: the same number of words replaced in the
 // same texts by the page's own replace, without the command around it. The
 // dialog's opening, with the lists of the site's links, files and fonts, is
-// reported beside.
+// reported beside, and so are the idle turns after the paint that write
+// the undo snapshots of the changed pages (the window answers between
+// them): the longest turn, which is what a key pressed then waits for at
+// most, and all of them together.
 void BM_FindAndReplace(benchmark::State& state)
 {
     const wxString root = MakeFolder();
@@ -482,7 +485,7 @@ void BM_FindAndReplace(benchmark::State& state)
         state.SkipWithError("the project was not written");
         return;
     }
-    std::vector<double> runs, baselines, opened;
+    std::vector<double> runs, baselines, opened, longestTurns, idleTotals;
     {
         SWindow window(path);
         if (!window.IsOpen())
@@ -519,6 +522,25 @@ void BM_FindAndReplace(benchmark::State& state)
             window.frame->Update();
             const double replaced = Seconds(accepted);
 
+            // The idle turns that follow the paint, until no snapshot waits.
+            double longest = 0, total = 0;
+            for (int turn = 0; turn < 1000 && window.doc->HasDeferredSnapshots(); ++turn)
+            {
+                const auto start = Clock::now();
+                wxTheApp->ProcessPendingEvents();
+                wxTheApp->ProcessIdle();
+                const double took = Seconds(start);
+                longest = std::max(longest, took);
+                total += took;
+            }
+            if (window.doc->HasDeferredSnapshots())
+            {
+                state.SkipWithError("the undo snapshots were not written when the window was idle");
+                break;
+            }
+            longestTurns.push_back(longest);
+            idleTotals.push_back(total);
+
             // Another word of the same texts, so that the next command's
             // pages differ from their newest undo step as the user's do.
             std::vector<CBriselPageItem*> pages;
@@ -540,6 +562,11 @@ void BM_FindAndReplace(benchmark::State& state)
     // The wait from the menu command until the dialog is ready.
     if (!opened.empty())
         state.counters["dialog_open_median_s"] = Median(opened);
+    if (!longestTurns.empty())
+    {
+        state.counters["idle_turn_max_s"] = *std::max_element(longestTurns.begin(), longestTurns.end());
+        state.counters["idle_total_median_s"] = Median(idleTotals);
+    }
 }
 } // namespace
 

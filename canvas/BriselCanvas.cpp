@@ -376,6 +376,14 @@ void CBriselCanvas::ScheduleLayoutCalculate()
 
 void CBriselCanvas::ScheduleUndoBaseline()
 {
+    // Bound while pages wait, so that the idle turns of a window with
+    // nothing to write cost nothing.
+    CBriselDoc* doc = m_pView ? m_pView->GetBriselDoc() : nullptr;
+    if (doc && doc->HasDeferredSnapshots() && !m_bDeferredSnapshotsDue)
+    {
+        m_bDeferredSnapshotsDue = true;
+        Bind(wxEVT_IDLE, &CBriselCanvas::OnIdle, this);
+    }
     CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
     if (m_bUndoBaselinePending || !item || !item->m_Page.m_arrUndo.empty())
         return;
@@ -387,6 +395,21 @@ void CBriselCanvas::ScheduleUndoBaseline()
         if (CBriselPageItem* shown = m_pView ? m_pView->GetCurrentPageItem() : nullptr)
             shown->m_Page.EnsureUndoBaseline();
     });
+}
+
+void CBriselCanvas::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // One page per turn, and more turns while pages wait: a key or click
+    // that comes meanwhile waits for one page's snapshot at most.
+    CBriselDoc* doc = m_pView ? m_pView->GetBriselDoc() : nullptr;
+    if (doc && doc->TakeDeferredSnapshot())
+    {
+        event.RequestMore();
+        return;
+    }
+    m_bDeferredSnapshotsDue = false;
+    Unbind(wxEVT_IDLE, &CBriselCanvas::OnIdle, this);
 }
 
 void CBriselCanvas::RunDeferredWork()

@@ -128,7 +128,9 @@ public:
     // What both timers do when one fires (also called by tests).
     void RunDeferredWork();
     // The page shown gets the undo snapshot of its state before any change
-    // once the event loop is idle again after the paint that showed it.
+    // once the event loop is idle again after the paint that showed it; the
+    // pages whose last step waits for its snapshot (an edit of many pages)
+    // get theirs then, one page per idle turn.
     void ScheduleUndoBaseline();
     bool IsUndoBaselinePending() const { return m_bUndoBaselinePending; }
 
@@ -469,6 +471,8 @@ private:
     bool m_bPageSizeCheckPending = false;
     bool m_bLayoutPending = false;
     bool m_bUndoBaselinePending = false;
+    bool m_bDeferredSnapshotsDue = false; // see ScheduleUndoBaseline; OnIdle is bound
+    void OnIdle(wxIdleEvent& event);
     wxTimer* m_pSizeSyncTimer = nullptr; // owned
     wxTimer* m_pLayoutTimer = nullptr;   // owned
     // The paint handler draws the damaged area here, in the program's own

@@ -67,9 +67,10 @@ CBriselCanvas::SPaintState CBriselCanvas::CurrentPaintState() const
             state.backgroundMode = page.m_nBackgroundMode;
             // A page's one snapshot of its state as shown (taken after its
             // first paint, or by whatever came first) changes nothing drawn.
-            const bool shownOnly = page.m_arrUndo.size() == 1 && page.m_arrRedo.empty();
-            state.newestSnapshot = page.m_arrUndo.empty() || shownOnly ? nullptr : page.m_arrUndo.front();
-            state.snapshots = shownOnly ? 0 : page.m_arrUndo.size();
+            // A step whose snapshot is written later counts from the start.
+            const bool shownOnly = page.GetStepCount() == 1 && page.m_arrRedo.empty();
+            state.newestSnapshot = shownOnly ? nullptr : page.GetNewestStep();
+            state.snapshots = shownOnly ? 0 : page.GetStepCount();
             state.redoSnapshots = page.m_arrRedo.size();
             state.objects = page.m_arrObjects.size();
         }

@@ -147,8 +147,11 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
     for (CBriselPageItem* item : pages)
     {
         CBriselPage& page = item->m_Page;
-        // Each page changed is a step of its own.
+        // Each page changed is a step of its own. A page whose words
+        // certainly changed shows them before the step's snapshot is
+        // written: a replace over the whole site waits for none of them.
         CPageChange change(doc, item);
+        int flags = CPageChange::Refresh;
         switch (r.property)
         {
         case 0:
@@ -169,7 +172,8 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
             page.ReplaceFontSize(wxAtoi(r.oldValue), wxAtoi(r.newValue), r.filter);
             break;
         case 4:
-            page.ReplaceText(r.oldValue, r.newValue, r.filter, r.matchCase, r.wholeWord);
+            if (page.ReplaceText(r.oldValue, r.newValue, r.filter, r.matchCase, r.wholeWord))
+                flags |= CPageChange::Changed;
             break;
         case 5:
             page.ReplaceURL(r.oldValue, r.newValue, r.filter);
@@ -180,7 +184,7 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
         default:
             break;
         }
-        change.Commit(CPageChange::Refresh);
+        change.Commit(flags);
     }
     m_pView->OnUpdate(nullptr);
     if (m_pHost)

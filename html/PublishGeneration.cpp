@@ -65,6 +65,8 @@ void CBriselDoc::OnFilePublish()
 
 bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& handOff, wxString& error)
 {
+    // Written before the run, which reads the pages while the window idles.
+    TakeDeferredSnapshots();
     error.clear();
     const int scope = choice.m_nScope;
     if (scope < 0 || scope > 2)

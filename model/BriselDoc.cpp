@@ -631,6 +631,38 @@ void CBriselDoc::Remove(CBriselPageItem* item, CBriselObject* object)
     }
 }
 
+bool CBriselDoc::TakeDeferredSnapshot()
+{
+    if (!m_bDeferredSnapshots)
+        return false;
+    std::vector<CBriselPageItem*> pages;
+    GetAllPages(pages);
+    bool taken = false;
+    for (CBriselPageItem* item : pages)
+    {
+        if (!item->m_Page.HasDeferredSnapshot())
+            continue;
+        if (taken)
+            return true;
+        item->m_Page.TakeDeferredSnapshot();
+        taken = true;
+    }
+    // A page taken off the site with its snapshot waiting took it along.
+    m_bDeferredSnapshots = false;
+    return false;
+}
+
+void CBriselDoc::TakeDeferredSnapshots()
+{
+    if (!m_bDeferredSnapshots)
+        return;
+    std::vector<CBriselPageItem*> pages;
+    GetAllPages(pages);
+    for (CBriselPageItem* item : pages)
+        item->m_Page.TakeDeferredSnapshot();
+    m_bDeferredSnapshots = false;
+}
+
 void CBriselDoc::SetModified(CBriselPageItem* item)
 {
     Modify(true);

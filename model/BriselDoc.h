@@ -138,6 +138,16 @@ public:
     void Remove(CBriselPageItem* item, CBriselObject* object);
     // Marks the document modified and item's page (and the pages embedding it).
     void SetModified(CBriselPageItem* item);
+    // Pages whose newest undo step waits for its snapshot (CPageChange's
+    // Changed): noted by the page, written one page at a time once the
+    // views painted (the canvas when idle), and all at once before an edit
+    // of the site, a save or a publish, which read the pages or change more
+    // than one.
+    void NoteDeferredSnapshot() { m_bDeferredSnapshots = true; }
+    bool HasDeferredSnapshots() const { return m_bDeferredSnapshots; }
+    // Writes the waiting snapshot of one page; true when more wait.
+    bool TakeDeferredSnapshot();
+    void TakeDeferredSnapshots();
     CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
     CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);
     void DestroyBoxShadows(CBriselPageItem* item);
@@ -432,6 +442,7 @@ public:
     // The message of the last failed open or save, for the window that asked.
     wxString m_strLastError;
     bool m_bOffScreen = false;    // template previews: never touches the windows
+    bool m_bDeferredSnapshots = false; // see NoteDeferredSnapshot
     // The project came from a file not saved by this program here (opened
     // from elsewhere, made from a template or holding imported pages), and
     // what it would publish from outside itself was not accepted yet.

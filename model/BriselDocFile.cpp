@@ -499,6 +499,10 @@ void CBriselDoc::UpgradeToBRS3(CBriselPageItem* item)
 
 bool CBriselDoc::WriteProject(wxOutputStream& stream)
 {
+    // The steps waiting for their snapshots get them first: a text changed
+    // since its last write is written once, and the project takes the
+    // same bytes.
+    TakeDeferredSnapshots();
     CStoredNamesMemo storedNames(this);
     wxSerialize ar(stream, 1, wxEmptyString);
     ar.SetUserData(this);
@@ -914,6 +918,9 @@ bool CBriselDoc::SaveAs()
 
 bool CBriselDoc::OnSaveDocument(const wxString& path)
 {
+    // The copy into the project's folder renames the objects' files: the
+    // steps waiting for their snapshots get them with the names before.
+    TakeDeferredSnapshots();
     // A failed backup never stops the save.
     BackupPreviousVersion(path);
     m_strProjectPath = path;

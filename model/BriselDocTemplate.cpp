@@ -248,6 +248,8 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
 
 bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
 {
+    // As for a save of the project (WriteProject).
+    TakeDeferredSnapshots();
     m_strTemplateError.clear();
     wxMemoryOutputStream memory;
     bool written = false;

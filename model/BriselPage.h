@@ -116,8 +116,11 @@ public:
     // ---- Undo (BriselPageFile.cpp) --------------------------------------------
 
     // Takes the first snapshot, of the page as it stands, when the page has
-    // none yet, so that the first change made on it can be undone. The view
-    // calls it whenever it shows a page. Leaves the last-change date alone.
+    // none yet, so that the first change made on it can be undone; writes
+    // the snapshot of the last change when that waits (CheckPointLater), so
+    // that the next change starts from it. The view calls it whenever it
+    // shows a page; every gesture and edit, before it changes anything.
+    // Leaves the last-change date alone.
     void EnsureUndoBaseline();
     // What CheckPoint does, but only when the page differs from its newest
     // snapshot: then the snapshot is kept (the redo list emptied, the change
@@ -126,6 +129,16 @@ public:
     // changing, are left out of the comparison. The page is written once,
     // apart from the first change after its modified flags moved.
     bool CheckPointIfChanged();
+    // CheckPointIfChanged for an edit known to have changed the page: the
+    // step is kept (the redo list emptied, the change date set) without
+    // writing the page, whose snapshot is written later, with the flags and
+    // date of now (TakeDeferredSnapshot, which the document calls after the
+    // views painted and before anything reads the pages as the steps hold
+    // them). A page with nothing to compare with is written at once. True.
+    bool CheckPointLater();
+    // Writes the snapshot CheckPointLater left waiting, as the step was
+    // made.
+    void TakeDeferredSnapshot() override;
 
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 
@@ -231,7 +244,11 @@ public:
     void ReplaceFileName(wxString& oldName, wxString& newName, wxString& filter);
     void ReplaceFontName(wxString& oldName, wxString& newName, wxString& filter);
     void ReplaceFontSize(int oldSize, int newSize, wxString& filter);
-    void ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
+    // True when the page certainly changed: words of an object that tells
+    // (CBriselObject::WordsReplaced) or of the page's own texts became other
+    // words. False when nothing changed or an object may have changed
+    // without telling.
+    bool ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord);
     // A new ID is cleaned for use as an element id; when it ends up empty or
     // taken by another object of the page the object keeps its ID, and the
     // refused new ID is added to refused when given.

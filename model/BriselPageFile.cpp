@@ -510,6 +510,7 @@ void CBriselPage::CheckPoint()
 
 void CBriselPage::EnsureUndoBaseline()
 {
+    TakeDeferredSnapshot();
     if (!m_arrUndo.empty())
         return;
     if (!m_pUndoDoc)
@@ -527,6 +528,8 @@ bool CBriselPage::CheckPointIfChanged()
         m_pUndoDoc = m_pDoc;
     if (!m_pUndoDoc)
         return false;
+    // Compared with the page as the last step left it.
+    TakeDeferredSnapshot();
     if (m_arrUndo.empty() || !m_bUndoMarksKnown)
     {
         // Nothing to compare with: the change is taken as one.
@@ -562,6 +565,36 @@ bool CBriselPage::CheckPointIfChanged()
     KeepSnapshot(snapshot);
     m_undoMarks = kept;
     return true;
+}
+
+bool CBriselPage::CheckPointLater()
+{
+    if (!m_pUndoDoc)
+        m_pUndoDoc = m_pDoc;
+    // Without a document, or with nothing to compare with, the change is
+    // taken as CheckPointIfChanged takes it.
+    if (!m_pUndoDoc || m_arrUndo.empty() || !m_bUndoMarksKnown)
+        return CheckPointIfChanged();
+    // The marks the snapshot is written with later are those of now, as
+    // CheckPointIfChanged would have kept them.
+    m_dtLastChange = wxDateTime::Now();
+    DeferSnapshot();
+    m_undoMarks = GetUndoMarks();
+    m_pUndoDoc->NoteDeferredSnapshot();
+    return true;
+}
+
+void CBriselPage::TakeDeferredSnapshot()
+{
+    if (!HasDeferredSnapshot())
+        return;
+    // The flags and date as they were when the step was made: flags that
+    // moved since without the page changing (the page marked modified,
+    // published) are no part of it.
+    const SUndoMarks live = GetUndoMarks();
+    SetUndoMarks(m_undoMarks);
+    CUndo::TakeDeferredSnapshot();
+    SetUndoMarks(live);
 }
 
 void CBriselPage::RestoreSnapshot(wxMemoryOutputStream* stream)

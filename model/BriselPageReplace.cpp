@@ -24,11 +24,10 @@ bool IsGroupIncluded(const wxString& filter, int group)
 }
 
 // Every occurrence, left to right, case mattering; what was put in is not
-// searched again.
-void ReplaceAll(wxString& text, const wxString& find, const wxString& replace)
+// searched again. True when the text changed.
+bool ReplaceAll(wxString& text, const wxString& find, const wxString& replace)
 {
-    if (!find.empty())
-        text.Replace(find, replace, true);
+    return !find.empty() && find != replace && text.Replace(find, replace, true) > 0;
 }
 } // namespace
 
@@ -111,22 +110,25 @@ void CBriselPage::ReplaceFontSize(int oldSize, int newSize, wxString& filter)
         m_nFontSize = newSize;
 }
 
-void CBriselPage::ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord)
+bool CBriselPage::ReplaceText(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord)
 {
+    bool changed = false;
     for (CBriselObject* object : m_arrObjects)
     {
-        if (IsObjectInFilter(object, filter))
-            object->ReplaceText(find, replace, matchCase, wholeWord);
+        if (!IsObjectInFilter(object, filter))
+            continue;
+        object->ReplaceText(find, replace, matchCase, wholeWord);
+        if (object->WordsReplaced())
+            changed = true;
     }
     if (!IsPageInFilter(filter))
-        return;
+        return changed;
     // The page's texts are replaced wherever the text occurs, with its case,
     // whatever the two options say.
-    ReplaceAll(m_strTitle, find, replace);
-    ReplaceAll(m_strAuthor, find, replace);
-    ReplaceAll(m_strDescription, find, replace);
-    ReplaceAll(m_strKeywords, find, replace);
-    ReplaceAll(m_strGenerator, find, replace);
+    for (wxString* text : {&m_strTitle, &m_strAuthor, &m_strDescription, &m_strKeywords, &m_strGenerator})
+        if (ReplaceAll(*text, find, replace))
+            changed = true;
+    return changed;
 }
 
 void CBriselPage::ReplaceObjectID(wxString& find, wxString& replace, wxString& filter, bool matchCase, bool wholeWord,

@@ -17,7 +17,8 @@ bool CPageChange::Commit(int flags)
     bool changed = false;
     if (m_pItem)
     {
-        changed = m_pItem->m_Page.CheckPointIfChanged();
+        CBriselPage& page = m_pItem->m_Page;
+        changed = (flags & Changed) ? page.CheckPointLater() : page.CheckPointIfChanged();
         if ((changed || (flags & Accepted)) && m_pDoc)
             m_pDoc->SetModified(m_pItem);
     }

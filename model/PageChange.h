@@ -29,6 +29,13 @@ public:
         // as before: the page and the project are marked modified (and the
         // page generated again) without an undo step of its own.
         Accepted = 4,
+        // The edit certainly changed the page (CBriselPage::ReplaceText
+        // says when): the step is kept without writing the page now, and
+        // the snapshot of the page after the edit is written once the
+        // views painted, or before anything needs it (CBriselDoc's
+        // NoteDeferredSnapshot), so that an edit of many pages shows
+        // without waiting for their snapshots.
+        Changed = 8,
     };
 
     // The edit of item's page in doc; either may be null (an object not on a

@@ -114,6 +114,10 @@ CSiteChange::CSiteChange(CBriselDoc* doc, int parts, CBriselPageItem* item)
 {
     if (!m_pDoc)
         return;
+    // An edit of the site may change what the pages' records hold (their
+    // texts' named styles, the names of their links): the steps waiting
+    // for their snapshots get them as the pages stand before it.
+    m_pDoc->TakeDeferredSnapshots();
     m_before = std::make_unique<SState>();
     m_before->Take(*m_pDoc, m_nParts);
 }

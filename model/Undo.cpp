@@ -13,11 +13,16 @@ namespace
 // A memory stream with room for capacity bytes at once. Snapshots of a page
 // are about as large as the one before, so growing (a copy of all written so
 // far) is mostly avoided. The archive writes into this room in place.
+void GiveRoom(wxMemoryOutputStream* stream, size_t capacity)
+{
+    // The stream's buffer allocates the room and owns it.
+    stream->GetOutputStreamBuffer()->SetBufferIO(capacity);
+}
+
 wxMemoryOutputStream* NewSnapshotStream(size_t capacity)
 {
     wxMemoryOutputStream* stream = new wxMemoryOutputStream;
-    // The stream's buffer allocates the room and owns it.
-    stream->GetOutputStreamBuffer()->SetBufferIO(capacity);
+    GiveRoom(stream, capacity);
     return stream;
 }
 
@@ -40,6 +45,8 @@ void CUndo::CheckPoint()
     // the owner when undone to, so none is kept.
     if (!m_pUndoDoc)
         return;
+    // The deferred step is older than this one.
+    TakeDeferredSnapshot();
 
     // A full list drops its oldest snapshot, whose memory then holds the new
     // one: it is already in use by the process, and about the right size.
@@ -131,6 +138,7 @@ void CUndo::KeepSnapshot(wxMemoryOutputStream* snapshot)
 {
     if (!snapshot)
         return;
+    TakeDeferredSnapshot();
     while (m_arrUndo.size() > UndoLimit)
     {
         delete m_arrUndo.back();
@@ -142,8 +150,53 @@ void CUndo::KeepSnapshot(wxMemoryOutputStream* snapshot)
     m_arrRedo.clear();
 }
 
+bool CUndo::DeferSnapshot()
+{
+    // Without a document nothing could be written later either; without a
+    // snapshot before the change there is nothing to go back to.
+    if (!m_pUndoDoc || m_arrUndo.empty())
+        return false;
+    TakeDeferredSnapshot();
+    m_pDeferred = new wxMemoryOutputStream;
+    for (wxMemoryOutputStream* stream : m_arrRedo)
+        delete stream;
+    m_arrRedo.clear();
+    return true;
+}
+
+void CUndo::TakeDeferredSnapshot()
+{
+    if (!m_pDeferred)
+        return;
+    wxMemoryOutputStream* snapshot = m_pDeferred;
+    m_pDeferred = nullptr;
+    if (!m_pUndoDoc)
+    {
+        delete snapshot;
+        return;
+    }
+    // Written as StoreSnapshot writes, into the stream that stood for the
+    // step, so that the step keeps its identity.
+    const size_t last = m_arrUndo.empty() ? 0 : static_cast<size_t>(m_arrUndo.front()->GetLength());
+    GiveRoom(snapshot, std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
+    {
+        const CBriselDoc::CStoredNamesMemo names(m_pUndoDoc);
+        Store(snapshot);
+    }
+    FitToContents(snapshot);
+    KeepSnapshot(snapshot);
+}
+
+const void* CUndo::GetNewestStep() const
+{
+    if (m_pDeferred)
+        return m_pDeferred;
+    return m_arrUndo.empty() ? nullptr : m_arrUndo.front();
+}
+
 void CUndo::Undo()
 {
+    TakeDeferredSnapshot();
     if (m_arrUndo.size() < 2)
         return;
     wxMemoryOutputStream* current = m_arrUndo.front();
@@ -155,6 +208,7 @@ void CUndo::Undo()
 
 void CUndo::Redo()
 {
+    TakeDeferredSnapshot();
     if (m_arrRedo.empty())
         return;
     wxMemoryOutputStream* snapshot = m_arrRedo.front();
@@ -171,6 +225,8 @@ void CUndo::Redo()
 
 void CUndo::ClearUndo()
 {
+    delete m_pDeferred;
+    m_pDeferred = nullptr;
     for (wxMemoryOutputStream* stream : m_arrUndo)
         delete stream;
     m_arrUndo.clear();

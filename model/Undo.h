@@ -1,7 +1,9 @@
 // CUndo: snapshot undo for a page. After every change the owner is written
 // into memory as a snapshot with the same record as the project file; undo and
 // redo reload the owner from a stored snapshot. Each page keeps its own lists;
-// they are never saved.
+// they are never saved. The snapshot of a change known to have changed the
+// owner may be written later (DeferSnapshot): the step counts at once, and
+// everything that reads or adds to the lists writes it first.
 #pragma once
 
 #include <vector>
@@ -37,8 +39,8 @@ public:
     void Load(wxMemoryOutputStream* stream);
 
     // The undo and redo commands of the canvas.
-    bool CanUndo() const { return m_arrUndo.size() >= 2; }
-    bool CanRedo() const { return !m_arrRedo.empty(); }
+    bool CanUndo() const { return GetStepCount() >= 2; }
+    bool CanRedo() const { return !m_pDeferred && !m_arrRedo.empty(); }
     void Undo();
     void Redo();
     // Deletes every snapshot of both lists.
@@ -53,6 +55,20 @@ public:
     // and the oldest snapshot dropped when the list is full.
     void KeepSnapshot(wxMemoryOutputStream* snapshot);
 
+    // The owner changed and its snapshot is written later: the step is the
+    // newest at once (undo offers it, the redo list is emptied), and
+    // TakeDeferredSnapshot writes it, as the owner stands then. False (and
+    // nothing done) without a document or a snapshot to go back to.
+    bool DeferSnapshot();
+    bool HasDeferredSnapshot() const { return m_pDeferred != nullptr; }
+    // Writes the deferred snapshot, when there is one, and keeps it as the
+    // newest. Undo, redo and every new snapshot call it first.
+    virtual void TakeDeferredSnapshot();
+    // The steps of the undo list, the deferred one counted, and the newest
+    // of them (null: none), which stays the same when it is written.
+    size_t GetStepCount() const { return m_arrUndo.size() + (m_pDeferred ? 1 : 0); }
+    const void* GetNewestStep() const;
+
 protected:
     // Undo's and redo's reading of the owner from a snapshot (Load); the
     // owner may hand on what it keeps beside its record.
@@ -65,4 +81,8 @@ public:
     std::vector<wxMemoryOutputStream*> m_arrUndo; // owned, newest first
     std::vector<wxMemoryOutputStream*> m_arrRedo; // owned, most recently undone first
     CBriselDoc* m_pUndoDoc = nullptr;             // the archive's user pointer
+
+private:
+    // The newest step while its snapshot is not written yet (owned, empty).
+    wxMemoryOutputStream* m_pDeferred = nullptr;
 };

@@ -180,6 +180,11 @@ public:
     virtual void ReplaceFontName(wxString& oldName, wxString& newName);
     virtual void ReplaceFontSize(int oldSize, int newSize);
     virtual void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord);
+    // Whether the last ReplaceText certainly changed the object: words of
+    // it became other words (not the same ones, nor only in another case).
+    // False also where a kind does not tell; its page is then compared
+    // with its undo snapshot.
+    virtual bool WordsReplaced() const { return false; }
     virtual void ReplaceURL(wxString& oldText, wxString& newText);
     virtual void ReplaceFileName(wxString& oldName, wxString& newName);
     virtual int GetHandleCount();

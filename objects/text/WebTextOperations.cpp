@@ -141,6 +141,7 @@ void CWebText::ReplaceFontSize(int oldSize, int newSize)
 
 void CWebText::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
+    m_bWordsReplaced = false;
     if (find.empty())
         return;
     // Searched as read; handed out for changes at the first match.
@@ -171,13 +172,16 @@ void CWebText::ReplaceText(wxString& find, wxString& replace, bool matchCase, bo
             }
         }
         const wxRichTextRange range(static_cast<long>(pos), static_cast<long>(pos + length - 1));
-        wxString found = buffer.GetTextForRange(range);
-        if (!matchCase)
-            found.MakeLower();
+        const wxString original = buffer.GetTextForRange(range);
+        const wxString found = matchCase ? original : original.Lower();
         // Pictures and fields count as positions the plain text lacks:
         // past such a place the text and the positions part.
         if (found != needle)
             break;
+        // Other characters, or as many in another place: the words differ
+        // from those before (each match replaced has the search's length).
+        if (original != inserted)
+            m_bWordsReplaced = true;
         if (!replaced)
             GetBuffer();
         wxRichTextAttr style;

@@ -6,6 +6,7 @@
 
 #include "SiteToolsKinds.h"
 
+#include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "controls/ColourPicker.h"
 #include "core/wxSerialize.h"
@@ -15,12 +16,15 @@
 #include "dialogs/PageWeightDlg.h"
 #include "dialogs/SearchIndexDlg.h"
 #include "commands/CommandIds.h"
+#include "model/ProjectDocTemplate.h"
 #include "objects/shape/WebShape.h"
+#include "objects/text/WebText.h"
 #include "publish/PublishDialogsHandOff.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include "tests/objects/text/RichTextTestBuffers.h"
 #include "tests/publish/PublishTestHelpers.h"
 
 #include <wx/button.h>
@@ -100,6 +104,34 @@ void Choose(wxWindow* dialog, int id, int index)
     event.SetInt(index);
     event.SetEventObject(list);
     dialog->GetEventHandler()->ProcessEvent(event);
+}
+
+// The record of each page in site order, with the flags that move without
+// the page changing (modified, published) set alike on every page.
+std::vector<std::vector<unsigned char>> PageRecords(CBriselDoc& doc)
+{
+    std::vector<CBriselPageItem*> pages;
+    doc.GetAllPages(pages);
+    std::vector<std::vector<unsigned char>> records;
+    for (CBriselPageItem* item : pages)
+    {
+        CBriselPage& page = item->m_Page;
+        const bool flags[] = {page.m_bHtmlModified, page.m_bAssetsModified1, page.m_bAssetsModified2,
+                              page.m_bAssetsModified3};
+        page.m_bHtmlModified = page.m_bAssetsModified1 = page.m_bAssetsModified2 = page.m_bAssetsModified3 = false;
+        wxMemoryOutputStream out;
+        {
+            wxSerialize ar(out, 1, wxEmptyString);
+            ar.SetUserData(&doc);
+            page.Serialize(ar);
+        }
+        page.m_bHtmlModified = flags[0];
+        page.m_bAssetsModified1 = flags[1];
+        page.m_bAssetsModified2 = flags[2];
+        page.m_bAssetsModified3 = flags[3];
+        records.push_back(testutil::StreamBytes(out));
+    }
+    return records;
 }
 
 std::vector<unsigned char> DocumentBytes(CBriselDoc* doc)
@@ -601,4 +633,212 @@ TEST_F(SiteToolsWindow, AssetManagerUpdatesMovesAndRemoves)
     EXPECT_EQ(testutil::FileBytes(moved + "/pic.png"), testutil::FileBytes(red));
     EXPECT_EQ(testutil::FileBytes(moved + "/pic_2.png"), testutil::FileBytes(blue));
     EXPECT_EQ(Checkpoints(m_about), 1u);
+}
+
+namespace
+{
+// A formatted text as users write them: a bold heading run in one font,
+// italic words in another, a link and plain words.
+CWebText* FormattedText(CBriselDoc& doc, CBriselPageItem* item, int id, const wxString& words)
+{
+    using namespace richtexttest;
+    auto* text = new CWebText(wxRect(20, 20 + 120 * id, 300, 100));
+    wxRichTextBuffer& buffer = text->GetBuffer();
+    CBufferBuilder(buffer, text->GetDefaultTextStyle(*wxBLACK))
+        .Paragraph({{wxString::Format("Heading %d, ", id), Font("Arial", 14, wxColour(0x33, 0x66, 0x99)) + Bold()},
+                    {words + " in italic, ", Font("Times New Roman", 12) + Italic()}})
+        .Paragraph({{"Read ", Font()},
+                    {"more", Font() + Link(CRichTextLink("https://example.com/more", "_blank", "More"))},
+                    {" in " + words + " words.", Font()}});
+    text->m_pDoc = &doc;
+    text->m_pPageItem = item;
+    text->m_nObjectID = id;
+    text->m_strID = wxString::Format("Text%d", id);
+    item->m_Page.m_arrObjects.push_back(text);
+    return text;
+}
+} // namespace
+
+// A site of three pages in a project file, opened in the main window: index
+// and about hold texts with the word "plain" beside a shape, contact a text
+// without it.
+class SiteToolsWordReplace : public SiteToolsWindow
+{
+protected:
+    void OpenTextSite(const wxString& path)
+    {
+        if (m_pDoc)
+        {
+            for (wxDocument* doc : m_manager->GetDocumentsVector())
+                doc->Modify(false);
+            m_manager->CloseDocuments(true);
+            m_pDoc = nullptr;
+        }
+        {
+            CBriselDoc doc;
+            doc.m_bOffScreen = true;
+            int id = 0;
+            for (const char* name : {"index", "about", "contact"})
+            {
+                CBriselPageItem* item = AddNode(doc, nullptr, name, ++id);
+                const bool contact = id == 3;
+                FormattedText(doc, item, 1, contact ? "Other" : "Some plain");
+                FormattedText(doc, item, 2, contact ? "written" : "plain");
+                auto* shape = new CWebShape(wxRect(400, 40, 120, 80));
+                shape->m_pDoc = &doc;
+                shape->m_pPageItem = item;
+                shape->m_nObjectID = 3;
+                shape->m_strID = "Shape3";
+                item->m_Page.m_arrObjects.push_back(shape);
+            }
+            wxString error;
+            ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+        }
+        if (!m_frame)
+        {
+            new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                    wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+            m_manager->SetMaxDocsOpen(1);
+            OpenFrame();
+        }
+        ASSERT_TRUE(m_frame->OpenProjectFile(path));
+        FlushIdle();
+        m_pDoc = dynamic_cast<CBriselDoc*>(m_manager->GetCurrentDocument());
+        m_pView = dynamic_cast<CBriselView*>(m_manager->GetCurrentView());
+        ASSERT_NE(m_pDoc, nullptr);
+        ASSERT_NE(m_pView, nullptr);
+        m_pages.clear();
+        m_pDoc->GetAllPages(m_pages);
+        ASSERT_EQ(m_pages.size(), 3u);
+        ASSERT_EQ(m_pView->GetCurrentPageItem(), m_pages[0]);
+    }
+
+    // Tools > Find and Replace of a text over the whole site, answered in
+    // the dialog as a user answers it. Nothing runs after the command.
+    void ReplaceWord(const wxString& find, const wxString& replace)
+    {
+        m_answer = [find, replace](wxDialog& shown) {
+            auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            return RunModal(*dialog, [dialog, find, replace] {
+                Choose(dialog, CGlobalReplaceDlg::ID_PROPERTY, 4);
+                dialog->m_pOldValue->SetValue(find);
+                dialog->m_pNewValue->SetValue(replace);
+                ClickButton(*dialog, wxID_OK);
+            });
+        };
+        ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+        m_answer = nullptr;
+    }
+
+    // Undo or redo on each page in turn, the page made the shown one without
+    // waiting for its paint.
+    void StepEveryPage(int command)
+    {
+        for (CBriselPageItem* item : m_pages)
+        {
+            m_pView->SetCurrentPageItem(item);
+            Command(command);
+        }
+    }
+
+    CBriselView* m_pView = nullptr;
+    std::vector<CBriselPageItem*> m_pages;
+};
+
+// Find and Replace of a word over the whole site, then what a user may do
+// at once, before the window was idle, or after: each changed page is one
+// step, undone to exactly the records read from the file and redone to
+// exactly the replaced ones; a save writes the replaced site.
+TEST_F(SiteToolsWordReplace, ReplacedPagesUndoAndRedoToTheSameRecords)
+{
+    enum class EThen
+    {
+        Nothing,
+        Idle,
+        Save,
+        Edit
+    };
+    const struct
+    {
+        const char* what;
+        EThen then;
+    } cases[] = {
+        {"undone at once", EThen::Nothing},
+        {"undone once the window was idle", EThen::Idle},
+        {"saved at once, then undone", EThen::Save},
+        {"an object moved at once, then both undone", EThen::Edit},
+    };
+    const wxString path = m_home.File("site.brs");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OpenTextSite(path);
+        CBriselPageItem* index = m_pages[0];
+        CBriselPageItem* contact = m_pages[2];
+        const auto before = PageRecords(*m_pDoc);
+        ReplaceWord("plain", "plane");
+        const auto replaced = PageRecords(*m_pDoc);
+        ASSERT_EQ(replaced.size(), before.size());
+        EXPECT_NE(replaced[0], before[0]);
+        EXPECT_NE(replaced[1], before[1]);
+        EXPECT_EQ(replaced[2], before[2]);
+        // The changed pages, and only they, are modified, one step each,
+        // whose snapshot waits for the window to be idle.
+        EXPECT_TRUE(m_pDoc->IsModified());
+        for (CBriselPageItem* item : m_pages)
+        {
+            EXPECT_EQ(item->m_Page.IsHtmlModified(), item != contact) << item->m_strName;
+            EXPECT_EQ(Checkpoints(item), item != contact ? 1u : 0u) << item->m_strName;
+            EXPECT_EQ(item->m_Page.HasDeferredSnapshot(), item != contact) << item->m_strName;
+        }
+
+        switch (c.then)
+        {
+        case EThen::Nothing:
+            break;
+        case EThen::Idle:
+            EXPECT_TRUE(WaitFor([this] {
+                FlushIdle();
+                return !m_pDoc->HasDeferredSnapshots();
+            }));
+            Shot(m_frame, "replaced-word");
+            break;
+        case EThen::Save:
+        {
+            ASSERT_TRUE(Command(wxID_SAVE));
+            EXPECT_FALSE(m_pDoc->IsModified());
+            CBriselDoc reopened;
+            reopened.m_bOffScreen = true;
+            wxString error;
+            ASSERT_TRUE(reopened.OpenProject(path, error)) << error;
+            EXPECT_EQ(PageRecords(reopened), replaced) << "the file holds another site";
+            break;
+        }
+        case EThen::Edit:
+        {
+            m_pView->SelectExactly(index->m_Page.m_arrObjects.at(2));
+            wxKeyEvent press(wxEVT_KEY_DOWN);
+            press.m_keyCode = WXK_RIGHT;
+            CBriselCanvas* canvas = m_frame->GetCanvas();
+            press.SetEventObject(canvas);
+            canvas->ProcessWindowEvent(press);
+            EXPECT_EQ(Checkpoints(index), 2u);
+            // The move is undone to the replaced page.
+            ASSERT_TRUE(Command(ID_UNDO));
+            EXPECT_EQ(PageRecords(*m_pDoc)[0], replaced[0]);
+            break;
+        }
+        }
+
+        StepEveryPage(ID_UNDO);
+        EXPECT_EQ(PageRecords(*m_pDoc), before);
+        StepEveryPage(ID_REDO);
+        EXPECT_EQ(PageRecords(*m_pDoc), replaced);
+        StepEveryPage(ID_UNDO);
+        EXPECT_EQ(PageRecords(*m_pDoc), before);
+        FlushIdle();
+        EXPECT_FALSE(m_pDoc->HasDeferredSnapshots());
+    }
 }

@@ -89,6 +89,10 @@ TEST(PageChange, AChangeIsOneStepThatUndoAndRedoWalk)
         std::function<void(SChangePage&)> edit;
         bool commit; // false: the dialog was cancelled
         bool changes;
+        // Changed: the edit tells that it changed the page, whose snapshot
+        // is written later; then what happens before it is written.
+        int flags = 0;
+        std::function<void(SChangePage&)> later = Nothing;
     };
     const SCase cases[] = {
         {"title typed", Nothing, [](SChangePage& p) { p.page.m_strTitle = "Hello"; }, true, true},
@@ -105,6 +109,10 @@ TEST(PageChange, AChangeIsOneStepThatUndoAndRedoWalk)
         {"nothing changed after publishing", Publish, Nothing, true, false},
         {"title typed after publishing", Publish, [](SChangePage& p) { p.page.m_strTitle = "Hello"; }, true, true},
         {"cancelled", Nothing, Nothing, false, false},
+        {"title typed, told", Nothing, [](SChangePage& p) { p.page.m_strTitle = "Hello"; }, true, true,
+         CPageChange::Changed},
+        {"title typed after publishing, told, published again before its snapshot", Publish,
+         [](SChangePage& p) { p.page.m_strTitle = "Hello"; }, true, true, CPageChange::Changed, Publish},
     };
     for (const SCase& c : cases)
     {
@@ -113,17 +121,18 @@ TEST(PageChange, AChangeIsOneStepThatUndoAndRedoWalk)
         p.page.EnsureUndoBaseline();
         c.before(p);
         const std::vector<unsigned char> before = Newest(p.page);
-        const size_t snapshots = p.page.m_arrUndo.size();
+        const size_t snapshots = p.page.GetStepCount();
         const bool wasHtmlModified = p.page.IsHtmlModified();
 
         CPageChange change(&p.doc, p.item);
         c.edit(p);
         if (c.commit)
         {
-            EXPECT_EQ(change.Commit(CPageChange::Refresh), c.changes);
+            EXPECT_EQ(change.Commit(CPageChange::Refresh | c.flags), c.changes);
         }
 
-        EXPECT_EQ(p.page.m_arrUndo.size(), snapshots + (c.changes ? 1 : 0));
+        EXPECT_EQ(p.page.GetStepCount(), snapshots + (c.changes ? 1 : 0));
+        EXPECT_EQ(p.page.HasDeferredSnapshot(), (c.flags & CPageChange::Changed) != 0);
         EXPECT_EQ(p.doc.IsModified(), c.changes);
         EXPECT_EQ(p.page.IsHtmlModified(), c.changes || wasHtmlModified);
         if (!c.changes)
@@ -131,6 +140,8 @@ TEST(PageChange, AChangeIsOneStepThatUndoAndRedoWalk)
         EXPECT_NE(p.page.m_dtLastChange, FixedDate());
         // The step holds the page as it stood at the commit, change date included.
         const std::vector<unsigned char> after = RecordAtCommit(p.page, wasHtmlModified);
+        c.later(p);
+        p.page.TakeDeferredSnapshot();
         EXPECT_EQ(Newest(p.page), after);
         ASSERT_TRUE(p.page.CanUndo());
         p.page.Undo();

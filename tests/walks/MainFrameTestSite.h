@@ -166,7 +166,8 @@ protected:
 
     static size_t Checkpoints(CBriselPageItem* item)
     {
-        const size_t snapshots = item->m_Page.m_arrUndo.size();
+        // A step whose snapshot is written later counts from the start.
+        const size_t snapshots = item->m_Page.GetStepCount();
         return snapshots > 0 ? snapshots - 1 : 0;
     }
 
