@@ -474,7 +474,9 @@ TEST_F(LeavingObjects, ObjectsWithListRowsTakeTheirRowsAwayWhenTheyLeave)
             // The page's rows are the same after every kind: each way
             // has them all pressed once.
             if (&kind == &ListKinds().front())
+            {
                 EXPECT_GT(PressEveryRowButton(), 0);
+            }
         }
 }
 

@@ -158,8 +158,10 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
                                                 mysqlPort, module, prefix, checks, stores));
     // As the FTP account uploaded them.
     if (hosting)
+    {
         ASSERT_TRUE(ftpservers::CFtpServer::GiveTreeToAccount(site))
             << "the account " << ftpservers::CFtpServer::User().utf8_string() << " is needed (scripts/setup.sh)";
+    }
     const wxString groups = dir.File("groups");
     const int status = logintest::RunCommand(
         (hosting ? "BRISEL_WEB_SERVER=" + std::string(server) + " " : std::string()) +
