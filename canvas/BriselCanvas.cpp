@@ -573,6 +573,7 @@ void CBriselCanvas::MoveSelectedObjects(int dx, int dy, bool move)
     // The page's containers found once for the whole selection, not once
     // per moved object.
     const CBaseTool::CFormsMemo forms;
+    bool moved = false;
     for (CBriselObject* object : selection)
     {
         if (!move && object->m_nGroupID != -1)
@@ -597,7 +598,11 @@ void CBriselCanvas::MoveSelectedObjects(int dx, int dy, bool move)
             r.height += dy;
         }
         if (!object->m_bLocked)
+        {
+            const wxRect before = object->m_rect;
             object->MoveTo(r, m_pView);
+            moved = moved || object->m_rect != before;
+        }
         if (tool)
             CBaseTool::IntersectForm(m_pView, object);
     }
@@ -606,7 +611,9 @@ void CBriselCanvas::MoveSelectedObjects(int dx, int dy, bool move)
     ScheduleLayoutCalculate();
     if (CBriselDoc* doc = m_pView->GetBriselDoc())
         doc->m_bGeometryChanged = false;
-    change.Commit(CPageChange::Refresh);
+    // An object that moved changed the page: the move shows before the
+    // page's snapshot after it is written.
+    change.Commit(CPageChange::Refresh | (moved ? CPageChange::Changed : 0));
 }
 
 // ---- Commands of the select tool ------------------------------------------------------------

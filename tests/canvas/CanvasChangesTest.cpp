@@ -224,15 +224,23 @@ TEST_F(CanvasFixture, EveryPageChangeIsOneUndoableStep)
         page().CheckPoint();
         doc->Modify(false);
         const auto before = PageBytes();
-        const size_t steps = page().m_arrUndo.size();
+        const size_t steps = page().GetStepCount();
 
         change.run(*this);
 
-        EXPECT_EQ(page().m_arrUndo.size(), steps + 1);
+        // A change that certainly changed the page keeps its step at once
+        // and has the page written into it after the paint; every other
+        // case of the table undoes before that, straight after the change.
+        const bool written = &change == &changes[0];
+        EXPECT_EQ(page().GetStepCount(), steps + 1);
         EXPECT_TRUE(doc->IsModified());
         const auto after = PageBytes();
         EXPECT_NE(after, before);
-        EXPECT_EQ(testutil::StreamBytes(*page().m_arrUndo.front()), after);
+        if (written)
+        {
+            page().TakeDeferredSnapshot();
+            EXPECT_EQ(testutil::StreamBytes(*page().m_arrUndo.front()), after);
+        }
 
         doc->Modify(false);
         Command(ID_UNDO);
@@ -255,6 +263,37 @@ TEST_F(CanvasFixture, EveryPageChangeIsOneUndoableStep)
         b->m_rect = wxRect(300, 120, 100, 50);
         page().m_sizePage = wxSize(994, 768);
         page().m_bAutoPageSize = true;
+    }
+}
+
+// Arrow-key moves, each shown before its step's page is written: pressed in
+// a row with no idle between them, each is its own step, and undo and redo
+// go through the pages they passed, whether the last one was written yet
+// or not.
+TEST_F(CanvasFixture, ArrowKeyMovesInARowUndoAndRedoStepByStep)
+{
+    const int id = a->m_nObjectID;
+    view->Select(a, false);
+    page().CheckPoint();
+    std::vector<std::vector<unsigned char>> pages{PageBytes()};
+    const size_t steps = page().GetStepCount();
+    for (int key : {WXK_RIGHT, WXK_DOWN, WXK_RIGHT})
+    {
+        Key(key);
+        pages.push_back(PageBytes());
+    }
+    EXPECT_EQ(page().GetStepCount(), steps + 3);
+    EXPECT_TRUE(page().HasDeferredSnapshot());
+    EXPECT_EQ(Find(id)->m_rect.GetPosition(), wxPoint(102, 101));
+    for (size_t i = pages.size() - 1; i > 0; --i)
+    {
+        Command(ID_UNDO);
+        EXPECT_EQ(PageBytes(), pages[i - 1]) << "undo to page " << i - 1;
+    }
+    for (size_t i = 1; i < pages.size(); ++i)
+    {
+        Command(ID_REDO);
+        EXPECT_EQ(PageBytes(), pages[i]) << "redo to page " << i;
     }
 }
 

@@ -279,14 +279,14 @@ TEST_F(CanvasFixture, KeysMoveResizeAndStepByTheSpacing)
     EXPECT_EQ(Find(id)->m_rect.y, 110);
     Key(WXK_RIGHT, false, true);
     EXPECT_EQ(Find(id)->m_rect.width, 81);
-    EXPECT_EQ(page().m_arrUndo.size(), 4u);
+    EXPECT_EQ(page().GetStepCount(), 4u);
     // Left at the page's edge stays there and keeps no step.
     Find(id)->m_rect.x = 0;
     page().CheckPoint();
-    const size_t steps = page().m_arrUndo.size();
+    const size_t steps = page().GetStepCount();
     Key(WXK_LEFT);
     EXPECT_EQ(Find(id)->m_rect.x, 0);
-    EXPECT_EQ(page().m_arrUndo.size(), steps);
+    EXPECT_EQ(page().GetStepCount(), steps);
     // With the grid: x = 3 goes left to 0; Right from 10 goes to 20.
     GetAppSettings().m_bSnapToGrid = true;
     Find(id)->m_rect.x = 3;

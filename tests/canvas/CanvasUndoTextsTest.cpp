@@ -328,9 +328,9 @@ TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
             // The window shows the page, its texts with pictures kept.
             WholeRepaint();
             WholeRepaint();
-            const size_t steps = page().m_arrUndo.size();
+            const size_t steps = page().GetStepCount();
             step();
-            ASSERT_EQ(page().m_arrUndo.size(), steps + 1) << "the step is one undo step";
+            ASSERT_EQ(page().GetStepCount(), steps + 1) << "the step is one undo step";
             states.push_back(Shown(page()));
         }
         WholeRepaint();
