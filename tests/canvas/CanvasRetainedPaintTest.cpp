@@ -9,6 +9,7 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "common/PrivateHome.h"
+#include "common/WindowEvents.h"
 #include "common/TestHelpers.h"
 #include "frame/MainFrame.h"
 #include "model/BreakPoint.h"
@@ -164,20 +165,8 @@ protected:
         RunEvents(400);
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(event);
-    }
-
-    void Key(int code)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = code;
-        event.SetEventObject(m_canvas);
-        m_canvas->ProcessWindowEvent(event);
-    }
+    void Command(int id) { testutil::SendCommand(m_frame, id); }
+    void Key(int code) { testutil::SendKey(m_canvas, code); }
 
     void Mouse(wxEventType type, const wxPoint& point, bool buttonDown = false)
     {

@@ -8,6 +8,7 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "common/PrivateHome.h"
+#include "common/WindowEvents.h"
 #include "common/TestHelpers.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
@@ -151,20 +152,8 @@ public:
 
     CBriselPageItem* Page() const { return View() ? View()->GetCurrentPageItem() : nullptr; }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame);
-        m_frame->ProcessWindowEvent(event);
-    }
-
-    void Key(int code)
-    {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = code;
-        event.SetEventObject(m_canvas);
-        m_canvas->ProcessWindowEvent(event);
-    }
+    void Command(int id) { testutil::SendCommand(m_frame, id); }
+    void Key(int code) { testutil::SendKey(m_canvas, code); }
 
     // Mouse events through the canvas's own table, at page points.
     void Mouse(wxEventType type, wxPoint page)
