@@ -10,6 +10,7 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "common/PrivateHome.h"
+#include "tests/canvas/HandBuiltWindow.h"
 #include "common/WindowEvents.h"
 #include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
@@ -76,13 +77,7 @@ protected:
     {
         GetAppSettings().m_bShowGrid = false;
         GetAppSettings().m_bSnapToGrid = false;
-        m_frame = new CMainFrame(&m_manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1100, 800));
-        CBriselUi::Install(m_frame);
-        m_frame->Show();
-        m_doc = new CBriselDoc;
-        m_doc->OnNewDocument();
-        m_view = new CBriselView;
-        m_view->SetDocument(m_doc);
+        testutil::OpenHandBuiltWindow(m_manager, wxSize(1100, 800), m_frame, m_doc, m_view);
         m_item = m_doc->m_arrPageItems.front();
         page().m_sizePage = wxSize(1000, 800);
         page().m_colBackground = *wxWHITE;
@@ -127,14 +122,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_canvas)
-            m_canvas->CancelTools();
-        m_view->AttachCanvas(nullptr);
-        m_frame->ClearObjectManager();
-        m_doc->Modify(false);
-        delete m_view; // the document goes with its last view
-        CBriselUi::Install(nullptr);
-        m_frame->Destroy();
+        testutil::CloseHandBuiltWindow(m_frame, m_doc, m_view, m_canvas);
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
