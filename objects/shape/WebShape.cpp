@@ -169,7 +169,8 @@ void CWebShape::CommonConstruct()
     m_bHideOpacityRow = true;
     m_bHideMarginRows = false;
 
-    m_strFontFamily = "Arial";
+    static const wxString defaultFont(wxS("Arial"));
+    m_strFontFamily = defaultFont;
     m_nFontSize = 10;
     m_nOutputFormat = 0;
     m_bBold = false;
