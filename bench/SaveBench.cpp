@@ -348,11 +348,12 @@ void BM_LaterSave(benchmark::State& state)
 }
 
 // File > Open of the project of the later saves (and of one page of all its
-// objects) in the main window, as the
-// menu runs it (the check of the file, then the document manager's open
-// through the program's document template), until the window has painted
-// what the open changed (the canvas with its first page, the rulers, the
-// panes), against reading the file's bytes.
+// objects) in the main window as the program shows it once started (a new
+// site open), as the menu runs it (the check of the file, then the document
+// manager's open through the program's document template, which closes the
+// new site), until the window has painted what the open changed (the canvas
+// with its first page, the rulers, the panes), against reading the file's
+// bytes. The project is the user's own, saved here before.
 void BM_OpenInWindow(benchmark::State& state)
 {
     const wxString root = MakeFolder();
@@ -360,6 +361,11 @@ void BM_OpenInWindow(benchmark::State& state)
     if (!WriteProjectWithAssets(root, path, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))))
     {
         state.SkipWithError("the project was not written");
+        return;
+    }
+    if (!CProjectsMadeHere::Note(path))
+    {
+        state.SkipWithError("the project was not noted as made here");
         return;
     }
     std::vector<double> runs, baselines;
@@ -372,6 +378,9 @@ void BM_OpenInWindow(benchmark::State& state)
         auto* frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
         CBriselUi::Install(frame);
         frame->Show();
+        // As the program starts: its window shows a new site, which the
+        // open then closes.
+        manager.CreateDocument(wxEmptyString, wxDOC_NEW);
         CBriselCanvas* canvas = frame->GetCanvas();
         int paints = 0;
         canvas->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
