@@ -113,7 +113,7 @@ bool CDrawLine::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
 
 int CDrawLine::GetAssetCount()
 {
-    return m_strLink.Contains("file://") ? 1 : 0;
+    return m_strLink.Contains(wxS("file://")) ? 1 : 0;
 }
 
 wxString CDrawLine::GetAssetFileName(int /*index*/)

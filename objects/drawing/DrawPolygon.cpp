@@ -435,7 +435,7 @@ void CDrawPolygon::FreeMemory()
 int CDrawPolygon::GetAssetCount()
 {
     int count = m_strBackgroundImage.empty() ? 0 : 1;
-    if (m_strLink.Contains("file://"))
+    if (m_strLink.Contains(wxS("file://")))
         ++count;
     return count;
 }

@@ -11,7 +11,7 @@ wxString OpenDrawnAnchor(CBriselObject& object, const wxString& address, const w
     if (address.empty())
         return events.empty() ? wxString() : "<a href=\"#\" " + events + ">";
     wxString link = address;
-    const int scheme = link.Find("file://");
+    const int scheme = link.Find(wxS("file://"));
     if (scheme == wxNOT_FOUND)
     {
         link = object.GetURLFromSmartLink(link);

@@ -231,7 +231,7 @@ void CWebLogo::FreeMemory()
 
 int CWebLogo::GetAssetCount()
 {
-    return (m_strLogoImage.empty() ? 0 : 1) + (m_strLink.Contains("file://") ? 1 : 0);
+    return (m_strLogoImage.empty() ? 0 : 1) + (m_strLink.Contains(wxS("file://")) ? 1 : 0);
 }
 
 wxString CWebLogo::GetAssetFileName(int index)

@@ -212,7 +212,7 @@ void CWebShape::OnEditProperties()
 int CWebShape::GetAssetCount()
 {
     int count = m_strShapeImage.empty() ? 0 : 1;
-    if (m_strLink.Contains("file://"))
+    if (m_strLink.Contains(wxS("file://")))
         ++count;
     return count;
 }

@@ -140,7 +140,7 @@ void CWebShape::ApplyImageNameRule()
 wxString CWebShape::GetPublishedLink()
 {
     wxString link = m_strLink;
-    const int scheme = link.Find("file://");
+    const int scheme = link.Find(wxS("file://"));
     if (scheme != wxNOT_FOUND)
     {
         const size_t start = static_cast<size_t>(scheme);
