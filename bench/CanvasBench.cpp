@@ -16,7 +16,8 @@
 // time the canvas's paints take then is reported beside one paint of the
 // whole canvas window, and the wait from the dialog's end until the canvas
 // has painted again. Every object of the large page moved by an arrow key,
-// and the move undone, are timed to the canvas's last paint.
+// and the move undone, are timed to the canvas's last paint; so are a paste
+// of a copy of every twentieth object, or of every object, and its undo.
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
@@ -413,6 +414,19 @@ void BM_DialogOver(benchmark::State& state)
     state.counters["canvas_paints_per_dialog"] = canvasPaints / n;
     state.counters["page_draws_per_dialog"] = pageDraws / n;
 }
+// The seconds from start until the canvas's last paint of what a change
+// damaged, once no more repaint is pending.
+double SecondsToCanvasPainted(Clock::time_point start)
+{
+    g_work.Reset();
+    g_work.canvasPainted = start;
+    g_work.counting = true;
+    RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+    RunFor(0.1);
+    g_work.counting = false;
+    return std::chrono::duration<double>(g_work.canvasPainted - start).count();
+}
+
 // Every object of the page selected and moved by one press of an arrow key,
 // then the move undone by the Undo command: each from the key press or the
 // command until the canvas's last paint of what changed.
@@ -427,17 +441,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         RunFor(0.3);
     };
     window.canvas->SetFocus();
-    const auto painted = [&window](Clock::time_point start) {
-        // The canvas paints what the change damaged; the time is that of
-        // its last paint once no more repaint is pending.
-        g_work.Reset();
-        g_work.canvasPainted = start;
-        g_work.counting = true;
-        RunUntil([] { return g_work.canvasPaints > 0; }, 5);
-        RunFor(0.1);
-        g_work.counting = false;
-        return std::chrono::duration<double>(g_work.canvasPainted - start).count();
-    };
+    const auto painted = SecondsToCanvasPainted;
     std::vector<double> moves, undos, handlings;
     for (auto _ : state)
     {
@@ -472,11 +476,60 @@ void BM_ArrowKeyMove(benchmark::State& state)
     state.counters["undo_to_paint_median_ms"] = Percentile(undos, 0.5) * 1000;
     state.counters["undo_to_paint_max_ms"] = Percentile(undos, 1.0) * 1000;
 }
+// A copy of every object, or of every twentieth object, of the page pasted
+// by the Paste command, then the paste undone by the Undo command: each from
+// the command until the canvas's last paint of what changed. The user looks
+// at the pasted objects before reaching for Undo, and at the page again
+// before the next paste.
+void BM_PasteObjects(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
+    const std::vector<CBriselObject*> objects = window.item->m_Page.m_arrObjects;
+    const size_t every = static_cast<size_t>(state.range(1));
+    window.canvas->SetFocus();
+    window.view->Select(nullptr, false);
+    for (size_t i = 0; i < objects.size(); i += every)
+        window.view->Select(objects[i], true);
+    const size_t copied = window.view->GetSelection().size();
+    wxCommandEvent command(wxEVT_MENU);
+    window.canvas->OnCopy(command);
+    RunFor(0.3);
+    std::vector<double> pastes, undos;
+    for (auto _ : state)
+    {
+        Clock::time_point start = Clock::now();
+        window.canvas->OnPaste(command);
+        pastes.push_back(SecondsToCanvasPainted(start));
+        state.SetIterationTime(pastes.back());
+        if (window.view->GetSelection().size() != copied)
+        {
+            state.SkipWithError("the paste did not select every copied object");
+            return;
+        }
+        RunFor(0.3);
+        start = Clock::now();
+        window.canvas->OnUndo(command);
+        undos.push_back(SecondsToCanvasPainted(start));
+        if (window.item->m_Page.m_arrObjects.size() != objects.size())
+        {
+            state.SkipWithError("the paste was not undone");
+            return;
+        }
+        RunFor(0.3);
+    }
+    state.counters["objects_pasted"] = static_cast<double>(copied);
+    state.counters["paste_median_ms"] = Percentile(pastes, 0.5) * 1000;
+    state.counters["paste_max_ms"] = Percentile(pastes, 1.0) * 1000;
+    state.counters["undo_median_ms"] = Percentile(undos, 0.5) * 1000;
+    state.counters["undo_max_ms"] = Percentile(undos, 1.0) * 1000;
+}
 } // namespace
 
 BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteObjects)->Args({10000, 20})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteObjects)->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

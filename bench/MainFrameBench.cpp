@@ -2,10 +2,7 @@
 // inspector's rows, the object manager's row and the status fields) and one
 // idle pass are each reported as a ratio to one paint of the whole page in
 // the same run; rebuilding the object manager's tree as a ratio to filling a
-// plain tree control with as many items. Pasting a copy of every object or
-// of every twentieth object of a page of 10,000, and undoing the paste, are
-// reported in milliseconds, from the command until the canvas has painted
-// what it shows.
+// plain tree control with as many items.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "core/AllocatorSettings.h"
@@ -182,50 +179,10 @@ void BM_ObjectManagerRebuild(benchmark::State& state)
     state.counters["plain_tree_median_ms"] = baseline * 1000;
     state.counters["ratio_rebuild_to_plain_tree"] = baseline > 0 ? Median(rebuilds) / baseline : 0;
 }
-
-void BM_PasteObjects(benchmark::State& state)
-{
-    const int count = int(state.range(0));
-    const size_t every = size_t(state.range(1));
-    SWindow window(count);
-    CBriselCanvas* canvas = window.frame->GetCanvas();
-    canvas->Update();
-    window.view->Select(nullptr, false);
-    for (size_t i = 0; i < window.objects.size(); i += every)
-        window.view->Select(window.objects[i], true);
-    const size_t copied = window.view->GetSelection().size();
-    wxCommandEvent command(wxEVT_MENU);
-    canvas->OnCopy(command);
-    std::vector<double> pastes, undos;
-    for (auto _ : state)
-    {
-        Clock::time_point start = Clock::now();
-        canvas->OnPaste(command);
-        canvas->Update();
-        const double paste = Seconds(start);
-        pastes.push_back(paste);
-        state.SetIterationTime(paste);
-        if (window.view->GetSelection().size() != copied)
-            state.SkipWithError("the paste did not select every copied object");
-        SWindow::Flush();
-        start = Clock::now();
-        canvas->OnUndo(command);
-        canvas->Update();
-        undos.push_back(Seconds(start));
-        SWindow::Flush();
-        if (window.item->m_Page.m_arrObjects.size() != size_t(count))
-            state.SkipWithError("the paste was not undone");
-    }
-    state.counters["objects_pasted"] = double(copied);
-    state.counters["paste_median_ms"] = Median(pastes) * 1000;
-    state.counters["undo_median_ms"] = Median(undos) * 1000;
-}
 } // namespace
 
 BENCHMARK(BM_SelectionAndIdle)->Arg(2000)->Iterations(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectManagerRebuild)->Arg(2000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteObjects)->Args({10000, 20})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PasteObjects)->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -269,7 +269,9 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         if (object->m_nContainerID == -1)
             m_pView->Select(object, true);
     ValidatePageSize();
-    change.Commit(CPageChange::Refresh | CPageChange::Geometry);
+    // Objects were added: the paste shows before the page's snapshot after
+    // it is written.
+    change.Commit(CPageChange::Refresh | CPageChange::Geometry | CPageChange::Changed);
     m_pView->OnUpdate(nullptr);
     if (m_pHost)
         m_pHost->PropertyGridUpdateSelection();

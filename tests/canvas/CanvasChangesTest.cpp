@@ -20,6 +20,9 @@ struct SChange
     const char* name;
     std::function<void(CanvasFixture&)> prepare;
     std::function<void(CanvasFixture&)> run;
+    // The change certainly changed the page: its step is kept at once and
+    // the page is written into it after the paint.
+    bool deferred = false;
 };
 
 void AddGuide(CanvasFixture& f, bool horizontal, int position)
@@ -41,7 +44,7 @@ void RulerMouse(CRulerWindow* ruler, wxEventType type, wxPoint p)
 
 const SChange changes[] = {
     {"arrow key move", [](CanvasFixture& f) { f.view->Select(f.a, false); },
-     [](CanvasFixture& f) { f.Key(WXK_RIGHT); }},
+     [](CanvasFixture& f) { f.Key(WXK_RIGHT); }, true},
     {"arrow key resize", [](CanvasFixture& f) { f.view->Select(f.a, false); },
      [](CanvasFixture& f) { f.Key(WXK_DOWN, true, true); }},
     {"drag move", nullptr, [](CanvasFixture& f) { f.Drag(wxPoint(110, 110), wxPoint(170, 150)); }},
@@ -120,7 +123,7 @@ const SChange changes[] = {
          f.view->Select(f.a, false);
          f.Command(wxID_COPY);
      },
-     [](CanvasFixture& f) { f.canvas()->PasteAt(nullptr); }},
+     [](CanvasFixture& f) { f.canvas()->PasteAt(nullptr); }, true},
     {"paste at the pointer",
      [](CanvasFixture& f) {
          f.view->Select(f.b, false);
@@ -129,7 +132,8 @@ const SChange changes[] = {
      [](CanvasFixture& f) {
          const wxPoint at(600, 500);
          f.canvas()->PasteAt(&at);
-     }},
+     },
+     true},
     {"cut", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(700, 500, 40, 40)), false); },
      [](CanvasFixture& f) { f.Command(wxID_CUT); }},
     {"delete", [](CanvasFixture& f) { f.view->Select(f.AddBox(wxRect(700, 500, 40, 40)), false); },
@@ -231,13 +235,14 @@ TEST_F(CanvasFixture, EveryPageChangeIsOneUndoableStep)
         // A change that certainly changed the page keeps its step at once
         // and has the page written into it after the paint; every other
         // case of the table undoes before that, straight after the change.
-        const bool written = &change == &changes[0];
+        const bool written = change.deferred;
         EXPECT_EQ(page().GetStepCount(), steps + 1);
         EXPECT_TRUE(doc->IsModified());
         const auto after = PageBytes();
         EXPECT_NE(after, before);
         if (written)
         {
+            EXPECT_TRUE(page().HasDeferredSnapshot());
             page().TakeDeferredSnapshot();
             EXPECT_EQ(testutil::StreamBytes(*page().m_arrUndo.front()), after);
         }
@@ -266,34 +271,61 @@ TEST_F(CanvasFixture, EveryPageChangeIsOneUndoableStep)
     }
 }
 
-// Arrow-key moves, each shown before its step's page is written: pressed in
-// a row with no idle between them, each is its own step, and undo and redo
-// go through the pages they passed, whether the last one was written yet
-// or not.
-TEST_F(CanvasFixture, ArrowKeyMovesInARowUndoAndRedoStepByStep)
+// Arrow-key moves and pastes, each shown before its step's page is
+// written: made in a row with no idle between them, each is its own step,
+// and undo and redo go through the pages they passed, whether the last one
+// was written yet or not.
+TEST_F(CanvasFixture, ChangesInARowUndoAndRedoStepByStep)
 {
     const int id = a->m_nObjectID;
-    view->Select(a, false);
-    page().CheckPoint();
-    std::vector<std::vector<unsigned char>> pages{PageBytes()};
-    const size_t steps = page().GetStepCount();
-    for (int key : {WXK_RIGHT, WXK_DOWN, WXK_RIGHT})
+    const wxPoint start = a->m_rect.GetPosition();
+    const size_t objects = page().m_arrObjects.size();
+    struct SRow
     {
-        Key(key);
-        pages.push_back(PageBytes());
-    }
-    EXPECT_EQ(page().GetStepCount(), steps + 3);
-    EXPECT_TRUE(page().HasDeferredSnapshot());
-    EXPECT_EQ(Find(id)->m_rect.GetPosition(), wxPoint(102, 101));
-    for (size_t i = pages.size() - 1; i > 0; --i)
+        const char* name;
+        std::function<void(CanvasFixture&, int)> step;
+        std::function<void(CanvasFixture&)> check;
+    };
+    const std::vector<SRow> rows = {
+        {"arrow keys", [](CanvasFixture& f, int i) { f.Key(i == 1 ? WXK_DOWN : WXK_RIGHT); },
+         [&](CanvasFixture& f) { EXPECT_EQ(f.Find(id)->m_rect.GetPosition(), start + wxPoint(2, 1)); }},
+        {"pastes",
+         [](CanvasFixture& f, int i) {
+             const wxPoint at(500 + 60 * i, 450);
+             f.canvas()->PasteAt(&at);
+         },
+         [&](CanvasFixture& f) { EXPECT_EQ(f.page().m_arrObjects.size(), objects + 3); }},
+    };
+    for (const SRow& row : rows)
     {
-        Command(ID_UNDO);
-        EXPECT_EQ(PageBytes(), pages[i - 1]) << "undo to page " << i - 1;
-    }
-    for (size_t i = 1; i < pages.size(); ++i)
-    {
-        Command(ID_REDO);
-        EXPECT_EQ(PageBytes(), pages[i]) << "redo to page " << i;
+        SCOPED_TRACE(row.name);
+        view->Select(Find(id), false);
+        Command(wxID_COPY);
+        page().CheckPoint();
+        std::vector<std::vector<unsigned char>> pages{PageBytes()};
+        const size_t steps = page().GetStepCount();
+        for (int i = 0; i < 3; ++i)
+        {
+            row.step(*this, i);
+            pages.push_back(PageBytes());
+        }
+        EXPECT_EQ(page().GetStepCount(), steps + 3);
+        EXPECT_TRUE(page().HasDeferredSnapshot());
+        row.check(*this);
+        for (size_t i = pages.size() - 1; i > 0; --i)
+        {
+            Command(ID_UNDO);
+            EXPECT_EQ(PageBytes(), pages[i - 1]) << "undo to page " << i - 1;
+        }
+        for (size_t i = 1; i < pages.size(); ++i)
+        {
+            Command(ID_REDO);
+            EXPECT_EQ(PageBytes(), pages[i]) << "redo to page " << i;
+        }
+        // Back to the page the row started from.
+        for (size_t i = 1; i < pages.size(); ++i)
+            Command(ID_UNDO);
+        EXPECT_EQ(PageBytes(), pages.front());
     }
 }
 
