@@ -244,6 +244,11 @@ void CBriselView::SelectionChanged()
 {
     if (!m_pCanvas)
         return;
+    if (m_bSelectingAll)
+    {
+        m_bSelectionChangedMeanwhile = true;
+        return;
+    }
     if (CCanvasHost* host = m_pCanvas->GetHost())
     {
         host->PropertyGridUpdateSelection();
@@ -376,6 +381,26 @@ void CBriselView::Select(CBriselObject* object, bool add)
     OnUpdate(nullptr);
 }
 
+void CBriselView::SelectAll(const std::vector<CBriselObject*>& objects)
+{
+    if (m_bSelectingAll)
+    {
+        for (CBriselObject* object : objects)
+            Select(object, true);
+        return;
+    }
+    m_bSelectingAll = true;
+    m_bSelectionChangedMeanwhile = false;
+    for (CBriselObject* object : objects)
+        Select(object, true);
+    m_bSelectingAll = false;
+    if (m_bSelectionChangedMeanwhile)
+    {
+        m_bSelectionChangedMeanwhile = false;
+        SelectionChanged();
+    }
+}
+
 void CBriselView::Deselect(CBriselObject* object)
 {
     auto it = std::find(m_arrSelection.begin(), m_arrSelection.end(), object);
@@ -410,16 +435,20 @@ void CBriselView::SelectWithinRect(wxRect rect, bool withContainers)
     // Select can change the page's list only through the tools' own paths;
     // walking a copy keeps the walk safe either way.
     const std::vector<CBriselObject*> objects = m_pPageItem->m_Page.m_arrObjects;
+    std::vector<CBriselObject*> within;
     for (CBriselObject* object : objects)
         if (object->Intersects(rect))
-            Select(object, true);
+            within.push_back(object);
     if (withContainers)
     {
         for (CBriselObject* object : objects)
             if (object->IsContainer() && object->InRect(rect))
-                Select(object, true);
+                within.push_back(object);
     }
-    else if (CBriselDoc* doc = GetBriselDoc())
+    SelectAll(within);
+    if (withContainers)
+        return;
+    if (CBriselDoc* doc = GetBriselDoc())
     {
         CBriselObject* top = doc->ObjectAt(m_pPageItem, rect.GetTopLeft());
         if (top && !top->IsContainer())

@@ -86,6 +86,10 @@ public:
     // Selects object, adding it to the selection or replacing it; null with
     // add false empties the selection. Groups and containers follow their rules.
     void Select(CBriselObject* object, bool add);
+    // Selects each of objects in turn as Select(object, true) does; the
+    // inspector and the object manager are told once, of the whole
+    // selection, rather than at each object.
+    void SelectAll(const std::vector<CBriselObject*>& objects);
     // Makes object the one selected object as it is: its group stays
     // unselected, and a hidden object is taken too. For the commands of
     // the object manager, which act on the one object of a row.
@@ -156,6 +160,9 @@ private:
     CBriselCanvas* m_pCanvas = nullptr;
     CBriselPageItem* m_pPageItem = nullptr;
     std::vector<CBriselObject*> m_arrSelection; // selection order; the page owns the objects
+    // While SelectAll selects: whether the selection changed meanwhile.
+    bool m_bSelectingAll = false;
+    bool m_bSelectionChangedMeanwhile = false;
     int m_nZoom = 100;
     wxImage* m_pBackgroundImage = nullptr; // owned
     wxBitmap* m_pBackgroundTile = nullptr; // owned

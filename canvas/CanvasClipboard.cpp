@@ -265,9 +265,11 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     m_pView->m_bPasting = false;
     // The pasted containers and the loose objects stay selected; the
     // children come along with their containers.
+    std::vector<CBriselObject*> loose;
     for (CBriselObject* object : objects)
         if (object->m_nContainerID == -1)
-            m_pView->Select(object, true);
+            loose.push_back(object);
+    m_pView->SelectAll(loose);
     ValidatePageSize();
     // Objects were added: the paste shows before the page's snapshot after
     // it is written.

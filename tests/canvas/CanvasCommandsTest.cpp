@@ -32,6 +32,7 @@
 #include <wx/mstream.h>
 
 #include <memory>
+#include <functional>
 #include <set>
 
 namespace
@@ -370,6 +371,49 @@ TEST_F(CanvasFixture, CopyAndPasteThroughTheClipboardMakeNewObjects)
     // Pasting again makes another independent set.
     canvas()->PasteAt(nullptr);
     EXPECT_EQ(page().m_arrObjects.size(), count + 10);
+}
+
+// A paste and a band over many objects select them all at once: the
+// inspector and the object manager are told of the whole selection, not
+// filled again for each object on the way to it.
+TEST_F(CanvasFixture, SelectingManyObjectsAtOnceTellsThePanesOfTheWholeSelection)
+{
+    for (int i = 0; i < 12; ++i)
+        AddBox(wxRect(500 + 30 * (i % 4), 400 + 30 * (i / 4), 20, 20));
+    CCanvasTestFrame& host = *frame;
+    struct SRow
+    {
+        const char* name;
+        std::function<void()> select;
+        size_t selected;
+    };
+    const std::vector<SRow> rows = {
+        {"a band over twelve boxes", [this] { Drag(wxPoint(490, 390), wxPoint(625, 475)); }, 12},
+        {"a paste of the twelve",
+         [this] {
+             Command(wxID_COPY);
+             canvas()->PasteAt(nullptr);
+         },
+         12},
+    };
+    for (const SRow& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        host.m_inspectorSelections.clear();
+        host.m_managerSelections.clear();
+        row.select();
+        ASSERT_EQ(view->GetSelectionCount(), row.selected);
+        ASSERT_FALSE(host.m_inspectorSelections.empty());
+        ASSERT_FALSE(host.m_managerSelections.empty());
+        // Told of the selection emptied first (the press on the page, the
+        // paste's start), then of the whole of it.
+        for (const auto* panes : {&host.m_inspectorSelections, &host.m_managerSelections})
+        {
+            EXPECT_EQ(panes->back(), view->GetSelection());
+            for (const auto& told : *panes)
+                EXPECT_TRUE(told.empty() || told == view->GetSelection()) << "told of " << told.size() << " objects";
+        }
+    }
 }
 
 TEST_F(CanvasFixture, PasteAtAPointMovesTheSetAndKeepsItOnThePage)

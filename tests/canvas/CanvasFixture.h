@@ -92,6 +92,9 @@ public:
     CRulerWindow* GetHorizontalRuler() override { return m_pHorz; }
     CRulerWindow* GetVerticalRuler() override { return m_pVert; }
     void UpdateToolboxSelection() override { ++m_nToolboxUpdates; }
+    // What the inspector and the object manager were told the selection is.
+    void PropertyGridUpdateSelection() override { m_inspectorSelections.push_back(Selected()); }
+    void UpdateObjectManagerSelection() override { m_managerSelections.push_back(Selected()); }
     void PropertySynchronizePageSize(CBriselPageItem*) override { ++m_nPageSizeSyncs; }
     void PropertySynchronizeObjectSize(CBriselObject*) override { ++m_nObjectSizeSyncs; }
 
@@ -99,9 +102,18 @@ public:
     CRulerWindow* m_pHorz = nullptr;
     CRulerWindow* m_pVert = nullptr;
     int m_nToolboxUpdates = 0;
+    std::vector<std::vector<CBriselObject*>> m_inspectorSelections;
+    std::vector<std::vector<CBriselObject*>> m_managerSelections;
     int m_nPageSizeSyncs = 0;
     int m_nObjectSizeSyncs = 0;
     std::map<int, int> m_passedOn;
+
+private:
+    std::vector<CBriselObject*> Selected() const
+    {
+        CBriselView* view = m_pCanvas ? m_pCanvas->GetView() : nullptr;
+        return view ? view->GetSelection() : std::vector<CBriselObject*>();
+    }
 };
 
 // The settings every canvas test starts from.
