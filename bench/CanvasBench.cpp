@@ -32,6 +32,7 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
+#include "tests/canvas/HandBuiltWindow.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -163,13 +164,7 @@ struct SWindow
 
     SWindow(int count, const wxString& picture)
     {
-        frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1280, 1000));
-        CBriselUi::Install(frame);
-        frame->Show();
-        doc = new CBriselDoc;
-        doc->OnNewDocument();
-        view = new CBriselView;
-        view->SetDocument(doc);
+        testutil::OpenHandBuiltWindow(manager, wxSize(1280, 1000), frame, doc, view);
         item = doc->m_arrPageItems.front();
         // Objects spread over a page of about 2000 x 3000 pixels.
         for (int i = 0; i < count; ++i)
@@ -189,13 +184,7 @@ struct SWindow
     ~SWindow()
     {
         g_work.canvas = nullptr;
-        canvas->CancelTools();
-        view->AttachCanvas(nullptr);
-        frame->ClearObjectManager();
-        doc->Modify(false);
-        delete view; // the document goes with its last view
-        CBriselUi::Install(nullptr);
-        frame->Destroy();
+        testutil::CloseHandBuiltWindow(frame, doc, view, canvas);
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();
     }
@@ -441,7 +430,6 @@ void BM_ArrowKeyMove(benchmark::State& state)
         RunFor(0.3);
     };
     window.canvas->SetFocus();
-    const auto painted = SecondsToCanvasPainted;
     std::vector<double> moves, undos, handlings;
     for (auto _ : state)
     {
@@ -453,7 +441,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         key.SetEventObject(window.canvas);
         window.canvas->ProcessWindowEvent(key);
         handlings.push_back(Seconds(start));
-        moves.push_back(painted(start));
+        moves.push_back(SecondsToCanvasPainted(start));
         if (window.item->m_Page.m_arrObjects.front()->m_rect.x == x)
         {
             state.SkipWithError("the arrow key moved nothing");
@@ -462,7 +450,7 @@ void BM_ArrowKeyMove(benchmark::State& state)
         start = Clock::now();
         wxCommandEvent command(wxEVT_MENU);
         window.canvas->OnUndo(command);
-        undos.push_back(painted(start));
+        undos.push_back(SecondsToCanvasPainted(start));
         if (window.item->m_Page.m_arrObjects.front()->m_rect.x != x)
         {
             state.SkipWithError("the move was not undone");

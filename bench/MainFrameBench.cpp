@@ -14,6 +14,7 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
+#include "tests/canvas/HandBuiltWindow.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -61,13 +62,7 @@ struct SWindow
 
     explicit SWindow(int count)
     {
-        frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1400, 900));
-        CBriselUi::Install(frame);
-        frame->Show();
-        doc = new CBriselDoc;
-        doc->OnNewDocument();
-        view = new CBriselView;
-        view->SetDocument(doc);
+        testutil::OpenHandBuiltWindow(manager, wxSize(1400, 900), frame, doc, view);
         item = doc->m_arrPageItems.front();
         for (int i = 0; i < count; ++i)
         {
@@ -82,12 +77,7 @@ struct SWindow
 
     ~SWindow()
     {
-        view->AttachCanvas(nullptr);
-        frame->ClearObjectManager();
-        doc->Modify(false);
-        delete view;
-        CBriselUi::Install(nullptr);
-        frame->Destroy();
+        testutil::CloseHandBuiltWindow(frame, doc, view, nullptr);
         Flush();
     }
 

@@ -32,6 +32,7 @@
 #include "publish/PublishWebsiteDlg.h"
 
 #include "BenchMain.h"
+#include "tests/canvas/HandBuiltWindow.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -177,13 +178,7 @@ struct SWindow
         root = MakeFolder();
         pictures = WritePictures(root);
         CCredentialStore::Install(&store);
-        frame = new CMainFrame(&manager, nullptr, wxID_ANY, "Brisel", wxPoint(0, 0), wxSize(1024, 768));
-        CBriselUi::Install(frame);
-        frame->Show();
-        doc = new CBriselDoc;
-        doc->OnNewDocument();
-        view = new CBriselView;
-        view->SetDocument(doc);
+        testutil::OpenHandBuiltWindow(manager, wxSize(1024, 768), frame, doc, view);
         FillPage(*doc, doc->m_arrPageItems.front(), pictures, 0);
         doc->m_arrPageItems.front()->m_strName = "index";
         for (int p = 1; p < kPages; ++p)
@@ -226,12 +221,7 @@ struct SWindow
     ~SWindow()
     {
         SetModalDialogRunner(previous);
-        view->AttachCanvas(nullptr);
-        frame->ClearObjectManager();
-        doc->Modify(false);
-        delete view;
-        CBriselUi::Install(nullptr);
-        frame->Destroy();
+        testutil::CloseHandBuiltWindow(frame, doc, view, nullptr);
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle(); // deletes the frame while its manager stands
         CCredentialStore::Install(nullptr);

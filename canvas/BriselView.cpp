@@ -383,16 +383,12 @@ void CBriselView::Select(CBriselObject* object, bool add)
 
 void CBriselView::SelectAll(const std::vector<CBriselObject*>& objects)
 {
-    if (m_bSelectingAll)
-    {
-        for (CBriselObject* object : objects)
-            Select(object, true);
-        return;
-    }
+    const bool outer = !m_bSelectingAll;
     m_bSelectingAll = true;
-    m_bSelectionChangedMeanwhile = false;
     for (CBriselObject* object : objects)
         Select(object, true);
+    if (!outer)
+        return;
     m_bSelectingAll = false;
     if (m_bSelectionChangedMeanwhile)
     {

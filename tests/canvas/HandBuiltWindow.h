@@ -1,5 +1,5 @@
-// The main window over a new document and view that a canvas test builds by
-// hand, without a document template, and its taking down: the canvas's tools
+// The main window over a new document and view that a canvas test or a
+// benchmark builds by hand, without a document template, and its taking down: the canvas's tools
 // cancelled, the view detached and deleted with its document, which is left
 // unmodified so that nothing asks.
 #pragma once
