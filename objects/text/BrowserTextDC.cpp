@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 // The toolkit draws text with Pango on cairo and keeps both loaded; the
@@ -341,13 +340,17 @@ public:
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
-        const SExtent extent = Measure(engine, font, text);
+        // The height of an empty text is the font's line height.
+        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
+        const CLineLayout layout(engine, font, utf8);
+        const PangoRectangleValue logical = layout.Logical();
         if (width)
-            *width = extent.width;
+            *width = text.empty() ? 0 : CeilPixels(logical.width);
+        const int lineHeight = RoundPixels(logical.height);
         if (height)
-            *height = extent.height;
+            *height = lineHeight;
         if (descent)
-            *descent = extent.descent;
+            *descent = lineHeight - RoundPixels(engine.layoutGetBaseline(layout.Get()));
         if (externalLeading)
             *externalLeading = 0;
     }
@@ -499,59 +502,8 @@ public:
     }
 
 private:
-    struct SExtent
-    {
-        int width = 0;
-        int height = 0;
-        int descent = 0;
-    };
-
-    // What a text measures in a font. The toolkit's layout and drawing of
-    // a text ask for the same runs, and the font's height, many times over
-    // (about fifty times for a text of two short paragraphs): each is laid
-    // out once for as long as this context lives. A font kept here is
-    // shared, so its data cannot change in place while it is a key.
-    SExtent Measure(CTextEngine& engine, const wxFont& font, const wxString& text) const
-    {
-        const SKey key{font.GetRefData(), text};
-        const auto found = m_measured.find(key);
-        if (found != m_measured.end())
-            return found->second.extent;
-        // The height of an empty text is the font's line height.
-        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
-        const CLineLayout layout(engine, font, utf8);
-        const PangoRectangleValue logical = layout.Logical();
-        SExtent extent;
-        extent.width = text.empty() ? 0 : CeilPixels(logical.width);
-        extent.height = RoundPixels(logical.height);
-        extent.descent = extent.height - RoundPixels(engine.layoutGetBaseline(layout.Get()));
-        if (key.font)
-            m_measured.emplace(key, SMeasured{font, extent});
-        return extent;
-    }
-
-    struct SKey
-    {
-        const wxObjectRefData* font;
-        wxString text;
-        bool operator==(const SKey& other) const { return font == other.font && text == other.text; }
-    };
-    struct SKeyHash
-    {
-        size_t operator()(const SKey& key) const
-        {
-            return std::hash<wxString>()(key.text) ^ (std::hash<const void*>()(key.font) * 31);
-        }
-    };
-    struct SMeasured
-    {
-        wxFont font; // keeps the key's font data shared
-        SExtent extent;
-    };
-
     wxSize m_ppi;
     int m_wrapWidth = 0;
-    mutable std::unordered_map<SKey, SMeasured, SKeyHash> m_measured;
     // The Pango context the text is drawn with, made when first drawn.
     void* m_pDrawing = nullptr;
     std::unique_ptr<wxImage> m_pImage;
