@@ -21,6 +21,7 @@
 #include <climits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace
 {
@@ -244,12 +245,20 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         object->m_bLocked = false;
         object->m_nGroupID = -1;
     }
+    // The objects copied from this page, which the pasted ones may draw as.
+    std::unordered_map<int, CBriselObject*> originals;
+    originals.reserve(item->m_Page.m_arrObjects.size());
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        originals.emplace(object->m_nObjectID, object);
     // Named all at once: one by one, each name is looked for over the page.
     doc->AddObjects(item, objects);
     for (size_t i = 0; i < objects.size(); ++i)
     {
         objects[i]->UpdateFromStyle();
         ids[oldIds[i]] = objects[i]->m_nObjectID;
+        const auto original = originals.find(oldIds[i]);
+        if (original != originals.end())
+            objects[i]->DrawAsCopyOf(*original->second);
     }
     for (CBriselObject* object : objects)
     {

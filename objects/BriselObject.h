@@ -360,6 +360,10 @@ public:
     // object of its id gave up, where that was drawn from the same record
     // in the same box; else leaves it as read.
     virtual void TakeOverDrawing(CKeptDrawing& /*kept*/) {}
+    // After a paste made the object from the record of original (an object
+    // of the same page): may draw as original draws while both stay as they
+    // are, instead of working out its drawing anew.
+    virtual void DrawAsCopyOf(CBriselObject& /*original*/) {}
     // None of the pictures the base's FreeMemory drops is held.
     bool HoldsNoCachedPictures() const
     {

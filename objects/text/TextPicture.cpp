@@ -12,11 +12,14 @@ namespace
 constexpr size_t PictureBudget = size_t(256) << 20;
 size_t g_pictureBytes = 0;
 bool g_canvasPaints = false;
+long g_canvasPaint = 0; // counts the canvas's paints
 long g_picturesMade = 0;
 } // namespace
 
 CTextPicture::CCanvasPaintScope::CCanvasPaintScope() : m_bOuter(!g_canvasPaints)
 {
+    if (m_bOuter)
+        ++g_canvasPaint;
     g_canvasPaints = true;
 }
 
@@ -38,6 +41,21 @@ void CTextPicture::Clear()
     m_bitmap = wxBitmap();
     m_arrRuns.clear();
     m_bDescribed = false;
+    m_nShownInPaint = 0;
+    m_readFrom = SReadFrom();
+}
+
+void CTextPicture::NoteShown(SReadFrom readFrom)
+{
+    if (!g_canvasPaints || !m_bitmap.IsOk())
+        return;
+    m_readFrom = std::move(readFrom);
+    m_nShownInPaint = g_canvasPaint;
+}
+
+const CTextPicture::SReadFrom* CTextPicture::Shown() const
+{
+    return g_canvasPaints && m_bitmap.IsOk() && m_nShownInPaint == g_canvasPaint ? &m_readFrom : nullptr;
 }
 
 long CTextPicture::MadeCount()

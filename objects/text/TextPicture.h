@@ -6,10 +6,13 @@
 // 100 % (a scope below says so), never for pictures a site publishes.
 #pragma once
 
+#include "core/StoredBytes.h"
+
 #include <wx/bitmap.h>
 #include <wx/richtext/richtextbuffer.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class wxDC;
@@ -56,6 +59,35 @@ public:
     bool Make(const std::function<void(wxDC&)>& draw);
 
     const wxBitmap& GetBitmap() const { return m_bitmap; }
+    // The box and the runs' place in it remembered.
+    const wxSize& GetSize() const { return m_size; }
+    const wxPoint& GetOffset() const { return m_offset; }
+
+    // What the runs drawn into the picture were read from. A copy of the
+    // text read from the same bytes with the same font, sheet and page
+    // holds the same runs, and laid out at the same width it would draw
+    // the same picture.
+    struct SReadFrom
+    {
+        CStoredBytes stored;
+        bool pageFont = false; // read with the page font below
+        int fontSize = 0;
+        std::shared_ptr<const wxString> fontFace;
+        const void* sheet = nullptr;
+        const void* page = nullptr;
+        int width = 0;        // the width the runs were laid out at
+        int textHeight = -1;  // their laid-out height (-1: not measured)
+    };
+    // Asked for by a copy of the text (see Shown): the text that draws
+    // through the picture tells it what it was read from.
+    void Want() { m_bWanted = true; }
+    bool IsWanted() const { return m_bWanted; }
+    // Notes that the picture, checked against the runs of a text read from
+    // readFrom and unchanged since, was drawn in the canvas's current paint.
+    void NoteShown(SReadFrom readFrom);
+    // What the text shown through the picture in the canvas's current
+    // paint was read from; null when it was not shown in this paint.
+    const SReadFrom* Shown() const;
     // How many pictures were made since the program started.
     static long MadeCount();
 
@@ -79,4 +111,7 @@ private:
     wxPoint m_offset;
     wxBitmap m_bitmap;
     size_t m_nBytes = 0;
+    bool m_bWanted = false;
+    SReadFrom m_readFrom;
+    long m_nShownInPaint = 0; // the paint NoteShown was last told in
 };

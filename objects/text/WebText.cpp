@@ -840,7 +840,7 @@ struct SKeptText : public CKeptDrawing
     STextBox box;
     bool minSizeDone = false;
     int contentHeight = 0;
-    std::unique_ptr<CTextPicture> picture;
+    std::shared_ptr<CTextPicture> picture;
 };
 
 template <class Text> STextBox BoxOf(Text& text)
@@ -1107,7 +1107,7 @@ void CWebText::Draw(wxDC* dc)
         rect = wxRect(rect.x + m_nPaddingLeft, rect.y + m_nPaddingTop, rect.width - m_nPaddingLeft - m_nPaddingRight,
                       rect.height - m_nPaddingTop - m_nPaddingBottom);
 
-    if (rect.width > 0 && rect.height > 0)
+    if (rect.width > 0 && rect.height > 0 && !DrawAsOriginal(*dc, rect))
     {
         // Laid out and drawn with the links as the page shows them.
         CPublishedLinkLook links(ReadBuffer(), m_pDoc, m_pPageItem);
@@ -1117,18 +1117,7 @@ void CWebText::Draw(wxDC* dc)
             CalculateMinSize(dc, rect.width);
         }
 
-        if (m_nContentHeight != 0)
-        {
-            const int textHeight = m_nContentHeight - m_nPaddingTop - m_nPaddingBottom;
-            if (textHeight < rect.height)
-            {
-                const int free = rect.height - textHeight;
-                if (m_nVerticalAlign == 2)
-                    rect.y += free;
-                else if (m_nVerticalAlign == 1)
-                    rect.y += free / 2;
-            }
-        }
+        rect = AlignedTextArea(rect, m_nContentHeight != 0 ? m_nContentHeight - m_nPaddingTop - m_nPaddingBottom : -1);
 
         // Text is laid out and drawn as the browser shows the page; the
         // rest of the object on dc itself.
@@ -1162,7 +1151,7 @@ void CWebText::Draw(wxDC* dc)
         if (CTextPicture::Usable(*dc))
         {
             if (!m_pPicture)
-                m_pPicture = std::make_unique<CTextPicture>();
+                m_pPicture = std::make_shared<CTextPicture>();
             if (!m_pPicture->Matches(ReadBuffer(), m_rect.GetSize(), inBox))
                 m_pPicture->Remember(ReadBuffer(), m_rect.GetSize(), inBox);
             else
@@ -1175,6 +1164,22 @@ void CWebText::Draw(wxDC* dc)
                 });
                 if (drawn)
                     dc->DrawBitmap(m_pPicture->GetBitmap(), m_rect.GetTopLeft(), true);
+                // Its copies may draw through it in this paint: the runs
+                // are those read from the stored form, unchanged since.
+                if (drawn && m_pPicture->IsWanted() && m_bStoredCurrent && !m_pEditorHost)
+                {
+                    CTextPicture::SReadFrom readFrom;
+                    readFrom.stored = m_storedText;
+                    readFrom.pageFont = m_bReadWithPageFont;
+                    readFrom.fontSize = m_nReadFontSize;
+                    readFrom.fontFace = m_readFontFace;
+                    readFrom.sheet = ReadBuffer().GetStyleSheet();
+                    readFrom.page = m_pPageItem;
+                    readFrom.width = rect.width;
+                    readFrom.textHeight =
+                        m_nContentHeight != 0 ? m_nContentHeight - m_nPaddingTop - m_nPaddingBottom : -1;
+                    m_pPicture->NoteShown(std::move(readFrom));
+                }
             }
         }
         if (!drawn)
@@ -1182,6 +1187,71 @@ void CWebText::Draw(wxDC* dc)
     }
 
     dc->DestroyClippingRegion();
+}
+
+wxRect CWebText::AlignedTextArea(wxRect rect, int textHeight) const
+{
+    if (textHeight >= 0 && textHeight < rect.height)
+    {
+        const int free = rect.height - textHeight;
+        if (m_nVerticalAlign == 2)
+            rect.y += free;
+        else if (m_nVerticalAlign == 1)
+            rect.y += free / 2;
+    }
+    return rect;
+}
+
+void CWebText::DrawAsCopyOf(CBriselObject& original)
+{
+    CWebText* text = dynamic_cast<CWebText*>(&original);
+    // Texts of this very kind only (the kinds built on it draw more than
+    // their runs), not read yet, whose runs name no style a sheet could
+    // give them anew.
+    if (!text || text == this || GetClassInfo() != wxCLASSINFO(CWebText) ||
+        text->GetClassInfo() != wxCLASSINFO(CWebText) || !m_bTextStored ||
+        NamesStyle(reinterpret_cast<const char*>(m_storedText.GetData()), m_storedText.GetLength()))
+        return;
+    if (!text->m_pPicture)
+        text->m_pPicture = std::make_shared<CTextPicture>();
+    text->m_pPicture->Want();
+    m_pOriginalPicture = text->m_pPicture;
+}
+
+bool CWebText::DrawAsOriginal(wxDC& dc, const wxRect& rect)
+{
+    if (m_pOriginalPicture.expired())
+        return false;
+    // Once read, or when the picture was not drawn from the same bytes in
+    // this paint, the text draws itself.
+    const std::shared_ptr<const CTextPicture> picture = m_pOriginalPicture.lock();
+    const CTextPicture::SReadFrom* from = picture && m_bTextStored && !m_pPendingSheet && !m_pEditorHost &&
+                                                  CTextPicture::Usable(dc)
+                                              ? picture->Shown()
+                                              : nullptr;
+    if (!m_bTextStored)
+        m_pOriginalPicture.reset();
+    if (!from || from->page != m_pPageItem || from->sheet != GetStyleSheet() || from->width != rect.width ||
+        from->pageFont != m_bStoredFontKept)
+        return false;
+    if (m_bStoredFontKept && (from->fontSize != m_nStoredFontSize || !SameFace(from->fontFace, m_storedFontFace)))
+        return false;
+    const size_t length = m_storedText.GetLength();
+    if (length != from->stored.GetLength() ||
+        (length > 0 && m_storedText.GetData() != from->stored.GetData() &&
+         std::memcmp(m_storedText.GetData(), from->stored.GetData(), length) != 0))
+        return false;
+    const wxPoint inBox = AlignedTextArea(rect, from->textHeight).GetTopLeft() - m_rect.GetTopLeft();
+    if (picture->GetSize() != m_rect.GetSize() || picture->GetOffset() != inBox)
+        return false;
+    dc.DrawBitmap(picture->GetBitmap(), m_rect.GetTopLeft(), true);
+    return true;
+}
+
+void CWebText::InitializePageItem()
+{
+    if (m_bTextStored && m_bStoredFontKept && m_pPageItem)
+        KeepPageFontOf(*this);
 }
 
 void CWebText::MoveTo(const wxRect& rect, CBriselView* view)

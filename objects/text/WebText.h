@@ -157,6 +157,17 @@ public:
     // the layout and picture only when its box has the same size.
     std::unique_ptr<CKeptDrawing> GiveUpDrawing() override;
     void TakeOverDrawing(CKeptDrawing& kept) override;
+    // A text pasted from the clipboard shows what its original on the page
+    // shows: until it is first read, it is copied from the original's
+    // picture in each paint in which the original was drawn through it
+    // first, read from the same bytes and laid out in a box like its own.
+    void DrawAsCopyOf(CBriselObject& original) override;
+    // A text read from the clipboard is read with the font of the page it
+    // is pasted on, as a text read from the page's record is.
+    void InitializePageItem() override;
+    // Whether the stored form was read into the buffer (a text read from a
+    // record keeps it until it is first needed).
+    bool IsTextRead() const { return !m_bTextStored; }
     wxString GetCustomStyle() override;
     void IncludeFonts(wxArrayString& fonts) override;
     // kind: 0 all, 1 background and fill, 2 border, 3 shadow, 4 text.
@@ -234,7 +245,19 @@ public:
     // construction, after loading, by Initialize and when editing ends).
     bool m_bPendingSize;
     // What the runs drew on the canvas last, kept while they are unchanged.
-    std::unique_ptr<CTextPicture> m_pPicture;
+    // (Shared with the copies pasted from the text, which look at it.)
+    std::shared_ptr<CTextPicture> m_pPicture;
+    // The picture of the original a pasted text is a copy of (see
+    // DrawAsCopyOf).
+    std::weak_ptr<const CTextPicture> m_pOriginalPicture;
+    // Draws the runs as the original's picture shows them, in the text
+    // area rect (padding and border taken off), when that picture was
+    // drawn in this paint from what the text would draw; else false.
+    bool DrawAsOriginal(wxDC& dc, const wxRect& rect);
+    // Where the runs lie in the text area rect: lower for a text aligned
+    // to the middle or bottom whose runs, textHeight high, are lower than
+    // the area (-1: not measured).
+    wxRect AlignedTextArea(wxRect rect, int textHeight) const;
     // While the text is edited in place: the window it is edited in, and
     // the editor's text as it was opened (an unchanged edit is no change).
     CTextEditorHost* m_pEditorHost = nullptr;

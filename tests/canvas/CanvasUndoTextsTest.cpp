@@ -333,3 +333,156 @@ TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
         testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("undo-texts-%d", n));
     }
 }
+
+// Texts copied from the page and pasted on it: a pasted text shows what its
+// original shows, copied from the original's picture until it is first read,
+// and shows its own text once either of them changes. The page has a font
+// of its own, which the pasted texts' runs without a font show as their
+// originals' do.
+class CanvasPastedTexts : public CanvasUndoTexts
+{
+protected:
+    void SetUp() override
+    {
+        CanvasUndoTexts::SetUp();
+        if (HasFatalFailure())
+            return;
+        page().m_strFontFamily = "Times New Roman";
+        page().m_nFontSize = 17;
+        std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
+        m_start.assign(static_cast<const char*>(stored->GetOutputStreamBuffer()->GetBufferStart()),
+                       stored->GetSize());
+    }
+
+    // The page as the test started, its texts read from their records and
+    // painted once, as after opening the project.
+    void Restart()
+    {
+        m_view->Select(nullptr, false);
+        m_view->ForgetPageObjects();
+        wxMemoryOutputStream stored;
+        stored.Write(m_start.data(), m_start.size());
+        page().Load(&stored);
+        for (CBriselObject* object : page().m_arrObjects)
+            object->m_pView = m_view;
+        WholeRepaint();
+    }
+
+    // Every text copied and pasted by the commands; the pasted texts, left
+    // unselected once the paste was painted.
+    std::vector<CWebText*> PasteEveryText()
+    {
+        m_view->Select(nullptr, false);
+        for (CBriselObject* object : page().m_arrObjects)
+            if (dynamic_cast<CWebText*>(object))
+                m_view->Select(object, true);
+        Command(wxID_COPY);
+        const size_t before = page().m_arrObjects.size();
+        Command(wxID_PASTE);
+        std::vector<CWebText*> pasted;
+        for (size_t i = before; i < page().m_arrObjects.size(); ++i)
+            if (CWebText* text = dynamic_cast<CWebText*>(page().m_arrObjects[i]))
+                pasted.push_back(text);
+        Painted();
+        m_view->Select(nullptr, false);
+        return pasted;
+    }
+
+    // The window against the page's objects all read anew from what the
+    // page writes now and painted from scratch.
+    void ExpectAsReadAnew(const wxImage& shown)
+    {
+        std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
+        m_view->ForgetPageObjects();
+        page().Load(stored.get());
+        for (CBriselObject* object : page().m_arrObjects)
+            object->m_pView = m_view;
+        int count = 0;
+        const std::string where = testutil::PixelDifferences(shown, WholeRepaint(), &count);
+        EXPECT_EQ(count, 0) << "against the objects read anew, first differences at " << where;
+    }
+
+    std::string m_start;
+};
+
+TEST_F(CanvasPastedTexts, APastedTextShowsItsOriginalsPictureUntilItIsRead)
+{
+    Restart();
+    const std::vector<CWebText*> pasted = PasteEveryText();
+    ASSERT_EQ(pasted.size(), 12u);
+    const wxImage shown = WholeRepaint();
+    int read = 0;
+    for (CWebText* text : pasted)
+        read += text->IsTextRead() ? 1 : 0;
+    EXPECT_EQ(read, 0) << "pasted texts were read and laid out again to be drawn";
+    testutil::SaveScreenshot(m_frame, "canvas", "pasted-texts");
+    ExpectAsReadAnew(shown);
+}
+
+TEST_F(CanvasPastedTexts, APastedTextShowsItsOwnTextOnceItOrItsOriginalChanged)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CWebText& original, CWebText& copy)> change;
+    };
+    const SCase cases[] = {
+        {"the original's words", [&](CWebText& original, CWebText&) { original.Initialize("Other words", m_view); }},
+        {"the copy's words", [&](CWebText&, CWebText& copy) { copy.Initialize("Words of the copy", m_view); }},
+        {"the copy's left padding", [](CWebText&, CWebText& copy) { copy.m_nPaddingLeft += 25; }},
+        {"the copy's right padding", [](CWebText&, CWebText& copy) { copy.m_nPaddingRight += 40; }},
+        {"the copy's top padding", [](CWebText&, CWebText& copy) { copy.m_nPaddingTop += 12; }},
+        {"the copy aligned to the bottom", [](CWebText&, CWebText& copy) { copy.m_nVerticalAlign = 2; }},
+        {"the copy's border",
+         [](CWebText&, CWebText& copy) {
+             copy.m_nBorderWidth = 6;
+             copy.m_colBorder = *wxRED;
+         }},
+        {"the copy made narrower",
+         [&](CWebText&, CWebText& copy) {
+             wxRect r = copy.m_rect;
+             r.width -= 50;
+             copy.MoveTo(r, m_view);
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        const std::vector<CWebText*> pasted = PasteEveryText();
+        ASSERT_EQ(pasted.size(), 12u);
+        WholeRepaint();
+        // The second text has a box behind it; the third lies clear.
+        for (int n : {1, 2})
+        {
+            CWebText* original = Text(n);
+            CWebText* copy = pasted[static_cast<size_t>(n)];
+            ASSERT_NE(original, nullptr);
+            Edit([&] { c.change(*original, *copy); });
+        }
+        WholeRepaint();
+        ExpectAsReadAnew(WholeRepaint());
+    }
+}
+
+TEST_F(CanvasPastedTexts, APastedTextNeverShowsWordsItsOriginalWasGivenSince)
+{
+    Restart();
+    const std::vector<CWebText*> pasted = PasteEveryText();
+    ASSERT_EQ(pasted.size(), 12u);
+    WholeRepaint();
+    // While the copy is hidden, the original shows its new words through a
+    // picture of its own.
+    CWebText* copy = pasted[2];
+    copy->m_bVisible = false;
+    Edit([&] {
+        wxString find = "Item", replace = "Part";
+        Text(2)->ReplaceText(find, replace, true, true);
+    });
+    ASSERT_TRUE(Text(2)->GetText().StartsWith("Part 2"));
+    WholeRepaint();
+    WholeRepaint();
+    EXPECT_FALSE(copy->IsTextRead());
+    copy->m_bVisible = true;
+    ExpectAsReadAnew(WholeRepaint());
+}
