@@ -29,6 +29,7 @@
 #include "model/BriselUi.h"
 #include "objects/BriselObject.h"
 #include "objects/image/WebImage.h"
+#include "objects/text/TextPicture.h"
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
@@ -483,11 +484,14 @@ void BM_PasteObjects(benchmark::State& state)
     window.canvas->OnCopy(command);
     RunFor(0.3);
     std::vector<double> pastes, undos;
+    long picturesMade = 0;
     for (auto _ : state)
     {
+        const long made = CTextPicture::MadeCount();
         Clock::time_point start = Clock::now();
         window.canvas->OnPaste(command);
         pastes.push_back(SecondsToCanvasPainted(start));
+        picturesMade += CTextPicture::MadeCount() - made;
         state.SetIterationTime(pastes.back());
         if (window.view->GetSelection().size() != copied)
         {
@@ -506,6 +510,9 @@ void BM_PasteObjects(benchmark::State& state)
         RunFor(0.3);
     }
     state.counters["objects_pasted"] = static_cast<double>(copied);
+    // Texts the paste's paint drew into pictures of their own.
+    state.counters["pictures_made_per_paste"] =
+        state.iterations() ? double(picturesMade) / double(state.iterations()) : 0;
     state.counters["paste_median_ms"] = Percentile(pastes, 0.5) * 1000;
     state.counters["paste_max_ms"] = Percentile(pastes, 1.0) * 1000;
     state.counters["undo_median_ms"] = Percentile(undos, 0.5) * 1000;

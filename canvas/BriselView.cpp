@@ -381,10 +381,12 @@ void CBriselView::Select(CBriselObject* object, bool add)
     OnUpdate(nullptr);
 }
 
-void CBriselView::SelectAll(const std::vector<CBriselObject*>& objects)
+void CBriselView::SelectAll(const std::vector<CBriselObject*>& objects, bool only)
 {
     const bool outer = !m_bSelectingAll;
     m_bSelectingAll = true;
+    if (only)
+        Select(nullptr, false);
     for (CBriselObject* object : objects)
         Select(object, true);
     if (!outer)

@@ -86,10 +86,11 @@ public:
     // Selects object, adding it to the selection or replacing it; null with
     // add false empties the selection. Groups and containers follow their rules.
     void Select(CBriselObject* object, bool add);
-    // Selects each of objects in turn as Select(object, true) does; the
-    // inspector and the object manager are told once, of the whole
-    // selection, rather than at each object.
-    void SelectAll(const std::vector<CBriselObject*>& objects);
+    // Selects each of objects in turn as Select(object, true) does, after
+    // emptying the selection when only is set; the inspector and the
+    // object manager are told once, of the whole selection, rather than at
+    // each object.
+    void SelectAll(const std::vector<CBriselObject*>& objects, bool only = false);
     // Makes object the one selected object as it is: its group stays
     // unselected, and a hidden object is taken too. For the commands of
     // the object manager, which act on the one object of a row.

@@ -229,7 +229,6 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     }
 
     CPageChange change(doc, item);
-    m_pView->Select(nullptr, false);
     m_pView->m_bPasting = true;
     std::map<int, int> ids;
     const long long dx = static_cast<long long>(point.x) - minX;
@@ -278,7 +277,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     for (CBriselObject* object : objects)
         if (object->m_nContainerID == -1)
             loose.push_back(object);
-    m_pView->SelectAll(loose);
+    m_pView->SelectAll(loose, true);
     ValidatePageSize();
     // Objects were added: the paste shows before the page's snapshot after
     // it is written.

@@ -1472,28 +1472,30 @@ namespace
 class CFreeNumbers
 {
 public:
-    explicit CFreeNumbers(size_t limit) : m_holders(limit, 0)
-    {
-        for (size_t n = 0; n < limit; ++n)
-            m_free.insert(m_free.end(), n);
-    }
+    explicit CFreeNumbers(size_t limit) : m_holders(limit, 0) {}
     void Hold(long long n)
     {
-        if (n >= 0 && static_cast<size_t>(n) < m_holders.size() && m_holders[static_cast<size_t>(n)]++ == 0)
-            m_free.erase(static_cast<size_t>(n));
+        if (n >= 0 && static_cast<size_t>(n) < m_holders.size())
+            ++m_holders[static_cast<size_t>(n)];
     }
     void Release(long long n)
     {
-        if (n >= 0 && static_cast<size_t>(n) < m_holders.size() && --m_holders[static_cast<size_t>(n)] == 0)
-            m_free.insert(static_cast<size_t>(n));
+        if (n >= 0 && static_cast<size_t>(n) < m_holders.size() && m_holders[static_cast<size_t>(n)] > 0 &&
+            --m_holders[static_cast<size_t>(n)] == 0)
+            m_lowest = std::min(m_lowest, static_cast<size_t>(n));
     }
     // Of n holders at most n numbers are held: with a limit above the count
     // of objects one number is always free.
-    size_t Smallest() const { return m_free.empty() ? m_holders.size() : *m_free.begin(); }
+    size_t Smallest()
+    {
+        while (m_lowest < m_holders.size() && m_holders[m_lowest] != 0)
+            ++m_lowest;
+        return m_lowest;
+    }
 
 private:
     std::vector<unsigned> m_holders;
-    std::set<size_t> m_free;
+    size_t m_lowest = 0; // every number below it is held
 };
 } // namespace
 

@@ -386,15 +386,16 @@ TEST_F(CanvasFixture, SelectingManyObjectsAtOnceTellsThePanesOfTheWholeSelection
         const char* name;
         std::function<void()> select;
         size_t selected;
+        bool emptiedFirst; // the panes may be told of the selection emptied first
     };
     const std::vector<SRow> rows = {
-        {"a band over twelve boxes", [this] { Drag(wxPoint(490, 390), wxPoint(625, 475)); }, 12},
+        {"a band over twelve boxes", [this] { Drag(wxPoint(490, 390), wxPoint(625, 475)); }, 12, true},
         {"a paste of the twelve",
          [this] {
              Command(wxID_COPY);
              canvas()->PasteAt(nullptr);
          },
-         12},
+         12, false},
     };
     for (const SRow& row : rows)
     {
@@ -405,13 +406,14 @@ TEST_F(CanvasFixture, SelectingManyObjectsAtOnceTellsThePanesOfTheWholeSelection
         ASSERT_EQ(view->GetSelectionCount(), row.selected);
         ASSERT_FALSE(host.m_inspectorSelections.empty());
         ASSERT_FALSE(host.m_managerSelections.empty());
-        // Told of the selection emptied first (the press on the page, the
-        // paste's start), then of the whole of it.
+        // Told of the selection emptied first (the press on the page), then
+        // of the whole of it.
         for (const auto* panes : {&host.m_inspectorSelections, &host.m_managerSelections})
         {
             EXPECT_EQ(panes->back(), view->GetSelection());
             for (const auto& told : *panes)
-                EXPECT_TRUE(told.empty() || told == view->GetSelection()) << "told of " << told.size() << " objects";
+                EXPECT_TRUE((row.emptiedFirst && told.empty()) || told == view->GetSelection())
+                    << "told of " << told.size() << " objects";
         }
     }
 }
