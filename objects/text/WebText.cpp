@@ -890,18 +890,24 @@ std::unique_ptr<CKeptDrawing> CWebText::GiveUpDrawing()
     return kept;
 }
 
+bool CWebText::StoredAs(const CStoredBytes& stored, bool pageFont, int fontSize,
+                        const std::shared_ptr<const wxString>& fontFace) const
+{
+    if (pageFont != m_bStoredFontKept ||
+        (m_bStoredFontKept && (fontSize != m_nStoredFontSize || !SameFace(fontFace, m_storedFontFace))))
+        return false;
+    const size_t length = m_storedText.GetLength();
+    return length == stored.GetLength() &&
+           (length == 0 || m_storedText.GetData() == stored.GetData() ||
+            std::memcmp(m_storedText.GetData(), stored.GetData(), length) == 0);
+}
+
 void CWebText::TakeOverDrawing(CKeptDrawing& drawing)
 {
     SKeptText* kept = dynamic_cast<SKeptText*>(&drawing);
     if (!kept || !kept->buffer || GetClassInfo() != wxCLASSINFO(CWebText) || !m_bTextStored || m_pBuffer ||
-        m_pPendingSheet || kept->pageFont != m_bStoredFontKept || GetStyleSheet() != kept->sheet)
-        return;
-    if (m_bStoredFontKept && (kept->fontSize != m_nStoredFontSize || !SameFace(kept->fontFace, m_storedFontFace)))
-        return;
-    const size_t length = m_storedText.GetLength();
-    if (length != kept->stored.GetLength() ||
-        (length > 0 && m_storedText.GetData() != kept->stored.GetData() &&
-         std::memcmp(m_storedText.GetData(), kept->stored.GetData(), length) != 0))
+        m_pPendingSheet || GetStyleSheet() != kept->sheet ||
+        !StoredAs(kept->stored, kept->pageFont, kept->fontSize, kept->fontFace))
         return;
     // Read from the same bytes with the same basic style and sheet: the
     // buffer holds what reading the bytes would give.
@@ -1241,14 +1247,7 @@ bool CWebText::DrawAsOriginal(wxDC& dc, const wxRect& rect)
     if (!m_bTextStored)
         m_pOriginalPicture.reset();
     if (!from || from->page != m_pPageItem || from->sheet != GetStyleSheet() || from->width != rect.width ||
-        from->pageFont != m_bStoredFontKept)
-        return false;
-    if (m_bStoredFontKept && (from->fontSize != m_nStoredFontSize || !SameFace(from->fontFace, m_storedFontFace)))
-        return false;
-    const size_t length = m_storedText.GetLength();
-    if (length != from->stored.GetLength() ||
-        (length > 0 && m_storedText.GetData() != from->stored.GetData() &&
-         std::memcmp(m_storedText.GetData(), from->stored.GetData(), length) != 0))
+        !StoredAs(from->stored, from->pageFont, from->fontSize, from->fontFace))
         return false;
     const wxPoint inBox = AlignedTextArea(rect, from->textHeight).GetTopLeft() - m_rect.GetTopLeft();
     if (picture->GetSize() != m_rect.GetSize() || picture->GetOffset() != inBox)
