@@ -7,7 +7,6 @@
 #include <wx/translation.h>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 
 namespace
@@ -84,27 +83,10 @@ const CKindDescriptor* CKindRegistry::FindByToolId(int toolId)
     return nullptr;
 }
 
-namespace
-{
-// Whether name is the class name ascii, compared character by character:
-// comparing with the narrow text itself converts it for every kind.
-bool IsClassName(const wxString& name, const char* ascii)
-{
-    const size_t length = ascii ? std::strlen(ascii) : 0;
-    if (name.length() != length)
-        return false;
-    const wxStringCharType* chars = name.wx_str();
-    for (size_t i = 0; i < length; ++i)
-        if (chars[i] != static_cast<wxStringCharType>(static_cast<unsigned char>(ascii[i])))
-            return false;
-    return true;
-}
-} // namespace
-
 const CKindDescriptor* CKindRegistry::FindByClassName(const wxString& className)
 {
     for (const CKindDescriptor* kind : All())
-        if (IsClassName(className, kind->className))
+        if (className == kind->className)
             return kind;
     return nullptr;
 }

@@ -48,7 +48,6 @@
 #include <cstring>
 #include <cwchar>
 #include <iterator>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -1128,22 +1127,14 @@ void CWebText::Draw(wxDC* dc)
 
         // Text is laid out and drawn as the browser shows the page; the
         // rest of the object on dc itself.
-        // (Made only for a layout or a drawing run by run: a text copied
-        // from its picture needs neither.)
-        std::optional<CBrowserTextDC> browserText;
-        const auto textDC = [&]() -> wxDC& {
-            if (!browserText)
-            {
-                browserText.emplace(*dc);
-                browserText->SetWrapWidth(rect.width);
-            }
-            return browserText->IsOk() ? static_cast<wxDC&>(*browserText) : *dc;
-        };
+        CBrowserTextDC browserText(*dc);
+        browserText.SetWrapWidth(rect.width);
+        wxDC& textDC = browserText.IsOk() ? static_cast<wxDC&>(browserText) : *dc;
         wxRichTextDrawingContext context(&ReadBuffer());
         if (ReadBuffer().IsDirty())
         {
             m_nMeasuredWidth = -1;
-            LayOutAsPublished(ReadBuffer(), textDC(), rect.GetSize());
+            LayOutAsPublished(ReadBuffer(), textDC, rect.GetSize());
         }
 
         // The layout stays relative to the text rectangle, so that moving the
@@ -1198,7 +1189,7 @@ void CWebText::Draw(wxDC* dc)
             }
         }
         if (!drawn)
-            drawRuns(textDC(), rect);
+            drawRuns(textDC, rect);
     }
 
     dc->DestroyClippingRegion();
