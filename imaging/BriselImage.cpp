@@ -11,6 +11,13 @@
 #include <wx/quantize.h>
 #include <wx/translation.h>
 
+#include <atomic>
+
+namespace
+{
+std::atomic<long> g_filesRead{0};
+} // namespace
+
 CBriselImage::CBriselImage() = default;
 
 CBriselImage::~CBriselImage() = default;
@@ -48,8 +55,35 @@ void CBriselImage::UnloadImage()
     }
 }
 
+void CBriselImage::CopyLoaded(const CBriselImage& loaded)
+{
+    UnloadImage();
+    m_Image.Copy(loaded.m_Image);
+    if (loaded.m_pNames)
+        Names().m_FileName = loaded.m_pNames->m_FileName;
+    if (loaded.m_CacheBitmap)
+    {
+        m_CacheBitmap = std::make_unique<wxBitmap>(*loaded.m_CacheBitmap);
+        m_CacheRect = loaded.m_CacheRect;
+    }
+}
+
+void CBriselImage::Swap(CBriselImage& other)
+{
+    std::swap(m_Image, other.m_Image);
+    std::swap(m_pNames, other.m_pNames);
+    std::swap(m_CacheRect, other.m_CacheRect);
+    std::swap(m_CacheBitmap, other.m_CacheBitmap);
+}
+
+long CBriselImage::FilesRead()
+{
+    return g_filesRead.load();
+}
+
 bool CBriselImage::LoadLocal(const wxString& path, const wxString& askedFor)
 {
+    ++g_filesRead;
     if (m_Image.Load(path, wxBITMAP_TYPE_ANY))
         return true;
     Names().m_FailedPath = askedFor;

@@ -33,6 +33,14 @@ public:
     void Draw(wxDC* dc, const wxRect& target);
     void ResetCache();
     void UnloadImage();
+    // Holds a picture of its own with the same pixels as loaded, and shares
+    // its last scaled rendering (never drawn into): what loading the same
+    // file would give, without reading it again.
+    void CopyLoaded(const CBriselImage& loaded);
+    // Takes over what other holds, which is left holding what this held.
+    void Swap(CBriselImage& other);
+    // How many times a picture file was read, by every object so far.
+    static long FilesRead();
     // Nothing loaded, cached or remembered: UnloadImage would change nothing.
     bool HoldsNothing() const { return !m_Image.m_Image.GetRefData() && !m_CacheBitmap && !m_pNames; }
 

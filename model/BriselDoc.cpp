@@ -1184,21 +1184,18 @@ wxString CBriselDoc::GetProjectFolder() const
     const wxString file = m_strProjectPath.empty() ? GetFilename() : m_strProjectPath;
     if (file.empty())
         return wxString();
-    // An absolute path gives the same folder whatever the working folder.
+    // A name gives the same folder each time: a relative one (a new site's)
+    // is taken from the working folder, which the program never changes.
     if (file == m_strFolderOfFile)
         return m_strFolderOfFileResult;
     wxFileName name(file);
-    const bool absolute = name.IsAbsolute();
     name.MakeAbsolute();
-    const wxString folder = name.GetPath();
-    if (absolute)
-    {
-        m_strFolderOfFile = file;
-        m_strFolderOfFileResult = folder;
-        // Told once for every name the project resolves against it.
-        m_bFolderOfFilePlain = folder.length() > 1 && folder[0] == L'/' && IsPlainRelativePath(folder, 1);
-    }
-    return folder;
+    m_strFolderOfFile = file;
+    m_strFolderOfFileResult = name.GetPath();
+    // Told once for every name the project resolves against it.
+    m_bFolderOfFilePlain = m_strFolderOfFileResult.length() > 1 && m_strFolderOfFileResult[0] == L'/' &&
+                           IsPlainRelativePath(m_strFolderOfFileResult, 1);
+    return m_strFolderOfFileResult;
 }
 
 const wxString* CBriselDoc::PlainFolderOfProject() const

@@ -149,6 +149,13 @@ public:
 
     void SetAngle(int angle) override;
     void Draw(wxDC* dc) override;
+    // A picture shown as its file is (no effect, stencil, transparent
+    // colour or watermark) hands its loaded pixels to the object made anew
+    // from its record, or to a pasted copy that shows the same file, so that
+    // the file is not read again.
+    std::unique_ptr<CKeptDrawing> GiveUpDrawing() override;
+    void TakeOverDrawing(CKeptDrawing& kept) override;
+    void DrawAsCopyOf(CBriselObject& original) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
     wxRect GetPosition() override;
     wxRect GetRealRect() override;
@@ -308,6 +315,9 @@ protected:
     bool Fail(const wxString& message);
 
 private:
+    // An object of this very kind (the kinds built on it draw more) naming
+    // a file whose working picture is the file's pixels as read.
+    bool ShowsFileAsItIs() const;
     // The pixel work of one effect and of the watermark, without repaint
     // requests (preparation runs while the canvas paints).
     void ApplyEffectPixels(const CEffect& effect);

@@ -88,6 +88,50 @@ int CWebImage::HitTest(const wxPoint& point, CBriselView* view, bool handles)
     return m_nLastHitHandle;
 }
 
+namespace
+{
+struct SKeptPicture : CKeptDrawing
+{
+    wxString file;
+    CBriselImage picture;
+};
+} // namespace
+
+bool CWebImage::ShowsFileAsItIs() const
+{
+    return GetClassInfo() == wxCLASSINFO(CWebImage) && !m_strFileName.empty() && m_arrEffects.GetCount() == 0 &&
+           m_strStencil.empty() && !m_colTransparent.IsOk() && m_nWaterMarkType == WaterMarkNone;
+}
+
+std::unique_ptr<CKeptDrawing> CWebImage::GiveUpDrawing()
+{
+    if (!ShowsFileAsItIs() || !m_Image.IsLoaded())
+        return nullptr;
+    auto kept = std::make_unique<SKeptPicture>();
+    kept->file = m_strFileName;
+    kept->picture.Swap(m_Image);
+    return kept;
+}
+
+void CWebImage::TakeOverDrawing(CKeptDrawing& drawing)
+{
+    SKeptPicture* kept = dynamic_cast<SKeptPicture*>(&drawing);
+    if (!kept || !ShowsFileAsItIs() || kept->file != m_strFileName || !m_Image.HoldsNothing())
+        return;
+    m_Image.Swap(kept->picture);
+    m_bReflectionDirty = true;
+}
+
+void CWebImage::DrawAsCopyOf(CBriselObject& original)
+{
+    CWebImage* image = dynamic_cast<CWebImage*>(&original);
+    if (!image || image == this || !ShowsFileAsItIs() || !image->ShowsFileAsItIs() ||
+        image->m_strFileName != m_strFileName || !image->m_Image.IsLoaded() || !m_Image.HoldsNothing())
+        return;
+    m_Image.CopyLoaded(image->m_Image);
+    m_bReflectionDirty = true;
+}
+
 void CWebImage::Draw(wxDC* dc)
 {
     if (!dc)

@@ -1,6 +1,7 @@
 // Undo and redo make the page's objects anew from a snapshot; a text made
 // anew from the same stored form as the one it replaces takes over its
-// laid-out runs and their picture instead of being read and laid out again.
+// laid-out runs and their picture instead of being read and laid out again,
+// and a picture its loaded pixels instead of reading its file again.
 // In the main window, after each kind of change and its undo and redo, the
 // page holds exactly what the snapshot holds (order, ids, places, texts),
 // and the window shows what it shows when every object is read anew from
@@ -19,7 +20,10 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
+#include "imaging/BriselImage.h"
+#include "model/Effect.h"
 #include "objects/BriselObject.h"
+#include "objects/image/WebImage.h"
 #include "objects/shape/WebShape.h"
 #include "objects/text/TextPicture.h"
 #include "objects/text/WebText.h"
@@ -219,6 +223,45 @@ protected:
         EXPECT_EQ(count, 0) << "against the objects read anew, first differences at " << where;
     }
 
+    // Each of steps made as one undo step, then all undone, redone and
+    // undone again one by one: after each, the page is the snapshot it
+    // stands at.
+    void ExpectUndoAndRedoStepByStep(const std::vector<std::function<void()>>& steps)
+    {
+        // The states the page passes through, the first the one it starts at.
+        std::vector<std::vector<SShownObject>> states{Shown(page())};
+        for (const auto& step : steps)
+        {
+            // The window shows the page, its texts with pictures kept.
+            WholeRepaint();
+            WholeRepaint();
+            const size_t count = page().GetStepCount();
+            step();
+            ASSERT_EQ(page().GetStepCount(), count + 1) << "the step is one undo step";
+            states.push_back(Shown(page()));
+        }
+        WholeRepaint();
+        WholeRepaint();
+        for (size_t i = steps.size(); i > 0; --i)
+        {
+            WholeRepaint();
+            Command(ID_UNDO);
+            ExpectAsSnapshot(states[i - 1], "undo to state " + std::to_string(i - 1));
+        }
+        for (size_t i = 1; i <= steps.size(); ++i)
+        {
+            WholeRepaint();
+            Command(ID_REDO);
+            ExpectAsSnapshot(states[i], "redo to state " + std::to_string(i));
+        }
+        for (size_t i = steps.size(); i > 0; --i)
+        {
+            WholeRepaint();
+            Command(ID_UNDO);
+            ExpectAsSnapshot(states[i - 1], "undo again to state " + std::to_string(i - 1));
+        }
+    }
+
     testutil::CPrivateHome m_home;
     wxDocManager m_manager;
     CMainFrame* m_frame = nullptr;
@@ -297,40 +340,8 @@ TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ++n;
-        // The states the page passes through, the first the one it starts at.
-        std::vector<std::vector<SShownObject>> states{Shown(page())};
-        for (const auto& step : c.steps)
-        {
-            // The window shows the page, its texts with pictures kept.
-            WholeRepaint();
-            WholeRepaint();
-            const size_t steps = page().GetStepCount();
-            step();
-            ASSERT_EQ(page().GetStepCount(), steps + 1) << "the step is one undo step";
-            states.push_back(Shown(page()));
-        }
-        WholeRepaint();
-        WholeRepaint();
-        for (size_t i = c.steps.size(); i > 0; --i)
-        {
-            WholeRepaint();
-            Command(ID_UNDO);
-            ExpectAsSnapshot(states[i - 1], "undo to state " + std::to_string(i - 1));
-        }
-        for (size_t i = 1; i <= c.steps.size(); ++i)
-        {
-            WholeRepaint();
-            Command(ID_REDO);
-            ExpectAsSnapshot(states[i], "redo to state " + std::to_string(i));
-        }
-        for (size_t i = c.steps.size(); i > 0; --i)
-        {
-            WholeRepaint();
-            Command(ID_UNDO);
-            ExpectAsSnapshot(states[i - 1], "undo again to state " + std::to_string(i - 1));
-        }
-        testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("undo-texts-%d", n));
+        ExpectUndoAndRedoStepByStep(c.steps);
+        testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("undo-texts-%d", ++n));
     }
 }
 
@@ -485,4 +496,174 @@ TEST_F(CanvasPastedTexts, APastedTextNeverShowsWordsItsOriginalWasGivenSince)
     EXPECT_FALSE(copy->IsTextRead());
     copy->m_bVisible = true;
     ExpectAsReadAnew(WholeRepaint());
+}
+
+// Pictures among the texts: a picture made anew by an undo or redo, or
+// pasted, that shows the same file as its original as the file is takes the
+// original's pixels instead of reading the file again; one whose original
+// shows the file otherwise (an effect, another file) reads its own.
+class CanvasPictures : public CanvasPastedTexts
+{
+protected:
+    void SetUp() override
+    {
+        CanvasPastedTexts::SetUp();
+        if (HasFatalFailure())
+            return;
+        // Two files of gradients, which any other pixels or scaling shows.
+        for (int f = 0; f < 2; ++f)
+        {
+            wxImage picture(40, 30);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    picture.SetRGB(x, y, static_cast<unsigned char>(x * 6 + f * 90), static_cast<unsigned char>(y * 8),
+                                   static_cast<unsigned char>(f ? 40 : 220));
+            m_files.push_back(m_home.File(wxString::Format("picture%d.png", f)));
+            ASSERT_TRUE(picture.SaveFile(m_files.back(), wxBITMAP_TYPE_PNG));
+        }
+        for (int i = 0; i < 6; ++i)
+        {
+            auto* image = new CWebImage;
+            image->m_strFileName = m_files[static_cast<size_t>(i % 2)];
+            image->m_rect = wxRect(30 + i * 100, 480 + (i % 2) * 90, 80 + i * 9, 60 + i * 4);
+            m_doc->Add(m_item, image);
+        }
+        std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
+        m_start.assign(static_cast<const char*>(stored->GetOutputStreamBuffer()->GetBufferStart()),
+                       stored->GetSize());
+        StartAgain();
+    }
+
+    // The page as the test started, with no undo step before it.
+    void StartAgain()
+    {
+        Restart();
+        page().ClearUndo();
+        page().EnsureUndoBaseline();
+    }
+
+    CWebImage* Picture(int n)
+    {
+        int seen = 0;
+        for (CBriselObject* object : page().m_arrObjects)
+            if (CWebImage* image = dynamic_cast<CWebImage*>(object))
+                if (seen++ == n)
+                    return image;
+        return nullptr;
+    }
+
+    static CEffect Effect(int type)
+    {
+        CEffect effect;
+        effect.m_nType = type;
+        return effect;
+    }
+
+    std::vector<wxString> m_files;
+};
+
+TEST_F(CanvasPictures, APastedPictureShowsItsOriginalsPixelsWithoutReadingItsFile)
+{
+    struct SCase
+    {
+        const char* name;
+        // Made to the originals between the copy and the paste.
+        std::function<void(CWebImage& original)> change;
+        bool read; // the pasted pictures read their files
+    };
+    const SCase cases[] = {
+        {"nothing", nullptr, false},
+        {"a grey scale", [](CWebImage& original) { original.ApplyEffect(Effect(8), true); }, true},
+        {"the other file",
+         [&](CWebImage& original) {
+             wxString other = original.m_strFileName == m_files[0] ? m_files[1] : m_files[0];
+             original.SetAssetFileName(0, other);
+         },
+         true},
+        {"a transparent colour",
+         [](CWebImage& original) {
+             original.m_colTransparent = wxColour(0, 0, 220);
+             original.FreeMemory();
+         },
+         true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Restart();
+        m_view->Select(nullptr, false);
+        for (CBriselObject* object : page().m_arrObjects)
+            if (dynamic_cast<CWebImage*>(object))
+                m_view->Select(object, true);
+        Command(wxID_COPY);
+        if (c.change)
+        {
+            for (int n = 0; n < 6; ++n)
+                Edit([&] { c.change(*Picture(n)); });
+            WholeRepaint();
+        }
+        const long read = CBriselImage::FilesRead();
+        const size_t before = page().m_arrObjects.size();
+        Command(wxID_PASTE);
+        ASSERT_EQ(page().m_arrObjects.size(), before + 6);
+        Painted();
+        m_view->Select(nullptr, false);
+        const wxImage shown = WholeRepaint();
+        EXPECT_EQ(CBriselImage::FilesRead() - read, c.read ? 6 : 0) << "the files the pasted pictures read";
+        if (!c.change)
+            testutil::SaveScreenshot(m_frame, "canvas", "pasted-pictures");
+        ExpectAsReadAnew(shown);
+    }
+}
+
+TEST_F(CanvasPictures, AnUndoneChangeShowsThePicturesItMadeAnewAsTheirRecordsSay)
+{
+    struct SCase
+    {
+        const char* name;
+        std::vector<std::function<void()>> steps; // each one undo step
+    };
+    const SCase cases[] = {
+        {"a move of everything by the arrow key",
+         {[&] {
+             SelectAll();
+             Key(WXK_RIGHT);
+         }}},
+        {"a grey scale, then a negative",
+         {[&] { Edit([&] { Picture(2)->ApplyEffect(Effect(8), true); }); },
+          [&] { Edit([&] { Picture(3)->ApplyEffect(Effect(9), true); }); }}},
+        {"the other file",
+         {[&] {
+             Edit([&] {
+                 wxString other = m_files[1];
+                 Picture(0)->SetAssetFileName(0, other);
+             });
+         }}},
+        {"a picture made larger",
+         {[&] {
+             Edit([&] {
+                 wxRect r = Picture(4)->m_rect;
+                 r.width += 50;
+                 r.height += 20;
+                 Picture(4)->MoveTo(r, m_view);
+             });
+         }}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StartAgain();
+        ExpectUndoAndRedoStepByStep(c.steps);
+    }
+    // An undone move reads no file: every picture takes the pixels of the
+    // one it replaces.
+    StartAgain();
+    SelectAll();
+    Key(WXK_RIGHT);
+    WholeRepaint();
+    const long read = CBriselImage::FilesRead();
+    Command(ID_UNDO);
+    Painted();
+    WholeRepaint();
+    EXPECT_EQ(CBriselImage::FilesRead(), read) << "an undone move read picture files again";
 }
