@@ -223,6 +223,35 @@ protected:
         EXPECT_EQ(count, 0) << "against the objects read anew, first differences at " << where;
     }
 
+    // A change made of steps, each one undo step, under a name.
+    struct SSteps
+    {
+        const char* name;
+        std::vector<std::function<void()>> steps;
+    };
+
+    // Every object selected and moved by the arrow key: one undo step.
+    void MoveEverything()
+    {
+        SelectAll();
+        Key(WXK_RIGHT);
+    }
+
+    // Every object moved and painted twice (the texts keep pictures of
+    // their runs), then the move undone and painted: how much count() grew
+    // over the undo and its paints.
+    long GrowthOverAnUndoneMove(long (*count)())
+    {
+        MoveEverything();
+        WholeRepaint();
+        WholeRepaint();
+        const long before = count();
+        Command(ID_UNDO);
+        Painted();
+        WholeRepaint();
+        return count() - before;
+    }
+
     // Each of steps made as one undo step, then all undone, redone and
     // undone again one by one: after each, the page is the snapshot it
     // stands at.
@@ -273,32 +302,14 @@ protected:
 
 TEST_F(CanvasUndoTexts, AnUndoneMoveDrawsNoTextAnew)
 {
-    SelectAll();
-    Key(WXK_RIGHT);
-    // Painted twice: the texts keep pictures of their runs.
-    WholeRepaint();
-    WholeRepaint();
-    const long made = CTextPicture::MadeCount();
-    Command(ID_UNDO);
-    Painted();
-    WholeRepaint();
-    EXPECT_EQ(CTextPicture::MadeCount(), made) << "a text was laid out and drawn anew";
+    EXPECT_EQ(GrowthOverAnUndoneMove(&CTextPicture::MadeCount), 0) << "a text was laid out and drawn anew";
     testutil::SaveScreenshot(m_frame, "canvas", "undo-texts-move");
 }
 
 TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
 {
-    struct SCase
-    {
-        const char* name;
-        std::vector<std::function<void()>> steps; // each one undo step
-    };
-    const SCase cases[] = {
-        {"a move of everything by the arrow key",
-         {[&] {
-             SelectAll();
-             Key(WXK_RIGHT);
-         }}},
+    const SSteps cases[] = {
+        {"a move of everything by the arrow key", {[&] { MoveEverything(); }}},
         {"a move, then the words of a text",
          {[&] {
               SelectAll();
@@ -337,7 +348,7 @@ TEST_F(CanvasUndoTexts, AfterEachChangeUndoAndRedoShowTheSnapshot)
          }}},
     };
     int n = 0;
-    for (const SCase& c : cases)
+    for (const SSteps& c : cases)
     {
         SCOPED_TRACE(c.name);
         ExpectUndoAndRedoStepByStep(c.steps);
@@ -360,6 +371,12 @@ protected:
             return;
         page().m_strFontFamily = "Times New Roman";
         page().m_nFontSize = 17;
+        KeepStart();
+    }
+
+    // The page as it is now is the one Restart starts from.
+    void KeepStart()
+    {
         std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
         m_start.assign(static_cast<const char*>(stored->GetOutputStreamBuffer()->GetBufferStart()),
                        stored->GetSize());
@@ -528,9 +545,7 @@ protected:
             image->m_rect = wxRect(30 + i * 100, 480 + (i % 2) * 90, 80 + i * 9, 60 + i * 4);
             m_doc->Add(m_item, image);
         }
-        std::unique_ptr<wxMemoryOutputStream> stored(page().StoreSnapshot());
-        m_start.assign(static_cast<const char*>(stored->GetOutputStreamBuffer()->GetBufferStart()),
-                       stored->GetSize());
+        KeepStart();
         StartAgain();
     }
 
@@ -618,17 +633,8 @@ TEST_F(CanvasPictures, APastedPictureShowsItsOriginalsPixelsWithoutReadingItsFil
 
 TEST_F(CanvasPictures, AnUndoneChangeShowsThePicturesItMadeAnewAsTheirRecordsSay)
 {
-    struct SCase
-    {
-        const char* name;
-        std::vector<std::function<void()>> steps; // each one undo step
-    };
-    const SCase cases[] = {
-        {"a move of everything by the arrow key",
-         {[&] {
-             SelectAll();
-             Key(WXK_RIGHT);
-         }}},
+    const SSteps cases[] = {
+        {"a move of everything by the arrow key", {[&] { MoveEverything(); }}},
         {"a grey scale, then a negative",
          {[&] { Edit([&] { Picture(2)->ApplyEffect(Effect(8), true); }); },
           [&] { Edit([&] { Picture(3)->ApplyEffect(Effect(9), true); }); }}},
@@ -649,7 +655,7 @@ TEST_F(CanvasPictures, AnUndoneChangeShowsThePicturesItMadeAnewAsTheirRecordsSay
              });
          }}},
     };
-    for (const SCase& c : cases)
+    for (const SSteps& c : cases)
     {
         SCOPED_TRACE(c.name);
         StartAgain();
@@ -658,12 +664,5 @@ TEST_F(CanvasPictures, AnUndoneChangeShowsThePicturesItMadeAnewAsTheirRecordsSay
     // An undone move reads no file: every picture takes the pixels of the
     // one it replaces.
     StartAgain();
-    SelectAll();
-    Key(WXK_RIGHT);
-    WholeRepaint();
-    const long read = CBriselImage::FilesRead();
-    Command(ID_UNDO);
-    Painted();
-    WholeRepaint();
-    EXPECT_EQ(CBriselImage::FilesRead(), read) << "an undone move read picture files again";
+    EXPECT_EQ(GrowthOverAnUndoneMove(&CBriselImage::FilesRead), 0) << "an undone move read picture files again";
 }
