@@ -234,21 +234,48 @@ void BM_DragSelection(benchmark::State& state)
             window.canvas->Update();
             fulls.push_back(Seconds(start));
         }
-        // 20 objects near the top left selected; the drag starts on the first.
-        CBriselObject* first = nullptr;
-        int selected = 0;
-        for (CBriselObject* object : window.item->m_Page.m_arrObjects)
+        // The 20 topmost objects near the top left selected.
+        const std::vector<CBriselObject*>& objects = window.item->m_Page.m_arrObjects;
+        std::vector<size_t> chosen;
+        for (size_t i = objects.size(); i-- > 0 && chosen.size() < 20;)
         {
-            if (object->m_rect.GetLeft() > 100 && object->m_rect.GetRight() < 700 && object->m_rect.GetTop() > 100 &&
-                object->m_rect.GetBottom() < 500 && selected < 20)
+            const wxRect& r = objects[i]->m_rect;
+            if (r.GetLeft() > 100 && r.GetRight() < 700 && r.GetTop() > 100 && r.GetBottom() < 500)
             {
-                window.view->Select(object, selected > 0);
-                first = first ? first : object;
-                ++selected;
+                window.view->Select(objects[i], !chosen.empty());
+                chosen.push_back(i);
             }
         }
         RunFor(0.2);
-        wxPoint point = first->m_rect.GetPosition() + wxPoint(5, 5);
+        // The drag starts on a selected object where no object above it
+        // lies: a press on an unselected object would select it alone.
+        wxPoint point;
+        bool found = false;
+        for (size_t k = 0; k < chosen.size() && !found; ++k)
+        {
+            const wxRect r = objects[chosen[k]]->m_rect;
+            for (int y = r.y + 4; y < r.GetBottom() - 3 && !found; y += 3)
+                for (int x = r.x + 4; x < r.GetRight() - 3 && !found; x += 3)
+                {
+                    const wxRect around(x - 4, y - 4, 9, 9);
+                    bool covered = false;
+                    for (size_t j = chosen[k] + 1; j < objects.size() && !covered; ++j)
+                        covered = objects[j]->m_rect.Intersects(around);
+                    if (!covered)
+                    {
+                        point = wxPoint(x, y);
+                        found = true;
+                    }
+                }
+        }
+        if (!found)
+        {
+            state.SkipWithError("no selected object lies uncovered");
+            return;
+        }
+        std::vector<wxRect> placed;
+        for (size_t i : chosen)
+            placed.push_back(objects[i]->m_rect);
         window.view->DocToClient(point);
         wxPoint screen = window.canvas->ClientToScreen(point);
         sim.MouseMove(screen);
@@ -297,6 +324,12 @@ void BM_DragSelection(benchmark::State& state)
             state.SkipWithError("the drag moved nothing");
             return;
         }
+        for (size_t k = 0; k < chosen.size(); ++k)
+            if (objects[chosen[k]]->m_rect == placed[k])
+            {
+                state.SkipWithError("the drag did not move every selected object");
+                return;
+            }
         // The pointer stays still: what paints now paints on its own.
         RunFor(0.1);
         g_work.Reset();

@@ -479,9 +479,12 @@ private:
     // memory, and copies it to the window at once (the window system's
     // surface takes every drawing call to the display server).
     wxBitmap m_bmpPaint;
-    // A paint draws each damaged rectangle on its own up to this many of
-    // them, and the box around them past that.
+    // A paint draws each damaged rectangle on its own, each one looking
+    // through the page's objects, while that is at most this many looks in
+    // all (and at most MaxPaintPieces rectangles); past that it draws the
+    // box around them, looking through the page once.
     static constexpr size_t MaxPaintPieces = 48;
+    static constexpr size_t MaxPieceLooks = 40000;
     // What of m_bmpPaint no longer shows the page (window coordinates).
     wxRegion m_rgnDirty;
     long m_nPageDraws = 0;

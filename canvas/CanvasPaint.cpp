@@ -151,7 +151,9 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     {
         for (wxRegionIterator piece(draw); piece; ++piece)
             pieces.push_back(piece.GetRect());
-        if (pieces.size() > MaxPaintPieces)
+        const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+        const size_t objects = item ? item->m_Page.m_arrObjects.size() : 0;
+        if (pieces.size() > MaxPaintPieces || (pieces.size() > 1 && pieces.size() * objects > MaxPieceLooks))
             pieces.assign(1, draw.GetBox());
     }
     if (!pieces.empty())

@@ -96,8 +96,8 @@ enum
 };
 
 // What an object worked out to draw itself on the canvas (a text's layout,
-// the picture of its runs), handed from an object an undo or redo replaces
-// to the object it makes anew from its record.
+// the picture of its runs, a picture's loaded pixels), handed from an object
+// an undo or redo replaces to the object it makes anew from its record.
 class CKeptDrawing
 {
 public:

@@ -156,6 +156,31 @@ TEST_F(CanvasTextPaint, ObjectsBetweenTwoDraggedObjectsAreNotDrawnAgain)
     Release(at);
 }
 
+TEST_F(CanvasTextPaint, OnAPageOfManyObjectsADragLeavesWhatAWholeRepaintShows)
+{
+    // On a page of 12,000 more objects below the window, a paint draws the
+    // box around the damaged rectangles rather than each on its own (each
+    // would look through all of them): the box's objects keep their order.
+    b->m_rect = wxRect(500, 120, 100, 50);
+    auto* between = new CTestBox(wxRect(320, 100, 20, 20), wxColour(40, 160, 60));
+    doc->Add(item, between);
+    between->m_pView = view;
+    std::vector<CBriselObject*> many;
+    for (int i = 0; i < 12000; ++i)
+        many.push_back(new CTestBox(wxRect(10 + (i % 200) * 4, 3000 + (i / 200) * 4, 3, 3)));
+    doc->AddObjects(item, many);
+    for (CBriselObject* object : many)
+        object->m_pView = view;
+    view->Select(a, false);
+    view->Select(b, true);
+    WholeRepaint();
+    const wxImage dragged = Drag(wxPoint(110, 110), {wxPoint(4, 3), wxPoint(3, 4), wxPoint(5, 2), wxPoint(60, 20)});
+    ASSERT_EQ(a->m_rect.GetPosition(), wxPoint(172, 129));
+    int count = 0;
+    const std::string where = testutil::PixelDifferences(dragged, WholeRepaint(), &count);
+    EXPECT_EQ(count, 0) << "first differences at " << where;
+}
+
 TEST_F(CanvasTextPaint, AnUnchangedTextIsCopiedAndAChangedOneDrawnAgain)
 {
     CWebText* text = AddText(wxRect(420, 200, 180, 70), 7);
