@@ -480,11 +480,13 @@ private:
     // surface takes every drawing call to the display server).
     wxBitmap m_bmpPaint;
     // A paint draws each damaged rectangle on its own, each one looking
-    // through the page's objects, while that is at most this many looks in
-    // all (and at most MaxPaintPieces rectangles); past that it draws the
-    // box around them, looking through the page once.
+    // through the page's objects, or the box around them, looking through
+    // the page once but drawing what lies between them too: the box past
+    // MaxPaintPieces rectangles, or where the looks it saves cost more than
+    // drawing the area it adds (a look costs about what drawing this many
+    // pixels of a crowded page costs).
     static constexpr size_t MaxPaintPieces = 48;
-    static constexpr size_t MaxPieceLooks = 40000;
+    static constexpr long long PixelsPerLook = 4;
     // What of m_bmpPaint no longer shows the page (window coordinates).
     wxRegion m_rgnDirty;
     long m_nPageDraws = 0;

@@ -137,9 +137,10 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     }
     // What to draw: the damaged rectangles themselves, each on its own, not
     // the box around them. Objects dragged apart would otherwise have every
-    // object between them drawn again at each motion; past a few dozen
-    // pieces, looking through the page once per piece costs more than the
-    // objects the box adds.
+    // object between them drawn again at each motion. But each piece looks
+    // through the whole page: where many pieces lie on a page of many
+    // objects (a selection dragged on a crowded page), those looks cost
+    // more than the objects the box adds.
     wxRegion draw;
     if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
     {
@@ -152,9 +153,14 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         for (wxRegionIterator piece(draw); piece; ++piece)
             pieces.push_back(piece.GetRect());
         const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
-        const size_t objects = item ? item->m_Page.m_arrObjects.size() : 0;
-        if (pieces.size() > MaxPaintPieces || (pieces.size() > 1 && pieces.size() * objects > MaxPieceLooks))
-            pieces.assign(1, draw.GetBox());
+        const long long objects = item ? static_cast<long long>(item->m_Page.m_arrObjects.size()) : 0;
+        const wxRect box = draw.GetBox();
+        long long added = static_cast<long long>(box.width) * box.height;
+        for (const wxRect& piece : pieces)
+            added -= static_cast<long long>(piece.width) * piece.height;
+        const long long saved = (static_cast<long long>(pieces.size()) - 1) * objects * PixelsPerLook;
+        if (pieces.size() > MaxPaintPieces || saved > added)
+            pieces.assign(1, box);
     }
     if (!pieces.empty())
     {
