@@ -318,6 +318,9 @@ private:
     // An object of this very kind (the kinds built on it draw more) naming
     // a file whose working picture is the file's pixels as read.
     bool ShowsFileAsItIs() const;
+    // Shows file as it is and holds no picture yet: may take a picture
+    // loaded from file instead of reading it.
+    bool MayTakePictureOf(const wxString& file) const;
     // The pixel work of one effect and of the watermark, without repaint
     // requests (preparation runs while the canvas paints).
     void ApplyEffectPixels(const CEffect& effect);

@@ -103,6 +103,11 @@ bool CWebImage::ShowsFileAsItIs() const
            m_strStencil.empty() && !m_colTransparent.IsOk() && m_nWaterMarkType == WaterMarkNone;
 }
 
+bool CWebImage::MayTakePictureOf(const wxString& file) const
+{
+    return ShowsFileAsItIs() && file == m_strFileName && m_Image.HoldsNothing();
+}
+
 std::unique_ptr<CKeptDrawing> CWebImage::GiveUpDrawing()
 {
     if (!ShowsFileAsItIs() || !m_Image.IsLoaded())
@@ -116,7 +121,7 @@ std::unique_ptr<CKeptDrawing> CWebImage::GiveUpDrawing()
 void CWebImage::TakeOverDrawing(CKeptDrawing& drawing)
 {
     SKeptPicture* kept = dynamic_cast<SKeptPicture*>(&drawing);
-    if (!kept || !ShowsFileAsItIs() || kept->file != m_strFileName || !m_Image.HoldsNothing())
+    if (!kept || !MayTakePictureOf(kept->file))
         return;
     m_Image.Swap(kept->picture);
     m_bReflectionDirty = true;
@@ -125,8 +130,8 @@ void CWebImage::TakeOverDrawing(CKeptDrawing& drawing)
 void CWebImage::DrawAsCopyOf(CBriselObject& original)
 {
     CWebImage* image = dynamic_cast<CWebImage*>(&original);
-    if (!image || image == this || !ShowsFileAsItIs() || !image->ShowsFileAsItIs() ||
-        image->m_strFileName != m_strFileName || !image->m_Image.IsLoaded() || !m_Image.HoldsNothing())
+    if (!image || image == this || !image->ShowsFileAsItIs() || !image->m_Image.IsLoaded() ||
+        !MayTakePictureOf(image->m_strFileName))
         return;
     m_Image.CopyLoaded(image->m_Image);
     m_bReflectionDirty = true;

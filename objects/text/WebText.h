@@ -250,9 +250,9 @@ public:
     // The picture of the original a pasted text is a copy of (see
     // DrawAsCopyOf).
     std::weak_ptr<const CTextPicture> m_pOriginalPicture;
-    // Whether the text's stored form is stored, kept to be read with the
-    // page font given (pageFont false: none): read, it would give what a
-    // text read from those bytes with that font holds.
+    // Whether the stored form the text keeps to be read is the bytes
+    // stored, kept with the page font given (pageFont false: none): read, it
+    // would hold what a text read from those bytes with that font holds.
     bool StoredAs(const CStoredBytes& stored, bool pageFont, int fontSize,
                   const std::shared_ptr<const wxString>& fontFace) const;
     // Draws the runs as the original's picture shows them, in the text
