@@ -78,6 +78,12 @@ public:
     // How often the page was drawn (all or part of it) since the canvas was
     // made; tests and benchmarks see what a paint cost.
     long GetPageDrawCount() const { return m_nPageDraws; }
+    // A drag of the selection asks to repaint where its objects were and
+    // are: nothing under the lowest of them in the page's order changed.
+    // While the button is held and nothing else asks for a repaint, the
+    // drag's paints copy that part of the page from one picture of it and
+    // draw only the objects from there up.
+    void RefreshDragged(const wxRect& rect);
 
     // ---- Queries -------------------------------------------------------------
 
@@ -487,6 +493,23 @@ private:
     // pixels of a crowded page costs).
     static constexpr size_t MaxPaintPieces = 48;
     static constexpr long long PixelsPerLook = 4;
+    // While a drag holds the button: the window's area as drawn with the
+    // page's objects below m_nUnderFirst only (below the lowest of what the
+    // drag moves and the containers that draw it), and those objects.
+    // Given up at any other repaint asked for (the paint that follows draws
+    // everything), a change of the paint state or of those objects, and
+    // when the button is let go.
+    wxBitmap m_bmpUnder;
+    size_t m_nUnderFirst = 0;
+    std::vector<const CBriselObject*> m_arrUnder;
+    bool m_bUnderWanted = false;
+    bool m_bUnderRefused = false;
+    bool m_bDragRefresh = false;
+    bool m_bOtherDamage = false; // a repaint not the drag's asked for since the last paint
+    void DropPageUnderDrag();
+    // Where a paint draws the page's objects from over that picture (made
+    // here at the drag's first paint), 0 to draw them all.
+    size_t PageUnderDrag();
     // What of m_bmpPaint no longer shows the page (window coordinates).
     wxRegion m_rgnDirty;
     long m_nPageDraws = 0;

@@ -48,6 +48,13 @@ public:
     // ---- wxView ------------------------------------------------------------
 
     void OnDraw(wxDC* dc) override;
+    // Draws part of the page in z-order: the objects from index first (the
+    // page's colour, background, grid and guides below them only from the
+    // start) up to end; to the last object, the trackers of the selected
+    // objects among them, the guides and grid above and the tools' shapes.
+    // Where no selected object lies below k, drawing [0, k) and then [k,
+    // the page's end) over it shows what OnDraw shows.
+    void DrawObjects(wxDC* dc, size_t first, size_t end);
     // Repaints the whole canvas; both arguments are ignored.
     void OnUpdate(wxView* sender, wxObject* hint = nullptr) override;
     // The frame's label: "Brisel [name*]".

@@ -25,6 +25,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <unordered_set>
@@ -103,9 +104,16 @@ wxRect CBriselView::GetPaintedArea(CBriselObject* object) const
 
 void CBriselView::OnDraw(wxDC* dc)
 {
+    DrawObjects(dc, 0, SIZE_MAX);
+}
+
+void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
+{
     if (!dc || !m_pPageItem)
         return;
     CBriselPage& page = m_pPageItem->m_Page;
+    end = std::min(end, page.m_arrObjects.size());
+    first = std::min(first, end);
     const CAppSettings& settings = GetAppSettings();
     // The floating layout runs on the canvas's timer and after edits, never here.
 
@@ -139,36 +147,39 @@ void CBriselView::OnDraw(wxDC* dc)
             clipBox = wxRect(cx, cy, cw, ch);
     }
 
-    // The page colour under the repainted area only: filling the whole
-    // area through the clip costs as much as the rest of a drag's frame.
-    wxColour pageColour = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->SetBrush(wxBrush(pageColour));
-    if (clipBox.IsEmpty())
-        dc->DrawRectangle(area);
-    else
+    if (first == 0)
     {
-        wxRect fill = clipBox;
-        fill.Inflate(2, 2);
-        fill.Intersect(area);
-        if (!fill.IsEmpty())
-            dc->DrawRectangle(fill);
-    }
-
-    DrawBackground(dc);
-    // Where the page ends: its right and bottom edges, under the objects.
-    const wxSize pageSize = page.m_sizePage;
-    if (pageSize.x > 0 && pageSize.y > 0)
-    {
-        dc->SetPen(wxPen(wxColour(150, 150, 150), 1, wxPENSTYLE_SHORT_DASH));
-        dc->DrawLine(pageSize.x, 0, pageSize.x, pageSize.y + 1);
-        dc->DrawLine(0, pageSize.y, pageSize.x + 1, pageSize.y);
+        // The page colour under the repainted area only: filling the whole
+        // area through the clip costs as much as the rest of a drag's frame.
+        wxColour pageColour = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
         dc->SetPen(*wxTRANSPARENT_PEN);
+        dc->SetBrush(wxBrush(pageColour));
+        if (clipBox.IsEmpty())
+            dc->DrawRectangle(area);
+        else
+        {
+            wxRect fill = clipBox;
+            fill.Inflate(2, 2);
+            fill.Intersect(area);
+            if (!fill.IsEmpty())
+                dc->DrawRectangle(fill);
+        }
+
+        DrawBackground(dc);
+        // Where the page ends: its right and bottom edges, under the objects.
+        const wxSize pageSize = page.m_sizePage;
+        if (pageSize.x > 0 && pageSize.y > 0)
+        {
+            dc->SetPen(wxPen(wxColour(150, 150, 150), 1, wxPENSTYLE_SHORT_DASH));
+            dc->DrawLine(pageSize.x, 0, pageSize.x, pageSize.y + 1);
+            dc->DrawLine(0, pageSize.y, pageSize.x + 1, pageSize.y);
+            dc->SetPen(*wxTRANSPARENT_PEN);
+        }
+        if (settings.m_bShowGrid && !settings.m_bGridOnTop)
+            DrawGrid(dc);
+        if (settings.m_bShowRulerGuides && !settings.m_bRulerGuidesOnTop)
+            DrawGuideLines(dc, area);
     }
-    if (settings.m_bShowGrid && !settings.m_bGridOnTop)
-        DrawGrid(dc);
-    if (settings.m_bShowRulerGuides && !settings.m_bRulerGuidesOnTop)
-        DrawGuideLines(dc, area);
 
     // Only what lies in the area being repainted is drawn: a drag repaints
     // a small part of a large page, and an object far off the page must not
@@ -199,8 +210,9 @@ void CBriselView::OnDraw(wxDC* dc)
         clipBox = wxRect(cx, cy, cw, ch);
     };
 
-    for (CBriselObject* object : page.m_arrObjects)
+    for (size_t index = first; index < end; ++index)
     {
+        CBriselObject* object = page.m_arrObjects[index];
         object->m_pView = this;
         if (!object->m_pPageItem)
             object->m_pPageItem = m_pPageItem;
@@ -248,13 +260,16 @@ void CBriselView::OnDraw(wxDC* dc)
         }
     }
 
+    if (end < page.m_arrObjects.size())
+        return;
     // One tracker per ungrouped object, one per group. Told from a set: with
     // every object of a large page selected, looking each one up in the
     // selection took longer than drawing the page.
     std::map<int, wxRect> groups;
     const std::unordered_set<const CBriselObject*> selected(m_arrSelection.begin(), m_arrSelection.end());
-    for (CBriselObject* object : page.m_arrObjects)
+    for (size_t index = first; index < end; ++index)
     {
+        CBriselObject* object = page.m_arrObjects[index];
         if (!selected.count(object))
             continue;
         if (object->m_nGroupID == -1)
@@ -270,13 +285,13 @@ void CBriselView::OnDraw(wxDC* dc)
     }
     for (auto& group : groups)
     {
-        bool first = true;
+        bool firstMember = true;
         for (CBriselObject* object : m_arrSelection)
         {
             if (object->m_nGroupID != group.first)
                 continue;
-            group.second = first ? object->GetPosition() : group.second.Union(object->GetPosition());
-            first = false;
+            group.second = firstMember ? object->GetPosition() : group.second.Union(object->GetPosition());
+            firstMember = false;
         }
         CBriselObject bounds(group.second);
         bounds.DrawTracker(dc, TrackerSelected);

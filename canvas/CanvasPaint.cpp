@@ -4,18 +4,25 @@
 // RefreshRect) or what the picture no longer shows (a scroll, a zoom, another
 // page or breakpoint, a system colour: see SPaintState). The toolkit asks the
 // whole window to paint again when a dialog opens over the main window and
-// when it closes; nothing of the page changed, and nothing is drawn.
+// when it closes; nothing of the page changed, and nothing is drawn. While
+// the selection is dragged, what lies below it in the page's order is
+// copied from a picture made at the drag's first paint.
 #include "canvas/BriselCanvas.h"
 
 #include "app/AppSettings.h"
 #include "canvas/BriselView.h"
+#include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/BriselObject.h"
 #include "objects/text/TextPicture.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 bool CBriselCanvas::SPaintState::operator==(const SPaintState& o) const
@@ -98,12 +105,108 @@ void CBriselCanvas::Refresh(bool eraseBackground, const wxRect* rect)
 {
     if (rect)
     {
-        if (rect->width > 0 && rect->height > 0)
-            m_rgnDirty.Union(*rect);
+        // What lies outside the window is never painted: kept, it would
+        // only make the region's pieces grow in number over a drag.
+        const wxRect inside = rect->Intersect(wxRect(wxPoint(0, 0), GetClientSize()));
+        if (inside.width > 0 && inside.height > 0)
+            m_rgnDirty.Union(inside);
     }
     else
         m_rgnDirty = wxRegion(wxRect(wxPoint(0, 0), GetClientSize()));
+    // Something besides the drag may have changed under it: the next paint
+    // draws everything.
+    if (!m_bDragRefresh)
+    {
+        DropPageUnderDrag();
+        m_bOtherDamage = true;
+    }
     wxScrolledWindow::Refresh(eraseBackground, rect);
+}
+
+void CBriselCanvas::RefreshDragged(const wxRect& rect)
+{
+    m_bDragRefresh = true;
+    RefreshRect(rect, true);
+    m_bDragRefresh = false;
+    m_bUnderWanted = true;
+}
+
+void CBriselCanvas::DropPageUnderDrag()
+{
+    m_bUnderWanted = false;
+    m_bUnderRefused = false;
+    m_bmpUnder = wxBitmap();
+    m_nUnderFirst = 0;
+    m_arrUnder.clear();
+}
+
+size_t CBriselCanvas::PageUnderDrag()
+{
+    CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    if (!m_bUnderWanted || !item || !m_pView->m_bMouseDown || m_pView->GetSelection().empty())
+    {
+        DropPageUnderDrag();
+        return 0;
+    }
+    if (m_bUnderRefused || m_bOtherDamage)
+        return 0;
+    const std::vector<CBriselObject*>& objects = item->m_Page.m_arrObjects;
+    if (m_bmpUnder.IsOk())
+    {
+        // Any other change under the drag came with a repaint of its own.
+        const bool holds = m_arrUnder.size() == m_nUnderFirst && m_nUnderFirst < objects.size() &&
+                           std::equal(m_arrUnder.begin(), m_arrUnder.end(), objects.begin()) &&
+                           m_bmpUnder.GetLogicalSize() == m_bmpPaint.GetLogicalSize() &&
+                           m_bmpUnder.GetScaleFactor() == m_bmpPaint.GetScaleFactor();
+        if (holds)
+            return m_nUnderFirst;
+        DropPageUnderDrag();
+        return 0;
+    }
+    // What the drag moves or draws anew: the dragged objects, the
+    // containers that draw them and the objects they hold, which move with
+    // them.
+    std::unordered_set<int> moving;
+    for (const CBriselObject* object : m_pView->GetSelection())
+        moving.insert(object->m_nObjectID);
+    CBriselDoc* doc = m_pView->GetBriselDoc();
+    for (const CBriselObject* object : m_pView->GetSelection())
+    {
+        int container = object->m_nContainerID;
+        for (size_t step = 0; container != -1 && doc && step <= objects.size(); ++step)
+        {
+            const CBriselObject* holder = doc->GetObjectFromID(item, container);
+            if (!holder || !moving.insert(holder->m_nObjectID).second)
+                break;
+            container = holder->m_nContainerID;
+        }
+    }
+    for (bool grew = true; grew;)
+    {
+        grew = false;
+        for (const CBriselObject* object : objects)
+            if (object->m_nContainerID != -1 && moving.count(object->m_nContainerID) &&
+                moving.insert(object->m_nObjectID).second)
+                grew = true;
+    }
+    size_t first = 0;
+    while (first < objects.size() && !moving.count(objects[first]->m_nObjectID))
+        ++first;
+    if (first == 0 || first == objects.size())
+    {
+        m_bUnderRefused = true;
+        return 0;
+    }
+    m_nUnderFirst = first;
+    m_arrUnder.assign(objects.begin(), objects.begin() + static_cast<long>(first));
+    m_bmpUnder.CreateWithDIPSize(m_bmpPaint.GetLogicalSize(), m_bmpPaint.GetScaleFactor());
+    wxMemoryDC dc(m_bmpUnder);
+    dc.SetClippingRegion(wxRect(wxPoint(0, 0), m_bmpPaint.GetLogicalSize()));
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
+    dc.Clear();
+    DoPrepareDC(dc);
+    m_pView->DrawObjects(&dc, 0, first);
+    return first;
 }
 
 void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
@@ -131,6 +234,7 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     if (before != m_paintState)
     {
         m_rgnDirty = wxRegion(client);
+        DropPageUnderDrag();
         SPaintState scrolled = m_paintState;
         scrolled.scroll = before.scroll;
         repaintWindow = scrolled != before;
@@ -138,22 +242,25 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     // What to draw: the damaged rectangles themselves, each on its own, not
     // the box around them. Objects dragged apart would otherwise have every
     // object between them drawn again at each motion. But each piece looks
-    // through the whole page: where many pieces lie on a page of many
-    // objects (a selection dragged on a crowded page), those looks cost
-    // more than the objects the box adds.
+    // through the page's objects (those over the page under a drag): where
+    // many pieces lie on a page of many objects, those looks cost more than
+    // the objects the box adds.
     wxRegion draw;
     if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
     {
         draw = wxRegion(area);
         draw.Intersect(m_rgnDirty);
     }
+    const CTextPicture::CCanvasPaintScope texts;
     std::vector<wxRect> pieces;
+    size_t first = 0;
     if (draw.IsOk() && !draw.IsEmpty())
     {
         for (wxRegionIterator piece(draw); piece; ++piece)
             pieces.push_back(piece.GetRect());
+        first = PageUnderDrag();
         const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
-        const long long objects = item ? static_cast<long long>(item->m_Page.m_arrObjects.size()) : 0;
+        const long long objects = item ? static_cast<long long>(item->m_Page.m_arrObjects.size() - first) : 0;
         const wxRect box = draw.GetBox();
         long long added = static_cast<long long>(box.width) * box.height;
         for (const wxRect& piece : pieces)
@@ -170,17 +277,26 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         ++m_nPageDraws;
         // Outside the page's area the window shows the workspace colour.
         const wxBrush workspace(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
-        const CTextPicture::CCanvasPaintScope texts;
         for (const wxRect& piece : pieces)
         {
             wxMemoryDC dc(m_bmpPaint);
+            if (first > 0)
+            {
+                wxMemoryDC under(m_bmpUnder);
+                dc.Blit(piece.x, piece.y, piece.width, piece.height, &under, piece.x, piece.y);
+            }
             dc.SetClippingRegion(piece);
-            dc.SetBackground(workspace);
-            dc.Clear();
+            if (first == 0)
+            {
+                dc.SetBackground(workspace);
+                dc.Clear();
+            }
             DoPrepareDC(dc);
-            OnDraw(dc);
+            if (m_pView)
+                m_pView->DrawObjects(&dc, first, SIZE_MAX);
         }
     }
+    m_bOtherDamage = false;
     // After drawing: a background picture read by this paint is part of it.
     m_paintState = CurrentPaintState();
     wxMemoryDC drawn(m_bmpPaint);

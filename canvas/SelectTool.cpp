@@ -333,11 +333,11 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
         moved = true;
         // A small step: one area over both places.
         if (after[i].area.Intersects(before[i].area))
-            canvas->RefreshRect(after[i].area.Union(before[i].area), true);
+            canvas->RefreshDragged(after[i].area.Union(before[i].area));
         else
         {
-            canvas->RefreshRect(before[i].area, true);
-            canvas->RefreshRect(after[i].area, true);
+            canvas->RefreshDragged(before[i].area);
+            canvas->RefreshDragged(after[i].area);
         }
     }
     // A group's tracker spans its members: the box around them is repainted.
@@ -351,8 +351,8 @@ void CSelectTool::DragObjects(CBriselView* view, wxMouseEvent& event, const wxPo
     }
     if (!groupBefore.IsEmpty())
     {
-        canvas->RefreshRect(groupBefore, true);
-        canvas->RefreshRect(groupAfter, true);
+        canvas->RefreshDragged(groupBefore);
+        canvas->RefreshDragged(groupAfter);
     }
 }
 

@@ -4,7 +4,9 @@
 // the window shows after such paints is, pixel for pixel, what a repaint of
 // the whole window shows; a text whose runs or box changed shows the change.
 #include "CanvasFixture.h"
+#include "app/AppSettings.h"
 #include "common/PixelDifferences.h"
+#include "objects/form/WebForm.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/TextPicture.h"
 #include "objects/text/WebText.h"
@@ -57,6 +59,14 @@ public:
         canvas()->Refresh();
         canvas()->Update();
         return Screen();
+    }
+
+    // What the window showed is, pixel for pixel, what it shows repainted whole.
+    void ExpectAsRepaintedWhole(const wxImage& shown)
+    {
+        int count = 0;
+        const std::string where = testutil::PixelDifferences(shown, WholeRepaint(), &count);
+        EXPECT_EQ(count, 0) << "first differences at " << where;
     }
 
     CWebText* AddText(const wxRect& rect, int n)
@@ -122,9 +132,7 @@ TEST_F(CanvasTextPaint, DraggingOverUnderAndBetweenTextsLeavesWhatAWholeRepaintS
         const wxImage painted = Drag(moved->m_rect.GetPosition() + wxPoint(10, 10),
                                      {wxPoint(40, 15), wxPoint(3, 2), wxPoint(60, 5), wxPoint(-7, 20)});
         ASSERT_NE(moved->m_rect, before) << "the drag moved the text";
-        int count = 0;
-        const std::string where = testutil::PixelDifferences(painted, WholeRepaint(), &count);
-        EXPECT_EQ(count, 0) << "first differences at " << where;
+        ExpectAsRepaintedWhole(painted);
         testutil::SaveScreenshot(frame, "canvas", wxString::Format("text-drag-%d", zoom));
     }
     view->SetZoomLevel(100);
@@ -156,6 +164,142 @@ TEST_F(CanvasTextPaint, ObjectsBetweenTwoDraggedObjectsAreNotDrawnAgain)
     Release(at);
 }
 
+// While the selection is dragged, the objects below the lowest selected one
+// in the page's order are copied from one picture of them; those above are
+// drawn where the drag repaints.
+class CanvasDragOverPage : public CanvasTextPaint
+{
+public:
+    void SetUp() override
+    {
+        CanvasTextPaint::SetUp();
+        // First in the page's order, under the way a and b take.
+        under = new CCountingBox(wxRect(60, 60, 500, 200), wxColour(200, 200, 230));
+        doc->Add(item, under);
+        under->m_pView = view;
+        page().m_arrObjects.pop_back();
+        page().m_arrObjects.insert(page().m_arrObjects.begin(), under);
+        // Last, over a's way.
+        over = new CCountingBox(wxRect(200, 110, 30, 30), wxColour(230, 200, 40));
+        doc->Add(item, over);
+        over->m_pView = view;
+        view->Select(a, false);
+        view->Select(b, true);
+        WholeRepaint();
+        under->m_nDraws = over->m_nDraws = 0;
+    }
+
+    // Moves the pressed pointer by (5, 3) that many times, painting after each.
+    void Steps(wxPoint& at, int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            at += wxPoint(5, 3);
+            MoveTo(at);
+            canvas()->Update();
+        }
+    }
+
+    CCountingBox* under = nullptr;
+    CCountingBox* over = nullptr;
+};
+
+TEST_F(CanvasDragOverPage, WhatLiesUnderTheDraggedObjectsIsDrawnOnce)
+{
+    wxPoint at(110, 110);
+    Press(at);
+    Steps(at, 6);
+    ASSERT_EQ(a->m_rect.GetPosition(), wxPoint(130, 118));
+    EXPECT_LE(under->m_nDraws, 1) << "the box under the selection was drawn at each motion";
+    EXPECT_GE(over->m_nDraws, 6) << "the box over the selection was not drawn again";
+    const wxImage dragged = Screen();
+    Release(at);
+    ExpectAsRepaintedWhole(dragged);
+}
+
+TEST_F(CanvasDragOverPage, AnObjectDraggedInAContainerLowerInTheOrderIsShownWhereItIs)
+{
+    // A form low in the page's order draws the object it holds: dragged
+    // inside it, that object is drawn with the form, not copied with it.
+    auto* form = new CWebForm(wxRect(120, 280, 320, 170));
+    doc->Add(item, form);
+    form->m_pView = view;
+    page().m_arrObjects.pop_back();
+    page().m_arrObjects.insert(page().m_arrObjects.begin() + 1, form);
+    ASSERT_TRUE(form->AddObject(c->m_nObjectID));
+    c->m_nContainerID = form->m_nObjectID;
+    view->Select(c, false);
+    WholeRepaint();
+    wxPoint at(160, 310);
+    Press(at);
+    Steps(at, 4);
+    ASSERT_EQ(c->m_rect.GetPosition(), wxPoint(170, 312));
+    ASSERT_EQ(c->m_nContainerID, form->m_nObjectID) << "the drag left the form";
+    const wxImage dragged = Screen();
+    Release(at);
+    ExpectAsRepaintedWhole(dragged);
+}
+
+TEST_F(CanvasDragOverPage, AContainerDraggedOverWhatItHoldsLowerInTheOrderMovesItToo)
+{
+    // A form last in the page's order holds c, which lies below it in the
+    // order, its outline shown there: the form's drag moves c with it.
+    GetAppSettings().m_bShowOutlines = true;
+    auto* form = new CWebForm(wxRect(120, 280, 320, 170));
+    doc->Add(item, form);
+    form->m_pView = view;
+    ASSERT_TRUE(form->AddObject(c->m_nObjectID));
+    c->m_nContainerID = form->m_nObjectID;
+    view->Select(form, false);
+    WholeRepaint();
+    const wxPoint cAt = c->m_rect.GetPosition();
+    wxPoint at(130, 290);
+    Press(at);
+    Steps(at, 4);
+    EXPECT_EQ(c->m_rect.GetPosition(), cAt + wxPoint(20, 12)) << "the form's drag left c behind";
+    const wxImage dragged = Screen();
+    Release(at);
+    ExpectAsRepaintedWhole(dragged);
+    GetAppSettings().m_bShowOutlines = false;
+}
+
+TEST_F(CanvasDragOverPage, AChangeUnderTheDragMadeMeanwhileIsShown)
+{
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CCountingBox&)> change;
+    };
+    const SCase cases[] = {
+        {"recoloured", [](CCountingBox& box) { box.m_colour = wxColour(200, 40, 40); }},
+        {"moved", [](CCountingBox& box) { box.m_rect.Offset(15, 10); }},
+    };
+    for (const SCase& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        const wxRect underAt = under->m_rect, aAt = a->m_rect, bAt = b->m_rect;
+        wxPoint at(110, 110);
+        Press(at);
+        Steps(at, 2);
+        // Changed by something besides the drag, which repaints its area.
+        wxRect area = under->m_rect;
+        row.change(*under);
+        area.Union(under->m_rect);
+        area.Inflate(2, 2);
+        canvas()->RefreshRect(wxRect(Win(area.GetTopLeft()), Win(area.GetBottomRight())), true);
+        canvas()->Update();
+        Steps(at, 3);
+        const wxImage dragged = Screen();
+        Release(at);
+        ExpectAsRepaintedWhole(dragged);
+        under->m_rect = underAt;
+        under->m_colour = wxColour(200, 200, 230);
+        a->m_rect = aAt;
+        b->m_rect = bAt;
+        WholeRepaint();
+    }
+}
+
 TEST_F(CanvasTextPaint, OnAPageOfManyObjectsADragLeavesWhatAWholeRepaintShows)
 {
     // On a page of 12,000 more objects below the window, a paint draws the
@@ -176,9 +320,7 @@ TEST_F(CanvasTextPaint, OnAPageOfManyObjectsADragLeavesWhatAWholeRepaintShows)
     WholeRepaint();
     const wxImage dragged = Drag(wxPoint(110, 110), {wxPoint(4, 3), wxPoint(3, 4), wxPoint(5, 2), wxPoint(60, 20)});
     ASSERT_EQ(a->m_rect.GetPosition(), wxPoint(172, 129));
-    int count = 0;
-    const std::string where = testutil::PixelDifferences(dragged, WholeRepaint(), &count);
-    EXPECT_EQ(count, 0) << "first differences at " << where;
+    ExpectAsRepaintedWhole(dragged);
 }
 
 TEST_F(CanvasTextPaint, AnUnchangedTextIsCopiedAndAChangedOneDrawnAgain)
