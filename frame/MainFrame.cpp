@@ -128,40 +128,6 @@ CMainFrame* GetMainFrame()
     return dynamic_cast<CMainFrame*>(CBriselUi::Get());
 }
 
-namespace
-{
-// The frame's own paint draws the dock art (captions, sashes, borders),
-// all of it whatever the area asked for, and the window system asks the
-// frame to paint wherever a window in it is repainted: each motion of a
-// drag repainted every caption. An area that the frame's windows cover
-// whole has nothing of the frame's own to show: its paint ends here.
-class CCoveredPaints : public wxEvtHandler
-{
-public:
-    explicit CCoveredPaints(wxWindow& frame) : m_frame(frame)
-    {
-        Bind(wxEVT_PAINT, &CCoveredPaints::OnPaint, this);
-    }
-
-private:
-    void OnPaint(wxPaintEvent& event)
-    {
-        wxRegion uncovered = m_frame.GetUpdateRegion();
-        for (wxWindow* child : m_frame.GetChildren())
-            if (child->IsShown() && !child->IsTopLevel())
-                uncovered.Subtract(child->GetRect());
-        if (!uncovered.IsEmpty())
-        {
-            event.Skip();
-            return;
-        }
-        wxPaintDC dc(&m_frame);
-    }
-
-    wxWindow& m_frame;
-};
-} // namespace
-
 CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, const wxString& title,
                        const wxPoint& pos, const wxSize& size, long style)
     : wxDocParentFrame(manager, parent, id, title, pos, size, style)
@@ -171,8 +137,6 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     const CAppSettings& settings = GetAppSettings();
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);
-    m_pCoveredPaints = std::make_unique<CCoveredPaints>(*this);
-    PushEventHandler(m_pCoveredPaints.get());
     m_pPageHost = std::make_unique<CFramePageHost>(*this);
     m_pPageCommands = std::make_unique<CPageCommands>(*m_pPageHost);
     m_pTemplateHost = std::make_unique<CFrameTemplateHost>(*this);
@@ -270,7 +234,6 @@ CMainFrame::~CMainFrame()
     if (&CCanvasDialogs::Get() == m_pProgramDialogs.get())
         CCanvasDialogs::Set(m_pPreviousDialogs);
     SaveLayout();
-    RemoveEventHandler(m_pCoveredPaints.get());
     m_mgr.UnInit();
     m_pWindowLog.reset();
 }

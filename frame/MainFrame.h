@@ -536,7 +536,6 @@ private:
 
     // Shows what the program logs for the user (WindowLog.h).
     std::unique_ptr<class CWindowLog> m_pWindowLog;
-    std::unique_ptr<wxEvtHandler> m_pCoveredPaints; // pushed on the frame; see MainFrame.cpp
     // Up while pages are generated (ShowGenerationProgress).
     std::unique_ptr<class wxBusyInfo> m_pGenerationBusy;
     wxAuiManager m_mgr;

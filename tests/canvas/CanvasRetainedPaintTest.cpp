@@ -37,31 +37,12 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include <wx/aui/dockart.h>
-#include <wx/aui/framemanager.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The main window's dock art, counting the captions it draws.
-class CCountingDockArt : public wxAuiDefaultDockArt
-{
-public:
-    explicit CCountingDockArt(int& count) : m_count(count) {}
-    void DrawCaption(wxDC& dc, wxWindow* window, const wxString& text, const wxRect& rect,
-                     wxAuiPaneInfo& pane) override
-    {
-        ++m_count;
-        wxAuiDefaultDockArt::DrawCaption(dc, window, text, rect, pane);
-    }
-
-private:
-    int& m_count;
-};
-
 // A filled box of a real kind: an undo makes it anew from its record.
 CBriselObject* Box(const wxRect& rect, const wxColour& colour)
 {
@@ -225,49 +206,6 @@ protected:
     CBriselPageItem* m_second = nullptr;
     std::vector<CBriselObject*> m_objects;
 };
-
-TEST_F(CanvasRetainedPaint, ARepaintOfTheCanvasDrawsNoneOfTheFramesOwnParts)
-{
-    // The panes' captions are the frame's own: drawn when the frame's own
-    // area is repainted, not at each repaint of the canvas inside it.
-    int captions = 0;
-    wxAuiManager* manager = wxAuiManager::GetManager(m_frame);
-    ASSERT_NE(manager, nullptr);
-    manager->SetArtProvider(new CCountingDockArt(captions));
-    manager->Update();
-    m_frame->Refresh();
-    m_frame->Update();
-    RunEvents(300);
-    ASSERT_GT(captions, 0) << "the window shows no caption";
-    const auto shownFrame = [this] {
-        const wxSize size = m_frame->GetClientSize();
-        wxBitmap bitmap(size);
-        {
-            wxClientDC screen(m_frame);
-            wxMemoryDC memory(bitmap);
-            memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-        }
-        return bitmap.ConvertToImage();
-    };
-    const wxImage before = shownFrame();
-    captions = 0;
-    for (int i = 0; i < 3; ++i)
-    {
-        m_canvas->Refresh();
-        m_canvas->Update();
-        RunEvents(50);
-    }
-    EXPECT_EQ(captions, 0) << "a repaint of the canvas drew the captions";
-    int count = 0;
-    std::string where = testutil::PixelDifferences(shownFrame(), before, &count);
-    EXPECT_EQ(count, 0) << "first differences at " << where;
-    m_frame->Refresh();
-    m_frame->Update();
-    RunEvents(100);
-    EXPECT_GT(captions, 0) << "a repaint of the frame drew no caption";
-    where = testutil::PixelDifferences(shownFrame(), before, &count);
-    EXPECT_EQ(count, 0) << "first differences at " << where;
-}
 
 TEST_F(CanvasRetainedPaint, ADialogOverTheWindowDrawsNoObjectAgain)
 {
