@@ -494,13 +494,12 @@ private:
     static constexpr size_t MaxPaintPieces = 48;
     static constexpr long long PixelsPerLook = 4;
     // While a drag holds the button: the window's area as drawn with the
-    // page's objects below m_nUnderFirst only (below the lowest of what the
-    // drag moves and the containers that draw it), and those objects.
+    // page's first objects only (those below the lowest of what the drag
+    // moves and the containers that draw it), and those objects.
     // Given up at any other repaint asked for (the paint that follows draws
     // everything), a change of the paint state or of those objects, and
     // when the button is let go.
     wxBitmap m_bmpUnder;
-    size_t m_nUnderFirst = 0;
     std::vector<const CBriselObject*> m_arrUnder;
     bool m_bUnderWanted = false;
     bool m_bUnderRefused = false;

@@ -136,7 +136,6 @@ void CBriselCanvas::DropPageUnderDrag()
     m_bUnderWanted = false;
     m_bUnderRefused = false;
     m_bmpUnder = wxBitmap();
-    m_nUnderFirst = 0;
     m_arrUnder.clear();
 }
 
@@ -154,12 +153,13 @@ size_t CBriselCanvas::PageUnderDrag()
     if (m_bmpUnder.IsOk())
     {
         // Any other change under the drag came with a repaint of its own.
-        const bool holds = m_arrUnder.size() == m_nUnderFirst && m_nUnderFirst < objects.size() &&
+        const size_t first = m_arrUnder.size();
+        const bool holds = first < objects.size() &&
                            std::equal(m_arrUnder.begin(), m_arrUnder.end(), objects.begin()) &&
                            m_bmpUnder.GetLogicalSize() == m_bmpPaint.GetLogicalSize() &&
                            m_bmpUnder.GetScaleFactor() == m_bmpPaint.GetScaleFactor();
         if (holds)
-            return m_nUnderFirst;
+            return first;
         DropPageUnderDrag();
         return 0;
     }
@@ -197,7 +197,6 @@ size_t CBriselCanvas::PageUnderDrag()
         m_bUnderRefused = true;
         return 0;
     }
-    m_nUnderFirst = first;
     m_arrUnder.assign(objects.begin(), objects.begin() + static_cast<long>(first));
     m_bmpUnder.CreateWithDIPSize(m_bmpPaint.GetLogicalSize(), m_bmpPaint.GetScaleFactor());
     wxMemoryDC dc(m_bmpUnder);
