@@ -262,6 +262,11 @@ void CAtomicFileWriter::Discard()
     ReleaseHold();
 }
 
+int CAtomicFileWriter::DuplicateForReading() const
+{
+    return m_fd >= 0 && m_holdFd >= 0 ? ::fcntl(m_holdFd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
 void CAtomicFileWriter::ReleaseHold()
 {
     if (m_holdFd >= 0)

@@ -33,6 +33,11 @@ public:
     // Removes the temporary file; the target is left as it was.
     void Discard();
 
+    // A descriptor of its own, for reading, of the file being written (the
+    // caller closes it); -1 when there is none or the user may not read it.
+    // It stays valid after Commit, and reads the committed file.
+    int DuplicateForReading() const;
+
     // Whether Commit flushes the file and its folder to the disk (the
     // default). Files that are made again from the project (generated pages)
     // need only the atomic replacement; a failing write or close is reported

@@ -5,6 +5,9 @@
 
 #include <openssl/evp.h>
 
+#include <cerrno>
+#include <unistd.h>
+
 CSha256::CSha256() : m_context(EVP_MD_CTX_new())
 {
     m_bOk = m_context && EVP_DigestInit_ex(m_context, EVP_sha256(), nullptr) == 1;
@@ -66,4 +69,27 @@ bool CSha256::OfFile(const wxString& path, std::string& hex, int64_t* size)
     if (size)
         *size = total;
     return true;
+}
+
+bool CSha256::OfDescriptor(int fd, std::string& hex)
+{
+    if (fd < 0)
+        return false;
+    CSha256 sha;
+    char buffer[65536];
+    off_t offset = 0;
+    for (;;)
+    {
+        const ssize_t got = ::pread(fd, buffer, sizeof(buffer), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        sha.Update(buffer, static_cast<size_t>(got));
+        offset += got;
+    }
+    hex = sha.HexDigest();
+    return !hex.empty();
 }

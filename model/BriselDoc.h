@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -441,6 +442,11 @@ public:
     wxString m_strReadError;
     // The message of the last failed open or save, for the window that asked.
     wxString m_strLastError;
+    // The SHA-256 digests of the bytes the last SaveProject wrote and the
+    // last OpenProject read ("" when it failed or the digest could not be
+    // taken).
+    std::string m_strSavedDigest;
+    std::string m_strReadDigest;
     bool m_bOffScreen = false;    // template previews: never touches the windows
     bool m_bDeferredSnapshots = false; // see NoteDeferredSnapshot
     // The project came from a file not saved by this program here (opened

@@ -15,6 +15,7 @@
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/ModalDialog.h"
+#include "core/Sha256.h"
 #include "core/wxSerialize.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -37,7 +38,11 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <functional>
 #include <new>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -227,6 +232,34 @@ bool IsSameFile(const wxString& a, const wxString& b)
     nameB.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
     return nameA.GetFullPath() == nameB.GetFullPath();
 }
+
+// Work done on a thread of its own beside the caller's, waited for when it
+// ends (at once, when no thread can be started).
+class CWorkAlongside
+{
+public:
+    explicit CWorkAlongside(const std::function<void()>& work)
+    {
+        try
+        {
+            m_thread = std::thread(work);
+        }
+        catch (const std::system_error&)
+        {
+            work();
+        }
+    }
+    ~CWorkAlongside()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    CWorkAlongside(const CWorkAlongside&) = delete;
+    CWorkAlongside& operator=(const CWorkAlongside&) = delete;
+
+private:
+    std::thread m_thread;
+};
 
 // The bytes of a file read whole. The room is not cleared first: every byte
 // of it is read from the file before it is used.
@@ -595,6 +628,7 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
 {
     // What a save that was killed while writing left beside the project.
     CAtomicFileWriter::RemoveStaleTemporaries(path);
+    m_strReadDigest.clear();
     SFileBytes bytes;
     wxString reason;
     bool ok = ReadWholeFile(path, bytes, reason);
@@ -603,6 +637,16 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
         reason = _("the file is empty.");
         ok = false;
     }
+    // The record of the projects saved here is asked with the digest of the
+    // bytes read, taken while they are read into the document.
+    std::string digest;
+    std::optional<CWorkAlongside> digesting;
+    if (ok)
+        digesting.emplace([&bytes, &digest] {
+            CSha256 sha;
+            sha.Update(bytes.data.get(), bytes.size);
+            digest = sha.HexDigest();
+        });
     if (ok)
     {
         // Stored file names are resolved against the folder of the file read.
@@ -624,6 +668,9 @@ bool CBriselDoc::OpenProject(const wxString& path, wxString& error)
             m_strProjectPath = oldProjectPath;
         }
     }
+    digesting.reset();
+    if (ok)
+        m_strReadDigest = digest;
     if (!ok)
         error = wxString::Format(_("The project \"%s\" cannot be opened: %s"), path, reason);
     return ok;
@@ -806,6 +853,7 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
 {
     // File names are stored relative to the project's folder (the folder of
     // the file written when the project has none yet).
+    m_strSavedDigest.clear();
     const wxString oldFileName = GetFilename();
     SetFilename(path, false);
     // What an earlier save that was killed while writing left beside it.
@@ -831,8 +879,23 @@ bool CBriselDoc::SaveProject(const wxString& path, wxString& error)
                                        path);
         return false;
     }
-    if (!writer.Commit(&error))
+    // The record of the projects saved here keeps the digest of the bytes
+    // written: they are read back and digested while the disk flushes them,
+    // which the save waits for anyway.
+    std::string digest;
+    std::optional<CWorkAlongside> digesting;
+    const int readable = writer.DuplicateForReading();
+    if (readable >= 0)
+        digesting.emplace([readable, &digest] {
+            if (!CSha256::OfDescriptor(readable, digest))
+                digest.clear();
+            ::close(readable);
+        });
+    const bool committed = writer.Commit(&error);
+    digesting.reset();
+    if (!committed)
         return false;
+    m_strSavedDigest = digest;
     // A backup saved over holds names of its own now: the note that named
     // the folder of its old ones goes.
     const wxString note = FolderNoteOf(path);
@@ -963,7 +1026,7 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
     // A project of the user's own is known as made here when it is opened
     // again; one from elsewhere stays so until its outside files are accepted.
     if (!m_bFromElsewhere)
-        CProjectsMadeHere::Note(path);
+        CProjectsMadeHere::Note(path, m_strSavedDigest);
     // A picture deleted after it was placed is not in the project's folder
     // and would be missing from the site: the user learns which ones.
     wxArrayString missing;
@@ -1003,7 +1066,7 @@ bool CBriselDoc::OnOpenDocument(const wxString& path)
         return false;
     // A file this program did not save here is asked about before its
     // first publish.
-    m_bFromElsewhere = !CProjectsMadeHere::IsMadeHere(path);
+    m_bFromElsewhere = !CProjectsMadeHere::IsMadeHere(path, m_strReadDigest);
     SetTitle(wxFileNameFromPath(path));
     if (!m_bOffScreen)
     {

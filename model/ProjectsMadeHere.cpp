@@ -44,6 +44,15 @@ wxString StampOf(const wxString& path)
     return "sha256:" + wxString::FromAscii(hex.c_str());
 }
 
+// The same from the digest hex of the file's bytes when it is one (64
+// lower-case hexadecimal digits): the file is not read again.
+wxString StampOf(const wxString& path, const std::string& hex)
+{
+    if (hex.size() == 64 && hex.find_first_not_of("0123456789abcdef") == std::string::npos)
+        return "sha256:" + wxString::FromAscii(hex.c_str());
+    return StampOf(path);
+}
+
 std::vector<SEntry> ReadRecord()
 {
     std::vector<SEntry> entries;
@@ -75,8 +84,13 @@ wxString CProjectsMadeHere::RecordPath()
 
 bool CProjectsMadeHere::IsMadeHere(const wxString& path)
 {
+    return IsMadeHere(path, std::string());
+}
+
+bool CProjectsMadeHere::IsMadeHere(const wxString& path, const std::string& hex)
+{
     const wxString absolute = AbsolutePath(path);
-    const wxString stamp = StampOf(absolute);
+    const wxString stamp = StampOf(absolute, hex);
     if (stamp.empty())
         return false;
     for (const SEntry& entry : ReadRecord())
@@ -89,8 +103,13 @@ bool CProjectsMadeHere::IsMadeHere(const wxString& path)
 
 bool CProjectsMadeHere::Note(const wxString& path)
 {
+    return Note(path, std::string());
+}
+
+bool CProjectsMadeHere::Note(const wxString& path, const std::string& hex)
+{
     const wxString absolute = AbsolutePath(path);
-    const wxString stamp = StampOf(absolute);
+    const wxString stamp = StampOf(absolute, hex);
     // One line a file: a name with a line break is never noted.
     if (stamp.empty() || absolute.find_first_of(wxS("\r\n")) != wxString::npos)
         return false;

@@ -1,4 +1,5 @@
 #include "core/AtomicFileWriter.h"
+#include "core/Sha256.h"
 
 #include "common/TestHelpers.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using testutil::CTempDir;
@@ -141,4 +143,29 @@ TEST(AtomicFileWriter, LeavesNoDescriptorsBehindAfterReplacingOrFailing)
     CAtomicFileWriter::SetFailStepForTesting(CAtomicFileWriter::FailStep::None);
     EXPECT_EQ(FileBytes(fresh), Bytes("first"));
     EXPECT_EQ(ReferencesInto(temp.Path()), 0);
+}
+
+// A descriptor of the file being written reads, once committed, the bytes
+// the target holds, as the digest a save keeps of them is taken; there is
+// none before the file is open.
+TEST(AtomicFileWriter, ADuplicateForReadingReadsTheCommittedBytes)
+{
+    CTempDir temp;
+    const wxString target = temp.File("project.bsl");
+    CAtomicFileWriter writer;
+    EXPECT_EQ(writer.DuplicateForReading(), -1);
+    ASSERT_TRUE(writer.Open(target));
+    ASSERT_TRUE(writer.Write("abc", 3));
+    const int fd = writer.DuplicateForReading();
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(writer.Commit());
+    std::string digest;
+    EXPECT_TRUE(CSha256::OfDescriptor(fd, digest));
+    ::close(fd);
+    // SHA-256 of "abc" (FIPS 180-2, appendix B.1).
+    EXPECT_EQ(digest, "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    std::string ofFile;
+    ASSERT_TRUE(CSha256::OfFile(target, ofFile));
+    EXPECT_EQ(ofFile, digest);
+    EXPECT_FALSE(CSha256::OfDescriptor(-1, digest));
 }

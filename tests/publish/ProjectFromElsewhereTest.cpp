@@ -4,6 +4,7 @@
 // publisher items, pictures of events) is listed first. A project counts as
 // saved here only by the digest of its bytes; one saved in the home folder
 // does not own the user's hidden folders or other files.
+#include "core/Sha256.h"
 #include "model/BriselDoc.h"
 #include "model/FileItem.h"
 #include "model/ProjectsMadeHere.h"
@@ -173,6 +174,7 @@ TEST(ProjectFromElsewhere, AProjectCountsAsSavedHereOnlyByItsBytes)
     const wxString passport = root + "/home/Pictures/passport.jpg";
     ASSERT_TRUE(testutil::WriteFileBytes(passport, {'x'}));
     const wxString path = root + "/site/site.brs";
+    std::string savedDigest;
 
     // Saved here: noted, and opened again it is the user's own.
     {
@@ -183,12 +185,17 @@ TEST(ProjectFromElsewhere, AProjectCountsAsSavedHereOnlyByItsBytes)
         flash->m_strAltImage = root + "/home/Pictures/passpor_.jpg";
         mine.Add(index, flash);
         ASSERT_TRUE(mine.OnSaveDocument(path));
+        // The save notes the digest of what it wrote, taken while the disk
+        // flushed the file, not read back after.
+        ASSERT_TRUE(CSha256::OfFile(path, savedDigest));
+        EXPECT_EQ(mine.m_strSavedDigest, savedDigest);
     }
     {
         CBriselDoc reopened;
         reopened.m_bOffScreen = true;
         ASSERT_TRUE(reopened.OnOpenDocument(path));
         EXPECT_FALSE(reopened.m_bFromElsewhere);
+        EXPECT_EQ(reopened.m_strReadDigest, savedDigest);
     }
     struct stat saved;
     ASSERT_EQ(::stat(path.fn_str(), &saved), 0);
@@ -210,6 +217,10 @@ TEST(ProjectFromElsewhere, AProjectCountsAsSavedHereOnlyByItsBytes)
     forged.m_bOffScreen = true;
     ASSERT_TRUE(forged.OnOpenDocument(path));
     EXPECT_TRUE(forged.m_bFromElsewhere) << "a project of the same size and time opened as saved here";
+    std::string forgedDigest;
+    ASSERT_TRUE(CSha256::OfFile(path, forgedDigest));
+    EXPECT_EQ(forged.m_strReadDigest, forgedDigest);
+    EXPECT_NE(forgedDigest, savedDigest);
     EXPECT_NE(Joined(forged.ListOutsideContent()).Find(passport), wxNOT_FOUND);
     CCountingHandOff handOff;
     CPublishChoice choice;
