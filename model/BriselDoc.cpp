@@ -835,7 +835,10 @@ int SmallestFreeNumber(const std::vector<CBriselObject*>& objects, int CBriselOb
 size_t NumberAfterPrefix(const wxString& text, const wxString& prefix, size_t most)
 {
     const size_t start = prefix.length();
-    if (text.length() <= start || text.length() - start > 10 || !text.StartsWith(prefix))
+    // Compared in place: a paste asks this of every object on the page for
+    // each kind it brings.
+    if (text.length() <= start || text.length() - start > 10 ||
+        std::char_traits<wxStringCharType>::compare(text.wx_str(), prefix.wx_str(), start) != 0)
         return 0;
     const wxStringCharType* digits = text.wx_str() + start;
     const wxStringCharType* const end = text.wx_str() + text.length();
@@ -1521,16 +1524,17 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
     {
         if (!object)
             continue;
-        const wxString base = prefix + object->GetName();
-        if (numbers.count(base))
-            continue;
-        CFreeNumbers& taken = numbers.emplace(base, CFreeNumbers(limit)).first->second;
-        taken.Hold(0);
-        for (const CBriselPageItem* other : pages)
-            for (const CBriselObject* held : other->m_Page.m_arrObjects)
-                if (held)
-                    taken.Hold(static_cast<long long>(NumberAfterPrefix(held->m_strID, base, limit)));
+        const auto added = numbers.emplace(prefix + object->GetName(), CFreeNumbers(limit));
+        if (added.second)
+            added.first->second.Hold(0);
     }
+    // One pass over the pages: each ID is read once, for every name the
+    // objects bring.
+    for (const CBriselPageItem* other : pages)
+        for (const CBriselObject* held : other->m_Page.m_arrObjects)
+            if (held)
+                for (auto& [base, taken] : numbers)
+                    taken.Hold(static_cast<long long>(NumberAfterPrefix(held->m_strID, base, limit)));
     std::unordered_set<int> given;
     wxColour background = page.GetBackgroundColor();
     for (CBriselObject* object : objects)
