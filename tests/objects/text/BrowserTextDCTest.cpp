@@ -1,0 +1,80 @@
+// The browser's measures of texts: a text laid out and then drawn is
+// measured again from what the first measure gave, in the same font only.
+#include "objects/text/BrowserTextDC.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/font.h>
+
+namespace
+{
+struct SMeasure
+{
+    wxCoord width = 0;
+    wxCoord height = 0;
+    wxCoord descent = 0;
+    wxArrayInt partial;
+};
+
+SMeasure Measure(CBrowserTextDC& dc, const wxFont& font, const wxString& text)
+{
+    SMeasure measure;
+    dc.GetTextExtent(text, &measure.width, &measure.height, &measure.descent, nullptr, &font);
+    dc.SetFont(font);
+    dc.GetPartialTextExtents(text, measure.partial);
+    // The context holds no copy of the font after: a font changed later may
+    // be changed in place.
+    dc.SetFont(wxNullFont);
+    return measure;
+}
+
+void ExpectSame(const SMeasure& a, const SMeasure& b, const char* what)
+{
+    EXPECT_EQ(a.width, b.width) << what;
+    EXPECT_EQ(a.height, b.height) << what;
+    EXPECT_EQ(a.descent, b.descent) << what;
+    EXPECT_EQ(a.partial, b.partial) << what;
+}
+} // namespace
+
+// Measured again, a text in a font comes to what it came to the first time;
+// in another font, or in its font changed since (whose holder was its only
+// one), it is measured anew: each measure equals that of a fresh font of the
+// same kind, never measured before.
+TEST(BrowserTextDC, ATextIsMeasuredAgainOnlyInTheSameFont)
+{
+    if (!CBrowserTextDC::Available())
+        GTEST_SKIP() << "no text engine";
+    const wxString text = wxS("Measured twice, in fonts of two sizes");
+    const auto fresh = [&](int size, bool bold) {
+        CBrowserTextDC dc;
+        wxFontInfo info(size);
+        info.FaceName("DejaVu Sans");
+        if (bold)
+            info.Bold();
+        const wxFont font(info);
+        return Measure(dc, font, text);
+    };
+    const SMeasure small = fresh(10, false);
+    const SMeasure large = fresh(20, false);
+    const SMeasure largeBold = fresh(20, true);
+    ASSERT_GT(large.width, small.width);
+    ASSERT_NE(largeBold.width, large.width);
+
+    CBrowserTextDC dc;
+    wxFont font(wxFontInfo(10).FaceName("DejaVu Sans"));
+    ExpectSame(Measure(dc, font, text), small, "first measure");
+    ExpectSame(Measure(dc, font, text), small, "measured again");
+    // Changed where no one else holds it: the same font object, new sizes.
+    font.SetPointSize(20);
+    ExpectSame(Measure(dc, font, text), large, "after the size changed");
+    font.SetWeight(wxFONTWEIGHT_BOLD);
+    ExpectSame(Measure(dc, font, text), largeBold, "after it became bold");
+    // A copy shares the font: measured as it is.
+    const wxFont copy = font;
+    ExpectSame(Measure(dc, copy, text), largeBold, "a copy of the font");
+    // Another text in the same font is measured for itself.
+    const SMeasure shorter = Measure(dc, font, wxS("Measured"));
+    EXPECT_LT(shorter.width, largeBold.width);
+    EXPECT_EQ(shorter.partial.size(), 8u);
+}
