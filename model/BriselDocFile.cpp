@@ -37,8 +37,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <new>
 #include <optional>
 #include <system_error>

@@ -336,7 +336,8 @@ public:
     {
         if (!wxThread::IsMain())
             return nullptr;
-        // Never destroyed: the fonts it holds must not outlive the toolkit.
+        // Never destroyed: the fonts it holds would be freed after the
+        // toolkit that made them.
         static CMeasureMemo* const memo = new CMeasureMemo;
         return memo;
     }
