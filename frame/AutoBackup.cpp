@@ -93,8 +93,9 @@ bool CAutoBackup::WriteCopy(CBriselDoc& doc, const wxString& folder, wxString& e
     doc.m_strProjectPath = projectPath;
     if (!saved)
         return false;
-    // The copy of a project of the user's own opens as one.
+    // The copy of a project of the user's own opens as one (noted with the
+    // digest the save took of it, without reading it again).
     if (!doc.m_bFromElsewhere)
-        CProjectsMadeHere::Note(target.GetFullPath());
+        CProjectsMadeHere::Note(target.GetFullPath(), doc.m_strSavedDigest);
     return true;
 }

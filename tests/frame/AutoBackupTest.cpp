@@ -7,6 +7,7 @@
 #include "frame/AutoBackup.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/ProjectsMadeHere.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -122,6 +123,9 @@ TEST(AutoBackup, CopyOpensEqualAndLeavesTheDocumentAlone)
     ASSERT_TRUE(reopened.OpenProject(copy, error)) << error;
     EXPECT_EQ(reopened.m_arrPageItems.size(), 3u);
     EXPECT_EQ(ProjectBytes(reopened), ProjectBytes(doc));
+    // The copy of a project of the user's own is one.
+    ASSERT_FALSE(doc.m_bFromElsewhere);
+    EXPECT_TRUE(CProjectsMadeHere::IsMadeHere(copy));
 
     EXPECT_EQ(doc.GetFilename(), dir.File("site.brs"));
     EXPECT_EQ(doc.GetTitle(), "site.brs");
