@@ -50,28 +50,10 @@ bool CSha256::OfFile(const wxString& path, std::string& hex, int64_t* size)
     wxFile file;
     if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
         return false;
-    CSha256 sha;
-    char buffer[65536];
-    int64_t total = 0;
-    for (;;)
-    {
-        const ssize_t got = file.Read(buffer, sizeof(buffer));
-        if (got == wxInvalidOffset)
-            return false;
-        if (got == 0)
-            break;
-        sha.Update(buffer, static_cast<size_t>(got));
-        total += got;
-    }
-    hex = sha.HexDigest();
-    if (hex.empty())
-        return false;
-    if (size)
-        *size = total;
-    return true;
+    return OfDescriptor(file.fd(), hex, size);
 }
 
-bool CSha256::OfDescriptor(int fd, std::string& hex)
+bool CSha256::OfDescriptor(int fd, std::string& hex, int64_t* size)
 {
     if (fd < 0)
         return false;
@@ -91,5 +73,9 @@ bool CSha256::OfDescriptor(int fd, std::string& hex)
         offset += got;
     }
     hex = sha.HexDigest();
-    return !hex.empty();
+    if (hex.empty())
+        return false;
+    if (size)
+        *size = offset;
+    return true;
 }

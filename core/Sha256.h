@@ -30,7 +30,7 @@ public:
     static bool OfFile(const wxString& path, std::string& hex, int64_t* size = nullptr);
     // The digest of the bytes of the open file fd from its start, read
     // without moving its offset; false when they cannot be read.
-    static bool OfDescriptor(int fd, std::string& hex);
+    static bool OfDescriptor(int fd, std::string& hex, int64_t* size = nullptr);
 
 private:
     evp_md_ctx_st* m_context = nullptr;
