@@ -82,11 +82,6 @@ wxString CProjectsMadeHere::RecordPath()
     return wxFileName(CBriselApp::GetUserDataFolder(), "projects.txt").GetFullPath();
 }
 
-bool CProjectsMadeHere::IsMadeHere(const wxString& path)
-{
-    return IsMadeHere(path, std::string());
-}
-
 bool CProjectsMadeHere::IsMadeHere(const wxString& path, const std::string& hex)
 {
     const wxString absolute = AbsolutePath(path);
@@ -99,11 +94,6 @@ bool CProjectsMadeHere::IsMadeHere(const wxString& path, const std::string& hex)
             return entry.stamp == stamp;
     }
     return false;
-}
-
-bool CProjectsMadeHere::Note(const wxString& path)
-{
-    return Note(path, std::string());
 }
 
 bool CProjectsMadeHere::Note(const wxString& path, const std::string& hex)

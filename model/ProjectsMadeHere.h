@@ -14,17 +14,13 @@ class CProjectsMadeHere
 {
 public:
     // Whether the file at path is, as it is now, one this program saved here.
-    static bool IsMadeHere(const wxString& path);
-    // The same for the file at path read as bytes whose SHA-256 digest is
-    // hex (as for Note): the file is not read again.
-    static bool IsMadeHere(const wxString& path, const std::string& hex);
-    // Notes the file at path, as it is now, as made here. False when the
-    // record could not be written.
-    static bool Note(const wxString& path);
-    // The same for a file whose bytes are known to have the SHA-256 digest
-    // hex (64 lower-case hexadecimal digits, as CSha256 gives it): the file
-    // is not read again. An empty or malformed digest reads the file.
-    static bool Note(const wxString& path, const std::string& hex);
+    // hex, when given, is the SHA-256 digest of the file's bytes (64
+    // lower-case hexadecimal digits, as CSha256 gives it), and the file is
+    // not read again; an empty or malformed one reads the file.
+    static bool IsMadeHere(const wxString& path, const std::string& hex = std::string());
+    // Notes the file at path, as it is now, as made here (hex as above).
+    // False when the record could not be written.
+    static bool Note(const wxString& path, const std::string& hex = std::string());
     // The record's file.
     static wxString RecordPath();
 
