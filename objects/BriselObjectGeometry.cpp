@@ -16,6 +16,7 @@
 #include "model/PageChange.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/SquareHandles.h"
 
 #include <wx/brush.h>
 #include <wx/graphics.h>
@@ -301,51 +302,6 @@ void CBriselObject::Draw(wxDC* /*dc*/)
 {
 }
 
-namespace
-{
-// Draws the 7-pixel squares around points, a frame of one pixel of frame
-// around a fill of fill, as a 1-pixel pen and a brush draw each one, with
-// two fills of all squares at once instead of a fill and a stroke per
-// square: with every object of a large page selected, the trackers took
-// most of a paint. Only where the squares come out pixel for pixel as they
-// are drawn one by one: pixels that are the device's own (no scaling) and
-// squares that do not overlap (one drawn later would cover another's
-// frame). False, with nothing drawn, otherwise.
-bool FillSquareHandles(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
-{
-    wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!gc || points.empty() || dc.GetContentScaleFactor() != 1)
-        return false;
-    double sx = 0, sy = 0;
-    dc.GetUserScale(&sx, &sy);
-    if (sx != 1 || sy != 1)
-        return false;
-    for (size_t i = 0; i < points.size(); ++i)
-        for (size_t j = i + 1; j < points.size(); ++j)
-            if (std::llabs(static_cast<long long>(points[i].x) - points[j].x) < 7 &&
-                std::llabs(static_cast<long long>(points[i].y) - points[j].y) < 7)
-                return false;
-    wxGraphicsPath frames = gc->CreatePath();
-    wxGraphicsPath fills = gc->CreatePath();
-    for (const wxPoint& point : points)
-    {
-        frames.AddRectangle(point.x - 3, point.y - 3, 7, 7);
-        fills.AddRectangle(point.x - 2, point.y - 2, 5, 5);
-    }
-    // No pen while filling: the context shifts what it draws by half a
-    // pixel under a pen of one pixel, which would blur every square.
-    gc->SetPen(wxNullGraphicsPen);
-    gc->SetBrush(wxBrush(frame));
-    gc->FillPath(frames, wxWINDING_RULE);
-    gc->SetBrush(wxBrush(fill));
-    gc->FillPath(fills, wxWINDING_RULE);
-    // The device context's own pen and brush again for what it draws next.
-    gc->SetPen(dc.GetPen());
-    gc->SetBrush(dc.GetBrush());
-    return true;
-}
-} // namespace
-
 void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
 {
     if (!dc || (state != TrackerSelected && state != TrackerActive))
@@ -353,14 +309,18 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
     CBriselUi* ui = CBriselUi::Get();
     const bool rotateMode = ui && ui->IsRotateToolActive() && m_bRotatable;
 
-    dc->SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
-    dc->SetBrush(wxBrush(rotateMode ? wxColour(0, 255, 0) : wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
-
     // Lines and polygons have handles at their points, never too many to show.
     const bool ownHandles = IsKindOf(wxCLASSINFO(CDrawLine)) || IsKindOf(wxCLASSINFO(CDrawPolygon));
     const wxRect r = Normalized(m_rect);
     const wxPoint centre = HandleCentre(m_rect);
     const int count = GetHandleCount();
+    // The squares need no pen or brush of dc's.
+    const auto setPenAndBrush = [dc, rotateMode] {
+        dc->SetPen(wxPen(wxColour(100, 100, 100), 1, wxPENSTYLE_SOLID));
+        dc->SetBrush(wxBrush(rotateMode ? wxColour(0, 255, 0) : wxColour(255, 255, 255), wxBRUSHSTYLE_SOLID));
+    };
+    if (rotateMode)
+        setPenAndBrush();
     std::vector<wxPoint> points;
     points.reserve(static_cast<size_t>(std::max(0, count)));
     for (int i = 1; i <= count; ++i)
@@ -385,8 +345,9 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
         }
         points.push_back(point);
     }
-    if (rotateMode || FillSquareHandles(*dc, points, wxColour(100, 100, 100), *wxWHITE))
+    if (rotateMode || DrawSquareHandles(*dc, points, wxColour(100, 100, 100), *wxWHITE))
         return;
+    setPenAndBrush();
     for (const wxPoint& point : points)
         dc->DrawRectangle(point.x - 3, point.y - 3, 7, 7);
 }

@@ -8,6 +8,7 @@
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/SquareHandles.h"
 #include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,11 @@
 #include <wx/dcmemory.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <memory>
+#include <vector>
 
 using objecttest::CRecordingUi;
 using objecttest::CTestPage;
@@ -184,6 +187,109 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
             EXPECT_EQ(differences, 0) << "first differences at " << where;
         }
     }
+}
+
+// The trackers of many selected objects, as the canvas paints a scrolled
+// part of the page: each tracker's squares written into the picture's pixels
+// come out as the context fills them one after another, frame then inside,
+// a later object's squares over an earlier one's, nothing outside the part.
+TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
+{
+    CRecordingUi ui;
+    std::vector<std::unique_ptr<CBriselObject>> objects;
+    // The second and third lie so close to the first that their handles
+    // cover some of its handles; the last reaches out of the part painted.
+    for (const wxRect& rect : {wxRect(60, 40, 100, 50), wxRect(64, 44, 100, 50), wxRect(158, 88, 40, 30),
+                               wxRect(200, 150, 90, 90)})
+        objects.push_back(std::make_unique<CBriselObject>(rect));
+    const wxPoint scroll(37, 21);
+    const wxRect part(50, 30, 200, 150);
+    const wxColour frame(100, 100, 100);
+
+    struct Case
+    {
+        const char* what;
+        int depth;
+        bool clipped;
+        bool scaled;
+        bool onPixels; // whether the squares go into the pixels
+    };
+    const Case cases[] = {
+        {"24 bits, clipped", 24, true, false, true},
+        {"32 bits, clipped", 32, true, false, true},
+        {"no clipping region", 24, false, false, true},
+        {"zoomed: drawn one by one", 24, true, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const auto render = [&](auto draw) {
+            wxBitmap bitmap(320, 280, c.depth);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(wxBrush(kCanvasColour));
+                dc.Clear();
+                dc.SetDeviceOrigin(-scroll.x, -scroll.y);
+                if (c.scaled)
+                    dc.SetUserScale(2, 2);
+                if (c.clipped)
+                    dc.SetClippingRegion(part);
+                draw(dc);
+            }
+            return bitmap.ConvertToImage();
+        };
+        bool onPixels = false;
+        const wxImage written = render([&](wxDC& dc) {
+            std::vector<wxPoint> middles;
+            for (int handle = 1; handle <= objects[0]->GetHandleCount(); ++handle)
+                middles.push_back(objects[0]->GetHandleRect(handle, nullptr).GetTopLeft() + wxPoint(3, 3));
+            onPixels = PaintSquaresOnPixels(dc, middles, frame, *wxWHITE);
+            if (!onPixels)
+                objects[0]->DrawTracker(&dc, TrackerSelected);
+            for (size_t i = 1; i < objects.size(); ++i)
+                objects[i]->DrawTracker(&dc, TrackerSelected);
+        });
+        EXPECT_EQ(onPixels, c.onPixels);
+        // Zoomed, the pen draws the squares one by one.
+        if (c.scaled)
+            continue;
+        const wxImage filled = render([&](wxDC& dc) {
+            wxGraphicsContext* gc = dc.GetGraphicsContext();
+            ASSERT_NE(gc, nullptr);
+            gc->SetPen(wxNullGraphicsPen);
+            for (const auto& object : objects)
+                for (int handle = 1; handle <= object->GetHandleCount(); ++handle)
+                {
+                    const wxRect r = object->GetHandleRect(handle, nullptr);
+                    gc->SetBrush(wxBrush(frame));
+                    gc->DrawRectangle(r.x, r.y, 7, 7);
+                    gc->SetBrush(*wxWHITE_BRUSH);
+                    gc->DrawRectangle(r.x + 1, r.y + 1, 5, 5);
+                }
+        });
+        int differences = 0;
+        const std::string where = testutil::PixelDifferences(written, filled, &differences);
+        EXPECT_EQ(differences, 0) << "first differences at " << where;
+        if (c.clipped)
+        {
+            // A square of the last object, outside the part, left alone;
+            // the inside of the first's covered square is the second's frame.
+            const wxRect outside = objects[3]->GetHandleRect(5, nullptr);
+            EXPECT_EQ(Pixel(written, outside.x + 3 - scroll.x, outside.y + 3 - scroll.y), kCanvas);
+            const wxRect inside = objects[3]->GetHandleRect(1, nullptr);
+            EXPECT_EQ(Pixel(written, inside.x + 3 - scroll.x, inside.y + 3 - scroll.y), kWhite);
+            const wxRect second = objects[1]->GetHandleRect(1, nullptr);
+            EXPECT_EQ(Pixel(written, second.x - scroll.x, second.y + 3 - scroll.y), "rgb(100, 100, 100)");
+        }
+    }
+    // Squares that overlap each other are not written: a later one would
+    // cover an earlier one's frame.
+    wxBitmap bitmap(50, 50, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetClippingRegion(wxRect(0, 0, 50, 50));
+    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(14, 12)}, frame, *wxWHITE));
+    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10)}, wxColour(100, 100, 100, 128), *wxWHITE));
+    EXPECT_TRUE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(17, 10)}, frame, *wxWHITE));
 }
 
 TEST(SelectionTracker, NoDeviceContextDrawsNothing)
