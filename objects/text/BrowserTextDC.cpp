@@ -419,6 +419,39 @@ public:
 
     void SetWrapWidth(int width) { m_wrapWidth = width; }
 
+    // Text is measured and drawn through the text engine, which reads the
+    // font itself: the context is given the font (a font object of its own,
+    // made anew at each font and at each colour of the runs) only when the
+    // toolkit's own text calls below need it.
+    void SetFont(const wxFont& font) override
+    {
+        if (!CTextEngine::Get().IsOk())
+        {
+            wxGCDCImpl::SetFont(font);
+            return;
+        }
+        m_font = font;
+        m_bContextFontDue = true;
+    }
+    void SetTextForeground(const wxColour& colour) override
+    {
+        if (!CTextEngine::Get().IsOk())
+        {
+            wxGCDCImpl::SetTextForeground(colour);
+            return;
+        }
+        if (colour.IsOk())
+        {
+            m_textForegroundColour = colour;
+            m_bContextFontDue = true;
+        }
+    }
+    void DoDrawRotatedText(const wxString& text, wxCoord x, wxCoord y, double angle) override
+    {
+        GiveContextTheFont();
+        wxGCDCImpl::DoDrawRotatedText(text, x, y, angle);
+    }
+
     void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
                          wxCoord* externalLeading, const wxFont* theFont) const override
     {
@@ -426,6 +459,7 @@ public:
         const wxFont& font = theFont && theFont->IsOk() ? *theFont : m_font;
         if (!engine.IsOk() || !font.IsOk())
         {
+            GiveContextTheFont();
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
@@ -460,7 +494,10 @@ public:
     {
         CTextEngine& engine = CTextEngine::Get();
         if (!engine.IsOk() || !m_font.IsOk())
+        {
+            GiveContextTheFont();
             return wxGCDCImpl::DoGetPartialTextExtents(text, widths);
+        }
         const size_t length = text.length();
         widths.clear();
         widths.reserve(length);
@@ -541,6 +578,7 @@ public:
         void* cairo = context ? context->GetNativeContext() : nullptr;
         if (!engine.IsOk() || !engine.CanDraw() || !m_font.IsOk() || !cairo || text.empty())
         {
+            GiveContextTheFont();
             wxGCDCImpl::DoDrawText(text, x, y);
             return;
         }
@@ -611,8 +649,20 @@ public:
     }
 
 private:
+    void GiveContextTheFont() const
+    {
+        if (!m_bContextFontDue)
+            return;
+        m_bContextFontDue = false;
+        if (wxGraphicsContext* context = GetGraphicsContext())
+            context->SetFont(m_font, m_textForegroundColour);
+    }
+
     wxSize m_ppi;
     int m_wrapWidth = 0;
+    // Whether the font or the text colour changed since the context was
+    // last given the font.
+    mutable bool m_bContextFontDue = false;
     // The Pango context the text is drawn with, made when first drawn.
     void* m_pDrawing = nullptr;
     std::unique_ptr<wxImage> m_pImage;

@@ -2,9 +2,14 @@
 // measured again from what the first measure gave, in the same font only.
 #include "objects/text/BrowserTextDC.h"
 
+#include "common/PixelDifferences.h"
+
 #include <gtest/gtest.h>
 
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
+#include <wx/image.h>
 
 namespace
 {
@@ -77,4 +82,44 @@ TEST(BrowserTextDC, ATextIsMeasuredAgainOnlyInTheSameFont)
     const SMeasure shorter = Measure(dc, font, wxS("Measured"));
     EXPECT_LT(shorter.width, largeBold.width);
     EXPECT_EQ(shorter.partial.size(), 8u);
+}
+
+// What the context leaves to the toolkit's own drawing (text turned by an
+// angle) comes out in the font and colour last set on it, as on the picture
+// drawn on without it.
+TEST(BrowserTextDC, TurnedTextIsDrawnInTheFontAndColourSet)
+{
+    if (!CBrowserTextDC::Available())
+        GTEST_SKIP() << "no text engine";
+    wxFontInfo info(20);
+    info.FaceName("DejaVu Sans").Bold();
+    const wxFont font(info);
+    const auto draw = [&](bool throughBrowserText) {
+        wxBitmap bitmap(120, 160, 24);
+        {
+            wxMemoryDC picture(bitmap);
+            picture.SetBackground(*wxWHITE_BRUSH);
+            picture.Clear();
+            CBrowserTextDC browserText(picture);
+            wxDC& dc = throughBrowserText ? static_cast<wxDC&>(browserText) : picture;
+            // A font and a colour set before the last ones are not the
+            // ones drawn with.
+            dc.SetFont(*wxSMALL_FONT);
+            dc.SetTextForeground(*wxBLUE);
+            dc.SetFont(font);
+            dc.SetTextForeground(wxColour(200, 0, 0));
+            dc.DrawRotatedText(wxS("Hg"), 30, 120, 90);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage direct = draw(false);
+    const wxImage browser = draw(true);
+    int red = 0;
+    for (int y = 0; y < direct.GetHeight(); ++y)
+        for (int x = 0; x < direct.GetWidth(); ++x)
+            red += direct.GetRed(x, y) > 150 && direct.GetBlue(x, y) < 100;
+    EXPECT_GT(red, 50) << "the text drawn in red";
+    int differences = 0;
+    const std::string where = testutil::PixelDifferences(browser, direct, &differences);
+    EXPECT_EQ(differences, 0) << "first differences at " << where;
 }
