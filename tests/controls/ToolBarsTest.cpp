@@ -2,6 +2,7 @@
 // the flat look sampled pixel by pixel, the colour popup of the format
 // toolbar reaching the text being edited, the art provider and the colour
 // combo box.
+#include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
 #include "DestroyWindow.h"
 
@@ -399,6 +400,67 @@ TEST(FlatToolBarArt, ButtonsAreDrawnFlatInTheirStateColours)
         else
             EXPECT_EQ("255 0 0", Rgb(image, 16, 16));
     }
+    DestroyNow(frame);
+}
+
+// Drawn again, a tool looks as a fresh art draws it: its label measured in
+// the font the art has now, its bitmap greyed from its own bitmap when the
+// tool is disabled.
+TEST(FlatToolBarArt, ToolsDrawnAgainLookAsDrawnTheFirstTime)
+{
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Art");
+    const auto solid = [](unsigned char r, unsigned char g, unsigned char b) {
+        wxImage image(16, 16);
+        image.SetRGB(wxRect(0, 0, 16, 16), r, g, b);
+        return wxBitmap(image);
+    };
+    const wxBitmap red = solid(255, 0, 0);
+    const wxBitmap blue = solid(0, 0, 255);
+    const wxFont small = wxFont(wxFontInfo(8).FaceName("DejaVu Sans"));
+    const wxFont large = wxFont(wxFontInfo(14).FaceName("DejaVu Sans").Bold());
+    const auto prepare = [](wxAuiFlatToolBarArt& art, const wxFont& font) {
+        art.SetFlags(wxAUI_TB_TEXT);
+        art.SetTextOrientation(wxAUI_TBTOOL_TEXT_BOTTOM);
+        art.SetFont(font);
+    };
+    const auto draw = [&](wxAuiFlatToolBarArt& art, const wxBitmap& bitmap, const wxString& label, int state) {
+        wxBitmap target(80, 48);
+        {
+            wxMemoryDC dc(target);
+            art.DrawBackground(dc, frame, wxRect(0, 0, 80, 48));
+            wxAuiToolBarItem item;
+            item.SetId(1);
+            item.SetKind(wxITEM_NORMAL);
+            item.SetBitmap(bitmap);
+            item.SetLabel(label);
+            item.SetState(state);
+            art.DrawButton(dc, frame, item, wxRect(0, 0, 80, 48));
+        }
+        return target.ConvertToImage();
+    };
+    const auto same = [](const wxImage& a, const wxImage& b) {
+        int differences = 0;
+        testutil::PixelDifferences(a, b, &differences);
+        return differences == 0;
+    };
+
+    wxAuiFlatToolBarArt art;
+    prepare(art, small);
+    const wxImage first = draw(art, red, "Save", wxAUI_BUTTON_STATE_DISABLED);
+    EXPECT_TRUE(same(first, draw(art, red, "Save", wxAUI_BUTTON_STATE_DISABLED))) << "drawn twice";
+    EXPECT_NE("255 0 0", Rgb(first, 40, 12)) << "greyed";
+    const wxImage blueGreyed = draw(art, blue, "Save", wxAUI_BUTTON_STATE_DISABLED);
+    EXPECT_NE(Rgb(first, 40, 12), Rgb(blueGreyed, 40, 12)) << "another bitmap, greyed from itself";
+    EXPECT_EQ("255 0 0", Rgb(draw(art, red, "Save", 0), 40, 12)) << "enabled again";
+
+    art.SetFont(large);
+    wxAuiFlatToolBarArt fresh;
+    prepare(fresh, large);
+    const wxImage inLarge = draw(fresh, red, "Save", 0);
+    wxAuiFlatToolBarArt inSmall;
+    prepare(inSmall, small);
+    EXPECT_FALSE(same(inLarge, draw(inSmall, red, "Save", 0))) << "the fonts differ";
+    EXPECT_TRUE(same(inLarge, draw(art, red, "Save", 0))) << "measured again in the new font";
     DestroyNow(frame);
 }
 
