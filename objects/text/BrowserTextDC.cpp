@@ -11,10 +11,12 @@
 
 #include <dlfcn.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 // The toolkit draws text with Pango on cairo and keeps both loaded; the
@@ -57,6 +59,7 @@ using AttrUnderlineNew = void* (*)(int);
 using AttrStrikethroughNew = void* (*)(int);
 using CairoShowLayout = void (*)(void*, void*);
 using ObjectUnref = void (*)(void*);
+using ObjectRef = void* (*)(void*);
 using FontOptionsCreate = void* (*)();
 using FontOptionsSetHintMetrics = void (*)(void*, int);
 using FontOptionsDestroy = void (*)(void*);
@@ -66,6 +69,14 @@ using CairoSetSourceRgba = void (*)(void*, double, double, double, double);
 using CairoRectangle = void (*)(void*, double, double, double, double);
 using CairoUpdateContext = void (*)(void*, void*);
 using CairoConvert = void (*)(void*, double*, double*);
+struct CairoMatrixValue
+{
+    double xx, yx, xy, yy, x0, y0;
+};
+using CairoGetMatrix = void (*)(void*, CairoMatrixValue*);
+using CairoGetTarget = void* (*)(void*);
+using CairoGetFontOptions = void (*)(void*, void*);
+using FontOptionsEqual = int (*)(const void*, const void*);
 }
 
 constexpr int kPangoScale = 1024;
@@ -104,6 +115,7 @@ struct CTextEngine
     AttrStrikethroughNew attrStrikethroughNew = nullptr;
     CairoShowLayout cairoShowLayout = nullptr;
     ObjectUnref objectUnref = nullptr;
+    ObjectRef objectRef = nullptr;
     FontOptionsCreate fontOptionsCreate = nullptr;
     FontOptionsSetHintMetrics fontOptionsSetHintMetrics = nullptr;
     FontOptionsSetHintMetrics fontOptionsSetHintStyle = nullptr;
@@ -117,7 +129,13 @@ struct CTextEngine
     CairoUpdateContext cairoUpdateContext = nullptr;
     CairoConvert cairoUserToDevice = nullptr;
     CairoConvert cairoDeviceToUser = nullptr;
+    CairoGetMatrix cairoGetMatrix = nullptr;
+    CairoGetTarget cairoGetTarget = nullptr;
+    CairoGetFontOptions cairoGetFontOptions = nullptr;
+    CairoGetFontOptions surfaceGetFontOptions = nullptr;
+    FontOptionsEqual fontOptionsEqual = nullptr;
     bool m_bCanDraw = false;
+    bool m_bCanKeepLayouts = false;
 
     bool m_bFound = false;
 
@@ -148,7 +166,7 @@ struct CTextEngine
             Find(attrListInsert, "pango_attr_list_insert") && Find(attrListUnref, "pango_attr_list_unref") &&
             Find(attrUnderlineNew, "pango_attr_underline_new") &&
             Find(attrStrikethroughNew, "pango_attr_strikethrough_new") &&
-            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") &&
+            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") && Find(objectRef, "g_object_ref") &&
             Find(fontOptionsCreate, "cairo_font_options_create") &&
             Find(fontOptionsSetHintMetrics, "cairo_font_options_set_hint_metrics") &&
             Find(fontOptionsDestroy, "cairo_font_options_destroy") && Find(cairoSave, "cairo_save") &&
@@ -161,6 +179,11 @@ struct CTextEngine
                      Find(cairoUserToDevice, "cairo_user_to_device") &&
                      Find(cairoDeviceToUser, "cairo_device_to_user") &&
                      Find(fontOptionsSetHintStyle, "cairo_font_options_set_hint_style");
+        m_bCanKeepLayouts = m_bCanDraw && Find(cairoGetMatrix, "cairo_get_matrix") &&
+                            Find(cairoGetTarget, "cairo_get_target") &&
+                            Find(cairoGetFontOptions, "cairo_get_font_options") &&
+                            Find(surfaceGetFontOptions, "cairo_surface_get_font_options") &&
+                            Find(fontOptionsEqual, "cairo_font_options_equal");
         m_bFound = Context() != nullptr;
     }
 
@@ -188,6 +211,7 @@ struct CTextEngine
 
     bool IsOk() const { return m_bFound; }
     bool CanDraw() const { return m_bCanDraw; }
+    bool CanKeepLayouts() const { return m_bCanKeepLayouts; }
 
     static CTextEngine& Get()
     {
@@ -195,6 +219,22 @@ struct CTextEngine
         return engine;
     }
 };
+
+// A Pango context to draw with: unhinted outlines, as the browser draws
+// glyphs at fractional places, so that the strokes of small letters stay
+// joined at every zoom.
+void* NewDrawingContext(CTextEngine& engine)
+{
+    void* drawing = engine.fontMapCreateContext(engine.fontMapGetDefault());
+    if (!drawing)
+        return nullptr;
+    void* options = engine.fontOptionsCreate();
+    engine.fontOptionsSetHintStyle(options, kHintStyleNone);
+    engine.contextSetFontOptions(drawing, options);
+    engine.fontOptionsDestroy(options);
+    engine.contextSetResolution(drawing, 96.0);
+    return drawing;
+}
 
 // The pixel size of a font on the page: whole points give the size table's
 // pixels, a fractional point size its exact pixels.
@@ -363,8 +403,58 @@ public:
             m_ends.emplace(SKey{font.GetRefData(), text}, ends);
     }
 
+    // The layout a word was last drawn from in a font, in the drawing
+    // context below: drawn again, it is not shaped again (the context lays
+    // it out anew when the drawing's scale or font options changed).
+    void* FindWordLayout(const wxFont& font, const wxString& word) const
+    {
+        const auto found = m_layouts.find(SKey{font.GetRefData(), word});
+        return found == m_layouts.end() ? nullptr : found->second;
+    }
+    // Keeps a reference to layout, made in DrawingContext().
+    void KeepWordLayout(const wxFont& font, const wxString& word, void* layout)
+    {
+        if (m_layouts.size() >= MostLayouts)
+            DropLayouts();
+        if (Hold(font))
+            m_layouts.emplace(SKey{font.GetRefData(), word}, CTextEngine::Get().objectRef(layout));
+    }
+    // The main thread's Pango context for drawing on cairo, brought to its
+    // state (its scale, its and its surface's font options) as Pango's
+    // update does, but only when that state differs from the last one:
+    // Pango counts each update as a change, after which every layout made
+    // in the context is laid out anew. Null when none can be made.
+    void* DrawingContext(void* cairo)
+    {
+        CTextEngine& engine = CTextEngine::Get();
+        if (!engine.CanKeepLayouts())
+            return nullptr;
+        if (!m_pDrawing)
+            m_pDrawing = NewDrawingContext(engine);
+        if (!m_pDrawing)
+            return nullptr;
+        SDrawingState state;
+        CairoMatrixValue matrix{};
+        engine.cairoGetMatrix(cairo, &matrix);
+        state.scale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
+        state.own = engine.fontOptionsCreate();
+        state.surface = engine.fontOptionsCreate();
+        engine.cairoGetFontOptions(cairo, state.own);
+        engine.surfaceGetFontOptions(engine.cairoGetTarget(cairo), state.surface);
+        if (!m_drawnFor.own || state.scale != m_drawnFor.scale ||
+            !engine.fontOptionsEqual(state.own, m_drawnFor.own) ||
+            !engine.fontOptionsEqual(state.surface, m_drawnFor.surface))
+        {
+            engine.cairoUpdateContext(cairo, m_pDrawing);
+            state.swap(m_drawnFor);
+        }
+        return m_pDrawing;
+    }
+
     // The most measures kept at once.
     static constexpr size_t Most = 20000;
+    // The most layouts of words kept at once: each holds its glyphs.
+    static constexpr size_t MostLayouts = 4000;
 
 private:
     struct SKey
@@ -389,15 +479,50 @@ private:
         {
             m_extents.clear();
             m_ends.clear();
+            DropLayouts();
             m_fonts.clear();
         }
         m_fonts.emplace(font.GetRefData(), font);
         return true;
     }
 
+    // What the drawing context was last brought to.
+    struct SDrawingState
+    {
+        std::array<double, 4> scale{};
+        void* own = nullptr;     // the font options of cairo
+        void* surface = nullptr; // those of its surface
+        SDrawingState() = default;
+        SDrawingState(const SDrawingState&) = delete;
+        SDrawingState& operator=(const SDrawingState&) = delete;
+        void swap(SDrawingState& other)
+        {
+            std::swap(scale, other.scale);
+            std::swap(own, other.own);
+            std::swap(surface, other.surface);
+        }
+        ~SDrawingState()
+        {
+            if (own)
+                CTextEngine::Get().fontOptionsDestroy(own);
+            if (surface)
+                CTextEngine::Get().fontOptionsDestroy(surface);
+        }
+    };
+
+    void DropLayouts()
+    {
+        for (const auto& entry : m_layouts)
+            CTextEngine::Get().objectUnref(entry.second);
+        m_layouts.clear();
+    }
+
     std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
     std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
+    std::unordered_map<SKey, void*, SKeyHash> m_layouts;
     std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
+    void* m_pDrawing = nullptr;
+    SDrawingState m_drawnFor;
 };
 
 class CBrowserTextDCImpl : public wxGCDCImpl
@@ -600,19 +725,26 @@ public:
         // glyphs sit on whole pixels at the drawing's scale, so that the
         // letters stay as crisp and apart at every zoom as the toolkit
         // draws them.
-        // Unhinted outlines, as the browser draws glyphs at fractional
-        // places: the strokes of small letters stay joined at every zoom.
-        if (!m_pDrawing)
+        // The main thread draws in one context, which keeps the words it
+        // drew; any other thread in one of its own.
+        CMeasureMemo* memo = CMeasureMemo::Get();
+        void* drawing = memo ? memo->DrawingContext(cairo) : nullptr;
+        if (!drawing)
         {
-            m_pDrawing = engine.fontMapCreateContext(engine.fontMapGetDefault());
-            void* options = engine.fontOptionsCreate();
-            engine.fontOptionsSetHintStyle(options, kHintStyleNone);
-            engine.contextSetFontOptions(m_pDrawing, options);
-            engine.fontOptionsDestroy(options);
-            engine.contextSetResolution(m_pDrawing, 96.0);
+            memo = nullptr;
+            if (!m_pDrawing)
+                m_pDrawing = NewDrawingContext(engine);
+            drawing = m_pDrawing;
         }
-        void* drawing = m_pDrawing;
-        engine.cairoUpdateContext(cairo, drawing);
+        if (!drawing)
+        {
+            engine.cairoRestore(cairo);
+            GiveContextTheFont();
+            wxGCDCImpl::DoDrawText(text, x, y);
+            return;
+        }
+        if (!memo)
+            engine.cairoUpdateContext(cairo, drawing);
         // The widths are needed from the second word on: a run of one word
         // (most runs of a paragraph's lines) is drawn where it starts.
         std::vector<long long> ends;
@@ -640,9 +772,18 @@ public:
             px = std::round(px);
             py = std::round(py);
             engine.cairoDeviceToUser(cairo, &px, &py);
-            const CLineLayout word(engine, m_font, text.Mid(start, end - start).utf8_str(), drawing);
+            const wxString word = text.Mid(start, end - start);
+            void* layout = memo ? memo->FindWordLayout(m_font, word) : nullptr;
+            std::unique_ptr<CLineLayout> made;
+            if (!layout)
+            {
+                made = std::make_unique<CLineLayout>(engine, m_font, word.utf8_str(), drawing);
+                layout = made->Get();
+            }
             engine.cairoMoveTo(cairo, px, py);
-            engine.cairoShowLayout(cairo, word.Get());
+            engine.cairoShowLayout(cairo, layout);
+            if (made && memo)
+                memo->KeepWordLayout(m_font, word, layout);
             start = end;
         }
         engine.cairoRestore(cairo);
@@ -663,7 +804,8 @@ private:
     // Whether the font or the text colour changed since the context was
     // last given the font.
     mutable bool m_bContextFontDue = false;
-    // The Pango context the text is drawn with, made when first drawn.
+    // The Pango context the text is drawn with off the main thread, made
+    // when first drawn.
     void* m_pDrawing = nullptr;
     std::unique_ptr<wxImage> m_pImage;
 };

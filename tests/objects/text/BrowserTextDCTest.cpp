@@ -123,3 +123,59 @@ TEST(BrowserTextDC, TurnedTextIsDrawnInTheFontAndColourSet)
     const std::string where = testutil::PixelDifferences(browser, direct, &differences);
     EXPECT_EQ(differences, 0) << "first differences at " << where;
 }
+
+// Words drawn again in the same font come out as drawn the first time, and
+// as a font never drawn with draws them, at each scale they are drawn at in
+// turn (a zoom of the canvas between two paints).
+TEST(BrowserTextDC, WordsDrawnAgainLookAsDrawnFreshAtEveryScale)
+{
+    if (!CBrowserTextDC::Available())
+        GTEST_SKIP() << "no text engine";
+    const wxString text = wxS("Words drawn again, words drawn anew");
+    const auto font = [](bool bold = false) {
+        wxFontInfo info(11);
+        info.FaceName("DejaVu Sans");
+        if (bold)
+            info.Bold();
+        return wxFont(info);
+    };
+    const auto draw = [&](const wxFont& inFont, double scale) {
+        wxBitmap bitmap(700, 60, 24);
+        {
+            wxMemoryDC picture(bitmap);
+            picture.SetBackground(*wxWHITE_BRUSH);
+            picture.Clear();
+            picture.SetUserScale(scale, scale);
+            CBrowserTextDC browserText(picture);
+            EXPECT_TRUE(browserText.IsOk());
+            browserText.SetFont(inFont);
+            browserText.SetTextForeground(*wxBLACK);
+            browserText.DrawText(text, 3, 5);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const auto differences = [](const wxImage& a, const wxImage& b) {
+        int count = 0;
+        testutil::PixelDifferences(a, b, &count);
+        return count;
+    };
+    const wxFont kept = font();
+    const wxImage first = draw(kept, 1);
+    const wxImage zoomed = draw(kept, 1.37);
+    EXPECT_GT(differences(first, zoomed), 0) << "the scales differ";
+    EXPECT_EQ(differences(zoomed, draw(font(), 1.37)), 0) << "zoomed";
+    EXPECT_EQ(differences(first, draw(kept, 1)), 0) << "at the first scale again";
+    EXPECT_EQ(differences(first, draw(font(), 1)), 0) << "as a fresh font draws it";
+    // The same words in another font are that font's: bold letters
+    // hold more ink.
+    const auto ink = [](const wxImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                dark += image.GetRed(x, y) < 128;
+        return dark;
+    };
+    const wxImage bold = draw(font(true), 1);
+    EXPECT_GT(ink(bold), ink(first) * 6 / 5) << "bold";
+    EXPECT_EQ(differences(bold, draw(font(true), 1)), 0) << "bold again";
+}
