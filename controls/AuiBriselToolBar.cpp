@@ -8,7 +8,7 @@
 
 wxIMPLEMENT_CLASS(wxAuiBriselToolBar, wxAuiToolBar);
 
-wxBEGIN_EVENT_TABLE(wxAuiBriselToolBar, wxAuiToolBar)
+wxBEGIN_EVENT_TABLE(wxAuiBriselToolBar, COverflowToolBar)
     EVT_LEFT_DOWN(wxAuiBriselToolBar::OnLeftDown)
     EVT_LEFT_DCLICK(wxAuiBriselToolBar::OnLeftDown)
 wxEND_EVENT_TABLE()

@@ -10,7 +10,7 @@
 
 COverflowToolBar::COverflowToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                    long style)
-    : wxAuiToolBar(parent, id, pos, size, style | wxAUI_TB_OVERFLOW)
+    : CPaneToolBar(parent, id, pos, size, style | wxAUI_TB_OVERFLOW)
 {
     // Once for a burst of size events (the window's start is one): the
     // arrow follows the last size.

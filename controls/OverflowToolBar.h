@@ -5,13 +5,13 @@
 // it, so that both offer what a narrow window hides in the same way.
 #pragma once
 
-#include <wx/aui/auibar.h>
+#include "controls/PaneToolBar.h"
 
 #include <vector>
 
 class wxMenu;
 
-class COverflowToolBar : public wxAuiToolBar
+class COverflowToolBar : public CPaneToolBar
 {
 public:
     COverflowToolBar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style);

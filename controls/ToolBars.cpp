@@ -1,5 +1,7 @@
 #include "controls/ToolBars.h"
 
+#include "controls/PaneToolBar.h"
+
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/EmbeddedImages.h"
@@ -222,7 +224,7 @@ CFormatToolBar CreateFormatToolBar(wxWindow* parent, const wxArrayString& faces,
 
 wxAuiToolBar* CreateImageToolBar(wxWindow* parent)
 {
-    auto* toolbar = new wxAuiToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(2000, 32), wxAUI_TB_NO_AUTORESIZE);
+    auto* toolbar = new CPaneToolBar(parent, wxID_ANY, wxDefaultPosition, wxSize(2000, 32), wxAUI_TB_NO_AUTORESIZE);
     AddTools(toolbar, Commands::ImageToolBar(), false);
     toolbar->SetToolDropDown(ID_IMAGE_EFFECTS, true);
     toolbar->Realize();

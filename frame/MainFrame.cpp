@@ -8,6 +8,7 @@
 #include "canvas/RulerWindow.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/AuiFlatToolBarArt.h"
+#include "controls/PaneToolBar.h"
 #include "controls/StyleLists.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
@@ -473,7 +474,7 @@ void CMainFrame::CreateCanvasPanel()
     column->Add(canvasRow, 1, wxEXPAND);
 
     m_pBreakpointRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pBreakpointBar = new wxAuiToolBar(m_pCanvasPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    m_pBreakpointBar = new CPaneToolBar(m_pCanvasPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                         wxAUI_TB_HORIZONTAL | wxAUI_TB_HORZ_TEXT | wxAUI_TB_NO_AUTORESIZE);
     m_pBreakpointBar->AddTool(ID_PAGE_ADD_BREAKPOINT, wxEmptyString, LoadObjectKindBundle("rwd_add_png"), wxNullBitmap, wxITEM_NORMAL,
                               _("Add Breakpoint"), wxEmptyString, nullptr);

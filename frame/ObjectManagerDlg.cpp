@@ -1,6 +1,7 @@
 #include "frame/ObjectManagerDlg.h"
 
 #include "commands/CommandIds.h"
+#include "controls/PaneToolBar.h"
 #include "core/ModalDialog.h"
 #include "frame/BriselObjectItemData.h"
 #include "frame/MainFrame.h"
@@ -99,7 +100,7 @@ void CObjectManagerDlg::CreateControls()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
 
-    m_pToolBar = new wxAuiToolBar(this, CMainFrame::ID_OBJECT_TOOLBAR, wxDefaultPosition, wxSize(-1, 28),
+    m_pToolBar = new CPaneToolBar(this, CMainFrame::ID_OBJECT_TOOLBAR, wxDefaultPosition, wxSize(-1, 28),
                                   wxAUI_TB_PLAIN_BACKGROUND);
     m_pToolBar->SetToolBitmapSize(wxSize(16, 16));
     auto addTool = [this](int id, const wxString& label, const char* image) {

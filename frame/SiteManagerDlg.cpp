@@ -3,6 +3,7 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "controls/EmbeddedImages.h"
+#include "controls/PaneToolBar.h"
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
 #include "frame/MainFrame.h"
@@ -120,7 +121,7 @@ void CSiteManagerDlg::CreateControls()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     SetSizer(sizer);
 
-    m_ToolBar = new wxAuiToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxAUI_TB_PLAIN_BACKGROUND);
+    m_ToolBar = new CPaneToolBar(this, ID_TOOLBAR, wxDefaultPosition, wxDefaultSize, wxAUI_TB_PLAIN_BACKGROUND);
     m_ToolBar->SetToolBitmapSize(wxSize(16, 16));
     struct STool
     {

@@ -24,6 +24,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/choice.h>
 #include <wx/colordlg.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -104,6 +105,48 @@ protected:
     int missingArial = 0;
 };
 } // namespace
+
+// Resized (a layout of the panes resizes every toolbar in turn), a toolbar
+// lays its tools out at its new size and leaves its painting to the
+// window's next paint: what else waits to be painted is not painted in the
+// middle of the layout, once for each toolbar.
+TEST_F(ToolBarWindow, AResizedToolbarLeavesThePaintingToTheWindowsNextPaint)
+{
+    auto* below = new wxWindow(frame, wxID_ANY, wxDefaultPosition, wxSize(1000, 60));
+    frame->GetSizer()->Add(below, 1, wxEXPAND);
+    frame->Layout();
+    int paints = 0;
+    below->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+        wxPaintDC dc(below);
+        ++paints;
+    });
+    const wxLongLong deadline = wxGetLocalTimeMillis() + 5000;
+    while (!(below->IsShownOnScreen() && paints > 0) && wxGetLocalTimeMillis() < deadline)
+    {
+        wxTheApp->Yield(true);
+        frame->Update();
+        wxMilliSleep(5);
+    }
+    ASSERT_GT(paints, 0) << "the window is on the screen";
+    for (wxAuiToolBar* toolbar : {main, static_cast<wxAuiToolBar*>(format.toolbar), image})
+    {
+        SCOPED_TRACE(toolbar == main ? "main" : toolbar == image ? "image" : "format");
+        const wxSize size = toolbar->GetSize();
+        paints = 0;
+        below->Refresh();
+        toolbar->SetSize(size.x - 40, size.y);
+        EXPECT_EQ(paints, 0) << "painted while the toolbar was resized";
+        EXPECT_EQ(toolbar->GetClientSize().x, size.x - 40);
+        frame->Update();
+        EXPECT_GT(paints, 0) << "painted in the window's next paint";
+    }
+    // The main toolbar's tools after its stretch moved with its right edge.
+    const wxAuiToolBarItem* last = main->FindToolByIndex(static_cast<int>(main->GetToolCount()) - 1);
+    ASSERT_NE(last, nullptr);
+    const int before = main->GetToolRect(last->GetId()).GetRight();
+    main->SetSize(main->GetSize().x - 60, main->GetSize().y);
+    EXPECT_EQ(main->GetToolRect(last->GetId()).GetRight(), before - 60);
+}
 
 TEST_F(ToolBarWindow, TheMainToolbarHoldsItsToolsInOrder)
 {
