@@ -65,7 +65,7 @@ struct SHandleCairo
 
     SHandleCairo()
     {
-        found = Find(getTarget, "cairo_get_target") && Find(surfaceGetType, "cairo_surface_get_type") &&
+        found = Find(getTarget, "cairo_get_group_target") && Find(surfaceGetType, "cairo_surface_get_type") &&
                 Find(imageGetFormat, "cairo_image_surface_get_format") &&
                 Find(imageGetData, "cairo_image_surface_get_data") &&
                 Find(imageGetWidth, "cairo_image_surface_get_width") &&
@@ -152,8 +152,10 @@ bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wx
     wxGraphicsContext* gc = dc.GetGraphicsContext();
     if (!cairo.found || !gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || points.empty() ||
         !frame.IsOk() || !fill.IsOk() || frame.Alpha() != 255 || fill.Alpha() != 255 || !Unscaled(dc) ||
-        SquaresOverlap(points))
+        dc.GetLogicalFunction() != wxCOPY || SquaresOverlap(points))
         return false;
+    // What the context draws on now: its own target, or the picture of a
+    // group it draws into first.
     void* context = gc->GetNativeContext();
     void* surface = context ? cairo.getTarget(context) : nullptr;
     if (!surface || cairo.surfaceGetType(surface) != kCairoSurfaceImage)
@@ -190,7 +192,8 @@ bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wx
         whole = IsWhole(r.x) && IsWhole(r.y) && IsWhole(r.width) && IsWhole(r.height);
         if (whole)
             clip.push_back({static_cast<long long>(r.x) + moveX, static_cast<long long>(r.y) + moveY,
-                            static_cast<long long>(r.x + r.width) + moveX, static_cast<long long>(r.y + r.height) + moveY});
+                            static_cast<long long>(r.x + r.width) + moveX,
+                            static_cast<long long>(r.y + r.height) + moveY});
     }
     cairo.rectangleListDestroy(list);
     if (!whole)

@@ -166,7 +166,8 @@ struct CTextEngine
             Find(attrListInsert, "pango_attr_list_insert") && Find(attrListUnref, "pango_attr_list_unref") &&
             Find(attrUnderlineNew, "pango_attr_underline_new") &&
             Find(attrStrikethroughNew, "pango_attr_strikethrough_new") &&
-            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") && Find(objectRef, "g_object_ref") &&
+            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") &&
+            Find(objectRef, "g_object_ref") &&
             Find(fontOptionsCreate, "cairo_font_options_create") &&
             Find(fontOptionsSetHintMetrics, "cairo_font_options_set_hint_metrics") &&
             Find(fontOptionsDestroy, "cairo_font_options_destroy") && Find(cairoSave, "cairo_save") &&

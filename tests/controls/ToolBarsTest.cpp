@@ -104,6 +104,26 @@ protected:
     RecordingCanvas canvas;
     int missingArial = 0;
 };
+// A tool drawn by art on a picture of size: the art's background, then the
+// tool's button over all of it.
+wxImage DrawTool(wxAuiFlatToolBarArt& art, wxWindow* window, const wxSize& size, const wxBitmap& bitmap, int state,
+                 bool sticky = false, const wxString& label = wxString())
+{
+    wxBitmap target(size);
+    {
+        wxMemoryDC dc(target);
+        art.DrawBackground(dc, window, wxRect(size));
+        wxAuiToolBarItem item;
+        item.SetId(1);
+        item.SetKind(wxITEM_NORMAL);
+        item.SetBitmap(bitmap);
+        item.SetLabel(label);
+        item.SetState(state);
+        item.SetSticky(sticky);
+        art.DrawButton(dc, window, item, wxRect(size));
+    }
+    return target.ConvertToImage();
+}
 } // namespace
 
 // Resized (a layout of the panes resizes every toolbar in turn), a toolbar
@@ -421,18 +441,7 @@ TEST(FlatToolBarArt, ButtonsAreDrawnFlatInTheirStateColours)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.what);
-        wxBitmap target(32, 32);
-        wxMemoryDC dc(target);
-        art.DrawBackground(dc, frame, wxRect(0, 0, 32, 32));
-        wxAuiToolBarItem item;
-        item.SetId(1);
-        item.SetKind(wxITEM_NORMAL);
-        item.SetBitmap(bitmap);
-        item.SetState(c.state);
-        item.SetSticky(c.sticky);
-        art.DrawButton(dc, frame, item, wxRect(0, 0, 32, 32));
-        dc.SelectObject(wxNullBitmap);
-        const wxImage image = target.ConvertToImage();
+        const wxImage image = DrawTool(art, frame, wxSize(32, 32), bitmap, c.state, c.sticky);
         EXPECT_EQ(c.frameColour, Rgb(image, 0, 16));
         EXPECT_EQ(c.fill, Rgb(image, 3, 3));
         if (c.state & wxAUI_BUTTON_STATE_DISABLED)
@@ -467,19 +476,7 @@ TEST(FlatToolBarArt, ToolsDrawnAgainLookAsDrawnTheFirstTime)
         art.SetFont(font);
     };
     const auto draw = [&](wxAuiFlatToolBarArt& art, const wxBitmap& bitmap, const wxString& label, int state) {
-        wxBitmap target(80, 48);
-        {
-            wxMemoryDC dc(target);
-            art.DrawBackground(dc, frame, wxRect(0, 0, 80, 48));
-            wxAuiToolBarItem item;
-            item.SetId(1);
-            item.SetKind(wxITEM_NORMAL);
-            item.SetBitmap(bitmap);
-            item.SetLabel(label);
-            item.SetState(state);
-            art.DrawButton(dc, frame, item, wxRect(0, 0, 80, 48));
-        }
-        return target.ConvertToImage();
+        return DrawTool(art, frame, wxSize(80, 48), bitmap, state, false, label);
     };
     const auto same = [](const wxImage& a, const wxImage& b) {
         int differences = 0;

@@ -290,6 +290,9 @@ TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
     EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(14, 12)}, frame, *wxWHITE));
     EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10)}, wxColour(100, 100, 100, 128), *wxWHITE));
     EXPECT_TRUE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(17, 10)}, frame, *wxWHITE));
+    // Nor where the context combines what it draws with what is there.
+    dc.SetLogicalFunction(wxXOR);
+    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10)}, frame, *wxWHITE));
 }
 
 TEST(SelectionTracker, NoDeviceContextDrawsNothing)
