@@ -144,15 +144,20 @@ uint32_t OpaquePixel(const wxColour& colour)
     return 0xff000000u | (static_cast<uint32_t>(colour.Red()) << 16) | (static_cast<uint32_t>(colour.Green()) << 8) |
            static_cast<uint32_t>(colour.Blue());
 }
-} // namespace
 
-bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
+// Whether the squares may be drawn all at once: come out as drawn one by one.
+bool FillableAtOnce(wxDC& dc, const std::vector<wxPoint>& points)
+{
+    return !points.empty() && Unscaled(dc) && !SquaresOverlap(points);
+}
+
+// PaintSquaresOnPixels for squares fillable at once.
+bool WriteSquares(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
 {
     const SHandleCairo& cairo = SHandleCairo::Get();
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!cairo.found || !gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || points.empty() ||
-        !frame.IsOk() || !fill.IsOk() || frame.Alpha() != 255 || fill.Alpha() != 255 || !Unscaled(dc) ||
-        dc.GetLogicalFunction() != wxCOPY || SquaresOverlap(points))
+    if (!cairo.found || !gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !frame.IsOk() ||
+        !fill.IsOk() || frame.Alpha() != 255 || fill.Alpha() != 255 || dc.GetLogicalFunction() != wxCOPY)
         return false;
     // What the context draws on now: its own target, or the picture of a
     // group it draws into first.
@@ -239,9 +244,15 @@ bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wx
     return true;
 }
 
+} // namespace
+
+bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
+{
+    return FillableAtOnce(dc, points) && WriteSquares(dc, points, frame, fill);
+}
+
 bool DrawSquareHandles(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
 {
-    if (points.empty() || !Unscaled(dc) || SquaresOverlap(points))
-        return false;
-    return PaintSquaresOnPixels(dc, points, frame, fill) || FillSquaresAsPaths(dc, points, frame, fill);
+    return FillableAtOnce(dc, points) &&
+           (WriteSquares(dc, points, frame, fill) || FillSquaresAsPaths(dc, points, frame, fill));
 }
