@@ -111,7 +111,7 @@ wxBitmap wxAuiFlatToolBarArt::CurrentBitmap(wxWindow* wnd, const wxAuiToolBarIte
     if (!(item.GetState() & wxAUI_BUTTON_STATE_DISABLED) || item.GetDisabledBitmapBundle().IsOk())
         return item.GetCurrentBitmapFor(wnd);
     const wxBitmap normal = item.GetBitmapFor(wnd);
-    if (!normal.IsOk() || !normal.GetRefData())
+    if (!normal.IsOk())
         return item.GetCurrentBitmapFor(wnd);
     const auto found = m_disabledBitmaps.find(normal.GetRefData());
     if (found != m_disabledBitmaps.end())

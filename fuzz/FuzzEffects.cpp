@@ -38,12 +38,13 @@ int Small(int value)
 }
 
 // A window of up to 31 x 31 pixels is read for every pixel; on a picture
-// that has grown, under the sanitizers and the fuzzer's tracing, that takes
-// longer than one input may, so windows stay small there (their limits are
-// covered by the unit tests).
+// that has grown past the largest one an input starts with, under the
+// sanitizers and the fuzzer's tracing, that takes longer than one input may
+// (an erosion of 28 x 137 pixels took 26 s on 15 cores), so windows stay
+// small there (their limits are covered by the unit tests).
 int Window(const CImageEx& image, int value)
 {
-    return static_cast<long long>(image.GetWidth()) * image.GetHeight() > 4096 ? value % 8 : value;
+    return static_cast<long long>(image.GetWidth()) * image.GetHeight() > 12 * 12 ? value % 8 : value;
 }
 
 bool Apply(CImageEx& image, int op, int a, int b, int c, int d)
