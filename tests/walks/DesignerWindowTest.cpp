@@ -40,6 +40,8 @@
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 
+#include <memory>
+
 namespace
 {
 // The browser the preview starts: it only notes the address.
@@ -600,18 +602,25 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
 
 // The right dock follows the window's width until the designer sizes it;
 // the width the designer gave it stays whatever the window does.
+namespace
+{
+// The width of the right dock, where the inspector is, as the layout keeps it.
+int RightDockWidth(wxAuiManager& aui)
+{
+    const wxString layout = aui.SavePerspective();
+    const int at = layout.Find("dock_size(2,1,0)=");
+    long size = -1;
+    if (at != wxNOT_FOUND)
+        layout.Mid(at).BeforeFirst('|').AfterFirst('=').ToLong(&size);
+    return static_cast<int>(size);
+}
+} // namespace
+
 TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
 {
     ASSERT_NE(NewProject(), nullptr);
     wxAuiManager& aui = m_frame->GetAuiManager();
-    const auto rightDock = [&] {
-        const wxString layout = aui.SavePerspective();
-        const int at = layout.Find("dock_size(2,1,0)=");
-        long size = -1;
-        if (at != wxNOT_FOUND)
-            layout.Mid(at).BeforeFirst('|').AfterFirst('=').ToLong(&size);
-        return static_cast<int>(size);
-    };
+    const auto rightDock = [&] { return RightDockWidth(aui); };
     ResizeWindow(1024, 768);
     const int narrow = rightDock();
     ResizeWindow(1366, 768);
@@ -630,6 +639,41 @@ TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
         ResizeWindow(width, 768);
         EXPECT_EQ(rightDock(), 333) << width;
     }
+}
+
+// Widening the dock moves the canvas and the inspector. The layout paints
+// neither while it runs; the window paints them once, afterwards.
+TEST_F(DesignerWindow, FittingTheRightDockLeavesThePaintingToTheWindowsNextPaint)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    ResizeWindow(1024, 768);
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    const int narrow = RightDockWidth(aui);
+    CMainFrameTestAccess::HoldRightDockFit(m_frame, true);
+    ResizeWindow(1366, 768);
+    CMainFrameTestAccess::HoldRightDockFit(m_frame, false);
+    ASSERT_EQ(RightDockWidth(aui), narrow) << "the dock was fitted while held";
+
+    // The counts outlive the test: the windows paint until the frame closes.
+    const auto canvasPaints = std::make_shared<int>(0), inspectorPaints = std::make_shared<int>(0);
+    const auto counter = [](const std::shared_ptr<int>& paints) {
+        return [paints](wxPaintEvent& event) {
+            ++*paints;
+            event.Skip();
+        };
+    };
+    Canvas()->Bind(wxEVT_PAINT, counter(canvasPaints));
+    m_frame->GetPropertyInspector()->GetGrid()->Bind(wxEVT_PAINT, counter(inspectorPaints));
+    const wxSize canvasBefore = Canvas()->GetSize();
+    CMainFrameTestAccess::FitRightDock(m_frame);
+    EXPECT_GT(RightDockWidth(aui), narrow);
+    EXPECT_LT(Canvas()->GetSize().x, canvasBefore.x) << "the layout narrowed the canvas";
+    EXPECT_EQ(*canvasPaints, 0) << "the canvas was painted during the layout";
+    EXPECT_EQ(*inspectorPaints, 0) << "the inspector was painted during the layout";
+    m_frame->Update();
+    EXPECT_GT(*canvasPaints, 0) << "the canvas in the window's next paint";
+    EXPECT_GT(*inspectorPaints, 0) << "the inspector in the window's next paint";
+    Shot("right-dock-fitted");
 }
 
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)

@@ -45,6 +45,10 @@ public:
     static void PasteRow(CMainFrame* frame, wxPGProperty* row) { frame->PasteRowValue(row); }
     static void Idle(CMainFrame* frame) { frame->UpdateStatusFields(); }
     static const wxEventTableEntry* TableEntries() { return CMainFrame::sm_eventTableEntries; }
+    // While held, a change of the window's size or of the inspector's rows
+    // leaves the right dock's width as it is, until FitRightDock is called.
+    static void HoldRightDockFit(CMainFrame* frame, bool hold) { frame->m_bRightDockFitQueued = hold; }
+    static void FitRightDock(CMainFrame* frame) { frame->FitRightDock(); }
 };
 
 class MainFrameSite : public ::testing::Test
