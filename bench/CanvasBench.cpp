@@ -22,6 +22,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "canvas/RulerWindow.h"
+#include "commands/CommandIds.h"
 #include "core/AllocatorSettings.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
@@ -76,6 +77,7 @@ struct SWork
     long motions = 0;      // motions the canvas handled, never reset
     double canvasBusy = 0; // seconds in the canvas's paint handler since the last reset
     Clock::time_point canvasPainted; // when the canvas's last paint handler ended
+    Clock::time_point painted;       // when any window's last paint handler ended
     const wxWindow* canvas = nullptr;
 
     void Reset()
@@ -111,6 +113,8 @@ public:
         {
             const Clock::time_point start = Clock::now();
             wxApp::HandleEvent(handler, func, event);
+            if (type == wxEVT_PAINT)
+                g_work.painted = Clock::now();
             if (canvasPaint)
             {
                 g_work.canvasBusy += Seconds(start);
@@ -122,6 +126,8 @@ public:
         const Clock::time_point start = Clock::now();
         wxApp::HandleEvent(handler, func, event);
         g_work.busy += Seconds(start);
+        if (type == wxEVT_PAINT)
+            g_work.painted = Clock::now();
         if (canvasPaint)
         {
             g_work.canvasBusy += Seconds(start);
@@ -450,6 +456,49 @@ double SecondsToCanvasPainted(Clock::time_point start)
     return std::chrono::duration<double>(g_work.canvasPainted - start).count();
 }
 
+// The toolbox's pane hidden and shown again by its toolbar button (the View
+// menu's item does the same), beside the page: each from the command until
+// the window's last paint, the canvas widened and narrowed again.
+void BM_TogglePane(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
+    if (!window.frame->GetAuiManager().GetPane("ToolBox").IsShown())
+    {
+        state.SkipWithError("the toolbox is not shown");
+        return;
+    }
+    std::vector<double> hides, shows;
+    for (auto _ : state)
+    {
+        double both = 0;
+        for (std::vector<double>* times : {&hides, &shows})
+        {
+            const int width = window.canvas->GetSize().x;
+            g_work.Reset();
+            g_work.counting = true;
+            const Clock::time_point start = Clock::now();
+            g_work.painted = start;
+            wxCommandEvent command(wxEVT_MENU, ID_VIEW_TOOLBOX);
+            window.frame->GetEventHandler()->ProcessEvent(command);
+            RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+            RunFor(0.2);
+            g_work.counting = false;
+            if (window.canvas->GetSize().x == width)
+            {
+                state.SkipWithError("the canvas kept its width");
+                return;
+            }
+            times->push_back(std::chrono::duration<double>(g_work.painted - start).count());
+            both += times->back();
+            RunFor(0.3);
+        }
+        state.SetIterationTime(both);
+    }
+    state.counters["hide_median_ms"] = Percentile(hides, 0.5) * 1000;
+    state.counters["show_median_ms"] = Percentile(shows, 0.5) * 1000;
+    state.counters["show_max_ms"] = Percentile(shows, 1.0) * 1000;
+}
+
 // Every object of the page selected and moved by one press of an arrow key,
 // then the move undone by the Undo command: each from the key press or the
 // command until the canvas's last paint of what changed.
@@ -556,6 +605,7 @@ void BM_PasteObjects(benchmark::State& state)
 BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TogglePane)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteObjects)->Args({10000, 20})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteObjects)->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -917,7 +917,7 @@ void CMainFrame::ApplyLanguage()
     // The inspector's rows are made again with their translated labels.
     ForgetInspectorObject();
     PropertyGridUpdateSelection(false);
-    m_mgr.Update();
+    UpdatePanes();
 }
 
 void CMainFrame::UpdateStatusFields()

@@ -18,7 +18,6 @@
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/propgridpagestate.h>
-#include <wx/wupdlock.h>
 
 #include <algorithm>
 
@@ -240,10 +239,6 @@ void CMainFrame::FitRightDock()
         return;
     wxString fitted = layout;
     fitted.Replace(key + wxString::Format("%ld|", current), key + wxString::Format("%d|", width), false);
-    // The toolkit's layout paints each pane whose place changed at once, and
-    // on GTK each such paint draws everything of the window that waits to be
-    // painted: the canvas and the inspector, once for each pane. Frozen, the
-    // window paints once, at its next paint, after the layout.
-    wxWindowUpdateLocker frozen(this);
-    m_mgr.LoadPerspective(fitted, true);
+    m_mgr.LoadPerspective(fitted, false);
+    UpdatePanes();
 }

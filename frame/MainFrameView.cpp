@@ -12,6 +12,7 @@
 #include "objects/BriselObject.h"
 
 #include <wx/fileconf.h>
+#include <wx/wupdlock.h>
 
 void CMainFrame::TogglePane(const char* name)
 {
@@ -19,6 +20,12 @@ void CMainFrame::TogglePane(const char* name)
     if (!pane.IsOk())
         return;
     pane.Show(!pane.IsShown());
+    UpdatePanes();
+}
+
+void CMainFrame::UpdatePanes()
+{
+    wxWindowUpdateLocker frozen(this);
     m_mgr.Update();
 }
 
@@ -63,7 +70,7 @@ void CMainFrame::OnViewFormatTools(wxCommandEvent& /*event*/)
         image.Hide();
         format.Show(!format.IsShown());
     }
-    m_mgr.Update();
+    UpdatePanes();
 }
 
 void CMainFrame::OnUpdateViewFormatTools(wxUpdateUIEvent& event)
@@ -76,7 +83,7 @@ void CMainFrame::OnViewBreakPointsToolbar(wxCommandEvent& /*event*/)
     bool& setting = GetAppSettings().m_bShowBreakPointsToolbar;
     ToggleSetting(setting, "ShowBreakPointsToolbar");
     ShowBreakpointRow(setting);
-    m_mgr.Update();
+    UpdatePanes();
 }
 
 void CMainFrame::OnUpdateViewBreakPointsToolbar(wxUpdateUIEvent& event)
@@ -104,7 +111,7 @@ void CMainFrame::OnViewSiteManager(wxCommandEvent& /*event*/)
         pane.Layer(1).Position(0);
         m_mgr.GetPane("Properties").Layer(1).Position(1);
     }
-    m_mgr.Update();
+    UpdatePanes();
 }
 
 void CMainFrame::OnUpdateViewSiteManager(wxUpdateUIEvent& event)
@@ -117,7 +124,7 @@ void CMainFrame::OnViewObjectManager(wxCommandEvent& /*event*/)
     wxAuiPaneInfo& pane = m_mgr.GetPane("ObjectManager");
     const bool wasHidden = !pane.IsShown();
     pane.Show(wasHidden);
-    m_mgr.Update();
+    UpdatePanes();
     if (wasHidden && m_pObjectManager)
     {
         m_pObjectManager->Refresh(true);
@@ -167,7 +174,7 @@ void CMainFrame::OnViewRulers(wxCommandEvent& /*event*/)
     bool& setting = GetAppSettings().m_bShowRulers;
     ToggleSetting(setting, "ShowRulers");
     ShowRulerRow(setting);
-    m_mgr.Update();
+    UpdatePanes();
 }
 
 void CMainFrame::OnUpdateViewRulers(wxUpdateUIEvent& event)

@@ -641,9 +641,10 @@ TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
     }
 }
 
-// Widening the dock moves the canvas and the inspector. The layout paints
-// neither while it runs; the window paints them once, afterwards.
-TEST_F(DesignerWindow, FittingTheRightDockLeavesThePaintingToTheWindowsNextPaint)
+// A change of the panes (the right dock fitted to the inspector's rows, a
+// side pane hidden or shown from the View menu) moves the canvas. The layout
+// paints nothing while it runs; the window paints once, afterwards.
+TEST_F(DesignerWindow, ChangedPanesLeaveThePaintingToTheWindowsNextPaint)
 {
     ASSERT_NE(NewProject(), nullptr);
     ResizeWindow(1024, 768);
@@ -664,16 +665,44 @@ TEST_F(DesignerWindow, FittingTheRightDockLeavesThePaintingToTheWindowsNextPaint
     };
     Canvas()->Bind(wxEVT_PAINT, counter(canvasPaints));
     m_frame->GetPropertyInspector()->GetGrid()->Bind(wxEVT_PAINT, counter(inspectorPaints));
-    const wxSize canvasBefore = Canvas()->GetSize();
-    CMainFrameTestAccess::FitRightDock(m_frame);
+    const auto command = [this](int id) {
+        return [this, id] {
+            wxCommandEvent event(wxEVT_MENU, id);
+            m_frame->GetEventHandler()->ProcessEvent(event);
+        };
+    };
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"the right dock fitted", [this] { CMainFrameTestAccess::FitRightDock(m_frame); }},
+        {"the toolbox hidden", command(ID_VIEW_TOOLBOX)},
+        {"the toolbox shown", command(ID_VIEW_TOOLBOX)},
+        {"the site manager hidden", command(ID_VIEW_SITE_MANAGER)},
+        {"the site manager shown", command(ID_VIEW_SITE_MANAGER)},
+    };
+    wxWindow* inspector = m_frame->GetPropertyInspector()->GetGrid();
+    const auto place = [](wxWindow* window) { return wxRect(window->GetScreenPosition(), window->GetSize()); };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.change);
+        const wxRect canvasBefore = place(Canvas()), inspectorBefore = place(inspector);
+        *canvasPaints = *inspectorPaints = 0;
+        c.make();
+        const bool canvasMoved = place(Canvas()) != canvasBefore, inspectorMoved = place(inspector) != inspectorBefore;
+        EXPECT_TRUE(canvasMoved || inspectorMoved) << "the layout moved nothing";
+        EXPECT_EQ(*canvasPaints, 0) << "the canvas was painted during the layout";
+        EXPECT_EQ(*inspectorPaints, 0) << "the inspector was painted during the layout";
+        m_frame->Update();
+        if (canvasMoved)
+            EXPECT_GT(*canvasPaints, 0) << "the canvas in the window's next paint";
+        if (inspectorMoved)
+            EXPECT_GT(*inspectorPaints, 0) << "the inspector in the window's next paint";
+        FlushIdle();
+    }
     EXPECT_GT(RightDockWidth(aui), narrow);
-    EXPECT_LT(Canvas()->GetSize().x, canvasBefore.x) << "the layout narrowed the canvas";
-    EXPECT_EQ(*canvasPaints, 0) << "the canvas was painted during the layout";
-    EXPECT_EQ(*inspectorPaints, 0) << "the inspector was painted during the layout";
-    m_frame->Update();
-    EXPECT_GT(*canvasPaints, 0) << "the canvas in the window's next paint";
-    EXPECT_GT(*inspectorPaints, 0) << "the inspector in the window's next paint";
-    Shot("right-dock-fitted");
+    Shot("panes-changed");
 }
 
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
