@@ -705,6 +705,39 @@ TEST_F(DesignerWindow, ChangedPanesLeaveThePaintingToTheWindowsNextPaint)
     Shot("panes-changed");
 }
 
+// A pane that the layout moves into a window of its own, and back beside
+// the canvas, paints wherever it is: the window it left or joined while the
+// layout ran holds none of its paints back.
+TEST_F(DesignerWindow, APaneFloatedAndDockedAgainStillPaints)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    wxWindow* toolbox = m_frame->GetToolBox();
+    const auto paints = std::make_shared<int>(0);
+    toolbox->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+        ++*paints;
+        event.Skip();
+    });
+    for (const bool floating : {true, false})
+    {
+        SCOPED_TRACE(floating ? "floating" : "docked");
+        wxAuiPaneInfo& pane = aui.GetPane("ToolBox");
+        ASSERT_TRUE(pane.IsOk());
+        if (floating)
+            pane.Float().FloatingPosition(40, 40).FloatingSize(220, 400);
+        else
+            pane.Dock();
+        CMainFrameTestAccess::UpdatePanes(m_frame);
+        EXPECT_EQ(wxGetTopLevelParent(toolbox) != m_frame, floating);
+        EXPECT_FALSE(toolbox->IsFrozen());
+        EXPECT_TRUE(WaitFor([&] { return toolbox->IsShownOnScreen(); }));
+        *paints = 0;
+        toolbox->Refresh();
+        wxGetTopLevelParent(toolbox)->Update();
+        EXPECT_TRUE(WaitFor([&] { return *paints > 0; })) << "the toolbox was not painted";
+    }
+}
+
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
 {
     ASSERT_NE(NewProject(), nullptr);
