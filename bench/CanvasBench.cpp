@@ -499,6 +499,62 @@ void BM_TogglePane(benchmark::State& state)
     state.counters["show_max_ms"] = Percentile(shows, 1.0) * 1000;
 }
 
+// A picture selected after a text on the page, and the text again, as a
+// click on each selects it: each swaps the text-format toolbar for the
+// picture toolbar or back and fills the inspector with the object's rows,
+// timed from the selection until the window's last paint.
+void BM_SwitchToolbar(benchmark::State& state)
+{
+    SWindow window(static_cast<int>(state.range(0)), benchtexts::PagePicture());
+    CBriselObject* text = nullptr;
+    CBriselObject* picture = nullptr;
+    for (CBriselObject* object : window.item->m_Page.m_arrObjects)
+    {
+        if (!text && wxDynamicCast(object, CWebText))
+            text = object;
+        if (!picture && object->ShowsPictureToolbar())
+            picture = object;
+    }
+    if (!text || !picture)
+    {
+        state.SkipWithError("the page holds no text or no picture");
+        return;
+    }
+    window.view->SelectExactly(text);
+    RunFor(0.3);
+    wxAuiManager& manager = window.frame->GetAuiManager();
+    std::vector<double> times;
+    int canvasPaints = 0;
+    for (auto _ : state)
+    {
+        double both = 0;
+        for (CBriselObject* selected : {picture, text})
+        {
+            g_work.Reset();
+            g_work.counting = true;
+            const Clock::time_point start = Clock::now();
+            g_work.painted = start;
+            window.view->SelectExactly(selected);
+            RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+            RunFor(0.2);
+            g_work.counting = false;
+            if (manager.GetPane("ToolbarImage").IsShown() != (selected == picture))
+            {
+                state.SkipWithError("the toolbars were not swapped");
+                return;
+            }
+            canvasPaints += g_work.canvasPaints;
+            times.push_back(std::chrono::duration<double>(g_work.painted - start).count());
+            both += times.back();
+            RunFor(0.2);
+        }
+        state.SetIterationTime(both);
+    }
+    state.counters["swap_median_ms"] = Percentile(times, 0.5) * 1000;
+    state.counters["swap_max_ms"] = Percentile(times, 1.0) * 1000;
+    state.counters["canvas_paints_per_swap"] = times.empty() ? 0 : canvasPaints / double(times.size());
+}
+
 // Every object of the page selected and moved by one press of an arrow key,
 // then the move undone by the Undo command: each from the key press or the
 // command until the canvas's last paint of what changed.
@@ -606,6 +662,7 @@ BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TogglePane)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitchToolbar)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteObjects)->Args({10000, 20})->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteObjects)->Args({10000, 1})->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DialogOver)->Arg(10000)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);

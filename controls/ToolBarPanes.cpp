@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/wupdlock.h>
 
 void AddToolBarPanes(wxAuiManager& manager, wxAuiToolBar* main, wxAuiToolBar* format, wxAuiToolBar* image)
 {
@@ -56,6 +57,18 @@ bool ActivateToolbar(wxAuiManager& manager, bool image)
         return false;
     format.Show(!image);
     imagePane.Show(image);
-    manager.Update();
+    UpdatePanes(manager);
     return true;
+}
+
+void UpdatePanes(wxAuiManager& manager)
+{
+    wxWindow* window = manager.GetManagedWindow();
+    if (!window)
+    {
+        manager.Update();
+        return;
+    }
+    wxWindowUpdateLocker frozen(window);
+    manager.Update();
 }

@@ -368,11 +368,8 @@ private:
     void OnViewRenderInvisible(wxCommandEvent& event);
     void OnUpdateViewRenderInvisible(wxUpdateUIEvent& event);
     void TogglePane(const char* name);
-    // Lays the panes out after a change of which are shown, where or how
-    // wide. The toolkit's layout paints each pane whose place changed at
-    // once, and on GTK each such paint draws everything of the window that
-    // waits to be painted: the canvas and the inspector, once for each pane.
-    // Here the window paints once, at its next paint, after the layout.
+    // Lays the panes out after a change, painting the window once afterwards
+    // (see UpdatePanes in controls/ToolBarPanes.h).
     void UpdatePanes();
     void ToggleSetting(bool& setting, const char* key);
     void RepaintView();

@@ -6,13 +6,13 @@
 #include "app/ConfigStore.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "controls/ToolBarPanes.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/PropertyInspector.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 
 #include <wx/fileconf.h>
-#include <wx/wupdlock.h>
 
 void CMainFrame::TogglePane(const char* name)
 {
@@ -25,8 +25,7 @@ void CMainFrame::TogglePane(const char* name)
 
 void CMainFrame::UpdatePanes()
 {
-    wxWindowUpdateLocker frozen(this);
-    m_mgr.Update();
+    ::UpdatePanes(m_mgr);
 }
 
 void CMainFrame::RepaintView()

@@ -21,6 +21,7 @@
 #include "objects/form/WebButton.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
+#include "objects/image/WebImage.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "objects/shape/WebShape.h"
 #include "publish/CredentialStore.h"
@@ -614,6 +615,18 @@ int RightDockWidth(wxAuiManager& aui)
         layout.Mid(at).BeforeFirst('|').AfterFirst('=').ToLong(&size);
     return static_cast<int>(size);
 }
+
+// Counts window's paints. The count outlives the test: the windows paint
+// until the frame closes.
+std::shared_ptr<int> CountPaints(wxWindow* window)
+{
+    auto paints = std::make_shared<int>(0);
+    window->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
+        ++*paints;
+        event.Skip();
+    });
+    return paints;
+}
 } // namespace
 
 TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
@@ -655,16 +668,8 @@ TEST_F(DesignerWindow, ChangedPanesLeaveThePaintingToTheWindowsNextPaint)
     CMainFrameTestAccess::HoldRightDockFit(m_frame, false);
     ASSERT_EQ(RightDockWidth(aui), narrow) << "the dock was fitted while held";
 
-    // The counts outlive the test: the windows paint until the frame closes.
-    const auto canvasPaints = std::make_shared<int>(0), inspectorPaints = std::make_shared<int>(0);
-    const auto counter = [](const std::shared_ptr<int>& paints) {
-        return [paints](wxPaintEvent& event) {
-            ++*paints;
-            event.Skip();
-        };
-    };
-    Canvas()->Bind(wxEVT_PAINT, counter(canvasPaints));
-    m_frame->GetPropertyInspector()->GetGrid()->Bind(wxEVT_PAINT, counter(inspectorPaints));
+    wxWindow* inspector = m_frame->GetPropertyInspector()->GetGrid();
+    const auto canvasPaints = CountPaints(Canvas()), inspectorPaints = CountPaints(inspector);
     const auto command = [this](int id) {
         return [this, id] {
             wxCommandEvent event(wxEVT_MENU, id);
@@ -682,7 +687,6 @@ TEST_F(DesignerWindow, ChangedPanesLeaveThePaintingToTheWindowsNextPaint)
         {"the site manager hidden", command(ID_VIEW_SITE_MANAGER)},
         {"the site manager shown", command(ID_VIEW_SITE_MANAGER)},
     };
-    wxWindow* inspector = m_frame->GetPropertyInspector()->GetGrid();
     const auto place = [](wxWindow* window) { return wxRect(window->GetScreenPosition(), window->GetSize()); };
     for (const auto& c : cases)
     {
@@ -713,11 +717,7 @@ TEST_F(DesignerWindow, APaneFloatedAndDockedAgainStillPaints)
     ASSERT_NE(NewProject(), nullptr);
     wxAuiManager& aui = m_frame->GetAuiManager();
     wxWindow* toolbox = m_frame->GetToolBox();
-    const auto paints = std::make_shared<int>(0);
-    toolbox->Bind(wxEVT_PAINT, [paints](wxPaintEvent& event) {
-        ++*paints;
-        event.Skip();
-    });
+    const auto paints = CountPaints(toolbox);
     for (const bool floating : {true, false})
     {
         SCOPED_TRACE(floating ? "floating" : "docked");
@@ -736,6 +736,46 @@ TEST_F(DesignerWindow, APaneFloatedAndDockedAgainStillPaints)
         wxGetTopLevelParent(toolbox)->Update();
         EXPECT_TRUE(WaitFor([&] { return *paints > 0; })) << "the toolbox was not painted";
     }
+}
+
+// A picture selected after a text swaps the text-format toolbar for the
+// picture toolbar, and back. The swap paints nothing while the selection
+// changes; the window paints the canvas and the inspector once, afterwards.
+TEST_F(DesignerWindow, SwappedToolbarsLeaveThePaintingToTheWindowsNextPaint)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    ASSERT_NE(item, nullptr);
+    const auto add = [&](CBriselObject* object, const wxRect& rect) {
+        object->m_rect = rect;
+        doc->Add(item, object);
+        object->m_pView = View();
+        return object;
+    };
+    CBriselObject* text = add(new CWebText, wxRect(20, 20, 120, 40));
+    CBriselObject* picture = add(new CWebImage, wxRect(200, 20, 64, 64));
+    View()->SelectExactly(text);
+    FlushIdle();
+    wxAuiManager& aui = m_frame->GetAuiManager();
+    ASSERT_TRUE(aui.GetPane("ToolbarFormat").IsShown());
+    const auto canvasPaints = CountPaints(Canvas());
+    const auto inspectorPaints = CountPaints(m_frame->GetPropertyInspector()->GetGrid());
+    for (CBriselObject* selected : {picture, text})
+    {
+        SCOPED_TRACE(selected == picture ? "the picture" : "the text");
+        *canvasPaints = *inspectorPaints = 0;
+        View()->SelectExactly(selected);
+        EXPECT_EQ(aui.GetPane("ToolbarImage").IsShown(), selected == picture);
+        EXPECT_EQ(aui.GetPane("ToolbarFormat").IsShown(), selected == text);
+        EXPECT_EQ(*canvasPaints, 0) << "the canvas was painted during the swap";
+        EXPECT_EQ(*inspectorPaints, 0) << "the inspector was painted during the swap";
+        m_frame->Update();
+        EXPECT_GT(*canvasPaints, 0) << "the selection in the window's next paint";
+        EXPECT_GT(*inspectorPaints, 0) << "the object's rows in the window's next paint";
+        FlushIdle();
+    }
+    Shot("toolbars-swapped");
 }
 
 TEST_F(DesignerWindow, InspectorLabelsFitTheirColumnOrShowWholeInATooltip)
