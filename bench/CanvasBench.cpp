@@ -52,6 +52,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <chrono>
 #include <vector>
@@ -456,6 +457,22 @@ double SecondsToCanvasPainted(Clock::time_point start)
     return std::chrono::duration<double>(g_work.canvasPainted - start).count();
 }
 
+// Runs act and answers the seconds from its start until the window's last
+// paint, once the canvas painted and no paint followed for a fifth of a
+// second. The paints counted stay in g_work.
+double SecondsToWindowPainted(const std::function<void()>& act)
+{
+    g_work.Reset();
+    g_work.counting = true;
+    const Clock::time_point start = Clock::now();
+    g_work.painted = start;
+    act();
+    RunUntil([] { return g_work.canvasPaints > 0; }, 5);
+    RunFor(0.2);
+    g_work.counting = false;
+    return std::chrono::duration<double>(g_work.painted - start).count();
+}
+
 // The toolbox's pane hidden and shown again by its toolbar button (the View
 // menu's item does the same), beside the page: each from the command until
 // the window's last paint, the canvas widened and narrowed again.
@@ -474,21 +491,16 @@ void BM_TogglePane(benchmark::State& state)
         for (std::vector<double>* times : {&hides, &shows})
         {
             const int width = window.canvas->GetSize().x;
-            g_work.Reset();
-            g_work.counting = true;
-            const Clock::time_point start = Clock::now();
-            g_work.painted = start;
-            wxCommandEvent command(wxEVT_MENU, ID_VIEW_TOOLBOX);
-            window.frame->GetEventHandler()->ProcessEvent(command);
-            RunUntil([] { return g_work.canvasPaints > 0; }, 5);
-            RunFor(0.2);
-            g_work.counting = false;
+            const double seconds = SecondsToWindowPainted([&window] {
+                wxCommandEvent command(wxEVT_MENU, ID_VIEW_TOOLBOX);
+                window.frame->GetEventHandler()->ProcessEvent(command);
+            });
             if (window.canvas->GetSize().x == width)
             {
                 state.SkipWithError("the canvas kept its width");
                 return;
             }
-            times->push_back(std::chrono::duration<double>(g_work.painted - start).count());
+            times->push_back(seconds);
             both += times->back();
             RunFor(0.3);
         }
@@ -530,21 +542,14 @@ void BM_SwitchToolbar(benchmark::State& state)
         double both = 0;
         for (CBriselObject* selected : {picture, text})
         {
-            g_work.Reset();
-            g_work.counting = true;
-            const Clock::time_point start = Clock::now();
-            g_work.painted = start;
-            window.view->SelectExactly(selected);
-            RunUntil([] { return g_work.canvasPaints > 0; }, 5);
-            RunFor(0.2);
-            g_work.counting = false;
+            const double seconds = SecondsToWindowPainted([&] { window.view->SelectExactly(selected); });
             if (manager.GetPane("ToolbarImage").IsShown() != (selected == picture))
             {
                 state.SkipWithError("the toolbars were not swapped");
                 return;
             }
             canvasPaints += g_work.canvasPaints;
-            times.push_back(std::chrono::duration<double>(g_work.painted - start).count());
+            times.push_back(seconds);
             both += times.back();
             RunFor(0.2);
         }

@@ -6,6 +6,7 @@
 
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
+#include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 
 #include "app/BrowserLauncher.h"
@@ -601,8 +602,6 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
     }
 }
 
-// The right dock follows the window's width until the designer sizes it;
-// the width the designer gave it stays whatever the window does.
 namespace
 {
 // The width of the right dock, where the inspector is, as the layout keeps it.
@@ -629,6 +628,8 @@ std::shared_ptr<int> CountPaints(wxWindow* window)
 }
 } // namespace
 
+// The right dock follows the window's width until the designer sizes it;
+// the width the designer gave it stays whatever the window does.
 TEST_F(DesignerWindow, TheRightDockKeepsTheWidthTheUserGaveIt)
 {
     ASSERT_NE(NewProject(), nullptr);
@@ -727,7 +728,7 @@ TEST_F(DesignerWindow, APaneFloatedAndDockedAgainStillPaints)
             pane.Float().FloatingPosition(40, 40).FloatingSize(220, 400);
         else
             pane.Dock();
-        CMainFrameTestAccess::UpdatePanes(m_frame);
+        UpdatePanes(aui);
         EXPECT_EQ(wxGetTopLevelParent(toolbox) != m_frame, floating);
         EXPECT_FALSE(toolbox->IsFrozen());
         EXPECT_TRUE(WaitFor([&] { return toolbox->IsShownOnScreen(); }));

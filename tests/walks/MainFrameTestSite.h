@@ -49,7 +49,6 @@ public:
     // leaves the right dock's width as it is, until FitRightDock is called.
     static void HoldRightDockFit(CMainFrame* frame, bool hold) { frame->m_bRightDockFitQueued = hold; }
     static void FitRightDock(CMainFrame* frame) { frame->FitRightDock(); }
-    static void UpdatePanes(CMainFrame* frame) { frame->UpdatePanes(); }
 };
 
 class MainFrameSite : public ::testing::Test
