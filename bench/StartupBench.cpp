@@ -9,7 +9,10 @@
 // the program's median time to its last paint over the bare frame's, each
 // window's last paint being the last change of its pixels on the display
 // (read back every half millisecond) before they stay the same for half a
-// second, with the toolkit's animations off.
+// second, with the toolkit's animations off. no_display_median_s and
+// bare_no_display_median_s time each program started with no display to
+// open, until it stops: its libraries and what runs before the toolkit
+// looks for the display.
 #include <benchmark/benchmark.h>
 
 #include <X11/Xlib.h>
@@ -193,6 +196,41 @@ SStart Run(Display* display, const std::string& program, const std::string& home
     return result;
 }
 
+// Starts program with no display to open, so that it stops where the
+// toolkit looks for one: the seconds until it ended, or -1. What the
+// program's libraries and their initialisation cost before any window.
+double SecondsToStopWithoutDisplay(const std::string& program, const std::string& home)
+{
+    std::vector<std::string> environment = {
+        "HOME=" + home,
+        "XDG_CONFIG_HOME=" + home + "/config",
+        "XDG_DATA_HOME=" + home + "/data",
+        "GDK_BACKEND=x11",
+        "BRISEL_RESOURCES_DIR=" BRISEL_RESOURCES_BUILD_DIR,
+    };
+    for (const char* name : {"PATH", "TZ", "LANG", "LC_ALL", "LANGUAGE"})
+        if (const char* value = getenv(name))
+            environment.push_back(std::string(name) + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const auto start = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        freopen("/dev/null", "w", stderr);
+        freopen("/dev/null", "w", stdout);
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        execve(program.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // state.range(0): 0 a first start in a fresh home folder each time, 1 a
 // later start in a home folder the program has started in before.
 void BM_StartUp(benchmark::State& state)
@@ -233,6 +271,19 @@ void BM_StartUp(benchmark::State& state)
         bare.push_back(plain.mapped);
         barePainted.push_back(plain.painted);
     }
+    // The part of the start-up before the toolkit opens the display, for
+    // both programs.
+    std::vector<double> noDisplay, bareNoDisplay;
+    if (!mapped.empty())
+    {
+        const std::string quiet = MakeHome();
+        for (int i = 0; i < 5; ++i)
+        {
+            bareNoDisplay.push_back(SecondsToStopWithoutDisplay(BRISEL_BARE_FRAME, quiet));
+            noDisplay.push_back(SecondsToStopWithoutDisplay(BRISEL_PROGRAM, quiet));
+        }
+        std::filesystem::remove_all(quiet);
+    }
     if (again)
         std::filesystem::remove_all(home);
     if (mapped.empty())
@@ -250,6 +301,8 @@ void BM_StartUp(benchmark::State& state)
     state.counters["painted_median_s"] = Median(painted);
     state.counters["bare_painted_median_s"] = bareLast;
     state.counters["ratio_painted"] = bareLast > 0 ? Median(painted) / bareLast : 0;
+    state.counters["no_display_median_s"] = Median(noDisplay);
+    state.counters["bare_no_display_median_s"] = Median(bareNoDisplay);
 }
 } // namespace
 
