@@ -3,7 +3,9 @@
 // runs (the start-up report the program writes once it does), beside the
 // smallest program of the same toolkit that shows a frame of the same size,
 // started in turn in the same run. The first start (an empty home folder:
-// templates and themes still to copy) and a later one are measured apart.
+// templates and themes still to copy) and a later one are measured apart,
+// and a later one on a machine with as many fonts as a designer's: the
+// system's own and seven more copies of each.
 // The counters ratio_mapped and ratio_ready are the program's median times
 // over the bare frame's median time to its mapped window; ratio_painted is
 // the program's median time to its last paint over the bare frame's, each
@@ -86,6 +88,104 @@ int IgnoreXErrors(Display*, XErrorEvent*)
     return 0;
 }
 
+// The fontconfig file both programs start with, or empty for the machine's
+// own fonts.
+std::string g_fontConfig;
+
+// What a user's session gives the programs it starts, and the fonts of the
+// run.
+void AddSessionEnvironment(std::vector<std::string>& environment, bool display)
+{
+    for (const char* name : {"DISPLAY", "PATH", "XAUTHORITY", "TZ", "LANG", "LC_ALL", "LANGUAGE", "XDG_RUNTIME_DIR",
+                             "DBUS_SESSION_BUS_ADDRESS", "FONTCONFIG_FILE"})
+    {
+        const std::string variable(name);
+        if ((!display && (variable == "DISPLAY" || variable == "XAUTHORITY")) ||
+            (variable == "FONTCONFIG_FILE" && !g_fontConfig.empty()))
+            continue;
+        if (const char* value = getenv(name))
+            environment.push_back(variable + "=" + value);
+    }
+    if (!g_fontConfig.empty())
+        environment.push_back("FONTCONFIG_FILE=" + g_fontConfig);
+}
+
+// Runs program with arguments and the environment of the run to its end;
+// whether it ended well.
+bool RunToEnd(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> environment;
+    AddSessionEnvironment(environment, false);
+    std::vector<char*> envp, argv;
+    for (std::string& entry : environment)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = arguments;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        freopen("/dev/null", "w", stderr);
+        freopen("/dev/null", "w", stdout);
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A designer's machine holds many more fonts than a fresh system: folder
+// gets copies copies of each font file of the system (as links) and a
+// fontconfig file that adds them to the system's configuration, with their
+// caches made as the system's fonts have theirs. The fontconfig file, or
+// empty when it could not be made; added counts the fonts added.
+std::string MakeFontCollection(const std::string& folder, int copies, int& added)
+{
+    added = 0;
+    std::vector<std::filesystem::path> fonts;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator("/usr/share/fonts", error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+    {
+        const std::string extension = it->path().extension().string();
+        if (it->is_regular_file() && (extension == ".ttf" || extension == ".otf" || extension == ".ttc" ||
+                                      extension == ".t1" || extension == ".pfb"))
+            fonts.push_back(it->path());
+    }
+    if (fonts.empty())
+        return "";
+    for (int copy = 0; copy < copies; ++copy)
+    {
+        const std::filesystem::path into = std::filesystem::path(folder) / "fonts" / std::to_string(copy);
+        std::filesystem::create_directories(into);
+        for (size_t i = 0; i < fonts.size(); ++i)
+        {
+            std::filesystem::create_symlink(fonts[i], into / (std::to_string(i) + "-" + fonts[i].filename().string()),
+                                            error);
+            if (error)
+                return "";
+            ++added;
+        }
+    }
+    const char* system = getenv("FONTCONFIG_FILE");
+    const std::string config = folder + "/fonts.conf";
+    FILE* file = fopen(config.c_str(), "w");
+    if (!file)
+        return "";
+    fprintf(file,
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+            "<include ignore_missing=\"yes\">%s</include>\n<dir>%s/fonts</dir>\n<cachedir>%s/cache</cachedir>\n"
+            "</fontconfig>\n",
+            system && *system ? system : "/etc/fonts/fonts.conf", folder.c_str(), folder.c_str());
+    fclose(file);
+    g_fontConfig = config;
+    const bool cached = RunToEnd({"fc-cache", folder + "/fonts"});
+    g_fontConfig.clear();
+    return cached ? config : "";
+}
+
 // The window is taken as painted once its pixels stayed the same this long.
 constexpr double QuietSeconds = 0.5;
 
@@ -116,10 +216,7 @@ SStart Run(Display* display, const std::string& program, const std::string& home
         environment.push_back("BRISEL_STARTUP_REPORT=" + reportFile);
     // What a user's session gives the programs it starts: the display, the
     // language and the session's bus and folders, where there are any.
-    for (const char* name : {"DISPLAY", "PATH", "XAUTHORITY", "TZ", "LANG", "LC_ALL", "LANGUAGE", "XDG_RUNTIME_DIR",
-                             "DBUS_SESSION_BUS_ADDRESS"})
-        if (const char* value = getenv(name))
-            environment.push_back(std::string(name) + "=" + value);
+    AddSessionEnvironment(environment, true);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
@@ -208,9 +305,7 @@ double SecondsToStopWithoutDisplay(const std::string& program, const std::string
         "GDK_BACKEND=x11",
         "BRISEL_RESOURCES_DIR=" BRISEL_RESOURCES_BUILD_DIR,
     };
-    for (const char* name : {"PATH", "TZ", "LANG", "LC_ALL", "LANGUAGE"})
-        if (const char* value = getenv(name))
-            environment.push_back(std::string(name) + "=" + value);
+    AddSessionEnvironment(environment, false);
     std::vector<char*> envp;
     for (std::string& entry : environment)
         envp.push_back(entry.data());
@@ -233,6 +328,8 @@ double SecondsToStopWithoutDisplay(const std::string& program, const std::string
 
 // state.range(0): 0 a first start in a fresh home folder each time, 1 a
 // later start in a home folder the program has started in before.
+// state.range(1): how many copies of the system's fonts are added to it
+// (0: the machine's fonts alone), for both programs.
 void BM_StartUp(benchmark::State& state)
 {
     // One connection for the whole run: the virtual display starts afresh
@@ -245,6 +342,18 @@ void BM_StartUp(benchmark::State& state)
         return;
     }
     const bool again = state.range(0) == 1;
+    const std::string fontFolder = state.range(1) > 0 ? MakeHome() : "";
+    int fontsAdded = 0;
+    if (state.range(1) > 0)
+    {
+        g_fontConfig = MakeFontCollection(fontFolder, static_cast<int>(state.range(1)), fontsAdded);
+        if (g_fontConfig.empty())
+        {
+            std::filesystem::remove_all(fontFolder);
+            state.SkipWithError("the fonts could not be added (fc-cache missing?)");
+            return;
+        }
+    }
     std::string home = again ? MakeHome() : "";
     if (again)
         Run(display, BRISEL_PROGRAM, home, true);
@@ -286,8 +395,12 @@ void BM_StartUp(benchmark::State& state)
     }
     if (again)
         std::filesystem::remove_all(home);
+    g_fontConfig.clear();
+    if (!fontFolder.empty())
+        std::filesystem::remove_all(fontFolder);
     if (mapped.empty())
         return;
+    state.counters["fonts_added"] = fontsAdded;
     const double baseline = Median(bare);
     state.counters["mapped_min_s"] = *std::min_element(mapped.begin(), mapped.end());
     state.counters["mapped_median_s"] = Median(mapped);
@@ -306,6 +419,13 @@ void BM_StartUp(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_StartUp)->ArgName("later")->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp)
+    ->ArgNames({"later", "font_copies"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 7})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

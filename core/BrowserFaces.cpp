@@ -241,7 +241,13 @@ SBrowserFaceRules MakeBrowserFaceRules()
     for (const wxString& family : families)
     {
         const wxString face = GetBrowserFace(family);
-        if (face.empty() || Same(face, MatchedFamily(config, family)) || made.m_redirected.count(family))
+        if (face.empty() || made.m_redirected.count(family))
+            continue;
+        // A family drawn with a face of another name gets its rule without
+        // asking which face fontconfig would choose alone: the rule gives the
+        // same face where fontconfig already does. Each such question weighs
+        // every installed font, and a designer's machine holds thousands.
+        if (Same(face, family) && Same(face, MatchedFamily(config, family)))
             continue;
         made.m_redirected.insert(family);
         // Only a request that names the family first: the family lists of

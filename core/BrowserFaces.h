@@ -54,7 +54,8 @@ wxString GetBrowserFace(const wxString& family);
 // family with a metric-compatible replacement, its browser face on this
 // machine, by rules added to fontconfig's current configuration. Called once
 // at start, before any text in those families is drawn; the families it
-// redirected (whose face fontconfig alone would have chosen otherwise).
+// redirected: every family drawn with a face of another name, and every
+// installed one that fontconfig alone would have drawn with another face.
 std::set<wxString> UseBrowserFaces();
 
 // UseBrowserFaces in two steps. The rules and the families they redirect are

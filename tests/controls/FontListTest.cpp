@@ -18,6 +18,7 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -196,12 +197,19 @@ bool SamePixels(const wxImage& a, const wxImage& b)
 // A web-safe family that is not installed is drawn with the face the
 // browser takes for it (Arial as Liberation Sans, Bookman Old Style as the
 // stand-in the page names, never a face that only the system's font
-// matching puts in its place), not with the window's own font.
+// matching puts in its place), not with the window's own font. So is every
+// other family the start-up's rules name (Arimo, Helvetica, Calibri), those
+// the system's matching already gave that face among them.
 TEST(FontList, EveryWebSafeFamilyIsDrawnWithTheBrowsersFace)
 {
     const wxImage plain = DrawnWith(wxFont(wxFontInfo(14)));
+    std::vector<wxString> families(GetWebSafeFonts().begin(), GetWebSafeFonts().end());
+    for (const wxString& named : MakeBrowserFaceRules().m_redirected)
+        if (std::find(families.begin(), families.end(), named) == families.end())
+            families.push_back(named);
+    EXPECT_GT(families.size(), GetWebSafeFonts().size()) << "the rules name no family beyond the web-safe ones";
     int standIns = 0;
-    for (const wxString& family : GetWebSafeFonts())
+    for (const wxString& family : families)
     {
         const wxString face = GetBrowserFace(family);
         ASSERT_FALSE(face.empty()) << family;
