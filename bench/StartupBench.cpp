@@ -92,10 +92,21 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 // own fonts.
 std::string g_fontConfig;
 
-// What a user's session gives the programs it starts, and the fonts of the
-// run.
-void AddSessionEnvironment(std::vector<std::string>& environment, bool display)
+// What a user's session gives the programs it starts (the display unless
+// told otherwise, the language and the session's bus and folders, where
+// there are any) and the fonts of the run; with home, the folders of a
+// user of that home and the program's resources.
+std::vector<std::string> SessionEnvironment(bool display, const std::string& home = std::string())
 {
+    std::vector<std::string> environment;
+    if (!home.empty())
+        environment = {
+            "HOME=" + home,
+            "XDG_CONFIG_HOME=" + home + "/config",
+            "XDG_DATA_HOME=" + home + "/data",
+            "GDK_BACKEND=x11",
+            "BRISEL_RESOURCES_DIR=" BRISEL_RESOURCES_BUILD_DIR,
+        };
     for (const char* name : {"DISPLAY", "PATH", "XAUTHORITY", "TZ", "LANG", "LC_ALL", "LANGUAGE", "XDG_RUNTIME_DIR",
                              "DBUS_SESSION_BUS_ADDRESS", "FONTCONFIG_FILE"})
     {
@@ -108,22 +119,20 @@ void AddSessionEnvironment(std::vector<std::string>& environment, bool display)
     }
     if (!g_fontConfig.empty())
         environment.push_back("FONTCONFIG_FILE=" + g_fontConfig);
+    return environment;
 }
 
-// Runs program with arguments and the environment of the run to its end;
-// whether it ended well.
-bool RunToEnd(const std::vector<std::string>& arguments)
+// Starts the program of arguments (found through PATH unless a path) with
+// environment alone and its output dropped; its process, or -1.
+pid_t StartProgram(std::vector<std::string> arguments, std::vector<std::string> environment)
 {
-    std::vector<std::string> environment;
-    AddSessionEnvironment(environment, false);
-    std::vector<char*> envp, argv;
+    std::vector<char*> argv, envp;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::vector<std::string> args = arguments;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0)
     {
@@ -132,15 +141,25 @@ bool RunToEnd(const std::vector<std::string>& arguments)
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs the program of arguments in the session's environment without the
+// display, to its end; whether it ended well.
+bool RunToEnd(const std::vector<std::string>& arguments)
+{
+    const pid_t pid = StartProgram(arguments, SessionEnvironment(false));
     int status = 0;
     return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A designer's machine holds many more fonts than a fresh system: folder
-// gets copies copies of each font file of the system (as links) and a
-// fontconfig file that adds them to the system's configuration, with their
-// caches made as the system's fonts have theirs. The fontconfig file, or
-// empty when it could not be made; added counts the fonts added.
+// gets the given number of copies of each font file of the system (as
+// links) and a fontconfig file that adds them to the system's
+// configuration, with their caches made as the system's fonts have theirs
+// (in folder: fontconfig writes into the first cache folder it may). The
+// fontconfig file, or empty when it could not be made; added counts the
+// fonts added.
 std::string MakeFontCollection(const std::string& folder, int copies, int& added)
 {
     added = 0;
@@ -176,9 +195,9 @@ std::string MakeFontCollection(const std::string& folder, int copies, int& added
         return "";
     fprintf(file,
             "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
-            "<include ignore_missing=\"yes\">%s</include>\n<dir>%s/fonts</dir>\n<cachedir>%s/cache</cachedir>\n"
+            "<cachedir>%s/cache</cachedir>\n<include ignore_missing=\"yes\">%s</include>\n<dir>%s/fonts</dir>\n"
             "</fontconfig>\n",
-            system && *system ? system : "/etc/fonts/fonts.conf", folder.c_str(), folder.c_str());
+            folder.c_str(), system && *system ? system : "/etc/fonts/fonts.conf", folder.c_str());
     fclose(file);
     g_fontConfig = config;
     const bool cached = RunToEnd({"fc-cache", folder + "/fonts"});
@@ -205,22 +224,9 @@ SStart Run(Display* display, const std::string& program, const std::string& home
         fclose(settings);
     }
     std::filesystem::remove(reportFile);
-    std::vector<std::string> environment = {
-        "HOME=" + home,
-        "XDG_CONFIG_HOME=" + home + "/config",
-        "XDG_DATA_HOME=" + home + "/data",
-        "GDK_BACKEND=x11",
-        "BRISEL_RESOURCES_DIR=" BRISEL_RESOURCES_BUILD_DIR,
-    };
+    std::vector<std::string> environment = SessionEnvironment(true, home);
     if (report)
         environment.push_back("BRISEL_STARTUP_REPORT=" + reportFile);
-    // What a user's session gives the programs it starts: the display, the
-    // language and the session's bus and folders, where there are any.
-    AddSessionEnvironment(environment, true);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
 
     const Window root = DefaultRootWindow(display);
     XSelectInput(display, root, SubstructureNotifyMask);
@@ -231,14 +237,11 @@ SStart Run(Display* display, const std::string& program, const std::string& home
     unsigned long long pixels = 0;
     double changed = -1;
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0)
+    const pid_t pid = StartProgram({program}, std::move(environment));
+    if (pid < 0)
     {
-        freopen("/dev/null", "w", stderr);
-        freopen("/dev/null", "w", stdout);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        execve(program.c_str(), argv, envp.data());
-        _exit(127);
+        XSelectInput(display, root, NoEventMask);
+        return result; // nothing was started, and nothing is to be ended
     }
     const auto seconds = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     // Until the window is mapped, the report is written and the window's
@@ -298,28 +301,9 @@ SStart Run(Display* display, const std::string& program, const std::string& home
 // program's libraries and their initialisation cost before any window.
 double SecondsToStopWithoutDisplay(const std::string& program, const std::string& home)
 {
-    std::vector<std::string> environment = {
-        "HOME=" + home,
-        "XDG_CONFIG_HOME=" + home + "/config",
-        "XDG_DATA_HOME=" + home + "/data",
-        "GDK_BACKEND=x11",
-        "BRISEL_RESOURCES_DIR=" BRISEL_RESOURCES_BUILD_DIR,
-    };
-    AddSessionEnvironment(environment, false);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
+    std::vector<std::string> environment = SessionEnvironment(false, home);
     const auto start = Clock::now();
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        freopen("/dev/null", "w", stderr);
-        freopen("/dev/null", "w", stdout);
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        execve(program.c_str(), argv, envp.data());
-        _exit(127);
-    }
+    const pid_t pid = StartProgram({program}, std::move(environment));
     int status = 0;
     if (pid < 0 || waitpid(pid, &status, 0) != pid)
         return -1;
