@@ -1,10 +1,13 @@
 // The start of a benchmark program whose objects need the toolkit's display
 // side (fonts, colours, pictures): the program's allocator settings, a
-// toolkit application with the picture handlers, then the benchmarks.
+// toolkit application with the picture handlers and the program's browser
+// faces (texts drawn with the faces the program draws them with), then the
+// benchmarks.
 #ifndef BRISEL_BENCH_BENCHMAIN_H
 #define BRISEL_BENCH_BENCHMAIN_H
 
 #include "core/AllocatorSettings.h"
+#include "core/BrowserFaces.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +39,7 @@ inline int RunToolkitBenchmarks(int argc, char** argv, void (*afterRun)() = null
     if (!wxEntryStart(argc, argv))
         return 2;
     wxInitAllImageHandlers();
+    UseBrowserFaces();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
