@@ -4,8 +4,8 @@
 // smallest program of the same toolkit that shows a frame of the same size,
 // started in turn in the same run. The first start (an empty home folder:
 // templates and themes still to copy) and a later one are measured apart,
-// and a later one on a machine with as many fonts as a designer's: the
-// system's own and seven more copies of each.
+// and later ones on machines with as many fonts as designers' machines
+// hold: the system's own and seven, or twenty, more copies of each.
 // The counters ratio_mapped and ratio_ready are the program's median times
 // over the bare frame's median time to its mapped window; ratio_painted is
 // the program's median time to its last paint over the bare frame's, each
@@ -408,6 +408,7 @@ BENCHMARK(BM_StartUp)
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({1, 7})
+    ->Args({1, 20})
     ->Iterations(5)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
