@@ -11,6 +11,8 @@
 //   click:<selector>             clicks the element (a playwright selector)
 //   goto:<path and query>        loads another page of the folder
 //   wait:<milliseconds>
+//   until:<expression>           waits until the expression is true in the
+//                                tab (across a navigation), 15 s at most
 //   eval:<expression>            prints its value in the tab as EVAL <json>
 //   popup:<expression>           prints its value in the window the page
 //                                opened last as EVAL <json> ("null" when none)
@@ -149,6 +151,30 @@ async function main()
             }
             else if (kind === 'wait')
                await tab.waitForTimeout(Number(rest));
+            else if (kind === 'until')
+            {
+               // Polled here rather than in the page: a page that navigates
+               // meanwhile takes an in-page wait with it.
+               const end = Date.now() + 15000;
+               let met = false;
+               while (!met)
+               {
+                  try
+                  {
+                     met = Boolean(await tab.evaluate(rest));
+                  }
+                  catch (error)
+                  {
+                     met = false;
+                  }
+                  if (!met)
+                  {
+                     if (Date.now() > end)
+                        throw new Error('still false after 15 s');
+                     await tab.waitForTimeout(50);
+                  }
+               }
+            }
             else if (kind === 'eval')
                lines.push('EVAL\t' + clean(JSON.stringify(await tab.evaluate(rest))));
             else if (kind === 'popup')

@@ -283,7 +283,11 @@ TEST(SearchBoxSite, EveryResultTypeFindsLiterallyAndShowsHostileTextAsText)
     {
         SCOPED_TRACE("handed to the results page and shown in its inline frame");
         const SRun run = Drive(site.Folder(), "other.html",
-                               {"fill:#SiteSearch1=c++ & =?", "press:Enter", "wait:600", "eval:location.pathname",
+                               {"fill:#SiteSearch1=c++ & =?", "press:Enter",
+                                "until:location.pathname.endsWith('/results.html') && frames['frame1'] && "
+                                "frames['frame1'].document.readyState === 'complete' && "
+                                "frames['frame1'].document.body.innerText.trim() !== ''",
+                                "eval:location.pathname",
                                 "eval:$('#SiteSearch1').val()",
                                 "eval:frames['frame1'].document.body.innerText",
                                 "shot:" + artifacts + "/search-frame.png"});
