@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -52,17 +54,32 @@ int main(int argc, char** argv)
     if (!std::getenv("TZ"))
         setenv("TZ", "UTC", 1);
 
-    // The toolkit writes files of the user's (its list of recent files) into
-    // the user's data folder, which it looks up once for the whole process:
-    // a test run has one of its own, removed at its end, instead of keeping
-    // the home folder of whichever test asked first, long after that test
-    // removed it.
-    std::optional<testutil::CTempDir> dataHome;
-    if (!std::getenv("XDG_DATA_HOME"))
+    // A test run never reads or writes the account's own settings, records
+    // or caches: the whole run has a home folder of its own, with its own
+    // configuration, data, cache and state folders, removed at its end.
+    // The toolkit and GLib look some of them up once for the whole process,
+    // so they are set before anything asks. A test program that a test
+    // starts again with a filter of its own keeps the run's home, so that
+    // what the two write is seen by both.
+    std::optional<testutil::CTempDir> runHome;
+    if (!std::getenv("BRISEL_TEST_RUN_HOME"))
     {
-        dataHome.emplace();
-        if (!dataHome->Path().empty())
-            setenv("XDG_DATA_HOME", dataHome->Path().utf8_str().data(), 1);
+        runHome.emplace();
+        const wxString home = runHome->Path();
+        if (!home.empty())
+        {
+            setenv("BRISEL_TEST_RUN_HOME", home.utf8_str().data(), 1);
+            setenv("HOME", home.utf8_str().data(), 1);
+            const std::pair<const char*, const char*> folders[] = {{"XDG_CONFIG_HOME", "/.config"},
+                                                                   {"XDG_DATA_HOME", "/.local/share"},
+                                                                   {"XDG_CACHE_HOME", "/.cache"},
+                                                                   {"XDG_STATE_HOME", "/.local/state"}};
+            for (const auto& [variable, folder] : folders)
+            {
+                wxFileName::Mkdir(home + folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                setenv(variable, (home + folder).utf8_str().data(), 1);
+            }
+        }
     }
 #ifdef BRISEL_HAVE_GLIB
     g_get_user_data_dir();

@@ -133,6 +133,7 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
         std::vector<SShownControl> controls;
         wxImage runScreen;
         wxImage firstFrame;
+        wxImage paintedFrame; // the run's dialog once it has painted itself
         wxRect runPlace;
         bool runDone = false;
         m_answer = [&](wxDialog& dialog) -> int {
@@ -161,6 +162,13 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
                         runPlace = run->GetScreenRect().Intersect(display);
                         runScreen = testutil::ScreenPixels(display);
                         firstFrame = runScreen.GetSubImage(runPlace);
+                        // Whether the display showed the dialog's own
+                        // picture at once depends on how quickly it was
+                        // painted: both it and the window below are right.
+                        run->CallAfter([&, run] {
+                            run->Update();
+                            paintedFrame = testutil::ScreenPixels(runPlace);
+                        });
                     }
                 };
                 auto idle = [&, run](wxIdleEvent& event) {
@@ -209,12 +217,36 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
 
         // Nor any other window that was there before it, such as the busy
         // window of the generation: the first frame shows the main window
-        // as it shows there once the run's dialog is gone.
-        const wxImage window = testutil::ScreenPixels(runPlace);
+        // as it shows there once the run's dialog is gone, or the run's
+        // dialog itself where the display had its picture at once. The
+        // window is read once it has painted where the dialog was: until
+        // then the display may still show the dialog's last picture.
+        m_frame->Refresh();
+        m_frame->Update();
+        FlushIdle();
+        wxImage window = testutil::ScreenPixels(runPlace);
+        for (int tries = 0; tries < 100; ++tries)
+        {
+            FlushIdle();
+            const wxImage again = testutil::ScreenPixels(runPlace);
+            const bool settled = again.GetSize() == window.GetSize() &&
+                                 std::equal(again.GetData(), again.GetData() + 3 * again.GetWidth() * again.GetHeight(),
+                                            window.GetData());
+            window = again;
+            if (settled && tries > 2)
+                break;
+            wxMilliSleep(10);
+        }
         SaveImage(window, wxString::Format("window-after-run-%d", width));
+        if (paintedFrame.IsOk())
+            SaveImage(paintedFrame, wxString::Format("run-painted-%d", width));
         std::vector<size_t> every(static_cast<size_t>(runPlace.width) * runPlace.height);
         for (size_t i = 0; i < every.size(); ++i)
             every[i] = i;
-        EXPECT_GT(SameShare(window, firstFrame, every), 0.95) << "the run dialog's first frame is not the main window";
+        const double asWindow = SameShare(window, firstFrame, every);
+        const double asDialog = paintedFrame.IsOk() ? SameShare(paintedFrame, firstFrame, every) : 0;
+        EXPECT_GT(std::max(asWindow, asDialog), 0.95)
+            << "the run dialog's first frame shows neither the main window (" << asWindow << ") nor the dialog ("
+            << asDialog << ")";
     }
 }
