@@ -80,8 +80,8 @@ wxPGProperty* AddMemberStore(wxPropertyGridPage* page, CBriselObject& guard, con
     for (size_t i = 0; i < labels.size(); ++i)
         choices.Add(labels[i], static_cast<int>(i));
     return AddChoice(page, LoginRows::MemberStore, wxGetTranslation(LoginRows::MemberStore), choices, keys.Index(key),
-                     _("Specifies the member store whose members may open the page: a login made in another store, "
-                       "even by a member of the same name, opens nothing here."));
+                     _("Specifies the member store whose logged-in members the page admits and whose members its "
+                       "user names are: a member of another store, even one of the same name, is refused."));
 }
 
 bool ApplyMemberStore(wxPGProperty* property, CBriselObject& guard, wxString& key)
