@@ -4,6 +4,7 @@
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/SiteAddresses.h"
@@ -141,13 +142,39 @@ wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink)
                                       object.m_pPageItem ? object.m_pPageItem->m_Page.m_strLanguage : wxString());
 }
 
-wxString SiteStoresCode(CBriselObject& guard)
+namespace
 {
+// What tells a store from another in the project: a flat file by its path
+// below the site root (or its own whole path), a table by its server,
+// database and name.
+wxString StoreKey(const SMembershipSettings& settings, const wxString& pageFolder)
+{
+    if (settings.m_bMySQL)
+        return wxS("mysql:") + settings.m_strMySQLServer + wxS("/") + settings.m_strMySQLDatabase + wxS("/") +
+               settings.m_strMySQLTable;
+    wxString file = settings.m_strDatabaseFile;
+    file.Replace(wxS("\\"), wxS("/"));
+    const wxString name = file.AfterLast('/');
+    const wxString folder = MembershipDatabaseFolder(settings, pageFolder);
+    return wxS("file:") + (folder == wxS(".") ? name : folder + wxS("/") + name);
+}
+
+wxString StoreLabel(const SMembershipSettings& settings, const wxString& key)
+{
+    if (settings.m_bMySQL)
+        return wxString::Format(_("MySQL table '%s' of database '%s' on '%s'"), settings.m_strMySQLTable,
+                                settings.m_strMySQLDatabase, settings.m_strMySQLServer);
+    return wxString::Format(_("Flat file '%s'"), key.Mid(5));
+}
+} // namespace
+
+std::vector<SSiteStore> SiteStores(CBriselObject& guard)
+{
+    std::vector<SSiteStore> stores;
     if (!guard.m_pDoc)
-        return wxString();
+        return stores;
     std::vector<CBriselPageItem*> pages;
     guard.m_pDoc->GetAllPages(pages);
-    wxArrayString stores;
     for (CBriselPageItem* page : pages)
     {
         for (CBriselObject* object : page->m_Page.m_arrObjects)
@@ -156,6 +183,14 @@ wxString SiteStoresCode(CBriselObject& guard)
             if (!login || !OnPhpPage(*login))
                 continue;
             SMembershipSettings settings = login->Settings();
+            const wxString key = StoreKey(settings, GetSiteFolder(*guard.m_pDoc, page));
+            auto known = std::find_if(stores.begin(), stores.end(),
+                                      [&key](const SSiteStore& store) { return store.m_strKey == key; });
+            if (known != stores.end())
+            {
+                known->m_arrLogins.Add(login->m_strID);
+                continue;
+            }
             // A relative file is relative to the login's page: from the
             // guard's page it is in that page's folder.
             const wxString file = settings.m_strDatabaseFile;
@@ -167,17 +202,87 @@ wxString SiteStoresCode(CBriselObject& guard)
                 if (slash != wxNOT_FOUND && !url.Contains(wxS("://")))
                     settings.m_strDatabaseFile = url.Left(slash + 1) + file;
             }
-            const wxString code = MembershipStoreCode(settings);
-            if (stores.Index(code) == wxNOT_FOUND)
-                stores.Add(code);
+            SSiteStore store;
+            store.m_strKey = key;
+            store.m_strLabel = StoreLabel(login->Settings(), key);
+            store.m_strCode = MembershipStoreCode(settings);
+            store.m_arrLogins.Add(login->m_strID);
+            stores.push_back(store);
         }
     }
-    if (stores.empty())
-        return wxString();
+    return stores;
+}
+
+SGuardStores GuardStores(CBriselObject& guard, const wxString& key)
+{
+    SGuardStores guarded;
+    const std::vector<SSiteStore> stores = SiteStores(guard);
+    guarded.m_nSiteStores = stores.size();
     wxString list;
-    for (const wxString& store : stores)
-        list << (list.empty() ? wxS("") : wxS(", ")) << store;
-    return wxS("array(") + list + wxS(")");
+    for (const SSiteStore& store : stores)
+        if (key.empty() || store.m_strKey == key)
+            list << (list.empty() ? wxS("") : wxS(", ")) << store.m_strCode;
+    if (!key.empty())
+    {
+        // A store no login uses any more admits nobody.
+        guarded.m_bNamed = !list.empty();
+        guarded.m_strCode = wxS("array(") + list + wxS(")");
+        guarded.m_bNamesBound = true;
+        return guarded;
+    }
+    guarded.m_bNamed = true;
+    guarded.m_strCode = list.empty() ? wxString() : wxS("array(") + list + wxS(")");
+    guarded.m_bNamesBound = stores.size() <= 1;
+    return guarded;
+}
+
+wxString GuardStoresProblem(CBriselObject& guard, const wxString& key, bool namesMembers)
+{
+    const SGuardStores stores = GuardStores(guard, key);
+    if (!stores.m_bNamed)
+        return _("The member store it admits is used by no login object of the site any more: it admits nobody. "
+                 "Choose its Member Store again.");
+    if (namesMembers && !stores.m_bNamesBound)
+        return wxString::Format(_("The site's login objects log members in to %u member stores and it names none: "
+                                  "the member names it lists could be members of any of them, so it takes none of "
+                                  "them. Choose its Member Store."),
+                                static_cast<unsigned>(stores.m_nSiteStores));
+    return wxString();
+}
+
+namespace
+{
+// The item type of a list of strings, which never follows a guard's record
+// in a project (the next object's class name or the page's own text does).
+constexpr int kStringListItem = 'a';
+const wxString kMemberStoreKey = wxS("MemberStore=");
+} // namespace
+
+bool SerializeGuardSettings(wxSerialize& ar, wxString& memberStore)
+{
+    // Written only when a store is named: a guard of every store is stored
+    // as before, and a record without the list reads as one.
+    if (ar.IsStoring())
+    {
+        if (memberStore.empty())
+            return ar.IsOk();
+        wxArrayString settings;
+        settings.Add(kMemberStoreKey + memberStore);
+        ar << settings;
+        return ar.IsOk();
+    }
+    memberStore.clear();
+    if (!ar.IsOk() || ar.PeekItemType() != kStringListItem)
+        return ar.IsOk();
+    wxArrayString settings;
+    ar >> settings;
+    for (const wxString& setting : settings)
+    {
+        wxString value;
+        if (setting.StartsWith(kMemberStoreKey, &value))
+            memberStore = value;
+    }
+    return ar.IsOk();
 }
 
 wxString OwnVariables(const CBriselObject& object, const wxString& code, std::initializer_list<const char*> names)

@@ -11,6 +11,7 @@
 #include <wx/string.h>
 
 #include <initializer_list>
+#include <vector>
 
 class CBriselObject;
 class CBriselDoc;
@@ -18,6 +19,7 @@ class CBriselPageItem;
 class CWebHtml;
 class wxPGProperty;
 class wxPropertyGridPage;
+class wxSerialize;
 
 namespace MembershipKinds
 {
@@ -55,11 +57,50 @@ CWebHtml* AddSnippet(CBriselObject& object, const wxRect& rect, int type, const 
 // The PHP of a page guard's refusal: a redirect to the resolved link, or
 // a refusal page in the language of the object's page when there is none.
 wxString DenyCode(const CBriselObject& object, const wxString& resolvedLink);
-// The member stores of the project's login objects as one PHP list, each
-// flat file named as the guard's page finds it, for a guard that names no
-// store of its own: it admits only logins made in one of them. Empty when
-// the project holds no login object (its logins come from snippets).
-wxString SiteStoresCode(CBriselObject& guard);
+// A member store the project's login objects log members in to.
+struct SSiteStore
+{
+    // What tells it from another store, as a guard that names it stores
+    // it: "file:" and the file's path below the site root (or its own
+    // whole path), or "mysql:" and server "/" database "/" table.
+    wxString m_strKey;
+    // As the guard's Member Store row shows it.
+    wxString m_strLabel;
+    // The module's store array, a flat file as the guard's page finds it.
+    wxString m_strCode;
+    // The ids of the login objects that use it.
+    wxArrayString m_arrLogins;
+};
+// The distinct member stores of the project's login objects on PHP pages,
+// in the order of the site's pages.
+std::vector<SSiteStore> SiteStores(CBriselObject& guard);
+
+// The stores a page guard admits logins of.
+struct SGuardStores
+{
+    // The argument of the module's MemberLoggedIn: a PHP list of stores;
+    // empty when the guard names none and the project holds no login
+    // object (its logins come from snippets).
+    wxString m_strCode;
+    // False when the named store is used by no login object any more (the
+    // list is then empty: nobody is admitted).
+    bool m_bNamed = true;
+    // Whether a member name the guard lists is a member of one store: the
+    // guard names a store, or the site has no more than one.
+    bool m_bNamesBound = true;
+    size_t m_nSiteStores = 0;
+};
+// The stores of a guard whose Member Store is key: that store, or every
+// store of the site when key is empty. A login made in another store is
+// no login on the guard's page.
+SGuardStores GuardStores(CBriselObject& guard, const wxString& key);
+// What the guard cannot publish as it is set, as a translated message
+// (empty when all is well); namesMembers: it lists member names (allowed
+// users, redirect rules).
+wxString GuardStoresProblem(CBriselObject& guard, const wxString& key, bool namesMembers);
+// The page guards' settings that follow their records: the Member Store
+// key, as a list of "name=value" texts, written only when it is set.
+bool SerializeGuardSettings(wxSerialize& ar, wxString& memberStore);
 // The PHP variables a membership form reads in its page (its message, the
 // values it shows) are its own: code with each variable of names ("$name"
 // as a whole identifier) renamed to "$name_" and the object's id made an

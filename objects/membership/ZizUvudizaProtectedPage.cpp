@@ -72,6 +72,7 @@ CBriselObject* CZizUvudizaProtectedPage::Clone(CBriselDoc* doc, CBriselPageItem*
     CloneBaseMembers(clone);
     clone->m_strAccessDeniedPage = m_strAccessDeniedPage;
     clone->m_strAllowUsers = m_strAllowUsers;
+    clone->m_strMemberStore = m_strMemberStore;
     if (doc && item)
         doc->Add(item, clone);
     CopyIdentityTo(clone);
@@ -91,7 +92,7 @@ bool CZizUvudizaProtectedPage::Serialize(wxSerialize& ar)
         ar << m_strAccessDeniedPage << m_strAllowUsers;
     else
         ar >> m_strAccessDeniedPage >> m_strAllowUsers;
-    return ar.IsOk();
+    return MembershipKinds::SerializeGuardSettings(ar, m_strMemberStore);
 }
 
 void CZizUvudizaProtectedPage::WriteHTMLCode(CPageBuffer& /*out*/, bool /*publish*/)
@@ -133,15 +134,22 @@ wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
     line(MembershipModulePlaceholder());
-    // A visitor without a login, or whose timed login lapsed, is turned
-    // away; a timed login that holds is moved on.
-    const wxString stores = MembershipKinds::SiteStoresCode(*this);
-    line(wxS("if (!MemberLoggedIn(") + stores + wxS("))"));
+    // A visitor without a login in one of the guard's stores, or whose
+    // timed login lapsed, is turned away; a timed login that holds is moved
+    // on.
+    const MembershipKinds::SGuardStores stores = MembershipKinds::GuardStores(*this, m_strMemberStore);
+    line(wxS("if (!MemberLoggedIn(") + stores.m_strCode + wxS("))"));
     line(wxS("{"));
     line(wxS("   ") + denied);
     line(wxS("}"));
     const wxArrayString users = AllowedUsers(m_strAllowUsers);
-    if (!users.empty())
+    if (!users.empty() && !stores.m_bNamesBound)
+    {
+        // The names could be members of any of the site's stores: none is
+        // taken for another store's member of the same name.
+        line(denied);
+    }
+    else if (!users.empty())
     {
         wxString array = wxS("$users = array(");
         for (size_t i = 0; i < users.size(); ++i)
@@ -154,6 +162,14 @@ wxString CZizUvudizaProtectedPage::GetStartofPageHTML()
     }
     line(wxS("?>"));
     return code;
+}
+
+wxString CZizUvudizaProtectedPage::GetPublishWarning() const
+{
+    auto* self = const_cast<CZizUvudizaProtectedPage*>(this);
+    if (!MembershipKinds::OnPhpPage(*self))
+        return wxString();
+    return MembershipKinds::GuardStoresProblem(*self, m_strMemberStore, !AllowedUsers(m_strAllowUsers).empty());
 }
 
 bool CZizUvudizaProtectedPage::ConvertToForm()

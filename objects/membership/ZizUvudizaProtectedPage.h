@@ -31,6 +31,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
+    wxString GetPublishWarning() const override;
     void FreeMemory() override;
 
     // The names in Allow Users: split at commas ("\," stays in a name),
@@ -40,6 +41,10 @@ public:
     // ---- Fields, in record order --------------------------------------------
     wxString m_strAccessDeniedPage;
     wxString m_strAllowUsers; // comma-separated; empty admits every member
+    // The member store whose logins it admits (the key of the site's store,
+    // see MembershipKinds::SSiteStore); empty: the stores of every login
+    // object of the site. Follows the record as a setting of its own.
+    wxString m_strMemberStore;
 
 private:
     void CommonConstruct();

@@ -738,6 +738,9 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     {
         html << wxS("<tr>") << kLineEnd << wxS("   <td>&nbsp;</td><td style=\"text-align:left;height:34px\"><img src=\"")
              << ToSafeAttribute(CaptchaScriptName())
+             // Each showing of the form asks for a new picture, never one the
+             // browser kept: the code of the last one was used up.
+             << (php ? wxS("?<?php echo bin2hex(random_bytes(8)); ?>") : wxS(""))
              << wxS("\" alt=\"\" style=\"border-width:0;width:100px;height:34px;\"></td>") << kLineEnd << wxS("</tr>")
              << kLineEnd;
         html << wxS("<tr>") << kLineEnd;

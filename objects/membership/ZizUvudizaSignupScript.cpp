@@ -152,14 +152,9 @@ wxString CZizUvudizaSignup::SignupCode()
     code << ChecksCode(names.m_arrNames, false);
     if (m_bUseCaptcha)
     {
-        // The code is used up when right; compared as text, never as PHP's
-        // loose comparison of two digests would (two "0e..." digests match).
-        line(wxS("   if (isset($_POST['captcha'],$_SESSION['random_txt']) && is_string($_POST['captcha']) && "
-                 "is_string($_SESSION['random_txt']) && hash_equals($_SESSION['random_txt'], md5($_POST['captcha'])))"));
-        line(wxS("   {"));
-        line(wxS("      unset($_POST['captcha'],$_SESSION['random_txt']);"));
-        line(wxS("   }"));
-        line(wxS("   else"));
+        // Every check uses the picture's code up, right or wrong: a guess
+        // needs a new picture.
+        line(wxS("   if (!MemberCaptchaRight(MemberPost('captcha')))"));
         line(wxS("   {"));
         line(wxS("      $error_message = 'The entered code was wrong.';"));
         line(wxS("   }"));

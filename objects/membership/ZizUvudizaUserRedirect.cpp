@@ -70,6 +70,7 @@ CBriselObject* CZizUvudizaUserRedirect::Clone(CBriselDoc* doc, CBriselPageItem* 
     clone->m_strAccessDeniedPage = m_strAccessDeniedPage;
     clone->m_arrRuleUsers = m_arrRuleUsers;
     clone->m_arrRulePages = m_arrRulePages;
+    clone->m_strMemberStore = m_strMemberStore;
     if (doc && item)
         doc->Add(item, clone);
     CopyIdentityTo(clone);
@@ -101,7 +102,7 @@ bool CZizUvudizaUserRedirect::Serialize(wxSerialize& ar)
     SerializeStringArray(ar, m_arrRulePages);
     if (!ar.IsStoring())
         PadRules(m_arrRuleUsers, m_arrRulePages);
-    return ar.IsOk();
+    return MembershipKinds::SerializeGuardSettings(ar, m_strMemberStore);
 }
 
 void CZizUvudizaUserRedirect::WriteHTMLCode(CPageBuffer& /*out*/, bool /*publish*/)
@@ -129,12 +130,15 @@ wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
     auto line = [&code](const wxString& text) { code << text << kLineEnd; };
     line(wxS("<?php"));
     line(MembershipModulePlaceholder());
-    const wxString stores = MembershipKinds::SiteStoresCode(*this);
-    line(wxS("if (!MemberLoggedIn(") + stores + wxS("))"));
+    const MembershipKinds::SGuardStores stores = MembershipKinds::GuardStores(*this, m_strMemberStore);
+    line(wxS("if (!MemberLoggedIn(") + stores.m_strCode + wxS("))"));
     line(wxS("{"));
     line(wxS("   ") + denied);
     line(wxS("}"));
-    const size_t count = std::min(m_arrRuleUsers.size(), m_arrRulePages.size());
+    // A rule names a member of the guard's store: where the names could be
+    // members of any of the site's stores, no rule sends another store's
+    // member of the same name on.
+    const size_t count = stores.m_bNamesBound ? std::min(m_arrRuleUsers.size(), m_arrRulePages.size()) : 0;
     for (size_t n = 0; n < count; ++n)
     {
         // A rule without a page, or one that sends to this page, would send
@@ -152,6 +156,14 @@ wxString CZizUvudizaUserRedirect::GetStartofPageHTML()
     }
     line(wxS("?>"));
     return code;
+}
+
+wxString CZizUvudizaUserRedirect::GetPublishWarning() const
+{
+    auto* self = const_cast<CZizUvudizaUserRedirect*>(this);
+    if (!MembershipKinds::OnPhpPage(*self))
+        return wxString();
+    return MembershipKinds::GuardStoresProblem(*self, m_strMemberStore, !m_arrRuleUsers.empty());
 }
 
 bool CZizUvudizaUserRedirect::ConvertToForm()

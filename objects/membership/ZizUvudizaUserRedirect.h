@@ -36,6 +36,7 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
+    wxString GetPublishWarning() const override;
     void FreeMemory() override;
 
     // Opens the rule list dialog on users and pages (the guard's page and
@@ -51,6 +52,11 @@ public:
     wxString m_strAccessDeniedPage;
     wxArrayString m_arrRuleUsers;
     wxArrayString m_arrRulePages; // "smartlink://page%05d" or a web address
+    // The member store whose logins it admits and whose members its rules
+    // name (the key of the site's store, see MembershipKinds::SSiteStore);
+    // empty: the stores of every login object of the site. Follows the
+    // record as a setting of its own.
+    wxString m_strMemberStore;
 
 private:
     void CommonConstruct();

@@ -1006,6 +1006,28 @@ if (!function_exists('MemberString'))
       return $token !== '' && $posted !== '' && hash_equals($token, $posted);
    }
 
+   // ---- Captcha -------------------------------------------------------------
+
+   // Whether posted is the text of the captcha picture the visitor was
+   // shown last: its MD5 stands in the session as 'random_txt', put there
+   // by the picture's script. The digest is taken out before it is
+   // compared, right or wrong, so that a picture is good for one check and
+   // a wrong guess needs a new picture. Guesses sent at once in one session
+   // wait for each other on the session's lock: only the first finds it.
+   function MemberCaptchaRight($posted)
+   {
+      if (session_status() != PHP_SESSION_ACTIVE || !isset($_SESSION['random_txt']))
+      {
+         return false;
+      }
+      $expected = $_SESSION['random_txt'];
+      unset($_SESSION['random_txt']);
+      // Compared as text, never as PHP's loose comparison of two digests
+      // would (two "0e..." digests are equal numbers).
+      return is_string($expected) && is_string($posted) && preg_match('/^[0-9a-fA-F]{32}\z/', $expected) === 1
+         && hash_equals(strtolower($expected), md5($posted));
+   }
+
    // ---- Answers -------------------------------------------------------------
 
    // Sends the visitor on to url (the page itself when it is empty) and

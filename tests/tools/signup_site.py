@@ -464,7 +464,8 @@ class SignupRun(Run):
                     "echo base64_decode('R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7');\n")
         status, body, session, _ = self.open_form('signup_captcha.php')
         self.check('the form shows the captcha image and its box',
-                   status == 200 and '<img src="captchaform_captcha.php"' in body and 'name="captcha"' in body,
+                   status == 200 and re.search(r'<img src="captchaform_captcha\.php\?[0-9a-f]{16}"', body) is not None
+                   and 'name="captcha"' in body,
                    body[:1500])
 
         def attempt(user, code, view_image=True):

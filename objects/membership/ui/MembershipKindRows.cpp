@@ -48,6 +48,53 @@ wxString TextValue(wxPGProperty* property)
     const wxVariant value = property->GetValue();
     return value.GetType() == wxPG_VARIANT_TYPE_STRING ? value.GetString() : property->GetValueAsString(0);
 }
+
+namespace
+{
+// The keys the Member Store row offers, in its order, with their labels.
+void MemberStoreChoices(CBriselObject& guard, const wxString& key, wxArrayString& keys, wxArrayString& labels)
+{
+    keys.Add(wxString());
+    labels.Add(_("Every login object's store"));
+    for (const MembershipKinds::SSiteStore& store : MembershipKinds::SiteStores(guard))
+    {
+        keys.Add(store.m_strKey);
+        wxString logins;
+        for (const wxString& login : store.m_arrLogins)
+            logins << (logins.empty() ? wxS("") : wxS(", ")) << login;
+        labels.Add(store.m_strLabel + wxS(" (") + logins + wxS(")"));
+    }
+    if (keys.Index(key) == wxNOT_FOUND)
+    {
+        keys.Add(key);
+        labels.Add(wxString::Format(_("%s (used by no login object)"), key));
+    }
+}
+} // namespace
+
+wxPGProperty* AddMemberStore(wxPropertyGridPage* page, CBriselObject& guard, const wxString& key)
+{
+    wxArrayString keys, labels;
+    MemberStoreChoices(guard, key, keys, labels);
+    wxPGChoices choices;
+    for (size_t i = 0; i < labels.size(); ++i)
+        choices.Add(labels[i], static_cast<int>(i));
+    return AddChoice(page, LoginRows::MemberStore, wxGetTranslation(LoginRows::MemberStore), choices, keys.Index(key),
+                     _("Specifies the member store whose logged-in members the page admits and whose members its "
+                       "user names are: a member of another store, even one of the same name, is refused."));
+}
+
+bool ApplyMemberStore(wxPGProperty* property, CBriselObject& guard, wxString& key)
+{
+    if (!property || property->GetName() != LoginRows::MemberStore)
+        return false;
+    wxArrayString keys, labels;
+    MemberStoreChoices(guard, key, keys, labels);
+    const int chosen = IntValue(property);
+    if (chosen >= 0 && static_cast<size_t>(chosen) < keys.size())
+        key = keys[static_cast<size_t>(chosen)];
+    return true;
+}
 } // namespace LoginRowHelpers
 
 // ---- The members-only guard ------------------------------------------------
@@ -61,6 +108,7 @@ void CZizUvudizaProtectedPage::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddLink(page, LoginRows::AccessDeniedPage, m_strAccessDeniedPage, m_pDoc, m_pPageItem,
             _("Specifies the page that the user is directed to if not logged on."));
     AddText(page, LoginRows::AllowUsers, m_strAllowUsers, _("Specifies the users who can access this page."));
+    AddMemberStore(page, *this, m_strMemberStore);
 }
 
 bool CZizUvudizaProtectedPage::ApplyValue(wxPGProperty* property)
@@ -74,6 +122,8 @@ bool CZizUvudizaProtectedPage::ApplyValue(wxPGProperty* property)
         m_strAccessDeniedPage = TextValue(property);
     else if (name == LoginRows::AllowUsers)
         m_strAllowUsers = TextValue(property);
+    else
+        ApplyMemberStore(property, *this, m_strMemberStore);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <wx/translation.h>
 
 class CBriselDoc;
+class CBriselObject;
 class CBriselPageItem;
 class wxPGProperty;
 class wxPropertyGridPage;
@@ -33,6 +34,8 @@ inline constexpr char Button[] = wxTRANSLATE("Button");
 // The guard
 inline constexpr char AccessDeniedPage[] = wxTRANSLATE("Access Denied Page");
 inline constexpr char AllowUsers[] = wxTRANSLATE("Allow Users");
+// Both page guards
+inline constexpr char MemberStore[] = wxTRANSLATE("Member Store");
 // The login name
 inline constexpr char NameType[] = "Name Type"; // label "Type"
 inline constexpr char TextAfter[] = wxTRANSLATE("Text After");
@@ -89,4 +92,10 @@ wxPGProperty* AddColour(wxPropertyGridPage* page, const char* name, const wxStri
                         const wxString& help);
 // The text a text or link row holds.
 wxString TextValue(wxPGProperty* property);
+// A page guard's "Member Store" row: the stores of the site's login
+// objects, and first the choice of all of them (key empty); a stored key
+// that no login uses any more stays listed until another is chosen.
+wxPGProperty* AddMemberStore(wxPropertyGridPage* page, CBriselObject& guard, const wxString& key);
+// The key the row chose, into key; false for other rows.
+bool ApplyMemberStore(wxPGProperty* property, CBriselObject& guard, wxString& key);
 } // namespace LoginRowHelpers

@@ -101,6 +101,7 @@ void CZizUvudizaUserRedirect::PopulatePropertyGrid(wxPropertyGridPage* page)
         page, new wxProtectUserRedirectProperty(wxGetTranslation(LoginRows::RedirectRules), LoginRows::RedirectRules, this),
         _("Redirect users to a specific page."));
     page->SetPropertyAttribute(rules, wxPG_ATTR_HINT, _("(Collection)"));
+    AddMemberStore(page, *this, m_strMemberStore);
 }
 
 bool CZizUvudizaUserRedirect::ApplyValue(wxPGProperty* property)
@@ -121,5 +122,7 @@ bool CZizUvudizaUserRedirect::ApplyValue(wxPGProperty* property)
             PadRules(m_arrRuleUsers, m_arrRulePages);
         }
     }
+    else
+        ApplyMemberStore(property, *this, m_strMemberStore);
     return true;
 }

@@ -277,7 +277,8 @@ TEST(ZizUvudizaSignup, CaptchaRowsCheckAndTheScriptTheSiteMustPublish)
     form->m_bUseCaptcha = true;
     const wxString html = form->GetHTMLCode(false);
     EXPECT_TRUE(html.Contains("<tr>\r\n   <td>&nbsp;</td><td style=\"text-align:left;height:34px\"><img "
-                              "src=\"signup1_captcha.php\" alt=\"\" style=\"border-width:0;width:100px;height:34px;\">"
+                              "src=\"signup1_captcha.php?<?php echo bin2hex(random_bytes(8)); ?>\" alt=\"\" "
+                              "style=\"border-width:0;width:100px;height:34px;\">"
                               "</td>\r\n</tr>\r\n"))
         << html;
     EXPECT_TRUE(html.Contains(">Verification:</label></td>\r\n   <td style=\"text-align:left\"><input "
@@ -285,7 +286,8 @@ TEST(ZizUvudizaSignup, CaptchaRowsCheckAndTheScriptTheSiteMustPublish)
         << html;
     const wxString script = form->GetStartofPageHTML();
     EXPECT_TRUE(script.Contains(" = 'The entered code was wrong.';")) << script;
-    EXPECT_TRUE(script.Contains("unset($_POST['captcha'],$_SESSION['random_txt']);")) << script;
+    // Every check uses the picture's code up, right or wrong.
+    EXPECT_TRUE(script.Contains("   if (!MemberCaptchaRight(MemberPost('captcha')))\r\n")) << script;
     std::string output;
     wxString frozen = logintest::Frozen(script);
     frozen.Replace("$PHPMAILER$", "");
