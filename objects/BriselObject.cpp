@@ -596,3 +596,36 @@ wxString CBriselObject::GetExampleMailWarning() const
                                      examples.size()),
                             m_strID, list);
 }
+
+const CKindDescriptor& CBriselObject::Kind() const
+{
+    if (const CKindDescriptor* kind = CKindRegistry::FindForClass(GetClassInfo()))
+        return *kind;
+    static const CKindDescriptor* const plain = CKindRegistry::FindByClassName(wxS("CBriselObject"));
+    return *plain;
+}
+
+bool CBriselObject::DrawsTextOnCanvas() const
+{
+    return Kind().drawsTextOnCanvas;
+}
+
+bool CBriselObject::IsEventTarget() const
+{
+    return Kind().eventTarget;
+}
+
+bool CBriselObject::IsAnimationTarget() const
+{
+    return Kind().animationTarget;
+}
+
+bool CBriselObject::ReadsOtherPages() const
+{
+    return Kind().readsOtherPages;
+}
+
+bool CBriselObject::PublishWarningLosesInput() const
+{
+    return Kind().warningLosesInput;
+}

@@ -41,6 +41,7 @@
 #include <utility>
 #include <vector>
 
+class CKindDescriptor;
 class CPageBuffer;
 class wxArrayString;
 class wxBitmap;
@@ -184,7 +185,7 @@ public:
     // it became other words (not the same ones, nor only in another case).
     // False also where a kind does not tell; its page is then compared
     // with its undo snapshot.
-    virtual bool WordsReplaced() const { return false; }
+    bool WordsReplaced() const { return m_bWordsReplaced; }
     virtual void ReplaceURL(wxString& oldText, wxString& newText);
     virtual void ReplaceFileName(wxString& oldName, wxString& newName);
     virtual int GetHandleCount();
@@ -287,11 +288,12 @@ public:
     // object's), looked up now; null for every other kind.
     virtual CBriselPageItem* GetShownPage() { return nullptr; }
     virtual void DrawOutline(wxDC* dc);
-    // Whether the kind draws text straight on the context given it (labels,
-    // captions, placeholders, the texts of its sample content): zoomed, the
-    // canvas then draws it through a picture at the page's size, so that its
-    // letters are neither crowded nor dropped.
-    virtual bool DrawsTextOnCanvas() const { return false; }
+    // The descriptor of the object's kind; the plain object's for a class
+    // that has none.
+    const CKindDescriptor& Kind() const;
+    // Whether the kind draws text straight on the context given it
+    // (CKindDescriptor::drawsTextOnCanvas).
+    bool DrawsTextOnCanvas() const;
     virtual wxString GetBkColor();
     virtual wxString GetBkImage();
     // Copies the object's own files into the publish folder; false on failure.
@@ -305,8 +307,9 @@ public:
     virtual void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines);
     // Every local file publishing the object would take into the site, as
     // the object names it: its files, the local files its links name and
-    // the pictures its events show.
-    virtual void ListFilesTaken(wxArrayString& files);
+    // the pictures its events show; nothing for a kind whose files are told
+    // as its items (CKindDescriptor::filesListedAsItems).
+    void ListFilesTaken(wxArrayString& files);
     // Whether html holds code a web server runs ("<?", "<%"), and its first
     // part as the question shows it.
     static bool IsServerCode(const wxString& html);
@@ -321,9 +324,9 @@ public:
     // relative to the site's root folder and followed by what it keeps
     // there; none by default.
     virtual wxArrayString GetServerWrittenFolders() const { return wxArrayString(); }
-    // Whether that warning is that visitors' input goes nowhere (a form
-    // published without its processor): such warnings are told first.
-    virtual bool PublishWarningLosesInput() const { return false; }
+    // Whether that warning is that visitors' input goes nowhere
+    // (CKindDescriptor::warningLosesInput): such warnings are told first.
+    bool PublishWarningLosesInput() const;
     // The addresses the published object sends mail to (a form's recipients,
     // a blog's comment address, a sign-up's administrator); none by default.
     virtual wxArrayString GetMailAddresses() const;
@@ -601,11 +604,10 @@ public:
     // What the pages, the generator and the dialogs ask a kind:
 
     // Whether the event dialogs list the object as a target, and the
-    // animation dialog as an object to animate: false for the kinds that
-    // show no box of their own there (a bookmark, a page shown in place; an
-    // add-on's code and a file publisher take no events).
-    virtual bool IsEventTarget() const { return true; }
-    virtual bool IsAnimationTarget() const { return true; }
+    // animation dialog as an object to animate (CKindDescriptor::eventTarget,
+    // animationTarget).
+    bool IsEventTarget() const;
+    bool IsAnimationTarget() const;
     // The group name of a radio button, which a new one in the same form
     // joins; null for every other kind.
     virtual const wxString* GetRadioGroup() { return nullptr; }
@@ -615,10 +617,9 @@ public:
     // The package of the extension whose code the object publishes (an
     // add-on's), whose help the Help command opens; empty for the others.
     virtual wxString GetExtensionPackage() const { return wxString(); }
-    // Whether the object's output is made from what other pages hold (a
-    // feed of the site's pages, pictures named across the site): publishing
-    // only what changed then generates its page whenever any page changed.
-    virtual bool ReadsOtherPages() const { return false; }
+    // Whether the object's output is made from what other pages hold
+    // (CKindDescriptor::readsOtherPages).
+    bool ReadsOtherPages() const;
     // The ids of the objects a container holds, in their order; null for
     // the kinds that hold none.
     virtual const std::vector<int>* GetChildIDs() const { return nullptr; }
@@ -877,6 +878,9 @@ public:
     bool m_bSkipOwnFiles;       // page generation does not copy the object's files
     bool m_bAssetsModified;
     bool m_bFilesModified;
+    // What WordsReplaced answers: set by the kinds that can tell whether
+    // their last ReplaceText changed their words.
+    bool m_bWordsReplaced = false;
 
     // Owned lists.
     CArrayOfEvents m_arrEvents;

@@ -595,6 +595,8 @@ void CBriselObject::SetAssetFileNameEx(int n, wxString file)
 
 void CBriselObject::ListFilesTaken(wxArrayString& files)
 {
+    if (Kind().filesListedAsItems)
+        return;
     auto add = [&files](const wxString& file) {
         if (!file.empty() && !IsURL(file) && files.Index(file) == wxNOT_FOUND)
             files.Add(file);

@@ -133,7 +133,66 @@ struct CKindDescriptor
     // in files that store the gradient name: the constructor then skips
     // them. Only for kinds that make no other objects while they are made.
     bool filledByItsRecord = false;
+
+    // ---- What every object of the kind answers -------------------------------
+    // (set on a row through the Kind... functions below)
+
+    // Whether it draws text straight on the context given it (labels,
+    // captions, placeholders, the texts of its sample content): zoomed, the
+    // canvas then draws it through a picture at the page's size, so that its
+    // letters are neither crowded nor dropped.
+    bool drawsTextOnCanvas = false;
+    // Whether its output is made from what other pages hold (a feed of the
+    // site's pages, pictures named across the site): publishing only what
+    // changed then generates its page whenever any page changed.
+    bool readsOtherPages = false;
+    // Whether the event dialogs list its objects as targets, and the
+    // animation dialog as objects to animate: not for the kinds that show no
+    // box of their own there (a bookmark, a page shown in place; an add-on's
+    // code and a file publisher take no events).
+    bool eventTarget = true;
+    bool animationTarget = true;
+    // Whether its warning before publishing is that visitors' input goes
+    // nowhere (a form published without its processor): such warnings are
+    // told first.
+    bool warningLosesInput = false;
+    // Whether the local files it publishes are told, with the names they are
+    // published under, among what it brings from outside the project (a file
+    // publisher's items), and so not again among the files it takes.
+    bool filesListedAsItems = false;
 };
+
+// A row of a family's table with one of the answers above.
+constexpr CKindDescriptor KindDrawsText(CKindDescriptor kind)
+{
+    kind.drawsTextOnCanvas = true;
+    return kind;
+}
+constexpr CKindDescriptor KindReadsOtherPages(CKindDescriptor kind)
+{
+    kind.readsOtherPages = true;
+    return kind;
+}
+constexpr CKindDescriptor KindTakesNoEvents(CKindDescriptor kind)
+{
+    kind.eventTarget = false;
+    return kind;
+}
+constexpr CKindDescriptor KindIsNotAnimated(CKindDescriptor kind)
+{
+    kind.animationTarget = false;
+    return kind;
+}
+constexpr CKindDescriptor KindWarnsOfLostInput(CKindDescriptor kind)
+{
+    kind.warningLosesInput = true;
+    return kind;
+}
+constexpr CKindDescriptor KindListsFilesAsItems(CKindDescriptor kind)
+{
+    kind.filesListedAsItems = true;
+    return kind;
+}
 
 // One family's descriptors: a pointer to its table and the number of rows.
 struct CKindFamily

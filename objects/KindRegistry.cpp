@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 namespace
 {
@@ -93,11 +94,30 @@ const CKindDescriptor* CKindRegistry::FindByClassName(const wxString& className)
 
 const CKindDescriptor* CKindRegistry::FindForObject(const wxObject& object)
 {
-    for (const wxClassInfo* info = object.GetClassInfo(); info && info != wxCLASSINFO(CBriselObject);
-         info = info->GetBaseClass1())
-        if (const CKindDescriptor* kind = FindByClassName(info->GetClassName()))
-            return kind;
-    return nullptr;
+    return FindForClass(object.GetClassInfo());
+}
+
+const CKindDescriptor* CKindRegistry::FindForClass(const wxClassInfo* info)
+{
+    // Every class is registered before main runs: the table is made once,
+    // at the first question, and only read after.
+    static const std::unordered_map<const wxClassInfo*, const CKindDescriptor*> kinds = [] {
+        std::unordered_map<const wxClassInfo*, const CKindDescriptor*> table;
+        for (const wxClassInfo* each = wxClassInfo::GetFirst(); each; each = each->GetNext())
+        {
+            if (!each->IsKindOf(wxCLASSINFO(CBriselObject)))
+                continue;
+            for (const wxClassInfo* up = each; up && up != wxCLASSINFO(CBriselObject); up = up->GetBaseClass1())
+                if (const CKindDescriptor* kind = FindByClassName(up->GetClassName()))
+                {
+                    table.emplace(each, kind);
+                    break;
+                }
+        }
+        return table;
+    }();
+    const auto found = kinds.find(info);
+    return found == kinds.end() ? nullptr : found->second;
 }
 
 const CKindDescriptor* CKindRegistry::FindExtensionKind()

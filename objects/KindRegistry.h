@@ -27,6 +27,9 @@ public:
     // The descriptor of the object's class, or of the nearest class above
     // it that has one; null for none.
     static const CKindDescriptor* FindForObject(const wxObject& object);
+    // The same for a class: looked up once for every class of the program,
+    // so that it may be asked for each object at each paint.
+    static const CKindDescriptor* FindForClass(const wxClassInfo* info);
     // The kind the extension slots' tools insert, or null.
     static const CKindDescriptor* FindExtensionKind();
     // The registered page-object class of a descriptor, or null when the

@@ -29,7 +29,7 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
 // zoomed, through a picture at the page's size (menus, form fields and
 // buttons, membership forms, the jQuery widgets, tables, galleries'
 // captions, feeds, the placeholders of what only the browser shows): the
-// kind says so itself (CBriselObject::DrawsTextOnCanvas).
+// kind says so itself (its descriptor's drawsTextOnCanvas).
 bool IsDrawnAsPagePicture(const CBriselObject& object);
 
 // Draws object on dc: at 100 % straight; zoomed, laid out and drawn at the

@@ -12,8 +12,8 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebAddon", 0, EKindGroup::None, 0, 0, "Extension", nullptr, "", 100, 100, nullptr, true,
-     EKindInsertion::None, 0, false, false, false, true},
+    KindTakesNoEvents(KindDrawsText({"CWebAddon", 0, EKindGroup::None, 0, 0, "Extension", nullptr, "", 100, 100, nullptr, true,
+     EKindInsertion::None, 0, false, false, false, true})),
 };
 } // namespace
 

@@ -29,7 +29,6 @@ class CXmlElement;
 class CWebAddon : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebAddon);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebAddon();
@@ -77,7 +76,6 @@ public:
     void LoadDefinition(const std::vector<unsigned char>& bytes);
 
     // The extension's code takes no events of the page's.
-    bool IsEventTarget() const override { return false; }
     wxString GetExtensionPackage() const override { return m_strPath; }
     wxString GetName() override;
     int GetImageIndex() override;

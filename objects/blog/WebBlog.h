@@ -28,7 +28,6 @@ class CWebBlog : public CBriselObject
     wxDECLARE_DYNAMIC_CLASS(CWebBlog);
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     static constexpr int ToolId = 16058;
     static constexpr int DateFormatCount = 16;
     // The strftime formats of the dates, by m_nDateFormat.

@@ -13,9 +13,9 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     // Its arrows move the strip on.
-    {"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
+    KindDrawsText({"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
      "toolbox_carousel_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
-     EKindAction::Click},
+     EKindAction::Click}),
 };
 } // namespace
 

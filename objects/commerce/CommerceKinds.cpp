@@ -28,16 +28,16 @@ void SetUpButton(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     // Each button shows its picture at its own size at the box's top-left.
-    {"CWebPayPal", 16051, EKindGroup::Advanced, 7, 9, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, SetUpButton<CWebPayPal::BuyNow>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill},
-    {"CWebPayPal", 16052, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, SetUpButton<CWebPayPal::AddToCart>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill},
-    {"CWebPayPal", 16053, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, SetUpButton<CWebPayPal::ViewCart>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill},
-    {"CWebPayPal", 16054, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, SetUpButton<CWebPayPal::Subscription>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill},
-    {"CWebPayPal", 16055, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
-     100, 100, SetUpButton<CWebPayPal::Donation>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill},
+    KindDrawsText({"CWebPayPal", 16051, EKindGroup::Advanced, 7, 9, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
+     100, 100, SetUpButton<CWebPayPal::BuyNow>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill}),
+    KindDrawsText({"CWebPayPal", 16052, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
+     100, 100, SetUpButton<CWebPayPal::AddToCart>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill}),
+    KindDrawsText({"CWebPayPal", 16053, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
+     100, 100, SetUpButton<CWebPayPal::ViewCart>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill}),
+    KindDrawsText({"CWebPayPal", 16054, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
+     100, 100, SetUpButton<CWebPayPal::Subscription>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill}),
+    KindDrawsText({"CWebPayPal", 16055, EKindGroup::Advanced, 0, 0, wxTRANSLATE("PayPal eCommerce"), nullptr, "toolbox_paypal_png",
+     100, 100, SetUpButton<CWebPayPal::Donation>, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Fill}),
 };
 } // namespace
 

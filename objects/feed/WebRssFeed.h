@@ -19,10 +19,8 @@ class wxPropertyGrid;
 class CWebRssFeed : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRssFeed);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     static constexpr int ToolId = 16056;
     enum
     {

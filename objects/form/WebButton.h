@@ -15,7 +15,6 @@ class wxPropertyGrid;
 class CWebButton : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     enum Kind

@@ -18,7 +18,6 @@ class wxPropertyGrid;
 class CWebCombobox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebCombobox);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16009;

@@ -19,7 +19,6 @@ class wxPropertyGrid;
 class CWebEditbox : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebEditbox);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     // The tool id of the edit box; the validation and events rows tell an

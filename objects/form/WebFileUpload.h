@@ -13,7 +13,6 @@ class wxPropertyGrid;
 class CWebFileUpload : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFileUpload);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16032;

@@ -78,7 +78,6 @@ public:
     // not published as PHP.
     wxString GetPublishWarning() const override;
     wxArrayString GetServerWrittenFolders() const override;
-    bool PublishWarningLosesInput() const override;
     // A plain form whose action still mails the example address a new form starts with.
     wxArrayString GetMailAddresses() const override;
     // Whether the page the form lies on is published as PHP (true off a page).

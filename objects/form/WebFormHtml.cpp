@@ -364,11 +364,6 @@ wxArrayString CWebForm::GetServerWrittenFolders() const
     return folders;
 }
 
-bool CWebForm::PublishWarningLosesInput() const
-{
-    return IsPlainForm() && m_bFormProcessor && !IsOnPhpPage();
-}
-
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (!IsPlainForm())

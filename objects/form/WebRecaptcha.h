@@ -12,7 +12,6 @@ class wxPropertyGrid;
 class CWebRecaptcha : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRecaptcha);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16064;

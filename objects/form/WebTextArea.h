@@ -13,7 +13,6 @@ class CWebEditbox;
 class CWebTextArea : public CWebFormField
 {
     wxDECLARE_DYNAMIC_CLASS(CWebTextArea);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16006;

@@ -45,15 +45,15 @@ void ExampleSlideShow(CBriselObject* object, const std::vector<wxString>& pictur
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebPhotoAlbum", 16025, EKindGroup::Images, 3, 3, wxTRANSLATE("Photo Album"), nullptr,
-     "toolbox_photoalbum_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, ExampleAlbum},
+    KindReadsOtherPages(KindDrawsText({"CWebPhotoAlbum", 16025, EKindGroup::Images, 3, 3, wxTRANSLATE("Photo Album"), nullptr,
+     "toolbox_photoalbum_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, ExampleAlbum})),
     // A click on a picture opens it large.
-    {"CWebPhotoGallery", 16026, EKindGroup::Images, 4, 4, wxTRANSLATE("Photo Gallery"), nullptr,
-     "toolbox_gallery_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::Click, ExampleGallery},
+    KindReadsOtherPages(KindDrawsText({"CWebPhotoGallery", 16026, EKindGroup::Images, 4, 4, wxTRANSLATE("Photo Gallery"), nullptr,
+     "toolbox_gallery_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::Click, ExampleGallery})),
     // It moves on to its next picture by itself.
-    {"CWebSlideShow", 16031, EKindGroup::Images, 7, 7, wxTRANSLATE("Slide Show"), nullptr, "toolbox_slideshow_png",
+    KindReadsOtherPages(KindDrawsText({"CWebSlideShow", 16031, EKindGroup::Images, 7, 7, wxTRANSLATE("Slide Show"), nullptr, "toolbox_slideshow_png",
      100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
-     EKindAction::Wait, ExampleSlideShow},
+     EKindAction::Wait, ExampleSlideShow})),
 };
 } // namespace
 

@@ -21,10 +21,8 @@ class CBriselDoc;
 class CWebPhotoAlbum : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoAlbum);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     static constexpr int MostImages = 100000;
 
     CWebPhotoAlbum();

@@ -30,10 +30,8 @@ class CBriselDoc;
 class CWebPhotoGallery : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPhotoGallery);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     // The built-in presentations, stored as they stand in every language.
     static const wxString DefaultStyle;  // "(Default)"
     static const wxString PolaroidStyle; // "(Polaroid)"

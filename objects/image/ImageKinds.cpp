@@ -26,13 +26,13 @@ const CKindDescriptor kKinds[] = {
     {"CWebImageMap", 16041, EKindGroup::Images, 2, 2, wxTRANSLATE("Image Map"), nullptr, "toolbox_imagemap_png", 100,
      100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0, EKindAction::None, nullptr, true},
     // The pointer over it shows its second picture, by its style sheet alone.
-    {"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
+    KindDrawsText({"CWebRollOver", 16022, EKindGroup::Images, 5, 5, wxTRANSLATE("RollOver Image"), nullptr, "toolbox_rollover_png",
      100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
-     EKindAction::None, ExampleRollOver},
+     EKindAction::None, ExampleRollOver}),
     // The pointer over it shows its caption.
-    {"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
+    KindDrawsText({"CWebRollOverText", 16089, EKindGroup::Images, 6, 6, wxTRANSLATE("RollOver Text"), nullptr,
      "toolbox_rollovertext_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
-     EKindAction::Hover},
+     EKindAction::Hover}),
 };
 } // namespace
 

@@ -23,7 +23,6 @@
 class CWebRollOver : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRollOver);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16022;

@@ -25,7 +25,6 @@ class wxPropertyGridInterface;
 class CWebRollOverText : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebRollOverText);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16089;

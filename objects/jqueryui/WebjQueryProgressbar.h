@@ -19,7 +19,6 @@ class CBriselSimpleImage;
 class CWebjQueryProgressbar : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQueryProgressbar);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_PROGRESSBAR;

@@ -23,7 +23,6 @@ class CBriselSimpleImage;
 class CWebjQuerySlider : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQuerySlider);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_SLIDER;

@@ -20,7 +20,6 @@ class CBriselSimpleImage;
 class CWebjQuerySpinner : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQuerySpinner);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_SPINNER;

@@ -66,7 +66,6 @@ struct CjQueryUiThemeColours
 class CWebjQueryTabs : public CWebLayer
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQueryTabs);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_TABS;

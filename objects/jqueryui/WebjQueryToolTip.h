@@ -15,7 +15,6 @@
 class CWebjQueryToolTip : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebjQueryToolTip);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_TOOLTIP;

@@ -29,8 +29,8 @@ const CKindDescriptor kKinds[] = {
      "toolbox_pageheader_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
     {"CWebPageFooter", 16105, EKindGroup::Advanced, 9, 8, wxTRANSLATE("Page Footer"), nullptr,
      "toolbox_pagefooter_png", 100, 100, SetUpPageHeader, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
-    {"CWebFloatingText", 16107, EKindGroup::Advanced, 15, 15, wxTRANSLATE("Wrapping Text"), nullptr,
-     "toolbox_wrappingtext_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    KindDrawsText({"CWebFloatingText", 16107, EKindGroup::Advanced, 15, 15, wxTRANSLATE("Wrapping Text"), nullptr,
+     "toolbox_wrappingtext_png", 100, 100, nullptr, true, EKindInsertion::Box}),
 };
 } // namespace
 

@@ -18,7 +18,6 @@
 class CWebFloatingText : public CWebLayer
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFloatingText);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFloatingText();

@@ -15,7 +15,6 @@ class wxPropertyGrid;
 class CWebContentPlaceHolder : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebContentPlaceHolder);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebContentPlaceHolder();

@@ -13,7 +13,6 @@
 class CWebEmbeddedPage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebEmbeddedPage);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebEmbeddedPage();
@@ -64,8 +63,6 @@ public:
 
     // Questions about the objects of the page it shows.
     bool ShowsPageRole(unsigned role) override;
-    bool IsEventTarget() const override { return false; }
-    bool IsAnimationTarget() const override { return false; }
     const wxString* GetShownPageLink() const override { return &m_strPage; }
     wxSize GetShownPageSize() override { return GetBoundingSize(); }
     bool IsDialog(wxString& id, int mode);

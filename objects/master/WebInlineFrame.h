@@ -11,7 +11,6 @@
 class CWebInlineFrame : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebInlineFrame);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebInlineFrame();

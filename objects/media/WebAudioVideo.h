@@ -35,7 +35,6 @@ enum MediaPlayerType
 class CWebAudioVideo : public CBriselObject, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebAudioVideo);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebAudioVideo();

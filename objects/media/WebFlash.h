@@ -15,7 +15,6 @@ struct SFlashMovie;
 class CWebFlash : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFlash);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFlash();

@@ -14,8 +14,6 @@
 class CWebYouTube : public CWebFlash, public CVideoLightbox
 {
     wxDECLARE_DYNAMIC_CLASS(CWebYouTube);
-    // Only a picture: no text of its own to draw.
-    bool DrawsTextOnCanvas() const override { return false; }
 
 public:
     CWebYouTube();

@@ -75,38 +75,38 @@ void SetUpGuard(CBriselObject* object, CBriselDoc* /*doc*/, CBriselPageItem* /*i
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CZizUvudizaAdmin", 16065, EKindGroup::Login, 1, 1, wxTRANSLATE("Admin"), nullptr, "toolbox_protectadmin_png",
-     400, 150, SetUpAdmin, true, EKindInsertion::Box},
-    {"CZizUvudizaChangePassword", 16066, EKindGroup::Login, 2, 2, wxTRANSLATE("Change Password"), nullptr,
-     "toolbox_protectchangepassword_png", 100, 100, SetUpChangePassword, true, EKindInsertion::Box, 0, true, true},
+    KindDrawsText({"CZizUvudizaAdmin", 16065, EKindGroup::Login, 1, 1, wxTRANSLATE("Admin"), nullptr, "toolbox_protectadmin_png",
+     400, 150, SetUpAdmin, true, EKindInsertion::Box}),
+    KindDrawsText({"CZizUvudizaChangePassword", 16066, EKindGroup::Login, 2, 2, wxTRANSLATE("Change Password"), nullptr,
+     "toolbox_protectchangepassword_png", 100, 100, SetUpChangePassword, true, EKindInsertion::Box, 0, true, true}),
     // The profile form is for members only: its page is refused to visitors
     // who are not logged in, so it rules its page.
-    {"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
-     "toolbox_protecteditprofile_png", 100, 100, SetUpSignup, true, EKindInsertion::Box, 0, true, true, false, false, EKindPath::OwnPage},
-    {"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
-     100, 100, SetUpLogin, true, EKindInsertion::Box, 0, true, true},
-    {"CZizUvudizaLoginName", 16098, EKindGroup::Login, 5, 5, wxTRANSLATE("Login Name"), nullptr,
-     "toolbox_protectloginname_png", 100, 100, SetUpLoginName, true, EKindInsertion::Box, 0, true, true},
-    {"CZizUvudizaLogout", 16068, EKindGroup::Login, 6, 6, wxTRANSLATE("Logout"), nullptr, "toolbox_protectlogout_png",
-     96, 25, SetUpLogout, true, EKindInsertion::Box, 0, true, true},
-    {"CZizUvudizaPasswordRecovery", 16069, EKindGroup::Login, 7, 7, wxTRANSLATE("Password Recovery"), nullptr,
-     "toolbox_protectpasswordrecovery_png", 100, 100, SetUpPasswordRecovery, true, EKindInsertion::Box, 0, true, true},
+    KindDrawsText({"CZizUvudizaEditProfile", 16100, EKindGroup::Login, 3, 3, wxTRANSLATE("Edit Profile"), nullptr,
+     "toolbox_protecteditprofile_png", 100, 100, SetUpSignup, true, EKindInsertion::Box, 0, true, true, false, false, EKindPath::OwnPage}),
+    KindDrawsText({"CZizUvudizaLogin", 16067, EKindGroup::Login, 4, 4, wxTRANSLATE("Login"), nullptr, "toolbox_protectlogin_png",
+     100, 100, SetUpLogin, true, EKindInsertion::Box, 0, true, true}),
+    KindDrawsText({"CZizUvudizaLoginName", 16098, EKindGroup::Login, 5, 5, wxTRANSLATE("Login Name"), nullptr,
+     "toolbox_protectloginname_png", 100, 100, SetUpLoginName, true, EKindInsertion::Box, 0, true, true}),
+    KindDrawsText({"CZizUvudizaLogout", 16068, EKindGroup::Login, 6, 6, wxTRANSLATE("Logout"), nullptr, "toolbox_protectlogout_png",
+     96, 25, SetUpLogout, true, EKindInsertion::Box, 0, true, true}),
+    KindDrawsText({"CZizUvudizaPasswordRecovery", 16069, EKindGroup::Login, 7, 7, wxTRANSLATE("Password Recovery"), nullptr,
+     "toolbox_protectpasswordrecovery_png", 100, 100, SetUpPasswordRecovery, true, EKindInsertion::Box, 0, true, true}),
     // A page guard writes only the PHP ahead of its page, which refuses the
     // page to visitors who are not logged in: it has no box, and it rules its page.
-    {"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
+    KindDrawsText({"CZizUvudizaProtectedPage", 16070, EKindGroup::Login, 8, 8, wxTRANSLATE("Protect Page"), nullptr,
      "toolbox_protectprotectpage_png", 100, 100, SetUpGuard, true, EKindInsertion::Box, 0, true, true, false,
-     false, EKindPath::Box | EKindPath::OwnPage},
-    {"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
-     100, 100, SetUpSignup, true, EKindInsertion::Box, 0, true, true},
+     false, EKindPath::Box | EKindPath::OwnPage}),
+    KindDrawsText({"CZizUvudizaSignup", 16071, EKindGroup::Login, 9, 9, wxTRANSLATE("Signup"), nullptr, "toolbox_protectsignup_png",
+     100, 100, SetUpSignup, true, EKindInsertion::Box, 0, true, true}),
     // The guard with a login of its own: no box, and it rules its page.
-    {"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
+    KindDrawsText({"CZizUvudizaProtectSinglePage", 16097, EKindGroup::Login, 10, 10, wxTRANSLATE("Single Page Protect"), nullptr,
      "toolbox_protectsinglepageprotect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box, 0, true, true, false,
-     false, EKindPath::Box | EKindPath::OwnPage},
+     false, EKindPath::Box | EKindPath::OwnPage}),
     // It sends each visitor elsewhere before the page is written: no box,
     // and it rules its page.
-    {"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,
+    KindDrawsText({"CZizUvudizaUserRedirect", 16099, EKindGroup::Login, 11, 11, wxTRANSLATE("User Redirect"), nullptr,
      "toolbox_protectuserredirect_png", 100, 100, SetUpGuard, true, EKindInsertion::Box, 0, true, true, false,
-     false, EKindPath::Box | EKindPath::OwnPage},
+     false, EKindPath::Box | EKindPath::OwnPage}),
 };
 } // namespace
 

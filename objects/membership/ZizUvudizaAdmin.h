@@ -14,7 +14,6 @@
 class CZizUvudizaAdmin : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaAdmin);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaAdmin();

@@ -13,7 +13,6 @@
 class CZizUvudizaChangePassword : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaChangePassword);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaChangePassword();

@@ -13,7 +13,6 @@
 class CZizUvudizaLogin : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLogin);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLogin();

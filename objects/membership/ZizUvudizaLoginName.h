@@ -9,7 +9,6 @@
 class CZizUvudizaLoginName : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLoginName);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLoginName();

@@ -11,7 +11,6 @@
 class CZizUvudizaLogout : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLogout);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaLogout();

@@ -13,7 +13,6 @@
 class CZizUvudizaPasswordRecovery : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaPasswordRecovery);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaPasswordRecovery();

@@ -11,7 +11,6 @@
 class CZizUvudizaProtectSinglePage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaProtectSinglePage);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaProtectSinglePage();

@@ -11,7 +11,6 @@
 class CZizUvudizaProtectedPage : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaProtectedPage);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaProtectedPage();

@@ -17,7 +17,6 @@ class CArrayRect;
 class CZizUvudizaSignup : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaSignup);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaSignup();

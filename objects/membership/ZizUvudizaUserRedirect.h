@@ -14,7 +14,6 @@
 class CZizUvudizaUserRedirect : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaUserRedirect);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CZizUvudizaUserRedirect();

@@ -17,7 +17,6 @@ class wxWindow;
 class CWebGoMenu : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebGoMenu);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16034;

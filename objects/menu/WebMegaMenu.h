@@ -21,7 +21,6 @@ class wxWindow;
 class CWebMegaMenu : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebMegaMenu);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     // The menu's wrapper is as wide and as high at a breakpoint as the

@@ -33,7 +33,6 @@ struct CMenuBarFont
 class CWebMenuBar : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebMenuBar);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     // The menu's wrapper is as wide and as high at a breakpoint as the

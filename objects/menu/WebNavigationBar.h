@@ -31,7 +31,6 @@ class wxWindow;
 class CWebNavigationBar : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebNavigationBar);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16028;

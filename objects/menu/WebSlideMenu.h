@@ -19,7 +19,6 @@ class wxWindow;
 class CWebSlideMenu : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebSlideMenu);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     static constexpr int ToolId = 16060;

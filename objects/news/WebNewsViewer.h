@@ -22,10 +22,8 @@ class wxPropertyGrid;
 class CWebNewsViewer : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebNewsViewer);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     static constexpr int ToolId = 16073;
 
     // The data sources, as stored.

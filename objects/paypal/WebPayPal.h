@@ -21,7 +21,6 @@ class wxPropertyGrid;
 class CWebPayPal : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebPayPal);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     enum ButtonType

@@ -263,11 +263,6 @@ void CWebFilePublisher::ListOutsideContent(const wxString& projectFolder, wxArra
     });
 }
 
-void CWebFilePublisher::ListFilesTaken(wxArrayString& /*files*/)
-{
-    // Its items are listed with the names they are published under.
-}
-
 bool CWebFilePublisher::CopyObjectSpecificFiles(wxString& folder, bool /*modifiedOnly*/)
 {
     m_strPublishError.clear();

@@ -17,7 +17,6 @@
 class CWebFilePublisher : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebFilePublisher);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebFilePublisher();
@@ -25,7 +24,6 @@ public:
     ~CWebFilePublisher() override;
 
     // It publishes files beside the page and takes no events.
-    bool IsEventTarget() const override { return false; }
     wxString GetName() override;
     int GetImageIndex() override;
     void SetModifiedAssets(bool modified) override;
@@ -49,7 +47,6 @@ public:
     // Each file whose path lies outside projectFolder, with the name it is
     // published under.
     void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
-    void ListFilesTaken(wxArrayString& files) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
 
     // Copies one item and its descendants into folder. A folder whose name

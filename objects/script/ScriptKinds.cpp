@@ -22,15 +22,15 @@ void SetUpBookmark(CBriselObject* object, CBriselDoc* doc, CBriselPageItem* item
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebBookmark", 16023, EKindGroup::Standard, 1, 0, wxTRANSLATE("Anchor"), nullptr, "toolbox_bookmark_png", 20,
-     20, SetUpBookmark, true, EKindInsertion::Box},
-    {"CWebHtml", 16013, EKindGroup::Standard, 3, 0, wxTRANSLATE("HTML"), nullptr, "toolbox_html_png", 100, 100,
-     nullptr, true, EKindInsertion::Box},
-    {"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
-     "toolbox_script_png", 100, 100, nullptr, true, EKindInsertion::Box},
+    KindIsNotAnimated(KindTakesNoEvents(KindDrawsText({"CWebBookmark", 16023, EKindGroup::Standard, 1, 0, wxTRANSLATE("Anchor"), nullptr, "toolbox_bookmark_png", 20,
+     20, SetUpBookmark, true, EKindInsertion::Box}))),
+    KindDrawsText({"CWebHtml", 16013, EKindGroup::Standard, 3, 0, wxTRANSLATE("HTML"), nullptr, "toolbox_html_png", 100, 100,
+     nullptr, true, EKindInsertion::Box}),
+    KindDrawsText({"CWebJavaScript", 16029, EKindGroup::Advanced, 10, 10, wxTRANSLATE("Ready-To-Use-JavaScripts"), nullptr,
+     "toolbox_script_png", 100, 100, nullptr, true, EKindInsertion::Box}),
     // The timer is script only: no box.
-    {"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
-     "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box},
+    KindDrawsText({"CWebTimer", ScriptTools::TimerToolId, EKindGroup::Advanced, 14, 14, wxTRANSLATE("Timer"), nullptr,
+     "toolbox_timer_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box}),
 };
 } // namespace
 

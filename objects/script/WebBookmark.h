@@ -9,7 +9,6 @@
 class CWebBookmark : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebBookmark);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebBookmark();
@@ -20,8 +19,6 @@ public:
 
     const wxString* GetBookmarkAnchor() override { return &m_strName; }
     // An anchor shows nothing to move or animate.
-    bool IsEventTarget() const override { return false; }
-    bool IsAnimationTarget() const override { return false; }
 
     wxString GetName() override;
     int GetImageIndex() override;

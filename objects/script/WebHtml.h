@@ -10,7 +10,6 @@
 class CWebHtml : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebHtml);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebHtml();

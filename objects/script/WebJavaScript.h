@@ -16,7 +16,6 @@ struct SScriptParameter;
 class CWebJavaScript : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebJavaScript);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebJavaScript();

@@ -11,7 +11,6 @@
 class CWebTimer : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebTimer);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     CWebTimer();

@@ -13,10 +13,10 @@ namespace
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
     // The file publisher puts only files beside its page, nothing into it.
-    {"CWebFilePublisher", 16030, EKindGroup::Advanced, 4, 4, wxTRANSLATE("File Publisher"), nullptr,
-     "toolbox_filepublisher_png", 60, 50, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box | EKindPath::Markup},
-    {"CWebSearch", 16101, EKindGroup::Advanced, 13, 13, wxTRANSLATE("Site Search"), nullptr,
-     "toolbox_sitesearch_png", 125, 21, nullptr, true, EKindInsertion::Box, 1},
+    KindListsFilesAsItems(KindTakesNoEvents(KindDrawsText({"CWebFilePublisher", 16030, EKindGroup::Advanced, 4, 4, wxTRANSLATE("File Publisher"), nullptr,
+     "toolbox_filepublisher_png", 60, 50, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, EKindPath::Box | EKindPath::Markup}))),
+    KindDrawsText({"CWebSearch", 16101, EKindGroup::Advanced, 13, 13, wxTRANSLATE("Site Search"), nullptr,
+     "toolbox_sitesearch_png", 125, 21, nullptr, true, EKindInsertion::Box, 1}),
 };
 } // namespace
 

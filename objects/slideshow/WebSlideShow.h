@@ -31,10 +31,8 @@ class CBriselDoc;
 class CWebSlideShow : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
-    bool ReadsOtherPages() const override { return true; }
     enum
     {
         TypeSequence = 0,

@@ -11,8 +11,8 @@ namespace
 // class, tool, group, toolbox place, menu place, label, menu label, icon,
 // drop size, set-up, built, insertion
 const CKindDescriptor kKinds[] = {
-    {"CWebTable", 16021, EKindGroup::Standard, 6, 0, wxTRANSLATE("Table"), nullptr, "toolbox_table_png", 100, 100,
-     nullptr, true, EKindInsertion::Box},
+    KindDrawsText({"CWebTable", 16021, EKindGroup::Standard, 6, 0, wxTRANSLATE("Table"), nullptr, "toolbox_table_png", 100, 100,
+     nullptr, true, EKindInsertion::Box}),
     {"CWebTableCell", 0, EKindGroup::None, 0, 0, "Table Cell", nullptr, "", 100, 100, nullptr, true,
      EKindInsertion::None},
 };

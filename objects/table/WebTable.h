@@ -57,7 +57,6 @@ struct CTableCellEntry
 class CWebTable : public CBriselObject
 {
     wxDECLARE_DYNAMIC_CLASS(CWebTable);
-    bool DrawsTextOnCanvas() const override { return true; }
 
 public:
     // Handles of the table beyond the eight resize handles.

@@ -178,7 +178,6 @@ public:
     // Every occurrence in the text before the call is replaced once and
     // keeps its formatting; an empty search does nothing.
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
-    bool WordsReplaced() const override { return m_bWordsReplaced; }
     void SetFillColor(wxColour& colour) override;
     bool IncludeEventAction(int action) override;
     uint64_t GetEventActions() override;
@@ -323,8 +322,6 @@ private:
     // since. A save then writes those bytes instead of writing the text as
     // rich-text XML again.
     bool m_bStoredCurrent = false;
-    // See WordsReplaced.
-    bool m_bWordsReplaced = false;
     // The links to local files the text holds, kept while the text is
     // unchanged as above (-1: not counted).
     int m_nLocalLinks = -1;

@@ -352,3 +352,50 @@ TEST(KindRegistry, ACopiedPageKeepsEveryKindWhole)
         EXPECT_TRUE(a == b) << FirstDifference(a, b);
     }
 }
+
+// What an object answers of its kind comes from its own class's row, not
+// from the class it is made from: a YouTube video is made from the Flash
+// movie yet draws no text of its own; a date picker is an edit box and
+// draws its text as the edit box does.
+TEST(KindRegistry, ObjectsAnswerFromTheRowOfTheirOwnClass)
+{
+    struct SCase
+    {
+        const char* className;
+        bool drawsText, readsOtherPages, eventTarget, animationTarget, warningLosesInput, filesListedAsItems;
+    };
+    const SCase cases[] = {
+        {"CWebText", false, false, true, true, false, false},
+        {"CWebFlash", true, false, true, true, false, false},
+        {"CWebYouTube", false, false, true, true, false, false},
+        {"CWebEditbox", true, false, true, true, false, false},
+        {"CWebjQueryDatePicker", true, false, true, true, false, false},
+        {"CWebBlog", false, true, true, true, false, false},
+        {"CWebSlideShow", true, true, true, true, false, false},
+        {"CWebBookmark", true, false, false, false, false, false},
+        {"CWebEmbeddedPage", true, false, false, false, false, false},
+        {"CWebAddon", true, false, false, true, false, false},
+        {"CWebForm", false, false, true, true, true, false},
+        {"CZizUvudizaLogin", true, false, true, true, false, false},
+        {"CWebFilePublisher", true, false, false, true, false, true},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.className);
+        const wxClassInfo* info = CKindRegistry::FindKindClass(c.className);
+        ASSERT_NE(info, nullptr);
+        std::unique_ptr<CBriselObject> object(dynamic_cast<CBriselObject*>(info->CreateObject()));
+        ASSERT_NE(object, nullptr);
+        EXPECT_STREQ(object->Kind().className, c.className);
+        EXPECT_EQ(object->DrawsTextOnCanvas(), c.drawsText);
+        EXPECT_EQ(object->ReadsOtherPages(), c.readsOtherPages);
+        EXPECT_EQ(object->IsEventTarget(), c.eventTarget);
+        EXPECT_EQ(object->IsAnimationTarget(), c.animationTarget);
+        EXPECT_EQ(object->PublishWarningLosesInput(), c.warningLosesInput);
+        EXPECT_EQ(object->Kind().filesListedAsItems, c.filesListedAsItems);
+    }
+    // The plain object, which no tool makes, answers from its own row too.
+    CBriselObject plain;
+    EXPECT_STREQ(plain.Kind().className, "CBriselObject");
+    EXPECT_FALSE(plain.DrawsTextOnCanvas());
+}
