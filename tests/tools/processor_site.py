@@ -313,12 +313,13 @@ class Run:
         return text
 
     def csv_lines(self, name):
-        """The lines of the CSV file: outside the document root, or inside
-        the site behind its guard line."""
-        path = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data', name)
-        inside = os.path.join(self.site, 'form-data', name + '.php')
+        """The lines of the CSV file: in the site's folder beside its root
+        folder, or inside the site (in the folder PHP makes in the owner's
+        form-data where it runs as the web server's user) behind its guard
+        line."""
+        path = os.path.join(self.data_folder(), name)
         if not os.path.exists(path):
-            path = inside
+            path = os.path.join(self.data_folder(), name + '.php')
         if not os.path.exists(path):
             return []
         with open(path, newline='') as f:
@@ -326,6 +327,14 @@ class Run:
         if text.startswith('<?php'):
             text = text.split('\n', 1)[1]
         return text.split('\r\n')[:-1]
+
+    def data_folder(self):
+        """The folder the site's posts are kept in."""
+        site = os.path.abspath(self.site)
+        for folder in (site + '-form-data', os.path.join(site, 'form-data', 'web-server')):
+            if os.path.isdir(folder):
+                return folder
+        return os.path.join(site, 'form-data')
 
     def check(self, name, ok, detail=''):
         notices = self.notices()
@@ -427,7 +436,7 @@ class Run:
                 ('formid', 'form1'), ('name', 'Early'), ('email', 'early@example.com'), ('message', 'too soon')],
                 [('attachment', 'early.pdf', b'%PDF-1.4 early')])
             self.check(tag + ' tells the visitor on the error page that what was sent could not be kept',
-                       status == 200 and 'ERRORPAGE' in body and 'could not store what you sent' in body,
+                       status == 500 and 'ERRORPAGE' in body and 'could not store what you sent' in body,
                        '%s %s' % (status, body[:500]))
             self.check(tag + ' mails nothing of a post it could not keep', not self.mails(), '')
         log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
@@ -515,14 +524,14 @@ class Run:
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('name', '<script>x</script>'),
                                                        ('email', 'ann@example.com\r\nBcc: victim@example.com')])
         self.check(tag + ' refuses a header injection with the escaped error page',
-                   status == 200 and 'ERRORPAGE' in body and 'The specified email address is invalid!' in body
+                   status == 400 and 'ERRORPAGE' in body and 'The specified email address is invalid!' in body
                    and not self.mails(), '%s %s' % (status, body[:800]))
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                      [('attachment', '<img src=x onerror=alert(1)>.php', b'<?php echo 1;')])
         self.check(tag + ' shows file names escaped', '<img' not in body and '&lt;img' in body, body[:800])
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email[]', 'a@b.c'), ('email[x]', 'y'),
                                                        ('name[a][b]', 'deep'), ('colour', 'x')])
-        self.check(tag + ' takes arrays for strings quietly', status in (200, 302), '%s %s' % (status, body[:500]))
+        self.check(tag + ' takes arrays for strings quietly', status in (302, 400), '%s %s' % (status, body[:500]))
 
     def guards(self, page):
         """Posts that are refused before anything is kept, and posts whose
@@ -622,9 +631,7 @@ class Run:
                    len(self.csv_lines(page['csv'])) == 3
                    and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
                    repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
-        folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
-        if not os.path.isdir(folder):
-            folder = os.path.join(self.site, 'form-data')
+        folder = self.data_folder()
         counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json(\.php)?$', n)]
         self.check('the rate limit counts per page in the form\'s data folder without the address',
                    len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
@@ -639,7 +646,7 @@ class Run:
             self.clear_mails()
             status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                          [('attachment', name, data)])
-            self.check('%s upload %s stays harmless' % (tag, name), status in (200, 302), body[:300])
+            self.check('%s upload %s stays harmless' % (tag, name), status in (302, 400), body[:300])
         bad = []
         for root, dirs, files in os.walk(os.path.dirname(os.path.abspath(self.site))):
             for n in files:
@@ -656,7 +663,8 @@ class Run:
         self.check(tag + ' never stores a runnable or misplaced upload', not bad, repr(bad))
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                      [('attachment', 'big.pdf', b'x' * (21 * 1024))])
-        self.check(tag + ' refuses a file above the limit', 'is bigger than the allowed 20 Kbytes!' in body, body[:600])
+        self.check(tag + ' refuses a file above the limit with 400', status == 400
+                   and 'is bigger than the allowed 20 Kbytes!' in body, '%s %s' % (status, body[:600]))
         status, headers, body = post(self.port, file, [('formid', 'other'), ('email', 'bad')])
         self.check(tag + ' leaves posts of other forms to the page', status == 200 and 'ERRORPAGE' not in body
                    and '<form' in body, body[:300])
@@ -679,7 +687,8 @@ class Run:
                 self.check('captcha form answers with the fields', len(answer) == 1 and 'Name : Bob' in answer[0]['data'],
                            json.dumps(answer)[:800])
             else:
-                self.check('captcha ' + name + ' answer stops the post', "wasn't entered correctly" in body
+                self.check('captcha ' + name + ' answer stops the post with 403', status == 403
+                           and "wasn't entered correctly" in body
                            and not self.mails(), '%s %s' % (status, body[:300]))
         self.check('captcha asks the verifier with the private key', any(a.get('secret') == ['the-private-key']
                                                                           for a in self.verifier_asked), '')

@@ -246,6 +246,31 @@ TEST(ProcessorScript, NamesBecomeSafePieces)
     EXPECT_FALSE(CFormProcessor::IsStaticSitePage("/etc/passwd.html"));
 }
 
+// A port or size typed with twenty digits or more is a bad number like any
+// other: the setting's fallback, never a number that wrapped around.
+TEST(ProcessorScript, NumbersOfTwentyDigitsAndMoreAreRefused)
+{
+    const struct
+    {
+        const char* text;
+        long low, high, fallback, expected;
+    } cases[] = {{"65535", 1, 65535, 25, 65535},
+                 {"65536", 1, 65535, 25, 25},
+                 {"9223372036854775807", 1, 65535, 25, 25},
+                 // 2^64 + 5 and + 587: twenty digits that a 64-bit number
+                 // wraps to 5 and 587.
+                 {"18446744073709551621", 1, 100, 0, 0},
+                 {"18446744073709551619587", 1, 65535, 25, 25},
+                 {"18446744073709552203", 1, 65535, 25, 25},
+                 {"99999999999999999999", 1, 65535, 25, 25},
+                 {"000000000000000000000000000000587", 1, 65535, 25, 587},
+                 {"1234567890123456789012345678901234567890", 0, 2147483647, 7, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CFormProcessor::CheckedNumber(c.text, c.low, c.high, c.fallback), c.expected) << c.text;
+    // 2^64 + 5 kilobytes is no upload limit of 5 KB.
+    EXPECT_EQ(CFormProcessor::UploadLimit("18446744073709551621"), 1024000);
+}
+
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
 {
     CBriselDoc doc;
