@@ -468,6 +468,7 @@ class Run:
             self.rate_limit(page)
         self.nothing_posted_readable(published)
         made = []
+        kept = os.path.join(self.site, 'form-data', 'web-server')
         for root, dirs, files in os.walk(self.site):
             for name in files + dirs:
                 path = os.path.join(root, name)
@@ -476,10 +477,18 @@ class Run:
                     continue
                 folder = os.stat(root)
                 readable = info.st_mode & (0o005 if stat.S_ISDIR(info.st_mode) else 0o004)
+                if path == kept or path.startswith(kept + '/'):
+                    # PHP's own folder of posts: no other account writes to
+                    # it, the owner reads it and has PHP clear it (see
+                    # form_posts_site.py).
+                    if not readable or info.st_mode & 0o022:
+                        made.append('%s %o' % (os.path.relpath(path, self.site), stat.S_IMODE(info.st_mode)))
+                    continue
                 removable = folder.st_uid == owner.st_uid or folder.st_mode & 0o003 == 0o003
                 if not readable or not removable or (stat.S_ISDIR(info.st_mode) and info.st_mode & 0o003 != 0o003):
                     made.append('%s %o' % (os.path.relpath(path, self.site), stat.S_IMODE(info.st_mode)))
-        self.check('the owner reads and removes over FTP all PHP made', not made, repr(made))
+        self.check('the owner reads over FTP all PHP made and removes all but the posts, which nobody else may write',
+                   not made and os.path.isdir(kept), repr(made))
         log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
         self.check('no PHP warning in the server\'s logs', not re.search(r'PHP (Warning|Notice|Deprecated|Fatal)',
                                                                             log + self.php.log_text()),
@@ -750,9 +759,11 @@ class Run:
             '!!document.querySelector("textarea[name=g-recaptcha-response]"), '
             '!!document.querySelector("script[src=\'https://www.google.com/recaptcha/api.js\']")]',
             'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'submit:#submit'])
+        # The refusal answers 403, which Chromium notes in the console.
+        refused = [f for f in faults if 'the server responded with a status of 403' in f]
         self.check('chromium captcha widget comes from the service\'s script with the public key',
-                   not faults and evals == [['the-public-key', True, True]], output[-2000:])
-        self.check('chromium captcha without the answer is stopped', len(pages) == 2
+                   len(faults) == len(refused) and evals == [['the-public-key', True, True]], output[-2000:])
+        self.check('chromium captcha without the answer is stopped with 403', len(refused) == 1 and len(pages) == 2
                    and "wasn't entered correctly" in pages[1][2] and not self.mails(), output[-2000:])
         status, faults, pages, evals, output = self.browse([
             cfile, 'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'click:.stub-captcha',
