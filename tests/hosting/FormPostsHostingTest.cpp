@@ -17,25 +17,29 @@ using namespace processortest;
 
 namespace
 {
-// The contact page: its posts go to the CSV file kontakt.csv and the rate
-// limit's counts, and nowhere else (no mail, no database).
+// The contact pages: their posts go to a CSV file and the rate limit's
+// counts, and nowhere else (no mail, no database); kontakt.php takes 100
+// posts an hour from an address, begrenzt.php 5.
 void PublishContactSite(const wxString& folder)
 {
     CBriselDoc doc;
-    SProcessorPage page(doc, "kontakt", 1);
-    page.AddChild(new CWebEditbox(page.NextRect()), "name")->m_name = "name";
-    page.AddChild(new CWebEditbox(page.NextRect()), "email")->m_name = "email";
-    page.AddChild(new CWebTextArea(page.NextRect(60)), "message")->m_fieldName = "message";
-    page.AddChild(new CWebButton(page.NextRect(30), CWebButton::PushButton), "submit");
-    CWebForm& f = *page.form;
-    f.m_strMailTo.clear();
-    f.m_strEncodingType = "application/x-www-form-urlencoded";
-    f.m_strSuccessPage = "success.html";
-    f.m_strErrorPage = "error.html";
-    f.m_bCSV = true;
-    f.m_strCSVFileName = "kontakt.csv";
-    f.m_nRateLimit = 100;
-    doc.GeneratePage(nullptr, page.item, true, 0, folder, false);
+    for (const char* name : {"kontakt", "begrenzt"})
+    {
+        SProcessorPage page(doc, name, doc.m_arrPageItems.size() + 1);
+        page.AddChild(new CWebEditbox(page.NextRect()), "name")->m_name = "name";
+        page.AddChild(new CWebEditbox(page.NextRect()), "email")->m_name = "email";
+        page.AddChild(new CWebTextArea(page.NextRect(60)), "message")->m_fieldName = "message";
+        page.AddChild(new CWebButton(page.NextRect(30), CWebButton::PushButton), "submit");
+        CWebForm& f = *page.form;
+        f.m_strMailTo.clear();
+        f.m_strEncodingType = "application/x-www-form-urlencoded";
+        f.m_strSuccessPage = "success.html";
+        f.m_strErrorPage = "error.html";
+        f.m_bCSV = true;
+        f.m_strCSVFileName = wxString(name) + ".csv";
+        f.m_nRateLimit = wxString(name) == "kontakt" ? 100 : 5;
+        doc.GeneratePage(nullptr, page.item, true, 0, folder, false);
+    }
     WriteText(folder + "/success.html",
               "<!doctype html><html><head><title>Thanks</title></head><body>SUCCESS</body></html>");
     WriteText(folder + "/error.html",
@@ -68,11 +72,12 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    // Per way of running PHP: the posts kept apart, the folder's modes,
+    // Per way of running PHP: posts sent at once to a new site, the posts
+    // kept apart, the folder's modes,
     // Chromium, five foreign origins, the own origin and a post without a
     // token, the second account's tries, the owner's removal where PHP runs
     // as www-data, and the logs; nginx runs PHP both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 44u : 23u) << output;
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 48u : 25u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

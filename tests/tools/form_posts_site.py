@@ -14,6 +14,7 @@ port (never 80), and posts from other origins, another port of the same host
 among them, are refused with an error status. One line per check, "OK\tname"
 or "FAIL\tname\tdetail", and "DONE" at the end.
 """
+import concurrent.futures
 import json
 import os
 import pwd
@@ -89,7 +90,7 @@ def owner_of(path):
 
 def text_of(path):
     try:
-        with open(path, encoding='utf-8', errors='replace') as f:
+        with open(path, encoding='utf-8', errors='replace', newline='') as f:
             return f.read()
     except OSError:
         return ''
@@ -162,8 +163,35 @@ class Case:
     def logs(self):
         return ''.join(server.log_text() for server in self.servers.values())
 
+    def lines(self, name, csv):
+        """The CSV lines a site kept, without the guard line of a file kept
+        inside the site."""
+        path = os.path.join(self.data_folder(name), csv if self.as_owner else csv + '.php')
+        lines = text_of(path).split('\r\n')[:-1]
+        if lines and lines[0].startswith('<?php'):
+            lines[0] = lines[0].split('\n', 1)[1]
+        return lines
+
+    def at_once(self):
+        """The first posts of site B come at once from many connections: the
+        folder and the files are made once, every line is whole, and the
+        rate limit of begrenzt.php takes 5 of them."""
+        def send(page, number):
+            return post(self.port('site-b'), page, [('formid', 'form1'), ('name', 'At once %d' % number),
+                                                   ('email', 'n%d@example.com' % number), ('message', 'x' * 2000)])[0]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
+            sent = list(pool.map(lambda n: (send('kontakt.php', n), send('begrenzt.php', n)), range(16)))
+        lines = self.lines('site-b', 'kontakt.csv')
+        whole = [l for l in lines if re.match(r'^[0-9: -]+,127\.0\.0\.1,At once (\d+),n\1@example\.com,x{2000}$', l)]
+        self.check('16 posts at once to a new site are all kept, each line whole', [s[0] for s in sent] == [302] * 16
+                   and len(lines) == 16 and len(whole) == 16, '%r %r' % (sent, [l[:60] for l in lines]))
+        limited = sorted(s[1] for s in sent)
+        self.check('the rate limit takes 5 of 16 posts sent at once', limited == [302] * 5 + [429] * 11
+                   and len(self.lines('site-b', 'begrenzt.csv')) == 5, '%r %r' % (limited, self.lines('site-b', 'begrenzt.csv')))
+
     def run(self):
         self.start()
+        self.at_once()
         # Each site keeps its own posts.
         a = self.send('site-a', 'Ann of A')
         b = self.send('site-b', 'Bob of B')
