@@ -73,11 +73,11 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
     // Per way of running PHP: posts sent at once to a new site, the posts
-    // kept apart, the folder's modes,
-    // Chromium, five foreign origins, the own origin and a post without a
-    // token, the second account's tries, the owner's removal where PHP runs
-    // as www-data, and the logs; nginx runs PHP both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 48u : 25u) << output;
+    // kept apart, the folder's modes, Chromium, five foreign origins, the
+    // own origin and a post without a token, the second account's tries and
+    // what the log says of them, the owner's removal where PHP runs as
+    // www-data, and the logs; nginx runs PHP both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 50u : 26u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -293,6 +293,11 @@ class Case:
                 self.check('the visitor is told the post could not be kept, with a server error',
                            status == 500 and 'could not store what you sent' in body and 'ERRORPAGE' in body,
                            '%s %s' % (status, body[:300]))
+        log = self.logs()
+        self.check('the PHP log names the folders another account put in the way',
+                   all('keeps no posts in %s: it is %s' % (self.data_folder(site), what) in log
+                       for site, what in (('site-a', 'no folder'), ('site-b', 'a folder of another user'))),
+                   log[-1500:])
         if self.as_owner:
             os.chmod(self.parent, 0o755)
 
