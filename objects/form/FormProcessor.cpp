@@ -316,30 +316,35 @@ const char* const kHelpers[] = {
     // Moved away meanwhile: nothing more is removed.
     "      return $done && $back !== false && $here !== false && $back['ino'] === $here['ino'] && $back['dev'] === $here['dev'];",
     "   }",
-    // The owner cannot remove the files the web server's user keeps in
-    // its own folder: an empty file "clear" that the owner puts into
-    // form-data asks PHP to, at the next post. Only a file of the page's
-    // own owner counts: no other account can make one.
-    "   function FormClearOnRequest($inside, $folder)",
+    // The owner cannot remove the files the web server's user keeps in a
+    // folder of its own: an empty file "clear" that the owner puts into
+    // form-data beside the page asks PHP to remove what it kept in folder,
+    // at the next post. Only a file of the page's own owner counts: no
+    // other account can make one.
+    "   function FormClearOnRequest($folder)",
     "   {",
-    "      $request = $inside . '/clear';",
+    "      $request = __DIR__ . '/form-data/clear';",
     "      clearstatcache();",
     "      $info = @lstat($request);",
     "      if ($info === false || ($info['mode'] & 0170000) != 0100000 || $info['uid'] !== @fileowner(__FILE__))",
     "      {",
     "         return;",
     "      }",
+    // A request PHP cannot remove would remove every later post too.
+    "      if (!is_writable(dirname($request)))",
+    "      {",
+    "         error_log('The form processor cannot remove ' . $request . ', so it removes nothing: the folder must be writable for ' . FormServerUser() . '.');",
+    "         return;",
+    "      }",
     "      $cwd = getcwd();",
-    "      if ($cwd !== false && @chdir($inside))",
+    "      if ($cwd !== false && @chdir(dirname($folder)))",
     "      {",
     "         clearstatcache();",
     "         FormRemoveOwn(basename($folder), @lstat(basename($folder)));",
     "         @chdir($cwd);",
     "      }",
-    "      if (@unlink($request))",
-    "      {",
-    "         error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked.');",
-    "      }",
+    "      @unlink($request);",
+    "      error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked.');",
     "   }",
     // Where the data file name of a form is kept: in the site's own data
     // folder beside its root folder ("<root>-form-data") when PHP may make
@@ -367,6 +372,10 @@ const char* const kHelpers[] = {
     "      if ($root !== false && basename($root) !== '' && dirname($root) !== $root)",
     "      {",
     "         $outside = dirname($root) . '/' . basename($root) . '-form-data';",
+    "         if (FormOwnFolder($outside))",
+    "         {",
+    "            FormClearOnRequest($outside);",
+    "         }",
     "         if (FormOwnFolders($outside, $relative))",
     "         {",
     "            $path = $outside . '/' . $relative;",
@@ -385,7 +394,10 @@ const char* const kHelpers[] = {
     "      {",
     "         FormProtectFolder($inside);",
     "         $folder = $inside . '/web-server';",
-    "         FormClearOnRequest($inside, $folder);",
+    "      }",
+    "      if (FormOwnFolder($folder))",
+    "      {",
+    "         FormClearOnRequest($folder);",
     "      }",
     "      if (FormOwnFolders($folder, $relative))",
     "      {",
