@@ -182,7 +182,7 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("      if (!RecursiveMkdir($upload_dir) || !is_writable($upload_dir))"));
     Line(wxS("      {"));
     Line(wxS("         FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
-    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("      }"));
     Line(wxS("      FormProtectFolder($upload_dir);"));
     Line(wxS("   }"));
@@ -201,7 +201,7 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("      if (!@move_uploaded_file($upload_Temp[$i], $upload_dir . '/' . $name))"));
     Line(wxS("      {"));
     Line(wxS("         FormCannotWrite($formid, 'an uploaded file', $upload_dir . '/' . $name, $upload_dir);"));
-    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("      }"));
     Line(wxS("      @chmod($upload_dir . '/' . $name, 0644);"));
     Line(wxS("      $upload_DstName[$i] = $name;"));
@@ -275,7 +275,7 @@ void CFormProcessor::WriteCsv()
     Line(wxS("   if (!FormAppend($csvPath, $logline))"));
     Line(wxS("   {"));
     Line(wxS("      FormCannotWrite($formid, 'the CSV file', $csvPath, dirname($csvPath));"));
-    Line(wxS("      FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("      FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("   }"));
     Empty();
 }
@@ -382,7 +382,7 @@ void CFormProcessor::WriteMySQL()
     Line(wxS("   catch (Throwable $e)"));
     Line(wxS("   {"));
     Line(wxS("      error_log($formid . ': the MySQL record failed: ' . $e->getMessage());"));
-    Line(wxS("      FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url);"));
+    Line(wxS("      FormShowError(") + PhpString(kGenericError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("   }"));
     Empty();
 }

@@ -8,8 +8,6 @@
 
 #include <wx/tokenzr.h>
 
-#include <climits>
-
 wxString CFormProcessor::PhpString(const wxString& text)
 {
     return wxS("'") + EscapePHPString(text) + wxS("'");
@@ -28,15 +26,18 @@ long CFormProcessor::CheckedNumber(const wxString& text, long low, long high, lo
 {
     wxString trimmed = text;
     trimmed.Trim(false);
-    long long value = 0;
+    long value = 0;
     size_t digits = 0;
     for (wxUniChar c : trimmed)
     {
         if (c < '0' || c > '9')
             break;
-        value = value * 10 + (c - '0');
-        if (value > LONG_MAX / 2)
+        // Refused before the next digit could take the number above high,
+        // so that no count of digits overflows it.
+        const long digit = static_cast<long>(c - '0');
+        if (value > (high - digit) / 10)
             return fallback;
+        value = value * 10 + digit;
         ++digits;
     }
     if (digits == 0 || value < low || value > high)

@@ -358,8 +358,9 @@ wxArrayString CWebForm::GetServerWrittenFolders() const
         folders.Add(wxString::Format(_("'%s' (the files visitors send with the form '%s')"),
                                      page + CFormProcessor::SafeFolder(m_strUploadFolder), m_strID));
     if (m_bCSV || m_nRateLimit > 0)
-        folders.Add(wxString::Format(_("'form-data' in the folder above the site's root folder, or else '%s' (what "
-                                       "visitors send with the form '%s')"),
+        folders.Add(wxString::Format(_("the folder beside the site's root folder named after it with '-form-data' "
+                                       "(for 'www', 'www-form-data'), or else '%s' (what visitors send with the "
+                                       "form '%s')"),
                                      page + wxS("form-data"), m_strID));
     return folders;
 }

@@ -266,7 +266,10 @@ wxString CWebRecaptcha::GetStartofPageHTML()
         code << wxS("      exit;") << kLineEnd;
     }
     else
+    {
+        code << wxS("      http_response_code(403);") << kLineEnd;
         code << wxS("      die(\"The reCAPTCHA wasn't entered correctly. Go back and try it again.\");") << kLineEnd;
+    }
     code << wxS("   }") << kLineEnd << wxS("}") << kLineEnd << wxS("?>") << kLineEnd;
     return code;
 }

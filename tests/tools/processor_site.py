@@ -313,12 +313,13 @@ class Run:
         return text
 
     def csv_lines(self, name):
-        """The lines of the CSV file: outside the document root, or inside
-        the site behind its guard line."""
-        path = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data', name)
-        inside = os.path.join(self.site, 'form-data', name + '.php')
+        """The lines of the CSV file: in the site's folder beside its root
+        folder, or inside the site (in the folder PHP makes in the owner's
+        form-data where it runs as the web server's user) behind its guard
+        line."""
+        path = os.path.join(self.data_folder(), name)
         if not os.path.exists(path):
-            path = inside
+            path = os.path.join(self.data_folder(), name + '.php')
         if not os.path.exists(path):
             return []
         with open(path, newline='') as f:
@@ -326,6 +327,14 @@ class Run:
         if text.startswith('<?php'):
             text = text.split('\n', 1)[1]
         return text.split('\r\n')[:-1]
+
+    def data_folder(self):
+        """The folder the site's posts are kept in."""
+        site = os.path.abspath(self.site)
+        for folder in (site + '-form-data', os.path.join(site, 'form-data', 'web-server')):
+            if os.path.isdir(folder):
+                return folder
+        return os.path.join(site, 'form-data')
 
     def check(self, name, ok, detail=''):
         notices = self.notices()
@@ -427,7 +436,7 @@ class Run:
                 ('formid', 'form1'), ('name', 'Early'), ('email', 'early@example.com'), ('message', 'too soon')],
                 [('attachment', 'early.pdf', b'%PDF-1.4 early')])
             self.check(tag + ' tells the visitor on the error page that what was sent could not be kept',
-                       status == 200 and 'ERRORPAGE' in body and 'could not store what you sent' in body,
+                       status == 500 and 'ERRORPAGE' in body and 'could not store what you sent' in body,
                        '%s %s' % (status, body[:500]))
             self.check(tag + ' mails nothing of a post it could not keep', not self.mails(), '')
         log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
@@ -459,6 +468,7 @@ class Run:
             self.rate_limit(page)
         self.nothing_posted_readable(published)
         made = []
+        kept = os.path.join(self.site, 'form-data', 'web-server')
         for root, dirs, files in os.walk(self.site):
             for name in files + dirs:
                 path = os.path.join(root, name)
@@ -467,10 +477,18 @@ class Run:
                     continue
                 folder = os.stat(root)
                 readable = info.st_mode & (0o005 if stat.S_ISDIR(info.st_mode) else 0o004)
+                if path == kept or path.startswith(kept + '/'):
+                    # PHP's own folder of posts: no other account writes to
+                    # it, the owner reads it and has PHP clear it (see
+                    # form_posts_site.py).
+                    if not readable or info.st_mode & 0o022:
+                        made.append('%s %o' % (os.path.relpath(path, self.site), stat.S_IMODE(info.st_mode)))
+                    continue
                 removable = folder.st_uid == owner.st_uid or folder.st_mode & 0o003 == 0o003
                 if not readable or not removable or (stat.S_ISDIR(info.st_mode) and info.st_mode & 0o003 != 0o003):
                     made.append('%s %o' % (os.path.relpath(path, self.site), stat.S_IMODE(info.st_mode)))
-        self.check('the owner reads and removes over FTP all PHP made', not made, repr(made))
+        self.check('the owner reads over FTP all PHP made and removes all but the posts, which nobody else may write',
+                   not made and os.path.isdir(kept), repr(made))
         log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
         self.check('no PHP warning in the server\'s logs', not re.search(r'PHP (Warning|Notice|Deprecated|Fatal)',
                                                                             log + self.php.log_text()),
@@ -515,14 +533,14 @@ class Run:
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('name', '<script>x</script>'),
                                                        ('email', 'ann@example.com\r\nBcc: victim@example.com')])
         self.check(tag + ' refuses a header injection with the escaped error page',
-                   status == 200 and 'ERRORPAGE' in body and 'The specified email address is invalid!' in body
+                   status == 400 and 'ERRORPAGE' in body and 'The specified email address is invalid!' in body
                    and not self.mails(), '%s %s' % (status, body[:800]))
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                      [('attachment', '<img src=x onerror=alert(1)>.php', b'<?php echo 1;')])
         self.check(tag + ' shows file names escaped', '<img' not in body and '&lt;img' in body, body[:800])
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email[]', 'a@b.c'), ('email[x]', 'y'),
                                                        ('name[a][b]', 'deep'), ('colour', 'x')])
-        self.check(tag + ' takes arrays for strings quietly', status in (200, 302), '%s %s' % (status, body[:500]))
+        self.check(tag + ' takes arrays for strings quietly', status in (302, 400), '%s %s' % (status, body[:500]))
 
     def guards(self, page):
         """Posts that are refused before anything is kept, and posts whose
@@ -622,9 +640,7 @@ class Run:
                    len(self.csv_lines(page['csv'])) == 3
                    and len([m for m in self.mails() if 'Flood' in m['data']]) == 3,
                    repr(self.csv_lines(page['csv'])) + json.dumps(self.mails())[:800])
-        folder = os.path.join(os.path.dirname(os.path.abspath(self.site)), 'form-data')
-        if not os.path.isdir(folder):
-            folder = os.path.join(self.site, 'form-data')
+        folder = self.data_folder()
         counters = [n for n in os.listdir(folder) if re.match(r'posts-form1-[0-9a-f]{16}\.json(\.php)?$', n)]
         self.check('the rate limit counts per page in the form\'s data folder without the address',
                    len(counters) == 1 and '127.0.0.1' not in open(os.path.join(folder, counters[0])).read(),
@@ -639,7 +655,7 @@ class Run:
             self.clear_mails()
             status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                          [('attachment', name, data)])
-            self.check('%s upload %s stays harmless' % (tag, name), status in (200, 302), body[:300])
+            self.check('%s upload %s stays harmless' % (tag, name), status in (302, 400), body[:300])
         bad = []
         for root, dirs, files in os.walk(os.path.dirname(os.path.abspath(self.site))):
             for n in files:
@@ -656,7 +672,8 @@ class Run:
         self.check(tag + ' never stores a runnable or misplaced upload', not bad, repr(bad))
         status, headers, body = post(self.port, file, [('formid', 'form1'), ('email', 'ann@example.com')],
                                      [('attachment', 'big.pdf', b'x' * (21 * 1024))])
-        self.check(tag + ' refuses a file above the limit', 'is bigger than the allowed 20 Kbytes!' in body, body[:600])
+        self.check(tag + ' refuses a file above the limit with 400', status == 400
+                   and 'is bigger than the allowed 20 Kbytes!' in body, '%s %s' % (status, body[:600]))
         status, headers, body = post(self.port, file, [('formid', 'other'), ('email', 'bad')])
         self.check(tag + ' leaves posts of other forms to the page', status == 200 and 'ERRORPAGE' not in body
                    and '<form' in body, body[:300])
@@ -679,7 +696,8 @@ class Run:
                 self.check('captcha form answers with the fields', len(answer) == 1 and 'Name : Bob' in answer[0]['data'],
                            json.dumps(answer)[:800])
             else:
-                self.check('captcha ' + name + ' answer stops the post', "wasn't entered correctly" in body
+                self.check('captcha ' + name + ' answer stops the post with 403', status == 403
+                           and "wasn't entered correctly" in body
                            and not self.mails(), '%s %s' % (status, body[:300]))
         self.check('captcha asks the verifier with the private key', any(a.get('secret') == ['the-private-key']
                                                                           for a in self.verifier_asked), '')
@@ -741,9 +759,11 @@ class Run:
             '!!document.querySelector("textarea[name=g-recaptcha-response]"), '
             '!!document.querySelector("script[src=\'https://www.google.com/recaptcha/api.js\']")]',
             'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'submit:#submit'])
+        # The refusal answers 403, which Chromium notes in the console.
+        refused = [f for f in faults if 'the server responded with a status of 403' in f]
         self.check('chromium captcha widget comes from the service\'s script with the public key',
-                   not faults and evals == [['the-public-key', True, True]], output[-2000:])
-        self.check('chromium captcha without the answer is stopped', len(pages) == 2
+                   len(faults) == len(refused) and evals == [['the-public-key', True, True]], output[-2000:])
+        self.check('chromium captcha without the answer is stopped with 403', len(refused) == 1 and len(pages) == 2
                    and "wasn't entered correctly" in pages[1][2] and not self.mails(), output[-2000:])
         status, faults, pages, evals, output = self.browse([
             cfile, 'fill:[name="name"]=Carl', 'fill:[name="email"]=carl@example.com', 'click:.stub-captcha',

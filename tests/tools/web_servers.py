@@ -90,11 +90,13 @@ def server_file(path):
     return path
 
 
-def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None):
+def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
-    pool), when not the server's own number."""
+    pool), when not the server's own number. php_user: the account PHP-FPM's
+    pool runs as (nginx only; hosts that run each site's PHP as its owner),
+    www-data when None."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -107,7 +109,9 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None)
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')
     if kind == 'nginx':
-        return _start_nginx(site, work, ini, port, env, workers)
+        return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER)
+    if php_user and php_user != SERVER_USER:
+        raise ValueError(kind + ' runs PHP as its own user')
     return _start_apache(kind, site, work, ini, port, env, workers)
 
 
@@ -160,11 +164,11 @@ def _start_apache(kind, site, work, ini, port, env, workers):
     return server
 
 
-def _start_nginx(site, work, ini, port, env, workers):
+def _start_nginx(site, work, ini, port, env, workers, php_user):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
-            '[site]', 'user = %s' % SERVER_USER, 'group = %s' % SERVER_USER, 'listen = %s' % socket_path,
+            '[site]', 'user = %s' % php_user, 'group = %s' % php_user, 'listen = %s' % socket_path,
             'listen.owner = %s' % SERVER_USER, 'listen.group = %s' % SERVER_USER, 'listen.mode = 0660',
             'pm = static', 'pm.max_children = %d' % (workers or 6), 'catch_workers_output = yes', 'decorate_workers_output = no',
             'clear_env = no']

@@ -246,6 +246,93 @@ TEST(ProcessorScript, NamesBecomeSafePieces)
     EXPECT_FALSE(CFormProcessor::IsStaticSitePage("/etc/passwd.html"));
 }
 
+// A port or size typed with twenty digits or more is a bad number like any
+// other: the setting's fallback, never a number that wrapped around.
+TEST(ProcessorScript, NumbersOfTwentyDigitsAndMoreAreRefused)
+{
+    const struct
+    {
+        const char* text;
+        long low, high, fallback, expected;
+    } cases[] = {{"65535", 1, 65535, 25, 65535},
+                 {"65536", 1, 65535, 25, 25},
+                 {"9223372036854775807", 1, 65535, 25, 25},
+                 // 2^64 + 5 and + 587: twenty digits that a 64-bit number
+                 // wraps to 5 and 587.
+                 {"18446744073709551621", 1, 100, 0, 0},
+                 {"18446744073709551619587", 1, 65535, 25, 25},
+                 {"18446744073709552203", 1, 65535, 25, 25},
+                 {"99999999999999999999", 1, 65535, 25, 25},
+                 {"000000000000000000000000000000587", 1, 65535, 25, 587},
+                 {"1234567890123456789012345678901234567890", 0, 2147483647, 7, 7}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CFormProcessor::CheckedNumber(c.text, c.low, c.high, c.fallback), c.expected) << c.text;
+    // 2^64 + 5 kilobytes is no upload limit of 5 KB.
+    EXPECT_EQ(CFormProcessor::UploadLimit("18446744073709551621"), 1024000);
+}
+
+// A post's origin against the page's own, in real PHP, for what each server
+// passes: nginx with Debian's fastcgi_params gives the host without its
+// port, Apache and php -S give it as the browser sent it.
+TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPort)
+{
+    const struct
+    {
+        const char* server; // the request's server variables, as JSON
+        bool same;
+    } cases[] = {
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_ORIGIN": "http://127.0.0.1:9202"})", true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_ORIGIN": "http://127.0.0.1"})", false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_ORIGIN": "http://127.0.0.1:9203"})", false},
+        {R"({"HTTP_HOST": "127.0.0.1:9202", "SERVER_PORT": "9202", "HTTP_ORIGIN": "http://127.0.0.1:9202"})", true},
+        {R"({"HTTP_HOST": "127.0.0.1:9202", "SERVER_PORT": "9202", "HTTP_ORIGIN": "http://127.0.0.1"})", false},
+        {R"({"HTTP_HOST": "Example.COM", "SERVER_PORT": "80", "HTTP_ORIGIN": "http://example.com"})", true},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_ORIGIN": "http://example.com:80"})", true},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_ORIGIN": "https://example.com"})", false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "443", "HTTPS": "on", "HTTP_ORIGIN": "https://example.com"})",
+         true},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "443", "HTTPS": "on", "HTTP_ORIGIN": "http://example.com"})",
+         false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "443", "REQUEST_SCHEME": "https", "HTTP_ORIGIN": "https://example.com"})",
+         true},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_ORIGIN": "https://example.com"})",
+         false},
+        {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8080"})", true},
+        {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8081"})", false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_REFERER": "http://127.0.0.1:9202/kontakt.php"})",
+         true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_REFERER": "http://127.0.0.1.evil.example:9202/"})",
+         false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_ORIGIN": "null"})", false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_ORIGIN": "ftp://127.0.0.1:9202"})", false},
+        {R"({"HTTP_HOST": "example.com/x", "SERVER_PORT": "80", "HTTP_ORIGIN": "http://example.com"})", false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202"})", true},
+        {R"({"SERVER_NAME": "example.com", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://example.com:8080"})", true}};
+    testutil::CTempDir dir;
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.AddFields();
+    doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    wxString list;
+    for (const auto& c : cases)
+        list << (list.empty() ? "[" : ", ") << c.server;
+    WriteText(dir.File("cases.json"), list + "]");
+    // The page defines the processor's functions; a GET request runs none
+    // of its processing.
+    WriteText(dir.File("origins.php"),
+              "<?php\n$_SERVER['REQUEST_METHOD'] = 'GET';\nob_start();\ninclude __DIR__ . '/contact.php';\n"
+              "ob_end_clean();\nforeach (json_decode(file_get_contents(__DIR__ . '/cases.json'), true) as $server)\n"
+              "{\n   $_SERVER = $server;\n   echo FormSameOrigin() ? '1' : '0';\n}\n");
+    std::string output;
+    ASSERT_EQ(RunCommand("php -d session.save_path=" + Quoted(dir.Path()) + " " + Quoted(dir.File("origins.php")),
+                         output),
+              0)
+        << output;
+    ASSERT_EQ(output.size(), sizeof cases / sizeof cases[0]) << output;
+    for (size_t i = 0; i < output.size(); ++i)
+        EXPECT_EQ(output[i] == '1', cases[i].same) << cases[i].server;
+}
+
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
 {
     CBriselDoc doc;

@@ -1,0 +1,83 @@
+// What a processor form keeps of visitors' posts, on the servers users
+// publish to: two sites of one account under one parent folder each keep
+// their own posts, a second local account can neither read (where PHP runs
+// as the sites' owner) nor replace or redirect them, Chromium sends the form
+// to the server on its own port, and posts from other origins are refused
+// with an error status (tests/tools/form_posts_site.py).
+#include "TestPaths.h"
+#include "common/HarnessGroups.h"
+#include "common/ToolChecks.h"
+#include "tests/objects/form/ProcessorTestSite.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+
+using namespace processortest;
+
+namespace
+{
+// The contact pages: their posts go to a CSV file and the rate limit's
+// counts, and nowhere else (no mail, no database); kontakt.php takes 100
+// posts an hour from an address, begrenzt.php 5.
+void PublishContactSite(const wxString& folder)
+{
+    CBriselDoc doc;
+    for (const char* name : {"kontakt", "begrenzt"})
+    {
+        SProcessorPage page(doc, name, doc.m_arrPageItems.size() + 1);
+        page.AddChild(new CWebEditbox(page.NextRect()), "name")->m_name = "name";
+        page.AddChild(new CWebEditbox(page.NextRect()), "email")->m_name = "email";
+        page.AddChild(new CWebTextArea(page.NextRect(60)), "message")->m_fieldName = "message";
+        page.AddChild(new CWebButton(page.NextRect(30), CWebButton::PushButton), "submit");
+        CWebForm& f = *page.form;
+        f.m_strMailTo.clear();
+        f.m_strEncodingType = "application/x-www-form-urlencoded";
+        f.m_strSuccessPage = "success.html";
+        f.m_strErrorPage = "error.html";
+        f.m_bCSV = true;
+        f.m_strCSVFileName = wxString(name) + ".csv";
+        f.m_nRateLimit = wxString(name) == "kontakt" ? 100 : 5;
+        doc.GeneratePage(nullptr, page.item, true, 0, folder, false);
+    }
+    WriteText(folder + "/success.html",
+              "<!doctype html><html><head><title>Thanks</title></head><body>SUCCESS</body></html>");
+    WriteText(folder + "/error.html",
+              "<!doctype html><html><head><title>Error</title></head><body>ERRORPAGE ##error##</body></html>");
+}
+
+class FormPostsHosting : public ::testing::TestWithParam<const char*>
+{
+};
+} // namespace
+
+TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
+{
+    for (const char* account : {"briselftp", "briselother", "www-data"})
+        ASSERT_NE(getpwnam(account), nullptr) << "the account " << account << " is needed (scripts/setup.sh)";
+    testutil::CTempDir dir;
+    const wxString generated = dir.File("generated");
+    ASSERT_TRUE(wxFileName::Mkdir(generated, 0755, wxPATH_MKDIR_FULL));
+    PublishContactSite(generated);
+    const wxString groups = dir.File("groups");
+    std::string output;
+    const int status = RunCommand("BRISEL_WEB_SERVER=" + std::string(GetParam()) +
+                                      " BRISEL_HARNESS_GROUPS_FILE=" + Quoted(groups) + " /usr/bin/python3 " +
+                                      Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/form_posts_site.py") + " " +
+                                      Quoted(generated),
+                                  output);
+    const std::vector<wxString> left = testutil::RunningInGroups(testutil::ListedGroups(groups));
+    EXPECT_TRUE(left.empty()) << "processes of the tool's servers still running: " << left.size();
+    bool done = false;
+    const size_t passed = testutil::CountToolChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    // Per way of running PHP: posts sent at once to a new site, the posts
+    // kept apart, the folder's modes, Chromium, five foreign origins, the
+    // own origin and a post without a token, the second account's tries and
+    // what the log says of them, the owner's removal where PHP runs as
+    // www-data, and the logs; nginx runs PHP both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 50u : 26u) << output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);
