@@ -1,6 +1,7 @@
 // Real FTP servers on 127.0.0.1 for the tests that publish as users do:
-// vsftpd (the Debian package) or Pure-FTPd (its binary, unpacked from its
-// Debian package into the build tree, since the two packages conflict),
+// vsftpd (the Debian package), Pure-FTPd or ProFTPD (their binaries,
+// unpacked from their Debian packages into the build tree, since the
+// packages conflict with vsftpd's),
 // each started from a configuration file written in the server's own
 // temporary folder, on a free port, taking passive and active transfers.
 //
@@ -48,7 +49,11 @@ namespace ftpservers
 enum class EFtpServerKind
 {
     Vsftpd,
-    PureFtpd
+    PureFtpd,
+    // ProFTPD 1.3.8 as Debian builds it, unpacked like Pure-FTPd, with its
+    // default AllowOverwrite off: no file is stored or renamed onto an
+    // existing one.
+    ProFtpd
 };
 
 struct SFtpServerOptions
@@ -73,9 +78,13 @@ struct SFtpServerOptions
     long m_MaxUploadRate = 0;
     // Whether the server takes SITE CHMOD.
     bool m_AllowChmod = true;
+    // Not empty: the account writes into this folder (it is given to the
+    // account), so that a server started after another serves what that
+    // one left; the test removes it.
+    wxString m_Root;
 };
 
-// "vsftpd" or "Pure-FTPd", for test names and messages.
+// "vsftpd", "Pure-FTPd" or "ProFTPD", for test names and messages.
 const char* KindName(EFtpServerKind kind);
 
 class CFtpServer
@@ -119,6 +128,7 @@ public:
 private:
     bool WriteVsftpdConfiguration(const wxString& file);
     bool WritePureFtpdConfiguration(const wxString& file);
+    bool WriteProFtpdConfiguration(const wxString& file);
 
     testutil::CTempDir m_folder; // first: removed after the server ended and the disk went
     SFtpServerOptions m_options;
