@@ -100,21 +100,6 @@ void ExpectOwnWords(const wxString& failure)
         EXPECT_FALSE(failure.Contains(word)) << word << "\n" << failure;
 }
 
-// A file name the web server would hand to a script handler: any part
-// after a dot that names a script, as Apache's AddHandler reads it.
-bool IsScriptName(const wxString& path)
-{
-    const wxArrayString parts = wxSplit(wxFileName(path).GetFullName(), '.', 0);
-    for (size_t i = 1; i < parts.GetCount(); ++i)
-    {
-        const wxString part = parts[i].Lower();
-        if (part.StartsWith("php") || part == "phtml" || part == "phar" || part == "cgi" || part == "pl" ||
-            part == "shtml")
-            return true;
-    }
-    return false;
-}
-
 // A PHP script of about size bytes.
 wxString PhpScript(size_t size)
 {
@@ -175,7 +160,7 @@ TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
     }
 }
 
-TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
+TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesThePartInAFolderClosedToOthers)
 {
     for (EFtpServerKind kind : kKinds)
     {
@@ -191,11 +176,11 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
         bool stopped = false;
         RunPublishJob(run, site.Path(), TargetOf(server), false, nullptr, [&](wxPublishThread&) {
             // Once part of the script is on the server, the server goes.
-            if (stopped || !wxDirExists(server.Root() + "/members"))
+            if (stopped)
                 return;
-            for (const auto& [path, bytes] : TreeOf(server.Root() + "/members"))
+            for (const auto& [path, bytes] : TreeOf(server.Root()))
             {
-                if (!bytes.empty())
+                if (path.Contains("intern") && !bytes.empty())
                 {
                     server.Stop();
                     stopped = true;
@@ -210,9 +195,21 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
         EXPECT_TRUE(failure.Contains("closed the connection")) << failure;
         ExpectToldOnce(run, "Unable to upload");
         ExpectOwnWords(run.Log());
-        // What is left of the script is no name a web server runs.
+        // What is left of the script waits in the upload folder, which no
+        // other user (the web server) may enter; nothing of it is in place.
+        EXPECT_FALSE(wxFileName::FileExists(server.Root() + "/members/intern.php"));
+        size_t left = 0;
         for (const auto& [path, bytes] : TreeOf(server.Root()))
-            EXPECT_FALSE(IsScriptName(path)) << path;
+        {
+            if (path == "index.html")
+                continue;
+            ++left;
+            EXPECT_TRUE(path.StartsWith(".brisel-upload/") && path.EndsWith("-intern.php")) << path;
+        }
+        EXPECT_EQ(left, 1u);
+        struct stat info;
+        ASSERT_EQ(stat((server.Root() + "/.brisel-upload").fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
 }
 
@@ -242,7 +239,7 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
     const SCase cases[] = {
         {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "{.*,*.part}", "Files are sent under their own names"},
+        {EFtpServerKind::Vsftpd, "{.*,brisel-upload}", "Files are sent under their own names"},
     };
     for (const SCase& c : cases)
     {
