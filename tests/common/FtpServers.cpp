@@ -411,7 +411,7 @@ bool CFtpServer::WriteProFtpdConfiguration(const wxString& file)
          << "TransferLog " << m_folder.File("transfers.log") << "\n"
          << "ExtendedLog " << m_folder.File("commands.log") << " ALL\n";
     if (m_options.m_RefuseDotFiles)
-        text << "PathDenyFilter \"(^|/)\\.\"\n";
+        text << "PathDenyFilter \"(^|/)[.]\"\n";
     if (!m_options.m_AllowChmod)
         text << "<Limit SITE_CHMOD>\n  DenyAll\n</Limit>\n";
     if (m_options.m_MaxUploadRate > 0)

@@ -41,7 +41,7 @@ SFtpServerOptions Of(EFtpServerKind kind)
     return options;
 }
 
-const EFtpServerKind kKinds[] = {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd};
+const EFtpServerKind kKinds[] = {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd, EFtpServerKind::ProFtpd};
 } // namespace
 
 TEST(RealFtpPublish, TheSiteArrivesByteForByteInPassiveAndActiveModeOwnedByTheAccount)
@@ -240,6 +240,9 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
         {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "{.*,brisel-upload}", "Files are sent under their own names"},
+        // No file is stored or renamed onto an existing one: the old files
+        // step aside into the upload folder.
+        {EFtpServerKind::ProFtpd, "", "Files are sent under visible temporary names"},
     };
     for (const SCase& c : cases)
     {
@@ -280,6 +283,7 @@ TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
         int folders; // and of the folders
     } cases[] = {{EFtpServerKind::Vsftpd, 077, 077},
                  {EFtpServerKind::PureFtpd, 077, 077},
+                 {EFtpServerKind::ProFtpd, 077, 077},
                  // Files readable by all, folders closed to all but the
                  // account: the web server reaches none of the files.
                  {EFtpServerKind::PureFtpd, 022, 077}};
@@ -322,7 +326,7 @@ TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
       int files;   // the umask of the files
       int folders; // and of the folders
   } cases[] = {{EFtpServerKind::Vsftpd, 077, 077}, {EFtpServerKind::PureFtpd, 077, 077},
-               {EFtpServerKind::PureFtpd, 022, 077}};
+               {EFtpServerKind::PureFtpd, 022, 077}, {EFtpServerKind::ProFtpd, 077, 077}};
   for (const auto& c : cases)
   {
     const EFtpServerKind kind = c.kind;
@@ -387,7 +391,9 @@ std::vector<long> ProcessesNaming(const wxString& text)
 // session of its own).
 TEST(RealFtpPublish, AServerEndsWithItsSessions)
 {
-    for (EFtpServerKind kind : kKinds)
+    // ProFTPD writes its state over its command line, which then names no
+    // configuration: its sessions are not found this way.
+    for (EFtpServerKind kind : {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd})
     {
         SCOPED_TRACE(ftpservers::KindName(kind));
         SFtpServerOptions options = Of(kind);
