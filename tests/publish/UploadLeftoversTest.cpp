@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace publishtest;
 using ftpservers::CFtpServer;
 using ftpservers::EFtpServerKind;
@@ -85,5 +87,63 @@ TEST(UploadLeftovers, EveryPublishRemovesWhatBrokenUploadsLeftAndKeepsTheOwnersF
                 EXPECT_TRUE(run.HasStatus("Changed files sent: 0 of 4.")) << run.Log();
             }
         }
+    }
+}
+
+// The upload folder is closed to other users where the server lets it be
+// (SITE CHMOD, or a umask that closes folders already); where it does not,
+// the log says that a visitor may reach a file while it is sent.
+TEST(UploadLeftovers, AnUploadFolderTheServerLeavesOpenIsToldInTheLog)
+{
+    const struct
+    {
+        EFtpServerKind kind;
+        bool chmod;
+        int folderUmask;
+        bool told;
+    } cases[] = {{EFtpServerKind::Vsftpd, true, 022, false},
+                 {EFtpServerKind::ProFtpd, true, 022, false},
+                 {EFtpServerKind::Vsftpd, false, 022, true},
+                 {EFtpServerKind::PureFtpd, false, 077, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s, SITE CHMOD %s, folder umask %03o", ftpservers::KindName(c.kind),
+                                      c.chmod ? "on" : "off", c.folderUmask));
+        SFtpServerOptions options;
+        options.m_Kind = c.kind;
+        options.m_AllowChmod = c.chmod;
+        options.m_FolderUmask = c.kind == EFtpServerKind::PureFtpd ? c.folderUmask : -1;
+        options.m_Umask = c.kind == EFtpServerKind::PureFtpd ? 022 : c.folderUmask;
+        // Slow enough for the folder to be seen while the script waits in it.
+        options.m_MaxUploadRate = 256 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        WriteText(site.Path() + "/members/intern.php", "<?php echo 1;\n" + wxString('#', 400 * 1024));
+        SJobRun run;
+        SJobTarget target;
+        target.m_port = server.Port();
+        target.m_user = CFtpServer::User();
+        target.m_password = CFtpServer::Password();
+        target.m_remote = server.RemoteFolder();
+        // The folder's mode is read while the first file waits in it.
+        mode_t mode = 0;
+        RunPublishJob(run, site.Path(), target, false, nullptr, [&](wxPublishThread&) {
+            struct stat info;
+            if (mode == 0 && stat((server.Root() + "/.brisel-upload").fn_str(), &info) == 0)
+                mode = info.st_mode & 0777;
+        });
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log();
+        size_t told = 0;
+        for (const wxString& line : run.m_recorder.m_arrStatus)
+            told += line.StartsWith("The server did not let the folder") ? 1 : 0;
+        EXPECT_EQ(told, c.told ? 1u : 0u) << run.Log();
+        EXPECT_NE(mode, 0u);
+        if (c.told)
+            EXPECT_NE(mode & 0077, 0u) << std::oct << mode;
+        else
+            EXPECT_EQ(mode, 0700u) << std::oct << mode;
     }
 }
