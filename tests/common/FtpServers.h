@@ -22,11 +22,13 @@
 //   own log; server.Stop() ends it early (a server stopped mid-upload).
 //
 // Options: the umask of what the account creates (vsftpd local_umask,
-// Pure-FTPd Umask), refusing names that begin with a dot (or, on vsftpd,
-// names of a pattern), a small disk (a
+// Pure-FTPd and ProFTPD Umask), refusing names that begin with a dot (or,
+// on vsftpd, names of a pattern), a small disk (a
 // tmpfs of that many bytes mounted on Root()), a bandwidth limit for
-// uploads (so that a test can act while one is under way) and SITE CHMOD
-// allowed or not.
+// uploads (so that a test can act while one is under way), SITE CHMOD
+// allowed or not, and a folder of the test's to serve instead of one of
+// the server's own (a server started after another one stopped serves
+// what that one left).
 //
 // The server runs in a process group and a process namespace of its own
 // (vsftpd puts each session in a session of its own), ended whole when the
