@@ -266,7 +266,7 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
         // again after the break.
         const auto broken = [&](const std::string& moment, bool modifiedOnly, CPublishRecord* record) {
             SCOPED_TRACE(moment);
-            options.m_MaxUploadRate = 128 * 1024;
+            options.m_MaxUploadRate = 64 * 1024;
             CFtpServer server(options);
             ASSERT_TRUE(server.IsOk()) << server.Error();
             SJobTarget target;
