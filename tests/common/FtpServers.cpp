@@ -353,6 +353,8 @@ bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
         text << "deny_file=" << m_options.m_DeniedNames << "\n";
     else if (m_options.m_RefuseDotFiles)
         text << "deny_file={.*}\n";
+    if (!m_options.m_HiddenNames.empty())
+        text << "hide_file=" << m_options.m_HiddenNames << "\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("local_max_rate=%ld\n", m_options.m_MaxUploadRate);
     if (!WriteText(file, text))

@@ -73,6 +73,9 @@ struct SFtpServerOptions
     // vsftpd only: names it refuses to create, as its deny_file option
     // reads them ("{.*,*.part}").
     wxString m_DeniedNames;
+    // vsftpd only: names its listings leave out, though they can be used,
+    // as its hide_file option reads them ("{.*}").
+    wxString m_HiddenNames;
     // More than 0: Root() is a tmpfs of this many bytes.
     uint64_t m_DiskBytes = 0;
     // More than 0: uploads go at most this many bytes a second (Pure-FTPd

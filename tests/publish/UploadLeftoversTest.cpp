@@ -147,3 +147,34 @@ TEST(UploadLeftovers, AnUploadFolderTheServerLeavesOpenIsToldInTheLog)
             EXPECT_EQ(mode, 0700u) << std::oct << mode;
     }
 }
+
+// A server whose listings leave out names that begin with a dot still
+// takes the upload folder a broken run left for one it may use: the files
+// waiting there go, and no other form of names is taken.
+TEST(UploadLeftovers, AnUploadFolderTheListingHidesIsNoRefusalOfItsName)
+{
+    SFtpServerOptions options;
+    options.m_HiddenNames = "{.*}";
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    WriteText(server.Root() + "/.brisel-upload/5f3a9c1e0b2d-1-intern.php", "<?php $password = 'secret';");
+    server.GiveToAccount();
+    testutil::CTempDir site;
+    WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+    WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
+    const auto sent = TreeOf(site.Path());
+    SJobRun run;
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = CFtpServer::User();
+    target.m_password = CFtpServer::Password();
+    target.m_remote = server.RemoteFolder();
+    RunPublishJob(run, site.Path(), target);
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+    EXPECT_TRUE(run.HasStatus("Removed 1 file(s) that an earlier upload left unfinished.")) << run.Log();
+    for (const wxString& line : run.m_recorder.m_arrStatus)
+        EXPECT_FALSE(line.StartsWith("Files are sent under")) << line;
+    EXPECT_EQ(TreeOf(server.Root()), sent) << run.Log();
+    EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload"));
+}
