@@ -47,6 +47,17 @@ wxString SecretScript(size_t size)
     return text;
 }
 
+// The upload job's target: the server's account, its folder.
+SJobTarget AccountTarget(const CFtpServer& server)
+{
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = CFtpServer::User();
+    target.m_password = CFtpServer::Password();
+    target.m_remote = server.RemoteFolder();
+    return target;
+}
+
 struct SAnswer
 {
     int m_status = 0;
@@ -269,11 +280,7 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
             options.m_MaxUploadRate = 64 * 1024;
             CFtpServer server(options);
             ASSERT_TRUE(server.IsOk()) << server.Error();
-            SJobTarget target;
-            target.m_port = server.Port();
-            target.m_user = CFtpServer::User();
-            target.m_password = CFtpServer::Password();
-            target.m_remote = root;
+            const SJobTarget target = AccountTarget(server);
             SJobRun run;
             generate();
             int visits = 0;
@@ -304,11 +311,7 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
             options.m_MaxUploadRate = 0;
             CFtpServer server(options);
             ASSERT_TRUE(server.IsOk()) << server.Error();
-            SJobTarget target;
-            target.m_port = server.Port();
-            target.m_user = CFtpServer::User();
-            target.m_password = CFtpServer::Password();
-            target.m_remote = root;
+            const SJobTarget target = AccountTarget(server);
             SJobRun run;
             generate();
             RunPublishJob(run, generated.Path(), target, modifiedOnly, record);

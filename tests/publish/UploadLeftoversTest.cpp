@@ -18,6 +18,20 @@ using ftpservers::CFtpServer;
 using ftpservers::EFtpServerKind;
 using ftpservers::SFtpServerOptions;
 
+namespace
+{
+// The upload job's target: the server's account, its folder.
+SJobTarget AccountTarget(const CFtpServer& server)
+{
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = CFtpServer::User();
+    target.m_password = CFtpServer::Password();
+    target.m_remote = server.RemoteFolder();
+    return target;
+}
+} // namespace
+
 TEST(UploadLeftovers, EveryPublishRemovesWhatBrokenUploadsLeftAndKeepsTheOwnersFiles)
 {
     for (EFtpServerKind kind : {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd, EFtpServerKind::ProFtpd})
@@ -67,11 +81,7 @@ TEST(UploadLeftovers, EveryPublishRemovesWhatBrokenUploadsLeftAndKeepsTheOwnersF
             }
 
             SJobRun run;
-            SJobTarget target;
-            target.m_port = server.Port();
-            target.m_user = CFtpServer::User();
-            target.m_password = CFtpServer::Password();
-            target.m_remote = server.RemoteFolder();
+            const SJobTarget target = AccountTarget(server);
             RunPublishJob(run, site.Path(), target, modifiedOnly, &record);
             ASSERT_TRUE(run.m_bFinished);
             EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
@@ -122,11 +132,7 @@ TEST(UploadLeftovers, AnUploadFolderTheServerLeavesOpenIsToldInTheLog)
         WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
         WriteText(site.Path() + "/members/intern.php", "<?php echo 1;\n" + wxString('#', 400 * 1024));
         SJobRun run;
-        SJobTarget target;
-        target.m_port = server.Port();
-        target.m_user = CFtpServer::User();
-        target.m_password = CFtpServer::Password();
-        target.m_remote = server.RemoteFolder();
+        const SJobTarget target = AccountTarget(server);
         // The folder's mode is read while the first file waits in it.
         mode_t mode = 0;
         RunPublishJob(run, site.Path(), target, false, nullptr, [&](wxPublishThread&) {
@@ -164,11 +170,7 @@ TEST(UploadLeftovers, AnUploadFolderTheListingHidesIsNoRefusalOfItsName)
     WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
     const auto sent = TreeOf(site.Path());
     SJobRun run;
-    SJobTarget target;
-    target.m_port = server.Port();
-    target.m_user = CFtpServer::User();
-    target.m_password = CFtpServer::Password();
-    target.m_remote = server.RemoteFolder();
+    const SJobTarget target = AccountTarget(server);
     RunPublishJob(run, site.Path(), target);
     ASSERT_TRUE(run.m_bFinished);
     EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
