@@ -641,7 +641,7 @@ bool CFtpClient::HasFeature(const wxString& feature)
     return m_features.Index(feature.Upper()) != wxNOT_FOUND;
 }
 
-bool CFtpClient::List(const wxString& folder, std::vector<CFtpEntry>& entries, wxArrayString* badLines)
+bool CFtpClient::List(const wxString& folder, std::vector<CFtpEntry>& entries, wxArrayString* badLines, bool hidden)
 {
     entries.clear();
     if (Refuse(folder))
@@ -649,9 +649,10 @@ bool CFtpClient::List(const wxString& folder, std::vector<CFtpEntry>& entries, w
     const bool machine = HasFeature("MLST");
     const wxString path = folder.EndsWith("/") ? folder : folder + "/";
     Prepare(path);
-    m_command = (machine ? "MLSD " : "LIST ") + folder;
-    if (machine)
-        curl_easy_setopt(m_impl->m_easy, CURLOPT_CUSTOMREQUEST, "MLSD");
+    const char* request = machine ? "MLSD" : hidden ? "LIST -a" : "LIST";
+    m_command = wxString(request) + " " + folder;
+    if (machine || hidden)
+        curl_easy_setopt(m_impl->m_easy, CURLOPT_CUSTOMREQUEST, request);
     if (!Run())
         return false;
     const std::string data = m_impl->m_data;

@@ -87,8 +87,10 @@ public:
 
     // Lists folder: MLSD when the server offers it, else LIST read as Unix
     // or DOS lines. Lines that cannot be read, or name an entry that is not a
-    // plain name, go to badLines.
-    bool List(const wxString& folder, std::vector<CFtpEntry>& entries, wxArrayString* badLines = nullptr);
+    // plain name, go to badLines. hidden: names that begin with a dot are
+    // listed too (MLSD lists them; LIST is asked with "-a").
+    bool List(const wxString& folder, std::vector<CFtpEntry>& entries, wxArrayString* badLines = nullptr,
+              bool hidden = false);
 
     // Sends a file: read fills the buffer with at most size bytes and returns
     // how many (0 at the end), or -1 for a read error. True only when the

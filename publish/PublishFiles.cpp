@@ -218,14 +218,21 @@ wxString BuildVisitAddress(const CPublishLocation& location, const wxString& pag
     return "file://" + address;
 }
 
-wxString TemporaryUploadPath(const wxString& target, bool replaced, bool visible)
+wxString UploadFolderName(bool visible)
+{
+    return visible ? wxS("brisel-upload") : wxS(".brisel-upload");
+}
+
+wxString UploadWaitingName(const wxString& token, size_t index, const wxString& target, bool aside)
 {
     const int slash = target.Find('/', true);
-    const wxString folder = slash == wxNOT_FOUND ? wxString() : target.Left(slash + 1);
-    wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
-    // No part of the name after a dot survives: a server that hands every
-    // name with ".php" in it to PHP runs no half-sent script.
-    name.Replace(".", "_");
-    return folder + (visible ? "" : ".") + (replaced ? wxS("brisel-replaced.") : wxS("brisel-upload.")) + name +
-           ".part";
+    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
+    return wxString::Format("%s-%zu-%s%s", token, index, aside ? "old-" : "", name);
+}
+
+bool IsOldUploadLeftover(const wxString& name)
+{
+    const wxString bare = name.StartsWith(".") ? name.Mid(1) : name;
+    return (bare.StartsWith("brisel-upload.") || bare.StartsWith("brisel-replaced.")) && bare.EndsWith(".part") &&
+           bare.Find('/') == wxNOT_FOUND;
 }

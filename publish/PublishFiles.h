@@ -25,13 +25,21 @@ CPublishFileList ScanPublishFolder(const wxString& folder);
 
 // path relative to folder, "/"-separated.
 wxString RelativePublishPath(const wxString& path, const wxString& folder);
-// The name a file is uploaded under before it is renamed to target, in the
-// same folder: hidden (a dot first) unless visible, for servers that refuse
-// such names, and never a name a web server runs as a script ("intern.php"
-// goes as ".brisel-upload.intern_php.part"), so that a part left by a
-// broken upload runs nothing; replaced: the name the old file steps aside
-// to.
-wxString TemporaryUploadPath(const wxString& target, bool replaced = false, bool visible = false);
+// The folder of the remote folder in which files wait while they are sent,
+// closed to every other account so that the web server (another user)
+// reaches none of them; visible: for servers that refuse names that begin
+// with a dot.
+wxString UploadFolderName(bool visible);
+// The name a file waits under in that folder, unique to the run (its token)
+// and to the file (its number in the run); it ends in the file's own name,
+// so that a web server that reaches it anyway runs a script rather than
+// send its source. aside: the name the old file steps aside to, for servers
+// that rename onto no existing file.
+wxString UploadWaitingName(const wxString& token, size_t index, const wxString& target, bool aside = false);
+// Whether name is a part that uploads once left beside the file they sent,
+// before files waited in the upload folder (".brisel-upload.intern_php.part",
+// "brisel-replaced.index_html.part").
+bool IsOldUploadLeftover(const wxString& name);
 
 // Whether folder may receive a local publish: a non-empty absolute path.
 bool IsValidPublishDestination(const wxString& folder);

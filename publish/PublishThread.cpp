@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
     const wxString folder = slash <= 0 ? wxString("/") : path.Left(slash);
     const wxString name = path.Mid(slash + 1);
     std::vector<CFtpEntry> entries;
-    if (!ftp.List(folder, entries))
+    if (!ftp.List(folder, entries, nullptr, true))
         return 0;
     for (const CFtpEntry& entry : entries)
     {
@@ -60,7 +61,85 @@ void SetMode(CFtpClient& ftp, unsigned long mask, const wxString& path, wxString
     if (refused.empty() && !ftp.ChangeMode(mask, path))
         refused = ftp.DescribeFailure();
 }
+
+// A text no earlier run used, for the names of the files this run sends.
+wxString NewUploadToken()
+{
+    std::random_device device;
+    return wxString::Format("%08x%04x", device(), device() & 0xffff);
+}
+
+// The files that runs which did not end left, removed, and the server's
+// answer when it kept one.
+struct SLeftovers
+{
+    int m_Removed = 0;
+    wxString m_Kept;
+
+    void Remove(CFtpClient& ftp, const wxString& path)
+    {
+        if (ftp.DeleteFile(path))
+            ++m_Removed;
+        else if (m_Kept.empty())
+            m_Kept = ftp.DescribeFailure();
+    }
+    // Every file waiting in an upload folder.
+    void Empty(CFtpClient& ftp, const wxString& folder)
+    {
+        std::vector<CFtpEntry> entries;
+        if (!ftp.List(folder, entries, nullptr, true))
+            return;
+        for (const CFtpEntry& entry : entries)
+        {
+            if (!entry.m_IsFolder)
+                Remove(ftp, CFtpClient::Join(folder, entry.m_Name));
+        }
+    }
+};
 } // namespace
+
+void wxPublishThread::TellLeftovers(int removed, const wxString& kept)
+{
+    if (removed > 0)
+        PostStatusUpdate(wxString::Format(_("Removed %d file(s) that an earlier upload left unfinished."), removed));
+    if (!kept.empty())
+        PostStatusUpdate(
+            wxString::Format(_("The server kept a file that an earlier upload left unfinished: %s"), kept));
+}
+
+// Removes what runs that did not end left: the upload folders in the
+// remote folder with the files waiting in them, and the parts that uploads
+// once left beside the files they sent, in every folder of the site.
+void wxPublishThread::RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders)
+{
+    SLeftovers leftovers;
+    wxArrayString places;
+    places.Add(base);
+    for (wxString folder : folders)
+    {
+        folder.Replace("\\", "/");
+        places.Add(CFtpClient::Join(base, folder));
+    }
+    std::vector<CFtpEntry> entries;
+    for (size_t i = 0; i < places.GetCount(); ++i)
+    {
+        if (!ftp.List(places[i], entries, nullptr, true))
+            continue;
+        for (const CFtpEntry& entry : entries)
+        {
+            const wxString path = CFtpClient::Join(places[i], entry.m_Name);
+            if (i == 0 && entry.m_IsFolder &&
+                (entry.m_Name == UploadFolderName(false) || entry.m_Name == UploadFolderName(true)))
+            {
+                leftovers.Empty(ftp, path);
+                ftp.RemoveFolder(path);
+            }
+            else if (!entry.m_IsFolder && IsOldUploadLeftover(entry.m_Name))
+                leftovers.Remove(ftp, path);
+        }
+    }
+    TellLeftovers(leftovers.m_Removed, leftovers.m_Kept);
+}
 
 wxPublishThread::wxPublishThread(const wxString& host, int port, bool passive, const wxString& userName,
                                  const wxString& password, const wxString& remoteFolder, const wxString& localFolder,
@@ -205,18 +284,57 @@ wxThread::ExitCode wxPublishThread::Entry()
             openFolders();
     }
 
+    // What earlier runs that did not end left on the server goes first, so
+    // that no part of a file waits there for a visitor, and no name an
+    // earlier run took is in the way of this one.
+    if (!failed)
+        RemoveLeftovers(ftp, base, m_Folders);
+
     uint64_t finished = 0;
     int lastPercent = 0;
     char buffer[CFtpClient::kChunkSize];
-    // How files are sent: under a hidden temporary name, a visible one when
-    // the server refuses names that begin with a dot, or under their own
-    // names when it refuses those too.
+    // Where files wait while they are sent: in the upload folder, hidden,
+    // or visible when the server refuses names that begin with a dot, or
+    // nowhere (files are sent under their own names) when it refuses both.
     enum class ETemporary
     {
         Hidden,
         Visible,
         InPlace
     } temporaries = ETemporary::Hidden;
+    // The upload folder in use ("" until the first file, and in place).
+    wxString waitFolder;
+    const wxString token = NewUploadToken();
+    // The server's refusal that made the files go another way.
+    wxString refusal;
+    // Finds or makes the upload folder of the current form and closes it
+    // to others; false (refusal says why) when the server refused it.
+    const auto openWaitFolder = [&]() -> bool {
+        const wxString folder = CFtpClient::Join(base, UploadFolderName(temporaries == ETemporary::Visible));
+        if (!ftp.MakeFolder(folder))
+        {
+            refusal = ftp.DescribeFailure();
+            // A folder that a run which did not end left (where the
+            // server's listing hid it) is no refusal of the name: what
+            // waits in it goes, and this run's files wait there.
+            if (!ftp.ChangeFolder(folder))
+                return false;
+            SLeftovers leftovers;
+            leftovers.Empty(ftp, folder);
+            TellLeftovers(leftovers.m_Removed, leftovers.m_Kept);
+        }
+        waitFolder = folder;
+        if (!ftp.ChangeMode(0x700, folder))
+        {
+            const wxString why = ftp.DescribeFailure();
+            const unsigned long mode = RemoteMode(ftp, folder);
+            if (mode == 0 || (mode & 0x077) != 0)
+                PostStatusUpdate(wxString::Format(_("The server did not let the folder '%s', in which files wait "
+                                                    "while they are sent, be closed to other users: %s"),
+                                                  folder, why));
+        }
+        return true;
+    };
     bool modesKnown = false;
     bool setModes = false;
     unsigned long leftMode = 0;
@@ -233,19 +351,34 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
         uint64_t sent = 0;
         bool stopped = false;
-        // The file goes under a temporary name beside its place and is
-        // renamed into place once complete: a visitor sees the old file or
-        // the new one, never part of it.
+        // The file waits in the upload folder until it is complete, and is
+        // then renamed into place: a visitor sees the old file or the new
+        // one, never part of it, and reaches nothing in the folder.
         const wxString target = CFtpClient::Join(base, file.m_Relative);
         wxString temporary;
         bool ok = false;
         // How the files go from now on, told once the server took a file so.
         wxString switched;
+        const auto switchForm = [&] {
+            temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
+            switched = temporaries == ETemporary::Visible
+                           ? wxString::Format(_("Files are sent under visible temporary names; the server refused a "
+                                                "hidden one: %s"),
+                                              refusal)
+                           : wxString::Format(_("Files are sent under their own names, so a broken upload leaves "
+                                                "part of a file in place; the server refused the temporary ones: %s"),
+                                              refusal);
+        };
         for (;;)
         {
+            if (temporaries != ETemporary::InPlace && waitFolder.empty() && !openWaitFolder())
+            {
+                switchForm();
+                continue;
+            }
             temporary = temporaries == ETemporary::InPlace
                             ? target
-                            : TemporaryUploadPath(target, false, temporaries == ETemporary::Visible);
+                            : CFtpClient::Join(waitFolder, UploadWaitingName(token, i, target));
             sent = 0;
             local.Seek(0);
             ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {
@@ -273,29 +406,52 @@ wxThread::ExitCode wxPublishThread::Entry()
             });
             if (ok || stopped || m_Stop || temporaries == ETemporary::InPlace || !ftp.WasRefusedBeforeTransfer())
                 break;
-            // A server that refuses the temporary name gets the file under
-            // a name it takes, and so do the files after it.
-            const wxString refusal = ftp.DescribeFailure();
-            temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
-            switched = temporaries == ETemporary::Visible
-                           ? wxString::Format(_("Files are sent under visible temporary names; the server refused a "
-                                                "hidden one: %s"),
-                                              refusal)
-                           : wxString::Format(_("Files are sent under their own names, so a broken upload leaves "
-                                                "part of a file in place; the server refused the temporary ones: %s"),
-                                              refusal);
+            // A server that refuses to take files in the folder gets them
+            // another way, and so do the files after it.
+            refusal = ftp.DescribeFailure();
+            ftp.RemoveFolder(waitFolder);
+            waitFolder.clear();
+            switchForm();
         }
         local.Close();
         if (ok && !switched.empty())
             PostStatusUpdate(switched);
         wxString cause = ok ? wxString() : ftp.DescribeFailure();
+
+        // Confirmed by the server: the file gets the mode that lets the web
+        // server read it while it still waits, so that it is readable from
+        // the moment it is in place.
+        if (ok && !stopped && !m_Stop && !modesKnown)
+        {
+            // When the first file is not readable by all, none is, and the
+            // web server (another user) cannot serve them; its folders are
+            // opened with them.
+            modesKnown = true;
+            leftMode = RemoteMode(ftp, temporary);
+            setModes = leftMode != 0 && (leftMode & 0x004) == 0;
+            if (setModes)
+            {
+                openFolders();
+                for (wxString folder : m_Folders)
+                {
+                    folder.Replace("\\", "/");
+                    const wxString path = CFtpClient::Join(base, folder);
+                    if (createdFolders.Index(path) == wxNOT_FOUND)
+                        SetMode(ftp, 0x755, path, modesRefused);
+                }
+            }
+        }
+        if (ok && !stopped && !m_Stop && setModes)
+            SetMode(ftp, 0x644, temporary, modesRefused);
+
         if (ok && !stopped && !m_Stop && temporary != target && !ftp.Rename(temporary, target))
         {
             cause = ftp.DescribeFailure();
             // Servers that rename onto no existing file: the old file steps
-            // aside, and comes back when the new one cannot take its place.
+            // aside into the upload folder, and comes back when the new one
+            // cannot take its place.
             ok = false;
-            const wxString aside = TemporaryUploadPath(target, true, temporaries == ETemporary::Visible);
+            const wxString aside = CFtpClient::Join(waitFolder, UploadWaitingName(token, i, target, true));
             if (ftp.GetLastCode() >= 500 && ftp.Rename(target, aside))
             {
                 ok = ftp.Rename(temporary, target);
@@ -323,30 +479,11 @@ wxThread::ExitCode wxPublishThread::Entry()
         if (!file.m_Sha256.empty())
             m_Record.Set(file.m_Relative, file.m_Size, file.m_Sha256);
         finished += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
-
-        if (!modesKnown)
-        {
-            // When the first file is not readable by all, none is, and the
-            // web server (another user) cannot serve them; its folders are
-            // opened with them.
-            modesKnown = true;
-            leftMode = RemoteMode(ftp, target);
-            setModes = leftMode != 0 && (leftMode & 0x004) == 0;
-            if (setModes)
-            {
-                openFolders();
-                for (wxString folder : m_Folders)
-                {
-                    folder.Replace("\\", "/");
-                    const wxString path = CFtpClient::Join(base, folder);
-                    if (createdFolders.Index(path) == wxNOT_FOUND)
-                        SetMode(ftp, 0x755, path, modesRefused);
-                }
-            }
-        }
-        if (setModes)
-            SetMode(ftp, 0x644, target, modesRefused);
     }
+    // The upload folder goes once it is empty (a file it could not delete
+    // stays closed to others, and the next run removes it).
+    if (!waitFolder.empty())
+        ftp.RemoveFolder(waitFolder);
     if (!failed && (setModes || setFolderModes) && !modesRefused.empty())
     {
         // Said in the run's headline: the site is there but shows nothing.

@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cstdint>
 
+class CFtpClient;
+
 class wxPublishThread : public wxThread
 {
 public:
@@ -51,6 +53,8 @@ protected:
 private:
     void PostStatusUpdate(const wxString& text, int value = -1);
     void PostProgressUpdate(int value, const wxString& text = wxString());
+    void RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders);
+    void TellLeftovers(int removed, const wxString& kept);
 
     wxEvtHandler* m_Owner;
     wxArrayString m_Folders;

@@ -139,7 +139,16 @@ void ListGroup(pid_t group)
 
 const char* KindName(EFtpServerKind kind)
 {
-    return kind == EFtpServerKind::Vsftpd ? "vsftpd" : "Pure-FTPd";
+    switch (kind)
+    {
+    case EFtpServerKind::Vsftpd:
+        return "vsftpd";
+    case EFtpServerKind::PureFtpd:
+        return "Pure-FTPd";
+    case EFtpServerKind::ProFtpd:
+        break;
+    }
+    return "ProFTPD";
 }
 
 uid_t CFtpServer::AccountUid()
@@ -186,8 +195,13 @@ CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
             return;
         }
     }
-    m_root = folder + "/root";
-    if (mkdir(m_root.fn_str(), 0755) != 0)
+    m_root = m_options.m_Root.empty() ? folder + "/root" : m_options.m_Root;
+    if (!m_options.m_Root.empty() && m_options.m_DiskBytes > 0)
+    {
+        m_error = "a small disk is mounted on a folder of the server's own";
+        return;
+    }
+    if (m_options.m_Root.empty() && mkdir(m_root.fn_str(), 0755) != 0)
     {
         m_error = "cannot make " + m_root;
         return;
@@ -220,11 +234,24 @@ CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
             return;
         argv = {kVsftpd, configuration.utf8_string()};
     }
-    else
+    else if (m_options.m_Kind == EFtpServerKind::PureFtpd)
     {
         if (!WritePureFtpdConfiguration(configuration))
             return;
         argv = {BRISEL_PURE_FTPD, configuration.utf8_string()};
+    }
+    else
+    {
+        if (!WriteProFtpdConfiguration(configuration))
+            return;
+        // Its libraries that nothing else installs lie beside it.
+        argv = {"/usr/bin/env", std::string("LD_LIBRARY_PATH=") + BRISEL_PROFTPD_LIBRARIES, BRISEL_PROFTPD, "-n",
+                "-c", configuration.utf8_string()};
+        if (!wxFileName::FileExists(BRISEL_PROFTPD))
+        {
+            m_error = wxString(BRISEL_PROFTPD) + " is not there (the build unpacks it from its package)";
+            return;
+        }
     }
     if (!wxFileName::FileExists(argv[0]))
     {
@@ -294,8 +321,8 @@ bool CFtpServer::GiveTreeToAccount(const wxString& folder)
 
 wxString CFtpServer::Log() const
 {
-    return ReadText(m_folder.File("server.log")) + ReadText(m_folder.File("transfers.log")) +
-           ReadText(m_folder.File("server.out"));
+    return ReadText(m_folder.File("server.log")) + ReadText(m_folder.File("commands.log")) +
+           ReadText(m_folder.File("transfers.log")) + ReadText(m_folder.File("server.out"));
 }
 
 bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
@@ -326,6 +353,8 @@ bool CFtpServer::WriteVsftpdConfiguration(const wxString& file)
         text << "deny_file=" << m_options.m_DeniedNames << "\n";
     else if (m_options.m_RefuseDotFiles)
         text << "deny_file={.*}\n";
+    if (!m_options.m_HiddenNames.empty())
+        text << "hide_file=" << m_options.m_HiddenNames << "\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("local_max_rate=%ld\n", m_options.m_MaxUploadRate);
     if (!WriteText(file, text))
@@ -353,6 +382,42 @@ bool CFtpServer::WritePureFtpdConfiguration(const wxString& file)
         text << "NoChmod yes\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("UserBandwidth %ld\n", std::max(1L, m_options.m_MaxUploadRate / 1024));
+    if (!WriteText(file, text))
+    {
+        m_error = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+bool CFtpServer::WriteProFtpdConfiguration(const wxString& file)
+{
+    if (!m_options.m_DeniedNames.empty())
+    {
+        m_error = "the names ProFTPD refuses are those beginning with a dot";
+        return false;
+    }
+    wxString text;
+    // The daemon keeps root's rights only to log in; each session runs as
+    // the account.
+    text << "ServerType standalone\nServerName \"Brisel test\"\nDefaultServer on\n"
+         << wxString::Format("Port %d\n", m_port) << "DefaultAddress 127.0.0.1\nSocketBindTight on\nUseIPv6 off\n"
+         << "User nobody\nGroup nogroup\n"
+         << "PidFile " << m_folder.File("proftpd.pid") << "\n"
+         << "ScoreboardFile " << m_folder.File("proftpd.scoreboard") << "\n"
+         << "DelayEngine off\nWtmpLog off\nUseReverseDNS off\nAuthOrder mod_auth_unix.c\nRequireValidShell off\n"
+         << "MaxInstances 30\n"
+         << wxString::Format("Umask %03o %03o\n", m_options.m_Umask,
+                             m_options.m_FolderUmask >= 0 ? m_options.m_FolderUmask : m_options.m_Umask)
+         << "AllowOverwrite off\nAllowStoreRestart off\n"
+         << "SystemLog " << m_folder.File("server.log") << "\n"
+         << "TransferLog " << m_folder.File("transfers.log") << "\n"
+         << "ExtendedLog " << m_folder.File("commands.log") << " ALL\n";
+    if (m_options.m_RefuseDotFiles)
+        text << "PathDenyFilter \"(^|/)[.]\"\n";
+    if (!m_options.m_AllowChmod)
+        text << "<Limit SITE_CHMOD>\n  DenyAll\n</Limit>\n";
+    if (m_options.m_MaxUploadRate > 0)
+        text << wxString::Format("TransferRate STOR %ld\n", std::max(1L, m_options.m_MaxUploadRate / 1024));
     if (!WriteText(file, text))
     {
         m_error = "cannot write " + file;

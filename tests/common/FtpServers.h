@@ -1,6 +1,7 @@
 // Real FTP servers on 127.0.0.1 for the tests that publish as users do:
-// vsftpd (the Debian package) or Pure-FTPd (its binary, unpacked from its
-// Debian package into the build tree, since the two packages conflict),
+// vsftpd (the Debian package), Pure-FTPd or ProFTPD (their binaries,
+// unpacked from their Debian packages into the build tree, since the
+// packages conflict with vsftpd's),
 // each started from a configuration file written in the server's own
 // temporary folder, on a free port, taking passive and active transfers.
 //
@@ -21,11 +22,13 @@
 //   own log; server.Stop() ends it early (a server stopped mid-upload).
 //
 // Options: the umask of what the account creates (vsftpd local_umask,
-// Pure-FTPd Umask), refusing names that begin with a dot (or, on vsftpd,
-// names of a pattern), a small disk (a
+// Pure-FTPd and ProFTPD Umask), refusing names that begin with a dot (or,
+// on vsftpd, names of a pattern), a small disk (a
 // tmpfs of that many bytes mounted on Root()), a bandwidth limit for
-// uploads (so that a test can act while one is under way) and SITE CHMOD
-// allowed or not.
+// uploads (so that a test can act while one is under way), SITE CHMOD
+// allowed or not, and a folder of the test's to serve instead of one of
+// the server's own (a server started after another one stopped serves
+// what that one left).
 //
 // The server runs in a process group and a process namespace of its own
 // (vsftpd puts each session in a session of its own), ended whole when the
@@ -48,7 +51,11 @@ namespace ftpservers
 enum class EFtpServerKind
 {
     Vsftpd,
-    PureFtpd
+    PureFtpd,
+    // ProFTPD 1.3.8 as Debian builds it, unpacked like Pure-FTPd, with its
+    // default AllowOverwrite off: no file is stored or renamed onto an
+    // existing one.
+    ProFtpd
 };
 
 struct SFtpServerOptions
@@ -66,6 +73,9 @@ struct SFtpServerOptions
     // vsftpd only: names it refuses to create, as its deny_file option
     // reads them ("{.*,*.part}").
     wxString m_DeniedNames;
+    // vsftpd only: names its listings leave out, though they can be used,
+    // as its hide_file option reads them ("{.*}").
+    wxString m_HiddenNames;
     // More than 0: Root() is a tmpfs of this many bytes.
     uint64_t m_DiskBytes = 0;
     // More than 0: uploads go at most this many bytes a second (Pure-FTPd
@@ -73,9 +83,13 @@ struct SFtpServerOptions
     long m_MaxUploadRate = 0;
     // Whether the server takes SITE CHMOD.
     bool m_AllowChmod = true;
+    // Not empty: the account writes into this folder (it is given to the
+    // account), so that a server started after another serves what that
+    // one left; the test removes it.
+    wxString m_Root;
 };
 
-// "vsftpd" or "Pure-FTPd", for test names and messages.
+// "vsftpd", "Pure-FTPd" or "ProFTPD", for test names and messages.
 const char* KindName(EFtpServerKind kind);
 
 class CFtpServer
@@ -119,6 +133,7 @@ public:
 private:
     bool WriteVsftpdConfiguration(const wxString& file);
     bool WritePureFtpdConfiguration(const wxString& file);
+    bool WriteProFtpdConfiguration(const wxString& file);
 
     testutil::CTempDir m_folder; // first: removed after the server ended and the disk went
     SFtpServerOptions m_options;

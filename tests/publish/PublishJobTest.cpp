@@ -216,8 +216,8 @@ TEST(PublishJob, AFailureNamesTheCommandAndItsAnswerOrTheConnectionsError)
     const SCase cases[] = {
         {"refused upload", "refuse-stor", true, {"553 Could not create file.", "(the answer to STOR /"}},
         {"full quota after the data", "552-after-data", true, {"552 Quota exceeded", "(the answer to STOR /"}},
-        {"dropped data connection", "drop-data", true, {"Unable to upload file: ", "STOR /images/thumbs/"}},
-        {"dropped connection", "drop-connection", true, {"Unable to upload file: ", "(during STOR /images/thumbs/"}},
+        {"dropped data connection", "drop-data", true, {"Unable to upload file: ", "STOR /.brisel-upload/"}},
+        {"dropped connection", "drop-connection", true, {"Unable to upload file: ", "(during STOR /.brisel-upload/"}},
         {"refused rename", "refuse-rnto", true, {"553 Renaming is not allowed.", "(the answer to RNTO /"}},
     };
     for (const SCase& c : cases)
@@ -279,11 +279,12 @@ TEST(PublishJob, AnUploadThatFailsLeavesTheOldFileAndNoPartOfTheNewOne)
         }
         EXPECT_EQ(after.size(), before.size());
         EXPECT_EQ(after.at("images/thumbs/photo.png"), before.at("images/thumbs/photo.png"));
-        // Every upload went to a temporary name beside its file.
+        // Every upload went to the upload folder, which the run removed.
         const std::vector<wxString> uploads = server.UploadNames();
         EXPECT_FALSE(uploads.empty());
         for (const wxString& upload : uploads)
-            EXPECT_TRUE(wxFileName(upload).GetFullName().StartsWith(".brisel-upload.")) << upload;
+            EXPECT_TRUE(upload.StartsWith(".brisel-upload/")) << upload;
+        EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload"));
     }
 }
 
@@ -302,9 +303,15 @@ TEST(PublishJob, EachFileIsRenamedIntoPlaceOverTheOldOne)
     EXPECT_EQ(run.m_recorder.m_strFailure, "");
     const auto arrived = TreeOf(server.Root());
     EXPECT_EQ(arrived, expected);
+    // Each waited in the upload folder under a name of this run that ends
+    // in its own name, the folder gone after the run.
     std::vector<wxString> uploads = server.UploadNames();
+    ASSERT_EQ(uploads.size(), 4u);
+    const wxString token = uploads[0].AfterFirst('/').BeforeFirst('-');
+    EXPECT_EQ(token.length(), 12u) << uploads[0];
     std::sort(uploads.begin(), uploads.end());
-    EXPECT_EQ(uploads, (std::vector<wxString>{".brisel-upload.index_html.part", "images/.brisel-upload.logo_png.part",
-                                              "images/thumbs/.brisel-upload.photo_png.part",
-                                              "js/.brisel-upload.menu_js.part"}));
+    const wxString folder = ".brisel-upload/" + token;
+    EXPECT_EQ(uploads, (std::vector<wxString>{folder + "-0-index.html", folder + "-1-logo.png", folder + "-2-photo.png",
+                                              folder + "-3-menu.js"}));
+    EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload"));
 }

@@ -41,7 +41,7 @@ SFtpServerOptions Of(EFtpServerKind kind)
     return options;
 }
 
-const EFtpServerKind kKinds[] = {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd};
+const EFtpServerKind kKinds[] = {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd, EFtpServerKind::ProFtpd};
 } // namespace
 
 TEST(RealFtpPublish, TheSiteArrivesByteForByteInPassiveAndActiveModeOwnedByTheAccount)
@@ -98,21 +98,6 @@ void ExpectOwnWords(const wxString& failure)
     for (const char* word : {"General exception", "Send failure", "Connection reset", "errno", "Recv failure",
                              "response reading failed", "Failed to connect", "curl"})
         EXPECT_FALSE(failure.Contains(word)) << word << "\n" << failure;
-}
-
-// A file name the web server would hand to a script handler: any part
-// after a dot that names a script, as Apache's AddHandler reads it.
-bool IsScriptName(const wxString& path)
-{
-    const wxArrayString parts = wxSplit(wxFileName(path).GetFullName(), '.', 0);
-    for (size_t i = 1; i < parts.GetCount(); ++i)
-    {
-        const wxString part = parts[i].Lower();
-        if (part.StartsWith("php") || part == "phtml" || part == "phar" || part == "cgi" || part == "pl" ||
-            part == "shtml")
-            return true;
-    }
-    return false;
 }
 
 // A PHP script of about size bytes.
@@ -175,7 +160,7 @@ TEST(RealFtpPublish, AFullDiskIsToldWithTheServersAnswer)
     }
 }
 
-TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
+TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesThePartInAFolderClosedToOthers)
 {
     for (EFtpServerKind kind : kKinds)
     {
@@ -191,11 +176,11 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
         bool stopped = false;
         RunPublishJob(run, site.Path(), TargetOf(server), false, nullptr, [&](wxPublishThread&) {
             // Once part of the script is on the server, the server goes.
-            if (stopped || !wxDirExists(server.Root() + "/members"))
+            if (stopped)
                 return;
-            for (const auto& [path, bytes] : TreeOf(server.Root() + "/members"))
+            for (const auto& [path, bytes] : TreeOf(server.Root()))
             {
-                if (!bytes.empty())
+                if (path.Contains("intern") && !bytes.empty())
                 {
                     server.Stop();
                     stopped = true;
@@ -210,9 +195,21 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesNoRunnablePart)
         EXPECT_TRUE(failure.Contains("closed the connection")) << failure;
         ExpectToldOnce(run, "Unable to upload");
         ExpectOwnWords(run.Log());
-        // What is left of the script is no name a web server runs.
+        // What is left of the script waits in the upload folder, which no
+        // other user (the web server) may enter; nothing of it is in place.
+        EXPECT_FALSE(wxFileName::FileExists(server.Root() + "/members/intern.php"));
+        size_t left = 0;
         for (const auto& [path, bytes] : TreeOf(server.Root()))
-            EXPECT_FALSE(IsScriptName(path)) << path;
+        {
+            if (path == "index.html")
+                continue;
+            ++left;
+            EXPECT_TRUE(path.StartsWith(".brisel-upload/") && path.EndsWith("-intern.php")) << path;
+        }
+        EXPECT_EQ(left, 1u);
+        struct stat info;
+        ASSERT_EQ(stat((server.Root() + "/.brisel-upload").fn_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
 }
 
@@ -242,7 +239,10 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
     const SCase cases[] = {
         {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "{.*,*.part}", "Files are sent under their own names"},
+        {EFtpServerKind::Vsftpd, "{.*,brisel-upload}", "Files are sent under their own names"},
+        // No file is stored or renamed onto an existing one: the old files
+        // step aside into the upload folder.
+        {EFtpServerKind::ProFtpd, "", "Files are sent under visible temporary names"},
     };
     for (const SCase& c : cases)
     {
@@ -283,6 +283,7 @@ TEST(RealFtpPublish, FilesAndFoldersAreMadeReadableByTheWebServer)
         int folders; // and of the folders
     } cases[] = {{EFtpServerKind::Vsftpd, 077, 077},
                  {EFtpServerKind::PureFtpd, 077, 077},
+                 {EFtpServerKind::ProFtpd, 077, 077},
                  // Files readable by all, folders closed to all but the
                  // account: the web server reaches none of the files.
                  {EFtpServerKind::PureFtpd, 022, 077}};
@@ -325,7 +326,7 @@ TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
       int files;   // the umask of the files
       int folders; // and of the folders
   } cases[] = {{EFtpServerKind::Vsftpd, 077, 077}, {EFtpServerKind::PureFtpd, 077, 077},
-               {EFtpServerKind::PureFtpd, 022, 077}};
+               {EFtpServerKind::PureFtpd, 022, 077}, {EFtpServerKind::ProFtpd, 077, 077}};
   for (const auto& c : cases)
   {
     const EFtpServerKind kind = c.kind;
@@ -390,7 +391,9 @@ std::vector<long> ProcessesNaming(const wxString& text)
 // session of its own).
 TEST(RealFtpPublish, AServerEndsWithItsSessions)
 {
-    for (EFtpServerKind kind : kKinds)
+    // ProFTPD writes its state over its command line, which then names no
+    // configuration: its sessions are not found this way.
+    for (EFtpServerKind kind : {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd})
     {
         SCOPED_TRACE(ftpservers::KindName(kind));
         SFtpServerOptions options = Of(kind);

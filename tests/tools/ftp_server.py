@@ -150,7 +150,7 @@ class TestHandler(FTPHandler):
         if fault == "552-after-data":
             return
         # A temporary name of the uploader is logged once renamed.
-        if os.path.basename(file).startswith(".brisel-upload."):
+        if os.path.basename(os.path.dirname(file)) in (".brisel-upload", "brisel-upload"):
             TestHandler.received[file] = True
             return
         self.log_stored(file)

@@ -1,0 +1,346 @@
+// What a visitor reaches of a site while it is sent by FTP and after an
+// upload broke: Apache with mod_php and nginx with PHP-FPM (running as
+// www-data, tests/tools/web_servers.py) serve the account's upload folder
+// while the program's upload job sends a script that holds a password to
+// vsftpd, Pure-FTPd and ProFTPD (AllowOverwrite off); the server is killed
+// in the middle of the script, twice, and the site is then published again,
+// whole and modified files only, by servers started on the same folder.
+#include "TestPaths.h"
+#include "common/FtpServers.h"
+#include "tests/publish/PublishJobRun.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+using ftpservers::CFtpServer;
+using ftpservers::EFtpServerKind;
+using ftpservers::SFtpServerOptions;
+using namespace publishtest;
+
+namespace
+{
+const char* const kSecret = "db-password-Vq7rT2";
+const char* const kBegan = "script-began";
+const char* const kEnded = "script-ended";
+
+// A script of about size bytes that holds a password, says when it begins
+// and, after all its lines, when it ends.
+wxString SecretScript(size_t size)
+{
+    wxString text = wxString::Format("<?php\n$password = '%s';\necho '%s';\n$lines = [];\n", kSecret, kBegan);
+    while (text.length() < size)
+        text << "$lines[] = 'line " << text.length() << "';\n";
+    text << "echo ' " << kEnded << " ' . count($lines);\n";
+    return text;
+}
+
+// The upload job's target: the server's account, its folder.
+SJobTarget AccountTarget(const CFtpServer& server)
+{
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = CFtpServer::User();
+    target.m_password = CFtpServer::Password();
+    target.m_remote = server.RemoteFolder();
+    return target;
+}
+
+struct SAnswer
+{
+    int m_status = 0;
+    std::string m_body;
+};
+
+// GET of path from 127.0.0.1:port, as a browser asks (HTTP/1.0, the
+// connection closed after the answer).
+SAnswer HttpGet(int port, const std::string& path)
+{
+    SAnswer answer;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return answer;
+    timeval wait{30, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
+        close(fd);
+        return answer;
+    }
+    std::string encoded;
+    for (unsigned char c : path)
+    {
+        if (isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_')
+            encoded += static_cast<char>(c);
+        else
+            encoded += wxString::Format("%%%02X", c).utf8_string();
+    }
+    const std::string request = "GET " + encoded + " HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n";
+    if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()))
+    {
+        std::string text;
+        char buffer[65536];
+        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            text.append(buffer, static_cast<size_t>(got));
+        if (text.compare(0, 5, "HTTP/") == 0 && text.find(' ') != std::string::npos)
+            answer.m_status = atoi(text.c_str() + text.find(' ') + 1);
+        const size_t body = text.find("\r\n\r\n");
+        answer.m_body = body == std::string::npos ? std::string() : text.substr(body + 4);
+    }
+    close(fd);
+    return answer;
+}
+
+// Apache with mod_php and nginx with PHP-FPM serving a folder, started by
+// tests/tools/serve_folder.py in a process group of its own, which ends
+// whole with the object (also when the test fails).
+class CWebServers
+{
+public:
+    CWebServers(const wxString& site, const wxString& work)
+    {
+        int input[2], output[2];
+        if (pipe(input) != 0 || pipe(output) != 0)
+            return;
+        const std::string script = std::string(BRISEL_TEST_TOOLS_DIR) + "/serve_folder.py";
+        const std::string siteText = site.utf8_string(), workText = work.utf8_string();
+        m_pid = fork();
+        if (m_pid == 0)
+        {
+            setpgid(0, 0);
+            dup2(input[0], 0);
+            dup2(output[1], 1);
+            close(input[1]);
+            close(output[0]);
+            execl("/usr/bin/python3", "python3", script.c_str(), siteText.c_str(), workText.c_str(), "apache-all",
+                  "nginx", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        if (m_pid > 0)
+            setpgid(m_pid, m_pid);
+        close(input[0]);
+        close(output[1]);
+        m_input = input[1];
+        // Its lines, up to "READY" or its end.
+        FILE* lines = fdopen(output[0], "r");
+        char line[512];
+        while (lines && fgets(line, sizeof line, lines))
+        {
+            const std::string text = line;
+            m_said += text;
+            if (text.rfind("READY", 0) == 0)
+            {
+                m_ready = true;
+                break;
+            }
+            char kind[64];
+            int port = 0;
+            if (sscanf(line, "PORT %63s %d", kind, &port) == 2)
+                m_ports[kind] = port;
+        }
+        if (lines)
+            fclose(lines);
+    }
+    ~CWebServers()
+    {
+        if (m_input >= 0)
+            close(m_input);
+        if (m_pid <= 0)
+            return;
+        // It ends its servers once its input ends; what is left goes.
+        for (int i = 0; i < 600; ++i)
+        {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+                break;
+            if (i == 599)
+            {
+                killpg(m_pid, SIGKILL);
+                waitpid(m_pid, &status, 0);
+            }
+            usleep(50000);
+        }
+        killpg(m_pid, SIGKILL);
+    }
+    bool IsReady() const { return m_ready; }
+    const std::map<std::string, int>& Ports() const { return m_ports; }
+    const std::string& Said() const { return m_said; }
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    bool m_ready = false;
+    std::map<std::string, int> m_ports;
+    std::string m_said;
+};
+
+// Asks each web server for every file below the site folder (and for each
+// folder's listing): no answer holds the script's password, and no script
+// runs but the whole one in its place. Failures name the moment.
+struct SVisitor
+{
+    const CWebServers& m_servers;
+    wxString m_site;
+    wxString m_script; // the script's path below the site
+    size_t m_asked = 0;
+
+    void Visit(const std::string& moment)
+    {
+        std::vector<std::string> paths = {"/" + m_script.utf8_string()};
+        std::error_code error;
+        const std::string site = m_site.utf8_string();
+        for (auto it = std::filesystem::recursive_directory_iterator(site, error);
+             !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        {
+            std::string relative = it->path().string().substr(site.size());
+            paths.push_back(relative + (it->is_directory(error) ? "/" : ""));
+        }
+        for (const auto& [kind, port] : m_servers.Ports())
+        {
+            for (const std::string& path : paths)
+            {
+                const SAnswer answer = HttpGet(port, path);
+                ++m_asked;
+                SCOPED_TRACE(moment + ", " + kind + " " + path + ": " + std::to_string(answer.m_status));
+                EXPECT_EQ(answer.m_body.find(kSecret), std::string::npos) << answer.m_body.substr(0, 300);
+                const bool ran = answer.m_body.find(kBegan) != std::string::npos;
+                if (path == "/" + m_script.utf8_string())
+                    EXPECT_TRUE(!ran || answer.m_body.find(kEnded) != std::string::npos)
+                        << answer.m_body.substr(0, 300);
+                else
+                    EXPECT_FALSE(ran) << answer.m_body.substr(0, 300);
+            }
+        }
+    }
+};
+
+// Every file below folder that is not a file of the site (the parts
+// uploads left), as paths below folder.
+std::vector<wxString> Leftovers(const wxString& folder, const std::map<wxString, std::vector<unsigned char>>& site)
+{
+    std::vector<wxString> left;
+    for (const auto& [path, bytes] : TreeOf(folder))
+    {
+        if (!site.count(path) && !wxDirExists(folder + "/" + path))
+            left.push_back(path);
+    }
+    return left;
+}
+} // namespace
+
+TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenUploadWhichTheNextPublishClears)
+{
+    for (EFtpServerKind kind : {EFtpServerKind::Vsftpd, EFtpServerKind::ProFtpd, EFtpServerKind::PureFtpd})
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        testutil::CTempDir work;
+        chmod(work.Path().fn_str(), 0755);
+        const wxString root = work.File("www");
+        ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
+        ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
+        CWebServers web(root, work.File("web"));
+        ASSERT_TRUE(web.IsReady()) << web.Said();
+
+        testutil::CTempDir generated;
+        // The generated site, written again before each publish (the job
+        // removes what it sent).
+        const auto generate = [&] {
+            WriteText(generated.Path() + "/index.html", "<!doctype html><title>x</title>");
+            WriteText(generated.Path() + "/members/intern.php", SecretScript(1024 * 1024));
+            WriteText(generated.Path() + "/members/welcome.html", "<!doctype html><title>welcome</title>");
+        };
+        generate();
+        const auto site = TreeOf(generated.Path());
+        SVisitor visitor{web, root, "members/intern.php"};
+
+        SFtpServerOptions options;
+        options.m_Kind = kind;
+        options.m_Root = root;
+        // A publish that the server ends in the middle of the script: the
+        // visitor asks for everything while the script is on its way, and
+        // again after the break.
+        const auto broken = [&](const std::string& moment, bool modifiedOnly, CPublishRecord* record) {
+            SCOPED_TRACE(moment);
+            options.m_MaxUploadRate = 64 * 1024;
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            const SJobTarget target = AccountTarget(server);
+            SJobRun run;
+            generate();
+            int visits = 0;
+            RunPublishJob(run, generated.Path(), target, modifiedOnly, record, [&](wxPublishThread&) {
+                if (visits >= 3 || !server.IsOk())
+                    return;
+                // Once part of the script is on the server.
+                for (const auto& [path, bytes] : TreeOf(root))
+                {
+                    if (path.Contains("intern") && path != "members/intern.php" && !bytes.empty() &&
+                        bytes.size() < site.at("members/intern.php").size())
+                    {
+                        visitor.Visit(moment + ", while the script is sent");
+                        if (++visits == 3)
+                            server.Stop();
+                        break;
+                    }
+                }
+            });
+            ASSERT_TRUE(run.m_bFinished);
+            EXPECT_EQ(visits, 3) << run.Log() << server.Log();
+            EXPECT_FALSE(run.m_recorder.m_strFailure.empty()) << run.Log();
+            EXPECT_FALSE(Leftovers(root, site).empty()) << "the break left nothing to remove";
+            visitor.Visit(moment + ", after the break");
+        };
+        const auto whole = [&](const std::string& moment, bool modifiedOnly, CPublishRecord* record) {
+            SCOPED_TRACE(moment);
+            options.m_MaxUploadRate = 0;
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            const SJobTarget target = AccountTarget(server);
+            SJobRun run;
+            generate();
+            RunPublishJob(run, generated.Path(), target, modifiedOnly, record);
+            ASSERT_TRUE(run.m_bFinished);
+            EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+            EXPECT_EQ(Leftovers(root, site), std::vector<wxString>()) << run.Log();
+            EXPECT_EQ(TreeOf(root), site) << run.Log();
+            EXPECT_FALSE(wxDirExists(root + "/.brisel-upload")) << run.Log();
+            // No other form of names was taken for one the server refuses.
+            for (const wxString& line : run.m_recorder.m_arrStatus)
+                EXPECT_FALSE(line.StartsWith("Files are sent under")) << line;
+            for (const auto& [server, port] : web.Ports())
+            {
+                const SAnswer page = HttpGet(port, "/members/intern.php");
+                EXPECT_EQ(page.m_status, 200) << server;
+                EXPECT_NE(page.m_body.find(kEnded), std::string::npos) << server << ": " << page.m_body.substr(0, 300);
+            }
+            visitor.Visit(moment);
+        };
+
+        CPublishRecord record;
+        broken("the first publish", false, nullptr);
+        broken("the second publish", false, nullptr);
+        whole("the whole site published after two breaks", false, &record);
+        CPublishRecord before = record;
+        broken("a third break", false, &before);
+        // Nothing changed since the whole publish: nothing is sent, and what
+        // the break left goes all the same.
+        whole("modified files only after the third break", true, &record);
+        EXPECT_GT(visitor.m_asked, 0u);
+    }
+}
