@@ -701,9 +701,13 @@ TEST_F(DesignerWindow, ChangedPanesLeaveThePaintingToTheWindowsNextPaint)
         EXPECT_EQ(*inspectorPaints, 0) << "the inspector was painted during the layout";
         m_frame->Update();
         if (canvasMoved)
+        {
             EXPECT_GT(*canvasPaints, 0) << "the canvas in the window's next paint";
+        }
         if (inspectorMoved)
+        {
             EXPECT_GT(*inspectorPaints, 0) << "the inspector in the window's next paint";
+        }
         FlushIdle();
     }
     EXPECT_GT(RightDockWidth(aui), narrow);
