@@ -3,7 +3,6 @@
 #include "objects/menu/WebGoMenu.h"
 
 #include "controls/ColourPropertyVrn.h"
-#include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
 #include "objects/menu/MenuItemString.h"
 #include "objects/menu/ui/FlatMenuRows.h"

@@ -3,7 +3,6 @@
 #include "objects/menu/WebTextMenu.h"
 
 #include "controls/ColourPropertyVrn.h"
-#include "core/DialogHelpers.h"
 #include "objects/menu/ui/FlatMenuRows.h"
 #include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
