@@ -12,6 +12,7 @@
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/dialog.h>
 
@@ -39,10 +40,19 @@ enum class Step
 
 void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
 {
-    if (!view || ModalDialogOpen())
+    if (ModalDialogOpen())
         return;
-    // Text edited in place has its own history; the page's is not touched.
-    if (canvas->InEditMode())
+    // Text edited in place has its own history: its last change is taken
+    // back or made again, and the page's history is not touched.
+    if (CHtmlRichTextCtrl* editor = canvas->GetShownTextEditor())
+    {
+        if (step == Step::Undo && editor->CanUndo())
+            editor->Undo();
+        else if (step == Step::Redo && editor->CanRedo())
+            editor->Redo();
+        return;
+    }
+    if (!view)
         return;
     canvas->CancelCropMode(false);
     canvas->CancelTabOrderMode();
@@ -97,26 +107,26 @@ void CBriselCanvas::OnRedo(wxCommandEvent& /*event*/)
 
 void CBriselCanvas::OnUpdateUndo(wxUpdateUIEvent& event)
 {
-    if (!m_pView)
-        return;
-    if (InEditMode())
+    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
     {
-        event.Enable(false);
+        event.Enable(editor->CanUndo());
         return;
     }
+    if (!m_pView)
+        return;
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     event.Enable(item && item->m_Page.CanUndo());
 }
 
 void CBriselCanvas::OnUpdateRedo(wxUpdateUIEvent& event)
 {
-    if (!m_pView)
-        return;
-    if (InEditMode())
+    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
     {
-        event.Enable(false);
+        event.Enable(editor->CanRedo());
         return;
     }
+    if (!m_pView)
+        return;
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
     event.Enable(item && item->m_Page.CanRedo());
 }

@@ -76,8 +76,8 @@ void CFrameTemplateHost::WaitWhile(const std::function<bool()>& running)
 
 wxString CFrameTemplateHost::ChooseProjectFile(const wxString& proposed, bool& confirmed)
 {
-    wxFileDialog chooser(&m_frame, _("Save As"), wxEmptyString, proposed, _("Brisel projects (*.brs)|*.brs"),
-                         wxFD_SAVE);
+    wxFileDialog chooser(&m_frame, _("Save Web Site As"), wxEmptyString, proposed,
+                         wxString("Brisel") + _(" Files (*.brs)|*.brs"), wxFD_SAVE);
     // The dialog does not ask itself: the command asks once ".brs" is added.
     confirmed = false;
     return ShowModalDialog(chooser) == wxID_OK ? chooser.GetPath() : wxString();
@@ -146,12 +146,14 @@ void CFrameTemplateHost::ShowError(const wxString& message)
 wxString CFrameTemplateHost::ChooseImportFile()
 {
     wxFileDialog chooser(&m_frame, _("Import HTML"), wxEmptyString, wxEmptyString,
-                         _("HTML files (*.html;*.htm)|*.html;*.htm|All Files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                         _("HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*"),
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return ShowModalDialog(chooser) == wxID_OK ? chooser.GetPath() : wxString();
 }
 
 wxString CFrameTemplateHost::AskImportAddress(const wxString& proposed)
 {
-    wxTextEntryDialog prompt(&m_frame, _("Web address:"), _("Import HTML from the Internet"), proposed);
+    wxTextEntryDialog prompt(&m_frame, _("Please enter the URL of the page you want to import"), _("Import HTML"),
+                             proposed);
     return ShowModalDialog(prompt) == wxID_OK ? prompt.GetValue() : wxString();
 }

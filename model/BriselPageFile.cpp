@@ -252,7 +252,9 @@ void SerializePageFileName(CBriselPage& page, wxSerialize& ar, wxString& path)
 // its characters, cleaned.
 void ApplyIDRule(CBriselPage& page)
 {
-    std::vector<std::pair<wxString, wxString>> renamed;
+    // One object at a time, so that an event aimed at another object whose
+    // ID differs only in letter case is told apart while that object still
+    // holds its ID.
     for (CBriselObject* object : page.m_arrObjects)
     {
         if (!object || IsCleanID(object->m_strID))
@@ -264,11 +266,10 @@ void ApplyIDRule(CBriselPage& page)
             id = object->m_strID;
             FixID(id);
         }
-        renamed.emplace_back(object->m_strID, id);
+        wxString oldName = object->m_strID;
         object->m_strID = id;
+        page.UpdateEventRefferers(oldName, id);
     }
-    for (auto& [oldName, newName] : renamed)
-        page.UpdateEventRefferers(oldName, newName);
 }
 
 void SerializeObjects(CBriselPage& page, wxSerialize& ar)

@@ -1178,11 +1178,26 @@ bool CBriselObject::IsParentVisible()
 
 void CBriselObject::UpdateEventRefferers(wxString& oldName, wxString& newName)
 {
-    // A target typed in another letter case still names the renamed object.
+    // A target typed in another letter case still names the renamed object,
+    // unless it is exactly the ID of another object of the page: IDs are
+    // compared exactly, so "Text1" and "text1" are two objects, and the
+    // event of the other one keeps its target.
+    const std::vector<CBriselObject*>* objects = m_pPageItem ? &m_pPageItem->m_Page.m_arrObjects : nullptr;
+    auto namesAnother = [&](const wxString& target) {
+        if (!objects)
+            return false;
+        return std::any_of(objects->begin(), objects->end(), [&](const CBriselObject* object) {
+            return object && object->m_strID == target;
+        });
+    };
     for (size_t i = 0; i < m_arrEvents.GetCount(); ++i)
     {
-        if (m_arrEvents[i].m_strTarget.IsSameAs(oldName, false))
-            m_arrEvents[i].m_strTarget = newName;
+        wxString& target = m_arrEvents[i].m_strTarget;
+        if (!target.IsSameAs(oldName, false))
+            continue;
+        if (target != oldName && namesAnother(target))
+            continue;
+        target = newName;
     }
 }
 

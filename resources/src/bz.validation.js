@@ -18,7 +18,7 @@
  *       position: 'topleft' | 'topright' | 'centerright', offsetx: n, offsety: n,
  *       bubble_class: 'bubble' | 'bubbleleft' | 'tooltip',
  *       effect: 'none' | 'fade' | 'slide',
- *       error_text: '...'                                      (empty: the built-in message)
+ *       error_text: '...'      (left out: "The entered value is invalid"; empty: the built-in message)
  *    });
  *
  * and the form's submit hook calls $.validate.form(form), which checks every
@@ -52,6 +52,8 @@
 {
    'use strict';
 
+   var invalidText = 'The entered value is invalid';
+
    var defaults = {
       required: false,
       type: 'text',
@@ -75,7 +77,7 @@
       offsety: 0,
       bubble_class: 'bubble',
       effect: 'none',
-      error_text: ''
+      error_text: invalidText
    };
 
    var emailPattern = /^([0-9a-z]([-.\w]*[0-9a-z])*@(([0-9a-z])+([-\w]*[0-9a-z])*\.)+[a-z]{2,6})$/i;
@@ -92,7 +94,7 @@
       case 'select': return 'Please select one of the options.';
       case 'email': return 'Please enter a valid email address.';
       case 'number': return 'Please enter a valid number.';
-      default: return field.empty() ? 'Please enter a value.' : 'The specified value is invalid.';
+      default: return field.empty() ? 'Please enter a value.' : invalidText;
       }
    }
 

@@ -21,6 +21,7 @@
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 #include <wx/wfstream.h>
@@ -133,6 +134,23 @@ protected:
 };
 } // namespace
 
+namespace
+{
+// The texts a dialog shows, in the order of its windows.
+wxString ShownTexts(wxWindow& window)
+{
+    wxString texts;
+    for (wxWindow* child : window.GetChildren())
+    {
+        if (auto* label = dynamic_cast<wxStaticText*>(child))
+            texts += label->GetLabel();
+        else
+            texts += ShownTexts(*child);
+    }
+    return texts;
+}
+} // namespace
+
 TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
 {
     OpenFrame();
@@ -151,6 +169,7 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
     int chooserThumbnails = -1;
     const wxString project = m_home.File("my.sites/shop");
     wxFileName::Mkdir(m_home.File("my.sites"), 0777);
+    wxString saveTitle, saveTypes;
     m_answer = [&](wxDialog& dialog) -> int {
         if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
         {
@@ -174,6 +193,8 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
         }
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
+            saveTitle = file->GetMessage();
+            saveTypes = file->GetWildcard();
             testutil::AnswerFileDialog(file, project);
             return wxID_OK;
         }
@@ -181,6 +202,8 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
     };
     ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
     FlushIdle();
+    EXPECT_EQ(saveTitle, "Save Web Site As");
+    EXPECT_EQ(saveTypes, "Brisel Files (*.brs)|*.brs");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].StartsWith("Succesfully installed")) << messages[0];
     EXPECT_EQ(chooserThumbnails, 2);
@@ -343,14 +366,18 @@ TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
     server.Set("/news.html", "text/html",
                "<html><head><title>News</title></head><body><h1>Today</h1><p>Quiet.</p></body></html>");
     std::vector<wxString> errors;
+    // What each dialog asks, in the program's words.
+    std::vector<wxString> asked;
     m_answer = [&](wxDialog& dialog) -> int {
         if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
         {
+            asked.push_back(file->GetMessage() + "|" + file->GetWildcard());
             testutil::AnswerFileDialog(file, importtest::Fixture("positioned.html"));
             return wxID_OK;
         }
         if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))
         {
+            asked.push_back(prompt->GetTitle() + "|" + ShownTexts(*prompt));
             prompt->SetValue(server.Url("/news.html"));
             return wxID_OK;
         }
@@ -376,6 +403,9 @@ TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
     EXPECT_TRUE(errors.empty());
     EXPECT_TRUE(doc->IsModified());
     testutil::SaveScreenshot(m_frame, "templates", "imported-address");
+    EXPECT_EQ(asked, (std::vector<wxString>{
+                         "Import HTML|HTML Files (*.html;*.htm)|*.html;*.htm|All Files (*.*)|*.*",
+                         "Import HTML|Please enter the URL of the page you want to import"}));
 
     // A page the parser finds nothing in still becomes a page, with the
     // message.

@@ -351,9 +351,13 @@ TEST_F(ObjectRowsTest, EventsOfTheSamePageFollowTheRenamedObject)
 {
     CBriselObject* button = AddObject(m_index, new CBriselObject, "Button1", wxRect(0, 0, 20, 20));
     button->m_arrEvents.Add(TargetEvent("Text1"));
-    button->m_arrEvents.Add(TargetEvent("text1")); // typed in another case
+    button->m_arrEvents.Add(TargetEvent("TEXT1")); // typed in another case
+    button->m_arrEvents.Add(TargetEvent("text1")); // the other object below
     button->m_arrEvents.Add(TargetEvent("Logo"));
     m_object->m_arrEvents.Add(TargetEvent("Text1"));
+    // IDs are compared exactly: "text1" is another object of the page.
+    CBriselObject* lower = AddObject(m_index, new CBriselObject, "text1", wxRect(0, 40, 20, 20));
+    lower->m_arrEvents.Add(TargetEvent("text1"));
     CBriselObject* elsewhere = AddObject(m_other, new CBriselObject, "Button2", wxRect(0, 0, 20, 20));
     elsewhere->m_arrEvents.Add(TargetEvent("Text1"));
 
@@ -361,8 +365,11 @@ TEST_F(ObjectRowsTest, EventsOfTheSamePageFollowTheRenamedObject)
     EXPECT_TRUE(Type("(ID)", "Intro"));
     EXPECT_EQ(button->m_arrEvents[0].m_strTarget, "Intro");
     EXPECT_EQ(button->m_arrEvents[1].m_strTarget, "Intro");
-    EXPECT_EQ(button->m_arrEvents[2].m_strTarget, "Logo");
+    EXPECT_EQ(button->m_arrEvents[2].m_strTarget, "text1") << "the other object keeps its events";
+    EXPECT_EQ(button->m_arrEvents[3].m_strTarget, "Logo");
     EXPECT_EQ(m_object->m_arrEvents[0].m_strTarget, "Intro");
+    EXPECT_EQ(lower->m_strID, "text1");
+    EXPECT_EQ(lower->m_arrEvents[0].m_strTarget, "text1");
     EXPECT_EQ(elsewhere->m_arrEvents[0].m_strTarget, "Text1");
     EXPECT_EQ(m_ui.m_objectManagerRefreshes, 1);
     EXPECT_EQ(Checkpoints(), 1u);

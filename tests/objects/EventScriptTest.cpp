@@ -726,18 +726,49 @@ TEST(EventScript, PopupScriptIsNeededWhenALinkCallsIt)
     EXPECT_FALSE(object.IncludePopupScript("JAVASCRIPT:POPUPWND("));
 }
 
-TEST(EventScript, RenamingAnObjectRetargetsItsEventsWithoutRegardToCase)
+TEST_F(EventPage, RenamingAnObjectRetargetsEventsThatNameItAndNoOtherObject)
 {
-    CBriselObject object;
-    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionShow, "Text1"));
-    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, "text1"));
-    object.m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, "Text10"));
-    wxString oldName = "Text1";
-    wxString newName = "Intro";
-    object.UpdateEventRefferers(oldName, newName);
-    EXPECT_EQ(object.m_arrEvents[0].m_strTarget, "Intro");
-    EXPECT_EQ(object.m_arrEvents[1].m_strTarget, "Intro");
-    EXPECT_EQ(object.m_arrEvents[2].m_strTarget, "Text10");
+    // IDs are compared exactly: "text1" beside "Text1" is another object,
+    // and the events aimed at it keep their target. A target in another
+    // letter case that no object holds exactly follows the renamed object.
+    struct SCase
+    {
+        const char* target;
+        bool otherObject; // an object "text1" stands beside "Text1"
+        const char* after;
+    };
+    const SCase cases[] = {
+        {"Text1", false, "Intro"},  {"text1", false, "Intro"}, {"TEXT1", false, "Intro"},
+        {"Text10", false, "Text10"}, {"Text1", true, "Intro"},  {"text1", true, "text1"},
+        {"TEXT1", true, "Intro"},   {"Logo", true, "Logo"},
+    };
+    CBriselObject* renamed = page.m_Page.m_arrObjects[1];
+    ASSERT_EQ(renamed->m_strID, "Text1");
+    CBriselObject* other = nullptr;
+    for (bool otherObject : {false, true})
+    {
+        if (otherObject)
+            other = Add(new CBriselObject(wxRect(0, 60, 100, 20)), "text1");
+        renamed->m_strID = "Text1";
+        source->m_arrEvents.Clear();
+        std::vector<const SCase*> shown;
+        for (const SCase& c : cases)
+            if (c.otherObject == otherObject)
+            {
+                source->m_arrEvents.Add(MakeEvent("onclick", CEventEx::ActionHide, c.target));
+                shown.push_back(&c);
+            }
+        wxString oldName = "Text1";
+        wxString newName = "Intro";
+        renamed->m_strID = newName;
+        page.m_Page.UpdateEventRefferers(oldName, newName);
+        ASSERT_EQ(source->m_arrEvents.GetCount(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(source->m_arrEvents[i].m_strTarget, wxString(shown[i]->after))
+                << shown[i]->target << (otherObject ? " beside text1" : "");
+    }
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->m_strID, "text1");
 }
 
 // ---- End-of-page listeners ----------------------------------------------------------

@@ -74,3 +74,38 @@ TEST(StoredIdRule, IdsThatBreakTheInspectorsRuleAreRenamedAndReferencesFollow)
         EXPECT_EQ(page.m_arrObjects[1]->m_arrEvents[0].m_strTarget, wxString::FromUTF8(c.read));
     }
 }
+
+// Two stored IDs that differ only in letter case name two objects: each
+// object's events follow its own new ID.
+TEST(StoredIdRule, RenamedIdsThatDifferInLetterCaseKeepTheirOwnEvents)
+{
+    objecttest::CTestPage stored;
+    stored.item.m_Page.m_pUndoDoc = &stored.doc;
+    CWebShape* upper = stored.Add(new CWebShape, 1);
+    upper->m_strID = "Box 1";
+    CWebShape* lower = stored.Add(new CWebShape, 2);
+    lower->m_strID = "box 1";
+    CWebShape* button = stored.Add(new CWebShape, 3);
+    button->m_strID = "Button1";
+    for (const char* target : {"Box 1", "box 1"})
+    {
+        CEventEx event;
+        event.m_strEvent = "onclick";
+        event.m_nAction = 1;
+        event.m_strTarget = target;
+        button->m_arrEvents.Add(event);
+    }
+    wxMemoryOutputStream record;
+    stored.item.m_Page.Store(&record);
+
+    objecttest::CTestPage loaded;
+    CBriselPage& page = loaded.item.m_Page;
+    page.m_pUndoDoc = &loaded.doc;
+    page.Load(&record);
+    ASSERT_EQ(page.m_arrObjects.size(), 3u);
+    EXPECT_EQ(page.m_arrObjects[0]->m_strID, "Box_1");
+    EXPECT_EQ(page.m_arrObjects[1]->m_strID, "box_1");
+    ASSERT_EQ(page.m_arrObjects[2]->m_arrEvents.GetCount(), 2u);
+    EXPECT_EQ(page.m_arrObjects[2]->m_arrEvents[0].m_strTarget, "Box_1");
+    EXPECT_EQ(page.m_arrObjects[2]->m_arrEvents[1].m_strTarget, "box_1");
+}

@@ -493,6 +493,75 @@ TEST_F(MenuBarWalk, BulletsAndNumberingFromTheFormatMenu)
     (void)item;
 }
 
+// Edit > Undo and Redo while a text is edited in place are the editor's:
+// offered when it has a change to take back or to make again, taking back
+// its last change only; the page's own history stays as it was.
+TEST_F(MenuBarWalk, UndoAndRedoFromTheEditMenuAreTheTextEditorsWhileATextIsEdited)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    CWebText* text = DrawText(wxPoint(40, 40), wxPoint(340, 160));
+    ASSERT_NE(text, nullptr);
+    wxMenuBar* bar = m_frame->GetMenuBar();
+    auto enabled = [bar](int id) {
+        bar->UpdateMenus();
+        return bar->IsEnabled(id);
+    };
+
+    View()->Select(text, false);
+    Mouse(wxEVT_LEFT_DCLICK, wxPoint(190, 100));
+    FlushIdle();
+    CHtmlRichTextCtrl* editor = m_frame->GetCanvas()->GetShownTextEditor();
+    ASSERT_NE(editor, nullptr);
+    const size_t pageSteps = item->m_Page.GetStepCount();
+    const wxString opened = editor->GetValue();
+    EXPECT_FALSE(enabled(ID_UNDO)) << "the editor has nothing to take back yet";
+    EXPECT_FALSE(enabled(ID_REDO));
+
+    // Two words typed: each is one step of the editor.
+    editor->SetFocus();
+    editor->SetInsertionPointEnd();
+    PointerOverWindow();
+    wxUIActionSimulator sim;
+    sim.Text(" red");
+    sim.Text(" apples");
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == opened + " red apples"; })) << editor->GetValue();
+    EXPECT_TRUE(enabled(ID_UNDO));
+    EXPECT_FALSE(enabled(ID_REDO));
+    Shot("walk-undo-1-typed");
+
+    ThroughMenu('E', {'U'});
+    ASSERT_EQ(m_frame->GetCanvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    EXPECT_EQ(editor->GetValue(), opened + " red") << "the last word is taken back";
+    EXPECT_TRUE(enabled(ID_REDO));
+    EXPECT_EQ(item->m_Page.GetStepCount(), pageSteps) << "the page's history is not touched";
+    EXPECT_EQ(item->m_Page.m_arrObjects.size(), 1u);
+
+    ThroughMenu('E', {'R'});
+    EXPECT_EQ(editor->GetValue(), opened + " red apples");
+    EXPECT_FALSE(enabled(ID_REDO));
+
+    // The shortcut does the same.
+    PointerOverWindow();
+    sim.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == opened + " red"; })) << editor->GetValue();
+    sim.Char('Z', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == opened; })) << editor->GetValue();
+    EXPECT_FALSE(enabled(ID_UNDO));
+    EXPECT_EQ(item->m_Page.GetStepCount(), pageSteps);
+    Shot("walk-undo-2-undone");
+
+    // Once the edit ends, Undo is the page's again.
+    sim.Char('Y', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == opened + " red"; })) << editor->GetValue();
+    PointerOverWindow();
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; }));
+    EXPECT_EQ(text->GetText(), opened + " red");
+    EXPECT_EQ(enabled(ID_UNDO), item->m_Page.CanUndo());
+}
+
 namespace
 {
 struct CEnglishAtTheEnd

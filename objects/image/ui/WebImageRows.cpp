@@ -17,6 +17,7 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/props.h>
@@ -276,6 +277,13 @@ bool CWebImage::FinishInsertion(CKindInsertion& insertion)
     const wxString path = CInsertedPictures::ChooseOne(insertion);
     if (path.empty())
         return false;
-    Initialize(path);
-    return true;
+    wxString error;
+    if (Initialize(path, &error))
+        return true;
+    // A picture that cannot be read is said so, and not inserted: the user
+    // chooses another without a placeholder left to delete.
+    wxMessageDialog box(insertion.canvas ? wxGetTopLevelParent(insertion.canvas) : nullptr, error, _("Load Image"),
+                        wxOK | wxICON_WARNING);
+    ShowModalDialog(box);
+    return false;
 }

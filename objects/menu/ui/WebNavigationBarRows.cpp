@@ -6,7 +6,6 @@
 // "Image" have names of their own.
 #include "objects/menu/WebNavigationBar.h"
 
-#include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "core/DialogHelpers.h"
 #include "core/FileHelpers.h"
@@ -14,6 +13,7 @@
 #include "core/StringHelpers.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
+#include "objects/menu/ui/FlatMenuRows.h"
 #include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsDlg.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
@@ -26,13 +26,11 @@
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
-#include <iterator>
 
 using MenuRowHelpers::IntValue;
 using MenuRowHelpers::Add;
 using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
-using MenuRowHelpers::kFontSizes;
 using MenuRowHelpers::Choices;
 
 namespace
@@ -47,7 +45,6 @@ constexpr char Image[] = "Image";
 constexpr char FilenameImage[] = "Filename Image";
 constexpr char ImageHover[] = "Image Hover";
 constexpr char FilenameImageHover[] = "Filename Image Hover";
-constexpr char Items[] = "Items";
 constexpr char Layout[] = "Layout";
 constexpr char Padding[] = "Padding";
 constexpr char ResizeButtons[] = "Resize Buttons";
@@ -58,8 +55,6 @@ constexpr char UseTheme[] = "Use jQuery UI Theme";
 constexpr char Alignment[] = "Alignment";
 constexpr char Bold[] = "Bold";
 constexpr char Italic[] = "Italic";
-constexpr char FontFamily[] = "Font Family";
-constexpr char FontSize[] = "Font Size";
 constexpr char TextColor[] = "Text Color";
 constexpr char TextColorHover[] = "Text Color Hover";
 constexpr char Underline[] = "Underline";
@@ -91,28 +86,21 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
              _("Specifies the duration of the animation.")),
          0, 9999);
     const wxArrayString images = GetStandardImages();
-    const wxString wildcard = _("Image Files (*.gif;*.jpg;*.jpeg;*.png)|*.gif;*.jpg;*.jpeg;*.png|All Files (*.*)|*.*");
     Add(page,
         new wxNavigationBarImageProperty(wxGetTranslation(Image), Image, images,
                                          IndexOf(images, StripFileName(m_strImage))),
         _("Specifies the image used for the primary button."));
     wxPGProperty* file = Add(page, new wxFileProperty(wxGetTranslation(FilenameImage), FilenameImage, m_strImage),
                              _("Specifies the image used for the primary button."));
-    page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, wildcard);
-    page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, 257);
+    CFlatMenuRows::SetImageFileAttributes(page, file);
     Add(page,
         new wxNavigationBarImageProperty(wxGetTranslation(ImageHover), ImageHover, images,
                                          IndexOf(images, StripFileName(m_strImageHover))),
         _("Specifies the image used for the mouse over button."));
     file = Add(page, new wxFileProperty(wxGetTranslation(FilenameImageHover), FilenameImageHover, m_strImageHover),
                _("Specifies the image used for the mouse over button."));
-    page->SetPropertyAttribute(file, wxPG_FILE_WILDCARD, wildcard);
-    page->SetPropertyAttribute(file, wxPG_FILE_DIALOG_STYLE, 257);
-    wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
-    items->SetObjectItems(this, &CWebNavigationBar::m_arrItems);
-    items->m_arrItems = m_arrItems;
-    Add(page, items, _("The items in the navigation bar."));
-    page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
+    CFlatMenuRows::SetImageFileAttributes(page, file);
+    CFlatMenuRows::AppendItems(page, this, &CWebNavigationBar::m_arrItems);
     wxPGChoices layouts = Choices({wxTRANSLATE("Horizontal"), wxTRANSLATE("Vertical")});
     Add(page, new wxEnumProperty(wxGetTranslation(Layout), Layout, layouts, m_nLayout == 1 ? 1 : 0),
         _("Specifies the layout type."));
@@ -145,20 +133,8 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));
-    const wxArrayString faces = CBriselApp::GetFontFamilies(m_strFontFamily);
-    wxPGChoices fonts;
-    for (size_t i = 0; i < faces.size(); ++i)
-        fonts.Add(faces[i], static_cast<int>(i));
-    Add(page, new wxEnumProperty(wxGetTranslation(FontFamily), FontFamily, fonts, IndexOf(faces, m_strFontFamily)));
-    wxPGChoices sizes;
-    int size = 0;
-    for (size_t i = 0; i < std::size(kFontSizes); ++i)
-    {
-        sizes.Add(wxString::Format("%d", kFontSizes[i]), static_cast<int>(i));
-        if (kFontSizes[i] == m_nFontSize)
-            size = static_cast<int>(i);
-    }
-    Add(page, new wxEnumProperty(wxGetTranslation(FontSize), FontSize, sizes, size));
+    CFlatMenuRows::AppendFontFamily(page, m_strFontFamily);
+    CFlatMenuRows::AppendFontSize(page, m_nFontSize);
     Add(page,
         new wxColourPropertyVrn(wxGetTranslation(TextColor), TextColor, m_colText.IsOk() ? m_colText : *wxBLACK),
         _("Specifies the text color."));
@@ -200,12 +176,8 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
     auto colour = [property](wxColour& into) { MenuRowHelpers::ReadColour(property, into); };
     bool resize = false;
     bool cleanup = false;
-    if (name == Items)
-    {
-        if (auto* row = dynamic_cast<wxNavigationBarItemsProperty*>(property))
-            m_arrItems = row->m_arrItems;
+    if (CFlatMenuRows::ApplyItems(property, m_arrItems))
         resize = true;
-    }
     else if (name == Alignment)
         m_nHorizontalAlign = std::clamp(number, 0, 2);
     else if (name == Layout)
@@ -224,14 +196,10 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
         m_bItalic = number != 0;
     else if (name == Underline)
         m_bUnderline = number != 0;
-    else if (name == FontFamily)
-    {
+    else if (name == CFlatMenuRows::FontFamily)
         MenuRowHelpers::ReadFace(property, m_strFontFamily);
-    }
-    else if (name == FontSize)
-    {
+    else if (name == CFlatMenuRows::FontSize)
         MenuRowHelpers::ReadFontSize(property, m_nFontSize);
-    }
     else if (name == TextColor)
         colour(m_colText);
     else if (name == TextColorHover)

@@ -286,6 +286,41 @@ TEST_P(ValidationScriptTest, RadioGroupsMatchesLengthsAndHintlessFields)
     EXPECT_TRUE(sent[0].Contains("code=ok")) << sent[0];
 }
 
+// A field called without an error text, and one with an empty one, say
+// that the entered value is invalid.
+TEST_P(ValidationScriptTest, TheDefaultErrorTextSaysTheEnteredValueIsInvalid)
+{
+    CBubbleStyle plain;
+    wxString ready = "   $(\"#Left\").validate(\r\n   {\r\n      required: true,\r\n      type: 'custom',\r\n"
+                     "      param: /^a+$/\r\n   });\r\n";
+    ready += Call("Empty", "      required: true,\r\n      type: 'custom',\r\n      param: /^a+$/,\r\n", plain, "");
+    auto input = [](const wxString& id, int top) {
+        return "<input type=\"text\" id=\"" + id + "\" name=\"" + id +
+               "\" style=\"position:absolute;left:300px;top:" + wxString::Format("%d", top) + "px;width:200px\">\r\n";
+    };
+    const wxString page =
+        "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Validation</title>\r\n"
+        "<link href=\"bz.validation.css\" rel=\"stylesheet\">\r\n<script src=\"" + wxString(GetParam()) +
+        "\"></script>\r\n<script src=\"bz.validation.min.js\"></script>\r\n"
+        "<script>\r\n$(document).ready(function()\r\n{\r\n" + ready + "});\r\n</script>\r\n</head>\r\n<body>\r\n" +
+        input("Left", 80) + input("Empty", 160) + "</body>\r\n</html>\r\n";
+    ASSERT_TRUE(WriteSite({"bz.validation.min.js", "bz.validation.css"}, page));
+    std::vector<wxString> args{m_site.Path(), "index.html", "fill:#Left=b", "blur:#Left", "wait:100",
+                               Bubble("Left"), "fill:#Empty=b", "blur:#Empty", "wait:100", Bubble("Empty")};
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", args, lines, error)) << error.utf8_string() << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "PAGEERROR").empty()) << Joined(lines);
+    EXPECT_TRUE(Lines(lines, "CONSOLE").empty()) << Joined(lines);
+    const std::vector<wxString> evals = Lines(lines, "EVAL");
+    ASSERT_EQ(evals.size(), 2u) << Joined(lines);
+    for (const wxString& shown : evals)
+    {
+        EXPECT_TRUE(shown.Contains("\\\"text\\\":\\\"The entered value is invalid\\\"")) << shown;
+        EXPECT_TRUE(shown.Contains("\\\"shown\\\":true")) << shown;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(JQueryVersions, ValidationScriptTest,
                          ::testing::Values("jquery-1.7.2.min.js", "jquery-1.11.2.min.js", "jquery-2.1.3.min.js"),
                          [](const ::testing::TestParamInfo<const char*>& info) {

@@ -453,6 +453,44 @@ public:
 };
 } // namespace
 
+// A chosen picture that cannot be read is said so with the file's message
+// and leaves the page as it was: nothing inserted, no undo step.
+TEST_F(ImageWalk, AnUnreadablePictureChosenAtInsertionIsSaidSoAndNotInserted)
+{
+    struct SCase
+    {
+        const char* file;
+        const char* bytes;
+    };
+    const SCase cases[] = {{"broken.png", "this is not a picture"}, {"empty.jpg", ""}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const wxString path = dir.File(c.file);
+        const std::string bytes = c.bytes;
+        ASSERT_TRUE(testutil::WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end())));
+        const size_t objects = page().m_arrObjects.size();
+        const size_t steps = UndoSteps();
+        std::vector<wxString> messages;
+        SetModalDialogRunner([&](wxDialog& d) {
+            if (auto* message = dynamic_cast<wxMessageDialog*>(&d))
+            {
+                messages.push_back(message->GetTitle() + "|" + message->GetMessage());
+                return int(wxID_OK);
+            }
+            return AnswerFile(d, path);
+        });
+        CBaseTool::g_toolType = 16003;
+        Drag(wxPoint(420, 120), wxPoint(520, 180));
+        SetModalDialogRunner({});
+        Settle();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].StartsWith("Load Image|Failed to load image")) << messages[0];
+        EXPECT_EQ(page().m_arrObjects.size(), objects) << "the picture is not kept";
+        EXPECT_EQ(UndoSteps(), steps);
+    }
+}
+
 // A new user's walk through picture editing on the real canvas: a picture
 // inserted with its tool, an effect from the image toolbar's drop-down menu,
 // the proportional handle, another file through Edit Properties, the Object
