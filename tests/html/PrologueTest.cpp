@@ -132,9 +132,6 @@ bool HasPhp()
     std::string version;
     return RunPhp("-v", "/", version) == 0;
 }
-} // namespace prologuetest
-
-using namespace prologuetest;
 
 TEST(ServerSidePrologue, PageWithoutServerCodeStartsEmpty)
 {
@@ -380,3 +377,4 @@ TEST(ServerSidePrologue, ReplaceVariablesFillsInPostedValuesEscapedForHtml)
     testutil::CTempDir dir;
     EXPECT_EQ(RunPage(dir.Path(), Prologue("", "<?php\r\n$REPLACE_VARIABLES$\r\n?>\r\n"), rest), expected);
 }
+} // namespace prologuetest
