@@ -74,10 +74,11 @@ test:
 # (clang, BRISEL_SANITIZE=ON) in its own build folder; every program the
 # build and the suite run stops at its first finding (the settings and the
 # suppressions of the libraries' own reports are in tests/sanitizers/). The
-# instrumented build takes about twice the memory of the usual one and the
-# suite some three times as long, so both run at most six at a time. The
-# entries that drive the real pointer take displays of their own numbers,
-# so that the suite can run beside `make test`.
+# instrumented build takes about twice the memory of the usual one, so the
+# build and the suite run at most six at a time (the suite then takes some
+# twelve minutes on a machine of 15 cores). The entries that drive the real
+# pointer take displays of their own numbers, so that the suite can run
+# beside `make test`.
 SANITIZE_JOBS ?= $(shell echo $$(( $(JOBS) < 6 ? $(JOBS) : 6 )))
 SANITIZE_DISPLAY_BASE ?= 600
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
