@@ -2,6 +2,7 @@
 BUILD_DIR ?= build
 FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
+SANITIZE_DIR ?= build-sanitize
 JOBS      ?= $(shell nproc)
 # How many suite entries run at once: one more than the cores, to use the
 # time the entries wait for browsers, servers and the display (a sixth of a
@@ -14,7 +15,7 @@ CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # compiles each source on its own, as a developer may prefer between edits.
 UNITY     ?= ON
 
-.PHONY: all setup configure build run test fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords help-pictures
+.PHONY: all setup configure build run test sanitize fuzz fuzz-build bench clean scan-forms scan-signup scan-passwords help-pictures
 
 all: build
 
@@ -69,6 +70,32 @@ test:
 	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
 	exit $$status
 
+# The whole suite built with the address and undefined-behaviour sanitizers
+# (clang, BRISEL_SANITIZE=ON) in its own build folder; every program the
+# build and the suite run stops at its first finding (the settings and the
+# suppressions of the libraries' own reports are in tests/sanitizers/). The
+# instrumented build takes about twice the memory of the usual one, so the
+# build and the suite run at most six at a time (the suite then takes some
+# twelve minutes on a machine of 15 cores). The entries that drive the real
+# pointer take displays of their own numbers, so that the suite can run
+# beside `make test`.
+SANITIZE_JOBS ?= $(shell echo $$(( $(JOBS) < 6 ? $(JOBS) : 6 )))
+SANITIZE_DISPLAY_BASE ?= 600
+CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DBRISEL_SANITIZE=ON \
+  -DBRISEL_UNITY_BUILD=$(UNITY) -DBRISEL_TEST_DISPLAY_BASE=$(SANITIZE_DISPLAY_BASE)
+
+sanitize:
+	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
+	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
+	$(CONFIGURE_SANITIZE) && cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
+	(cd $(SANITIZE_DIR) && xvfb-run -a ctest --output-on-failure -j $(SANITIZE_JOBS); echo $$? > ctest.status) 2>&1 \
+	  | tee $(SANITIZE_DIR)/ctest.log; status=$$(cat $(SANITIZE_DIR)/ctest.status); t3=$$(now); \
+	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build" $$((t2-t1)); \
+	took "tests" $$((t3-t2)); took "total" $$((t3-t0)); \
+	grep -E '^[0-9]+% tests passed' $(SANITIZE_DIR)/ctest.log | tail -n 1; \
+	exit $$status
+
 # The long injection scan of the published form processor: sqlmap at level 3
 # and risk 2 over the form's fields (PROCESSOR_SQLMAP_SECONDS bounds it, 3000
 # by default); its log is build/artifacts/processor/sqlmap-full.log. The same
@@ -110,4 +137,4 @@ bench: setup
 	@for b in $(BENCH_DIR)/bench/bench_*; do echo "== $$b"; xvfb-run -a $$b || exit 1; done
 
 clean:
-	@rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	@rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(SANITIZE_DIR)

@@ -196,7 +196,9 @@ public:
     static bool IsKindOfClass(const wxObject* object, const wxString& className);
 
     // ---- Page, project and application values (set by the set-up) -------
-    // Members marked "set up" have no default: every set-up routine sets them.
+    // Members marked "set up" are set by every set-up routine from the page;
+    // until then they hold a new page's values, so that a generator made
+    // for one file (a page text, a style sheet) reads no unset value.
 
     std::vector<CHtmlObject*> m_HtmlObjects; // owned (made by NewHTMLObject), in the order added
     std::vector<CPageBuffer> m_HtmlObjectTexts; // the UTF-8 texts of m_HtmlObjects, in blocks
@@ -209,10 +211,10 @@ public:
     wxString m_strBackgroundImage;
     wxString m_strBackgroundSize;
     bool m_bCopyFiles = true;   // the page's asset files are copied
-    int m_nBackgroundRepeat;    // set up: 0 both, 1 horizontally, 2 vertically, 3 none
-    int m_nBackgroundHAlign;    // set up: 0 left, 1 center, 2 right
-    int m_nBackgroundVAlign;    // set up: 0 top, 1 middle, 2 bottom
-    bool m_bNoImageToolbar;     // set up
+    int m_nBackgroundRepeat = 0; // set up: 0 both, 1 horizontally, 2 vertically, 3 none
+    int m_nBackgroundHAlign = 0; // set up: 0 left, 1 center, 2 right
+    int m_nBackgroundVAlign = 0; // set up: 0 top, 1 middle, 2 bottom
+    bool m_bNoImageToolbar = false; // set up
     bool m_bSwfObject = false;
     wxString m_strFavIcon;
     bool m_bByteOrderMark = false;
@@ -238,7 +240,7 @@ public:
     wxString m_strFontFamily = "Arial";
     int m_nFontSize = 10;       // points
     wxString m_strLineHeight;
-    int m_nGradientStyle;       // set up: 0 horizontal, 1 vertical
+    int m_nGradientStyle = 0;   // set up: 0 horizontal, 1 vertical
     wxString m_strAuthor;
     wxString m_strDescription;
     wxString m_strKeywords;
@@ -251,18 +253,18 @@ public:
     wxString m_strBeforeBodyEndHTML;
     wxString m_strStartOfPageHTML;
     wxString m_strEndOfPageHTML;
-    bool m_bCenterInBrowser;    // set up
-    bool m_bCenterVertically;   // set up
-    bool m_bUseContainer;       // set up
+    bool m_bCenterInBrowser = false; // set up
+    bool m_bCenterVertically = false; // set up
+    bool m_bUseContainer = false; // set up
     wxSize m_szPage = wxSize(0, 0);
     wxString m_strCharset;
     wxString m_strLanguage;
     int m_nIECompatibility = 0;
-    int m_nRobots;              // set up
-    int m_nRevisitAfter;        // set up
+    int m_nRobots = 0;          // set up
+    int m_nRevisitAfter = 0;    // set up
     wxString m_strExpires;
-    int m_nOverflowX;           // set up: 0 none, 1 visible, 2 hidden, 3 scroll, 4 auto
-    int m_nOverflowY;           // set up
+    int m_nOverflowX = 0;       // set up: 0 none, 1 visible, 2 hidden, 3 scroll, 4 auto
+    int m_nOverflowY = 0;       // set up
     CArrayStyle m_Styles;
     CArrayHyperLinkStyle m_HyperLinkStyles;
     CArrayOfEvents m_Events;
@@ -297,7 +299,7 @@ public:
     // set-up found: SortObjects would leave it as it is.
     const std::vector<CBriselObject*>* m_pSortedObjects = nullptr;
     wxString m_strRedirectURL;
-    int m_nRedirectDelay;       // set up, seconds
+    int m_nRedirectDelay = 0;   // set up, seconds
     wxString m_strFileName;     // base name of the page file SaveHTML writes
     bool m_bBreakpointFlag = false; // breakpoint ranges with a lower bound
     bool m_bViewport = false;

@@ -794,15 +794,38 @@ bool CRichTextXmlHandler::LoadBuffer(wxRichTextBuffer& buffer, const void* data,
     return handler.LoadFile(&buffer, in);
 }
 
+namespace
+{
+// The toolkit's XML writer writes a text in small pieces, some ten to a
+// paragraph. The toolkit's memory stream grows its buffer by each piece and
+// leaves the growth to realloc, which moves the whole buffer every time
+// under an allocator that never grows a block in place (the sanitizer
+// build's: a text of a megabyte took over a quarter of an hour to store);
+// this stream's string doubles its room instead.
+class CBytesOutputStream : public wxOutputStream
+{
+public:
+    std::string& Bytes() { return m_bytes; }
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        m_bytes.append(static_cast<const char*>(buffer), size);
+        return size;
+    }
+    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_bytes.size()); }
+
+private:
+    std::string m_bytes;
+};
+} // namespace
+
 bool CRichTextXmlHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
 {
-    wxMemoryOutputStream raw;
+    CBytesOutputStream raw;
     if (!wxRichTextXMLHandler::DoSaveFile(buffer, raw))
         return false;
-    const size_t size = static_cast<size_t>(raw.GetSize());
-    std::string bytes(size, '\0');
-    if (size)
-        raw.CopyTo(&bytes[0], size);
+    const std::string& bytes = raw.Bytes();
     const wxString converted = SplitLinkAttributes(wxString::FromUTF8(bytes.data(), bytes.size()));
     const wxScopedCharBuffer utf8 = converted.utf8_str();
     stream.Write(utf8.data(), utf8.length());

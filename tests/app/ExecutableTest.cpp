@@ -52,7 +52,10 @@ CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironmen
         "XDG_DATA_HOME=" + home.utf8_string() + "/data",
         "BRISEL_STARTUP_REPORT=" + run.report.utf8_string(),
     };
-    for (const char* name : {"DISPLAY", "BRISEL_RESOURCES_DIR", "PATH", "XAUTHORITY", "TZ"})
+    // The sanitizer build's settings go with it (its suppressions of the
+    // libraries' own reports among them).
+    for (const char* name : {"DISPLAY", "BRISEL_RESOURCES_DIR", "PATH", "XAUTHORITY", "TZ", "ASAN_OPTIONS",
+                             "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     {
         if (const char* value = getenv(name))
             environment.push_back(std::string(name) + "=" + value);

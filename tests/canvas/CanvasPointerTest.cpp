@@ -69,7 +69,7 @@ TEST_F(CanvasPointer, AnObjectDraggedIntoAContainerJoinsItAndLeavesItWhenDragged
     CWebForm* form = AddForm(wxRect(480, 380, 300, 250));
     const int formId = form->m_nObjectID;
     const int id = a->m_nObjectID;
-    page().m_arrUndo.clear();
+    page().ClearUndo();
     page().EnsureUndoBaseline();
     view->OnUpdate(nullptr);
     Settle();
@@ -136,7 +136,7 @@ TEST_F(CanvasPointer, ClicksNumberTheFieldsOfAFormForTheTabOrder)
         form->m_arrChildIDs.push_back(field->m_nObjectID);
         fields.push_back(field->m_nObjectID);
     }
-    page().m_arrUndo.clear();
+    page().ClearUndo();
     page().EnsureUndoBaseline();
     view->Select(form, false);
     view->OnUpdate(nullptr);

@@ -69,8 +69,7 @@ public:
         polygon->m_colBorder = wxColour(120, 60, 20);
         polygon->m_nBorderWidth = 2;
         doc->Modify(false);
-        page().m_arrUndo.clear();
-        page().m_arrRedo.clear();
+        page().ClearUndo();
         page().EnsureUndoBaseline();
         view->Select(polygon, false);
         return polygon;
@@ -177,8 +176,7 @@ TEST_F(PolygonTool, EveryWayOfEndingADrawing)
             doc->Remove(item, polygon);
             polygon->Remove(item);
         }
-        page().m_arrUndo.clear();
-        page().m_arrRedo.clear();
+        page().ClearUndo();
         page().EnsureUndoBaseline();
         CBaseTool::g_toolType = CBaseTool::FirstPolyToolId;
         Click(P1);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -110,6 +111,16 @@ int main(int argc, char** argv)
     // The pages a test previewed go as the program's own do at its end.
     GetAppSettings().m_bRemovePreviewFiles = true;
     CBriselDoc::RemovePreviewFolderAtExit();
+    // A text selected with the pointer is copied into the primary
+    // selection, whose data the toolkit frees only when another program
+    // takes that selection: it is given up here, so that the leak check of
+    // the sanitizer build sees the data freed.
+    if (wxTheClipboard)
+    {
+        wxTheClipboard->UsePrimarySelection(true);
+        wxTheClipboard->Clear();
+        wxTheClipboard->UsePrimarySelection(false);
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

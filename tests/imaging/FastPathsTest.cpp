@@ -295,7 +295,7 @@ TEST(FastPaths, MedianOfEqualKeysMatchesItsPixelStep)
          }},
         {"many orders", 911, 233,
          [](int x, int y, unsigned char* p) {
-             const unsigned h = static_cast<unsigned>(x * 73856093) ^ static_cast<unsigned>(y * 19349663);
+             const unsigned h = static_cast<unsigned>(x) * 73856093u ^ static_cast<unsigned>(y) * 19349663u;
              p[0] = static_cast<unsigned char>(40 * (h % 7));
              p[1] = static_cast<unsigned char>(40 * ((h >> 5) % 3));
              p[2] = static_cast<unsigned char>((h >> 9) % 4);

@@ -112,7 +112,13 @@ TEST(ContainersGolden, PublishedOutputMatchesItsGoldenFile)
     inside->m_strID = "InDialog";
     dialog->AddObject(inside->m_nObjectID);
 
-    const wxString output = Output(*tabs) + Output(*accordion) + Output(*dialog);
+    // Each object's children take the next z-indexes of the generator's one
+    // count, so the objects are written one after another in a fixed order
+    // (the dialog's first), and their texts then joined in the page's order.
+    const wxString dialogOutput = Output(*dialog);
+    const wxString accordionOutput = Output(*accordion);
+    const wxString tabsOutput = Output(*tabs);
+    const wxString output = tabsOutput + accordionOutput + dialogOutput;
     const std::string bytes = output.utf8_string();
     const wxString path = testutil::FixturePath("jqueryui/containers-golden.txt");
     if (std::getenv("BRISEL_WRITE_FIXTURES"))

@@ -311,6 +311,7 @@ TEST_F(TextEditorFixture, TheEditorCoversTheTextAreaOverTheObjectsColour)
         canvas()->KillEditFocus();
         view->Deselect(text);
         doc->Remove(item, text);
+        delete text;
     }
 }
 
