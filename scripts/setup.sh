@@ -81,6 +81,14 @@ if ! id briselftp >/dev/null 2>&1; then
   echo 'briselftp:brisel-ftp-test' | "${sudo_cmd[@]}" chpasswd
 fi
 
+# A second local account, as another customer of the same server: the
+# hosting tests check that it can neither read nor redirect what the sites
+# of briselftp keep. It needs no password.
+if ! id briselother >/dev/null 2>&1; then
+  echo "Creating the second test account briselother"
+  "${sudo_cmd[@]}" useradd --create-home --shell /bin/bash briselother
+fi
+
 # Tests check that generated numbers ignore a decimal-comma locale.
 if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   echo "Generating the de_DE.UTF-8 locale"

@@ -41,10 +41,19 @@ struct SMembershipSettings
     int m_nLoginDelayMs = 250;
 };
 
-// The folder below the site root that the flat-file database of a page in
-// pageFolder ("a/b/" or empty) lies in, as the folder's own text ("a/b/"
-// without the final "/"; "." for the root); empty for a MySQL store.
+// The folder, relative to the site's top folder, that the flat-file
+// database of a page in pageFolder ("a/b/" or empty) lies in ("a/b"; "."
+// for the top folder, ".." or "../private" above it; an absolute path as it
+// stands); empty for a MySQL store. The publish log names it by its path
+// on the server.
 wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder);
+
+// The folder notes of a membership object (id) of a page in pageFolder
+// whose store is settings: the flat-file database's folder, where the
+// server rewrites the file and keeps the failed logins beside it; none for
+// a MySQL store.
+wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, const wxString& pageFolder,
+                                       const wxString& id);
 
 // Whether name may name the member table: letters, digits and "_" only.
 bool IsMemberTableName(const wxString& name);

@@ -256,14 +256,9 @@ SMembershipSettings CZizUvudizaAdmin::Settings() const
 
 wxArrayString CZizUvudizaAdmin::GetServerWrittenFolders() const
 {
-    wxArrayString folders;
     if (!m_pDoc || !m_pPageItem)
-        return folders;
-    SMembershipSettings settings = Settings();
-    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
-    if (!folder.empty())
-        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
-    return folders;
+        return wxArrayString();
+    return MembershipWrittenFolders(Settings(), GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
 wxString CZizUvudizaAdmin::GetPublishWarning() const

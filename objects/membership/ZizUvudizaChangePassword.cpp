@@ -31,6 +31,8 @@ void CZizUvudizaChangePassword::CommonConstruct()
     m_nHorizontalAlign = 2;
     m_nVerticalAlign = 1;
     m_bHideOpacityRow = true;
+    // The object's one file: the button picture.
+    TakeFileFields({&m_strButtonImage}, [this] { PasswordForms::LoadButtonImage(Form()); });
 }
 
 PasswordForms::SForm CZizUvudizaChangePassword::Form()
@@ -147,26 +149,6 @@ bool CZizUvudizaChangePassword::Serialize(wxSerialize& ar)
         PasswordForms::LoadButtonImage(Form());
     }
     return ar.IsOk();
-}
-
-// The object's files: the button picture.
-int CZizUvudizaChangePassword::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaChangePassword::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaChangePassword::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    PasswordForms::LoadButtonImage(Form());
-    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaChangePassword::CopyObjectSpecificFiles(wxString& folder, bool force)

@@ -32,9 +32,6 @@ public:
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
     wxString GetCSS() override;

@@ -10,6 +10,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
@@ -58,6 +59,8 @@ void CZizUvudizaLogin::CommonConstruct()
     m_nHorizontalAlign = 2;
     m_nVerticalAlign = 1;
     m_bHideOpacityRow = true;
+    // The object's one file: the button picture.
+    TakeFileFields({&m_strButtonImage}, [this] { LoadButtonImage(); });
 }
 
 wxString CZizUvudizaLogin::GetName()
@@ -395,26 +398,6 @@ bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-// The object's files: the button picture.
-int CZizUvudizaLogin::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaLogin::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaLogin::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    LoadButtonImage();
-    m_bAssetsModified = true;
-}
-
 bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (force && !m_bAssetsModified)
@@ -447,6 +430,14 @@ wxString CZizUvudizaLogin::GetStartofPageHTML()
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
     return MembershipLoginCode(Settings());
+}
+
+wxArrayString CZizUvudizaLogin::GetServerWrittenFolders() const
+{
+    if (!m_pDoc || !m_pPageItem)
+        return wxArrayString();
+    return MembershipWrittenFolders(const_cast<CZizUvudizaLogin*>(this)->Settings(),
+                                    GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
 wxString CZizUvudizaLogin::GetPublishWarning() const

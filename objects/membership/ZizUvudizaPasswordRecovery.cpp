@@ -43,6 +43,8 @@ void CZizUvudizaPasswordRecovery::CommonConstruct()
     m_bHideOpacityRow = true;
     m_strFrom = DefaultFrom;
     m_strMessage = DefaultMessage;
+    // The object's one file: the button picture.
+    TakeFileFields({&m_strButtonImage}, [this] { PasswordForms::LoadButtonImage(Form()); });
 }
 
 PasswordForms::SForm CZizUvudizaPasswordRecovery::Form()
@@ -155,26 +157,6 @@ bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
         PasswordForms::LoadButtonImage(Form());
     }
     return ar.IsOk();
-}
-
-// The object's files: the button picture.
-int CZizUvudizaPasswordRecovery::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaPasswordRecovery::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaPasswordRecovery::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    PasswordForms::LoadButtonImage(Form());
-    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaPasswordRecovery::CopyObjectSpecificFiles(wxString& folder, bool force)

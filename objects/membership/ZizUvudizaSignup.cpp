@@ -67,6 +67,8 @@ void CZizUvudizaSignup::CommonConstruct()
     m_nHorizontalAlign = 2;
     m_nVerticalAlign = 1;
     m_bHideOpacityRow = true;
+    // The object's one file: the button picture.
+    TakeFileFields({&m_strButtonImage}, [this] { LoadButtonImage(); });
 }
 
 wxString CZizUvudizaSignup::GetName()
@@ -468,26 +470,6 @@ bool CZizUvudizaSignup::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-// The object's files: the button picture.
-int CZizUvudizaSignup::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaSignup::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaSignup::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    LoadButtonImage();
-    m_bAssetsModified = true;
-}
-
 bool CZizUvudizaSignup::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     m_strPublishError.clear();
@@ -578,14 +560,10 @@ bool CZizUvudizaSignup::SitePublishesCaptchaScript() const
 
 wxArrayString CZizUvudizaSignup::GetServerWrittenFolders() const
 {
-    wxArrayString folders;
     if (!m_pDoc || !m_pPageItem)
-        return folders;
-    SMembershipSettings settings = const_cast<CZizUvudizaSignup*>(this)->Settings();
-    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
-    if (!folder.empty())
-        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
-    return folders;
+        return wxArrayString();
+    return MembershipWrittenFolders(const_cast<CZizUvudizaSignup*>(this)->Settings(),
+                                    GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
 wxString CZizUvudizaSignup::GetPublishWarning() const

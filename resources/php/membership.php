@@ -1095,10 +1095,19 @@ if (!function_exists('MemberString'))
    // file first, link it elsewhere, empty it or take it away; a folder of
    // that name that is not PHP's own (another account made it first, or a
    // link) is refused, and the guess with it. The counters never go to a
-   // folder every account shares, such as the system's temporary folder.
+   // folder every account may write without the sticky bit (there any
+   // account may move PHP's folder away), such as a folder of mode 777, nor
+   // to the system's temporary folder, which every account shares.
    function MemberCounterFile($place)
    {
       $folder = dirname($place) . '/.' . basename($place) . '.logins';
+      clearstatcache(true, dirname($place));
+      $above = @stat(dirname($place));
+      if ($above !== false && ($above['mode'] & 0002) !== 0 && ($above['mode'] & 01000) === 0)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 775).');
+         return false;
+      }
       clearstatcache(true, $folder);
       if (@lstat($folder) === false && !@mkdir($folder, 0700) && @lstat($folder) === false)
       {

@@ -127,8 +127,8 @@ class Site(Run):
             owner = os.stat(self.folder)
             for site in ('a', 'b'):
                 os.chown(os.path.join(self.folder, site, 'usersdb.php'), owner.st_uid, owner.st_gid)
-                os.chmod(os.path.join(self.folder, site, 'usersdb.php'), 0o666)
-                os.chmod(os.path.join(self.folder, site), 0o777)
+                web_servers.open_to_server_group(os.path.join(self.folder, site, 'usersdb.php'), 0o664)
+                web_servers.open_to_server_group(os.path.join(self.folder, site))
         sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; "
             "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
             "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "

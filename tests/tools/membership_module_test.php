@@ -431,8 +431,9 @@ $root = posix_geteuid() === 0;
 $refused = array();
 foreach ($taken as $name => $make)
 {
+   // Every account may make names here, none may move another's away.
    @mkdir($work . '/taken', 0777);
-   chmod($work . '/taken', 0777);
+   chmod($work . '/taken', 01777);
    $db = $work . '/taken/members.php';
    file_put_contents($db, $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
    chmod($db, 0666);
@@ -450,6 +451,12 @@ foreach ($taken as $name => $make)
 }
 check('a counters\' folder another account could have made or linked is refused', $refused === array() && file_get_contents($outside) === 'kept'
    && count(glob($work . '/elsewhere/*')) === 0, implode(' | ', $refused));
+@mkdir($work . '/open', 0777);
+chmod($work . '/open', 0777);
+file_put_contents($work . '/open/members.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($work . '/open/members.php', true) . '), \'member\', \'bob\'));');
+check('a member file in a folder every account may write (and move a folder away from) has its guesses refused', $answer === 'false'
+   && !file_exists($work . '/open/.members.php.logins'), $answer);
 $answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($work . '/closed/members.php', true) . '), \'member\', \'bob\'));');
 check('a member file in a folder the server may not write has its guesses refused, never counted in the temporary folder', $answer === 'false'
    && glob(rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-*') == $temporary && !file_exists($work . '/closed/.members.php.logins'), $answer);

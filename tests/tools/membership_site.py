@@ -269,8 +269,8 @@ class Run:
             return
         owner = os.stat(self.site)
         os.chown(path, owner.st_uid, owner.st_gid)
-        os.chmod(path, 0o666)
-        os.chmod(os.path.dirname(os.path.abspath(path)), 0o777)
+        web_servers.open_to_server_group(path, 0o664)
+        web_servers.open_to_server_group(os.path.dirname(os.path.abspath(path)))
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
