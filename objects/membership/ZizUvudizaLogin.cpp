@@ -31,12 +31,6 @@ wxString Number(int value)
     return wxString::Format(wxS("%d"), value);
 }
 
-void FillRect(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->SetBrush(wxBrush(colour.IsOk() ? colour : *wxWHITE));
-    dc->DrawRectangle(rect);
-}
 } // namespace
 
 CZizUvudizaLogin::CZizUvudizaLogin()
@@ -44,23 +38,14 @@ CZizUvudizaLogin::CZizUvudizaLogin()
     CommonConstruct();
 }
 
-CZizUvudizaLogin::CZizUvudizaLogin(const wxRect& rect) : CBriselObject(rect)
+CZizUvudizaLogin::CZizUvudizaLogin(const wxRect& rect) : CMembershipForm(rect)
 {
     CommonConstruct();
 }
 
 void CZizUvudizaLogin::CommonConstruct()
 {
-    m_colText = wxColour(102, 102, 102);
-    m_colFill = wxColour(238, 238, 238);
     m_colBorder = wxColour(135, 135, 135);
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 8;
-    m_nHorizontalAlign = 2;
-    m_nVerticalAlign = 1;
-    m_bHideOpacityRow = true;
-    // The object's one file: the button picture.
-    TakeFileFields({&m_strButtonImage}, [this] { LoadButtonImage(); });
 }
 
 wxString CZizUvudizaLogin::GetName()
@@ -73,20 +58,7 @@ int CZizUvudizaLogin::GetImageIndex()
     return 68;
 }
 
-void CZizUvudizaLogin::OnEditProperties()
-{
-}
 
-void CZizUvudizaLogin::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
-{
-    CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    ReplaceColorHelper(m_colTitle, oldColour, newColour, kind, 4);
-    ReplaceColorHelper(m_colTitleBack, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBorder, oldColour, newColour, kind, 2);
-    ReplaceColorHelper(m_colEditboxBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colEditboxBorder, oldColour, newColour, kind, 2);
-}
 
 void CZizUvudizaLogin::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
@@ -94,39 +66,14 @@ void CZizUvudizaLogin::ReplaceText(wxString& find, wxString& replace, bool match
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
-wxFont CZizUvudizaLogin::FormFont() const
-{
-    return MembershipKinds::TextFont(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-}
 
-void CZizUvudizaLogin::LoadButtonImage()
-{
-    if (m_nButtonType == ButtonImage && !m_strButtonImage.empty())
-        m_ButtonImage.LoadImage(m_strButtonImage);
-    else
-        m_ButtonImage.UnloadImage();
-}
 
-wxSize CZizUvudizaLogin::ButtonImageSize() const
-{
-    if (m_nButtonType != ButtonImage || !m_ButtonImage.IsLoaded())
-        return wxSize(0, 0);
-    return wxSize(m_ButtonImage.m_Image.GetWidth(), m_ButtonImage.m_Image.GetHeight());
-}
 
 void CZizUvudizaLogin::ClampFields()
 {
-    auto clamp = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
-    clamp(m_nStyleBorderWidth, 0, 99);
-    clamp(m_nButtonBorderWidth, 0, 99);
-    clamp(m_nEditboxBorderWidth, 0, 99);
-    clamp(m_nSpacing, 0, 99);
-    clamp(m_nEditboxHeight, 0, 999);
-    clamp(m_nEditboxWidth, 0, 999);
-    clamp(m_nButtonHeight, 0, 999);
-    clamp(m_nButtonWidth, 0, 999);
-    clamp(m_nSessionTimeout, 0, 99999);
-    clamp(m_nFontSize, 1, 1000);
+    ClampFormNumbers();
+    m_nStyleBorderWidth = std::clamp(m_nStyleBorderWidth, 0, 99);
+    m_nSessionTimeout = std::clamp(m_nSessionTimeout, 0, 99999);
 }
 
 CZizUvudizaLogin::SLayout CZizUvudizaLogin::CalculateObjectSizes()
@@ -217,27 +164,13 @@ wxSize CZizUvudizaLogin::MinimumSize()
     return wxSize(width, height);
 }
 
-void CZizUvudizaLogin::MoveTo(const wxRect& rect, CBriselView* view)
-{
-    const wxSize minimum = MinimumSize();
-    wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, minimum.x);
-    fitted.height = std::max(fitted.height, minimum.y);
-    CBriselObject::MoveTo(fitted, view);
-}
 
 void CZizUvudizaLogin::Draw(wxDC* dc)
 {
     if (!dc)
         return;
     const SLayout layout = CalculateObjectSizes();
-    wxRect B = m_rect;
-    if (m_nStyleBorderWidth > 0)
-    {
-        FillRect(dc, B, m_colBorder);
-        B.Deflate(m_nStyleBorderWidth);
-    }
-    FillRect(dc, B, m_colFill);
+    wxRect B = DrawBackground(dc, m_nStyleBorderWidth, m_colBorder);
     B.Deflate(m_nSpacing);
     dc->SetFont(FormFont());
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
@@ -311,84 +244,33 @@ CBriselObject* CZizUvudizaLogin::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CZizUvudizaLogin* clone = new CZizUvudizaLogin(m_rect);
     CloneBaseMembers(clone);
-    clone->m_colText = m_colText;
-    clone->m_colFill = m_colFill;
-    clone->m_colBorder = m_colBorder;
-    clone->m_strFontFamily = m_strFontFamily;
-    clone->m_nFontSize = m_nFontSize;
-    clone->m_nHorizontalAlign = m_nHorizontalAlign;
-    clone->m_nVerticalAlign = m_nVerticalAlign;
+    CopyFormTo(*clone);
     clone->m_nStyleBorderWidth = m_nStyleBorderWidth;
-    clone->m_bBold = m_bBold;
-    clone->m_bItalic = m_bItalic;
-    clone->m_bUnderline = m_bUnderline;
-    clone->m_strButtonImage = m_strButtonImage;
     clone->m_strButton = m_strButton;
-    clone->m_nButtonType = m_nButtonType;
     clone->m_strPasswordLabel = m_strPasswordLabel;
     clone->m_strRememberMe = m_strRememberMe;
     clone->m_strUsernameLabel = m_strUsernameLabel;
     clone->m_strDestinationPage = m_strDestinationPage;
     clone->m_strErrorPage = m_strErrorPage;
     clone->m_bDisplayRememberMe = m_bDisplayRememberMe;
-    clone->m_nEditboxHeight = m_nEditboxHeight;
-    clone->m_nEditboxWidth = m_nEditboxWidth;
-    clone->m_nButtonHeight = m_nButtonHeight;
-    clone->m_nButtonWidth = m_nButtonWidth;
-    clone->m_nButtonBorderWidth = m_nButtonBorderWidth;
-    clone->m_colButtonBackground = m_colButtonBackground;
-    clone->m_colButtonBorder = m_colButtonBorder;
-    clone->m_nEditboxBorderWidth = m_nEditboxBorderWidth;
-    clone->m_colEditboxBackground = m_colEditboxBackground;
-    clone->m_colEditboxBorder = m_colEditboxBorder;
-    clone->m_nSpacing = m_nSpacing;
-    clone->m_strDatabaseFile = m_strDatabaseFile;
     clone->m_strTitle = m_strTitle;
-    clone->m_colTitle = m_colTitle;
-    clone->m_colTitleBack = m_colTitleBack;
-    clone->m_bMySQL = m_bMySQL;
-    clone->m_strMySQLServer = m_strMySQLServer;
-    clone->m_strMySQLUsername = m_strMySQLUsername;
-    clone->m_strMySQLPassword = m_strMySQLPassword;
-    clone->m_strMySQLDatabase = m_strMySQLDatabase;
-    clone->m_strMySQLTable = m_strMySQLTable;
     clone->m_nSessionTimeout = m_nSessionTimeout;
-    // The copy shows its picture at once.
-    clone->LoadButtonImage();
-    if (doc && item)
-        doc->Add(item, clone);
-    CopyIdentityTo(clone);
-    return clone;
+    return FinishClone(clone, doc, item);
 }
 
 bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
 {
-    if (!CBriselObject::Serialize(ar))
+    if (!SerializeLooks(ar, m_nStyleBorderWidth))
         return false;
     const bool storing = ar.IsStoring();
-    auto items = [&](auto&... values) {
-        if (storing)
-            (ar << ... << values);
-        else
-            (ar >> ... >> values);
-    };
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    SerializeColor(ar, m_colBorder);
-    items(m_nStyleBorderWidth, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-    CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
-    items(m_strButton, m_nButtonType, m_strPasswordLabel, m_strRememberMe, m_strUsernameLabel, m_strDestinationPage,
+    Items(ar, m_strButton, m_nButtonType, m_strPasswordLabel, m_strRememberMe, m_strUsernameLabel, m_strDestinationPage,
           m_strErrorPage, m_bDisplayRememberMe, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth,
           m_nButtonBorderWidth);
-    SerializeColor(ar, m_colButtonBackground);
-    SerializeColor(ar, m_colButtonBorder);
-    items(m_nEditboxBorderWidth);
-    SerializeColor(ar, m_colEditboxBackground);
-    SerializeColor(ar, m_colEditboxBorder);
-    items(m_nSpacing, m_strDatabaseFile, m_strTitle);
+    SerializeBoxColours(ar);
+    Items(ar, m_nSpacing, m_strDatabaseFile, m_strTitle);
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
-    items(m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable,
+    Items(ar, m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable,
           m_nSessionTimeout);
     if (!storing)
     {
@@ -400,24 +282,12 @@ bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
 
 bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
-    if (force && !m_bAssetsModified)
-        return true;
-    // Only a failed copy is a failure.
-    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded() && !m_strButtonImage.empty())
-        return PublishFile(folder, m_strButtonImage);
-    return true;
+    return CopyButtonPicture(folder, force);
 }
 
 SMembershipSettings CZizUvudizaLogin::Settings()
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = StoreSettings();
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strDestinationPage);
     settings.m_strErrorPage = GetURLFromSmartLink(m_strErrorPage);
     settings.m_nSessionTimeout = m_nSessionTimeout;
@@ -533,29 +403,5 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 
 wxString CZizUvudizaLogin::GetCSS()
 {
-    const wxString selector = EscapeCSSIdentifier(m_strID);
-    const MembershipKinds::SFormPartsLook look = MembershipKinds::FormPartsLookOf(*this);
-    wxString css;
-    auto line = [&css](const wxString& text) { css << text << kLineEnd; };
-    line(wxS("#") + selector);
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(m_colFill) + wxS(";"));
-    line(wxS("   border-color: ") + RGB2String(m_colBorder) + wxS(";"));
-    line(wxS("   border-width: ") + Number(m_nStyleBorderWidth) + wxS("px;"));
-    line(wxS("   border-style: solid;"));
-    line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
-    line(wxS("   border-spacing: ") + Number(m_nSpacing) + wxS("px;"));
-    css << MembershipKinds::FormFontCss(look);
-    line(wxS("   text-align: ") +
-         wxString(m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 0 ? wxS("left") : wxS("right")) +
-         wxS(";"));
-    if (m_bUnderline)
-        line(wxS("   text-decoration: underline;"));
-    line(wxS("   width: ") + Number(m_rect.width - m_nMarginLeft - m_nMarginRight) + wxS("px;"));
-    line(wxS("   height: ") + Number(m_rect.height - m_nMarginTop - m_nMarginBottom) + wxS("px;"));
-    css << GetAnimationCSS();
-    line(wxS("}"));
-    css << MembershipKinds::FormPartsCss(selector, look);
-    css << GetTransitionCSS(false);
-    return css;
+    return FormCss(m_nStyleBorderWidth, m_colBorder, true, true);
 }
