@@ -5,6 +5,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/NameHelpers.h"
 #include "model/BriselDoc.h"
+#include "model/SiteAddresses.h"
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 
@@ -143,6 +144,13 @@ void CMembershipForm::OnEditProperties()
 {
 }
 
+wxArrayString CMembershipForm::GetServerWrittenFolders() const
+{
+    if (!m_pDoc || !m_pPageItem)
+        return wxArrayString();
+    return MembershipWrittenFolders(StoreSettings(), GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
+}
+
 void CMembershipForm::MoveTo(const wxRect& rect, CBriselView* view)
 {
     const wxSize minimum = MinimumSize();
@@ -169,6 +177,60 @@ wxRect CMembershipForm::DrawBackground(wxDC* dc, int borderWidth, const wxColour
     }
     FillRect(dc, inside, m_colFill);
     return inside;
+}
+
+wxColour CMembershipForm::DrawTitle(wxDC* dc, const wxRect& band, const wxString& text)
+{
+    dc->SetFont(FormFont());
+    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    const wxColour colour = m_colText.IsOk() ? m_colText : *wxBLACK;
+    dc->SetTextForeground(colour);
+    if (!text.empty())
+    {
+        FillRect(dc, band, m_colTitleBack);
+        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
+        dc->DrawLabel(text, band, wxALIGN_CENTER);
+        dc->SetTextForeground(colour);
+    }
+    return colour;
+}
+
+int CMembershipForm::LabelAlignment() const
+{
+    if (m_nHorizontalAlign == 1)
+        return wxALIGN_CENTER;
+    return (m_nHorizontalAlign == 2 ? wxALIGN_RIGHT : wxALIGN_LEFT) | wxALIGN_CENTER_VERTICAL;
+}
+
+void CMembershipForm::DrawEditBox(wxDC* dc, wxRect rect)
+{
+    FillRect(dc, rect, m_colEditboxBorder);
+    rect.Deflate(m_nEditboxBorderWidth);
+    FillRect(dc, rect, m_colEditboxBackground);
+}
+
+wxString CMembershipForm::TableStartHtml(bool php, const wxString& id, const wxString& cls, const wxString& title,
+                                         const wxFont& font) const
+{
+    const wxString lineEnd = wxS("\r\n");
+    wxString html;
+    if (php)
+        html << wxS("<?php echo MemberTokenField(); ?>") << lineEnd;
+    html << wxS("<table id=\"") << id << wxS("\">") << lineEnd;
+    if (!title.empty())
+        html << wxS("<tr>") << lineEnd << wxS("   <td class=\"") << cls << wxS("_header\" colspan=\"2\" style=\"height:")
+             << MembershipKinds::Measure(title, font).y + 4 << wxS("px;\">") << EscapeText(title) << wxS("</td>")
+             << lineEnd << wxS("</tr>") << lineEnd;
+    return html;
+}
+
+wxString CMembershipForm::ButtonCellStart() const
+{
+    wxString html = wxS("<tr>\r\n");
+    if (m_nVerticalAlign == 1)
+        return html + wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
+    return html + wxS("   <td style=\"text-align:") + (m_nVerticalAlign == 0 ? wxS("left") : wxS("right")) +
+           wxS(";vertical-align:bottom\" colspan=\"2\">");
 }
 
 CBriselObject* CMembershipForm::FinishClone(CMembershipForm* clone, CBriselDoc* doc, CBriselPageItem* item)

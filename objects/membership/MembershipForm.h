@@ -40,6 +40,9 @@ public:
 
     // The forms open no dialog of their own.
     void OnEditProperties() override;
+    // A flat file's folder: the server rewrites the file and counts the
+    // failed logins beside it.
+    wxArrayString GetServerWrittenFolders() const override;
     // A form is never made smaller than its pieces need.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     // The least size the form's pieces need.
@@ -60,6 +63,9 @@ public:
     // Copies the picture of a picture button beside the page (with force
     // only when the object's files changed); false when the copy fails.
     bool CopyButtonPicture(wxString& folder, bool force);
+    // The button row's start: its cell, placed by m_nVerticalAlign (under
+    // the boxes, at the left or at the right).
+    wxString ButtonCellStart() const;
     // The member store the form works on (its pages and fields not set).
     SMembershipSettings StoreSettings() const;
     // The form's style sheet: its own rule, with a border band of
@@ -104,6 +110,18 @@ protected:
     // Draws the form's border band of borderWidth in borderColour and its
     // fill inside; the rectangle inside the band.
     wxRect DrawBackground(wxDC* dc, int borderWidth, const wxColour& borderColour);
+    // Sets the form's font and text colour on dc and draws the title band
+    // with text (when there is one) in band; the text colour.
+    wxColour DrawTitle(wxDC* dc, const wxRect& band, const wxString& text);
+    // How the canvas aligns the labels for m_nHorizontalAlign.
+    int LabelAlignment() const;
+    // Draws an edit box of the form in rect.
+    void DrawEditBox(wxDC* dc, wxRect rect);
+    // The HTML after the form's hidden fields: the visitor's token (on a
+    // PHP page), the start of the table id and its title row, of class
+    // cls + "_header", when the form has a title.
+    wxString TableStartHtml(bool php, const wxString& id, const wxString& cls, const wxString& title,
+                            const wxFont& font) const;
     // Ends a Clone: the copy shows its picture at once, joins the page
     // (with doc and item) and takes this object's identity.
     CBriselObject* FinishClone(CMembershipForm* clone, CBriselDoc* doc, CBriselPageItem* item);

@@ -311,13 +311,7 @@ void CloseHtml(const SForm& form, wxString& html)
     const CBriselObject& object = *form.object;
     const wxString id = ToSafeAttribute(object.m_strID);
     const wxString field = id + wxS("_");
-    html << wxS("<tr>") << kLineEnd;
-    if (object.m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (object.m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << static_cast<const CMembershipForm&>(object).ButtonCellStart();
     // A picture button whose picture is missing or does not decode is
     // published as the submit button: the form still posts.
     const bool picture = PictureButton(form);

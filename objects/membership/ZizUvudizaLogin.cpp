@@ -10,7 +10,6 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
-#include "model/SiteAddresses.h"
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
@@ -172,26 +171,11 @@ void CZizUvudizaLogin::Draw(wxDC* dc)
     const SLayout layout = CalculateObjectSizes();
     wxRect B = DrawBackground(dc, m_nStyleBorderWidth, m_colBorder);
     B.Deflate(m_nSpacing);
-    dc->SetFont(FormFont());
-    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
-    dc->SetTextForeground(text);
-    if (!m_strTitle.empty())
-    {
-        FillRect(dc, layout.title, m_colTitleBack);
-        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
-        dc->DrawLabel(m_strTitle, layout.title, wxALIGN_CENTER);
-        dc->SetTextForeground(text);
-    }
-    const int align = m_nHorizontalAlign == 1   ? wxALIGN_CENTER
-                      : m_nHorizontalAlign == 2 ? (wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL)
-                                                : (wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-    auto box = [&](wxRect rect) {
-        if (rect.width <= 1)
-            return;
-        FillRect(dc, rect, m_colEditboxBorder);
-        rect.Deflate(m_nEditboxBorderWidth);
-        FillRect(dc, rect, m_colEditboxBackground);
+    const wxColour text = DrawTitle(dc, layout.title, m_strTitle);
+    const int align = LabelAlignment();
+    auto box = [&](const wxRect& rect) {
+        if (rect.width > 1)
+            DrawEditBox(dc, rect);
     };
     dc->DrawLabel(m_strUsernameLabel, layout.userLabel, align);
     box(layout.userBox);
@@ -302,13 +286,6 @@ wxString CZizUvudizaLogin::GetStartofPageHTML()
     return MembershipLoginCode(Settings());
 }
 
-wxArrayString CZizUvudizaLogin::GetServerWrittenFolders() const
-{
-    if (!m_pDoc || !m_pPageItem)
-        return wxArrayString();
-    return MembershipWrittenFolders(const_cast<CZizUvudizaLogin*>(this)->Settings(),
-                                    GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
-}
 
 wxString CZizUvudizaLogin::GetPublishWarning() const
 {
@@ -344,16 +321,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
                  : wxS("<form name=\"loginform\" method=\"post\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"loginform\">") << kLineEnd;
-    if (php)
-        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
-    html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
-    if (!m_strTitle.empty())
-    {
-        const int TH = MembershipKinds::Measure(m_strTitle, font).y + 4;
-        html << wxS("<tr>") << kLineEnd << wxS("   <td class=\"") << cls << wxS("_header\" colspan=\"2\" style=\"height:")
-             << Number(TH) << wxS("px;\">") << EscapeText(m_strTitle) << wxS("</td>") << kLineEnd << wxS("</tr>")
-             << kLineEnd;
-    }
+    html << TableStartHtml(php, id, cls, m_strTitle, font);
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
          << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel)
          << wxS("</label></td>") << kLineEnd;
@@ -375,13 +343,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
              << field << wxS("rememberme\">")
              << EscapeText(m_strRememberMe) << wxS("</label></td>") << kLineEnd << wxS("</tr>") << kLineEnd;
-    html << wxS("<tr>") << kLineEnd;
-    if (m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << ButtonCellStart();
     // A picture button whose picture is missing or broken is published as
     // the submit button: the member can still log in.
     const bool picture = m_nButtonType == ButtonImage && (IsURL(m_strButtonImage) || m_ButtonImage.IsLoaded());

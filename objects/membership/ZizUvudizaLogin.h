@@ -33,7 +33,6 @@ public:
     };
 
     BRISEL_MEMBERSHIP_FORM_FUNCTIONS
-    wxArrayString GetServerWrittenFolders() const override;
 
     SLayout CalculateObjectSizes();
     wxSize MinimumSize() override;

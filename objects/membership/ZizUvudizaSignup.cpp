@@ -234,25 +234,9 @@ void CZizUvudizaSignup::Draw(wxDC* dc)
         return;
     const SLayout layout = CalculateObjectSizes();
     DrawBackground(dc, m_nFormBorderWidth, m_colFormBorder);
-    dc->SetFont(FormFont());
-    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
-    dc->SetTextForeground(text);
-    if (!m_strTitle.empty())
-    {
-        FillRect(dc, layout.title, m_colTitleBack);
-        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
-        dc->DrawLabel(m_strTitle, layout.title, wxALIGN_CENTER);
-        dc->SetTextForeground(text);
-    }
-    const int align = m_nHorizontalAlign == 2   ? (wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL)
-                      : m_nHorizontalAlign == 1 ? wxALIGN_CENTER
-                                                : (wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-    auto box = [&](wxRect rect) {
-        FillRect(dc, rect, m_colEditboxBorder);
-        rect.Deflate(m_nEditboxBorderWidth);
-        FillRect(dc, rect, m_colEditboxBackground);
-    };
+    DrawTitle(dc, layout.title, m_strTitle);
+    const int align = LabelAlignment();
+    auto box = [&](const wxRect& rect) { DrawEditBox(dc, rect); };
     const wxString* labels[] = {&m_strFullnameLabel, &m_strUsernameLabel, &m_strPasswordLabel,
                                 &m_strConfirmPasswordLabel, &m_strEmailLabel};
     for (int row = 0; row < 5; ++row)
@@ -443,13 +427,6 @@ bool CZizUvudizaSignup::SitePublishesCaptchaScript() const
     return SitePublishes(*m_pDoc, m_pDoc->m_arrPageItems, folder + CaptchaScriptName());
 }
 
-wxArrayString CZizUvudizaSignup::GetServerWrittenFolders() const
-{
-    if (!m_pDoc || !m_pPageItem)
-        return wxArrayString();
-    return MembershipWrittenFolders(const_cast<CZizUvudizaSignup*>(this)->Settings(),
-                                    GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
-}
 
 wxString CZizUvudizaSignup::GetPublishWarning() const
 {
@@ -499,16 +476,7 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
                  : wxS(""))
          << wxS(" id=\"") << field << m_strFormName << wxS("\">") << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"") << m_strFormName << wxS("\">") << kLineEnd;
-    if (php)
-        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
-    html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
-    if (!m_strTitle.empty())
-    {
-        const int T = MembershipKinds::Measure(m_strTitle, font).y + 4;
-        html << wxS("<tr>") << kLineEnd << wxS("   <td class=\"") << id << wxS("_header\" colspan=\"2\" style=\"height:")
-             << Number(T) << wxS("px;\">") << EscapeText(m_strTitle) << wxS("</td>") << kLineEnd << wxS("</tr>")
-             << kLineEnd;
-    }
+    html << TableStartHtml(php, id, id, m_strTitle, font);
     struct SRow
     {
         const wxString* label;
@@ -589,13 +557,7 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     html << wxS("<tr>") << kLineEnd << wxS("   <td colspan=\"2\">")
          << (php ? wxS("<?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?>") : wxS(""))
          << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd;
-    html << wxS("<tr>") << kLineEnd;
-    if (m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << ButtonCellStart();
     const wxString submit = m_bEditProfile ? wxS("update") : wxS("signup");
     // A picture button whose picture is missing is published as the submit
     // button: the form can still be sent.

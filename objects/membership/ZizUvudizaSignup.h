@@ -55,7 +55,6 @@ public:
     // Whether the site publishes a file of that name beside the form's page
     // (a file of a file publisher, a page or a file of the site tree).
     bool SitePublishesCaptchaScript() const;
-    wxArrayString GetServerWrittenFolders() const override;
     // A new member's notice goes to the administrator's address.
     wxArrayString GetMailAddresses() const override
     {
