@@ -70,15 +70,7 @@ bool CMembershipForm::CopyButtonPicture(wxString& folder, bool force)
 
 SMembershipSettings CMembershipForm::StoreSettings() const
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
-    return settings;
+    return MembershipStoreOf(*this);
 }
 
 wxString CMembershipForm::FormCss(int borderWidth, const wxColour& border, bool spacedBorder, bool spacingFirst)

@@ -41,6 +41,22 @@ struct SMembershipSettings
     int m_nLoginDelayMs = 250;
 };
 
+// The member store a membership kind's like-named fields name (its pages
+// and fields not set).
+template <class Kind>
+SMembershipSettings MembershipStoreOf(const Kind& kind)
+{
+    SMembershipSettings settings;
+    settings.m_bMySQL = kind.m_bMySQL;
+    settings.m_strDatabaseFile = kind.m_strDatabaseFile;
+    settings.m_strMySQLServer = kind.m_strMySQLServer;
+    settings.m_strMySQLUsername = kind.m_strMySQLUsername;
+    settings.m_strMySQLPassword = kind.m_strMySQLPassword;
+    settings.m_strMySQLDatabase = kind.m_strMySQLDatabase;
+    settings.m_strMySQLTable = kind.m_strMySQLTable;
+    return settings;
+}
+
 // The folder, relative to the site's top folder, that the flat-file
 // database of a page in pageFolder ("a/b/" or empty) lies in ("a/b"; "."
 // for the top folder, ".." or "../private" above it; an absolute path as it

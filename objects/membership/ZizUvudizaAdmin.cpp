@@ -242,14 +242,7 @@ bool CZizUvudizaAdmin::Serialize(wxSerialize& ar)
 
 SMembershipSettings CZizUvudizaAdmin::Settings() const
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = MembershipStoreOf(*this);
     settings.m_nExtraFields = static_cast<int>(std::min(m_arrCustomFields.size(), MaxCustomProfileFields));
     return settings;
 }

@@ -8,6 +8,7 @@
 
 #include "core/ModalDialog.h"
 #include "objects/membership/ZizUvudizaAdmin.h"
+#include "objects/membership/ZizUvudizaChangePassword.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "publish/PublishDialogsHandOff.h"
@@ -153,10 +154,10 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
 }
 
 // A login rewrites its flat file (an old digest becomes a hash) and keeps
-// the failed logins beside it; a one-password page keeps its failed
-// passwords beside the page: both folders are named, none for MySQL or a
-// page without a password.
-TEST(ServerWrittenFolders, ALoginAndAOnePasswordPageNameWhereTheyCountFailures)
+// the failed logins beside it, a password change rewrites it; a
+// one-password page keeps its failed passwords beside the page: each
+// folder is named, none for MySQL or a page without a password.
+TEST(ServerWrittenFolders, LoginPasswordAndOnePasswordPagesNameWhereTheyWrite)
 {
     CBriselDoc doc;
     CBriselPageItem* shop = gentest::AddNode(doc, nullptr, "shop", 1, true);
@@ -167,8 +168,14 @@ TEST(ServerWrittenFolders, ALoginAndAOnePasswordPageNameWhereTheyCountFailures)
     auto* single = new CZizUvudizaProtectSinglePage(wxRect(400, 20, 48, 48));
     doc.Add(item, login);
     doc.Add(item, single);
+    auto* change = new CZizUvudizaChangePassword(wxRect(20, 300, 300, 200));
+    change->m_strDatabaseFile = "./usersdb.php";
+    doc.Add(item, change);
     wxArrayString folders = login->GetServerWrittenFolders();
     EXPECT_TRUE(folders.size() == 1 && Names(folders, "members")) << Shown(folders);
+    folders = change->GetServerWrittenFolders();
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop")) << "a password change rewrites the file: "
+                                                                << Shown(folders);
     login->m_bMySQL = true;
     EXPECT_TRUE(login->GetServerWrittenFolders().empty());
     single->m_strPasswordHash.clear();

@@ -22,9 +22,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_guards_site import AT_ONCE, LIMIT, Site  # noqa: E402
-from membership_site import report, run_in_work_folder  # noqa: E402
-from processor_site import start_mariadb, sql  # noqa: E402
-import process_groups  # noqa: E402
+from membership_site import run_in_work_folder  # noqa: E402
+from processor_site import sql  # noqa: E402
 import web_servers  # noqa: E402
 
 OTHER = 'briselother'
@@ -199,21 +198,14 @@ class CountersSite(Site):
                    all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
 
     def run(self):
-        self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
-        self.seed()
-        self.servers = []
-        self.port = self.start_php()
-        try:
-            self.myisam_race()
-            self.squatted()
-            self.no_place()
-            self.not_found()
-            self.server_log_check(self.servers)
-        finally:
-            ended = all([self.end_server(server) for server in self.servers])
-            ended = process_groups.end(self.mysql, 30) and ended
-        report(ended, 'the servers and their workers are ended with their process groups')
+        self.serve(self.counters_checks)
 
+    def counters_checks(self):
+        self.myisam_race()
+        self.squatted()
+        self.no_place()
+        self.not_found()
+        self.server_log_check(self.servers)
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])

@@ -350,29 +350,37 @@ class Site(Run):
         self.check('the members\' recovery mails are sent, the strangers\' none', len(mails) == 3, repr(mails))
 
     def run(self):
+        self.serve(self.checks)
+
+    def serve(self, checks):
+        """Runs checks with the private MariaDB and the site's server,
+        ending both with their process groups."""
         self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
         self.seed()
         self.servers = []
         self.port = self.start_php()
         try:
-            self.counter_table()
-            self.other_admin()
-            self.login_race('a/login.php', 'the login on a flat file')
-            self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
-            self.admin_race()
-            self.single_race()
-            self.basic_race()
-            self.other_stores()
-            self.tokenless_posts()
-            self.recovery_timing()
-            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
-            self.check('no database password reaches the server log', 'limited-secret' not in log
-                       and 'owner-secret' not in log, log[:800])
-            self.server_log_check(self.servers)
+            checks()
         finally:
             ended = all([self.end_server(server) for server in self.servers])
             ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the servers and their workers are ended with their process groups')
+
+    def checks(self):
+        self.counter_table()
+        self.other_admin()
+        self.login_race('a/login.php', 'the login on a flat file')
+        self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
+        self.admin_race()
+        self.single_race()
+        self.basic_race()
+        self.other_stores()
+        self.tokenless_posts()
+        self.recovery_timing()
+        log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+        self.check('no database password reaches the server log', 'limited-secret' not in log
+                   and 'owner-secret' not in log, log[:800])
+        self.server_log_check(self.servers)
 
 
 def main():

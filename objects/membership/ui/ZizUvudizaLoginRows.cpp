@@ -109,14 +109,7 @@ bool CZizUvudizaLogin::ApplyValue(wxPGProperty* property)
     if (CBriselObject::ApplyValue(property))
         return true;
     SetModifiedAssets(true);
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = MembershipStoreOf(*this);
     if (ApplyDatabaseRow(property, settings))
     {
         m_bMySQL = settings.m_bMySQL;
