@@ -38,6 +38,11 @@ def as_other(*command):
 
 
 class CountersSite(Site):
+    def __init__(self, folder, mysql_port, work):
+        Site.__init__(self, folder, mysql_port, work)
+        # Every guess of a race is judged at the same moment as the others.
+        self.hosting_workers = AT_ONCE
+
     def server_log(self):
         return open(self.error_log).read() if os.path.exists(self.error_log) else ''
 
@@ -59,20 +64,25 @@ class CountersSite(Site):
         self.check('on a server whose default engine is MyISAM the counters table is MyISAM', status == 200
                    and engine == [['MyISAM']], '%s %r %s' % (status, engine, body[:200]))
 
-        def send(i, visitor):
-            cookies, token = visitor
-            password = 'racerpass' if i == AT_ONCE else 'wrong%d' % i
-            return self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', 'racer'),
-                                                 ('password', password), ('csrf_token', token)], cookies=cookies)
-        answers = self.at_once(lambda i: self.visit('a/mlogin.php'), send)
-        right = send(AT_ONCE, self.visit('a/mlogin.php'))
-        judged = [a for a in answers if a[0] == 302]
-        refused = [a for a in answers if a[0] == 429 and 'Too many failed logins' in a[2]]
-        self.check('of %d wrong guesses sent at once on a MyISAM counters table exactly %d are judged, the others '
-                   'refused as too many' % (AT_ONCE, LIMIT), len(judged) == LIMIT and len(refused) == AT_ONCE - LIMIT,
-                   '%d judged, %d refused: %r' % (len(judged), len(refused),
-                                                  sorted(set((a[0], a[2][:80]) for a in answers))))
-        self.check('then the right password is refused too', right[0] == 429, '%s %s' % (right[0], right[2][:200]))
+        # Two accounts, one race each: a count that holds only by luck
+        # shows in one of them.
+        for name, right_password in (('racer', 'racerpass'), ('bob', 'bobmysql')):
+            def send(i, visitor):
+                cookies, token = visitor
+                password = right_password if i == AT_ONCE else 'wrong%d' % i
+                return self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', name),
+                                                     ('password', password), ('csrf_token', token)], cookies=cookies)
+            answers = self.at_once(lambda i: self.visit('a/mlogin.php'), send)
+            right = send(AT_ONCE, self.visit('a/mlogin.php'))
+            judged = [a for a in answers if a[0] == 302]
+            refused = [a for a in answers if a[0] == 429 and 'Too many failed logins' in a[2]]
+            self.check('of %d wrong guesses for %s sent at once on a MyISAM counters table exactly %d are judged, the '
+                       'others refused as too many' % (AT_ONCE, name, LIMIT), len(judged) == LIMIT
+                       and len(refused) == AT_ONCE - LIMIT,
+                       '%d judged, %d refused: %r' % (len(judged), len(refused),
+                                                      sorted(set((a[0], a[2][:80]) for a in answers))))
+            self.check('then the right password of %s is refused too' % name, right[0] == 429,
+                       '%s %s' % (right[0], right[2][:200]))
         rows = sql(self.socket, 'SELECT failures FROM membersdb.members_logins WHERE failures > 0 ORDER BY failures')
         self.check('the counters hold the guesses judged, the account\'s at the limit', rows is not None
                    and [str(LIMIT)] in rows, repr(rows))
@@ -95,11 +105,11 @@ class CountersSite(Site):
         self.check('the second account cannot make the counters first where the web server writes by its group',
                    all(result[0] != 0 for result in tries.values()) and status == 302, '%r %s %s' % (tries, status,
                                                                                                     body[:200]))
-        info = os.lstat(made)
+        info = os.lstat(made) if os.path.lexists(made) else None
         server = os.stat(os.path.join(folder, 'usersdb.php.lock')).st_uid
-        self.check('the counters\' folder is the web server\'s own, closed to others', not os.path.islink(made)
-                   and os.path.isdir(made) and info.st_uid == server and info.st_mode & 0o777 == 0o700,
-                   '%o %d %d' % (info.st_mode, info.st_uid, server))
+        self.check('the counters\' folder is the web server\'s own, closed to others', info is not None
+                   and not os.path.islink(made) and os.path.isdir(made) and info.st_uid == server
+                   and info.st_mode & 0o777 == 0o700, '%r %d' % (info, server))
         for i in range(LIMIT):
             self.right_login('a/login.php', 'bob', 'wrong%d' % i)
         tries = {'read': as_other('cat', made + '/counters.php'),
@@ -109,7 +119,7 @@ class CountersSite(Site):
                  'make beside': as_other('touch', made + '/other.php')}
         status, _, body, _ = self.right_login('a/login.php', 'bob', 'bobflat')
         self.check('the second account can neither read, empty, move away nor remove the counters',
-                   all(result[0] != 0 for result in tries.values()) and os.path.isdir(made)
+                   all(result[0] != 0 for result in tries.values()) and os.path.isfile(made + '/counters.php')
                    and os.path.getsize(made + '/counters.php') > 0, repr(tries))
         self.check('and the account stays locked', status == 429 and 'Too many failed logins' in body,
                    '%s %s' % (status, body[:200]))

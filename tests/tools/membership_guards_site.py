@@ -58,6 +58,8 @@ class Site(Run):
         self.mysql_port = mysql_port
         self.work = work
         self.kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
+        # How many requests a hosting server runs at once: its own number.
+        self.hosting_workers = None
 
     # ---- Requests ------------------------------------------------------------
 
@@ -153,7 +155,7 @@ class Site(Run):
             for i in range(0, len(options), 2):
                 name, _, value = options[i + 1].partition('=')
                 ini[name] = value
-            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else None))
+            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else self.hosting_workers))
             return port
         env = dict(os.environ)
         env.pop('PHP_CLI_SERVER_WORKERS', None)
