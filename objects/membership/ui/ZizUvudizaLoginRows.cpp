@@ -109,7 +109,14 @@ bool CZizUvudizaLogin::ApplyValue(wxPGProperty* property)
     if (CBriselObject::ApplyValue(property))
         return true;
     SetModifiedAssets(true);
-    SMembershipSettings settings = MembershipStoreOf(*this);
+    SMembershipSettings settings;
+    settings.m_bMySQL = m_bMySQL;
+    settings.m_strDatabaseFile = m_strDatabaseFile;
+    settings.m_strMySQLServer = m_strMySQLServer;
+    settings.m_strMySQLUsername = m_strMySQLUsername;
+    settings.m_strMySQLPassword = m_strMySQLPassword;
+    settings.m_strMySQLDatabase = m_strMySQLDatabase;
+    settings.m_strMySQLTable = m_strMySQLTable;
     if (ApplyDatabaseRow(property, settings))
     {
         m_bMySQL = settings.m_bMySQL;
