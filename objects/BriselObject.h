@@ -33,6 +33,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -789,6 +790,11 @@ public:
     static int CountFileFields(std::initializer_list<const wxString*> fields);
     // The field of the index-th of them, or null.
     static wxString* FileFieldAt(std::initializer_list<wxString*> fields, int index);
+    // Gives the kind's single fields that name a file (its only files) and
+    // what a new name in one of them reloads: the object's GetAssetCount,
+    // GetAssetFileName and SetAssetFileName then answer from them. A kind's
+    // constructor gives them.
+    void TakeFileFields(std::initializer_list<wxString*> fields, std::function<void()> reload);
     // Replaces colour by newColour when it equals oldColour and fieldKind is in kind.
     void ReplaceColorHelper(wxColour& colour, wxColour oldColour, wxColour newColour, int kind, int fieldKind);
 
@@ -881,6 +887,16 @@ public:
     // What WordsReplaced answers: set by the kinds that can tell whether
     // their last ReplaceText changed their words.
     bool m_bWordsReplaced = false;
+    // The fields TakeFileFields gave; a copy of an object keeps those of
+    // its own constructor, never pointers into the original.
+    struct SFileFields
+    {
+        SFileFields() = default;
+        SFileFields(const SFileFields&) {}
+        SFileFields& operator=(const SFileFields&) { return *this; }
+        std::vector<wxString*> m_fields;
+        std::function<void()> m_reload;
+    } m_FileFields;
 
     // Owned lists.
     CArrayOfEvents m_arrEvents;

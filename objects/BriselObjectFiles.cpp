@@ -22,16 +22,46 @@
 
 int CBriselObject::GetAssetCount()
 {
-    return 0;
+    int count = 0;
+    for (const wxString* field : m_FileFields.m_fields)
+        if (!field->empty())
+            ++count;
+    return count;
 }
 
-wxString CBriselObject::GetAssetFileName(int /*index*/)
+namespace
 {
-    return wxString();
+// The index-th of the fields that name a file, or null.
+wxString* NamingField(const std::vector<wxString*>& fields, int index)
+{
+    for (wxString* field : fields)
+        if (!field->empty() && index-- == 0)
+            return field;
+    return nullptr;
+}
+} // namespace
+
+wxString CBriselObject::GetAssetFileName(int index)
+{
+    const wxString* field = NamingField(m_FileFields.m_fields, index);
+    return field ? *field : wxString();
 }
 
-void CBriselObject::SetAssetFileName(int /*index*/, wxString& /*file*/)
+void CBriselObject::SetAssetFileName(int index, wxString& file)
 {
+    wxString* field = NamingField(m_FileFields.m_fields, index);
+    if (!field)
+        return;
+    *field = file;
+    if (m_FileFields.m_reload)
+        m_FileFields.m_reload();
+    m_bAssetsModified = true;
+}
+
+void CBriselObject::TakeFileFields(std::initializer_list<wxString*> fields, std::function<void()> reload)
+{
+    m_FileFields.m_fields.assign(fields.begin(), fields.end());
+    m_FileFields.m_reload = std::move(reload);
 }
 
 void CBriselObject::SetModifiedAssets(bool modified)

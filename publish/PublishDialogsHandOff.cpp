@@ -157,10 +157,45 @@ void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishC
 namespace
 {
 // What the published pages' objects want the user to know, page by page:
+// The folder a page object names relative to the site's top folder, by its
+// path on the server: below the publish location's folder top (the local
+// folder, or the folder on the FTP server, whose login folder is "/"), a
+// ".." going above it.
+wxString ServerFolder(const wxString& top, const wxString& folder)
+{
+    if (folder.StartsWith(wxS("/")))
+        return folder;
+    wxArrayString parts;
+    for (const wxString& part : wxSplit(top + wxS("/") + folder, '/', 0))
+    {
+        if (part.empty() || part == wxS("."))
+            continue;
+        if (part == wxS(".."))
+        {
+            if (!parts.empty())
+                parts.RemoveAt(parts.size() - 1);
+            continue;
+        }
+        parts.Add(part);
+    }
+    return wxS("/") + wxJoin(parts, '/', 0);
+}
+
+// A folder note of an object names its folder first, in quotes, relative
+// to the site's top folder: the note names it as it lies on the server.
+wxString NamedOnServer(const wxString& top, const wxString& note)
+{
+    const size_t end = note.StartsWith(wxS("'")) ? note.find('\'', 1) : wxString::npos;
+    if (end == wxString::npos)
+        return note;
+    return wxS("'") + ServerFolder(top, note.substr(1, end - 1)) + note.substr(end);
+}
+
 // warnings that lose visitors' input go into first, the other warnings into
-// notes, and what the owner has to set up on the server into advice.
-void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& first, wxArrayString& notes,
-                     wxArrayString& advice)
+// notes, and what the owner has to set up on the server into advice, each
+// folder named below the location's folder top.
+void CollectWarnings(CBriselPageItem* item, bool below, const wxString& top, wxArrayString& first,
+                     wxArrayString& notes, wxArrayString& advice)
 {
     if (!item)
         return;
@@ -178,29 +213,36 @@ void CollectWarnings(CBriselPageItem* item, bool below, wxArrayString& first, wx
                 for (const wxString& link : object->ListLinksToMissingPages())
                     notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, link));
                 // On most servers PHP runs as another user than the one the
-                // files are uploaded as: the owner opens these folders to it.
+                // files are uploaded as: the owner opens these folders to it,
+                // and to no other account, which could move away or replace
+                // what PHP keeps there.
                 for (const wxString& folder : object->GetServerWrittenFolders())
                     advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
                                                  "folder %s: create it if it is not there and make it writable for "
-                                                 "the user the web server runs PHP as (for instance mode 777 in "
-                                                 "the FTP program)."),
-                                               item->m_strName, folder));
+                                                 "the user the web server runs PHP as and for no other account (for "
+                                                 "instance give it the web server's group and mode 775; where PHP "
+                                                 "runs as your own user, mode 755 is enough). A folder every "
+                                                 "account may write (mode 777) lets other accounts of the server "
+                                                 "change what is kept there, and the member pages refuse logins "
+                                                 "there."),
+                                               item->m_strName, NamedOnServer(top, folder)));
             }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)
-            CollectWarnings(child, true, first, notes, advice);
+            CollectWarnings(child, true, top, first, notes, advice);
 }
 
-void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, wxArrayString& notes, wxArrayString& advice)
+void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, const wxString& top, wxArrayString& notes,
+                     wxArrayString& advice)
 {
     wxArrayString first;
     wxArrayString rest;
     advice.Clear();
     if (choice.m_nScope == 0)
         for (CBriselPageItem* item : doc.m_arrPageItems)
-            CollectWarnings(item, true, first, rest, advice);
+            CollectWarnings(item, true, top, first, rest, advice);
     else
-        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, first, rest, advice);
+        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, top, first, rest, advice);
     notes = first;
     for (const wxString& note : rest)
         notes.Add(note);
@@ -218,7 +260,7 @@ bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice
     else
         m_pRun = new CPublishWebsiteDlg(parent, wxID_ANY, _("Publishing..."));
     CPublishWebsiteDlg& run = *m_pRun;
-    CollectWarnings(doc, choice, run.m_Notes, run.m_Advice);
+    CollectWarnings(doc, choice, m_Location.m_Folder, run.m_Notes, run.m_Advice);
     run.m_Location = m_Location;
     run.m_MissingFiles = doc.m_arrMissingFiles;
     run.m_LocalFolder = folder;

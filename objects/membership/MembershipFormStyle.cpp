@@ -27,6 +27,16 @@ wxString FormFontCss(const SFormPartsLook& look)
     return css;
 }
 
+wxString FormTextCss(const SFormPartsLook& look, int align)
+{
+    wxString css = FormFontCss(look);
+    css << wxS("   text-align: ") << (align == 1 ? wxS("center") : align == 0 ? wxS("left") : wxS("right")) << wxS(";")
+        << kLineEnd;
+    if (look.underline)
+        css << wxS("   text-decoration: underline;") << kLineEnd;
+    return css;
+}
+
 wxString FormPartsCss(const wxString& selector, const SFormPartsLook& look)
 {
     wxString css;

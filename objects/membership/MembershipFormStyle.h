@@ -60,6 +60,9 @@ SFormPartsLook FormPartsLookOf(const Kind& kind)
 // The font lines of a rule: family, weight, size, then italic when set
 // (each with its CR LF).
 wxString FormFontCss(const SFormPartsLook& look);
+// The font lines, then the text alignment (0 left, 1 centre, else right)
+// and the underline when set.
+wxString FormTextCss(const SFormPartsLook& look, int align);
 
 // The rules of selector's title row ("_header"), edit boxes ("_input")
 // and button ("_button"), each line ending in CR LF.

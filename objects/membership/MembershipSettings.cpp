@@ -85,6 +85,17 @@ wxArrayString MembershipSettingsProblems(const SMembershipSettings& settings)
     return problems;
 }
 
+wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, const wxString& pageFolder,
+                                       const wxString& id)
+{
+    wxArrayString folders;
+    const wxString folder = MembershipDatabaseFolder(settings, pageFolder);
+    if (!folder.empty())
+        folders.Add(wxString::Format(_("'%s' (the member database of '%s', the file itself, and "
+                                       "the folder of failed logins the server makes beside it)"), folder, id));
+    return folders;
+}
+
 wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder)
 {
     if (settings.m_bMySQL)
@@ -95,19 +106,18 @@ wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxS
     const wxString folder = slash == wxNOT_FOUND ? wxString() : file.Left(slash);
     if (folder.StartsWith(wxS("/")))
         return folder;
-    // The page's folder with the database's own folders taken into it.
+    // The page's folder with the database's own folders taken into it; a
+    // ".." above the site's top folder stays (a database kept outside the
+    // web root).
     wxArrayString parts;
     for (const wxString& part : wxSplit(pageFolder + wxS("/") + folder, '/', 0))
     {
         if (part.empty() || part == wxS("."))
             continue;
-        if (part == wxS(".."))
-        {
-            if (!parts.empty())
-                parts.RemoveAt(parts.size() - 1);
-            continue;
-        }
-        parts.Add(part);
+        if (part == wxS("..") && !parts.empty() && parts.Last() != wxS(".."))
+            parts.RemoveAt(parts.size() - 1);
+        else
+            parts.Add(part);
     }
     return parts.empty() ? wxString(wxS(".")) : wxJoin(parts, '/', 0);
 }

@@ -41,10 +41,35 @@ struct SMembershipSettings
     int m_nLoginDelayMs = 250;
 };
 
-// The folder below the site root that the flat-file database of a page in
-// pageFolder ("a/b/" or empty) lies in, as the folder's own text ("a/b/"
-// without the final "/"; "." for the root); empty for a MySQL store.
+// The member store a membership kind's like-named fields name (its pages
+// and fields not set).
+template <class Kind>
+SMembershipSettings MembershipStoreOf(const Kind& kind)
+{
+    SMembershipSettings settings;
+    settings.m_bMySQL = kind.m_bMySQL;
+    settings.m_strDatabaseFile = kind.m_strDatabaseFile;
+    settings.m_strMySQLServer = kind.m_strMySQLServer;
+    settings.m_strMySQLUsername = kind.m_strMySQLUsername;
+    settings.m_strMySQLPassword = kind.m_strMySQLPassword;
+    settings.m_strMySQLDatabase = kind.m_strMySQLDatabase;
+    settings.m_strMySQLTable = kind.m_strMySQLTable;
+    return settings;
+}
+
+// The folder, relative to the site's top folder, that the flat-file
+// database of a page in pageFolder ("a/b/" or empty) lies in ("a/b"; "."
+// for the top folder, ".." or "../private" above it; an absolute path as it
+// stands); empty for a MySQL store. The publish log names it by its path
+// on the server.
 wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder);
+
+// The folder notes of a membership object (id) of a page in pageFolder
+// whose store is settings: the flat-file database's folder, where the
+// server rewrites the file and keeps the failed logins beside it; none for
+// a MySQL store.
+wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, const wxString& pageFolder,
+                                       const wxString& id);
 
 // Whether name may name the member table: letters, digits and "_" only.
 bool IsMemberTableName(const wxString& name);

@@ -2,6 +2,7 @@
 // replacement, settings and conversion.
 #include "objects/membership/PasswordForms.h"
 
+#include "objects/membership/MembershipForm.h"
 #include "objects/membership/MembershipFormStyle.h"
 
 #include "core/ColorHelpers.h"
@@ -239,52 +240,8 @@ void Draw(const SForm& form, wxDC* dc)
 
 wxString Css(const SForm& form, bool spaceInTableBorder)
 {
-    CBriselObject& object = *form.object;
-    const wxString selector = EscapeCSSIdentifier(object.m_strID);
-    MembershipKinds::SFormPartsLook look;
-    look.text = object.m_colText;
-    look.fontFamily = object.m_strFontFamily;
-    look.fontSize = object.m_nFontSize;
-    look.bold = *form.bold;
-    look.italic = *form.italic;
-    look.underline = *form.underline;
-    look.titleBack = *form.titleBack;
-    look.title = *form.titleColour;
-    look.editboxBackground = *form.editboxBackground;
-    look.editboxBorder = *form.editboxBorder;
-    look.editboxBorderWidth = *form.editboxBorderWidth;
-    look.editboxWidth = *form.editboxWidth;
-    look.editboxHeight = *form.editboxHeight;
-    look.buttonBackground = *form.buttonBackground;
-    look.buttonBorder = *form.buttonBorder;
-    look.buttonBorderWidth = *form.buttonBorderWidth;
-    look.buttonWidth = *form.buttonWidth;
-    look.buttonHeight = *form.buttonHeight;
-    const wxString colon = spaceInTableBorder ? wxS(": ") : wxS(":");
-    wxString css;
-    auto line = [&css](const wxString& text) { css << text << kLineEnd; };
-    line(wxS("#") + selector);
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(object.m_colFill) + wxS(";"));
-    line(wxS("   border-color") + colon + RGB2String(object.m_colBorder) + wxS(";"));
-    line(wxS("   border-width") + colon + Number(*form.styleBorderWidth) + wxS("px;"));
-    line(wxS("   border-style: solid;"));
-    line(wxS("   color: ") + RGB2String(object.m_colText) + wxS(";"));
-    css << MembershipKinds::FormFontCss(look);
-    const int align = object.m_nHorizontalAlign;
-    line(wxS("   text-align: ") + wxString(align == 1 ? wxS("center") : align == 0 ? wxS("left") : wxS("right")) +
-         wxS(";"));
-    if (*form.underline)
-        line(wxS("   text-decoration: underline;"));
-    line(wxS("   border-spacing: ") + Number(*form.spacing) + wxS("px;"));
-    line(wxS("   width: ") + Number(object.m_rect.width - object.m_nMarginLeft - object.m_nMarginRight) + wxS("px;"));
-    line(wxS("   height: ") + Number(object.m_rect.height - object.m_nMarginTop - object.m_nMarginBottom) +
-         wxS("px;"));
-    css << object.GetAnimationCSS();
-    line(wxS("}"));
-    css << MembershipKinds::FormPartsCss(selector, look);
-    css << object.GetTransitionCSS(false);
-    return css;
+    auto& object = static_cast<CMembershipForm&>(*form.object);
+    return object.FormCss(*form.styleBorderWidth, object.m_colBorder, spaceInTableBorder, false);
 }
 
 wxString BreakPointCss(const SForm& form, int width, int height)
@@ -354,13 +311,7 @@ void CloseHtml(const SForm& form, wxString& html)
     const CBriselObject& object = *form.object;
     const wxString id = ToSafeAttribute(object.m_strID);
     const wxString field = id + wxS("_");
-    html << wxS("<tr>") << kLineEnd;
-    if (object.m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (object.m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << static_cast<const CMembershipForm&>(object).ButtonCellStart();
     // A picture button whose picture is missing or does not decode is
     // published as the submit button: the form still posts.
     const bool picture = PictureButton(form);
@@ -378,17 +329,6 @@ void CloseHtml(const SForm& form, wxString& html)
              << wxS("</a>");
     html << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd << wxS("</table>") << kLineEnd << wxS("</form>")
          << kLineEnd;
-}
-
-void ReplaceColours(const SForm& form, const wxColour& oldColour, const wxColour& newColour, int kind)
-{
-    CBriselObject& object = *form.object;
-    object.ReplaceColorHelper(*form.buttonBackground, oldColour, newColour, kind, 1);
-    object.ReplaceColorHelper(*form.buttonBorder, oldColour, newColour, kind, 2);
-    object.ReplaceColorHelper(*form.editboxBackground, oldColour, newColour, kind, 1);
-    object.ReplaceColorHelper(*form.editboxBorder, oldColour, newColour, kind, 2);
-    object.ReplaceColorHelper(*form.titleColour, oldColour, newColour, kind, 4);
-    object.ReplaceColorHelper(*form.titleBack, oldColour, newColour, kind, 1);
 }
 
 SMembershipSettings Settings(const SForm& form)

@@ -157,7 +157,6 @@ void CloseHtml(const SForm& form, wxString& html);
 // The row height and the label cell's width (never below 0) of the HTML.
 int HtmlRowHeight(const SForm& form);
 int HtmlLabelWidth(const SForm& form);
-void ReplaceColours(const SForm& form, const wxColour& oldColour, const wxColour& newColour, int kind);
 // The member store of the form.
 SMembershipSettings Settings(const SForm& form);
 // Brings numbers a damaged record may hold into their rows' ranges.

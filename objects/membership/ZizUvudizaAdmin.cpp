@@ -242,28 +242,16 @@ bool CZizUvudizaAdmin::Serialize(wxSerialize& ar)
 
 SMembershipSettings CZizUvudizaAdmin::Settings() const
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = MembershipStoreOf(*this);
     settings.m_nExtraFields = static_cast<int>(std::min(m_arrCustomFields.size(), MaxCustomProfileFields));
     return settings;
 }
 
 wxArrayString CZizUvudizaAdmin::GetServerWrittenFolders() const
 {
-    wxArrayString folders;
     if (!m_pDoc || !m_pPageItem)
-        return folders;
-    SMembershipSettings settings = Settings();
-    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
-    if (!folder.empty())
-        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
-    return folders;
+        return wxArrayString();
+    return MembershipWrittenFolders(Settings(), GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
 wxString CZizUvudizaAdmin::GetPublishWarning() const

@@ -16,21 +16,15 @@ CZizUvudizaChangePassword::CZizUvudizaChangePassword()
     CommonConstruct();
 }
 
-CZizUvudizaChangePassword::CZizUvudizaChangePassword(const wxRect& rect) : CBriselObject(rect)
+CZizUvudizaChangePassword::CZizUvudizaChangePassword(const wxRect& rect) : CMembershipForm(rect)
 {
     CommonConstruct();
 }
 
 void CZizUvudizaChangePassword::CommonConstruct()
 {
-    m_colText = wxColour(102, 102, 102);
-    m_colFill = wxColour(238, 238, 238);
     m_colBorder = wxColour(135, 135, 135);
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 8;
-    m_nHorizontalAlign = 2;
-    m_nVerticalAlign = 1;
-    m_bHideOpacityRow = true;
+    m_nButtonWidth = 150;
 }
 
 PasswordForms::SForm CZizUvudizaChangePassword::Form()
@@ -57,15 +51,7 @@ int CZizUvudizaChangePassword::GetImageIndex()
     return 66;
 }
 
-void CZizUvudizaChangePassword::OnEditProperties()
-{
-}
 
-void CZizUvudizaChangePassword::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
-{
-    CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    PasswordForms::ReplaceColours(Form(), oldColour, newColour, kind);
-}
 
 void CZizUvudizaChangePassword::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
@@ -85,10 +71,6 @@ wxSize CZizUvudizaChangePassword::MinimumSize()
     return PasswordForms::MinimumSize(Form());
 }
 
-void CZizUvudizaChangePassword::MoveTo(const wxRect& rect, CBriselView* view)
-{
-    CBriselObject::MoveTo(PasswordForms::Fitted(rect, MinimumSize()), view);
-}
 
 void CZizUvudizaChangePassword::Draw(wxDC* dc)
 {
@@ -104,42 +86,22 @@ CBriselObject* CZizUvudizaChangePassword::Clone(CBriselDoc* doc, CBriselPageItem
     clone->m_strNewPasswordInvalidError = m_strNewPasswordInvalidError;
     clone->m_strOldPasswordInvalidError = m_strOldPasswordInvalidError;
     clone->m_strDestinationPage = m_strDestinationPage;
-    // The copy shows its picture at once.
-    PasswordForms::LoadButtonImage(clone->Form());
-    if (doc && item)
-        doc->Add(item, clone);
-    CopyIdentityTo(clone);
-    return clone;
+    return FinishClone(clone, doc, item);
 }
 
 bool CZizUvudizaChangePassword::Serialize(wxSerialize& ar)
 {
-    if (!CBriselObject::Serialize(ar))
+    if (!SerializeLooks(ar, m_nStyleBorderWidth))
         return false;
     const bool storing = ar.IsStoring();
-    auto items = [&](auto&... values) {
-        if (storing)
-            (ar << ... << values);
-        else
-            (ar >> ... >> values);
-    };
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    SerializeColor(ar, m_colBorder);
-    items(m_nStyleBorderWidth, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-    CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
-    items(m_strButton, m_nButtonType, m_strPasswordLabel, m_strNewPasswordLabel, m_strConfirmPasswordLabel,
+    Items(ar, m_strButton, m_nButtonType, m_strPasswordLabel, m_strNewPasswordLabel, m_strConfirmPasswordLabel,
           m_strConfirmPasswordError, m_strDestinationPage, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight,
           m_nButtonWidth, m_nButtonBorderWidth);
-    SerializeColor(ar, m_colButtonBackground);
-    SerializeColor(ar, m_colButtonBorder);
-    items(m_nEditboxBorderWidth);
-    SerializeColor(ar, m_colEditboxBackground);
-    SerializeColor(ar, m_colEditboxBorder);
-    items(m_nSpacing, m_strTitle);
+    SerializeBoxColours(ar);
+    Items(ar, m_nSpacing, m_strTitle);
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
-    items(m_strDatabaseFile, m_strNotLoggedInError, m_strNewPasswordInvalidError, m_strOldPasswordInvalidError,
+    Items(ar, m_strDatabaseFile, m_strNotLoggedInError, m_strNewPasswordInvalidError, m_strOldPasswordInvalidError,
           m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
     if (!storing)
     {
@@ -147,26 +109,6 @@ bool CZizUvudizaChangePassword::Serialize(wxSerialize& ar)
         PasswordForms::LoadButtonImage(Form());
     }
     return ar.IsOk();
-}
-
-// The object's files: the button picture.
-int CZizUvudizaChangePassword::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaChangePassword::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaChangePassword::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    PasswordForms::LoadButtonImage(Form());
-    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaChangePassword::CopyObjectSpecificFiles(wxString& folder, bool force)

@@ -6,11 +6,10 @@
 // Registered under its class name, which the project file stores.
 #pragma once
 
-#include "imaging/BriselImage.h"
-#include "objects/BriselObject.h"
+#include "objects/membership/MembershipForm.h"
 #include "objects/membership/PasswordForms.h"
 
-class CZizUvudizaChangePassword : public CBriselObject
+class CZizUvudizaChangePassword : public CMembershipForm
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaChangePassword);
 
@@ -18,39 +17,18 @@ public:
     CZizUvudizaChangePassword();
     explicit CZizUvudizaChangePassword(const wxRect& rect);
 
-    wxString GetName() override;
-    int GetImageIndex() override;
-    bool ConvertToForm() override;
-    void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
-    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
-    void Draw(wxDC* dc) override;
-    void MoveTo(const wxRect& rect, CBriselView* view) override;
-    void OnEditProperties() override;
-    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool Serialize(wxSerialize& ar) override;
-    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
-    bool ApplyValue(wxPGProperty* property) override;
-    bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
-    wxString GetStartofPageHTML() override;
-    wxString GetCSS() override;
+    BRISEL_MEMBERSHIP_FORM_FUNCTIONS
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
-    wxString GetPublishWarning() const override;
 
     // The record of the fields the password forms share.
     PasswordForms::SForm Form();
     PasswordForms::SLayout CalculateObjectSizes();
-    wxSize MinimumSize();
+    wxSize MinimumSize() override;
 
     // ---- Fields (with the base's text, fill and border colours, font face
     // and size, and its horizontal (labels) and vertical (button) alignment)
     int m_nStyleBorderWidth = 1;
-    wxString m_strButtonImage;
     wxString m_strButton = wxS("Change Password");
-    int m_nButtonType = PasswordForms::ButtonSubmit;
     wxString m_strPasswordLabel = wxS("Password:");
     wxString m_strNewPasswordLabel = wxS("New Password:");
     wxString m_strConfirmPasswordLabel = wxS("Confirm New Password:");
@@ -59,31 +37,7 @@ public:
     wxString m_strNewPasswordInvalidError = wxS("New password is not valid, please check and try again!");
     wxString m_strOldPasswordInvalidError = wxS("Old password is not valid!");
     wxString m_strDestinationPage;
-    int m_nEditboxHeight = 18;
-    int m_nEditboxWidth = 100;
-    int m_nButtonHeight = 20;
-    int m_nButtonWidth = 150;
-    int m_nButtonBorderWidth = 1;
-    wxColour m_colButtonBackground = wxColour(255, 255, 255);
-    wxColour m_colButtonBorder = wxColour(135, 135, 135);
-    int m_nEditboxBorderWidth = 1;
-    wxColour m_colEditboxBackground = wxColour(255, 255, 255);
-    wxColour m_colEditboxBorder = wxColour(135, 135, 135);
-    int m_nSpacing = 4;
     wxString m_strTitle = wxS("Change your password");
-    wxColour m_colTitle = wxColour(255, 255, 255);
-    wxColour m_colTitleBack = wxColour(135, 135, 135);
-    wxString m_strDatabaseFile = wxS("./usersdb.php");
-    CBriselImage m_ButtonImage; // not stored
-    bool m_bMySQL = false;
-    wxString m_strMySQLServer;
-    wxString m_strMySQLUsername;
-    wxString m_strMySQLPassword;
-    wxString m_strMySQLDatabase;
-    wxString m_strMySQLTable;
-    bool m_bBold = false;
-    bool m_bItalic = false;
-    bool m_bUnderline = false;
 
 private:
     void CommonConstruct();

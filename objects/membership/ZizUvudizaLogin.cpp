@@ -30,12 +30,6 @@ wxString Number(int value)
     return wxString::Format(wxS("%d"), value);
 }
 
-void FillRect(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->SetBrush(wxBrush(colour.IsOk() ? colour : *wxWHITE));
-    dc->DrawRectangle(rect);
-}
 } // namespace
 
 CZizUvudizaLogin::CZizUvudizaLogin()
@@ -43,21 +37,14 @@ CZizUvudizaLogin::CZizUvudizaLogin()
     CommonConstruct();
 }
 
-CZizUvudizaLogin::CZizUvudizaLogin(const wxRect& rect) : CBriselObject(rect)
+CZizUvudizaLogin::CZizUvudizaLogin(const wxRect& rect) : CMembershipForm(rect)
 {
     CommonConstruct();
 }
 
 void CZizUvudizaLogin::CommonConstruct()
 {
-    m_colText = wxColour(102, 102, 102);
-    m_colFill = wxColour(238, 238, 238);
     m_colBorder = wxColour(135, 135, 135);
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 8;
-    m_nHorizontalAlign = 2;
-    m_nVerticalAlign = 1;
-    m_bHideOpacityRow = true;
 }
 
 wxString CZizUvudizaLogin::GetName()
@@ -70,20 +57,7 @@ int CZizUvudizaLogin::GetImageIndex()
     return 68;
 }
 
-void CZizUvudizaLogin::OnEditProperties()
-{
-}
 
-void CZizUvudizaLogin::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
-{
-    CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    ReplaceColorHelper(m_colTitle, oldColour, newColour, kind, 4);
-    ReplaceColorHelper(m_colTitleBack, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBorder, oldColour, newColour, kind, 2);
-    ReplaceColorHelper(m_colEditboxBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colEditboxBorder, oldColour, newColour, kind, 2);
-}
 
 void CZizUvudizaLogin::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
@@ -91,39 +65,14 @@ void CZizUvudizaLogin::ReplaceText(wxString& find, wxString& replace, bool match
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
-wxFont CZizUvudizaLogin::FormFont() const
-{
-    return MembershipKinds::TextFont(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-}
 
-void CZizUvudizaLogin::LoadButtonImage()
-{
-    if (m_nButtonType == ButtonImage && !m_strButtonImage.empty())
-        m_ButtonImage.LoadImage(m_strButtonImage);
-    else
-        m_ButtonImage.UnloadImage();
-}
 
-wxSize CZizUvudizaLogin::ButtonImageSize() const
-{
-    if (m_nButtonType != ButtonImage || !m_ButtonImage.IsLoaded())
-        return wxSize(0, 0);
-    return wxSize(m_ButtonImage.m_Image.GetWidth(), m_ButtonImage.m_Image.GetHeight());
-}
 
 void CZizUvudizaLogin::ClampFields()
 {
-    auto clamp = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
-    clamp(m_nStyleBorderWidth, 0, 99);
-    clamp(m_nButtonBorderWidth, 0, 99);
-    clamp(m_nEditboxBorderWidth, 0, 99);
-    clamp(m_nSpacing, 0, 99);
-    clamp(m_nEditboxHeight, 0, 999);
-    clamp(m_nEditboxWidth, 0, 999);
-    clamp(m_nButtonHeight, 0, 999);
-    clamp(m_nButtonWidth, 0, 999);
-    clamp(m_nSessionTimeout, 0, 99999);
-    clamp(m_nFontSize, 1, 1000);
+    ClampFormNumbers();
+    m_nStyleBorderWidth = std::clamp(m_nStyleBorderWidth, 0, 99);
+    m_nSessionTimeout = std::clamp(m_nSessionTimeout, 0, 99999);
 }
 
 CZizUvudizaLogin::SLayout CZizUvudizaLogin::CalculateObjectSizes()
@@ -214,48 +163,19 @@ wxSize CZizUvudizaLogin::MinimumSize()
     return wxSize(width, height);
 }
 
-void CZizUvudizaLogin::MoveTo(const wxRect& rect, CBriselView* view)
-{
-    const wxSize minimum = MinimumSize();
-    wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, minimum.x);
-    fitted.height = std::max(fitted.height, minimum.y);
-    CBriselObject::MoveTo(fitted, view);
-}
 
 void CZizUvudizaLogin::Draw(wxDC* dc)
 {
     if (!dc)
         return;
     const SLayout layout = CalculateObjectSizes();
-    wxRect B = m_rect;
-    if (m_nStyleBorderWidth > 0)
-    {
-        FillRect(dc, B, m_colBorder);
-        B.Deflate(m_nStyleBorderWidth);
-    }
-    FillRect(dc, B, m_colFill);
+    wxRect B = DrawBackground(dc, m_nStyleBorderWidth, m_colBorder);
     B.Deflate(m_nSpacing);
-    dc->SetFont(FormFont());
-    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
-    dc->SetTextForeground(text);
-    if (!m_strTitle.empty())
-    {
-        FillRect(dc, layout.title, m_colTitleBack);
-        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
-        dc->DrawLabel(m_strTitle, layout.title, wxALIGN_CENTER);
-        dc->SetTextForeground(text);
-    }
-    const int align = m_nHorizontalAlign == 1   ? wxALIGN_CENTER
-                      : m_nHorizontalAlign == 2 ? (wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL)
-                                                : (wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-    auto box = [&](wxRect rect) {
-        if (rect.width <= 1)
-            return;
-        FillRect(dc, rect, m_colEditboxBorder);
-        rect.Deflate(m_nEditboxBorderWidth);
-        FillRect(dc, rect, m_colEditboxBackground);
+    const wxColour text = DrawTitle(dc, layout.title, m_strTitle);
+    const int align = LabelAlignment();
+    auto box = [&](const wxRect& rect) {
+        if (rect.width > 1)
+            DrawEditBox(dc, rect);
     };
     dc->DrawLabel(m_strUsernameLabel, layout.userLabel, align);
     box(layout.userBox);
@@ -308,84 +228,33 @@ CBriselObject* CZizUvudizaLogin::Clone(CBriselDoc* doc, CBriselPageItem* item)
 {
     CZizUvudizaLogin* clone = new CZizUvudizaLogin(m_rect);
     CloneBaseMembers(clone);
-    clone->m_colText = m_colText;
-    clone->m_colFill = m_colFill;
-    clone->m_colBorder = m_colBorder;
-    clone->m_strFontFamily = m_strFontFamily;
-    clone->m_nFontSize = m_nFontSize;
-    clone->m_nHorizontalAlign = m_nHorizontalAlign;
-    clone->m_nVerticalAlign = m_nVerticalAlign;
+    CopyFormTo(*clone);
     clone->m_nStyleBorderWidth = m_nStyleBorderWidth;
-    clone->m_bBold = m_bBold;
-    clone->m_bItalic = m_bItalic;
-    clone->m_bUnderline = m_bUnderline;
-    clone->m_strButtonImage = m_strButtonImage;
     clone->m_strButton = m_strButton;
-    clone->m_nButtonType = m_nButtonType;
     clone->m_strPasswordLabel = m_strPasswordLabel;
     clone->m_strRememberMe = m_strRememberMe;
     clone->m_strUsernameLabel = m_strUsernameLabel;
     clone->m_strDestinationPage = m_strDestinationPage;
     clone->m_strErrorPage = m_strErrorPage;
     clone->m_bDisplayRememberMe = m_bDisplayRememberMe;
-    clone->m_nEditboxHeight = m_nEditboxHeight;
-    clone->m_nEditboxWidth = m_nEditboxWidth;
-    clone->m_nButtonHeight = m_nButtonHeight;
-    clone->m_nButtonWidth = m_nButtonWidth;
-    clone->m_nButtonBorderWidth = m_nButtonBorderWidth;
-    clone->m_colButtonBackground = m_colButtonBackground;
-    clone->m_colButtonBorder = m_colButtonBorder;
-    clone->m_nEditboxBorderWidth = m_nEditboxBorderWidth;
-    clone->m_colEditboxBackground = m_colEditboxBackground;
-    clone->m_colEditboxBorder = m_colEditboxBorder;
-    clone->m_nSpacing = m_nSpacing;
-    clone->m_strDatabaseFile = m_strDatabaseFile;
     clone->m_strTitle = m_strTitle;
-    clone->m_colTitle = m_colTitle;
-    clone->m_colTitleBack = m_colTitleBack;
-    clone->m_bMySQL = m_bMySQL;
-    clone->m_strMySQLServer = m_strMySQLServer;
-    clone->m_strMySQLUsername = m_strMySQLUsername;
-    clone->m_strMySQLPassword = m_strMySQLPassword;
-    clone->m_strMySQLDatabase = m_strMySQLDatabase;
-    clone->m_strMySQLTable = m_strMySQLTable;
     clone->m_nSessionTimeout = m_nSessionTimeout;
-    // The copy shows its picture at once.
-    clone->LoadButtonImage();
-    if (doc && item)
-        doc->Add(item, clone);
-    CopyIdentityTo(clone);
-    return clone;
+    return FinishClone(clone, doc, item);
 }
 
 bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
 {
-    if (!CBriselObject::Serialize(ar))
+    if (!SerializeLooks(ar, m_nStyleBorderWidth))
         return false;
     const bool storing = ar.IsStoring();
-    auto items = [&](auto&... values) {
-        if (storing)
-            (ar << ... << values);
-        else
-            (ar >> ... >> values);
-    };
-    SerializeColor(ar, m_colText);
-    SerializeColor(ar, m_colFill);
-    SerializeColor(ar, m_colBorder);
-    items(m_nStyleBorderWidth, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-    CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
-    items(m_strButton, m_nButtonType, m_strPasswordLabel, m_strRememberMe, m_strUsernameLabel, m_strDestinationPage,
+    Items(ar, m_strButton, m_nButtonType, m_strPasswordLabel, m_strRememberMe, m_strUsernameLabel, m_strDestinationPage,
           m_strErrorPage, m_bDisplayRememberMe, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth,
           m_nButtonBorderWidth);
-    SerializeColor(ar, m_colButtonBackground);
-    SerializeColor(ar, m_colButtonBorder);
-    items(m_nEditboxBorderWidth);
-    SerializeColor(ar, m_colEditboxBackground);
-    SerializeColor(ar, m_colEditboxBorder);
-    items(m_nSpacing, m_strDatabaseFile, m_strTitle);
+    SerializeBoxColours(ar);
+    Items(ar, m_nSpacing, m_strDatabaseFile, m_strTitle);
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
-    items(m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable,
+    Items(ar, m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable,
           m_nSessionTimeout);
     if (!storing)
     {
@@ -395,46 +264,14 @@ bool CZizUvudizaLogin::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-// The object's files: the button picture.
-int CZizUvudizaLogin::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaLogin::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaLogin::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    LoadButtonImage();
-    m_bAssetsModified = true;
-}
-
 bool CZizUvudizaLogin::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
-    if (force && !m_bAssetsModified)
-        return true;
-    // Only a failed copy is a failure.
-    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded() && !m_strButtonImage.empty())
-        return PublishFile(folder, m_strButtonImage);
-    return true;
+    return CopyButtonPicture(folder, force);
 }
 
 SMembershipSettings CZizUvudizaLogin::Settings()
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = StoreSettings();
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strDestinationPage);
     settings.m_strErrorPage = GetURLFromSmartLink(m_strErrorPage);
     settings.m_nSessionTimeout = m_nSessionTimeout;
@@ -448,6 +285,7 @@ wxString CZizUvudizaLogin::GetStartofPageHTML()
         return wxString();
     return MembershipLoginCode(Settings());
 }
+
 
 wxString CZizUvudizaLogin::GetPublishWarning() const
 {
@@ -483,16 +321,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
                  : wxS("<form name=\"loginform\" method=\"post\">"))
          << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"loginform\">") << kLineEnd;
-    if (php)
-        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
-    html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
-    if (!m_strTitle.empty())
-    {
-        const int TH = MembershipKinds::Measure(m_strTitle, font).y + 4;
-        html << wxS("<tr>") << kLineEnd << wxS("   <td class=\"") << cls << wxS("_header\" colspan=\"2\" style=\"height:")
-             << Number(TH) << wxS("px;\">") << EscapeText(m_strTitle) << wxS("</td>") << kLineEnd << wxS("</tr>")
-             << kLineEnd;
-    }
+    html << TableStartHtml(php, id, cls, m_strTitle, font);
     html << wxS("<tr>") << kLineEnd << wxS("   <td style=\"height:") << Number(RH) << wxS("px;width:") << Number(LC)
          << wxS("px\"><label for=\"") << field << wxS("username\">") << EscapeText(m_strUsernameLabel)
          << wxS("</label></td>") << kLineEnd;
@@ -514,13 +343,7 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
              << wxS("rememberme\" type=\"checkbox\" name=\"rememberme\"><label for=\"")
              << field << wxS("rememberme\">")
              << EscapeText(m_strRememberMe) << wxS("</label></td>") << kLineEnd << wxS("</tr>") << kLineEnd;
-    html << wxS("<tr>") << kLineEnd;
-    if (m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << ButtonCellStart();
     // A picture button whose picture is missing or broken is published as
     // the submit button: the member can still log in.
     const bool picture = m_nButtonType == ButtonImage && (IsURL(m_strButtonImage) || m_ButtonImage.IsLoaded());
@@ -542,29 +365,5 @@ void CZizUvudizaLogin::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
 
 wxString CZizUvudizaLogin::GetCSS()
 {
-    const wxString selector = EscapeCSSIdentifier(m_strID);
-    const MembershipKinds::SFormPartsLook look = MembershipKinds::FormPartsLookOf(*this);
-    wxString css;
-    auto line = [&css](const wxString& text) { css << text << kLineEnd; };
-    line(wxS("#") + selector);
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(m_colFill) + wxS(";"));
-    line(wxS("   border-color: ") + RGB2String(m_colBorder) + wxS(";"));
-    line(wxS("   border-width: ") + Number(m_nStyleBorderWidth) + wxS("px;"));
-    line(wxS("   border-style: solid;"));
-    line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
-    line(wxS("   border-spacing: ") + Number(m_nSpacing) + wxS("px;"));
-    css << MembershipKinds::FormFontCss(look);
-    line(wxS("   text-align: ") +
-         wxString(m_nHorizontalAlign == 1 ? wxS("center") : m_nHorizontalAlign == 0 ? wxS("left") : wxS("right")) +
-         wxS(";"));
-    if (m_bUnderline)
-        line(wxS("   text-decoration: underline;"));
-    line(wxS("   width: ") + Number(m_rect.width - m_nMarginLeft - m_nMarginRight) + wxS("px;"));
-    line(wxS("   height: ") + Number(m_rect.height - m_nMarginTop - m_nMarginBottom) + wxS("px;"));
-    css << GetAnimationCSS();
-    line(wxS("}"));
-    css << MembershipKinds::FormPartsCss(selector, look);
-    css << GetTransitionCSS(false);
-    return css;
+    return FormCss(m_nStyleBorderWidth, m_colBorder, true, true);
 }

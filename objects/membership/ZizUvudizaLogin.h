@@ -6,11 +6,10 @@
 // stores.
 #pragma once
 
-#include "imaging/BriselImage.h"
-#include "objects/BriselObject.h"
+#include "objects/membership/MembershipForm.h"
 #include "objects/membership/MembershipSettings.h"
 
-class CZizUvudizaLogin : public CBriselObject
+class CZizUvudizaLogin : public CMembershipForm
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaLogin);
 
@@ -32,76 +31,26 @@ public:
         int columnOffset = 0; // the input column's offset from the inner left edge
     };
 
-    wxString GetName() override;
-    int GetImageIndex() override;
-    bool ConvertToForm() override;
-    void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
-    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
-    void Draw(wxDC* dc) override;
-    void MoveTo(const wxRect& rect, CBriselView* view) override;
-    void OnEditProperties() override;
-    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool Serialize(wxSerialize& ar) override;
-    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
-    bool ApplyValue(wxPGProperty* property) override;
-    bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
-    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
-    wxString GetStartofPageHTML() override;
-    wxString GetCSS() override;
-    wxString GetPublishWarning() const override;
+    BRISEL_MEMBERSHIP_FORM_FUNCTIONS
 
-    wxFont FormFont() const;
     SLayout CalculateObjectSizes();
-    wxSize MinimumSize();
+    wxSize MinimumSize() override;
     // The settings the login processing runs with (links resolved).
     SMembershipSettings Settings();
-    // Loads the button picture of a picture button (only when it decodes).
-    void LoadButtonImage();
-    // The picture button's picture size, or none.
-    wxSize ButtonImageSize() const;
 
     // ---- Fields, in record order (with the base's text, fill and border
     // colours, font face and size) ------------------------------------------------
     int m_nStyleBorderWidth = 1;
-    bool m_bBold = false;
-    bool m_bItalic = false;
-    bool m_bUnderline = false;
-    wxString m_strButtonImage;
     wxString m_strButton = wxS("Log In");
-    int m_nButtonType = ButtonSubmit;
     wxString m_strPasswordLabel = wxS("Password:");
     wxString m_strRememberMe = wxS("Remember me");
     wxString m_strUsernameLabel = wxS("User Name:");
     wxString m_strDestinationPage;
     wxString m_strErrorPage;
     bool m_bDisplayRememberMe = true;
-    int m_nEditboxHeight = 18;
-    int m_nEditboxWidth = 100;
-    int m_nButtonHeight = 20;
-    int m_nButtonWidth = 70;
-    int m_nButtonBorderWidth = 1;
-    wxColour m_colButtonBackground = wxColour(255, 255, 255);
-    wxColour m_colButtonBorder = wxColour(135, 135, 135);
-    int m_nEditboxBorderWidth = 1;
-    wxColour m_colEditboxBackground = wxColour(255, 255, 255);
-    wxColour m_colEditboxBorder = wxColour(135, 135, 135);
-    int m_nSpacing = 4;
-    wxString m_strDatabaseFile = wxS("./usersdb.php");
     wxString m_strTitle = wxS("Log In");
-    wxColour m_colTitle = wxColour(255, 255, 255);
-    wxColour m_colTitleBack = wxColour(135, 135, 135);
-    bool m_bMySQL = false;
-    wxString m_strMySQLServer;
-    wxString m_strMySQLUsername;
-    wxString m_strMySQLPassword;
-    wxString m_strMySQLDatabase;
-    wxString m_strMySQLTable;
     int m_nSessionTimeout = 600;
 
-    CBriselImage m_ButtonImage; // not stored
 
 private:
     void CommonConstruct();

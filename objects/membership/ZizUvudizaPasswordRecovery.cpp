@@ -26,21 +26,14 @@ CZizUvudizaPasswordRecovery::CZizUvudizaPasswordRecovery()
     CommonConstruct();
 }
 
-CZizUvudizaPasswordRecovery::CZizUvudizaPasswordRecovery(const wxRect& rect) : CBriselObject(rect)
+CZizUvudizaPasswordRecovery::CZizUvudizaPasswordRecovery(const wxRect& rect) : CMembershipForm(rect)
 {
     CommonConstruct();
 }
 
 void CZizUvudizaPasswordRecovery::CommonConstruct()
 {
-    m_colText = wxColour(102, 102, 102);
-    m_colFill = wxColour(238, 238, 238);
     m_colBorder = wxColour(135, 135, 135);
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 8;
-    m_nHorizontalAlign = 2;
-    m_nVerticalAlign = 1;
-    m_bHideOpacityRow = true;
     m_strFrom = DefaultFrom;
     m_strMessage = DefaultMessage;
 }
@@ -67,15 +60,7 @@ int CZizUvudizaPasswordRecovery::GetImageIndex()
     return 71;
 }
 
-void CZizUvudizaPasswordRecovery::OnEditProperties()
-{
-}
 
-void CZizUvudizaPasswordRecovery::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
-{
-    CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    PasswordForms::ReplaceColours(Form(), oldColour, newColour, kind);
-}
 
 void CZizUvudizaPasswordRecovery::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
@@ -93,10 +78,6 @@ wxSize CZizUvudizaPasswordRecovery::MinimumSize()
     return PasswordForms::MinimumSize(Form());
 }
 
-void CZizUvudizaPasswordRecovery::MoveTo(const wxRect& rect, CBriselView* view)
-{
-    CBriselObject::MoveTo(PasswordForms::Fitted(rect, MinimumSize()), view);
-}
 
 void CZizUvudizaPasswordRecovery::Draw(wxDC* dc)
 {
@@ -114,11 +95,7 @@ CBriselObject* CZizUvudizaPasswordRecovery::Clone(CBriselDoc* doc, CBriselPageIt
     clone->m_strFrom = m_strFrom;
     clone->m_strSubject = m_strSubject;
     clone->m_strMessage = m_strMessage;
-    PasswordForms::LoadButtonImage(clone->Form());
-    if (doc && item)
-        doc->Add(item, clone);
-    CopyIdentityTo(clone);
-    return clone;
+    return FinishClone(clone, doc, item);
 }
 
 bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
@@ -126,55 +103,25 @@ bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
     if (!CBriselObject::Serialize(ar))
         return false;
     const bool storing = ar.IsStoring();
-    auto items = [&](auto&... values) {
-        if (storing)
-            (ar << ... << values);
-        else
-            (ar >> ... >> values);
-    };
     SerializeColor(ar, m_colFill);
     SerializeColor(ar, m_colText);
-    items(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
+    Items(ar, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
     CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
-    items(m_nButtonType, m_strButton, m_strSuccessPage, m_strErrorPage, m_strEmailLabel, m_strReserved,
+    Items(ar, m_nButtonType, m_strButton, m_strSuccessPage, m_strErrorPage, m_strEmailLabel, m_strReserved,
           m_nStyleBorderWidth);
     SerializeColor(ar, m_colBorder);
-    items(m_nSpacing, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth, m_nButtonBorderWidth);
-    SerializeColor(ar, m_colButtonBackground);
-    SerializeColor(ar, m_colButtonBorder);
-    items(m_nEditboxBorderWidth);
-    SerializeColor(ar, m_colEditboxBackground);
-    SerializeColor(ar, m_colEditboxBorder);
-    items(m_strDatabaseFile, m_strFrom, m_strSubject, m_strMessage, m_strTitle);
+    Items(ar, m_nSpacing, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth, m_nButtonBorderWidth);
+    SerializeBoxColours(ar);
+    Items(ar, m_strDatabaseFile, m_strFrom, m_strSubject, m_strMessage, m_strTitle);
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
-    items(m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
+    Items(ar, m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
     if (!storing)
     {
         PasswordForms::ClampFields(Form());
         PasswordForms::LoadButtonImage(Form());
     }
     return ar.IsOk();
-}
-
-// The object's files: the button picture.
-int CZizUvudizaPasswordRecovery::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaPasswordRecovery::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaPasswordRecovery::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    PasswordForms::LoadButtonImage(Form());
-    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaPasswordRecovery::CopyObjectSpecificFiles(wxString& folder, bool force)

@@ -9,6 +9,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
@@ -212,6 +213,21 @@ wxString CZizUvudizaProtectSinglePage::GetPublishWarning() const
     if (!HasPassword() && (m_nProtectionMethod >= MethodForm && m_nProtectionMethod <= MethodHttpToo))
         return _("The page has no password: it admits nobody.");
     return wxString();
+}
+
+// The failed passwords are counted in a folder the server makes beside the
+// page.
+wxArrayString CZizUvudizaProtectSinglePage::GetServerWrittenFolders() const
+{
+    wxArrayString folders;
+    if (m_pDoc && m_pPageItem && HasPassword() && m_nProtectionMethod >= MethodForm &&
+        m_nProtectionMethod <= MethodHttpToo)
+    {
+        const wxString folder = GetSiteFolder(*m_pDoc, m_pPageItem);
+        folders.Add(wxString::Format(_("'%s' (the folder of failed passwords of '%s', which the server makes there)"),
+                                     folder.empty() ? wxString(wxS(".")) : folder.BeforeLast('/'), m_strID));
+    }
+    return folders;
 }
 
 wxString CZizUvudizaProtectSinglePage::FormCode()

@@ -40,6 +40,7 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
     wxString GetPublishWarning() const override;
+    wxArrayString GetServerWrittenFolders() const override;
     void FreeMemory() override;
 
     // The bcrypt hash ("$2y$", cost 10) of password, which PHP's

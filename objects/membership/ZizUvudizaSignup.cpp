@@ -34,12 +34,6 @@ wxString Number(int value)
     return wxString::Format(wxS("%d"), value);
 }
 
-void FillRect(wxDC* dc, const wxRect& rect, const wxColour& colour)
-{
-    dc->SetPen(*wxTRANSPARENT_PEN);
-    dc->SetBrush(wxBrush(colour.IsOk() ? colour : *wxWHITE));
-    dc->DrawRectangle(rect);
-}
 
 // The title of a custom field record, as the canvas shows it.
 wxString FieldTitle(const wxString& record)
@@ -53,20 +47,15 @@ CZizUvudizaSignup::CZizUvudizaSignup()
     CommonConstruct();
 }
 
-CZizUvudizaSignup::CZizUvudizaSignup(const wxRect& rect) : CBriselObject(rect)
+CZizUvudizaSignup::CZizUvudizaSignup(const wxRect& rect) : CMembershipForm(rect)
 {
     CommonConstruct();
 }
 
 void CZizUvudizaSignup::CommonConstruct()
 {
-    m_colText = wxColour(102, 102, 102);
-    m_colFill = wxColour(238, 238, 238);
-    m_strFontFamily = wxS("Arial");
-    m_nFontSize = 8;
-    m_nHorizontalAlign = 2;
-    m_nVerticalAlign = 1;
-    m_bHideOpacityRow = true;
+    m_nEditboxWidth = 150;
+    m_nButtonWidth = 90;
 }
 
 wxString CZizUvudizaSignup::GetName()
@@ -79,19 +68,10 @@ int CZizUvudizaSignup::GetImageIndex()
     return 73;
 }
 
-void CZizUvudizaSignup::OnEditProperties()
-{
-}
 
 void CZizUvudizaSignup::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
 {
-    CBriselObject::ReplaceColor(oldColour, newColour, kind);
-    ReplaceColorHelper(m_colTitle, oldColour, newColour, kind, 4);
-    ReplaceColorHelper(m_colTitleBack, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colButtonBorder, oldColour, newColour, kind, 2);
-    ReplaceColorHelper(m_colEditboxBackground, oldColour, newColour, kind, 1);
-    ReplaceColorHelper(m_colEditboxBorder, oldColour, newColour, kind, 2);
+    CMembershipForm::ReplaceColor(oldColour, newColour, kind);
     // The form's own border band is a border colour like the others.
     ReplaceColorHelper(m_colFormBorder, oldColour, newColour, kind, 2);
 }
@@ -105,38 +85,14 @@ void CZizUvudizaSignup::ReplaceText(wxString& find, wxString& replace, bool matc
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
-wxFont CZizUvudizaSignup::FormFont() const
-{
-    return MembershipKinds::TextFont(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
-}
 
-void CZizUvudizaSignup::LoadButtonImage()
-{
-    if (m_nButtonType == ButtonImage && !m_strButtonImage.empty())
-        m_ButtonImage.LoadImage(m_strButtonImage);
-    else
-        m_ButtonImage.UnloadImage();
-}
 
-wxSize CZizUvudizaSignup::ButtonImageSize() const
-{
-    if (m_nButtonType != ButtonImage || !m_ButtonImage.IsLoaded())
-        return wxSize(0, 0);
-    return wxSize(m_ButtonImage.m_Image.GetWidth(), m_ButtonImage.m_Image.GetHeight());
-}
 
 void CZizUvudizaSignup::ClampFields()
 {
     auto clamp = [](int& value, int low, int high) { value = std::clamp(value, low, high); };
+    ClampFormNumbers();
     clamp(m_nFormBorderWidth, 0, 99);
-    clamp(m_nButtonBorderWidth, 0, 99);
-    clamp(m_nEditboxBorderWidth, 0, 99);
-    clamp(m_nSpacing, 0, 99);
-    clamp(m_nEditboxHeight, 0, 999);
-    clamp(m_nEditboxWidth, 0, 999);
-    clamp(m_nButtonHeight, 0, 999);
-    clamp(m_nButtonWidth, 0, 999);
-    clamp(m_nFontSize, 1, 1000);
     clamp(m_nActivation, 0, 2);
     clamp(m_nHorizontalAlign, -1, 2);
     clamp(m_nVerticalAlign, -1, 2);
@@ -271,46 +227,16 @@ wxSize CZizUvudizaSignup::MinimumSize()
     return wxSize(width, height + sp + 2 * m_nFormBorderWidth);
 }
 
-void CZizUvudizaSignup::MoveTo(const wxRect& rect, CBriselView* view)
-{
-    const wxSize minimum = MinimumSize();
-    wxRect fitted = rect;
-    fitted.width = std::max(fitted.width, minimum.x);
-    fitted.height = std::max(fitted.height, minimum.y);
-    CBriselObject::MoveTo(fitted, view);
-}
 
 void CZizUvudizaSignup::Draw(wxDC* dc)
 {
     if (!dc)
         return;
     const SLayout layout = CalculateObjectSizes();
-    wxRect r = m_rect;
-    if (m_nFormBorderWidth > 0)
-    {
-        FillRect(dc, r, m_colFormBorder);
-        r.Deflate(m_nFormBorderWidth);
-    }
-    FillRect(dc, r, m_colFill);
-    dc->SetFont(FormFont());
-    dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const wxColour text = m_colText.IsOk() ? m_colText : *wxBLACK;
-    dc->SetTextForeground(text);
-    if (!m_strTitle.empty())
-    {
-        FillRect(dc, layout.title, m_colTitleBack);
-        dc->SetTextForeground(m_colTitle.IsOk() ? m_colTitle : *wxWHITE);
-        dc->DrawLabel(m_strTitle, layout.title, wxALIGN_CENTER);
-        dc->SetTextForeground(text);
-    }
-    const int align = m_nHorizontalAlign == 2   ? (wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL)
-                      : m_nHorizontalAlign == 1 ? wxALIGN_CENTER
-                                                : (wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-    auto box = [&](wxRect rect) {
-        FillRect(dc, rect, m_colEditboxBorder);
-        rect.Deflate(m_nEditboxBorderWidth);
-        FillRect(dc, rect, m_colEditboxBackground);
-    };
+    DrawBackground(dc, m_nFormBorderWidth, m_colFormBorder);
+    DrawTitle(dc, layout.title, m_strTitle);
+    const int align = LabelAlignment();
+    auto box = [&](const wxRect& rect) { DrawEditBox(dc, rect); };
     const wxString* labels[] = {&m_strFullnameLabel, &m_strUsernameLabel, &m_strPasswordLabel,
                                 &m_strConfirmPasswordLabel, &m_strEmailLabel};
     for (int row = 0; row < 5; ++row)
@@ -346,12 +272,7 @@ void CZizUvudizaSignup::Draw(wxDC* dc)
 
 void CZizUvudizaSignup::CopyFieldsTo(CZizUvudizaSignup* clone)
 {
-    clone->m_colText = m_colText;
-    clone->m_colFill = m_colFill;
-    clone->m_strFontFamily = m_strFontFamily;
-    clone->m_nFontSize = m_nFontSize;
-    clone->m_nHorizontalAlign = m_nHorizontalAlign;
-    clone->m_nVerticalAlign = m_nVerticalAlign;
+    CopyFormTo(*clone);
     clone->m_strFullnameLabel = m_strFullnameLabel;
     clone->m_strUsernameLabel = m_strUsernameLabel;
     clone->m_strPasswordLabel = m_strPasswordLabel;
@@ -366,43 +287,18 @@ void CZizUvudizaSignup::CopyFieldsTo(CZizUvudizaSignup* clone)
     clone->m_strEmptyError = m_strEmptyError;
     clone->m_nActivation = m_nActivation;
     clone->m_strAdminEmail = m_strAdminEmail;
-    clone->m_bBold = m_bBold;
-    clone->m_bItalic = m_bItalic;
-    clone->m_bUnderline = m_bUnderline;
-    clone->m_strButtonImage = m_strButtonImage;
-    clone->m_nButtonType = m_nButtonType;
     clone->m_strButton = m_strButton;
     clone->m_strSuccessPage = m_strSuccessPage;
     clone->m_strAccessDeniedPage = m_strAccessDeniedPage;
     clone->m_strVerificatedPage = m_strVerificatedPage;
     clone->m_nFormBorderWidth = m_nFormBorderWidth;
     clone->m_colFormBorder = m_colFormBorder;
-    clone->m_nSpacing = m_nSpacing;
-    clone->m_nEditboxHeight = m_nEditboxHeight;
-    clone->m_nEditboxWidth = m_nEditboxWidth;
-    clone->m_nButtonHeight = m_nButtonHeight;
-    clone->m_nButtonWidth = m_nButtonWidth;
-    clone->m_nButtonBorderWidth = m_nButtonBorderWidth;
-    clone->m_colButtonBackground = m_colButtonBackground;
-    clone->m_colButtonBorder = m_colButtonBorder;
-    clone->m_nEditboxBorderWidth = m_nEditboxBorderWidth;
-    clone->m_colEditboxBackground = m_colEditboxBackground;
-    clone->m_colEditboxBorder = m_colEditboxBorder;
     clone->m_strTitle = m_strTitle;
-    clone->m_colTitle = m_colTitle;
-    clone->m_colTitleBack = m_colTitleBack;
-    clone->m_strDatabaseFile = m_strDatabaseFile;
     clone->m_strMailFrom = m_strMailFrom;
     clone->m_strMailSubject = m_strMailSubject;
     clone->m_strMailMessage = m_strMailMessage;
     clone->m_bUseCaptcha = m_bUseCaptcha;
     clone->m_strCaptchaLabel = m_strCaptchaLabel;
-    clone->m_bMySQL = m_bMySQL;
-    clone->m_strMySQLServer = m_strMySQLServer;
-    clone->m_strMySQLUsername = m_strMySQLUsername;
-    clone->m_strMySQLPassword = m_strMySQLPassword;
-    clone->m_strMySQLDatabase = m_strMySQLDatabase;
-    clone->m_strMySQLTable = m_strMySQLTable;
     clone->m_arrCustomFields = m_arrCustomFields;
     clone->m_bEditProfile = m_bEditProfile;
     // The copy shows its picture at once.
@@ -415,10 +311,7 @@ CBriselObject* CZizUvudizaSignup::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_rect = m_rect;
     CloneBaseMembers(clone);
     CopyFieldsTo(clone);
-    if (doc && item)
-        doc->Add(item, clone);
-    CopyIdentityTo(clone);
-    return clone;
+    return FinishClone(clone, doc, item);
 }
 
 bool CZizUvudizaSignup::Serialize(wxSerialize& ar)
@@ -426,66 +319,36 @@ bool CZizUvudizaSignup::Serialize(wxSerialize& ar)
     if (!CBriselObject::Serialize(ar))
         return false;
     const bool storing = ar.IsStoring();
-    auto items = [&](auto&... values) {
-        if (storing)
-            (ar << ... << values);
-        else
-            (ar >> ... >> values);
-    };
-    items(m_strFullnameLabel, m_strUsernameLabel, m_strPasswordLabel, m_strConfirmPasswordLabel, m_strEmailLabel);
+    Items(ar, m_strFullnameLabel, m_strUsernameLabel, m_strPasswordLabel, m_strConfirmPasswordLabel, m_strEmailLabel);
     SerializeColor(ar, m_colFill);
     SerializeColor(ar, m_colText);
-    items(m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
+    Items(ar, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
     CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
-    items(m_nButtonType, m_strButton, m_strSuccessPage, m_nFormBorderWidth);
+    Items(ar, m_nButtonType, m_strButton, m_strSuccessPage, m_nFormBorderWidth);
     SerializeColor(ar, m_colFormBorder);
-    items(m_nSpacing, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth, m_nButtonBorderWidth);
-    SerializeColor(ar, m_colButtonBackground);
-    SerializeColor(ar, m_colButtonBorder);
-    items(m_nEditboxBorderWidth);
-    SerializeColor(ar, m_colEditboxBackground);
-    SerializeColor(ar, m_colEditboxBorder);
-    items(m_strTitle);
+    Items(ar, m_nSpacing, m_nEditboxHeight, m_nEditboxWidth, m_nButtonHeight, m_nButtonWidth, m_nButtonBorderWidth);
+    SerializeBoxColours(ar);
+    Items(ar, m_strTitle);
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
-    items(m_strDatabaseFile, m_strMailFrom, m_strMailSubject, m_strMailMessage, m_strConfirmPasswordError,
+    Items(ar, m_strDatabaseFile, m_strMailFrom, m_strMailSubject, m_strMailMessage, m_strConfirmPasswordError,
           m_strUsernameInvalidError, m_strPasswordInvalidError, m_strFullnameInvalidError, m_strEmailInvalidError,
           m_strUsernameUsedError);
     // A slot older files hold: always written false, ignored when read.
     bool unused = false;
-    items(unused);
-    items(m_strAdminEmail, m_bUseCaptcha, m_strCaptchaLabel, m_bMySQL, m_strMySQLServer, m_strMySQLUsername,
+    Items(ar, unused);
+    Items(ar, m_strAdminEmail, m_bUseCaptcha, m_strCaptchaLabel, m_bMySQL, m_strMySQLServer, m_strMySQLUsername,
           m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
     SerializeStringArray(ar, m_arrCustomFields);
-    items(m_strEmptyError, m_strAccessDeniedPage, m_nActivation);
+    Items(ar, m_strEmptyError, m_strAccessDeniedPage, m_nActivation);
     if (storing || CBriselDoc::GetFileVersion(ar) > 209)
-        items(m_strVerificatedPage);
+        Items(ar, m_strVerificatedPage);
     if (!storing)
     {
         ClampFields();
         LoadButtonImage();
     }
     return ar.IsOk();
-}
-
-// The object's files: the button picture.
-int CZizUvudizaSignup::GetAssetCount()
-{
-    return CountFileFields({&m_strButtonImage});
-}
-
-wxString CZizUvudizaSignup::GetAssetFileName(int index)
-{
-    const wxString* field = FileFieldAt({&m_strButtonImage}, index);
-    return field ? *field : wxString();
-}
-
-void CZizUvudizaSignup::SetAssetFileName(int index, wxString& file)
-{
-    if (wxString* field = FileFieldAt({&m_strButtonImage}, index))
-        *field = file;
-    LoadButtonImage();
-    m_bAssetsModified = true;
 }
 
 bool CZizUvudizaSignup::CopyObjectSpecificFiles(wxString& folder, bool force)
@@ -499,24 +362,12 @@ bool CZizUvudizaSignup::CopyObjectSpecificFiles(wxString& folder, bool force)
         m_strPublishError = _("The mailer library could not be copied beside the page.");
         copied = false;
     }
-    if (force && !m_bAssetsModified)
-        return copied;
-    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded() && !m_strButtonImage.empty() &&
-        !PublishFile(folder, m_strButtonImage))
-        return false;
-    return copied;
+    return CopyButtonPicture(folder, force) && copied;
 }
 
 SMembershipSettings CZizUvudizaSignup::Settings()
 {
-    SMembershipSettings settings;
-    settings.m_bMySQL = m_bMySQL;
-    settings.m_strDatabaseFile = m_strDatabaseFile;
-    settings.m_strMySQLServer = m_strMySQLServer;
-    settings.m_strMySQLUsername = m_strMySQLUsername;
-    settings.m_strMySQLPassword = m_strMySQLPassword;
-    settings.m_strMySQLDatabase = m_strMySQLDatabase;
-    settings.m_strMySQLTable = m_strMySQLTable;
+    SMembershipSettings settings = StoreSettings();
     settings.m_nExtraFields = static_cast<int>(std::min(m_arrCustomFields.size(), MaxCustomProfileFields));
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strSuccessPage);
     settings.m_strAccessDeniedPage = GetURLFromSmartLink(m_strAccessDeniedPage);
@@ -576,17 +427,6 @@ bool CZizUvudizaSignup::SitePublishesCaptchaScript() const
     return SitePublishes(*m_pDoc, m_pDoc->m_arrPageItems, folder + CaptchaScriptName());
 }
 
-wxArrayString CZizUvudizaSignup::GetServerWrittenFolders() const
-{
-    wxArrayString folders;
-    if (!m_pDoc || !m_pPageItem)
-        return folders;
-    SMembershipSettings settings = const_cast<CZizUvudizaSignup*>(this)->Settings();
-    const wxString folder = MembershipDatabaseFolder(settings, GetSiteFolder(*m_pDoc, m_pPageItem));
-    if (!folder.empty())
-        folders.Add(wxString::Format(_("'%s' (the member database of '%s', and the file itself)"), folder, m_strID));
-    return folders;
-}
 
 wxString CZizUvudizaSignup::GetPublishWarning() const
 {
@@ -608,31 +448,7 @@ wxString CZizUvudizaSignup::GetPublishWarning() const
 
 wxString CZizUvudizaSignup::GetCSS()
 {
-    const wxString selector = EscapeCSSIdentifier(m_strID);
-    const MembershipKinds::SFormPartsLook look = MembershipKinds::FormPartsLookOf(*this);
-    wxString css;
-    auto line = [&css](const wxString& text) { css << text << kLineEnd; };
-    line(wxS("#") + selector);
-    line(wxS("{"));
-    line(wxS("   background-color: ") + RGB2String(m_colFill) + wxS(";"));
-    line(wxS("   border-color:") + RGB2String(m_colFormBorder) + wxS(";"));
-    line(wxS("   border-width:") + Number(m_nFormBorderWidth) + wxS("px;"));
-    line(wxS("   border-style: solid;"));
-    line(wxS("   color: ") + RGB2String(m_colText) + wxS(";"));
-    css << MembershipKinds::FormFontCss(look);
-    line(wxS("   text-align: ") +
-         wxString(m_nHorizontalAlign == 0 ? wxS("left") : m_nHorizontalAlign == 1 ? wxS("center") : wxS("right")) +
-         wxS(";"));
-    if (m_bUnderline)
-        line(wxS("   text-decoration: underline;"));
-    line(wxS("   border-spacing: ") + Number(m_nSpacing) + wxS("px;"));
-    line(wxS("   width: ") + Number(m_rect.width - m_nMarginLeft - m_nMarginRight) + wxS("px;"));
-    line(wxS("   height: ") + Number(m_rect.height - m_nMarginTop - m_nMarginBottom) + wxS("px;"));
-    css << GetAnimationCSS();
-    line(wxS("}"));
-    css << MembershipKinds::FormPartsCss(selector, look);
-    css << GetTransitionCSS(false);
-    return css;
+    return FormCss(m_nFormBorderWidth, m_colFormBorder, false, false);
 }
 
 wxString CZizUvudizaSignup::GetBreakPointCSS(int width, int height, int /*maxWidth*/, int /*orientation*/)
@@ -660,16 +476,7 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
                  : wxS(""))
          << wxS(" id=\"") << field << m_strFormName << wxS("\">") << kLineEnd;
     html << wxS("<input type=\"hidden\" name=\"form_name\" value=\"") << m_strFormName << wxS("\">") << kLineEnd;
-    if (php)
-        html << wxS("<?php echo MemberTokenField(); ?>") << kLineEnd;
-    html << wxS("<table id=\"") << id << wxS("\">") << kLineEnd;
-    if (!m_strTitle.empty())
-    {
-        const int T = MembershipKinds::Measure(m_strTitle, font).y + 4;
-        html << wxS("<tr>") << kLineEnd << wxS("   <td class=\"") << id << wxS("_header\" colspan=\"2\" style=\"height:")
-             << Number(T) << wxS("px;\">") << EscapeText(m_strTitle) << wxS("</td>") << kLineEnd << wxS("</tr>")
-             << kLineEnd;
-    }
+    html << TableStartHtml(php, id, id, m_strTitle, font);
     struct SRow
     {
         const wxString* label;
@@ -753,13 +560,7 @@ void CZizUvudizaSignup::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)
     html << wxS("<tr>") << kLineEnd << wxS("   <td colspan=\"2\">")
          << (php ? wxS("<?php echo htmlspecialchars($error_message, ENT_QUOTES, 'UTF-8'); ?>") : wxS(""))
          << wxS("</td>") << kLineEnd << wxS("</tr>") << kLineEnd;
-    html << wxS("<tr>") << kLineEnd;
-    if (m_nVerticalAlign == 1)
-        html << wxS("   <td>&nbsp;</td><td style=\"text-align:left;vertical-align:bottom\">");
-    else if (m_nVerticalAlign == 0)
-        html << wxS("   <td style=\"text-align:left;vertical-align:bottom\" colspan=\"2\">");
-    else
-        html << wxS("   <td style=\"text-align:right;vertical-align:bottom\" colspan=\"2\">");
+    html << ButtonCellStart();
     const wxString submit = m_bEditProfile ? wxS("update") : wxS("signup");
     // A picture button whose picture is missing is published as the submit
     // button: the form can still be sent.

@@ -8,13 +8,12 @@
 // record. Registered under its class name, which the project file stores.
 #pragma once
 
-#include "imaging/BriselImage.h"
-#include "objects/BriselObject.h"
+#include "objects/membership/MembershipForm.h"
 #include "objects/membership/MembershipSettings.h"
 
 class CArrayRect;
 
-class CZizUvudizaSignup : public CBriselObject
+class CZizUvudizaSignup : public CMembershipForm
 {
     wxDECLARE_DYNAMIC_CLASS(CZizUvudizaSignup);
 
@@ -44,28 +43,10 @@ public:
         std::vector<wxRect> customLabels, customBoxes;
     };
 
-    wxString GetName() override;
-    int GetImageIndex() override;
-    bool ConvertToForm() override;
+    BRISEL_MEMBERSHIP_FORM_FUNCTIONS
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
-    void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
-    void Draw(wxDC* dc) override;
-    void MoveTo(const wxRect& rect, CBriselView* view) override;
-    void OnEditProperties() override;
-    CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
-    bool Serialize(wxSerialize& ar) override;
-    void PopulatePropertyGrid(wxPropertyGridPage* page) override;
-    bool ApplyValue(wxPGProperty* property) override;
-    bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
-    int GetAssetCount() override;
-    wxString GetAssetFileName(int index) override;
-    void SetAssetFileName(int index, wxString& file) override;
     wxString GetPublishError() const override { return m_strPublishError; }
-    void WriteHTMLCode(CPageBuffer& out, bool publish) override;
-    wxString GetStartofPageHTML() override;
-    wxString GetCSS() override;
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
-    wxString GetPublishWarning() const override;
     // The captcha image script the form shows, beside its page: the lower-
     // case ID and "_captcha.php". The site owner supplies it: it draws a
     // code and keeps its MD5 in the session as "random_txt".
@@ -73,7 +54,6 @@ public:
     // Whether the site publishes a file of that name beside the form's page
     // (a file of a file publisher, a page or a file of the site tree).
     bool SitePublishesCaptchaScript() const;
-    wxArrayString GetServerWrittenFolders() const override;
     // A new member's notice goes to the administrator's address.
     wxArrayString GetMailAddresses() const override
     {
@@ -83,13 +63,10 @@ public:
         return addresses;
     }
 
-    wxFont FormFont() const;
     SLayout CalculateObjectSizes();
-    wxSize MinimumSize();
+    wxSize MinimumSize() override;
     // The member store the scripts use, with the number of custom fields.
     SMembershipSettings Settings();
-    void LoadButtonImage();
-    wxSize ButtonImageSize() const;
     // The sign-up script (the edit-profile form's own script in its class).
     wxString SignupCode();
 
@@ -109,49 +86,23 @@ public:
     wxString m_strUsernameUsedError = wxS("Username already used. Please select another username.");
     wxString m_strEmptyError = wxS("Field cannot be empty");
     wxString m_strTitle = wxS("Sign up for a new account");
-    wxColour m_colTitle = wxColour(255, 255, 255);
-    wxColour m_colTitleBack = wxColour(135, 135, 135);
-    wxString m_strButtonImage;
-    int m_nButtonType = ButtonSubmit;
     wxString m_strButton = wxS("Create User");
     wxString m_strSuccessPage;
     wxString m_strAccessDeniedPage;
     wxString m_strVerificatedPage;
     int m_nFormBorderWidth = 1;
     wxColour m_colFormBorder = wxColour(135, 135, 135);
-    int m_nSpacing = 4;
-    int m_nEditboxHeight = 18;
-    int m_nEditboxWidth = 150;
-    int m_nButtonHeight = 20;
-    int m_nButtonWidth = 90;
-    int m_nButtonBorderWidth = 1;
-    wxColour m_colButtonBackground = wxColour(255, 255, 255);
-    wxColour m_colButtonBorder = wxColour(135, 135, 135);
-    int m_nEditboxBorderWidth = 1;
-    wxColour m_colEditboxBackground = wxColour(255, 255, 255);
-    wxColour m_colEditboxBorder = wxColour(135, 135, 135);
     wxString m_strMailFrom = wxS("webmaster@example.com");
     wxString m_strMailSubject = wxS("Your new account");
     wxString m_strMailMessage = wxS("A new account has been setup.");
-    wxString m_strDatabaseFile = wxS("./usersdb.php");
     wxString m_strAdminEmail;
     // The form shows the site owner's captcha image script (CaptchaScriptName)
     // and the sign-up script checks the code typed.
     bool m_bUseCaptcha = false;
     wxString m_strCaptchaLabel = wxS("Verification:");
-    bool m_bMySQL = false;
-    wxString m_strMySQLServer;
-    wxString m_strMySQLUsername;
-    wxString m_strMySQLPassword;
-    wxString m_strMySQLDatabase;
-    wxString m_strMySQLTable;
-    bool m_bBold = false;
-    bool m_bItalic = false;
-    bool m_bUnderline = false;
     wxArrayString m_arrCustomFields;
     int m_nActivation = ActivationAutomatic;
 
-    CBriselImage m_ButtonImage; // not stored
 
 protected:
     // The script parts both forms share.

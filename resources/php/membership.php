@@ -186,10 +186,14 @@ if (!function_exists('MemberString'))
 
    // ---- Flat file -----------------------------------------------------------
 
-   // The file's first line, which keeps it from being shown over the web.
+   // The first line of every file the membership pages write: run as PHP,
+   // as every server does with a name ending in ".php", the file answers
+   // "not found" and shows nothing. Files of earlier versions begin with
+   // a shorter line that only exits, which is read as a guard too and
+   // replaced at the next change.
    function MemberFileGuard()
    {
-      return '<?php exit; ?>';
+      return '<?php http_response_code(404); exit; ?>';
    }
    // Opens and locks the companion lock file (shared or exclusive); false
    // when it cannot be had.
@@ -234,7 +238,7 @@ if (!function_exists('MemberString'))
       // is read on every login.
       $lines = preg_split('/\r?\n/', $text);
       $lines = preg_grep('/\S/', $lines);
-      $lines = array_values(preg_grep('/^\s*<\?php exit; \?>\s*\z/', $lines, PREG_GREP_INVERT));
+      $lines = array_values(preg_grep('/^\s*<\?php (http_response_code\(404\); )?exit; \?>\s*\z/', $lines, PREG_GREP_INVERT));
       return 'ok';
    }
    // The fields of a line, or false for a line that holds no member (fewer
@@ -1077,14 +1081,11 @@ if (!function_exists('MemberString'))
 
    // ---- Failed logins ---------------------------------------------------------
 
-   // The time the counters of failed logins go by: the system's clock,
-   // moved on by the seconds in $GLOBALS['member_clock_offset'] when a
-   // script that includes the module sets it (a test that lets a window
-   // pass without waiting for it). A visitor cannot set it.
+   // The time the counters of failed logins go by: the time the request
+   // came in, one time for every look at the counters the request makes.
    function MemberNow()
    {
-      $offset = isset($GLOBALS['member_clock_offset']) && is_int($GLOBALS['member_clock_offset']) ? $GLOBALS['member_clock_offset'] : 0;
-      return time() + $offset;
+      return isset($_SERVER['REQUEST_TIME']) && is_int($_SERVER['REQUEST_TIME']) ? $_SERVER['REQUEST_TIME'] : time();
    }
    // The limits of guessing, the store's 'logins' (the defaults where it
    // has none): after 'failures' wrong passwords for one
@@ -1109,17 +1110,51 @@ if (!function_exists('MemberString'))
       return array('account' => hash('sha256', $scope . "\0account\0" . $account), 'client' => hash('sha256', $scope . "\0client\0" . $client));
    }
    // The file the counters of place (a member file or a page) are kept
-   // in: beside it, its name starting with "." and ending in ".php", its
-   // first line the guard line; in the system's temporary folder when its
-   // folder takes no file.
+   // in, or false when there is no safe place for it (the reason goes to
+   // the error log): the file "counters.php" in the folder
+   // ".<name>.logins" beside place, which PHP makes for itself, open to
+   // its own user only. No other account of the host can then make the
+   // file first, link it elsewhere, empty it or take it away; a folder of
+   // that name that is not PHP's own (another account made it first, or a
+   // link) is refused, and the guess with it. The counters never go to a
+   // folder every account may write without the sticky bit (there any
+   // account may move PHP's folder away), such as a folder of mode 777, nor
+   // to the system's temporary folder, which every account shares.
    function MemberCounterFile($place)
    {
-      $beside = dirname($place) . '/.' . basename($place) . '.logins.php';
-      if (is_file($beside) ? is_writable($beside) : is_writable(dirname($place)))
+      $folder = dirname($place) . '/.' . basename($place) . '.logins';
+      clearstatcache(true, dirname($place));
+      $above = @stat(dirname($place));
+      if ($above !== false && ($above['mode'] & 0002) !== 0 && ($above['mode'] & 01000) === 0)
       {
-         return $beside;
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 775).');
+         return false;
       }
-      return rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-' . hash('sha256', $place) . '.php';
+      clearstatcache(true, $folder);
+      if (@lstat($folder) === false && !@mkdir($folder, 0700) && @lstat($folder) === false)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as, which keeps them in a folder of its own there (' . $folder . ').');
+         return false;
+      }
+      clearstatcache(true, $folder);
+      $info = @lstat($folder);
+      $mine = $info !== false && ($info['mode'] & 0170000) === 0040000 && ($info['mode'] & 0022) === 0 && is_writable($folder);
+      if ($mine && function_exists('posix_geteuid'))
+      {
+         $mine = $info['uid'] === posix_geteuid();
+      }
+      if (!$mine)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: ' . $folder . ' is not a folder of ' . MemberServerUser() . '\'s own that no other account may write (another account made it, or it is a link). Remove it: the next login makes it anew.');
+         return false;
+      }
+      $path = $folder . '/counters.php';
+      if (is_link($path))
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: ' . $path . ' is a link. Remove it.');
+         return false;
+      }
+      return $path;
    }
    // The counters' table of a MySQL store (backquoted), '' when the
    // store's table name is not allowed.
@@ -1166,6 +1201,10 @@ if (!function_exists('MemberString'))
       {
          $place = (string)$store['file'];
          $path = MemberCounterFile(realpath($place) !== false ? realpath($place) : $place);
+         if ($path === false)
+         {
+            return false;
+         }
          $handle = @fopen($path, 'c+');
          if ($handle === false || !flock($handle, LOCK_EX))
          {
@@ -1177,7 +1216,9 @@ if (!function_exists('MemberString'))
             return false;
          }
          $text = stream_get_contents($handle);
-         $entries = json_decode((string)substr((string)$text, strlen(MemberFileGuard()) + 2), true);
+         // The counters follow the guard line.
+         $first = strpos((string)$text, "\n");
+         $entries = $first === false ? null : json_decode((string)substr((string)$text, $first + 1), true);
          $entries = is_array($entries) ? $entries : array();
          // Counters past their window are forgotten.
          $count = count($entries);
@@ -1223,78 +1264,104 @@ if (!function_exists('MemberString'))
          error_log('The member table name may hold only letters, digits and "_".');
          return false;
       }
-      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change) {
-         // The rows exist before they are locked, so that every request
-         // waits on the same rows (a missing row locks nothing), taken in
-         // one order everywhere.
-         $made = 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', array_fill(0, count($keys), '(?, 0, 0)'));
+      // The server-wide lock of the store's counters: a look and its change
+      // are made under it, one request after the other, on every engine the
+      // table may have (a MyISAM or Aria table, which a server whose
+      // default engine is one of them makes, locks no rows for a
+      // transaction).
+      $lock = 'brisel-logins-' . substr(hash('sha256', (string)$store['database'] . "\0" . $table), 0, 48);
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change, $lock) {
+         $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 20)', array($lock)));
+         if (!$held || (string)$held[0] !== '1')
+         {
+            error_log('The failed logins of the table ' . $table . ' could not be locked.');
+            return 'error';
+         }
          try
          {
-            MemberStatement($db, $made, $keys);
+            return MemberCountersLocked($db, $table, $keys, $window, $now, $change);
          }
-         catch (mysqli_sql_exception $error)
+         finally
          {
-            if ((int)$error->getCode() !== 1146)
-            {
-               throw $error;
-            }
-            // A store set up before its failed logins' table (a site
-            // without administration page or sign-up): the table is made
-            // now where the account may make tables; where it may not, the
-            // guess is refused, never let through uncounted.
-            MemberCounterTableCreate($db, $table);
-            MemberStatement($db, $made, $keys);
-         }
-         for ($attempt = 1; ; $attempt++)
-         {
-            try
-            {
-               mysqli_begin_transaction($db);
-               $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') ORDER BY name FOR UPDATE', $keys);
-               $mine = array();
-               while ($row = mysqli_fetch_assoc($found))
-               {
-                  if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $window)
-                  {
-                     $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
-                  }
-               }
-               foreach ($change($mine) as $key => $entry)
-               {
-                  // Written whether or not the row is still there.
-                  MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
-                     array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
-               }
-               mysqli_commit($db);
-               // Now and then the counters past their window, which count
-               // as none, are removed, so that guesses on ever new names do
-               // not grow the table without end.
-               // The guess is counted already: a clean-up that fails (it
-               // waited on another request's rows) is left for next time.
-               if (random_int(1, 100) === 1)
-               {
-                  try
-                  {
-                     MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $window)));
-                  }
-                  catch (mysqli_sql_exception $ignored)
-                  {
-                  }
-               }
-               return 'ok';
-            }
-            catch (mysqli_sql_exception $error)
-            {
-               mysqli_rollback($db);
-               // A deadlock or a lock wait that timed out is tried again.
-               if ($attempt >= 3 || !in_array((int)$error->getCode(), array(1205, 1213), true))
-               {
-                  throw $error;
-               }
-            }
+            MemberStatement($db, 'SELECT RELEASE_LOCK(?)', array($lock));
          }
       });
       return $status === 'ok';
+   }
+   // MemberCounters on a MySQL store whose lock is held.
+   function MemberCountersLocked($db, $table, $keys, $window, $now, $change)
+   {
+      // The rows exist before they are locked, so that every request
+      // waits on the same rows (a missing row locks nothing), taken in
+      // one order everywhere: copies of the module of earlier versions
+      // (in a converted form's snippet) take no named lock, and on
+      // InnoDB they wait on these rows.
+      $made = 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', array_fill(0, count($keys), '(?, 0, 0)'));
+      try
+      {
+         MemberStatement($db, $made, $keys);
+      }
+      catch (mysqli_sql_exception $error)
+      {
+         if ((int)$error->getCode() !== 1146)
+         {
+            throw $error;
+         }
+         // A store set up before its failed logins' table (a site
+         // without administration page or sign-up): the table is made
+         // now where the account may make tables; where it may not, the
+         // guess is refused, never let through uncounted.
+         MemberCounterTableCreate($db, $table);
+         MemberStatement($db, $made, $keys);
+      }
+      for ($attempt = 1; ; $attempt++)
+      {
+         try
+         {
+            mysqli_begin_transaction($db);
+            $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') ORDER BY name FOR UPDATE', $keys);
+            $mine = array();
+            while ($row = mysqli_fetch_assoc($found))
+            {
+               if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $window)
+               {
+                  $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
+               }
+            }
+            foreach ($change($mine) as $key => $entry)
+            {
+               // Written whether or not the row is still there.
+               MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
+                  array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
+            }
+            mysqli_commit($db);
+            // Now and then the counters past their window, which count
+            // as none, are removed, so that guesses on ever new names do
+            // not grow the table without end.
+            // The guess is counted already: a clean-up that fails (it
+            // waited on another request's rows) is left for next time.
+            if (random_int(1, 100) === 1)
+            {
+               try
+               {
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $window)));
+               }
+               catch (mysqli_sql_exception $ignored)
+               {
+               }
+            }
+            return 'ok';
+         }
+         catch (mysqli_sql_exception $error)
+         {
+            mysqli_rollback($db);
+            // A deadlock or a lock wait that timed out is tried again.
+            if ($attempt >= 3 || !in_array((int)$error->getCode(), array(1205, 1213), true))
+            {
+               throw $error;
+            }
+         }
+      }
    }
    // Whether a guess may be judged now, counted before it is judged: under
    // the counters' lock, a guess on an account or from an address that is

@@ -102,6 +102,24 @@ protected:
         EXPECT_TRUE(done) << output;
         return passed;
     }
+
+    // Publishes the two members' sites of MembershipGuardsTestSite.h with a
+    // MariaDB port of their own, uploads them and runs tool on them; the
+    // checks it passed.
+    size_t RunOnMembersSites(const char* tool)
+    {
+        testutil::CTempDir dir;
+        const wxString generated = dir.File("generated");
+        const int mysqlPort = phpserver::FreePort();
+        guardssite::PublishSites(generated, mysqlPort);
+        if (HasFatalFailure())
+            return 0;
+        const wxString site = Upload(generated);
+        if (site.empty())
+            return 0;
+        return RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/" + tool) + " " + Quoted(site) +
+                       " " + std::to_string(mysqlPort));
+    }
 };
 } // namespace
 
@@ -175,17 +193,20 @@ TEST_P(HostingMatrix, MembersLogInAndOutAndTheLoginToolsGuardPages)
 // member.
 TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
 {
-    testutil::CTempDir dir;
-    const wxString generated = dir.File("generated");
-    const int mysqlPort = phpserver::FreePort();
-    guardssite::PublishSites(generated, mysqlPort);
-    ASSERT_FALSE(HasFatalFailure());
-    const wxString site = Upload(generated);
-    ASSERT_FALSE(site.empty());
-    const size_t passed =
-        RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_guards_site.py") + " " +
-                Quoted(site) + " " + std::to_string(mysqlPort));
-    EXPECT_GE(passed, 28u);
+    EXPECT_GE(RunOnMembersSites("membership_guards_site.py"), 28u);
+}
+
+// The failed-login counters of the same sites: 32 guesses at once on a
+// counters table that a server whose default engine is MyISAM made are
+// judged exactly as often as the limit allows; a second local account that
+// makes the counters first (beside the member file, or in a temporary
+// folder) gets the logins refused and nothing written into its files, and
+// can neither read, empty nor remove the counters the web server makes;
+// the member file and the counters answer "not found" over HTTP.
+TEST_P(HostingMatrix, LoginCountersHoldOnEveryEngineAndAgainstOtherAccounts)
+{
+    ASSERT_NE(getpwnam("briselother"), nullptr) << "the second account briselother is needed (scripts/setup.sh)";
+    EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 13u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

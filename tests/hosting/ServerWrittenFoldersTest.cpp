@@ -8,6 +8,9 @@
 
 #include "core/ModalDialog.h"
 #include "objects/membership/ZizUvudizaAdmin.h"
+#include "objects/membership/ZizUvudizaChangePassword.h"
+#include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "publish/PublishDialogsHandOff.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
@@ -64,7 +67,9 @@ TEST(ServerWrittenFolders, MembershipPagesNameTheFolderOfAFlatFileDatabase)
     } cases[] = {{"./usersdb.php", false, "shop"},
                  {"../members/users.php", false, "members"},
                  {"data/users.php", false, "shop/data"},
-                 {"../../users.php", false, "."},
+                 {"../../users.php", false, ".."},
+                 {"../../private/users.php", false, "../private"},
+                 {"../users.php", false, "."},
                  {"./usersdb.php", true, ""}};
     for (const auto& c : cases)
     {
@@ -117,6 +122,8 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     processortest::SProcessorPage page(doc, "order", 50);
     page.form->m_bUploadToFolder = true;
     page.form->m_strUploadFolder = "files/uploads";
+    // A member database in the site's top folder.
+    doc.Add(page.item, membershipsite::NewSignup(0, "welcome.html"));
     const wxString generated = folders.Path() + "/generated";
     publishtest::MakeSite(generated);
     CPublishDialogsHandOff handOff;
@@ -136,8 +143,44 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
         if (line.StartsWith("Note (page 'order'): the web server must be able to write to the folder "))
             ++notes;
     }
-    EXPECT_EQ(notes, 2u) << all.utf8_string();
-    EXPECT_TRUE(all.Contains("folder 'files/uploads' (the files visitors send with the form 'Form1')"))
+    // Each folder by its path on the server, the top folder's too.
+    EXPECT_EQ(notes, 3u) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "/files/uploads' (the files visitors send with the form "
+                             "'Form1')"))
         << all.utf8_string();
+    EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "' (the member database of ")) << all.utf8_string();
+    EXPECT_FALSE(all.Contains("'.'")) << all.utf8_string();
     EXPECT_TRUE(all.Contains("or else 'form-data' (what visitors send with the form 'Form1')")) << all.utf8_string();
+}
+
+// A login rewrites its flat file (an old digest becomes a hash) and keeps
+// the failed logins beside it, a password change rewrites it; a
+// one-password page keeps its failed passwords beside the page: each
+// folder is named, none for MySQL or a page without a password.
+TEST(ServerWrittenFolders, LoginPasswordAndOnePasswordPagesNameWhereTheyWrite)
+{
+    CBriselDoc doc;
+    CBriselPageItem* shop = gentest::AddNode(doc, nullptr, "shop", 1, true);
+    CBriselPageItem* item = gentest::AddNode(doc, shop, "door", 2);
+    item->m_Page.m_strExtension = "php";
+    auto* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
+    login->m_strDatabaseFile = "../members/users.php";
+    auto* single = new CZizUvudizaProtectSinglePage(wxRect(400, 20, 48, 48));
+    doc.Add(item, login);
+    doc.Add(item, single);
+    auto* change = new CZizUvudizaChangePassword(wxRect(20, 300, 300, 200));
+    change->m_strDatabaseFile = "./usersdb.php";
+    doc.Add(item, change);
+    wxArrayString folders = login->GetServerWrittenFolders();
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "members")) << Shown(folders);
+    folders = change->GetServerWrittenFolders();
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop")) << "a password change rewrites the file: "
+                                                                << Shown(folders);
+    login->m_bMySQL = true;
+    EXPECT_TRUE(login->GetServerWrittenFolders().empty());
+    single->m_strPasswordHash.clear();
+    EXPECT_TRUE(single->GetServerWrittenFolders().empty()) << "a page without a password admits nobody";
+    single->m_strPasswordHash = CZizUvudizaProtectSinglePage::HashPassword("lemonade");
+    folders = single->GetServerWrittenFolders();
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop")) << Shown(folders);
 }

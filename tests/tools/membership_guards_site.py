@@ -58,6 +58,8 @@ class Site(Run):
         self.mysql_port = mysql_port
         self.work = work
         self.kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
+        # How many requests a hosting server runs at once: its own number.
+        self.hosting_workers = None
 
     # ---- Requests ------------------------------------------------------------
 
@@ -127,8 +129,8 @@ class Site(Run):
             owner = os.stat(self.folder)
             for site in ('a', 'b'):
                 os.chown(os.path.join(self.folder, site, 'usersdb.php'), owner.st_uid, owner.st_gid)
-                os.chmod(os.path.join(self.folder, site, 'usersdb.php'), 0o666)
-                os.chmod(os.path.join(self.folder, site), 0o777)
+                web_servers.open_to_server_group(os.path.join(self.folder, site, 'usersdb.php'), 0o664)
+                web_servers.open_to_server_group(os.path.join(self.folder, site))
         sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; "
             "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
             "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
@@ -153,7 +155,7 @@ class Site(Run):
             for i in range(0, len(options), 2):
                 name, _, value = options[i + 1].partition('=')
                 ini[name] = value
-            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else None))
+            self.servers.append(self.start_server(self.kind, ini, port, 1 if workers == 1 else self.hosting_workers))
             return port
         env = dict(os.environ)
         env.pop('PHP_CLI_SERVER_WORKERS', None)
@@ -350,29 +352,37 @@ class Site(Run):
         self.check('the members\' recovery mails are sent, the strangers\' none', len(mails) == 3, repr(mails))
 
     def run(self):
+        self.serve(self.checks)
+
+    def serve(self, checks):
+        """Runs checks with the private MariaDB and the site's server,
+        ending both with their process groups."""
         self.mysql, self.socket = start_mariadb(self.mysql_port, self.work)
         self.seed()
         self.servers = []
         self.port = self.start_php()
         try:
-            self.counter_table()
-            self.other_admin()
-            self.login_race('a/login.php', 'the login on a flat file')
-            self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
-            self.admin_race()
-            self.single_race()
-            self.basic_race()
-            self.other_stores()
-            self.tokenless_posts()
-            self.recovery_timing()
-            log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
-            self.check('no database password reaches the server log', 'limited-secret' not in log
-                       and 'owner-secret' not in log, log[:800])
-            self.server_log_check(self.servers)
+            checks()
         finally:
             ended = all([self.end_server(server) for server in self.servers])
             ended = process_groups.end(self.mysql, 30) and ended
         report(ended, 'the servers and their workers are ended with their process groups')
+
+    def checks(self):
+        self.counter_table()
+        self.other_admin()
+        self.login_race('a/login.php', 'the login on a flat file')
+        self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
+        self.admin_race()
+        self.single_race()
+        self.basic_race()
+        self.other_stores()
+        self.tokenless_posts()
+        self.recovery_timing()
+        log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
+        self.check('no database password reaches the server log', 'limited-secret' not in log
+                   and 'owner-secret' not in log, log[:800])
+        self.server_log_check(self.servers)
 
 
 def main():

@@ -72,7 +72,7 @@ function lines($path)
 {
    return explode("\r\n", file_get_contents($path));
 }
-$guard = '<?php exit; ?>';
+$guard = '<?php http_response_code(404); exit; ?>';
 
 // What both stores do alike: names taken exactly, fields that fit, the
 // login that ends with its member, and the limits of guessing.
@@ -113,8 +113,8 @@ function store_checks($s, $label, $counters)
       && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
    $text = $counters($s);
    check($p . 'the counters hold neither the name nor the address', $text !== '' && strpos($text, 'eve') === false && strpos($text, '192.0.2.7') === false, $text);
-   // The counters' clock is moved past the window instead of waiting it out.
-   $GLOBALS['member_clock_offset'] = (isset($GLOBALS['member_clock_offset']) ? $GLOBALS['member_clock_offset'] : 0) + 3;
+   // The request's time is moved past the window instead of waiting it out.
+   $_SERVER['REQUEST_TIME'] += 3;
    check($p . 'after the window the account takes guesses again', MemberLoginLocked($s, 'member', 'eve') === 0);
    MemberLoginFailed($s, 'member', 'fred');
    MemberLoginFailed($s, 'member', 'fred');
@@ -130,7 +130,7 @@ function store_checks($s, $label, $counters)
    $other = MemberLoginLocked($s, 'member', 'someone');
    $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
    check($p . 'twelve wrong guesses from one address lock it for every name, not other addresses', MemberLoginLocked($s, 'member', 'someone') > 0 && $other === 0);
-   $GLOBALS['member_clock_offset'] += 3;
+   $_SERVER['REQUEST_TIME'] += 3;
    check($p . 'and the address takes guesses again after the window', MemberLoginLocked($s, 'member', 'someone') === 0);
 }
 
@@ -413,14 +413,68 @@ check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'pas
 // ---- Counters that cannot be had ---------------------------------------------------------
 
 $db = fresh('uncounted.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
-@mkdir($work . '/.uncounted.php.logins.php');
+@unlink($work . '/.uncounted.php.logins');
+file_put_contents($work . '/.uncounted.php.logins', '');
 check('a guess whose counters cannot be had is refused, not let through uncounted', MemberLoginBegin(store($db), 'member', 'bob') === false);
+// The counters' folder where another account could make or change it
+// first: each is refused (the guess with it), and nothing is written
+// through it nor in the system's temporary folder.
+$outside = fresh('outside.txt', 'kept');
+$temporary = glob(rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-*');
+$taken = array(
+   'a link to a folder elsewhere' => function ($folder) use ($work) { @mkdir($work . '/elsewhere', 0700); symlink($work . '/elsewhere', $folder); },
+   'a folder every account may write' => function ($folder) { mkdir($folder, 0700); chmod($folder, 0777); },
+   'a folder another account made' => function ($folder) { mkdir($folder, 0700); },
+   'a link in place of the file' => function ($folder) use ($outside) { mkdir($folder, 0700); symlink($outside, $folder . '/counters.php'); },
+);
+$root = posix_geteuid() === 0;
+$refused = array();
+foreach ($taken as $name => $make)
+{
+   // Every account may make names here, none may move another's away.
+   @mkdir($work . '/taken', 0777);
+   chmod($work . '/taken', 01777);
+   $db = $work . '/taken/members.php';
+   file_put_contents($db, $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+   chmod($db, 0666);
+   $folder = $work . '/taken/.members.php.logins';
+   exec('rm -rf ' . escapeshellarg($folder));
+   // Made by this process: when it is root's, the server's user (see
+   // as_server_user) is another account.
+   $make($folder);
+   $answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), \'member\', \'bob\'));');
+   if ($answer !== 'false' && ($root || $name !== 'a folder another account made'))
+   {
+      $refused[] = $name . ': ' . $answer;
+   }
+   exec('rm -rf ' . escapeshellarg($folder));
+}
+check('a counters\' folder another account could have made or linked is refused', $refused === array() && file_get_contents($outside) === 'kept'
+   && count(glob($work . '/elsewhere/*')) === 0, implode(' | ', $refused));
+@mkdir($work . '/open', 0777);
+chmod($work . '/open', 0777);
+file_put_contents($work . '/open/members.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($work . '/open/members.php', true) . '), \'member\', \'bob\'));');
+check('a member file in a folder every account may write (and move a folder away from) has its guesses refused', $answer === 'false'
+   && !file_exists($work . '/open/.members.php.logins'), $answer);
+$answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($work . '/closed/members.php', true) . '), \'member\', \'bob\'));');
+check('a member file in a folder the server may not write has its guesses refused, never counted in the temporary folder', $answer === 'false'
+   && glob(rtrim(sys_get_temp_dir(), '/') . '/brisel-logins-*') == $temporary && !file_exists($work . '/closed/.members.php.logins'), $answer);
+$db = $work . '/taken/members.php';
+$answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), \'member\', \'bob\'));');
+clearstatcache();
+$made = @lstat($work . '/taken/.members.php.logins');
+check('the counters\' folder the server makes is its own, closed to every other account', $answer === '0' && $made !== false
+   && ($made['mode'] & 0777) === 0700 && $made['uid'] === ($root ? 65534 : posix_geteuid()) && is_file($work . '/taken/.members.php.logins/counters.php'), $answer);
+$old = fresh('old-guard.php', "<?php exit; ?>\r\nbob|h|e|Bob|1|NA\r\n");
+check('a file with the guard line of earlier versions is read, and takes the new one at its next change', MemberFind(store($old), 'bob', $r) === 'ok'
+   && MemberAdd(store($old), array('username' => 'ann', 'password' => 'h')) === 'ok' && lines($old)[0] === $guard && count(lines($old)) === 4);
 
 // ---- What both stores do alike -------------------------------------------------------------
 
 $db = fresh('alike.php', $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA||\r\n");
 store_checks(store($db, 2), 'file', function ($s) {
-   $file = dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins.php';
+   $file = dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins/counters.php';
    return is_file($file) ? (string)file_get_contents($file) : '';
 });
 

@@ -52,9 +52,9 @@ def report(ok, name, detail=''):
 
 
 PREPEND = r'''<?php
-// The failed logins' clock, moved on by the harness past a lock-out window
-// instead of waiting it out.
-$GLOBALS['member_clock_offset'] = (int)@file_get_contents(dirname('%(notices)s') . '/clock.txt');
+// The request's time, by which the failed logins are counted, moved on by
+// the harness past a lock-out window instead of waiting it out.
+$_SERVER['REQUEST_TIME'] += (int)@file_get_contents(dirname('%(notices)s') . '/clock.txt');
 error_reporting(E_ALL);
 set_error_handler(function ($number, $text, $file, $line) {
    if (!(error_reporting() & $number)) { return false; }
@@ -240,7 +240,8 @@ class Run:
         self.check('%s: no PHP warning in any server log' % servers[0].kind, not warnings, '\n'.join(warnings)[:1500])
 
     def pass_window(self, seconds=3):
-        """Moves the failed logins' clock of every worker on by seconds."""
+        """Moves the request time of every worker's next requests on by
+        seconds (the prepended file reads it)."""
         self.clock += seconds
         with open(self.clock_file + '.new', 'w') as f:
             f.write(str(self.clock))
@@ -268,8 +269,8 @@ class Run:
             return
         owner = os.stat(self.site)
         os.chown(path, owner.st_uid, owner.st_gid)
-        os.chmod(path, 0o666)
-        os.chmod(os.path.dirname(os.path.abspath(path)), 0o777)
+        web_servers.open_to_server_group(path, 0o664)
+        web_servers.open_to_server_group(os.path.dirname(os.path.abspath(path)))
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
@@ -414,7 +415,7 @@ class Run:
             self.check(tag + ' the table is still there, whole', rows == [['3']], repr(rows))
         else:
             status, headers, body = request(self.port, page['database'].lstrip('./'))
-            self.check(tag + ' the database fetched over the web shows no record', status == 200 and body == ''
+            self.check(tag + ' the database fetched over the web answers "not found" and shows no record', status == 404 and body == ''
                        and os.path.exists(os.path.join(self.site, page['database'] + '.lock')), repr(body[:300]))
 
     def session_checks(self, timed, untimed):
@@ -556,7 +557,7 @@ class Run:
         names = sorted(r[0] for r in records)
         seed = [r for r in records if r[0] == 'seed']
         self.check('50 sign-ups and 20 rewrites at once leave every record whole', all(a == (200, 'ok') for a in answers)
-                   and lines[0] == '<?php exit; ?>' and lines[-1] == '' and len(records) == 51
+                   and lines[0] == '<?php http_response_code(404); exit; ?>' and lines[-1] == '' and len(records) == 51
                    and all(len(r) == 6 for r in records)
                    and names == sorted(['seed'] + ['member%d' % i for i in range(50)])
                    and len(seed) == 1 and re.fullmatch(r'Round \d+', seed[0][3]) is not None,

@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
+import web_servers  # noqa: E402
 
 
 class SignupRun(Run):
@@ -93,8 +94,8 @@ class SignupRun(Run):
         self.check(self.prefix + 'the server log names the member database\'s folder for www-data',
                    'its folder %s must be writable for www-data' % self.site in log, log[:800])
         self.mails()
-        os.chmod(self.site, 0o777)
-        os.chmod(os.path.join(self.site, 'usersdb.php'), 0o666)
+        web_servers.open_to_server_group(self.site)
+        web_servers.open_to_server_group(os.path.join(self.site, 'usersdb.php'), 0o664)
         # Each part from the members it starts with.
         self.signup_checks()
         self.seed_members()

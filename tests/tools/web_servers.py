@@ -14,6 +14,7 @@ relies on a server's defaults to keep a file to itself. PHP settings come as
 a dict of ini names and values, set as the administrator's values.
 """
 import os
+import pwd
 import time
 
 import process_groups
@@ -81,6 +82,15 @@ def _write(path, text):
     with open(path, 'w') as f:
         f.write(text)
     return path
+
+
+def open_to_server_group(path, mode=0o775):
+    """The owner's file or folder at path is the web server's to write, by
+    its group, and no other account's, as the publish log tells the owner to
+    open a folder the server writes (a folder of mode 777 would let every
+    account move what PHP keeps there)."""
+    os.chown(path, -1, pwd.getpwnam(SERVER_USER).pw_gid)
+    os.chmod(path, mode)
 
 
 def server_file(path):

@@ -1,0 +1,226 @@
+#!/usr/bin/python3
+"""Attacks the failed-login counters of the members' sites that
+membership_guards_site.py serves (see MembershipGuardsTestSite.h), all on
+loopback: guesses sent at once on a counters table of a server whose
+default engine is MyISAM, and a second local account of the host that
+tries to make the counters first, where the member file lies and in the
+temporary folders, to read them, empty them or take them away.
+
+    membership_counters_site.py FOLDER MYSQL_PORT
+
+The second account is "briselother" (scripts/setup.sh makes it). The
+member files and the counters answer "not found" over HTTP. Prints
+"OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
+"""
+import glob
+import hashlib
+import os
+import pwd
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_guards_site import AT_ONCE, LIMIT, Site  # noqa: E402
+from membership_site import run_in_work_folder  # noqa: E402
+from processor_site import sql  # noqa: E402
+import web_servers  # noqa: E402
+
+OTHER = 'briselother'
+REFUSED = 'The member database cannot be reached'
+
+
+def as_other(*command):
+    """Runs command as the second account; (status, output)."""
+    result = subprocess.run(['setpriv', '--reuid=' + OTHER, '--regid=' + OTHER, '--init-groups'] + list(command),
+                            capture_output=True, text=True)
+    return result.returncode, (result.stdout + result.stderr).strip()
+
+
+class CountersSite(Site):
+    def __init__(self, folder, mysql_port, work):
+        Site.__init__(self, folder, mysql_port, work)
+        # Every guess of a race is judged at the same moment as the others.
+        self.hosting_workers = AT_ONCE
+
+    def server_log(self):
+        return open(self.error_log).read() if os.path.exists(self.error_log) else ''
+
+    def right_login(self, page, username, password):
+        cookies, token = self.visit(page)
+        return self.request(page, [('form_name', 'loginform'), ('username', username), ('password', password),
+                                   ('csrf_token', token)], cookies=cookies)
+
+    # ---- MyISAM ------------------------------------------------------------
+
+    def myisam_race(self):
+        """The administration page makes the counters table on a server
+        whose default engine is MyISAM; 32 guesses at once on it are
+        judged exactly as often as the limit allows."""
+        sql(self.socket, 'SET GLOBAL default_storage_engine = MyISAM')
+        status, _, body, _ = self.request('a/loginadmin.php')
+        engine = sql(self.socket, "SELECT ENGINE FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'membersdb' "
+                                  "AND TABLE_NAME = 'members_logins'")
+        self.check('on a server whose default engine is MyISAM the counters table is MyISAM', status == 200
+                   and engine == [['MyISAM']], '%s %r %s' % (status, engine, body[:200]))
+
+        # Two accounts, one race each: a count that holds only by luck
+        # shows in one of them.
+        for name, right_password in (('racer', 'racerpass'), ('bob', 'bobmysql')):
+            def send(i, visitor):
+                cookies, token = visitor
+                password = right_password if i == AT_ONCE else 'wrong%d' % i
+                return self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', name),
+                                                     ('password', password), ('csrf_token', token)], cookies=cookies)
+            answers = self.at_once(lambda i: self.visit('a/mlogin.php'), send)
+            right = send(AT_ONCE, self.visit('a/mlogin.php'))
+            judged = [a for a in answers if a[0] == 302]
+            refused = [a for a in answers if a[0] == 429 and 'Too many failed logins' in a[2]]
+            self.check('of %d wrong guesses for %s sent at once on a MyISAM counters table exactly %d are judged, the '
+                       'others refused as too many' % (AT_ONCE, name, LIMIT), len(judged) == LIMIT
+                       and len(refused) == AT_ONCE - LIMIT,
+                       '%d judged, %d refused: %r' % (len(judged), len(refused),
+                                                      sorted(set((a[0], a[2][:80]) for a in answers))))
+            self.check('then the right password of %s is refused too' % name, right[0] == 429,
+                       '%s %s' % (right[0], right[2][:200]))
+        rows = sql(self.socket, 'SELECT failures FROM membersdb.members_logins WHERE failures > 0 ORDER BY failures')
+        self.check('the counters hold the guesses judged, the account\'s at the limit', rows is not None
+                   and [str(LIMIT)] in rows, repr(rows))
+
+    # ---- A second account ------------------------------------------------------
+
+    def squatted(self):
+        """Site a's member file lies in a folder the web server writes by its
+        group: the second account cannot make the counters first, and the
+        counters the web server makes are out of its reach. The same folder
+        open to every account (mode 777): whatever the second account made
+        there first, the logins are refused and nothing is written into its
+        files; the owner is told why."""
+        folder = os.path.join(self.folder, 'a')
+        made = os.path.join(folder, '.usersdb.php.logins')
+        old = os.path.join(folder, '.usersdb.php.logins.php')
+        tries = {'make the folder': as_other('mkdir', made), 'make the file of earlier versions': as_other('touch', old),
+                 'link the folder': as_other('ln', '-s', self.work, made)}
+        status, _, body, _ = self.right_login('a/login.php', 'alice', 'alicepass')
+        self.check('the second account cannot make the counters first where the web server writes by its group',
+                   all(result[0] != 0 for result in tries.values()) and status == 302, '%r %s %s' % (tries, status,
+                                                                                                    body[:200]))
+        info = os.lstat(made) if os.path.lexists(made) else None
+        server = os.stat(os.path.join(folder, 'usersdb.php.lock')).st_uid
+        self.check('the counters\' folder is the web server\'s own, closed to others', info is not None
+                   and not os.path.islink(made) and os.path.isdir(made) and info.st_uid == server
+                   and info.st_mode & 0o777 == 0o700, '%r %d' % (info, server))
+        for i in range(LIMIT):
+            self.right_login('a/login.php', 'bob', 'wrong%d' % i)
+        tries = {'read': as_other('cat', made + '/counters.php'),
+                 'empty': as_other('truncate', '-s', '0', made + '/counters.php'),
+                 'move away': as_other('mv', made, made + '.gone'),
+                 'remove': as_other('rm', '-rf', made),
+                 'make beside': as_other('touch', made + '/other.php')}
+        status, _, body, _ = self.right_login('a/login.php', 'bob', 'bobflat')
+        self.check('the second account can neither read, empty, move away nor remove the counters',
+                   all(result[0] != 0 for result in tries.values()) and os.path.isfile(made + '/counters.php')
+                   and os.path.getsize(made + '/counters.php') > 0, repr(tries))
+        self.check('and the account stays locked', status == 429 and 'Too many failed logins' in body,
+                   '%s %s' % (status, body[:200]))
+
+        mode = os.stat(folder).st_mode & 0o7777
+        os.chmod(folder, 0o777)
+        elsewhere = os.path.join(self.work, 'elsewhere')
+        os.makedirs(elsewhere)
+        os.chown(elsewhere, pwd.getpwnam(OTHER).pw_uid, pwd.getpwnam(OTHER).pw_gid)
+        moved = as_other('mv', made, made + '.gone')
+        attempts = (('nothing', []),
+                    ('a folder of its own', [['mkdir', '-m', '777', made], ['touch', made + '/counters.php'],
+                                             ['chmod', '666', made + '/counters.php']]),
+                    ('a link to a folder of its own', [['ln', '-s', elsewhere, made]]))
+        for name, steps in attempts:
+            ran = [as_other(*step) for step in steps] + [as_other('touch', old), as_other('chmod', '666', old)]
+            status, _, body, _ = self.right_login('a/login.php', 'alice', 'alicepass')
+            written = [path for path in [old, made + '/counters.php'] + glob.glob(elsewhere + '/*')
+                       if os.path.isfile(path) and os.path.getsize(path) > 0]
+            self.check('in a folder every account may write, with %s made first by the second account, the login is '
+                       'refused and nothing written into its files' % name, all(r[0] == 0 for r in ran)
+                       and status == 500 and REFUSED in body and not written, '%r %s %s %r' % (ran, status, body[:200],
+                                                                                            written))
+            # The owner removes what the other account made.
+            if os.path.islink(made) or os.path.isfile(made):
+                os.unlink(made)
+            shutil.rmtree(made, ignore_errors=True)
+            os.unlink(old)
+        self.check('there the second account could move the counters away, and the server log tells the owner',
+                   moved[0] == 0 and 'is writable for every account of the server' in self.server_log(),
+                   '%r %s' % (moved, self.server_log()[-800:]))
+        shutil.rmtree(made + '.gone', ignore_errors=True)
+        os.chmod(folder, mode)
+
+    def no_place(self):
+        """Site b's member file lies in a folder the web server may not
+        write: the counters go to no temporary folder, whatever the second
+        account made there under the names earlier versions used; the login
+        is refused and the owner told."""
+        folder = os.path.join(self.folder, 'b')
+        os.chmod(folder, 0o755)
+        place = os.path.realpath(os.path.join(folder, 'usersdb.php'))
+        name = 'brisel-logins-' + hashlib.sha256(place.encode()).hexdigest() + '.php'
+        temporaries = ['/tmp', os.path.join(self.work, 'php-tmp')]
+        before = {t: set(os.listdir(t)) for t in temporaries if os.path.isdir(t)}
+        baits = []
+        for temporary in before:
+            bait = os.path.join(temporary, name)
+            if as_other('touch', bait)[0] == 0 and as_other('chmod', '666', bait)[0] == 0:
+                baits.append(bait)
+        status, _, body, _ = self.right_login('b/login.php', 'alice', 'alicebee')
+        after = {t: set(os.listdir(t)) - before[t] - {name} for t in before}
+        self.check('a member file whose folder takes no file: the login is refused, never counted in a temporary '
+                   'folder', baits and status == 500 and REFUSED in body and all(os.path.getsize(b) == 0 for b in baits)
+                   and not any(n.startswith('brisel-logins') for t in after for n in after[t]),
+                   '%r %s %s %r' % (baits, status, body[:200], after))
+        self.check('the server log names the folder the web server must be able to write',
+                   'the folder %s must be writable for' % os.path.realpath(folder) in self.server_log(),
+                   self.server_log()[-800:])
+        for bait in baits:
+            os.unlink(bait)
+        web_servers.open_to_server_group(folder)
+
+    # ---- Over HTTP -----------------------------------------------------------------
+
+    def not_found(self):
+        """An owner's member file of an earlier version (its first line only
+        exits) takes the guard line at its first change; then it and the
+        counters answer "not found" over HTTP."""
+        path = os.path.join(self.folder, 'a', 'usersdb.php')
+        owner = os.stat(path)
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\nann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
+        os.chown(path, owner.st_uid, owner.st_gid)
+        status, _, body, _ = self.right_login('a/login.php', 'ann', 'annpass')
+        self.check('an old digest logs in, which rewrites the member file', status == 302, '%s %s' % (status, body[:200]))
+        self.request('a/single.php', [('form_name', 'pagepassword'), ('password', 'wrong'), ('csrf_token', 'x')])
+        cookies, token = self.visit('a/single.php')
+        self.request('a/single.php', [('form_name', 'pagepassword'), ('password', 'wrong'), ('csrf_token', token)],
+                     cookies=cookies)
+        answers = {}
+        for page in ('a/usersdb.php', 'a/.usersdb.php.logins/counters.php', 'a/.single.php.logins/counters.php'):
+            status, _, body, _ = self.request(page)
+            answers[page] = (status, body[:100], os.path.isfile(os.path.join(self.folder, page)))
+        self.check('the member file and the counters answer "not found" and show nothing over HTTP',
+                   all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
+
+    def run(self):
+        self.serve(self.counters_checks)
+
+    def counters_checks(self):
+        self.myisam_race()
+        self.squatted()
+        self.no_place()
+        self.not_found()
+        self.server_log_check(self.servers)
+
+def main():
+    folder, port = sys.argv[1], int(sys.argv[2])
+    return run_in_work_folder('membership-counters-', lambda work: CountersSite(folder, port, work).run())
+
+
+if __name__ == '__main__':
+    sys.exit(main())
