@@ -40,6 +40,7 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
@@ -57,6 +58,11 @@ public:
     wxFont FormFont() const;
     SLayout CalculateObjectSizes();
     wxSize MinimumSize();
+    // The size of the form's table as the browser lays it out at its
+    // narrowest, every label on one line: the cells' and the fields' own
+    // padding and borders counted, which the minimum size leaves out. A
+    // new object is made at least this large (FinishInsertion).
+    wxSize PublishedSize();
     // The settings the login processing runs with (links resolved).
     SMembershipSettings Settings();
     // Loads the button picture of a picture button (only when it decodes).
