@@ -13,7 +13,6 @@
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
-#include "objects/KindInsertion.h"
 #include "objects/TextMeasurer.h"
 
 #include <wx/dc.h>
@@ -216,18 +215,6 @@ wxSize CZizUvudizaLogin::MinimumSize()
     return wxSize(width, height);
 }
 
-namespace
-{
-// What the browser draws around the form's pieces with no style of the
-// page's saying otherwise: a table cell's padding, a text field's padding
-// across and down, and a check box with its margins across and down.
-const int kCellPadding = 1;
-const int kFieldPaddingX = 2;
-const int kFieldPaddingY = 1;
-const int kCheckBoxX = 4 + 13 + 3;
-const int kCheckBoxY = 3 + 13 + 3;
-} // namespace
-
 wxSize CZizUvudizaLogin::PublishedSize()
 {
     const wxFont font = FormFont();
@@ -236,14 +223,15 @@ wxSize CZizUvudizaLogin::PublishedSize()
     const int S = m_nSpacing;
     const int SB = m_nStyleBorderWidth;
     const int EB = m_nEditboxBorderWidth;
+    const int CP = MembershipKinds::BrowserCellPadding;
     const int line = published(wxS("Yy")).y;
     // The label column and the field column, each cell with its padding.
     const int labels = std::max({0, published(m_strUsernameLabel).x, published(m_strPasswordLabel).x});
-    const int fieldWidth = m_nEditboxWidth + 2 * EB + 2 * kFieldPaddingX;
-    const int fieldHeight = m_nEditboxHeight + 2 * EB + 2 * kFieldPaddingY;
+    const int fieldWidth = m_nEditboxWidth + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingX;
+    const int fieldHeight = m_nEditboxHeight + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingY;
     int fields = fieldWidth;
     if (m_bDisplayRememberMe)
-        fields = std::max(fields, kCheckBoxX + published(m_strRememberMe).x);
+        fields = std::max(fields, MembershipKinds::BrowserCheckBoxWidth + published(m_strRememberMe).x);
     wxSize button(m_nButtonWidth, m_nButtonHeight);
     if (m_nButtonType == ButtonImage)
         button = m_ButtonImage.IsLoaded() ? ButtonImageSize() : wxSize(0, 0);
@@ -252,21 +240,21 @@ wxSize CZizUvudizaLogin::PublishedSize()
     // A centred button stands in the field column; otherwise its cell spans both.
     if (m_nVerticalAlign == 1)
         fields = std::max(fields, button.x);
-    const int width = std::max(labels + fields + 4 * kCellPadding + 3 * S, button.x + 2 * kCellPadding + 2 * S) + 2 * SB;
+    const int width = std::max(labels + fields + 4 * CP + 3 * S, button.x + 2 * CP + 2 * S) + 2 * SB;
     // The rows as the page writes their heights, each at least as high as
     // what it holds.
     const int rowHeight = std::max(2 * EB + m_nEditboxHeight, MembershipKinds::Measure(wxS("Yy"), font).y + 2);
     int rows = 0, heights = 0;
     auto row = [&](int height) {
         ++rows;
-        heights += height + 2 * kCellPadding;
+        heights += height + 2 * CP;
     };
     if (!m_strTitle.empty())
         row(std::max(MembershipKinds::Measure(m_strTitle, font).y + 4, line));
     row(std::max({rowHeight, fieldHeight, line}));
     row(std::max({rowHeight, fieldHeight, line}));
     if (m_bDisplayRememberMe)
-        row(std::max({rowHeight, kCheckBoxY, line}));
+        row(std::max({rowHeight, MembershipKinds::BrowserCheckBoxHeight, line}));
     row(std::max(button.y, line));
     return wxSize(width, heights + (rows + 1) * S + 2 * SB);
 }
@@ -284,17 +272,7 @@ bool CZizUvudizaLogin::FinishInsertion(CKindInsertion& insertion)
 {
     // The browser breaks a label that finds no room in its cell: a new form
     // leaves room for every label on one line.
-    const wxSize published = PublishedSize();
-    if (m_rect.width < published.x || m_rect.height < published.y)
-    {
-        // The drag ends first: its release would give back the dragged size.
-        if (insertion.endDrag)
-            insertion.endDrag();
-        wxRect rect = m_rect;
-        rect.width = std::max(rect.width, published.x);
-        rect.height = std::max(rect.height, published.y);
-        MoveTo(rect, insertion.view);
-    }
+    MembershipKinds::GrowToPublished(*this, PublishedSize(), insertion);
     return true;
 }
 

@@ -52,6 +52,7 @@ public:
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
@@ -87,6 +88,11 @@ public:
     wxFont FormFont() const;
     SLayout CalculateObjectSizes();
     wxSize MinimumSize();
+    // The size of the form's table as the browser lays it out at its
+    // narrowest, every label on one line: the cells' and the fields' own
+    // padding and borders counted, which the minimum size leaves out. A
+    // new object is made at least this large (FinishInsertion).
+    wxSize PublishedSize();
     // The member store the scripts use, with the number of custom fields.
     SMembershipSettings Settings();
     void LoadButtonImage();

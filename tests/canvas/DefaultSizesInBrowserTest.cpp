@@ -312,3 +312,79 @@ TEST_F(DefaultSizesInBrowser, ANewCarouselShowsItsPaginationClearOfItsArrowsWher
         EXPECT_TRUE(Near(dots[i].top + 1, hit.y - rect.y, 1.0, "the dot's top edge"));
     }
 }
+
+// Every kind whose texts the browser lays out in the box the canvas gives
+// it, on one page at the sizes new objects get: each text is on one line
+// and inside the box, as the canvas draws it.
+TEST_F(DefaultSizesInBrowser, EveryKindShowsItsTextsOnOneLineInsideItsNewBox)
+{
+    // Kinds whose texts are not labels of one line: texts that flow over
+    // lines (the wrapping text, the blog's entries), a text that scrolls
+    // through its box, the name of whoever visits in place of the canvas's
+    // sample, and the calendar the browser draws at its own size whatever
+    // the box (the canvas draws it in the box).
+    const std::set<wxString> flowing = {"CWebFloatingText", "CWebBlog", "CWebMarquee", "CZizUvudizaLoginName",
+                                        "CWebjQueryDatePicker"};
+    page().m_sizePage = wxSize(970, 9000);
+    int y = 20;
+    struct SPlaced
+    {
+        wxString kind;
+        wxString id;
+        wxRect rect;
+    };
+    std::vector<SPlaced> placed;
+    std::set<wxString> tried;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+    {
+        if (!kind->built || kind->insertion != EKindInsertion::Box || !CObjectTool::IsInsertableId(kind->toolId) ||
+            (kind->notOn & (EKindPath::Box | EKindPath::OwnPage | EKindPath::Markup)) ||
+            flowing.count(kind->className) || !tried.insert(kind->className).second)
+            continue;
+        // A kind whose chooser was cancelled is not inserted.
+        CBriselObject* object = Click(kind->className, wxPoint(20, y));
+        if (!object || object->m_rect.y != y)
+            continue;
+        placed.push_back({kind->className, object->m_strID, object->m_rect});
+        y += object->m_rect.height + 40;
+    }
+    ASSERT_GE(placed.size(), 40u);
+    ASSERT_LT(y, page().m_sizePage.y);
+    doc->GeneratePage(nullptr, item, false, 0, m_site.Path(), false);
+    CPhpSiteServer server(m_site.Path());
+    ASSERT_TRUE(server.IsOk());
+    std::vector<wxString> args{server.Url(item->m_strName + ".php")};
+    for (const SPlaced& p : placed)
+    {
+        args.push_back(p.id);
+        args.push_back("bz_" + p.id);
+    }
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("read-labels.js", args, lines, error)) << error.utf8_string();
+    int texts = 0;
+    for (const SPlaced& p : placed)
+    {
+        SCOPED_TRACE(p.kind.utf8_string());
+        // The wrapper where the page writes one, else the kind's own element.
+        SReport report = ReadReport(lines, "bz_" + p.id);
+        if (!report.found)
+            report = ReadReport(lines, p.id);
+        if (!report.found)
+            continue;
+        for (const SDrawn& text : report.texts)
+        {
+            // A text set off the page (a widget's hidden caption) is not shown.
+            if (text.left + text.width < -100)
+                continue;
+            SCOPED_TRACE(text.text.utf8_string());
+            ++texts;
+            EXPECT_EQ(text.lines, 1);
+            EXPECT_GE(text.left, -0.5);
+            EXPECT_GE(text.top, -0.5);
+            EXPECT_LE(text.left + text.width, p.rect.width + 0.5);
+            EXPECT_LE(text.top + text.height, p.rect.height + 0.5);
+        }
+    }
+    EXPECT_GE(texts, 40);
+}
