@@ -19,3 +19,11 @@ const TextMeasurer& GetTextMeasurer();
 // The size of text in font, through the installed measurer or a memory
 // device context.
 wxSize MeasureText(const wxString& text, const wxFont& font);
+// The size of text in font at points points as the browser lays it out on
+// the published page: at the page's pixel size for that point size, with
+// the glyphs' unhinted advances, the width rounded up to whole pixels (a
+// label of 41.2 pixels needs 42). A label that the browser lays out in a
+// box the canvas sizes (a tab, a form's label cell) is measured so; the
+// installed measurer answers instead when there is one, and MeasureText
+// where the text engine is not at hand.
+wxSize MeasureTextAsPublished(const wxString& text, const wxFont& font, int points);

@@ -14,7 +14,7 @@ namespace
 const CKindDescriptor kKinds[] = {
     // Its arrows move the strip on.
     KindDrawsText({"CWebCarousel", CWebCarousel::ToolId, EKindGroup::Advanced, 2, 2, wxTRANSLATE("Carousel"), nullptr,
-     "toolbox_carousel_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
+     "toolbox_carousel_png", 200, 100, nullptr, true, EKindInsertion::Box, 0, false, false, false, false, 0,
      EKindAction::Click}),
 };
 } // namespace

@@ -220,7 +220,15 @@ void CWebCarousel::DrawBuiltInPagination(wxDC* dc)
     const int size = std::clamp(m_nIconSize, 0, 999);
     const int padding = m_nIconPadding;
     const int border = GetBorderWidth();
-    const int span = count * size + (2 * count - 2) * padding;
+    if (size <= 0)
+        return;
+    // The pictures are laid out as the page lays out the ones it publishes:
+    // each as large as its file (the circle and a margin around it), in its
+    // padding, the row in the wrapper's padding box.
+    const wxBitmap normal(PaintPaginationIcon(size, m_colIconBorder, m_colIcon));
+    const wxBitmap current(PaintPaginationIcon(size, m_colIconBorder, m_colIconBorder));
+    const int side = normal.GetWidth();
+    const int span = count * side + (2 * count - 2) * padding;
     int x = 0;
     switch (Aligned(m_nIconHorizontalAlign))
     {
@@ -228,24 +236,34 @@ void CWebCarousel::DrawBuiltInPagination(wxDC* dc)
         x = m_rect.x + std::abs(padding) + border;
         break;
     case 1:
-        x = m_rect.x + border + (m_rect.width - span) / 2;
+        x = m_rect.x + border + (m_rect.width - 2 * border - span) / 2;
         break;
     default:
-        x = m_rect.x + m_rect.width - span - std::abs(padding) - 1 - border;
+        x = m_rect.x + m_rect.width - span - std::abs(padding) - border;
         break;
     }
-    const int y = Place(m_nIconVerticalAlign, m_rect.y, m_rect.height, border, padding, size, false);
-    if (size <= 0)
-        return;
-    const wxBitmap normal(PaintPaginationIcon(size, m_colIconBorder, m_colIcon));
-    const wxBitmap current(PaintPaginationIcon(size, m_colIconBorder, m_colIconBorder));
+    int y = 0;
+    switch (Aligned(m_nIconVerticalAlign))
+    {
+    case 0:
+        y = m_rect.y + border + std::abs(padding);
+        break;
+    case 1:
+        // The row's margin puts the icon's own size in the middle.
+        y = m_rect.y + border + (m_rect.height - size) / 2;
+        break;
+    default:
+        y = m_rect.y + m_rect.height - border - std::abs(padding) - side;
+        break;
+    }
     for (int i = 0; i < count; ++i)
     {
-        const wxRect hit(x, y, size, size);
+        // The circle, one pixel inside its picture.
+        const wxRect hit(x + 1, y + 1, size, size);
         m_rectHits[i] = hit;
         if (m_rect.Contains(hit.GetTopLeft()) && m_rect.Contains(hit.GetBottomRight()))
-            dc->DrawBitmap(i == m_nSelectedPanel ? current : normal, x - 1, y - 1, true);
-        x += size + 2 * padding;
+            dc->DrawBitmap(i == m_nSelectedPanel ? current : normal, x, y, true);
+        x += side + 2 * padding;
     }
 }
 

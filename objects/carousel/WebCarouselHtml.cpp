@@ -238,7 +238,10 @@ wxString CWebCarousel::GetCSS()
     css << wxS("   border-style: none;") << kLineEnd;
     css << wxString::Format(wxS("   padding: %dpx %dpx %dpx %dpx;"), m_nIconPadding, m_nIconPadding, m_nIconPadding,
                             m_nIconPadding)
-        << kLineEnd << wxS("}") << kLineEnd;
+        << kLineEnd;
+    // At the top of their line, not on its text's baseline: the row's
+    // bottom padding is the icons' own, as the canvas shows it.
+    css << wxS("   vertical-align: top;") << kLineEnd << wxS("}") << kLineEnd;
     return css;
 }
 

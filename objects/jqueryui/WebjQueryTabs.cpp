@@ -288,6 +288,11 @@ wxFont CWebjQueryTabs::GetLabelFont() const
     return font;
 }
 
+int CWebjQueryTabs::GetLabelWidth(const wxString& label, const wxFont& font) const
+{
+    return MeasureTextAsPublished(label, font, std::clamp(m_nFontSize, 1, 500)).GetWidth();
+}
+
 int CWebjQueryTabs::GetTextHeight() const
 {
     const wxFont font = GetLabelFont();
@@ -349,7 +354,7 @@ std::vector<wxRect> CWebjQueryTabs::GetTabHitRects() const
     const int count = std::min<int>(std::clamp(m_nPageCount, 0, MaxPanels), static_cast<int>(m_arrPanelLabels.size()));
     for (int i = 0; i < count; ++i)
     {
-        const int w = MeasureText(m_arrPanelLabels[static_cast<size_t>(i)], font).GetWidth() + m_nItemPaddingLeft +
+        const int w = GetLabelWidth(m_arrPanelLabels[static_cast<size_t>(i)], font) + m_nItemPaddingLeft +
                       m_nItemPaddingRight;
         const int left = running + border + m_nHeaderMarginLeft;
         int top = area.y + m_nHeaderMarginTop;
@@ -402,11 +407,14 @@ void CWebjQueryTabs::MoveTo(const wxRect& rect, CBriselView* view)
     const int contentBorder = m_Theme.content.borderWidth;
     const int border = m_Theme.normal.borderWidth;
     const wxFont font = GetLabelFont();
+    // The tabs stand inside the strip's border as well as its padding: the
+    // browser puts a tab that finds no room beside the others on a row of
+    // its own.
     long long minWidth = m_nWidgetPaddingLeft + 2LL * contentBorder + m_nWidgetPaddingRight + m_nHeaderPaddingLeft +
-                         m_nHeaderPaddingRight;
+                         m_nHeaderPaddingRight + 2LL * m_Theme.header.borderWidth;
     const int count = std::min<int>(std::clamp(m_nPageCount, 0, MaxPanels), static_cast<int>(m_arrPanelLabels.size()));
     for (int i = 0; i < count; ++i)
-        minWidth += MeasureText(m_arrPanelLabels[static_cast<size_t>(i)], font).GetWidth() + m_nItemPaddingLeft +
+        minWidth += GetLabelWidth(m_arrPanelLabels[static_cast<size_t>(i)], font) + m_nItemPaddingLeft +
                     m_nItemPaddingRight + m_nHeaderMarginLeft + 2LL * border + m_nHeaderMarginRight;
     long long minHeight = m_nWidgetPaddingTop + 2LL * contentBorder + m_nWidgetPaddingBottom +
                           2LL * m_Theme.header.borderWidth + m_nHeaderPaddingTop + m_nHeaderPaddingBottom +

@@ -147,6 +147,9 @@ public:
 
     // ---- Measuring ---------------------------------------------------------------
     wxFont GetLabelFont() const;
+    // The width of a label in the label font as the published tab strip lays
+    // it out, so that the canvas's tabs are as wide as the browser's.
+    int GetLabelWidth(const wxString& label, const wxFont& font) const;
     int GetTextHeight() const;
     void RecomputeTabHeight();
     // The content box, the panel body and the tab rectangles of the design-time view.

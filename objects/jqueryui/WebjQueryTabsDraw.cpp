@@ -241,7 +241,7 @@ void CWebjQueryTabs::Draw(wxDC* dc)
     for (int i = 0; i < count; ++i)
     {
         const wxString& label = m_arrPanelLabels[static_cast<size_t>(i)];
-        const int w = MeasureText(label, font).GetWidth() + m_nItemPaddingLeft + m_nItemPaddingRight;
+        const int w = GetLabelWidth(label, font) + m_nItemPaddingLeft + m_nItemPaddingRight;
         m_nTabWidth = w;
         const int left = running + b + m_nHeaderMarginLeft;
         wxRect tab(left, row.y + m_nHeaderMarginTop, w + 2 * b, m_nTabHeight + b);

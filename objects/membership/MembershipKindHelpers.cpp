@@ -9,6 +9,7 @@
 #include "model/BriselPageItem.h"
 #include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
+#include "objects/KindInsertion.h"
 #include "objects/TextMeasurer.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
@@ -41,6 +42,19 @@ wxFont TextFont(const wxString& face, int size, bool bold, bool italic, bool und
 wxSize Measure(const wxString& text, const wxFont& font)
 {
     return MeasureText(text, font);
+}
+
+void GrowToPublished(CBriselObject& object, const wxSize& published, CKindInsertion& insertion)
+{
+    if (object.m_rect.width >= published.x && object.m_rect.height >= published.y)
+        return;
+    // The drag ends first: its release would give back the dragged size.
+    if (insertion.endDrag)
+        insertion.endDrag();
+    wxRect rect = object.m_rect;
+    rect.width = std::max(rect.width, published.x);
+    rect.height = std::max(rect.height, published.y);
+    object.MoveTo(rect, insertion.view);
 }
 
 bool OnPhpPage(const CBriselObject& object)

@@ -17,6 +17,7 @@ class CBriselObject;
 class CBriselDoc;
 class CBriselPageItem;
 class CWebHtml;
+struct CKindInsertion;
 class wxPGProperty;
 class wxPropertyGridPage;
 class wxSerialize;
@@ -28,6 +29,17 @@ namespace MembershipKinds
 wxFont TextFont(const wxString& face, int size, bool bold, bool italic, bool underline);
 // The size of text in font, through the program's one text measurer.
 wxSize Measure(const wxString& text, const wxFont& font);
+// What the browser draws around the pieces of a form's table where the
+// page's styles say nothing: a cell's padding on each side, a text field's
+// padding across and down on each side, and a check box with its margins.
+constexpr int BrowserCellPadding = 1;
+constexpr int BrowserFieldPaddingX = 2;
+constexpr int BrowserFieldPaddingY = 1;
+constexpr int BrowserCheckBoxWidth = 4 + 13 + 3;
+constexpr int BrowserCheckBoxHeight = 3 + 13 + 3;
+// A new form's rectangle grown to the size its table takes in the browser,
+// once the drag that drew it has ended.
+void GrowToPublished(CBriselObject& object, const wxSize& published, CKindInsertion& insertion);
 // Whether the object's page is written as PHP (an object on no page is
 // taken to be): off one, the login tools write no PHP (it would reach the
 // browser as text), and the error report names the page.

@@ -32,9 +32,15 @@ public:
     };
 
     BRISEL_MEMBERSHIP_FORM_FUNCTIONS
+    bool FinishInsertion(CKindInsertion& insertion) override;
 
     SLayout CalculateObjectSizes();
     wxSize MinimumSize() override;
+    // The size of the form's table as the browser lays it out at its
+    // narrowest, every label on one line: the cells' and the fields' own
+    // padding and borders counted, which the minimum size leaves out. A
+    // new object is made at least this large (FinishInsertion).
+    wxSize PublishedSize();
     // The settings the login processing runs with (links resolved).
     SMembershipSettings Settings();
 

@@ -45,6 +45,7 @@ public:
 
     BRISEL_MEMBERSHIP_FORM_FUNCTIONS
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
+    bool FinishInsertion(CKindInsertion& insertion) override;
     wxString GetPublishError() const override { return m_strPublishError; }
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     // The captcha image script the form shows, beside its page: the lower-
@@ -65,6 +66,11 @@ public:
 
     SLayout CalculateObjectSizes();
     wxSize MinimumSize() override;
+    // The size of the form's table as the browser lays it out at its
+    // narrowest, every label on one line: the cells' and the fields' own
+    // padding and borders counted, which the minimum size leaves out. A
+    // new object is made at least this large (FinishInsertion).
+    wxSize PublishedSize();
     // The member store the scripts use, with the number of custom fields.
     SMembershipSettings Settings();
     // The sign-up script (the edit-profile form's own script in its class).

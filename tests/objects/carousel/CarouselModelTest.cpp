@@ -282,11 +282,14 @@ TEST(CarouselModel, CanvasShowsButtonsIconsAndTheHintAndClicksSwitchPanels)
     EXPECT_EQ(c.GetHitRect(CWebCarousel::BackHit), wxRect(54, 195, 30, 30));
     EXPECT_EQ(c.GetHitRect(CWebCarousel::NextHit), wxRect(50 + 400 - 1 - 4 - 30, 195, 30, 30));
     EXPECT_GT(Count(drawn, c.GetHitRect(CWebCarousel::BackHit), *wxBLACK, 20), 100) << "the black disc";
-    // Three icons centred at the bottom, the current one filled black.
+    // Three icons centred at the bottom, the current one filled black: each
+    // a circle of 12 one pixel inside its picture of 15, in the padding of
+    // 12, as the page lays them out.
     const wxRect first = c.GetHitRect(0);
     EXPECT_EQ(first.GetSize(), wxSize(12, 12));
-    EXPECT_EQ(first.y, 60 + 300 - 1 - 12 - 12);
-    EXPECT_EQ(c.GetHitRect(1).x - first.x, 12 + 24);
+    EXPECT_EQ(first.y, 60 + 300 - 12 - 15 + 1);
+    EXPECT_EQ(first.x, 50 + (400 - 3 * 15 - 4 * 12) / 2 + 1);
+    EXPECT_EQ(c.GetHitRect(1).x - first.x, 15 + 24);
     EXPECT_GT(Count(drawn, first, *wxBLACK, 40), 60);
     EXPECT_LT(Count(drawn, c.GetHitRect(1), *wxBLACK, 40), 60);
     // The shown panel has children: no hint.

@@ -189,7 +189,7 @@ TEST(CarouselOutput, StyleRulesPlaceTheFramesAndTheIcons)
                              "   z-index: 999;\r\n   margin-top: 132px;\r\n}\r\n"))
         << css;
     EXPECT_TRUE(css.Contains("#bz_Carousel1 .pagination img\r\n{\r\n   border-style: none;\r\n"
-                             "   padding: 12px 12px 12px 12px;\r\n}\r\n"));
+                             "   padding: 12px 12px 12px 12px;\r\n   vertical-align: top;\r\n}\r\n"));
     EXPECT_EQ(c.m_strID, "Carousel1") << "the name is given back";
     c.m_nPaginationMode = 0;
     EXPECT_FALSE(c.GetCSS().Contains(".pagination"));

@@ -284,10 +284,11 @@ TEST(TabsPanels, MovingCarriesTheChildrenOfEveryPanelAndKeepsTheMinimumSize)
     EXPECT_GE(tabs.m_rect.GetRight(), hidden->m_rect.GetRight());
     EXPECT_GE(tabs.m_rect.GetBottom(), hidden->m_rect.GetBottom());
 
-    // Without children, as wide as the tabs and as high as the strip.
+    // Without children, as wide as the tabs inside the strip's padding and
+    // border, and as high as the strip.
     CTabsPage empty;
     empty.tabs->MoveTo(wxRect(100, 100, 10, 10), objecttest::FakeView());
-    EXPECT_EQ(empty.tabs->m_rect.width, 4 + 2 + 4 + 4 + 4 + 2 * (42 + 20 + 0 + 2 + 2));
+    EXPECT_EQ(empty.tabs->m_rect.width, 4 + 2 + 4 + 4 + 4 + 2 + 2 * (42 + 20 + 0 + 2 + 2));
     EXPECT_EQ(empty.tabs->m_rect.height, 4 + 2 + 4 + 2 + 4 + 0 + 32);
 }
 
