@@ -5,92 +5,19 @@
 #include <wx/graphics.h>
 #include <wx/pen.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-// The toolkit draws with cairo and keeps it loaded; the build has no headers
-// of it, so the few calls needed here are looked up in the running program.
+#ifdef BRISEL_HAVE_CAIRO
+// The toolkit draws with cairo: the squares are written into the pixels of
+// the picture its context draws on.
+#include <cairo.h>
+#endif
+
 namespace
 {
-extern "C"
-{
-struct SHandleCairoMatrix
-{
-    double xx, yx, xy, yy, x0, y0;
-};
-struct SHandleCairoRectangle
-{
-    double x, y, width, height;
-};
-struct SHandleCairoRectangleList
-{
-    int status;
-    SHandleCairoRectangle* rectangles;
-    int count;
-};
-}
-
-constexpr int kCairoSurfaceImage = 0; // CAIRO_SURFACE_TYPE_IMAGE
-constexpr int kCairoFormatArgb32 = 0; // CAIRO_FORMAT_ARGB32
-constexpr int kCairoFormatRgb24 = 1;  // CAIRO_FORMAT_RGB24
-constexpr int kCairoStatusSuccess = 0;
-
-struct SHandleCairo
-{
-    void* (*getTarget)(void*) = nullptr;
-    int (*surfaceGetType)(void*) = nullptr;
-    int (*imageGetFormat)(void*) = nullptr;
-    unsigned char* (*imageGetData)(void*) = nullptr;
-    int (*imageGetWidth)(void*) = nullptr;
-    int (*imageGetHeight)(void*) = nullptr;
-    int (*imageGetStride)(void*) = nullptr;
-    void (*surfaceGetDeviceOffset)(void*, double*, double*) = nullptr;
-    void (*surfaceGetDeviceScale)(void*, double*, double*) = nullptr;
-    void (*surfaceFlush)(void*) = nullptr;
-    void (*surfaceMarkDirtyRectangle)(void*, int, int, int, int) = nullptr;
-    void (*getMatrix)(void*, SHandleCairoMatrix*) = nullptr;
-    SHandleCairoRectangleList* (*copyClipRectangleList)(void*) = nullptr;
-    void (*rectangleListDestroy)(SHandleCairoRectangleList*) = nullptr;
-    bool found = false;
-
-    template <class F> bool Find(F& function, const char* name)
-    {
-        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-        return function != nullptr;
-    }
-
-    SHandleCairo()
-    {
-        found = Find(getTarget, "cairo_get_group_target") && Find(surfaceGetType, "cairo_surface_get_type") &&
-                Find(imageGetFormat, "cairo_image_surface_get_format") &&
-                Find(imageGetData, "cairo_image_surface_get_data") &&
-                Find(imageGetWidth, "cairo_image_surface_get_width") &&
-                Find(imageGetHeight, "cairo_image_surface_get_height") &&
-                Find(imageGetStride, "cairo_image_surface_get_stride") &&
-                Find(surfaceGetDeviceOffset, "cairo_surface_get_device_offset") &&
-                Find(surfaceGetDeviceScale, "cairo_surface_get_device_scale") &&
-                Find(surfaceFlush, "cairo_surface_flush") &&
-                Find(surfaceMarkDirtyRectangle, "cairo_surface_mark_dirty_rectangle") &&
-                Find(getMatrix, "cairo_get_matrix") && Find(copyClipRectangleList, "cairo_copy_clip_rectangle_list") &&
-                Find(rectangleListDestroy, "cairo_rectangle_list_destroy");
-    }
-
-    static const SHandleCairo& Get()
-    {
-        static const SHandleCairo cairo;
-        return cairo;
-    }
-};
-
-bool IsWhole(double value)
-{
-    return std::isfinite(value) && std::fabs(value) < 1e9 && value == std::floor(value);
-}
-
 // Whether two of the squares share a pixel: one drawn later would cover
 // another's frame, which the ways here do not keep.
 bool SquaresOverlap(const std::vector<wxPoint>& points)
@@ -139,42 +66,47 @@ bool FillSquaresAsPaths(wxDC& dc, const std::vector<wxPoint>& points, const wxCo
     return true;
 }
 
-uint32_t OpaquePixel(const wxColour& colour)
-{
-    return 0xff000000u | (static_cast<uint32_t>(colour.Red()) << 16) | (static_cast<uint32_t>(colour.Green()) << 8) |
-           static_cast<uint32_t>(colour.Blue());
-}
-
 // Whether the squares may be drawn all at once: come out as drawn one by one.
 bool FillableAtOnce(wxDC& dc, const std::vector<wxPoint>& points)
 {
     return !points.empty() && Unscaled(dc) && !SquaresOverlap(points);
 }
 
+#ifdef BRISEL_HAVE_CAIRO
+bool IsWhole(double value)
+{
+    return std::isfinite(value) && std::fabs(value) < 1e9 && value == std::floor(value);
+}
+
+uint32_t OpaquePixel(const wxColour& colour)
+{
+    return 0xff000000u | (static_cast<uint32_t>(colour.Red()) << 16) | (static_cast<uint32_t>(colour.Green()) << 8) |
+           static_cast<uint32_t>(colour.Blue());
+}
+
 // PaintSquaresOnPixels for squares fillable at once.
 bool WriteSquares(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill)
 {
-    const SHandleCairo& cairo = SHandleCairo::Get();
     wxGraphicsContext* gc = dc.GetGraphicsContext();
-    if (!cairo.found || !gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !frame.IsOk() ||
+    if (!gc || gc->GetRenderer() != wxGraphicsRenderer::GetCairoRenderer() || !frame.IsOk() ||
         !fill.IsOk() || frame.Alpha() != 255 || fill.Alpha() != 255 || dc.GetLogicalFunction() != wxCOPY)
         return false;
     // What the context draws on now: its own target, or the picture of a
     // group it draws into first.
-    void* context = gc->GetNativeContext();
-    void* surface = context ? cairo.getTarget(context) : nullptr;
-    if (!surface || cairo.surfaceGetType(surface) != kCairoSurfaceImage)
+    cairo_t* context = static_cast<cairo_t*>(gc->GetNativeContext());
+    cairo_surface_t* surface = context ? cairo_get_group_target(context) : nullptr;
+    if (!surface || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
         return false;
-    const int format = cairo.imageGetFormat(surface);
-    if (format != kCairoFormatArgb32 && format != kCairoFormatRgb24)
+    const cairo_format_t format = cairo_image_surface_get_format(surface);
+    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
         return false;
 
     // Page to pixels: a move by whole pixels, nothing else.
-    SHandleCairoMatrix matrix{};
-    cairo.getMatrix(context, &matrix);
+    cairo_matrix_t matrix{};
+    cairo_get_matrix(context, &matrix);
     double offsetX = 0, offsetY = 0, scaleX = 0, scaleY = 0;
-    cairo.surfaceGetDeviceOffset(surface, &offsetX, &offsetY);
-    cairo.surfaceGetDeviceScale(surface, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
     if (matrix.xx != 1 || matrix.yy != 1 || matrix.xy != 0 || matrix.yx != 0 || scaleX != 1 || scaleY != 1 ||
         !IsWhole(matrix.x0) || !IsWhole(matrix.y0) || !IsWhole(offsetX) || !IsWhole(offsetY))
         return false;
@@ -187,28 +119,28 @@ bool WriteSquares(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& 
         long long left, top, right, bottom; // right and bottom past the box
     };
     std::vector<SBox> clip;
-    SHandleCairoRectangleList* list = cairo.copyClipRectangleList(context);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(context);
     if (!list)
         return false;
-    bool whole = list->status == kCairoStatusSuccess;
-    for (int i = 0; whole && i < list->count; ++i)
+    bool whole = list->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < list->num_rectangles; ++i)
     {
-        const SHandleCairoRectangle& r = list->rectangles[i];
+        const cairo_rectangle_t& r = list->rectangles[i];
         whole = IsWhole(r.x) && IsWhole(r.y) && IsWhole(r.width) && IsWhole(r.height);
         if (whole)
             clip.push_back({static_cast<long long>(r.x) + moveX, static_cast<long long>(r.y) + moveY,
                             static_cast<long long>(r.x + r.width) + moveX,
                             static_cast<long long>(r.y + r.height) + moveY});
     }
-    cairo.rectangleListDestroy(list);
+    cairo_rectangle_list_destroy(list);
     if (!whole)
         return false;
 
-    cairo.surfaceFlush(surface);
-    unsigned char* const data = cairo.imageGetData(surface);
-    const long long width = cairo.imageGetWidth(surface);
-    const long long height = cairo.imageGetHeight(surface);
-    const long long stride = cairo.imageGetStride(surface);
+    cairo_surface_flush(surface);
+    unsigned char* const data = cairo_image_surface_get_data(surface);
+    const long long width = cairo_image_surface_get_width(surface);
+    const long long height = cairo_image_surface_get_height(surface);
+    const long long stride = cairo_image_surface_get_stride(surface);
     if (!data || width <= 0 || height <= 0 || stride < width * 4)
         return false;
 
@@ -238,11 +170,18 @@ bool WriteSquares(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& 
         paint(left + 1, top + 1, 5, fillPixel);
     }
     if (written.left < written.right && written.top < written.bottom)
-        cairo.surfaceMarkDirtyRectangle(surface, static_cast<int>(written.left), static_cast<int>(written.top),
-                                        static_cast<int>(written.right - written.left),
-                                        static_cast<int>(written.bottom - written.top));
+        cairo_surface_mark_dirty_rectangle(surface, static_cast<int>(written.left), static_cast<int>(written.top),
+                                           static_cast<int>(written.right - written.left),
+                                           static_cast<int>(written.bottom - written.top));
     return true;
 }
+#else
+// Without cairo's headers the squares are filled through the context.
+bool WriteSquares(wxDC&, const std::vector<wxPoint>&, const wxColour&, const wxColour&)
+{
+    return false;
+}
+#endif
 
 } // namespace
 
