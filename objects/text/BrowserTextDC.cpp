@@ -9,7 +9,6 @@
 #include <wx/image.h>
 #include <wx/thread.h>
 
-#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -233,54 +232,8 @@ public:
             m_ends.emplace(SKey{font.GetRefData(), text}, ends);
     }
 
-    // The layout a word was last drawn from in a font, in the drawing
-    // context below: drawn again, it is not shaped again (the context lays
-    // it out anew when the drawing's scale or font options changed).
-    PangoLayout* FindWordLayout(const wxFont& font, const wxString& word) const
-    {
-        const auto found = m_layouts.find(SKey{font.GetRefData(), word});
-        return found == m_layouts.end() ? nullptr : found->second;
-    }
-    // Keeps a reference to layout, made in DrawingContext().
-    void KeepWordLayout(const wxFont& font, const wxString& word, PangoLayout* layout)
-    {
-        if (m_layouts.size() >= MostLayouts)
-            DropLayouts();
-        if (Hold(font))
-            m_layouts.emplace(SKey{font.GetRefData(), word}, PANGO_LAYOUT(g_object_ref(layout)));
-    }
-    // The main thread's Pango context for drawing on cairo, brought to its
-    // state (its scale, its and its surface's font options) as Pango's
-    // update does, but only when that state differs from the last one:
-    // Pango counts each update as a change, after which every layout made
-    // in the context is laid out anew. Null when none can be made.
-    PangoContext* DrawingContext(cairo_t* cairo)
-    {
-        if (!m_pDrawing)
-            m_pDrawing = NewDrawingContext();
-        if (!m_pDrawing)
-            return nullptr;
-        SDrawingState state;
-        cairo_matrix_t matrix{};
-        cairo_get_matrix(cairo, &matrix);
-        state.scale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
-        state.own = cairo_font_options_create();
-        state.surface = cairo_font_options_create();
-        cairo_get_font_options(cairo, state.own);
-        cairo_surface_get_font_options(cairo_get_target(cairo), state.surface);
-        if (!m_drawnFor.own || state.scale != m_drawnFor.scale || !cairo_font_options_equal(state.own, m_drawnFor.own) ||
-            !cairo_font_options_equal(state.surface, m_drawnFor.surface))
-        {
-            pango_cairo_update_context(cairo, m_pDrawing);
-            state.swap(m_drawnFor);
-        }
-        return m_pDrawing;
-    }
-
     // The most measures kept at once.
     static constexpr size_t Most = 20000;
-    // The most layouts of words kept at once: each holds its glyphs.
-    static constexpr size_t MostLayouts = 4000;
 
 private:
     struct SKey
@@ -305,50 +258,15 @@ private:
         {
             m_extents.clear();
             m_ends.clear();
-            DropLayouts();
             m_fonts.clear();
         }
         m_fonts.emplace(font.GetRefData(), font);
         return true;
     }
 
-    // What the drawing context was last brought to.
-    struct SDrawingState
-    {
-        std::array<double, 4> scale{};
-        cairo_font_options_t* own = nullptr;     // the font options of cairo
-        cairo_font_options_t* surface = nullptr; // those of its surface
-        SDrawingState() = default;
-        SDrawingState(const SDrawingState&) = delete;
-        SDrawingState& operator=(const SDrawingState&) = delete;
-        void swap(SDrawingState& other)
-        {
-            std::swap(scale, other.scale);
-            std::swap(own, other.own);
-            std::swap(surface, other.surface);
-        }
-        ~SDrawingState()
-        {
-            if (own)
-                cairo_font_options_destroy(own);
-            if (surface)
-                cairo_font_options_destroy(surface);
-        }
-    };
-
-    void DropLayouts()
-    {
-        for (const auto& entry : m_layouts)
-            g_object_unref(entry.second);
-        m_layouts.clear();
-    }
-
     std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
     std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
-    std::unordered_map<SKey, PangoLayout*, SKeyHash> m_layouts;
     std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
-    PangoContext* m_pDrawing = nullptr;
-    SDrawingState m_drawnFor;
 };
 
 class CBrowserTextDCImpl : public wxGCDCImpl
@@ -548,26 +466,16 @@ public:
         // glyphs sit on whole pixels at the drawing's scale, so that the
         // letters stay as crisp and apart at every zoom as the toolkit
         // draws them.
-        // The main thread draws in one context, which keeps the words it
-        // drew; any other thread in one of its own.
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        PangoContext* drawing = memo ? memo->DrawingContext(cairo) : nullptr;
-        if (!drawing)
-        {
-            memo = nullptr;
-            if (!m_pDrawing)
-                m_pDrawing = NewDrawingContext();
-            drawing = m_pDrawing;
-        }
-        if (!drawing)
+        if (!m_pDrawing)
+            m_pDrawing = NewDrawingContext();
+        if (!m_pDrawing)
         {
             cairo_restore(cairo);
             GiveContextTheFont();
             wxGCDCImpl::DoDrawText(text, x, y);
             return;
         }
-        if (!memo)
-            pango_cairo_update_context(cairo, drawing);
+        pango_cairo_update_context(cairo, m_pDrawing);
         // The widths are needed from the second word on: a run of one word
         // (most runs of a paragraph's lines) is drawn where it starts.
         std::vector<long long> ends;
@@ -595,18 +503,9 @@ public:
             px = std::round(px);
             py = std::round(py);
             cairo_device_to_user(cairo, &px, &py);
-            const wxString word = text.Mid(start, end - start);
-            PangoLayout* layout = memo ? memo->FindWordLayout(m_font, word) : nullptr;
-            std::unique_ptr<CLineLayout> made;
-            if (!layout)
-            {
-                made = std::make_unique<CLineLayout>(m_font, word.utf8_str(), drawing);
-                layout = made->Get();
-            }
+            const CLineLayout word(m_font, text.Mid(start, end - start).utf8_str(), m_pDrawing);
             cairo_move_to(cairo, px, py);
-            pango_cairo_show_layout(cairo, layout);
-            if (made && memo)
-                memo->KeepWordLayout(m_font, word, layout);
+            pango_cairo_show_layout(cairo, word.Get());
             start = end;
         }
         cairo_restore(cairo);
@@ -627,8 +526,7 @@ private:
     // Whether the font or the text colour changed since the context was
     // last given the font.
     mutable bool m_bContextFontDue = false;
-    // The Pango context the text is drawn with off the main thread, made
-    // when first drawn.
+    // The Pango context the text is drawn with, made when first drawn.
     PangoContext* m_pDrawing = nullptr;
     std::unique_ptr<wxImage> m_pImage;
 };
