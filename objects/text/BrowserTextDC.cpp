@@ -7,12 +7,9 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/thread.h>
 
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -183,92 +180,6 @@ std::vector<long long> CharacterEnds(const wxFont& font, const wxString& text)
     return ends;
 }
 
-// What texts measured in fonts came to, kept for the next measure of the
-// same text in the same font: a text laid out and then drawn measures each of
-// its runs again, in the fonts its buffer keeps. A font is told by what it
-// holds of its own (kept here, so that no other font takes its place while it
-// names measures); its face, size and lines cannot change while it is shared.
-// Only the main thread keeps measures: fonts count their holders unguarded.
-// When there are many, they all go.
-class CMeasureMemo
-{
-public:
-    struct SExtent
-    {
-        int width = 0;
-        int height = 0;
-        int descent = 0;
-    };
-
-    // The main thread's memo; null on any other thread.
-    static CMeasureMemo* Get()
-    {
-        if (!wxThread::IsMain())
-            return nullptr;
-        // Never destroyed: the fonts it holds would be freed after the
-        // toolkit that made them.
-        static CMeasureMemo* const memo = new CMeasureMemo;
-        return memo;
-    }
-
-    const SExtent* FindExtent(const wxFont& font, const wxString& text) const
-    {
-        const auto found = m_extents.find(SKey{font.GetRefData(), text});
-        return found == m_extents.end() ? nullptr : &found->second;
-    }
-    void KeepExtent(const wxFont& font, const wxString& text, const SExtent& extent)
-    {
-        if (Hold(font))
-            m_extents.emplace(SKey{font.GetRefData(), text}, extent);
-    }
-    const std::vector<long long>* FindEnds(const wxFont& font, const wxString& text) const
-    {
-        const auto found = m_ends.find(SKey{font.GetRefData(), text});
-        return found == m_ends.end() ? nullptr : &found->second;
-    }
-    void KeepEnds(const wxFont& font, const wxString& text, const std::vector<long long>& ends)
-    {
-        if (Hold(font))
-            m_ends.emplace(SKey{font.GetRefData(), text}, ends);
-    }
-
-    // The most measures kept at once.
-    static constexpr size_t Most = 20000;
-
-private:
-    struct SKey
-    {
-        const wxObjectRefData* font;
-        wxString text;
-        bool operator==(const SKey& other) const { return font == other.font && text == other.text; }
-    };
-    struct SKeyHash
-    {
-        size_t operator()(const SKey& key) const
-        {
-            return std::hash<wxString>()(key.text) ^ (std::hash<const void*>()(key.font) * 31);
-        }
-    };
-
-    bool Hold(const wxFont& font)
-    {
-        if (!font.IsOk() || !font.GetRefData())
-            return false;
-        if (m_extents.size() + m_ends.size() >= Most)
-        {
-            m_extents.clear();
-            m_ends.clear();
-            m_fonts.clear();
-        }
-        m_fonts.emplace(font.GetRefData(), font);
-        return true;
-    }
-
-    std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
-    std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
-    std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
-};
-
 class CBrowserTextDCImpl : public wxGCDCImpl
 {
 public:
@@ -331,29 +242,17 @@ public:
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        const CMeasureMemo::SExtent* kept = memo ? memo->FindExtent(font, text) : nullptr;
-        CMeasureMemo::SExtent extent;
-        if (kept)
-            extent = *kept;
-        else
-        {
-            // The height of an empty text is the font's line height.
-            const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
-            const CLineLayout layout(font, utf8);
-            const PangoRectangle logical = layout.Logical();
-            extent.width = text.empty() ? 0 : CeilPixels(logical.width);
-            extent.height = RoundPixels(logical.height);
-            extent.descent = extent.height - RoundPixels(pango_layout_get_baseline(layout.Get()));
-            if (memo)
-                memo->KeepExtent(font, text, extent);
-        }
+        // The height of an empty text is the font's line height.
+        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
+        const CLineLayout layout(font, utf8);
+        const PangoRectangle logical = layout.Logical();
+        const int lineHeight = RoundPixels(logical.height);
         if (width)
-            *width = extent.width;
+            *width = text.empty() ? 0 : CeilPixels(logical.width);
         if (height)
-            *height = extent.height;
+            *height = lineHeight;
         if (descent)
-            *descent = extent.descent;
+            *descent = lineHeight - RoundPixels(pango_layout_get_baseline(layout.Get()));
         if (externalLeading)
             *externalLeading = 0;
     }
@@ -370,16 +269,7 @@ public:
         widths.reserve(length);
         if (length == 0)
             return true;
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        if (const std::vector<long long>* kept = memo ? memo->FindEnds(m_font, text) : nullptr)
-        {
-            AssignWidths(text, *kept, widths);
-            return true;
-        }
-        const std::vector<long long> ends = CharacterEnds(m_font, text);
-        if (memo)
-            memo->KeepEnds(m_font, text, ends);
-        AssignWidths(text, ends, widths);
+        AssignWidths(text, CharacterEnds(m_font, text), widths);
         return true;
     }
 
