@@ -29,9 +29,13 @@ void wxAuiFlatToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBar
     if (m_flags & wxAUI_TB_TEXT)
     {
         dc.SetFont(m_font);
-        MeasureLabel(dc, item.GetLabel(), textWidth, textHeight);
+        int ignored = 0;
+        dc.GetTextExtent(wxS("ABCDHgj"), &ignored, &textHeight);
+        dc.GetTextExtent(item.GetLabel(), &textWidth, &ignored);
     }
-    const wxBitmap bitmap = CurrentBitmap(wnd, item);
+    // The item's current bitmap: the toolkit derives the disabled look from
+    // the normal one when the tool is disabled.
+    const wxBitmap bitmap = wnd ? item.GetCurrentBitmapFor(wnd) : item.GetBitmap();
     const wxSize bitmapSize = bitmap.IsOk() ? bitmap.GetSize() : wxSize(0, 0);
     int bitmapX = 0, bitmapY = 0, textX = 0, textY = 0;
     if (m_textOrientation == wxAUI_TBTOOL_TEXT_RIGHT)
@@ -78,47 +82,4 @@ void wxAuiFlatToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBar
     dc.SetTextForeground(*wxBLACK);
     if ((m_flags & wxAUI_TB_TEXT) && !item.GetLabel().empty())
         dc.DrawText(item.GetLabel(), textX, textY);
-}
-
-void wxAuiFlatToolBarArt::MeasureLabel(wxDC& dc, const wxString& label, int& width, int& height)
-{
-    if (!(m_font == m_measuredFont) || m_labelWidths.size() > 1000)
-    {
-        m_measuredFont = m_font;
-        m_labelHeight = -1;
-        m_labelWidths.clear();
-    }
-    int ignored = 0;
-    if (m_labelHeight < 0)
-        dc.GetTextExtent(wxS("ABCDHgj"), &ignored, &m_labelHeight);
-    height = m_labelHeight;
-    const auto found = m_labelWidths.find(label);
-    if (found != m_labelWidths.end())
-    {
-        width = found->second;
-        return;
-    }
-    dc.GetTextExtent(label, &width, &ignored);
-    m_labelWidths.emplace(label, width);
-}
-
-wxBitmap wxAuiFlatToolBarArt::CurrentBitmap(wxWindow* wnd, const wxAuiToolBarItem& item)
-{
-    if (!wnd)
-        return item.GetBitmap();
-    // The toolkit derives the disabled look from the normal bitmap when the
-    // tool is disabled and has no disabled bitmap of its own.
-    if (!(item.GetState() & wxAUI_BUTTON_STATE_DISABLED) || item.GetDisabledBitmapBundle().IsOk())
-        return item.GetCurrentBitmapFor(wnd);
-    const wxBitmap normal = item.GetBitmapFor(wnd);
-    if (!normal.IsOk())
-        return item.GetCurrentBitmapFor(wnd);
-    const auto found = m_disabledBitmaps.find(normal.GetRefData());
-    if (found != m_disabledBitmaps.end())
-        return found->second.second;
-    if (m_disabledBitmaps.size() > 500)
-        m_disabledBitmaps.clear();
-    const wxBitmap disabled = item.GetCurrentBitmapFor(wnd);
-    m_disabledBitmaps.emplace(normal.GetRefData(), std::make_pair(normal, disabled));
-    return disabled;
 }

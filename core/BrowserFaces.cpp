@@ -223,12 +223,16 @@ wxString GetBrowserFace(const wxString& family)
     return ChooseBrowserFace(family, SFaceMachine::ThisMachine());
 }
 
-SBrowserFaceRules MakeBrowserFaceRules()
+namespace
 {
-    SBrowserFaceRules made;
+// Makes the rules from fontconfig's current configuration and adds them to
+// it: the families they redirect, none when they do not load.
+std::set<wxString> MakeAndLoadRules()
+{
     FcConfig* config = FcConfigGetCurrent();
     if (!config)
-        return made;
+        return {};
+    std::set<wxString> redirected;
 
     std::vector<wxString> families(GetWebSafeFonts().begin(), GetWebSafeFonts().end());
     for (const std::vector<const char*>& faces : MetricClasses())
@@ -241,7 +245,7 @@ SBrowserFaceRules MakeBrowserFaceRules()
     for (const wxString& family : families)
     {
         const wxString face = GetBrowserFace(family);
-        if (face.empty() || made.m_redirected.count(family))
+        if (face.empty() || redirected.count(family))
             continue;
         // A family drawn with a face of another name gets its rule without
         // asking which face fontconfig would choose alone: the rule gives the
@@ -249,31 +253,25 @@ SBrowserFaceRules MakeBrowserFaceRules()
         // every installed font, and a designer's machine holds thousands.
         if (Same(face, family) && Same(face, MatchedFamily(config, family)))
             continue;
-        made.m_redirected.insert(family);
+        redirected.insert(family);
         // Only a request that names the family first: the family lists of
         // the generic families hold many of these names too.
         rules << "<match target=\"pattern\"><test qual=\"first\" name=\"family\" compare=\"eq\"><string>"
               << XmlText(family) << "</string></test><edit name=\"family\" mode=\"prepend_first\" "
               << "binding=\"strong\"><string>" << XmlText(face) << "</string></edit></match>\n";
     }
-    if (!rules.empty())
-        made.m_strDocument = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" +
-                             rules + "</fontconfig>\n";
-    return made;
-}
-
-std::set<wxString> LoadBrowserFaceRules(const SBrowserFaceRules& rules)
-{
-    FcConfig* config = FcConfigGetCurrent();
-    if (!config || rules.m_strDocument.empty())
+    if (rules.empty())
         return {};
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.m_strDocument.utf8_str().data()),
-                                        FcTrue))
+    const wxString document = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n" +
+                              rules + "</fontconfig>\n";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(document.utf8_str().data()), FcTrue))
         return {};
-    return rules.m_redirected;
+    return redirected;
 }
+} // namespace
 
-std::set<wxString> UseBrowserFaces()
+const std::set<wxString>& UseBrowserFaces()
 {
-    return LoadBrowserFaceRules(MakeBrowserFaceRules());
+    static const std::set<wxString> redirected = MakeAndLoadRules();
+    return redirected;
 }

@@ -52,20 +52,10 @@ wxString GetBrowserFace(const wxString& family);
 
 // Makes the toolkit's font matching give every web-safe family, and every
 // family with a metric-compatible replacement, its browser face on this
-// machine, by rules added to fontconfig's current configuration. Called once
-// at start, before any text in those families is drawn; the families it
-// redirected: every family drawn with a face of another name, and every
-// installed one that fontconfig alone would have drawn with another face.
-std::set<wxString> UseBrowserFaces();
-
-// UseBrowserFaces in two steps. The rules and the families they redirect are
-// made from fontconfig's configuration, which they only read. Loading them
-// into the current configuration gives the families redirected, or none
-// when the rules do not load.
-struct SBrowserFaceRules
-{
-    wxString m_strDocument; // a fontconfig document, empty for no rules
-    std::set<wxString> m_redirected;
-};
-SBrowserFaceRules MakeBrowserFaceRules();
-std::set<wxString> LoadBrowserFaceRules(const SBrowserFaceRules& rules);
+// machine, by rules added to fontconfig's current configuration. Called at
+// start, before any text in those families is drawn: the first call adds the
+// rules, a later one only answers. The families the rules redirected: every
+// family drawn with a face of another name, and every installed one that
+// fontconfig alone would have drawn with another face; none when the rules
+// did not load.
+const std::set<wxString>& UseBrowserFaces();

@@ -11,18 +11,10 @@
 class wxDC;
 
 // Draws the squares around points on dc, in their order, without a pen or a
-// brush of dc's: written into the pixels of the picture dc draws on where
-// that picture is the program's own (PaintSquaresOnPixels), else filled as
-// two paths. Only where the squares come out pixel for pixel as drawn one by
-// one: the device's own pixels (no scaling), opaque colours, squares that do
-// not overlap each other. False, with nothing drawn, otherwise: the caller
-// draws them one by one.
+// brush of dc's: two fills of all squares at once instead of a fill and a
+// stroke per square (with every object of a large page selected, the
+// trackers took most of a paint). Only where the squares come out pixel for
+// pixel as drawn one by one: the device's own pixels (no scaling) and squares
+// that do not overlap each other. False, with nothing drawn, otherwise: the
+// caller draws them one by one.
 bool DrawSquareHandles(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill);
-
-// The first way of DrawSquareHandles alone: the squares written into the
-// pixels of the in-memory picture that dc's context draws on, within its
-// clipping region. Only where the context maps the page to whole pixels of
-// that picture one to one and the picture keeps 32 bits a pixel. With every
-// object of a large page selected, filling each handle through the context
-// took a third of a paint. False, with nothing written, otherwise.
-bool PaintSquaresOnPixels(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill);

@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake ninja-build ccache pkg-config python3
   libwxgtk3.2-dev libx11-dev libcurl4-openssl-dev libssl-dev libmimalloc-dev libcrypt-dev
+  # The text engine, the selection's handles and the toolkit's layout are
+  # reached through the headers of Pango, cairo and GTK.
+  libpango1.0-dev libcairo2-dev libgtk-3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
   xvfb xauth adwaita-icon-theme fonts-liberation fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales

@@ -245,7 +245,7 @@ bool CBriselApplication::OnInit()
     }
     // Before any page text is drawn: the canvas draws each family with the
     // face the browser takes for it.
-    LoadBrowserFaceRules(MakeBrowserFaceRules());
+    UseBrowserFaces();
     frame->Centre(wxBOTH);
     frame->Show();
     SetTopWindow(frame);

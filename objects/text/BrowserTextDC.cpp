@@ -7,233 +7,61 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
-#include <wx/thread.h>
 
-#include <dlfcn.h>
-
-#include <array>
 #include <cmath>
-#include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
-// The toolkit draws text with Pango on cairo and keeps both loaded; the
-// build has no headers of them, so the few calls needed here are looked up
-// in the running program. Every type is opaque but PangoRectangle.
+#ifdef BRISEL_HAVE_PANGOCAIRO
+// The toolkit draws text with Pango on cairo; the text is measured and drawn
+// here with the same engine, straight through its own calls.
+#include <pango/pangocairo.h>
+
 namespace
 {
-extern "C"
+// The measuring context of the calling thread: Pango's objects, and its
+// default font map, belong to one thread. It lays text out at 96 pixels per
+// inch with unrounded glyph positions and unhinted metrics.
+PangoContext* MeasuringContext()
 {
-struct PangoRectangleValue
-{
-    int x;
-    int y;
-    int width;
-    int height;
-};
-using FontMapGetDefault = void* (*)();
-using FontMapCreateContext = void* (*)(void*);
-using ContextSetRound = void (*)(void*, int);
-using ContextSetFontOptions = void (*)(void*, const void*);
-using ContextSetResolution = void (*)(void*, double);
-using LayoutNew = void* (*)(void*);
-using LayoutSetFontDescription = void (*)(void*, const void*);
-using LayoutSetText = void (*)(void*, const char*, int);
-using LayoutSetAttributes = void (*)(void*, void*);
-using LayoutGetExtents = void (*)(void*, PangoRectangleValue*, PangoRectangleValue*);
-using LayoutGetBaseline = int (*)(void*);
-using LayoutGetIter = void* (*)(void*);
-using IterGetClusterExtents = void (*)(void*, PangoRectangleValue*, PangoRectangleValue*);
-using IterNextCluster = int (*)(void*);
-using IterGetIndex = int (*)(void*);
-using IterFree = void (*)(void*);
-using DescriptionCopy = void* (*)(const void*);
-using DescriptionSetAbsoluteSize = void (*)(void*, double);
-using DescriptionFree = void (*)(void*);
-using AttrListNew = void* (*)();
-using AttrListInsert = void (*)(void*, void*);
-using AttrListUnref = void (*)(void*);
-using AttrUnderlineNew = void* (*)(int);
-using AttrStrikethroughNew = void* (*)(int);
-using CairoShowLayout = void (*)(void*, void*);
-using ObjectUnref = void (*)(void*);
-using ObjectRef = void* (*)(void*);
-using FontOptionsCreate = void* (*)();
-using FontOptionsSetHintMetrics = void (*)(void*, int);
-using FontOptionsDestroy = void (*)(void*);
-using CairoVoid = void (*)(void*);
-using CairoMoveTo = void (*)(void*, double, double);
-using CairoSetSourceRgba = void (*)(void*, double, double, double, double);
-using CairoRectangle = void (*)(void*, double, double, double, double);
-using CairoUpdateContext = void (*)(void*, void*);
-using CairoConvert = void (*)(void*, double*, double*);
-struct CairoMatrixValue
-{
-    double xx, yx, xy, yy, x0, y0;
-};
-using CairoGetMatrix = void (*)(void*, CairoMatrixValue*);
-using CairoGetTarget = void* (*)(void*);
-using CairoGetFontOptions = void (*)(void*, void*);
-using FontOptionsEqual = int (*)(const void*, const void*);
+    static thread_local PangoContext* context = nullptr;
+    if (context)
+        return context;
+    PangoFontMap* const fontMap = pango_cairo_font_map_get_default();
+    if (!fontMap)
+        return nullptr;
+    context = pango_font_map_create_context(fontMap);
+    if (!context)
+        return nullptr;
+    pango_context_set_round_glyph_positions(context, FALSE);
+    pango_cairo_context_set_resolution(context, 96.0);
+    cairo_font_options_t* const options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    return context;
 }
 
-constexpr int kPangoScale = 1024;
-constexpr int kHintMetricsOff = 1;  // CAIRO_HINT_METRICS_OFF
-constexpr int kHintStyleNone = 1;   // CAIRO_HINT_STYLE_NONE
-constexpr int kUnderlineSingle = 1; // PANGO_UNDERLINE_SINGLE
-
-// The text engine: the functions, and a Pango context per thread that lays
-// text out at 96 pixels per inch with unrounded glyph positions and unhinted
-// metrics.
-struct CTextEngine
+bool EngineAvailable()
 {
-    FontMapGetDefault fontMapGetDefault = nullptr;
-    FontMapCreateContext fontMapCreateContext = nullptr;
-    ContextSetRound contextSetRound = nullptr;
-    ContextSetFontOptions contextSetFontOptions = nullptr;
-    ContextSetResolution contextSetResolution = nullptr;
-    LayoutNew layoutNew = nullptr;
-    LayoutSetFontDescription layoutSetFontDescription = nullptr;
-    LayoutSetText layoutSetText = nullptr;
-    LayoutSetAttributes layoutSetAttributes = nullptr;
-    LayoutGetExtents layoutGetExtents = nullptr;
-    LayoutGetBaseline layoutGetBaseline = nullptr;
-    LayoutGetIter layoutGetIter = nullptr;
-    IterGetClusterExtents iterGetClusterExtents = nullptr;
-    IterNextCluster iterNextCluster = nullptr;
-    IterGetIndex iterGetIndex = nullptr;
-    IterFree iterFree = nullptr;
-    DescriptionCopy descriptionCopy = nullptr;
-    DescriptionSetAbsoluteSize descriptionSetAbsoluteSize = nullptr;
-    DescriptionFree descriptionFree = nullptr;
-    AttrListNew attrListNew = nullptr;
-    AttrListInsert attrListInsert = nullptr;
-    AttrListUnref attrListUnref = nullptr;
-    AttrUnderlineNew attrUnderlineNew = nullptr;
-    AttrStrikethroughNew attrStrikethroughNew = nullptr;
-    CairoShowLayout cairoShowLayout = nullptr;
-    ObjectUnref objectUnref = nullptr;
-    ObjectRef objectRef = nullptr;
-    FontOptionsCreate fontOptionsCreate = nullptr;
-    FontOptionsSetHintMetrics fontOptionsSetHintMetrics = nullptr;
-    FontOptionsSetHintMetrics fontOptionsSetHintStyle = nullptr;
-    FontOptionsDestroy fontOptionsDestroy = nullptr;
-    CairoVoid cairoSave = nullptr;
-    CairoVoid cairoRestore = nullptr;
-    CairoVoid cairoFill = nullptr;
-    CairoMoveTo cairoMoveTo = nullptr;
-    CairoSetSourceRgba cairoSetSourceRgba = nullptr;
-    CairoRectangle cairoRectangle = nullptr;
-    CairoUpdateContext cairoUpdateContext = nullptr;
-    CairoConvert cairoUserToDevice = nullptr;
-    CairoConvert cairoDeviceToUser = nullptr;
-    CairoGetMatrix cairoGetMatrix = nullptr;
-    CairoGetTarget cairoGetTarget = nullptr;
-    CairoGetFontOptions cairoGetFontOptions = nullptr;
-    CairoGetFontOptions surfaceGetFontOptions = nullptr;
-    FontOptionsEqual fontOptionsEqual = nullptr;
-    bool m_bCanDraw = false;
-    bool m_bCanKeepLayouts = false;
-
-    bool m_bFound = false;
-
-    template <class F> bool Find(F& function, const char* name)
-    {
-        function = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-        return function != nullptr;
-    }
-
-    CTextEngine()
-    {
-        const bool found =
-            Find(fontMapGetDefault, "pango_cairo_font_map_get_default") &&
-            Find(fontMapCreateContext, "pango_font_map_create_context") &&
-            Find(contextSetRound, "pango_context_set_round_glyph_positions") &&
-            Find(contextSetFontOptions, "pango_cairo_context_set_font_options") &&
-            Find(contextSetResolution, "pango_cairo_context_set_resolution") && Find(layoutNew, "pango_layout_new") &&
-            Find(layoutSetFontDescription, "pango_layout_set_font_description") &&
-            Find(layoutSetText, "pango_layout_set_text") && Find(layoutSetAttributes, "pango_layout_set_attributes") &&
-            Find(layoutGetExtents, "pango_layout_get_extents") &&
-            Find(layoutGetBaseline, "pango_layout_get_baseline") && Find(layoutGetIter, "pango_layout_get_iter") &&
-            Find(iterGetClusterExtents, "pango_layout_iter_get_cluster_extents") &&
-            Find(iterNextCluster, "pango_layout_iter_next_cluster") &&
-            Find(iterGetIndex, "pango_layout_iter_get_index") && Find(iterFree, "pango_layout_iter_free") &&
-            Find(descriptionCopy, "pango_font_description_copy") &&
-            Find(descriptionSetAbsoluteSize, "pango_font_description_set_absolute_size") &&
-            Find(descriptionFree, "pango_font_description_free") && Find(attrListNew, "pango_attr_list_new") &&
-            Find(attrListInsert, "pango_attr_list_insert") && Find(attrListUnref, "pango_attr_list_unref") &&
-            Find(attrUnderlineNew, "pango_attr_underline_new") &&
-            Find(attrStrikethroughNew, "pango_attr_strikethrough_new") &&
-            Find(cairoShowLayout, "pango_cairo_show_layout") && Find(objectUnref, "g_object_unref") &&
-            Find(objectRef, "g_object_ref") &&
-            Find(fontOptionsCreate, "cairo_font_options_create") &&
-            Find(fontOptionsSetHintMetrics, "cairo_font_options_set_hint_metrics") &&
-            Find(fontOptionsDestroy, "cairo_font_options_destroy") && Find(cairoSave, "cairo_save") &&
-            Find(cairoRestore, "cairo_restore") && Find(cairoFill, "cairo_fill") &&
-            Find(cairoMoveTo, "cairo_move_to") && Find(cairoSetSourceRgba, "cairo_set_source_rgba") &&
-            Find(cairoRectangle, "cairo_rectangle");
-        if (!found)
-            return;
-        m_bCanDraw = Find(cairoUpdateContext, "pango_cairo_update_context") &&
-                     Find(cairoUserToDevice, "cairo_user_to_device") &&
-                     Find(cairoDeviceToUser, "cairo_device_to_user") &&
-                     Find(fontOptionsSetHintStyle, "cairo_font_options_set_hint_style");
-        m_bCanKeepLayouts = m_bCanDraw && Find(cairoGetMatrix, "cairo_get_matrix") &&
-                            Find(cairoGetTarget, "cairo_get_target") &&
-                            Find(cairoGetFontOptions, "cairo_get_font_options") &&
-                            Find(surfaceGetFontOptions, "cairo_surface_get_font_options") &&
-                            Find(fontOptionsEqual, "cairo_font_options_equal");
-        m_bFound = Context() != nullptr;
-    }
-
-    // The measuring context of the calling thread: Pango's objects, and its
-    // default font map, belong to one thread.
-    void* Context()
-    {
-        static thread_local void* context = nullptr;
-        if (context)
-            return context;
-        void* const fontMap = fontMapGetDefault();
-        if (!fontMap)
-            return nullptr;
-        context = fontMapCreateContext(fontMap);
-        if (!context)
-            return nullptr;
-        contextSetRound(context, 0);
-        contextSetResolution(context, 96.0);
-        void* const options = fontOptionsCreate();
-        fontOptionsSetHintMetrics(options, kHintMetricsOff);
-        contextSetFontOptions(context, options);
-        fontOptionsDestroy(options);
-        return context;
-    }
-
-    bool IsOk() const { return m_bFound; }
-    bool CanDraw() const { return m_bCanDraw; }
-    bool CanKeepLayouts() const { return m_bCanKeepLayouts; }
-
-    static CTextEngine& Get()
-    {
-        static CTextEngine engine;
-        return engine;
-    }
-};
+    static const bool available = MeasuringContext() != nullptr;
+    return available;
+}
 
 // A Pango context to draw with: unhinted outlines, as the browser draws
 // glyphs at fractional places, so that the strokes of small letters stay
 // joined at every zoom.
-void* NewDrawingContext(CTextEngine& engine)
+PangoContext* NewDrawingContext()
 {
-    void* drawing = engine.fontMapCreateContext(engine.fontMapGetDefault());
+    PangoContext* drawing = pango_font_map_create_context(pango_cairo_font_map_get_default());
     if (!drawing)
         return nullptr;
-    void* options = engine.fontOptionsCreate();
-    engine.fontOptionsSetHintStyle(options, kHintStyleNone);
-    engine.contextSetFontOptions(drawing, options);
-    engine.fontOptionsDestroy(options);
-    engine.contextSetResolution(drawing, 96.0);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(drawing, options);
+    cairo_font_options_destroy(options);
+    pango_cairo_context_set_resolution(drawing, 96.0);
     return drawing;
 }
 
@@ -251,45 +79,42 @@ double PixelSize(const wxFont& font)
 class CLineLayout
 {
 public:
-    CLineLayout(CTextEngine& engine, const wxFont& font, const wxCharBuffer& utf8, void* context = nullptr,
-                double pixels = 0)
-        : m_engine(engine)
+    CLineLayout(const wxFont& font, const wxCharBuffer& utf8, PangoContext* context = nullptr, double pixels = 0)
     {
-        m_pLayout = engine.layoutNew(context ? context : engine.Context());
+        m_pLayout = pango_layout_new(context ? context : MeasuringContext());
         const wxNativeFontInfo* info = font.GetNativeFontInfo();
-        void* description = engine.descriptionCopy(info->description);
+        PangoFontDescription* description = pango_font_description_copy(info->description);
         if (pixels <= 0)
             pixels = PixelSize(font);
-        engine.descriptionSetAbsoluteSize(description, pixels * kPangoScale);
-        engine.layoutSetFontDescription(m_pLayout, description);
-        engine.descriptionFree(description);
+        pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
+        pango_layout_set_font_description(m_pLayout, description);
+        pango_font_description_free(description);
         if (font.GetUnderlined() || font.GetStrikethrough())
         {
-            void* attributes = engine.attrListNew();
+            PangoAttrList* attributes = pango_attr_list_new();
             if (font.GetUnderlined())
-                engine.attrListInsert(attributes, engine.attrUnderlineNew(kUnderlineSingle));
+                pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
             if (font.GetStrikethrough())
-                engine.attrListInsert(attributes, engine.attrStrikethroughNew(1));
-            engine.layoutSetAttributes(m_pLayout, attributes);
-            engine.attrListUnref(attributes);
+                pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+            pango_layout_set_attributes(m_pLayout, attributes);
+            pango_attr_list_unref(attributes);
         }
-        engine.layoutSetText(m_pLayout, utf8.data(), static_cast<int>(utf8.length()));
+        pango_layout_set_text(m_pLayout, utf8.data(), static_cast<int>(utf8.length()));
     }
-    ~CLineLayout() { m_engine.objectUnref(m_pLayout); }
+    ~CLineLayout() { g_object_unref(m_pLayout); }
 
-    void* Get() const { return m_pLayout; }
+    PangoLayout* Get() const { return m_pLayout; }
 
     // The logical extents in Pango units.
-    PangoRectangleValue Logical() const
+    PangoRectangle Logical() const
     {
-        PangoRectangleValue logical{};
-        m_engine.layoutGetExtents(m_pLayout, nullptr, &logical);
+        PangoRectangle logical{};
+        pango_layout_get_extents(m_pLayout, nullptr, &logical);
         return logical;
     }
 
 private:
-    CTextEngine& m_engine;
-    void* m_pLayout = nullptr;
+    PangoLayout* m_pLayout = nullptr;
     wxDECLARE_NO_COPY_CLASS(CLineLayout);
 };
 
@@ -297,18 +122,18 @@ private:
 // not fit 300 px, as in the browser.
 int CeilPixels(long long units)
 {
-    return static_cast<int>((units + kPangoScale - 1) / kPangoScale);
+    return static_cast<int>((units + PANGO_SCALE - 1) / PANGO_SCALE);
 }
 
 int RoundPixels(long long units)
 {
-    return static_cast<int>((units + kPangoScale / 2) / kPangoScale);
+    return static_cast<int>((units + PANGO_SCALE / 2) / PANGO_SCALE);
 }
 
 // The width of text up to the end of each of its characters, in Pango
 // units, laid out in font: a cluster of several characters (a ligature) is
 // shared out evenly; -1 for a character of no cluster.
-std::vector<long long> CharacterEnds(CTextEngine& engine, const wxFont& font, const wxString& text)
+std::vector<long long> CharacterEnds(const wxFont& font, const wxString& text)
 {
     const size_t length = text.length();
     const wxCharBuffer utf8 = text.utf8_str();
@@ -329,21 +154,21 @@ std::vector<long long> CharacterEnds(CTextEngine& engine, const wxFont& font, co
     // The width up to the end of each character, in Pango units: a
     // cluster of several characters (a ligature) is shared out evenly.
     std::vector<long long> ends(length, -1);
-    const CLineLayout layout(engine, font, utf8);
-    void* iter = engine.layoutGetIter(layout.Get());
+    const CLineLayout layout(font, utf8);
+    PangoLayoutIter* iter = pango_layout_get_iter(layout.Get());
     long long total = 0;
     bool more = true;
     size_t firstOfCluster = 0;
     while (more)
     {
-        PangoRectangleValue logical{};
-        engine.iterGetClusterExtents(iter, nullptr, &logical);
+        PangoRectangle logical{};
+        pango_layout_iter_get_cluster_extents(iter, nullptr, &logical);
         const long long before = total;
         total += logical.width;
-        more = engine.iterNextCluster(iter) != 0;
+        more = pango_layout_iter_next_cluster(iter) != FALSE;
         size_t nextIndex = utf8.length();
         if (more)
-            nextIndex = static_cast<size_t>(engine.iterGetIndex(iter));
+            nextIndex = static_cast<size_t>(pango_layout_iter_get_index(iter));
         const size_t end = characterOfByte[std::min(nextIndex, characterOfByte.size() - 1)];
         const size_t count = end > firstOfCluster ? end - firstOfCluster : 0;
         for (size_t i = 0; i < count && firstOfCluster + i < length; ++i)
@@ -351,180 +176,9 @@ std::vector<long long> CharacterEnds(CTextEngine& engine, const wxFont& font, co
                 before + (total - before) * static_cast<long long>(i + 1) / static_cast<long long>(count);
         firstOfCluster = std::max(firstOfCluster, end);
     }
-    engine.iterFree(iter);
+    pango_layout_iter_free(iter);
     return ends;
 }
-
-// What texts measured in fonts came to, kept for the next measure of the
-// same text in the same font: a text laid out and then drawn measures each of
-// its runs again, in the fonts its buffer keeps. A font is told by what it
-// holds of its own (kept here, so that no other font takes its place while it
-// names measures); its face, size and lines cannot change while it is shared.
-// Only the main thread keeps measures: fonts count their holders unguarded.
-// When there are many, they all go.
-class CMeasureMemo
-{
-public:
-    struct SExtent
-    {
-        int width = 0;
-        int height = 0;
-        int descent = 0;
-    };
-
-    // The main thread's memo; null on any other thread.
-    static CMeasureMemo* Get()
-    {
-        if (!wxThread::IsMain())
-            return nullptr;
-        // Never destroyed: the fonts it holds would be freed after the
-        // toolkit that made them.
-        static CMeasureMemo* const memo = new CMeasureMemo;
-        return memo;
-    }
-
-    const SExtent* FindExtent(const wxFont& font, const wxString& text) const
-    {
-        const auto found = m_extents.find(SKey{font.GetRefData(), text});
-        return found == m_extents.end() ? nullptr : &found->second;
-    }
-    void KeepExtent(const wxFont& font, const wxString& text, const SExtent& extent)
-    {
-        if (Hold(font))
-            m_extents.emplace(SKey{font.GetRefData(), text}, extent);
-    }
-    const std::vector<long long>* FindEnds(const wxFont& font, const wxString& text) const
-    {
-        const auto found = m_ends.find(SKey{font.GetRefData(), text});
-        return found == m_ends.end() ? nullptr : &found->second;
-    }
-    void KeepEnds(const wxFont& font, const wxString& text, const std::vector<long long>& ends)
-    {
-        if (Hold(font))
-            m_ends.emplace(SKey{font.GetRefData(), text}, ends);
-    }
-
-    // The layout a word was last drawn from in a font, in the drawing
-    // context below: drawn again, it is not shaped again (the context lays
-    // it out anew when the drawing's scale or font options changed).
-    void* FindWordLayout(const wxFont& font, const wxString& word) const
-    {
-        const auto found = m_layouts.find(SKey{font.GetRefData(), word});
-        return found == m_layouts.end() ? nullptr : found->second;
-    }
-    // Keeps a reference to layout, made in DrawingContext().
-    void KeepWordLayout(const wxFont& font, const wxString& word, void* layout)
-    {
-        if (m_layouts.size() >= MostLayouts)
-            DropLayouts();
-        if (Hold(font))
-            m_layouts.emplace(SKey{font.GetRefData(), word}, CTextEngine::Get().objectRef(layout));
-    }
-    // The main thread's Pango context for drawing on cairo, brought to its
-    // state (its scale, its and its surface's font options) as Pango's
-    // update does, but only when that state differs from the last one:
-    // Pango counts each update as a change, after which every layout made
-    // in the context is laid out anew. Null when none can be made.
-    void* DrawingContext(void* cairo)
-    {
-        CTextEngine& engine = CTextEngine::Get();
-        if (!engine.CanKeepLayouts())
-            return nullptr;
-        if (!m_pDrawing)
-            m_pDrawing = NewDrawingContext(engine);
-        if (!m_pDrawing)
-            return nullptr;
-        SDrawingState state;
-        CairoMatrixValue matrix{};
-        engine.cairoGetMatrix(cairo, &matrix);
-        state.scale = {matrix.xx, matrix.yx, matrix.xy, matrix.yy};
-        state.own = engine.fontOptionsCreate();
-        state.surface = engine.fontOptionsCreate();
-        engine.cairoGetFontOptions(cairo, state.own);
-        engine.surfaceGetFontOptions(engine.cairoGetTarget(cairo), state.surface);
-        if (!m_drawnFor.own || state.scale != m_drawnFor.scale ||
-            !engine.fontOptionsEqual(state.own, m_drawnFor.own) ||
-            !engine.fontOptionsEqual(state.surface, m_drawnFor.surface))
-        {
-            engine.cairoUpdateContext(cairo, m_pDrawing);
-            state.swap(m_drawnFor);
-        }
-        return m_pDrawing;
-    }
-
-    // The most measures kept at once.
-    static constexpr size_t Most = 20000;
-    // The most layouts of words kept at once: each holds its glyphs.
-    static constexpr size_t MostLayouts = 4000;
-
-private:
-    struct SKey
-    {
-        const wxObjectRefData* font;
-        wxString text;
-        bool operator==(const SKey& other) const { return font == other.font && text == other.text; }
-    };
-    struct SKeyHash
-    {
-        size_t operator()(const SKey& key) const
-        {
-            return std::hash<wxString>()(key.text) ^ (std::hash<const void*>()(key.font) * 31);
-        }
-    };
-
-    bool Hold(const wxFont& font)
-    {
-        if (!font.IsOk() || !font.GetRefData())
-            return false;
-        if (m_extents.size() + m_ends.size() >= Most)
-        {
-            m_extents.clear();
-            m_ends.clear();
-            DropLayouts();
-            m_fonts.clear();
-        }
-        m_fonts.emplace(font.GetRefData(), font);
-        return true;
-    }
-
-    // What the drawing context was last brought to.
-    struct SDrawingState
-    {
-        std::array<double, 4> scale{};
-        void* own = nullptr;     // the font options of cairo
-        void* surface = nullptr; // those of its surface
-        SDrawingState() = default;
-        SDrawingState(const SDrawingState&) = delete;
-        SDrawingState& operator=(const SDrawingState&) = delete;
-        void swap(SDrawingState& other)
-        {
-            std::swap(scale, other.scale);
-            std::swap(own, other.own);
-            std::swap(surface, other.surface);
-        }
-        ~SDrawingState()
-        {
-            if (own)
-                CTextEngine::Get().fontOptionsDestroy(own);
-            if (surface)
-                CTextEngine::Get().fontOptionsDestroy(surface);
-        }
-    };
-
-    void DropLayouts()
-    {
-        for (const auto& entry : m_layouts)
-            CTextEngine::Get().objectUnref(entry.second);
-        m_layouts.clear();
-    }
-
-    std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
-    std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
-    std::unordered_map<SKey, void*, SKeyHash> m_layouts;
-    std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
-    void* m_pDrawing = nullptr;
-    SDrawingState m_drawnFor;
-};
 
 class CBrowserTextDCImpl : public wxGCDCImpl
 {
@@ -536,7 +190,7 @@ public:
     ~CBrowserTextDCImpl() override
     {
         if (m_pDrawing)
-            CTextEngine::Get().objectUnref(m_pDrawing);
+            g_object_unref(m_pDrawing);
         // The context writes into the picture when it goes: before the picture.
         SetGraphicsContext(nullptr);
     }
@@ -551,7 +205,7 @@ public:
     // toolkit's own text calls below need it.
     void SetFont(const wxFont& font) override
     {
-        if (!CTextEngine::Get().IsOk())
+        if (!EngineAvailable())
         {
             wxGCDCImpl::SetFont(font);
             return;
@@ -561,7 +215,7 @@ public:
     }
     void SetTextForeground(const wxColour& colour) override
     {
-        if (!CTextEngine::Get().IsOk())
+        if (!EngineAvailable())
         {
             wxGCDCImpl::SetTextForeground(colour);
             return;
@@ -581,45 +235,31 @@ public:
     void DoGetTextExtent(const wxString& text, wxCoord* width, wxCoord* height, wxCoord* descent,
                          wxCoord* externalLeading, const wxFont* theFont) const override
     {
-        CTextEngine& engine = CTextEngine::Get();
         const wxFont& font = theFont && theFont->IsOk() ? *theFont : m_font;
-        if (!engine.IsOk() || !font.IsOk())
+        if (!EngineAvailable() || !font.IsOk())
         {
             GiveContextTheFont();
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        const CMeasureMemo::SExtent* kept = memo ? memo->FindExtent(font, text) : nullptr;
-        CMeasureMemo::SExtent extent;
-        if (kept)
-            extent = *kept;
-        else
-        {
-            // The height of an empty text is the font's line height.
-            const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
-            const CLineLayout layout(engine, font, utf8);
-            const PangoRectangleValue logical = layout.Logical();
-            extent.width = text.empty() ? 0 : CeilPixels(logical.width);
-            extent.height = RoundPixels(logical.height);
-            extent.descent = extent.height - RoundPixels(engine.layoutGetBaseline(layout.Get()));
-            if (memo)
-                memo->KeepExtent(font, text, extent);
-        }
+        // The height of an empty text is the font's line height.
+        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
+        const CLineLayout layout(font, utf8);
+        const PangoRectangle logical = layout.Logical();
+        const int lineHeight = RoundPixels(logical.height);
         if (width)
-            *width = extent.width;
+            *width = text.empty() ? 0 : CeilPixels(logical.width);
         if (height)
-            *height = extent.height;
+            *height = lineHeight;
         if (descent)
-            *descent = extent.descent;
+            *descent = lineHeight - RoundPixels(pango_layout_get_baseline(layout.Get()));
         if (externalLeading)
             *externalLeading = 0;
     }
 
     bool DoGetPartialTextExtents(const wxString& text, wxArrayInt& widths) const override
     {
-        CTextEngine& engine = CTextEngine::Get();
-        if (!engine.IsOk() || !m_font.IsOk())
+        if (!EngineAvailable() || !m_font.IsOk())
         {
             GiveContextTheFont();
             return wxGCDCImpl::DoGetPartialTextExtents(text, widths);
@@ -629,16 +269,7 @@ public:
         widths.reserve(length);
         if (length == 0)
             return true;
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        if (const std::vector<long long>* kept = memo ? memo->FindEnds(m_font, text) : nullptr)
-        {
-            AssignWidths(text, *kept, widths);
-            return true;
-        }
-        const std::vector<long long> ends = CharacterEnds(engine, m_font, text);
-        if (memo)
-            memo->KeepEnds(m_font, text, ends);
-        AssignWidths(text, ends, widths);
+        AssignWidths(text, CharacterEnds(m_font, text), widths);
         return true;
     }
 
@@ -665,7 +296,7 @@ public:
         std::vector<bool> breaks(length, false);
         if (m_wrapWidth > 0)
         {
-            const long long available = static_cast<long long>(m_wrapWidth) * kPangoScale;
+            const long long available = static_cast<long long>(m_wrapWidth) * PANGO_SCALE;
             long long lineStart = 0;
             long blank = -1;
             for (size_t i = 0; i < length; ++i)
@@ -699,53 +330,42 @@ public:
 
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        CTextEngine& engine = CTextEngine::Get();
         wxGraphicsContext* context = GetGraphicsContext();
-        void* cairo = context ? context->GetNativeContext() : nullptr;
-        if (!engine.IsOk() || !engine.CanDraw() || !m_font.IsOk() || !cairo || text.empty())
+        cairo_t* cairo = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+        if (!EngineAvailable() || !m_font.IsOk() || !cairo || text.empty())
         {
             GiveContextTheFont();
             wxGCDCImpl::DoDrawText(text, x, y);
             return;
         }
-        engine.cairoSave(cairo);
+        cairo_save(cairo);
         if (m_backgroundMode == wxBRUSHSTYLE_SOLID && m_textBackgroundColour.IsOk())
         {
-            const CLineLayout layout(engine, m_font, text.utf8_str());
-            const PangoRectangleValue logical = layout.Logical();
+            const CLineLayout layout(m_font, text.utf8_str());
+            const PangoRectangle logical = layout.Logical();
             const wxColour& c = m_textBackgroundColour;
-            engine.cairoSetSourceRgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
-            engine.cairoRectangle(cairo, x, y, static_cast<double>(logical.width) / kPangoScale,
-                                  static_cast<double>(logical.height) / kPangoScale);
-            engine.cairoFill(cairo);
+            cairo_set_source_rgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
+            cairo_rectangle(cairo, x, y, static_cast<double>(logical.width) / PANGO_SCALE,
+                            static_cast<double>(logical.height) / PANGO_SCALE);
+            cairo_fill(cairo);
         }
         const wxColour c = m_textForegroundColour.IsOk() ? m_textForegroundColour : *wxBLACK;
-        engine.cairoSetSourceRgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
+        cairo_set_source_rgba(cairo, c.Red() / 255.0, c.Green() / 255.0, c.Blue() / 255.0, c.Alpha() / 255.0);
         // Each word (with the blanks after it) starts where the layout
         // measured it, on a whole pixel of the device; within a word the
         // glyphs sit on whole pixels at the drawing's scale, so that the
         // letters stay as crisp and apart at every zoom as the toolkit
         // draws them.
-        // The main thread draws in one context, which keeps the words it
-        // drew; any other thread in one of its own.
-        CMeasureMemo* memo = CMeasureMemo::Get();
-        void* drawing = memo ? memo->DrawingContext(cairo) : nullptr;
-        if (!drawing)
+        if (!m_pDrawing)
+            m_pDrawing = NewDrawingContext();
+        if (!m_pDrawing)
         {
-            memo = nullptr;
-            if (!m_pDrawing)
-                m_pDrawing = NewDrawingContext(engine);
-            drawing = m_pDrawing;
-        }
-        if (!drawing)
-        {
-            engine.cairoRestore(cairo);
+            cairo_restore(cairo);
             GiveContextTheFont();
             wxGCDCImpl::DoDrawText(text, x, y);
             return;
         }
-        if (!memo)
-            engine.cairoUpdateContext(cairo, drawing);
+        pango_cairo_update_context(cairo, m_pDrawing);
         // The widths are needed from the second word on: a run of one word
         // (most runs of a paragraph's lines) is drawn where it starts.
         std::vector<long long> ends;
@@ -759,7 +379,7 @@ public:
             while (end < length && text[end] == ' ')
                 ++end;
             if (start > 0 && ends.empty())
-                ends = CharacterEnds(engine, m_font, text);
+                ends = CharacterEnds(m_font, text);
             long long offset = 0;
             for (size_t i = start; i-- > 0;)
                 if (ends[i] >= 0)
@@ -767,27 +387,18 @@ public:
                     offset = ends[i];
                     break;
                 }
-            double px = x + static_cast<double>(offset) / kPangoScale;
+            double px = x + static_cast<double>(offset) / PANGO_SCALE;
             double py = y;
-            engine.cairoUserToDevice(cairo, &px, &py);
+            cairo_user_to_device(cairo, &px, &py);
             px = std::round(px);
             py = std::round(py);
-            engine.cairoDeviceToUser(cairo, &px, &py);
-            const wxString word = text.Mid(start, end - start);
-            void* layout = memo ? memo->FindWordLayout(m_font, word) : nullptr;
-            std::unique_ptr<CLineLayout> made;
-            if (!layout)
-            {
-                made = std::make_unique<CLineLayout>(engine, m_font, word.utf8_str(), drawing);
-                layout = made->Get();
-            }
-            engine.cairoMoveTo(cairo, px, py);
-            engine.cairoShowLayout(cairo, layout);
-            if (made && memo)
-                memo->KeepWordLayout(m_font, word, layout);
+            cairo_device_to_user(cairo, &px, &py);
+            const CLineLayout word(m_font, text.Mid(start, end - start).utf8_str(), m_pDrawing);
+            cairo_move_to(cairo, px, py);
+            pango_cairo_show_layout(cairo, word.Get());
             start = end;
         }
-        engine.cairoRestore(cairo);
+        cairo_restore(cairo);
     }
 
 private:
@@ -805,12 +416,43 @@ private:
     // Whether the font or the text colour changed since the context was
     // last given the font.
     mutable bool m_bContextFontDue = false;
-    // The Pango context the text is drawn with off the main thread, made
-    // when first drawn.
-    void* m_pDrawing = nullptr;
+    // The Pango context the text is drawn with, made when first drawn.
+    PangoContext* m_pDrawing = nullptr;
     std::unique_ptr<wxImage> m_pImage;
 };
 
+} // namespace
+#else
+namespace
+{
+bool EngineAvailable()
+{
+    return false;
+}
+
+// Without the text engine's headers the context measures and draws as the
+// toolkit does.
+class CBrowserTextDCImpl : public wxGCDCImpl
+{
+public:
+    CBrowserTextDCImpl(wxDC* owner, wxGraphicsContext* context, const wxSize& ppi, std::unique_ptr<wxImage> image)
+        : wxGCDCImpl(owner, context), m_ppi(ppi), m_pImage(std::move(image))
+    {
+    }
+    ~CBrowserTextDCImpl() override { SetGraphicsContext(nullptr); }
+
+    wxSize GetPPI() const override { return m_ppi; }
+    void SetWrapWidth(int) {}
+
+private:
+    wxSize m_ppi;
+    std::unique_ptr<wxImage> m_pImage;
+};
+} // namespace
+#endif
+
+namespace
+{
 // The points per inch a memory context of the toolkit reports, which the
 // text object's layout has always been made with.
 wxSize MemoryContextPPI()
@@ -855,5 +497,5 @@ void CBrowserTextDC::SetWrapWidth(int width)
 
 bool CBrowserTextDC::Available()
 {
-    return CTextEngine::Get().IsOk();
+    return EngineAvailable();
 }

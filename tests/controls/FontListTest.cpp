@@ -204,7 +204,7 @@ TEST(FontList, EveryWebSafeFamilyIsDrawnWithTheBrowsersFace)
 {
     const wxImage plain = DrawnWith(wxFont(wxFontInfo(14)));
     std::vector<wxString> families(GetWebSafeFonts().begin(), GetWebSafeFonts().end());
-    for (const wxString& named : MakeBrowserFaceRules().m_redirected)
+    for (const wxString& named : UseBrowserFaces())
         if (std::find(families.begin(), families.end(), named) == families.end())
             families.push_back(named);
     EXPECT_GT(families.size(), GetWebSafeFonts().size()) << "the rules name no family beyond the web-safe ones";

@@ -8,7 +8,6 @@
 #include "objects/BriselObject.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
-#include "objects/SquareHandles.h"
 #include "ObjectTestPage.h"
 
 #include <gtest/gtest.h>
@@ -190,10 +189,10 @@ TEST(SelectionTracker, HandlesDrawnForEachObjectShapeAndMode)
 }
 
 // The trackers of many selected objects, as the canvas paints a scrolled
-// part of the page: each tracker's squares written into the picture's pixels
-// come out as the context fills them one after another, frame then inside,
-// a later object's squares over an earlier one's, nothing outside the part.
-TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
+// part of the page: each tracker's squares come out as the context fills them
+// one after another, frame then inside, a later object's squares over an
+// earlier one's, nothing outside the part.
+TEST(SelectionTracker, HandlesOfManyTrackersComeOutAsTheContextFillsThem)
 {
     CRecordingUi ui;
     std::vector<std::unique_ptr<CBriselObject>> objects;
@@ -211,14 +210,11 @@ TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
         const char* what;
         int depth;
         bool clipped;
-        bool scaled;
-        bool onPixels; // whether the squares go into the pixels
     };
     const Case cases[] = {
-        {"24 bits, clipped", 24, true, false, true},
-        {"32 bits, clipped", 32, true, false, true},
-        {"no clipping region", 24, false, false, true},
-        {"zoomed: drawn one by one", 24, true, true, false},
+        {"24 bits, clipped", 24, true},
+        {"32 bits, clipped", 32, true},
+        {"no clipping region", 24, false},
     };
     for (const Case& c : cases)
     {
@@ -230,29 +226,16 @@ TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
                 dc.SetBackground(wxBrush(kCanvasColour));
                 dc.Clear();
                 dc.SetDeviceOrigin(-scroll.x, -scroll.y);
-                if (c.scaled)
-                    dc.SetUserScale(2, 2);
                 if (c.clipped)
                     dc.SetClippingRegion(part);
                 draw(dc);
             }
             return bitmap.ConvertToImage();
         };
-        bool onPixels = false;
         const wxImage written = render([&](wxDC& dc) {
-            std::vector<wxPoint> middles;
-            for (int handle = 1; handle <= objects[0]->GetHandleCount(); ++handle)
-                middles.push_back(objects[0]->GetHandleRect(handle, nullptr).GetTopLeft() + wxPoint(3, 3));
-            onPixels = PaintSquaresOnPixels(dc, middles, frame, *wxWHITE);
-            if (!onPixels)
-                objects[0]->DrawTracker(&dc, TrackerSelected);
-            for (size_t i = 1; i < objects.size(); ++i)
-                objects[i]->DrawTracker(&dc, TrackerSelected);
+            for (const auto& object : objects)
+                object->DrawTracker(&dc, TrackerSelected);
         });
-        EXPECT_EQ(onPixels, c.onPixels);
-        // Zoomed, the pen draws the squares one by one.
-        if (c.scaled)
-            continue;
         const wxImage filled = render([&](wxDC& dc) {
             wxGraphicsContext* gc = dc.GetGraphicsContext();
             ASSERT_NE(gc, nullptr);
@@ -282,17 +265,6 @@ TEST(SelectionTracker, HandlesWrittenIntoThePictureAsTheContextFillsThem)
             EXPECT_EQ(Pixel(written, second.x - scroll.x, second.y + 3 - scroll.y), "rgb(100, 100, 100)");
         }
     }
-    // Squares that overlap each other are not written: a later one would
-    // cover an earlier one's frame.
-    wxBitmap bitmap(50, 50, 24);
-    wxMemoryDC dc(bitmap);
-    dc.SetClippingRegion(wxRect(0, 0, 50, 50));
-    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(14, 12)}, frame, *wxWHITE));
-    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10)}, wxColour(100, 100, 100, 128), *wxWHITE));
-    EXPECT_TRUE(PaintSquaresOnPixels(dc, {wxPoint(10, 10), wxPoint(17, 10)}, frame, *wxWHITE));
-    // Nor where the context combines what it draws with what is there.
-    dc.SetLogicalFunction(wxXOR);
-    EXPECT_FALSE(PaintSquaresOnPixels(dc, {wxPoint(10, 10)}, frame, *wxWHITE));
 }
 
 TEST(SelectionTracker, NoDeviceContextDrawsNothing)

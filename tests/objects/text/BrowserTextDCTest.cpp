@@ -1,5 +1,6 @@
-// The browser's measures of texts: a text laid out and then drawn is
-// measured again from what the first measure gave, in the same font only.
+// The browser's measures and drawing of texts: a text measured or drawn
+// again, in the same font or in that font changed since, comes out as a fresh
+// font of the same kind measures and draws it.
 #include "objects/text/BrowserTextDC.h"
 
 #include "common/PixelDifferences.h"
@@ -44,8 +45,8 @@ void ExpectSame(const SMeasure& a, const SMeasure& b, const char* what)
 
 // Measured again, a text in a font comes to what it came to the first time;
 // in another font, or in its font changed since (whose holder was its only
-// one), it is measured anew: each measure equals that of a fresh font of the
-// same kind, never measured before.
+// one), it comes to that font's measure: each measure equals that of a fresh
+// font of the same kind, never measured before.
 TEST(BrowserTextDC, ATextIsMeasuredAgainOnlyInTheSameFont)
 {
     if (!CBrowserTextDC::Available())

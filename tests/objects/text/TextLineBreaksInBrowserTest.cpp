@@ -26,7 +26,7 @@
 #include <wx/tokenzr.h>
 #include <wx/utils.h>
 
-#include <dlfcn.h>
+#include <pango/pangocairo.h>
 
 #include <map>
 #include <vector>
@@ -36,41 +36,23 @@ using namespace richtexttest;
 namespace
 {
 // The face the toolkit's text engine (Pango) loads for a family, as the
-// canvas draws it: asked of the running program's own Pango, whose calls
-// are looked up in it (the build has no headers of it).
+// canvas draws it.
 wxString DrawnFace(const wxString& family, int size)
 {
-    using FontMapGetDefault = void* (*)();
-    using FontMapCreateContext = void* (*)(void*);
-    using ContextLoadFont = void* (*)(void*, const void*);
-    using FontDescribe = void* (*)(void*);
-    using DescriptionGetFamily = const char* (*)(const void*);
-    using DescriptionFree = void (*)(void*);
-    using ObjectUnref = void (*)(void*);
-    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
-    const auto fontMapGetDefault = reinterpret_cast<FontMapGetDefault>(find("pango_cairo_font_map_get_default"));
-    const auto createContext = reinterpret_cast<FontMapCreateContext>(find("pango_font_map_create_context"));
-    const auto loadFont = reinterpret_cast<ContextLoadFont>(find("pango_context_load_font"));
-    const auto describe = reinterpret_cast<FontDescribe>(find("pango_font_describe"));
-    const auto getFamily = reinterpret_cast<DescriptionGetFamily>(find("pango_font_description_get_family"));
-    const auto freeDescription = reinterpret_cast<DescriptionFree>(find("pango_font_description_free"));
-    const auto unref = reinterpret_cast<ObjectUnref>(find("g_object_unref"));
-    if (!fontMapGetDefault || !createContext || !loadFont || !describe || !getFamily || !freeDescription || !unref)
-        return wxString();
     const wxFont font = wxFontInfo(size).FaceName(family);
     const wxNativeFontInfo* info = font.GetNativeFontInfo();
     if (!info)
         return wxString();
-    void* context = createContext(fontMapGetDefault());
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     wxString face;
-    if (void* loaded = loadFont(context, info->description))
+    if (PangoFont* loaded = pango_context_load_font(context, info->description))
     {
-        void* description = describe(loaded);
-        face = wxString::FromUTF8(getFamily(description));
-        freeDescription(description);
-        unref(loaded);
+        PangoFontDescription* description = pango_font_describe(loaded);
+        face = wxString::FromUTF8(pango_font_description_get_family(description));
+        pango_font_description_free(description);
+        g_object_unref(loaded);
     }
-    unref(context);
+    g_object_unref(context);
     return face;
 }
 
