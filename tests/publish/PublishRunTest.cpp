@@ -197,13 +197,18 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         const char* folder; // below the temporary folder, or as it stands when relative
         bool relative;
         const char* line;
+        const char* failed; // the folder that could not be made, below the temporary folder
+        const char* reason; // the system's reason, ending the line
     };
     const SCase cases[] = {
-        {"relative folder", "site", true, "The folder 'site' is not a full path"},
-        {"empty folder", "", true, "The folder '' is not a full path"},
-        {"unwritable folder", "/locked/site", false, "Unable to create the folder"},
-        {"file in the way", "/blocked", false, "Unable to create the folder"},
-        {"file in place of the site folder", "/plain", false, "Unable to create the folder"},
+        {"relative folder", "site", true, "The folder 'site' is not a full path", "", ""},
+        {"empty folder", "", true, "The folder '' is not a full path", "", ""},
+        {"unwritable folder", "/locked/site", false, "Unable to create the folder", "/locked/site",
+         ": Permission denied."},
+        {"file in the way", "/blocked", false, "Unable to create the folder", "/blocked/images",
+         ": a file of that name is in its place."},
+        {"file in place of the site folder", "/plain", false, "Unable to create the folder", "/plain",
+         ": a file of that name is in its place."},
     };
     for (const SCase& c : cases)
     {
@@ -239,6 +244,13 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         EXPECT_FALSE(run.m_Published);
         const std::vector<wxString> lines = Lines(run);
         EXPECT_TRUE(Contains(lines, c.line)) << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
+        if (c.failed[0] != '\0')
+        {
+            // The folder that failed and why, as the system says it.
+            const wxString expected = "Unable to create the folder '" + target.Path() + c.failed + "'" + c.reason;
+            EXPECT_TRUE(Contains(lines, expected)) << expected << "\n"
+                                                   << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
+        }
         EXPECT_TRUE(Contains(lines, "Publish failed!"));
         EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/index.html"));
     }
