@@ -154,6 +154,7 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     m_VisitLink->Hide();
     m_CopyLink->Hide();
     m_CancelButton->SetLabel(_("Please wait..."));
+    SetDefaultItem(nullptr);
     SetTitle(title);
     Layout();
 }
@@ -402,6 +403,8 @@ void CPublishWebsiteDlg::Finish(bool success)
         m_Gauge->SetValue(100);
     SetTitle(title);
     m_CancelButton->SetLabel(_("Done"));
+    // Enter presses Done now; while the run went on it pressed nothing.
+    m_CancelButton->SetDefault();
     Layout();
     Refresh();
 }
