@@ -487,35 +487,32 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         wxMessageDialog box(this, message, caption, wxOK | wxICON_EXCLAMATION);
         ShowModalDialog(box);
     };
+    wxTextEntryDialog prompt(this, _("Name:"), caption, m_SiteTree->GetItemText(node), wxOK | wxCANCEL | wxCENTRE);
+    // A name that cannot be taken is refused over the box, which stays open
+    // with what was typed.
+    prompt.Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            wxString cleaned;
+            const wxString typed = prompt.GetValue();
+            const wxString refusal = typed.empty() ? wxString() : RefuseRename(node, typed, cleaned);
+            if (refusal.empty())
+                event.Skip();
+            else
+                refuse(refusal);
+        },
+        wxID_OK);
+    if (ShowModalDialog(prompt) != wxID_OK)
+        return;
+    const wxString typed = prompt.GetValue();
+    if (typed.empty())
+        return;
+    // The box ended otherwise than by its OK button (a test's answer).
     wxString name;
-    wxString shown = m_SiteTree->GetItemText(node);
-    for (;;)
+    if (const wxString refusal = RefuseRename(node, typed, name); !refusal.empty())
     {
-        wxTextEntryDialog prompt(this, _("Name:"), caption, shown, wxOK | wxCANCEL | wxCENTRE);
-        // A name that cannot be taken is refused over the box, which stays
-        // open with what was typed.
-        prompt.Bind(
-            wxEVT_BUTTON,
-            [&](wxCommandEvent& event) {
-                wxString cleaned;
-                const wxString typed = prompt.GetValue();
-                const wxString refusal = typed.empty() ? wxString() : RefuseRename(node, typed, cleaned);
-                if (refusal.empty())
-                    event.Skip();
-                else
-                    refuse(refusal);
-            },
-            wxID_OK);
-        if (ShowModalDialog(prompt) != wxID_OK)
-            return;
-        const wxString typed = prompt.GetValue();
-        if (typed.empty())
-            return;
-        const wxString refusal = RefuseRename(node, typed, name);
-        if (refusal.empty())
-            break;
         refuse(refusal);
-        shown = typed;
+        return;
     }
     CSiteChange change(m_Doc, CSiteChange::SiteTree);
     const wxString oldName = item->m_strName;

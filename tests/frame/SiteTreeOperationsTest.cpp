@@ -132,18 +132,10 @@ TEST_F(SiteTree, RenameCleansTheNameAndRefusesClashes)
         m_project->InitSiteManager();
         bool asked = false;
         bool told = false;
-        int prompts = 0;
-        wxString shownAgain;
         m_answer = [&](wxDialog& dialog) {
             if (auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog))
             {
                 asked = true;
-                // A refused name comes back in the box; the user gives up.
-                if (++prompts > 1)
-                {
-                    shownAgain = prompt->GetValue();
-                    return static_cast<int>(wxID_CANCEL);
-                }
                 prompt->SetValue(c.typed);
                 return static_cast<int>(wxID_OK);
             }
@@ -154,11 +146,6 @@ TEST_F(SiteTree, RenameCleansTheNameAndRefusesClashes)
         m_panel->RenameItem(Node(c.node));
         EXPECT_TRUE(asked);
         EXPECT_EQ(told, c.message);
-        EXPECT_EQ(prompts, c.message ? 2 : 1);
-        if (c.message)
-        {
-            EXPECT_EQ(shownAgain, c.typed);
-        }
         EXPECT_EQ(Site(), c.site);
         // The page's stored name follows its item's name.
         for (CBriselPageItem* item : m_project->m_arrPageItems)
