@@ -111,7 +111,9 @@ void CSelectTool::OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wx
     if (view->GetSelectionCount() == 1 && view->GetFirstSelected()->IsVisible())
     {
         CBriselObject* selected = view->GetFirstSelected();
-        const int h = selected->HitTest(p, view, true);
+        // The selection's handles come first, also where they lie over
+        // another object.
+        const int h = selected->HandleUnderPointer(p, view);
         g_nDragHandle = h;
         if (h != 0)
         {
@@ -189,7 +191,7 @@ void CSelectTool::Hover(CBriselView* view, const wxPoint& point)
     if (g_toolType == SelectToolId && view->GetSelectionCount() == 1)
     {
         CBriselObject* object = view->GetFirstSelected();
-        const int h = object->HitTest(p, view, true);
+        const int h = object->HandleUnderPointer(p, view);
         if (h != 0)
         {
             canvas->SetCursor(object->m_bLocked ? wxCursor(wxCURSOR_NO_ENTRY) : object->GetHandleCursor(h));

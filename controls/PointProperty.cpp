@@ -1,24 +1,25 @@
 #include "controls/PointProperty.h"
 
+#include "core/StoredGeometry.h"
+
 #include <wx/propgrid/propgrid.h>
-#include <wx/propgrid/props.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(wxPointProperty, wxPGProperty);
+wxIMPLEMENT_DYNAMIC_CLASS(wxPointProperty, wxIntPairProperty);
 
+// An unturned object stays on the page: its rows take 0 and up, unless the
+// object's rows give a turned one room beyond the top and left edge.
 wxPointProperty::wxPointProperty(const wxString& label, const wxString& name, const wxPoint& value)
-    : wxPGProperty(label, name)
+    : wxIntPairProperty(label, name,
+                        _("\"%s\" is not a position. Type the left and the top edge in pixels, each a whole number "
+                          "from %d to %d, such as \"10; 20\"."),
+                        _("X"), _("\"%s\" is not a left edge. Type a whole number of pixels from %d to %d."), _("Y"),
+                        _("\"%s\" is not a top edge. Type a whole number of pixels from %d to %d."), value.x, value.y,
+                        0, storedgeometry::kMaxCoordinate)
 {
     SetValueI(value);
-    AddPrivateChild(new wxIntProperty(_("X"), wxPG_LABEL, value.x));
-    AddPrivateChild(new wxIntProperty(_("Y"), wxPG_LABEL, value.y));
 }
 
 wxPointProperty::~wxPointProperty() = default;
-
-const wxPGEditor* wxPointProperty::DoGetEditorClass() const
-{
-    return wxPGEditor_TextCtrl;
-}
 
 void wxPointProperty::SetValueI(const wxPoint& point)
 {
@@ -32,23 +33,17 @@ wxPoint wxPointProperty::GetPoint() const
     return wxPointRefFromVariant(m_value);
 }
 
-void wxPointProperty::RefreshChildren()
+wxVariant wxPointProperty::MakeValue(int first, int second) const
 {
-    if (GetChildCount() < 2)
-        return;
-    const wxPoint point = GetPoint();
-    Item(0)->SetValue(static_cast<long>(point.x));
-    Item(1)->SetValue(static_cast<long>(point.y));
+    return WXVARIANT(wxPoint(first, second));
 }
 
-wxVariant wxPointProperty::ChildChanged(wxVariant& thisValue, int childIndex, wxVariant& childValue) const
+bool wxPointProperty::ReadValue(const wxVariant& value, int& first, int& second) const
 {
-    wxPoint point(0, 0);
-    if (thisValue.GetType() == wxPoint_VariantType)
-        point = wxPointRefFromVariant(thisValue);
-    if (childIndex == 0)
-        point.x = static_cast<int>(childValue.GetLong());
-    else if (childIndex == 1)
-        point.y = static_cast<int>(childValue.GetLong());
-    return WXVARIANT(point);
+    if (value.IsNull() || value.GetType() != wxPoint_VariantType)
+        return false;
+    const wxPoint& point = wxPointRefFromVariant(value);
+    first = point.x;
+    second = point.y;
+    return true;
 }

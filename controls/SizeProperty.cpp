@@ -1,24 +1,24 @@
 #include "controls/SizeProperty.h"
 
+#include "core/StoredGeometry.h"
+
 #include <wx/propgrid/propgrid.h>
-#include <wx/propgrid/props.h>
 
-wxIMPLEMENT_DYNAMIC_CLASS(wxSizeProperty, wxPGProperty);
+wxIMPLEMENT_DYNAMIC_CLASS(wxSizeProperty, wxIntPairProperty);
 
+// A width or height of 1 leaves an object without inside: 2 is the least.
 wxSizeProperty::wxSizeProperty(const wxString& label, const wxString& name, const wxSize& value)
-    : wxPGProperty(label, name)
+    : wxIntPairProperty(label, name,
+                        _("\"%s\" is not a size. Type the width and the height in pixels, each a whole number from "
+                          "%d to %d, such as \"150; 130\"."),
+                        _("Width"), _("\"%s\" is not a width. Type a whole number of pixels from %d to %d."),
+                        _("Height"), _("\"%s\" is not a height. Type a whole number of pixels from %d to %d."),
+                        value.x, value.y, 2, storedgeometry::kMaxSize)
 {
     SetValueI(value);
-    AddPrivateChild(new wxIntProperty(_("Width"), wxPG_LABEL, value.x));
-    AddPrivateChild(new wxIntProperty(_("Height"), wxPG_LABEL, value.y));
 }
 
 wxSizeProperty::~wxSizeProperty() = default;
-
-const wxPGEditor* wxSizeProperty::DoGetEditorClass() const
-{
-    return wxPGEditor_TextCtrl;
-}
 
 void wxSizeProperty::SetValueI(const wxSize& size)
 {
@@ -32,23 +32,17 @@ wxSize wxSizeProperty::GetSize() const
     return wxSizeRefFromVariant(m_value);
 }
 
-void wxSizeProperty::RefreshChildren()
+wxVariant wxSizeProperty::MakeValue(int first, int second) const
 {
-    if (GetChildCount() < 2)
-        return;
-    const wxSize size = GetSize();
-    Item(0)->SetValue(static_cast<long>(size.x));
-    Item(1)->SetValue(static_cast<long>(size.y));
+    return WXVARIANT(wxSize(first, second));
 }
 
-wxVariant wxSizeProperty::ChildChanged(wxVariant& thisValue, int childIndex, wxVariant& childValue) const
+bool wxSizeProperty::ReadValue(const wxVariant& value, int& first, int& second) const
 {
-    wxSize size(0, 0);
-    if (thisValue.GetType() == wxSize_VariantType)
-        size = wxSizeRefFromVariant(thisValue);
-    if (childIndex == 0)
-        size.x = static_cast<int>(childValue.GetLong());
-    else if (childIndex == 1)
-        size.y = static_cast<int>(childValue.GetLong());
-    return WXVARIANT(size);
+    if (value.IsNull() || value.GetType() != wxSize_VariantType)
+        return false;
+    const wxSize& size = wxSizeRefFromVariant(value);
+    first = size.x;
+    second = size.y;
+    return true;
 }

@@ -1,12 +1,14 @@
 // wxSizeProperty: a size row of the property inspector with the child rows
 // "Width" and "Height" (translated labels). Its value is a wxSize; editing a
-// child changes only that dimension.
+// child changes only that dimension. Widths and heights outside the row's
+// bounds, and texts that are no size, are refused with a message.
 #pragma once
 
-#include <wx/gdicmn.h>
-#include <wx/propgrid/property.h>
+#include "controls/IntPairProperty.h"
 
-class wxSizeProperty : public wxPGProperty
+#include <wx/gdicmn.h>
+
+class wxSizeProperty : public wxIntPairProperty
 {
     wxDECLARE_DYNAMIC_CLASS(wxSizeProperty);
 
@@ -15,11 +17,11 @@ public:
                    const wxSize& value = wxSize(0, 0));
     ~wxSizeProperty() override;
 
-    wxVariant ChildChanged(wxVariant& thisValue, int childIndex, wxVariant& childValue) const override;
-    const wxPGEditor* DoGetEditorClass() const override;
-    void RefreshChildren() override;
-
     // Makes the size the row's value directly: no change event, no validation.
     void SetValueI(const wxSize& size);
     wxSize GetSize() const;
+
+protected:
+    wxVariant MakeValue(int first, int second) const override;
+    bool ReadValue(const wxVariant& value, int& first, int& second) const override;
 };

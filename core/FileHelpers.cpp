@@ -363,6 +363,38 @@ bool MakeSureDirectoryPathExists(const wxString& path)
     return wxDirExists(path);
 }
 
+bool MakeFolder(const wxString& path, wxString& reason)
+{
+    if (::mkdir(path.fn_str(), 0777) == 0)
+        return true;
+    const int error = errno;
+    if (error == EEXIST && wxDirExists(path))
+        return true;
+    reason = error == EEXIST ? wxString(_("a file of that name is in its place"))
+                             : wxString(std::generic_category().message(error));
+    return false;
+}
+
+bool MakeSureDirectoryPathExists(const wxString& path, wxString& reason)
+{
+    reason.clear();
+    if (path.empty())
+        return false;
+    if (wxDirExists(path))
+        return true;
+    // Each missing folder from the top down, so that the one that fails is
+    // the one named.
+    const wxFileName name = wxFileName::DirName(path);
+    wxString folder = name.GetVolume().empty() ? wxString(wxFILE_SEP_PATH) : name.GetVolume() + wxFILE_SEP_PATH;
+    for (const wxString& part : name.GetDirs())
+    {
+        folder = wxFileName(folder, wxString()).GetPath(wxPATH_GET_SEPARATOR) + part;
+        if (!wxDirExists(folder) && !MakeFolder(folder, reason))
+            return false;
+    }
+    return wxDirExists(path);
+}
+
 bool RecursiveEmptyDirectory(const wxString& path)
 {
     if (path.length() < 7)

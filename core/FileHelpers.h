@@ -33,6 +33,12 @@ wxString ChangeFileExtension(const wxString& name, const wxString& extension);
 // Creates path and any missing parents (mode 0777 less the umask); true when
 // the folder exists afterwards.
 bool MakeSureDirectoryPathExists(const wxString& path);
+// The same; when the folder cannot be made, reason holds the system's
+// reason for the first folder of the path that could not be made, as the
+// system words it ("Read-only file system", "Permission denied").
+bool MakeSureDirectoryPathExists(const wxString& path, wxString& reason);
+// Makes one folder whose parent exists; the system's reason when it cannot.
+bool MakeFolder(const wxString& path, wxString& reason);
 // The absolute path as reading the file follows it: ".." and symbolic
 // links resolved (as far as the path exists), so that neither leads out of
 // a folder unseen.

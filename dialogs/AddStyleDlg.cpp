@@ -3,6 +3,7 @@
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
 #include "core/ModalDialog.h"
+#include "dialogs/RefusalMessage.h"
 #include "model/AnimationKeyFrames.h"
 
 #include <wx/button.h>
@@ -139,6 +140,36 @@ void CAddStyleDlg::CreateControls()
     buttons->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     cancel->SetDefault();
+}
+
+wxString CAddStyleDlg::RefuseName(const wxString& name, const wxArrayString& otherNames)
+{
+    if (wxString(name).Strip(wxString::both).empty())
+        return _("A style needs a name.");
+    for (const wxString& other : otherNames)
+    {
+        if (other.IsSameAs(name, false))
+            return wxString::Format(_("The name '%s' is already in use."), name);
+    }
+    return wxString();
+}
+
+bool CAddStyleDlg::TransferDataFromWindow()
+{
+    // A name typed into the row and not yet committed is the row's value.
+    if (m_pGrid)
+        m_pGrid->CommitChangesFromEditor();
+    if (!wxDialog::TransferDataFromWindow())
+        return false;
+    // Blanks around a name would end up in the style sheet's class name.
+    m_Style.m_strName.Trim(true).Trim(false);
+    const wxString refusal = RefuseName(m_Style.m_strName, m_OtherNames);
+    if (refusal.empty())
+        return true;
+    ShowRefusal(this, refusal);
+    if (wxPGProperty* row = FindRow("name"); row && m_pGrid)
+        m_pGrid->SelectProperty(row, true);
+    return false;
 }
 
 int CAddStyleDlg::GetStringIndex(const wxPGChoices& choices, const wxString& text)

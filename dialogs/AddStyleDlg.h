@@ -58,7 +58,17 @@ public:
     // The position of the first entry whose text equals text, else 0.
     static int GetStringIndex(const wxPGChoices& choices, const wxString& text);
 
+    // OK takes the style only when its name is not empty and no other style
+    // of the project holds it (compared without regard to case, as the
+    // style sheet's class names are matched by the browsers' users); the
+    // editor then stays open with what was typed, over a message.
+    bool TransferDataFromWindow() override;
+    // The reason OK refuses name, or empty when the name is free.
+    static wxString RefuseName(const wxString& name, const wxArrayString& otherNames);
+
     CStyle m_Style;
+    // The names of the project's other styles, filled by the host.
+    wxArrayString m_OtherNames;
 
 private:
     void OnPropertyGridChange(wxPropertyGridEvent& event);

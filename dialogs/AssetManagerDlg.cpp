@@ -527,7 +527,7 @@ void CAssetManagerDlg::OnSelectallClick(wxCommandEvent& /*event*/)
 void CAssetManagerDlg::OnRemoveClick(wxCommandEvent& /*event*/)
 {
     wxMessageDialog question(nullptr, _("Are you sure you want to remove the selected files from the project folder?"),
-                             _("Remove File(s)"), wxYES_NO | wxICON_QUESTION);
+                             _("Remove File(s)"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (ShowModalDialog(question) != wxID_YES)
         return;
     const wxString folder = m_pDoc ? m_pDoc->GetAssetFolder() : wxString();

@@ -330,7 +330,7 @@ void CExtensionManager::OnInstalledLinkClicked(wxHtmlLinkEvent& event)
     if (index < 0)
         return;
     wxMessageDialog ask(this, _("Are you sure you want to uninstall this extension?"), _("Uninstall Extension"),
-                        wxYES_NO | wxICON_QUESTION);
+                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (ShowModalDialog(ask) == wxID_NO)
         return;
     wxString removed;

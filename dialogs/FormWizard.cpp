@@ -70,6 +70,22 @@ void CFormWizard::CreateControls()
     m_page1->m_controlsPage = m_page3;
     m_page1->m_finishPage = m_finish;
     Bind(wxEVT_IDLE, &CFormWizard::OnIdle, this);
+    // Ahead of the toolkit's handler, which on a page without one before
+    // it would end the wizard as if Finish had been pressed.
+    Bind(wxEVT_BUTTON, &CFormWizard::OnBack, this, wxID_BACKWARD);
+}
+
+void CFormWizard::OnBack(wxCommandEvent& event)
+{
+    if (wxWizardPage* page = GetCurrentPage(); page && page->GetPrev())
+        event.Skip();
+}
+
+void CFormWizard::UpdateBackButton()
+{
+    wxWizardPage* page = GetCurrentPage();
+    if (wxWindow* back = FindWindow(wxID_BACKWARD))
+        back->Enable(page && page->GetPrev());
 }
 
 void CFormWizard::OnIdle(wxIdleEvent& event)
@@ -87,6 +103,7 @@ bool CFormWizard::ShowPage(wxWizardPage* page, bool goingForward)
 {
     if (!wxWizard::ShowPage(page, goingForward))
         return false;
+    UpdateBackButton();
     // The rows' heights are known once the controls are on screen: a page
     // that needs more room than the first layout gave makes the wizard grow
     // (measured again once the toolkit has put them on screen).
@@ -120,17 +137,21 @@ void CFormWizard::GrowToCurrentPage()
     page->Layout();
 }
 
-void CFormWizard::OnEnded(wxWizardEvent& /*event*/)
+void CFormWizard::OnEnded(wxWizardEvent& event)
 {
     // Not skipped: the toolkit's own handling would destroy the window.
+    if (event.GetEventType() == wxEVT_WIZARD_FINISHED)
+        m_finished = true;
 }
 
 bool CFormWizard::Run()
 {
     if (!m_page1)
         return false;
+    m_finished = false;
     ShowPage(m_page1, true);
-    return ShowModalDialog(*this) == wxID_OK;
+    // Only Finish inserts the form: any other way out leaves it to the caller to remove.
+    return ShowModalDialog(*this) == wxID_OK && m_finished;
 }
 
 void CFormWizard::OnWizardFinish()

@@ -54,6 +54,11 @@ public:
     CWebForm* m_form = nullptr; // belongs to the page, never to the wizard
 
 private:
+    // Back does nothing on a page with none before it, and is disabled there.
+    void OnBack(wxCommandEvent& event);
+    void UpdateBackButton();
+    bool m_finished = false; // the last run ended with Finish
+
     // The toolkit destroys a wizard that was not run by RunWizard when it
     // ends; this one lives on the caller's stack.
     void OnEnded(wxWizardEvent& event);

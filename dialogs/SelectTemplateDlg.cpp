@@ -180,7 +180,7 @@ void CSelectTemplateDlg::InstallTemplate(const wxString& path)
 void CSelectTemplateDlg::DeleteTemplate()
 {
     if (TemplateLibraryUi::Message(_("Are you sure you want to delete the selected template"), _("Confirm Delete"),
-                                   wxYES_NO | wxICON_QUESTION) != wxID_YES)
+                                   wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxID_YES)
         return;
     const int index = m_pGrid->GetSelection();
     wxThumbnailItem* item = index < 0 ? nullptr : m_pGrid->GetItem(index);

@@ -73,6 +73,7 @@ void CStyleManagerDlg::AddItem(bool copy)
     if (copy && selected < 0)
         return;
     CAddStyleDlg editor(this, CAddStyleDlg::ID_ADD_STYLE_DLG, _("General"));
+    editor.m_OtherNames = OtherNames(-1);
     if (copy)
     {
         editor.m_Style = *m_styles[selected];
@@ -102,6 +103,7 @@ void CStyleManagerDlg::EditItem()
         return;
     CAddStyleDlg editor(this, CAddStyleDlg::ID_ADD_STYLE_DLG, _("General"));
     editor.m_Style = *m_styles[row];
+    editor.m_OtherNames = OtherNames(row);
     editor.Centre(wxBOTH);
     editor.SetTitle(_("Edit Style"));
     editor.OnInitDialog();
@@ -110,6 +112,15 @@ void CStyleManagerDlg::EditItem()
     *m_styles[row] = editor.m_Style;
     m_pList->SetItemText(row, editor.m_Style.m_strName);
     UpdatePreview(row);
+}
+
+wxArrayString CStyleManagerDlg::OtherNames(int except) const
+{
+    wxArrayString names;
+    for (int row = 0; row < static_cast<int>(m_styles.size()); ++row)
+        if (row != except)
+            names.Add(m_styles[row]->m_strName);
+    return names;
 }
 
 void CStyleManagerDlg::RemoveItem()

@@ -37,5 +37,8 @@ protected:
     wxWindow* CreatePreview() override;
 
 private:
+    // The names of every row's style but the row except's (-1: all).
+    wxArrayString OtherNames(int except) const;
+
     std::vector<std::unique_ptr<CStyle>> m_styles; // one per row, in row order
 };

@@ -279,7 +279,7 @@ void CThemeManagerDlg::OnDeleteClick(wxCommandEvent& /*event*/)
             !wxFileName::Exists(parent, wxFILE_EXISTS_SYMLINK | wxFILE_EXISTS_NO_FOLLOW))
         {
             wxMessageDialog question(nullptr, _("Do you also want to remove all associated files for this theme?"),
-                                     _("Delete Theme"), wxYES_NO | wxICON_QUESTION);
+                                     _("Delete Theme"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
             if (ShowModalDialog(question) == wxID_YES && !RecursiveEmptyDirectory(folder))
                 ShowMessage(wxString::Format(_("The folder %s could not be removed completely."), folder));
         }

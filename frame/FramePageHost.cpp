@@ -66,7 +66,8 @@ void CFramePageHost::EditPageHtml(CBriselPageItem* item)
 
 bool CFramePageHost::AskYesNo(const wxString& message, const wxString& title)
 {
-    wxMessageDialog question(&m_frame, message, title, wxYES_NO | wxICON_QUESTION);
+    // The question removes what cannot be brought back: Enter answers No.
+    wxMessageDialog question(&m_frame, message, title, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     return ShowModalDialog(question) == wxID_YES;
 }
 

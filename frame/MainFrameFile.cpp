@@ -117,9 +117,20 @@ bool CMainFrame::OpenProjectFile(const wxString& path)
     if (CBriselApp::s_nMissingImages > 0)
     {
         CBriselApp::s_nMissingImages = -1;
-        ShowFileMessage(_("One or more images were not found.\nPlease make sure the images are still in the right "
-                          "folder.\nAlternatively you can use the Asset Manager to update the location."),
-                        _("Failed to load image(s)"), wxICON_WARNING);
+        wxString message = _("One or more images were not found.\nPlease make sure the images are still in the right "
+                             "folder.\nAlternatively you can use the Asset Manager to update the location.");
+        // Which pictures, as the save that found them missing named them.
+        if (auto* project = wxDynamicCast(doc, CBriselDoc))
+        {
+            const wxArrayString missing = project->FindMissingFiles(project->m_arrPageItems, true);
+            if (!missing.IsEmpty())
+            {
+                message += "\n";
+                for (const wxString& file : missing)
+                    message += "\n" + wxString::Format(_("%s (not found)"), file);
+            }
+        }
+        ShowFileMessage(message, _("Failed to load image(s)"), wxICON_WARNING);
     }
     return true;
 }

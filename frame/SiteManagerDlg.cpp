@@ -461,6 +461,19 @@ void CSiteManagerDlg::DropOnto(const wxTreeItemId& dragged, const wxTreeItemId& 
 
 // --- Renaming and flags ----------------------------------------------------
 
+wxString CSiteManagerDlg::RefuseRename(const wxTreeItemId& node, const wxString& typed, wxString& name)
+{
+    const wxString trimmed = wxString(typed).Strip(wxString::both);
+    // The name becomes a published file or folder name: it is cleaned
+    // before it is compared with the names beside it.
+    name = trimmed.empty() ? wxString() : CleanName(trimmed);
+    if (name.empty())
+        return wxString::Format(_("\"%s\" cannot be used as a name."), typed);
+    if (FindName(node, name, wxTreeItemId()))
+        return wxString::Format(_("The name '%s' is already in use."), name);
+    return wxString();
+}
+
 void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
 {
     if (!m_SiteTree || !node.IsOk() || node == m_SiteTree->GetRootItem())
@@ -470,28 +483,35 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         return;
     const wxString caption =
         item->IsFolder() ? _("Rename folder") : item->IsExternalFile() ? _("Rename external file") : _("Rename page");
+    const auto refuse = [this, &caption](const wxString& message) {
+        wxMessageDialog box(this, message, caption, wxOK | wxICON_EXCLAMATION);
+        ShowModalDialog(box);
+    };
     wxTextEntryDialog prompt(this, _("Name:"), caption, m_SiteTree->GetItemText(node), wxOK | wxCANCEL | wxCENTRE);
+    // A name that cannot be taken is refused over the box, which stays open
+    // with what was typed.
+    prompt.Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            wxString cleaned;
+            const wxString typed = prompt.GetValue();
+            const wxString refusal = typed.empty() ? wxString() : RefuseRename(node, typed, cleaned);
+            if (refusal.empty())
+                event.Skip();
+            else
+                refuse(refusal);
+        },
+        wxID_OK);
     if (ShowModalDialog(prompt) != wxID_OK)
         return;
     const wxString typed = prompt.GetValue();
     if (typed.empty())
         return;
-    const wxString trimmed = wxString(typed).Strip(wxString::both);
-    // The name becomes a published file or folder name: it is cleaned
-    // before it is compared with the names beside it.
-    const wxString name = trimmed.empty() ? wxString() : CleanName(trimmed);
-    if (name.empty())
+    // The box ended otherwise than by its OK button (a test's answer).
+    wxString name;
+    if (const wxString refusal = RefuseRename(node, typed, name); !refusal.empty())
     {
-        wxMessageDialog box(this, wxString::Format(_("\"%s\" cannot be used as a name."), typed), caption,
-                            wxOK | wxICON_EXCLAMATION);
-        ShowModalDialog(box);
-        return;
-    }
-    if (FindName(node, name, wxTreeItemId()))
-    {
-        wxMessageDialog box(this, wxString::Format(_("The name '%s' is already in use."), name), caption,
-                            wxOK | wxICON_EXCLAMATION);
-        ShowModalDialog(box);
+        refuse(refusal);
         return;
     }
     CSiteChange change(m_Doc, CSiteChange::SiteTree);

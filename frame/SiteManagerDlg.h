@@ -49,6 +49,9 @@ public:
     // Asks for a new name of the node's item and gives it. Nothing for an
     // invalid node or the root.
     void RenameItem(const wxTreeItemId& item);
+    // Why typed cannot rename node (empty when it can), with the name it
+    // would take, cleaned for a file name.
+    wxString RefuseRename(const wxTreeItemId& node, const wxString& typed, wxString& name);
     // Moves item with its whole branch below newParent, right after
     // previous (first when previous is invalid) or, with append, last.
     // Refused (invalid id, nothing changed) when newParent lies in item's

@@ -207,6 +207,11 @@ public:
     int FittedWidth(const wxRect& asked, long long needed) const;
     // With handles false: 1 on the body, else 0; with handles true: the handle number or 0.
     virtual int HitTest(const wxPoint& point, CBriselView* view, bool handles);
+    // The handle a press at point takes when the object is the one selected:
+    // its HitTest number, or else the handle whose square the tracker draws
+    // under the point (the squares reach a pixel or two past the hit box,
+    // where the object below or above would otherwise take the press).
+    int HandleUnderPointer(const wxPoint& point, CBriselView* view);
     // Whether the object, rotated, touches the rectangle.
     virtual bool Intersects(const wxRect& rect);
     // Whether the object lies partly inside the rectangle, ignoring rotation.

@@ -386,6 +386,29 @@ int CBriselObject::HitTest(const wxPoint& point, CBriselView* view, bool handles
     return PointInPolygon(corners, 4, point, BoundingRect(corners, 4)) ? 1 : 0;
 }
 
+int CBriselObject::HandleUnderPointer(const wxPoint& point, CBriselView* view)
+{
+    if (const int handle = HitTest(point, view, true))
+        return handle;
+    if (!IsVisible() || !IsParentVisible() || m_bEditing)
+        return 0;
+    // The squares DrawTracker draws: seven pixels from three before the
+    // handle's point, the middle ones left out on a narrow object.
+    const bool ownHandles = IsKindOf(wxCLASSINFO(CDrawLine)) || IsKindOf(wxCLASSINFO(CDrawPolygon));
+    const wxRect r = Normalized(m_rect);
+    const int count = GetHandleCount();
+    for (int i = 1; i <= count; ++i)
+    {
+        if (!ownHandles && (((i == 2 || i == 6) && r.width <= 18) || ((i == 4 || i == 8) && r.height <= 18)))
+            continue;
+        const wxRect square = GetHandleRect(i, view);
+        if (point.x >= square.x && point.x <= static_cast<long long>(square.x) + 6 && point.y >= square.y &&
+            point.y <= static_cast<long long>(square.y) + 6)
+            return i;
+    }
+    return 0;
+}
+
 bool CBriselObject::IsVisible()
 {
     // The page's object count bounds the walk: a chain that is longer goes round in a circle.

@@ -491,7 +491,7 @@ void CFtpManagerDlg::OnDeleteClick(wxCommandEvent& /*event*/)
     if (!m_Connected || m_Busy)
         return;
     if (ShowPublishMessage(nullptr, _("Are you sure you want to delete the selected file(s)?"),
-                           _("Confirm File Delete"), wxYES_NO | wxICON_QUESTION) != wxID_YES)
+                           _("Confirm File Delete"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxID_YES)
         return;
     auto entries = std::make_shared<std::vector<CFtpItemData>>();
     for (long i = GetSelected(); i >= 0; i = m_FileList->GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))

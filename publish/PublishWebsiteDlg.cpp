@@ -154,6 +154,7 @@ void CPublishWebsiteDlg::Reset(const wxString& title)
     m_VisitLink->Hide();
     m_CopyLink->Hide();
     m_CancelButton->SetLabel(_("Please wait..."));
+    SetDefaultItem(nullptr);
     SetTitle(title);
     Layout();
 }
@@ -256,30 +257,28 @@ bool CPublishWebsiteDlg::CopyToFolder(const CPublishFileList& list)
                                     destination));
         return false;
     }
-    // Why a folder could not be made, in the user's words.
-    const auto cannotMake = [this](const wxString& folder) {
-        AddLogLine(wxFileName::FileExists(folder)
-                       ? wxString::Format(_("Unable to create the folder '%s': a file of that name is in its place."),
-                                          folder)
-                       : wxString::Format(_("Unable to create the folder '%s'."), folder));
+    // Which folder could not be made and the system's reason ("Read-only
+    // file system", "Permission denied", a file in its place).
+    const auto cannotMake = [this](const wxString& folder, const wxString& reason) {
+        AddLogLine(reason.empty() ? wxString::Format(_("Unable to create the folder '%s'."), folder)
+                                  : wxString::Format(_("Unable to create the folder '%s': %s."), folder, reason));
     };
-    if (!MakeSureDirectoryPathExists(destination))
+    wxString reason;
+    if (!MakeSureDirectoryPathExists(destination, reason))
     {
-        cannotMake(destination);
+        cannotMake(destination, reason);
         return false;
     }
     for (const wxString& folder : list.m_Folders)
     {
         wxString target;
+        reason.clear();
         bool made = JoinInsideFolder(destination, folder, target);
         if (made && !wxFileName::DirExists(target))
-        {
-            wxLogNull quiet;
-            made = wxFileName::Mkdir(target, wxS_DIR_DEFAULT);
-        }
+            made = MakeFolder(target, reason);
         if (!made)
         {
-            cannotMake(target.empty() ? folder : target);
+            cannotMake(target.empty() ? folder : target, reason);
             return false;
         }
     }
@@ -404,6 +403,8 @@ void CPublishWebsiteDlg::Finish(bool success)
         m_Gauge->SetValue(100);
     SetTitle(title);
     m_CancelButton->SetLabel(_("Done"));
+    // Enter presses Done now; while the run went on it pressed nothing.
+    m_CancelButton->SetDefault();
     Layout();
     Refresh();
 }

@@ -226,7 +226,7 @@ void COptionsPage4::OnViewLogClick(wxCommandEvent&)
 void COptionsPage4::OnClearLogClick(wxCommandEvent&)
 {
     wxMessageDialog question(nullptr, _("Are you sure you want to clear the contents of the log file?"),
-                             _("Clear Log"), wxYES_NO | wxICON_QUESTION);
+                             _("Clear Log"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (ShowModalDialog(question) != wxID_YES)
         return;
     const wxString path = GetLogFile();

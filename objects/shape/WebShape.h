@@ -127,6 +127,13 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     bool Save(const wxString& path);
     wxImage ConvertToImage();
+    // The size of the published picture (with the shadow), and whether a
+    // picture of that size can be made: at most kMaxPicturePixels.
+    wxSize PictureSize();
+    static bool FitsInPicture(const wxSize& size);
+    static constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
+    // Why the last publish could not make the shape's picture.
+    wxString GetPublishError() const override { return m_strPublishError; }
     // The "Object HTML" dialog edits the custom HTML texts with the
     // attributes of the shape's link ("Inside Anchor").
     int GetObjectHtmlMode() override;
@@ -144,6 +151,7 @@ public:
     wxString m_strAnchorHTML;
     wxString m_strAlternateText;
     wxString m_strImageName;        // published picture; empty until the first publish
+    wxString m_strPublishError;     // why the last publish could not make it; not stored
     wxColour m_colShapeBorder;
     int m_nShapeBorderWidth;
     int m_nBackgroundMode;          // 0 solid, 1 gradient, 2 image, 3 pattern, 4 named gradient, 5 transparent

@@ -17,6 +17,8 @@
 #include "model/HtmlPreview.h"
 #include "objects/FillPainter.h"
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -628,6 +630,7 @@ wxString CWebShape::GetDocumentReadyScriptInternal()
 
 bool CWebShape::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
 {
+    m_strPublishError.clear();
     if (modifiedOnly)
     {
         if (m_bFilesModified)
@@ -667,11 +670,44 @@ bool CWebShape::CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly)
                                       wxString());
         }
     }
-    else if (m_nOutputFormat == 0)
+    else if (m_nOutputFormat == 0 && !Save(path))
     {
-        Save(path);
+        // A picture of an earlier publish under the name would show the
+        // shape as it was: it goes, and the run is told.
+        if (wxFileName::FileExists(path))
+        {
+            wxLogNull quiet;
+            wxRemoveFile(path);
+        }
+        const wxSize size = PictureSize();
+        if (!FitsInPicture(size))
+            m_strPublishError =
+                wxString::Format(_("The picture of '%s' could not be made: at %d x %d pixels it is larger than the "
+                                   "%d million pixels a shape's picture can have. Make the shape smaller, or "
+                                   "publish it as <canvas> or as CSS3."),
+                                 m_strID, size.x, size.y, static_cast<int>(kMaxPicturePixels / (1024 * 1024)));
+        else
+            m_strPublishError = wxString::Format(_("The picture of '%s' could not be written to '%s'."), m_strID, path);
+        return false;
     }
     return true;
+}
+
+wxSize CWebShape::PictureSize()
+{
+    const int angle = m_nAngle;
+    m_nAngle = 0;
+    wxSize size = m_rect.GetSize();
+    if (m_bShadow)
+        size = GetPosition().GetSize();
+    m_nAngle = angle;
+    return size;
+}
+
+bool CWebShape::FitsInPicture(const wxSize& size)
+{
+    return size.x > 0 && size.y > 0 && size.x <= 32767 && size.y <= 32767 &&
+           static_cast<long long>(size.x) * size.y <= kMaxPicturePixels;
 }
 
 wxImage CWebShape::Render()
@@ -695,7 +731,7 @@ wxImage CWebShape::Render()
         origin.y = m_rect.y - u.y;
     }
     wxImage image;
-    if (static_cast<long long>(W) * H <= 64LL * 1024 * 1024 && W > 0 && H > 0 && W <= 32767 && H <= 32767)
+    if (FitsInPicture(wxSize(W, H)))
     {
         image = wxImage(W, H, false);
         image.SetRGB(wxRect(0, 0, W, H), 255, 255, 255);

@@ -4,6 +4,8 @@
 #include "objects/BriselObject.h"
 #include "objects/ui/BriselObjectRows.h"
 
+#include "core/StoredGeometry.h"
+
 #include "controls/PointProperty.h"
 #include "controls/SizeProperty.h"
 #include "core/NameHelpers.h"
@@ -97,8 +99,11 @@ void CBriselObject::PopulatePropertyGrid(wxPropertyGridPage* page)
         page->SetPropertyAttribute(opacity, wxPG_ATTR_MAX, 100);
     }
 
-    wxPGProperty* position =
-        page->Append(new wxPointProperty(_("Position"), ObjectRows::Position, m_rect.GetPosition()));
+    auto* positionRow = new wxPointProperty(_("Position"), ObjectRows::Position, m_rect.GetPosition());
+    // A turned object may reach past the page's top and left edge.
+    if (m_nAngle != 0)
+        positionRow->SetBounds(storedgeometry::kMinCoordinate, storedgeometry::kMaxCoordinate);
+    wxPGProperty* position = page->Append(positionRow);
     page->SetPropertyHelpString(position, _("The position of the top-left corner of the object."));
 
     // The size row's switch is the one the kinds set to hide it.

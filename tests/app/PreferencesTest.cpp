@@ -259,9 +259,16 @@ TEST(Preferences, PublishPageFileTypesAndLog)
     EXPECT_EQ(ReadText(log), "*** START OF PUBLISH ***\n");
     for (int answer : {wxID_NO, wxID_YES})
     {
-        SetModalDialogRunner([answer](wxDialog&) { return answer; });
+        long style = 0;
+        SetModalDialogRunner([answer, &style](wxDialog& shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+                style = box->GetMessageDialogStyle();
+            return answer;
+        });
         page->OnClearLogClick(click);
         EXPECT_EQ(wxFileExists(log), answer == wxID_NO);
+        // No is the default: Enter keeps the log.
+        EXPECT_TRUE(style & wxNO_DEFAULT);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "CanvasFixture.h"
 
 #include "objects/form/WebForm.h"
+#include "objects/shape/WebShape.h"
 
 #include <wx/uiaction.h>
 
@@ -121,6 +122,55 @@ TEST_F(CanvasPointer, ATurnedObjectIsResizedByItsHandle)
     EXPECT_TRUE(testutil::SaveScreenshot(frame, "canvas", "turned-resized"));
     Command(ID_UNDO);
     EXPECT_EQ(Find(id)->m_rect, wxRect(150, 300, 120, 90));
+}
+
+// The selection's handles come first: a handle of the selected object that
+// lies over an object above it (later on the page) drags the handle, for
+// each handle and for a shape as for any object.
+TEST_F(CanvasPointer, TheSelectedObjectsHandleWinsOverAnObjectAboveIt)
+{
+    wxUIActionSimulator sim;
+    frame->Raise();
+    auto* shape = new CWebShape;
+    const wxRect shapeRect(500, 300, 150, 130);
+    shape->m_rect = shapeRect;
+    doc->Add(item, shape);
+    shape->m_pView = view;
+    const int shapeId = shape->m_nObjectID;
+    for (int handle : {1, 3, 5, 7})
+    {
+        Find(shapeId)->m_rect = shapeRect;
+        // A box above the shape, under the handle.
+        const wxRect grip = Find(shapeId)->GetHandleRect(handle, view);
+        CBriselObject* above = AddBox(wxRect(grip.x - 20, grip.y - 20, 40, 40), wxColour(200, 60, 60));
+        const int aboveId = above->m_nObjectID;
+        const wxRect aboveRect = above->m_rect;
+        // Where the square drawn for the handle reaches past its hit box,
+        // right and down (a press inside the box is the turned object's case).
+        for (const wxPoint& press : {wxPoint(grip.x + 6, grip.y + 6)})
+        {
+            SCOPED_TRACE(wxString::Format("handle %d pressed at %d, %d", handle, press.x, press.y).ToStdString());
+            view->Select(Find(shapeId), false);
+            view->OnUpdate(nullptr);
+            Settle();
+            ASSERT_EQ(doc->ObjectAt(item, press), above);
+            EXPECT_TRUE(testutil::SaveScreenshot(frame, "canvas", wxString::Format("handle-over-object-%d", handle)));
+            // Outward from the shape's middle.
+            const wxPoint middle(575, 365);
+            const wxPoint outward(press.x < middle.x ? -25 : 25, press.y < middle.y ? -25 : 25);
+            DragWithPointer(sim, press, press + outward);
+            EXPECT_EQ(Find(aboveId)->m_rect, aboveRect) << "the object above stays";
+            EXPECT_GT(Find(shapeId)->m_rect.width, shapeRect.width);
+            EXPECT_GT(Find(shapeId)->m_rect.height, shapeRect.height);
+            EXPECT_EQ(SelectedIds(), std::vector<int>{shapeId});
+        }
+        // Each handle starts from the shape alone.
+        view->Select(nullptr, false);
+        CBriselObject* gone = Find(aboveId);
+        doc->Remove(item, gone);
+        delete gone;
+        view->OnUpdate(nullptr);
+    }
 }
 
 TEST_F(CanvasPointer, ClicksNumberTheFieldsOfAFormForTheTabOrder)

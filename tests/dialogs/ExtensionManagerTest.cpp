@@ -103,6 +103,11 @@ protected:
             {
                 m_messages.push_back(box->GetMessage());
                 m_extended.push_back(box->GetExtendedMessage());
+                // The uninstall question defaults to No: Enter keeps the extension.
+                if (box->GetMessage().StartsWith("Are you sure you want to uninstall"))
+                {
+                    EXPECT_TRUE(box->GetMessageDialogStyle() & wxNO_DEFAULT);
+                }
                 return (box->GetMessageDialogStyle() & wxYES_NO) ? m_reply : wxID_OK;
             }
             return wxID_CANCEL;

@@ -570,3 +570,59 @@ TEST_F(FormWizardInMainWindow, BlankFormGoesStraightToTheEnd)
     EXPECT_NEAR(forms[0]->m_rect.width, 200, 1) << "the form keeps its drawn size";
     EXPECT_EQ(Steps(), m_steps + 1);
 }
+
+// The first page has no page before it: its Back is disabled and a press
+// that reaches it anyway stays on the page. Leaving the wizard any way but
+// Finish (Back there, Cancel, the close box) puts nothing on the page.
+TEST_F(FormWizardInMainWindow, BackIsDisabledOnTheFirstPageAndOnlyFinishInserts)
+{
+    OpenProject();
+    CCloseProjects closeProjects{m_manager};
+    const std::vector<unsigned char> before = PageBytes();
+    struct SCase
+    {
+        const char* name;
+        std::function<void(CFormWizard&)> leave;
+    };
+    const SCase cases[] = {
+        {"cancel", [](CFormWizard& wizard) { Cancel(wizard); }},
+        {"close box",
+         [](CFormWizard& wizard) {
+             wxCloseEvent close(wxEVT_CLOSE_WINDOW, wizard.GetId());
+             close.SetEventObject(&wizard);
+             close.SetCanVeto(true);
+             wizard.GetEventHandler()->ProcessEvent(close);
+         }},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        bool walked = false;
+        m_walk = [&](CFormWizard& wizard) {
+            wxWindow* back = wizard.FindWindow(wxID_BACKWARD);
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(back->IsEnabled()) << "Back on the first page";
+            Shot("first-page-back-disabled");
+            Back(wizard);
+            EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_page1);
+            EXPECT_TRUE(wizard.IsShown());
+            EXPECT_NE(wizard.GetReturnCode(), wxID_OK);
+            // There and back: the first page's Back is disabled again.
+            Next(wizard);
+            EXPECT_TRUE(back->IsEnabled()) << "Back on the second page";
+            Back(wizard);
+            ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_page1);
+            EXPECT_FALSE(back->IsEnabled()) << "Back on the first page, come back to";
+            Back(wizard);
+            EXPECT_EQ(wizard.GetCurrentPage(), wizard.m_page1);
+            c.leave(wizard);
+            walked = true;
+        };
+        DrawWithWizard(wxPoint(40, 40), wxPoint(240, 140));
+        EXPECT_TRUE(walked);
+        EXPECT_TRUE(Forms().empty());
+        EXPECT_EQ(Steps(), m_steps);
+        EXPECT_TRUE(PageBytes() == before);
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+}

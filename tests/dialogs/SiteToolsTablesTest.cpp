@@ -967,8 +967,15 @@ TEST(AssetManager, RemoveAsksThenStopsAtTheFirstFailure)
     Click(&dialog, CAssetManagerDlg::ID_SELECT_ALL);
 
     CAnswers answers;
-    // No: nothing goes.
+    long style = 0;
+    answers.answer = [&style](wxDialog& shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+            style = box->GetMessageDialogStyle();
+        return static_cast<int>(wxID_NO);
+    };
+    // No: nothing goes; it is the question's default, so Enter keeps the files.
     Click(&dialog, CAssetManagerDlg::ID_REMOVE);
+    EXPECT_TRUE(style & wxNO_DEFAULT);
     ASSERT_EQ(answers.m_shown.size(), 1u);
     EXPECT_EQ(answers.m_shown[0],
               "Remove File(s): Are you sure you want to remove the selected files from the project folder?");

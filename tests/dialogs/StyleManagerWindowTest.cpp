@@ -22,6 +22,7 @@
 #include <wx/choice.h>
 #include <wx/ctrlsub.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/propdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
@@ -272,4 +273,93 @@ TEST_F(StyleManagerWindow, TheSameStepsEndingInCancelLeaveEverything)
     EXPECT_EQ(CBriselApp::GetGradients()[0].GetName(), "Aqua");
     ASSERT_TRUE(m_project->OnSaveDocument(path));
     EXPECT_EQ(testutil::FileBytes(path), projectBytes);
+}
+
+// A style's name is its class in the site's style sheet: Add, Copy and Edit
+// refuse a name another style holds, in any case, with the message the site
+// manager gives for a page name in use, and the editor stays open with what
+// was typed until the name is free or the user cancels.
+TEST_F(StyleManagerWindow, ANameAnotherStyleHoldsIsRefusedAndTheEditorStaysOpen)
+{
+    NewProject();
+    CStyle body;
+    body.m_strName = "Body";
+    m_project->m_arrStyles.Add(body);
+    const size_t styles = m_project->m_arrStyles.GetCount();
+
+    std::vector<wxString> refusals;
+    // Per editor opened: the names typed before each press of OK, and what
+    // the editor showed after each press.
+    std::vector<std::vector<wxString>> tries = {{"body", "Heading"}, {"BODY", "Heading"}, {"heading", " BODY "}};
+    size_t editor = 0;
+    std::vector<wxString> shownAfterRefusal;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+        {
+            refusals.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+        {
+            sheet->SetSize(wxSize(640, 520));
+            sheet->Show();
+            FlushIdle();
+            auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
+            EXPECT_NE(general, nullptr);
+            if (!general)
+                return wxID_CANCEL;
+            PressButtonWindow(general->FindWindow(CStyleListPanel::ID_ADD)); // "body", then "Heading"
+            PressButtonWindow(general->FindWindow(CStyleListPanel::ID_COPY)); // a copy of Heading: "BODY", "Heading"
+            general->SelectRow(static_cast<int>(styles) - 1); // Body, renamed "heading", then " BODY " (its own name, in capitals)
+            PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
+            testutil::SaveScreenshot(sheet, "site-manager", "style-manager-names");
+            sheet->Hide();
+            return wxID_OK;
+        }
+        if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
+        {
+            style->Show();
+            FlushIdle();
+            const std::vector<wxString> names = editor < tries.size() ? tries[editor] : std::vector<wxString>();
+            ++editor;
+            bool accepted = false;
+            for (const wxString& name : names)
+            {
+                wxPropertyGrid* grid = style->GetGrid();
+                grid->SelectProperty(style->FindRow("name"), true);
+                auto* field = dynamic_cast<wxTextEntry*>(grid->GetEditorControl());
+                EXPECT_NE(field, nullptr);
+                if (!field)
+                    break;
+                // Typed, not yet committed, when OK is pressed.
+                field->ChangeValue(name);
+                grid->EditorsValueWasModified();
+                PressButtonWindow(style->FindWindow(wxID_OK));
+                FlushIdle();
+                // OK hides the editor it accepts.
+                accepted = !style->IsShown();
+                if (accepted)
+                    break;
+                testutil::SaveScreenshot(style, "site-manager", "style-name-refused");
+                shownAfterRefusal.push_back(style->GetGrid()->GetPropertyValueAsString("name"));
+            }
+            style->Hide();
+            return accepted ? wxID_OK : wxID_CANCEL;
+        }
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(Command(12208));
+    m_answer = nullptr;
+
+    EXPECT_EQ(editor, 3u);
+    EXPECT_EQ(refusals, (std::vector<wxString>{"The name 'body' is already in use.", "The name 'BODY' is already in use.",
+                                               "The name 'Heading' is already in use.",
+                                               "The name 'heading' is already in use."}));
+    // The refused name stays in the row, for the user to change.
+    EXPECT_EQ(shownAfterRefusal, (std::vector<wxString>{"body", "BODY", "Heading", "heading"}));
+    // Body kept its place under its own name in capitals, without the
+    // blanks; Heading was added once.
+    ASSERT_EQ(m_project->m_arrStyles.GetCount(), styles + 1);
+    EXPECT_EQ(m_project->m_arrStyles[styles - 1].m_strName, "BODY");
+    EXPECT_EQ(m_project->m_arrStyles.Last().m_strName, "Heading");
 }

@@ -236,6 +236,61 @@ TEST_F(TemplateWindow, NewSiteFromTheChooserAfterInstallingAZip)
     EXPECT_EQ(m_frame->GetDocument(), before);
 }
 
+// Deleting a template from the chooser asks first, with No as the default
+// answer so that Enter keeps it; No keeps it, Yes deletes it.
+TEST_F(TemplateWindow, DeletingATemplateAsksWithNoAsTheDefault)
+{
+    OpenFrame();
+    CCloseProjects close{m_manager};
+    CRecordingLauncher launcher;
+    const wxString zip = m_home.File("more.zip");
+    {
+        wxFileOutputStream file(zip);
+        wxZipOutputStream out(file);
+        out.PutNextEntry("site/Garden.brst");
+        const std::vector<unsigned char> bytes = testutil::FileBytes(m_template);
+        out.Write(bytes.data(), bytes.size());
+        out.Close();
+    }
+    std::vector<long> styles;
+    std::vector<int> counts;
+    int reply = wxID_NO;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+        {
+            chooser->InstallTemplate(zip);
+            counts.push_back(chooser->GetGrid()->GetCount());
+            for (int answer : {wxID_NO, wxID_YES})
+            {
+                reply = answer;
+                ClickThumbnail(chooser->GetGrid(), 0);
+                wxCommandEvent remove(wxEVT_MENU, wxID_DELETE);
+                chooser->ProcessWindowEvent(remove);
+                counts.push_back(chooser->GetGrid()->GetCount());
+            }
+            chooser->Hide();
+            return wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            if (box->GetTitle() != "Confirm Delete")
+                return wxID_OK;
+            styles.push_back(box->GetMessageDialogStyle());
+            return reply;
+        }
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+    FlushIdle();
+    EXPECT_EQ(counts, (std::vector<int>{2, 2, 1}));
+    ASSERT_EQ(styles.size(), 2u);
+    for (long style : styles)
+    {
+        EXPECT_TRUE(style & wxYES_NO);
+        EXPECT_TRUE(style & wxNO_DEFAULT);
+    }
+}
+
 TEST_F(TemplateWindow, PageFromTemplateAndSaveAsTemplateOverAnExistingOne)
 {
     OpenFrame();

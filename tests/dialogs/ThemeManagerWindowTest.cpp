@@ -332,6 +332,11 @@ TEST_F(ThemeManagerWindow, AddEditRenameCopyImportAndRemove)
         // Remove with the folder.
         m_steps.push_back([&](wxDialog& d) -> int {
             EXPECT_EQ(d.GetTitle(), "Delete Theme");
+            // No is the default: Enter keeps the files.
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&d))
+            {
+                EXPECT_TRUE(box->GetMessageDialogStyle() & wxNO_DEFAULT);
+            }
             return wxID_YES;
         });
         SelectRow(*manager, "Copy of Deep Ocean");

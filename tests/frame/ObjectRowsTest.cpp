@@ -378,12 +378,76 @@ TEST_F(ObjectRowsTest, EventsOfTheSamePageFollowTheRenamedObject)
 TEST_F(ObjectRowsTest, RectanglesTheObjectRefusesAreShownAsTheObjectKeepsThem)
 {
     Show(m_object);
-    EXPECT_TRUE(Change("Size", WXVARIANT(wxSize(0, 0))));
+    // Refused by the rows now, with their message; the object keeps its
+    // rectangle and the rows show it.
+    EXPECT_FALSE(Change("Size", WXVARIANT(wxSize(0, 0))));
     EXPECT_EQ(m_object->m_rect, wxRect(10, 20, 300, 40));
     EXPECT_EQ(wxSizeRefFromVariant(Row("Size")->GetValue()), wxSize(300, 40));
-    EXPECT_TRUE(Change("Position", WXVARIANT(wxPoint(-10, 5))));
+    EXPECT_FALSE(Change("Position", WXVARIANT(wxPoint(-10, 5))));
     EXPECT_EQ(m_object->m_rect, wxRect(10, 20, 300, 40));
     EXPECT_EQ(wxPointRefFromVariant(Row("Position")->GetValue()), wxPoint(10, 20));
+    EXPECT_EQ(m_inspector->m_errors.size(), 2u);
+}
+
+// Sizes and positions have bounds: a text that is no number, a negative
+// size or one past the largest page is refused with a message saying what
+// the row takes, in the row itself ("w; h") as in its children, and the
+// object keeps its rectangle; a turned object's position may lie above
+// and left of the page.
+TEST_F(ObjectRowsTest, SizesAndPositionsOutsideTheirBoundsAreRefusedWithAMessage)
+{
+    struct SCase
+    {
+        const char* row;
+        const char* text;
+        wxRect rect;         // the object's afterwards
+        const char* message; // the start of the message; empty: taken
+    };
+    const wxRect start(10, 20, 300, 40);
+    const SCase cases[] = {
+        {"Size", "99999; 99999", start,
+         "\"99999; 99999\" is not a size. Type the width and the height in pixels, each a whole number from 2 to "
+         "32767"},
+        {"Size", "abc", start, "\"abc\" is not a size."},
+        {"Size", "-50; 40", start, "\"-50; 40\" is not a size."},
+        {"Size", "150", start, "\"150\" is not a size."},
+        {"Size.Width", "-50", start, "\"-50\" is not a width. Type a whole number of pixels from 2 to 32767."},
+        {"Size.Width", "abc", start, "\"abc\" is not a width."},
+        {"Size.Height", "40000", start, "\"40000\" is not a height."},
+        {"Position", "-5; 10", start, "\"-5; 10\" is not a position. Type the left and the top edge in pixels"},
+        {"Position.X", "abc", start, "\"abc\" is not a left edge. Type a whole number of pixels from 0 to 32767."},
+        {"Position.Y", "99999", start, "\"99999\" is not a top edge."},
+        {"Size", "150; 130", wxRect(10, 20, 150, 130), ""},
+        {"Size.Width", " 120 ", wxRect(10, 20, 120, 130), ""},
+        {"Position", "30, 40", wxRect(30, 40, 120, 130), ""},
+    };
+    Show(m_object);
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.row) + " " + c.text);
+        m_inspector->m_errors.clear();
+        const bool taken = Type(c.row, c.text);
+        EXPECT_EQ(m_object->m_rect, c.rect);
+        if (c.message[0] == '\0')
+        {
+            EXPECT_TRUE(taken);
+            EXPECT_TRUE(m_inspector->m_errors.empty()) << m_inspector->m_errors[0];
+            continue;
+        }
+        EXPECT_FALSE(taken);
+        ASSERT_EQ(m_inspector->m_errors.size(), 1u);
+        EXPECT_TRUE(m_inspector->m_errors[0].StartsWith(c.message)) << m_inspector->m_errors[0];
+        EXPECT_EQ(wxSizeRefFromVariant(Row("Size")->GetValue()), m_object->m_rect.GetSize());
+        EXPECT_EQ(wxPointRefFromVariant(Row("Position")->GetValue()), m_object->m_rect.GetPosition());
+    }
+    // A turned object reaches past the page's top and left edge.
+    m_object->m_nAngle = 30;
+    Show(nullptr);
+    Show(m_object);
+    m_inspector->m_errors.clear();
+    EXPECT_TRUE(Type("Position", "-5; -8")) << (m_inspector->m_errors.empty() ? wxString() : m_inspector->m_errors[0]);
+    EXPECT_EQ(m_object->m_rect.GetPosition(), wxPoint(-5, -8));
+    EXPECT_TRUE(m_inspector->m_errors.empty());
 }
 
 TEST_F(ObjectRowsTest, OnlyAnEditThatChangesThePageIsAStep)

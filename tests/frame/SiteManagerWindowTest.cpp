@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
+#include <wx/msgdlg.h>
 #include <wx/textdlg.h>
 #include <wx/uiaction.h>
 
@@ -192,4 +193,71 @@ TEST_F(SiteManagerWindow, APageIsAddedDraggedIntoAFolderRenamedAndKeptOutOfPubli
     EXPECT_FALSE(handOff.m_siteMap.Contains("news___events_"));
     EXPECT_EQ(handOff.m_lint, 0);
     Screenshot("site-manager-published");
+}
+
+// A rename refused as a name in use keeps the box open, in its own modal
+// loop, with the name typed, until a free one is typed; the removal of a
+// folder or page asks with No as the default answer, so Enter keeps it.
+TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxAndRemovingAsksWithNoAsTheDefault)
+{
+    NewProject();
+    Add("about");
+    CBriselPageItem* folder = Add("docs", nullptr, true);
+    Add("guide", folder);
+    std::vector<wxString> told;
+    wxString kept;
+    bool stayedOpen = false;
+    int prompts = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+        {
+            told.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog);
+        if (!prompt)
+            return wxID_CANCEL;
+        ++prompts;
+        prompt->CallAfter([&, prompt] {
+            WaitFor([&] { return prompt->IsShownOnScreen(); });
+            prompt->SetValue("Index");
+            PressButtonWindow(prompt->FindWindow(wxID_OK));
+            FlushIdle();
+            stayedOpen = prompt->IsModal() && prompt->IsShown();
+            kept = prompt->GetValue();
+            testutil::SaveScreenshot(prompt, "site-manager", "rename-refused");
+            prompt->SetValue("contact");
+            PressButtonWindow(prompt->FindWindow(wxID_OK));
+        });
+        return prompt->ShowModal();
+    };
+    m_panel->RenameItem(Node("about"));
+    EXPECT_EQ(prompts, 1);
+    EXPECT_EQ(told, std::vector<wxString>{"The name 'Index' is already in use."});
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(kept, "Index");
+    EXPECT_EQ(Site(), "index,contact,docs(guide)");
+
+    // Delete Folder, then the page's Remove: the questions default to No.
+    std::vector<long> styles;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+            styles.push_back(message->GetMessageDialogStyle());
+        return wxID_NO;
+    };
+    for (const auto& [node, command] : {std::pair<const char*, int>{"docs", 12232 /* Delete Folder */},
+                                        std::pair<const char*, int>{"contact", 12017 /* Remove Page */}})
+    {
+        Select(node);
+        wxCommandEvent remove(wxEVT_MENU, command);
+        remove.SetEventObject(m_panel);
+        m_panel->GetEventHandler()->ProcessEvent(remove);
+    }
+    ASSERT_EQ(styles.size(), 2u);
+    for (long style : styles)
+    {
+        EXPECT_TRUE(style & wxNO_DEFAULT);
+        EXPECT_TRUE(style & wxYES_NO);
+    }
+    EXPECT_EQ(Site(), "index,contact,docs(guide)");
 }

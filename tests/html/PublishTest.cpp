@@ -7,6 +7,7 @@
 #include "SiteOperationsHelpers.h"
 
 #include "model/BriselUi.h"
+#include "objects/shape/WebShape.h"
 
 #include <gtest/gtest.h>
 
@@ -419,4 +420,53 @@ TEST(PublishCommand, OneBusyWindowNamesEachPageAndIsGoneBeforeThePagesAreSent)
     EXPECT_EQ(ui.m_arrProgress, (std::vector<wxString>{"Generating 'index.html'...", "Generating 'about.html'...",
                                                        "Generating 'team.html'...", "Generating 'latest.html'...", "end",
                                                        "sent"}));
+}
+
+// A shape published as a picture that cannot be made (too many pixels) is
+// named with its size, and nothing is sent: the location keeps the site and
+// the picture of the last publish together, never a page beside a picture
+// of the shape as it was. Once the shape fits again the next run sends it.
+TEST(Publish, AShapesPictureThatCannotBeMadeIsToldAndNothingIsSent)
+{
+    testutil::CTempDir configFolder;
+    CConfigGuard config(configFolder.Path());
+    CPublishSite site;
+    auto* shape = new CWebShape;
+    shape->m_rect = wxRect(20, 20, 150, 130);
+    site.m_doc.Add(site.m_pIndex, shape);
+    ASSERT_EQ(shape->m_nOutputFormat, 0) << "published as a picture";
+    CFakeHandOff handOff;
+    wxString picture;
+    handOff.m_onFolder = [&](const wxString& folder) {
+        wxArrayString pictures;
+        wxDir::GetAllFiles(folder, &pictures, "*.png");
+        picture = pictures.IsEmpty() ? wxString() : pictures[0];
+        if (!picture.empty())
+        {
+            EXPECT_EQ(wxImage(picture).GetSize(), wxSize(150, 130));
+        }
+    };
+    CPublishChoice choice;
+    choice.m_nScope = 0;
+    choice.m_nFilesToPublish = 0;
+    wxString error;
+    ASSERT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+    EXPECT_FALSE(picture.empty()) << "the shape's picture was not handed over";
+
+    shape->m_rect.SetSize(wxSize(20000, 20000));
+    site.m_pIndex->m_Page.SetHtmlModified(true);
+    site.m_pIndex->m_Page.SetAssetsModified(true);
+    handOff.m_nCalls = 0;
+    EXPECT_FALSE(site.m_doc.PublishSite(choice, handOff, error));
+    EXPECT_EQ(handOff.m_nCalls, 0);
+    EXPECT_TRUE(error.StartsWith("Nothing was published")) << error;
+    EXPECT_TRUE(error.Contains("The picture of '" + shape->m_strID + "' could not be made: at 20000 x 20000 pixels"))
+        << error;
+    EXPECT_TRUE(site.m_pIndex->m_Page.IsHtmlModified());
+
+    shape->m_rect.SetSize(wxSize(150, 130));
+    picture.clear();
+    EXPECT_TRUE(site.m_doc.PublishSite(choice, handOff, error)) << error;
+    EXPECT_EQ(handOff.m_nCalls, 1);
+    EXPECT_FALSE(picture.empty());
 }

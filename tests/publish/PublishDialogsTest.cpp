@@ -441,7 +441,12 @@ TEST(FtpManager, CommandsWorkOnTheServerWhileTheWindowStaysResponsive)
             permissions->SetMask(mask);
             return wxID_OK;
         }
-        return wxID_YES; // the delete question
+        // The delete question, whose default is No: Enter keeps the files.
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(&dialog))
+        {
+            EXPECT_TRUE(box->GetMessageDialogStyle() & wxNO_DEFAULT) << box->GetMessage();
+        }
+        return wxID_YES;
     });
 
     SetPublishFileDialogFactory([](wxWindow* parent, const wxString& message, const wxString& file,

@@ -19,6 +19,9 @@
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/listbox.h>
 
 using namespace publishtest;
 
@@ -197,13 +200,18 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         const char* folder; // below the temporary folder, or as it stands when relative
         bool relative;
         const char* line;
+        const char* failed; // the folder that could not be made, below the temporary folder
+        const char* reason; // the system's reason, ending the line
     };
     const SCase cases[] = {
-        {"relative folder", "site", true, "The folder 'site' is not a full path"},
-        {"empty folder", "", true, "The folder '' is not a full path"},
-        {"unwritable folder", "/locked/site", false, "Unable to create the folder"},
-        {"file in the way", "/blocked", false, "Unable to create the folder"},
-        {"file in place of the site folder", "/plain", false, "Unable to create the folder"},
+        {"relative folder", "site", true, "The folder 'site' is not a full path", "", ""},
+        {"empty folder", "", true, "The folder '' is not a full path", "", ""},
+        {"unwritable folder", "/locked/site", false, "Unable to create the folder", "/locked/site",
+         ": Permission denied."},
+        {"file in the way", "/blocked", false, "Unable to create the folder", "/blocked/images",
+         ": a file of that name is in its place."},
+        {"file in place of the site folder", "/plain", false, "Unable to create the folder", "/plain",
+         ": a file of that name is in its place."},
     };
     for (const SCase& c : cases)
     {
@@ -239,6 +247,13 @@ TEST(PublishRun, ALocalCopyThatCannotArriveFailsTheRun)
         EXPECT_FALSE(run.m_Published);
         const std::vector<wxString> lines = Lines(run);
         EXPECT_TRUE(Contains(lines, c.line)) << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
+        if (c.failed[0] != '\0')
+        {
+            // The folder that failed and why, as the system says it.
+            const wxString expected = "Unable to create the folder '" + target.Path() + c.failed + "'" + c.reason;
+            EXPECT_TRUE(Contains(lines, expected)) << expected << "\n"
+                                                   << wxJoin(wxArrayString(lines.size(), lines.data()), '\n');
+        }
         EXPECT_TRUE(Contains(lines, "Publish failed!"));
         EXPECT_FALSE(wxFileName::FileExists(wxGetCwd() + "/index.html"));
     }
@@ -314,4 +329,58 @@ TEST(PublishRun, AnFtpRunThatCannotLogInFailsWithTheServersAnswer)
     EXPECT_TRUE(Contains(lines, "Publish failed!"));
     // No address to visit without a host.
     EXPECT_EQ(run.GetVisitAddress(), "");
+}
+
+// Enter presses Done once the run has ended, typed into the dialog shown by
+// the toolkit's own modal loop.
+TEST(PublishRun, EnterPressesDoneOnceTheRunHasEnded)
+{
+    CPublishEnvironment environment;
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    testutil::CTempDir target;
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Folder = target.Path() + "/site";
+    run.m_LocalFolder = site.Path();
+    // Ends the loop if Enter does not.
+    struct CDeadline : wxTimer
+    {
+        explicit CDeadline(wxDialog& dialog) : m_dialog(dialog) {}
+        void Notify() override
+        {
+            if (m_dialog.IsModal())
+                m_dialog.EndModal(wxID_ABORT);
+        }
+        wxDialog& m_dialog;
+    } deadline(run);
+    std::vector<int> pressed;
+    run.Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
+        pressed.push_back(event.GetId());
+        event.Skip();
+    });
+    bool doneBeforeEnter = false;
+    const ModalDialogRunner previous = SetModalDialogRunner([&](wxDialog& dialog) {
+        dialog.CallAfter([&] {
+            PumpUntil([&] { return run.IsDone() && run.IsShownOnScreen(); }, 30);
+            doneBeforeEnter = run.IsDone();
+            // The window manager gives a dialog shown the focus; without
+            // one, the test does, with the pointer over the dialog.
+            run.m_LogList->SetFocus();
+            wxUIActionSimulator sim;
+            const wxRect place = run.GetScreenRect();
+            sim.MouseMove(place.x + place.width / 2, place.y + place.height / 2);
+            PumpUntil([&] { return wxWindow::FindFocus() == run.m_LogList; }, 2);
+            testutil::SaveScreenshot(&run, "publish", "publish-run-enter-done");
+            sim.Char(WXK_RETURN);
+        });
+        deadline.StartOnce(8000);
+        return dialog.ShowModal();
+    });
+    const int code = ShowModalDialog(run);
+    SetModalDialogRunner(previous);
+    deadline.Stop();
+    EXPECT_TRUE(doneBeforeEnter);
+    EXPECT_TRUE(run.m_Published);
+    EXPECT_EQ(code, CPublishWebsiteDlg::ID_CLOSED);
+    EXPECT_EQ(pressed, std::vector<int>{CPublishWebsiteDlg::ID_BUTTON});
 }

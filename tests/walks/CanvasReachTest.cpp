@@ -146,3 +146,39 @@ TEST_F(DesignerWindow, ShowingAHiddenFormInTheObjectManagerShowsItsFields)
         EXPECT_NE(tree->GetItemTextColour(child), wxColour(192, 192, 192)) << tree->GetItemText(child);
     testutil::SaveScreenshot(m_frame, "canvas", "hidden-form-shown");
 }
+
+// The selection's handles come first: the selected shape's handles that lie
+// over a shape drawn later drag the handle, not the shape above.
+TEST_F(DesignerWindow, TheSelectedShapesHandleWinsOverAShapeAboveIt)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({100, 100}, {250, 230});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* below = View()->GetSelection().front();
+    const wxRect belowRect = below->m_rect;
+    // A second shape over the first one's bottom-right corner.
+    PickTool(ID_TOOL_SHAPE);
+    Drag({220, 200}, {320, 300});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* above = View()->GetSelection().front();
+    ASSERT_NE(above, below);
+    const wxRect aboveRect = above->m_rect;
+    // The first shape selected by a click on a part the second leaves free.
+    Mouse(wxEVT_LEFT_DOWN, {130, 130});
+    Mouse(wxEVT_LEFT_UP, {130, 130});
+    FlushIdle();
+    ASSERT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{below});
+    const wxRect grip = below->GetHandleRect(5, View());
+    // Where the square drawn for the handle reaches past its hit box.
+    const wxPoint press(grip.x + 6, grip.y + 6);
+    ASSERT_EQ(m_frame->GetDocument()->ObjectAt(View()->GetCurrentPageItem(), press), above);
+    Shot("handle-over-a-later-shape");
+    Mouse(wxEVT_MOTION, press);
+    Drag(press, press + wxPoint(30, 30));
+    EXPECT_EQ(above->m_rect, aboveRect) << "the shape above moved";
+    EXPECT_EQ(below->m_rect.GetTopLeft(), belowRect.GetTopLeft());
+    EXPECT_GT(below->m_rect.width, belowRect.width);
+    EXPECT_GT(below->m_rect.height, belowRect.height);
+    Shot("handle-over-a-later-shape-dragged");
+}

@@ -568,6 +568,47 @@ TEST_F(ErrorsOnScreen, APictureDeletedAfterItWasPlacedIsListedBySaveAndPreviewAn
     EXPECT_TRUE(m_messages.empty()) << (m_messages.empty() ? wxString() : m_messages.front().text);
 }
 
+// Opening a project whose picture is gone names the picture, as the save
+// that found it missing did.
+TEST_F(ErrorsOnScreen, APictureMissingWhenTheProjectIsOpenedIsNamed)
+{
+    CCloseProjects closeProjects{m_manager};
+    testutil::CTempDir files;
+    wxImage picture(40, 30);
+    picture.SetRGB(wxRect(0, 0, 40, 30), 30, 120, 200);
+    ASSERT_TRUE(picture.SaveFile(files.File("sky.png"), wxBITMAP_TYPE_PNG));
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CWebImage* image = PlacePicture(files.File("sky.png"));
+    ASSERT_NE(image, nullptr);
+    const wxString path = m_home.File("bakery.brs");
+    Forget();
+    m_strChoose = path;
+    ASSERT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    m_strChoose.clear();
+    const wxString missing = image->m_strFileName;
+    ASSERT_TRUE(wxFileName::FileExists(missing)) << missing;
+    ASSERT_TRUE(wxRemoveFile(missing));
+    for (wxDocument* open : m_manager->GetDocumentsVector())
+        open->Modify(false);
+    m_manager->CloseDocuments(true);
+    FlushIdle();
+
+    Forget();
+    m_strChoose = path;
+    m_strPhoto = "open-missing-picture";
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    ASSERT_EQ(m_messages.size(), 1u);
+    const wxString text = m_messages.front().text;
+    EXPECT_TRUE(text.StartsWith("One or more images were not found.")) << text;
+    EXPECT_NE(text.Find(missing + " (not found)"), wxNOT_FOUND) << text;
+    ASSERT_NE(m_frame->GetDocument(), nullptr);
+    EXPECT_EQ(m_frame->GetDocument()->GetFilename(), path);
+}
+
 TEST_F(ErrorsOnScreen, AReadOnlyPublishFolderEndsFailedWithoutAVisitLink)
 {
     CCloseProjects closeProjects{m_manager};

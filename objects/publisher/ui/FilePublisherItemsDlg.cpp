@@ -410,7 +410,7 @@ void CFilePublisherItemsDlg::OnRemove(wxCommandEvent& /*event*/)
         data && data->m_bFolder
             ? wxString::Format(_("Are you sure you want to remove the folder '%s' and all its contents?"), label)
             : wxString::Format(_("Are you sure you want to remove '%s'?"), label);
-    wxMessageDialog ask(nullptr, question, _("File Publisher"), wxYES_NO | wxICON_QUESTION);
+    wxMessageDialog ask(nullptr, question, _("File Publisher"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (ShowModalDialog(ask) == wxID_NO)
         return;
     m_pTree->Delete(item);
@@ -419,7 +419,7 @@ void CFilePublisherItemsDlg::OnRemove(wxCommandEvent& /*event*/)
 void CFilePublisherItemsDlg::OnRemoveAll(wxCommandEvent& /*event*/)
 {
     wxMessageDialog ask(nullptr, _("Are you sure you want to remove all files?"), _("File Publisher"),
-                        wxYES_NO | wxICON_QUESTION);
+                        wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     if (ShowModalDialog(ask) != wxID_YES)
         return;
     m_pTree->DeleteChildren(m_pTree->GetRootItem());

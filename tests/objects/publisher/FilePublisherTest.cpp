@@ -500,6 +500,7 @@ TEST_F(FilePublisherDialog, RemovingAsksFirstAndNoKeepsTheTree)
             EXPECT_EQ(asked, c.question);
             EXPECT_EQ(caption, "File Publisher");
             EXPECT_TRUE((style & wxYES_NO) && (style & wxICON_QUESTION));
+            EXPECT_TRUE(style & wxNO_DEFAULT) << "Enter would remove";
             EXPECT_EQ(Outline(tree, root), answer == wxID_NO ? before : wxString(c.afterYes));
         }
     }
