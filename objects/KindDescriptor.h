@@ -162,37 +162,19 @@ struct CKindDescriptor
     bool filesListedAsItems = false;
 };
 
-// A row of a family's table with one of the answers above.
-constexpr CKindDescriptor KindDrawsText(CKindDescriptor kind)
+// A row of a family's table with one of the answers above given.
+template <bool CKindDescriptor::*Answer, bool Value>
+constexpr CKindDescriptor KindAnswering(CKindDescriptor kind)
 {
-    kind.drawsTextOnCanvas = true;
+    kind.*Answer = Value;
     return kind;
 }
-constexpr CKindDescriptor KindReadsOtherPages(CKindDescriptor kind)
-{
-    kind.readsOtherPages = true;
-    return kind;
-}
-constexpr CKindDescriptor KindTakesNoEvents(CKindDescriptor kind)
-{
-    kind.eventTarget = false;
-    return kind;
-}
-constexpr CKindDescriptor KindIsNotAnimated(CKindDescriptor kind)
-{
-    kind.animationTarget = false;
-    return kind;
-}
-constexpr CKindDescriptor KindWarnsOfLostInput(CKindDescriptor kind)
-{
-    kind.warningLosesInput = true;
-    return kind;
-}
-constexpr CKindDescriptor KindListsFilesAsItems(CKindDescriptor kind)
-{
-    kind.filesListedAsItems = true;
-    return kind;
-}
+inline constexpr auto KindDrawsText = KindAnswering<&CKindDescriptor::drawsTextOnCanvas, true>;
+inline constexpr auto KindReadsOtherPages = KindAnswering<&CKindDescriptor::readsOtherPages, true>;
+inline constexpr auto KindTakesNoEvents = KindAnswering<&CKindDescriptor::eventTarget, false>;
+inline constexpr auto KindIsNotAnimated = KindAnswering<&CKindDescriptor::animationTarget, false>;
+inline constexpr auto KindWarnsOfLostInput = KindAnswering<&CKindDescriptor::warningLosesInput, true>;
+inline constexpr auto KindListsFilesAsItems = KindAnswering<&CKindDescriptor::filesListedAsItems, true>;
 
 // One family's descriptors: a pointer to its table and the number of rows.
 struct CKindFamily

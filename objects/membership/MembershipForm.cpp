@@ -7,6 +7,7 @@
 #include "model/BriselDoc.h"
 #include "model/SiteAddresses.h"
 #include "objects/membership/MembershipFormStyle.h"
+#include "objects/TextMeasurer.h"
 #include "objects/membership/MembershipKindHelpers.h"
 
 #include <wx/brush.h>
@@ -279,4 +280,49 @@ void CMembershipForm::CopyFormTo(CMembershipForm& clone) const
     clone.m_strMySQLPassword = m_strMySQLPassword;
     clone.m_strMySQLDatabase = m_strMySQLDatabase;
     clone.m_strMySQLTable = m_strMySQLTable;
+}
+
+wxSize CMembershipForm::PublishedTableSize(const SPublishedTable& table)
+{
+    const wxFont font = FormFont();
+    const int points = std::clamp(m_nFontSize, 1, 1000);
+    auto published = [&](const wxString& text) { return MeasureTextAsPublished(text, font, points); };
+    const int S = m_nSpacing;
+    const int EB = m_nEditboxBorderWidth;
+    const int CP = MembershipKinds::BrowserCellPadding;
+    const int line = published(wxS("Yy")).y;
+    // The label column and the field column, each cell with its padding.
+    int labels = 0;
+    for (const wxString& label : table.labels)
+        labels = std::max(labels, published(label).x);
+    const int fieldHeight = m_nEditboxHeight + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingY;
+    int fields = std::max(m_nEditboxWidth + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingX, table.fieldColumn);
+    wxSize button(m_nButtonWidth, m_nButtonHeight);
+    if (m_nButtonType == PictureButton)
+        button = m_ButtonImage.IsLoaded() ? ButtonImageSize() : wxSize(0, 0);
+    else if (m_nButtonType != 0)
+        button = published(table.button);
+    // A centred button stands in the field column; otherwise its cell spans both.
+    if (m_nVerticalAlign == 1)
+        fields = std::max(fields, button.x);
+    const int width =
+        std::max(labels + fields + 4 * CP + 3 * S, button.x + 2 * CP + 2 * S) + 2 * table.borderWidth;
+    // The rows as the page writes their heights, each at least as high as
+    // what it holds.
+    const int rowHeight = std::max(2 * EB + m_nEditboxHeight, MembershipKinds::Measure(wxS("Yy"), font).y + 2);
+    int rows = 0, heights = 0;
+    auto row = [&](int height) {
+        ++rows;
+        heights += height + 2 * CP;
+    };
+    if (!table.title.empty())
+        row(std::max(MembershipKinds::Measure(table.title, font).y + 4, line));
+    for (int i = 0; i < table.fieldRows; ++i)
+        row(std::max({rowHeight, fieldHeight, line}));
+    if (table.checkBoxRow)
+        row(std::max({rowHeight, MembershipKinds::BrowserCheckBoxHeight, line}));
+    for (int height : table.otherRows)
+        row(height);
+    row(std::max(button.y, line));
+    return wxSize(width, heights + (rows + 1) * S + 2 * table.borderWidth);
 }

@@ -122,6 +122,22 @@ protected:
     // cls + "_header", when the form has a title.
     wxString TableStartHtml(bool php, const wxString& id, const wxString& cls, const wxString& title,
                             const wxFont& font) const;
+    // What a form's table holds, for the size the browser lays it out at.
+    struct SPublishedTable
+    {
+        wxString title;               // the title row's text; empty for none
+        std::vector<wxString> labels; // the label column's texts
+        int fieldColumn = 0;          // the widest the field column holds beside the edit boxes
+        int fieldRows = 0;            // the rows of an edit box each
+        bool checkBoxRow = false;     // a row of a check box after them
+        std::vector<int> otherRows;   // the heights of the other rows before the button's
+        wxString button;              // a text button's text
+        int borderWidth = 0;          // the form's border band
+    };
+    // The size of the form's table as the browser lays it out at its
+    // narrowest, every label on one line: the cells' and the fields' own
+    // padding and borders counted, which the minimum size leaves out.
+    wxSize PublishedTableSize(const SPublishedTable& table);
     // Ends a Clone: the copy shows its picture at once, joins the page
     // (with doc and item) and takes this object's identity.
     CBriselObject* FinishClone(CMembershipForm* clone, CBriselDoc* doc, CBriselPageItem* item);

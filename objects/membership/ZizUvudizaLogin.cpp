@@ -166,46 +166,20 @@ wxSize CZizUvudizaLogin::MinimumSize()
 
 wxSize CZizUvudizaLogin::PublishedSize()
 {
-    const wxFont font = FormFont();
-    const int points = std::clamp(m_nFontSize, 1, 1000);
-    auto published = [&](const wxString& text) { return MeasureTextAsPublished(text, font, points); };
-    const int S = m_nSpacing;
-    const int SB = m_nStyleBorderWidth;
-    const int EB = m_nEditboxBorderWidth;
-    const int CP = MembershipKinds::BrowserCellPadding;
-    const int line = published(wxS("Yy")).y;
-    // The label column and the field column, each cell with its padding.
-    const int labels = std::max({0, published(m_strUsernameLabel).x, published(m_strPasswordLabel).x});
-    const int fieldWidth = m_nEditboxWidth + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingX;
-    const int fieldHeight = m_nEditboxHeight + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingY;
-    int fields = fieldWidth;
+    SPublishedTable table;
+    table.title = m_strTitle;
+    table.labels = {m_strUsernameLabel, m_strPasswordLabel};
+    table.fieldRows = 2;
     if (m_bDisplayRememberMe)
-        fields = std::max(fields, MembershipKinds::BrowserCheckBoxWidth + published(m_strRememberMe).x);
-    wxSize button(m_nButtonWidth, m_nButtonHeight);
-    if (m_nButtonType == ButtonImage)
-        button = m_ButtonImage.IsLoaded() ? ButtonImageSize() : wxSize(0, 0);
-    else if (m_nButtonType != ButtonSubmit)
-        button = published(m_strButton);
-    // A centred button stands in the field column; otherwise its cell spans both.
-    if (m_nVerticalAlign == 1)
-        fields = std::max(fields, button.x);
-    const int width = std::max(labels + fields + 4 * CP + 3 * S, button.x + 2 * CP + 2 * S) + 2 * SB;
-    // The rows as the page writes their heights, each at least as high as
-    // what it holds.
-    const int rowHeight = std::max(2 * EB + m_nEditboxHeight, MembershipKinds::Measure(wxS("Yy"), font).y + 2);
-    int rows = 0, heights = 0;
-    auto row = [&](int height) {
-        ++rows;
-        heights += height + 2 * CP;
-    };
-    if (!m_strTitle.empty())
-        row(std::max(MembershipKinds::Measure(m_strTitle, font).y + 4, line));
-    row(std::max({rowHeight, fieldHeight, line}));
-    row(std::max({rowHeight, fieldHeight, line}));
-    if (m_bDisplayRememberMe)
-        row(std::max({rowHeight, MembershipKinds::BrowserCheckBoxHeight, line}));
-    row(std::max(button.y, line));
-    return wxSize(width, heights + (rows + 1) * S + 2 * SB);
+    {
+        const wxFont font = FormFont();
+        table.fieldColumn = MembershipKinds::BrowserCheckBoxWidth +
+                            MeasureTextAsPublished(m_strRememberMe, font, std::clamp(m_nFontSize, 1, 1000)).x;
+        table.checkBoxRow = true;
+    }
+    table.button = m_strButton;
+    table.borderWidth = m_nStyleBorderWidth;
+    return PublishedTableSize(table);
 }
 
 

@@ -230,60 +230,27 @@ wxSize CZizUvudizaSignup::MinimumSize()
 
 wxSize CZizUvudizaSignup::PublishedSize()
 {
-    const wxFont font = FormFont();
-    const int points = std::clamp(m_nFontSize, 1, 1000);
-    auto published = [&](const wxString& text) { return MeasureTextAsPublished(text, font, points); };
-    const int S = m_nSpacing;
-    const int FB = m_nFormBorderWidth;
-    const int EB = m_nEditboxBorderWidth;
-    const int CP = MembershipKinds::BrowserCellPadding;
-    const int line = published(wxS("Yy")).y;
-    // The captcha's picture as the page writes it.
-    const int captchaWidth = 100, captchaHeight = 34;
-    // The label column and the field column, each cell with its padding.
-    int labels = 0;
-    for (const wxString* label :
-         {&m_strFullnameLabel, &m_strUsernameLabel, &m_strPasswordLabel, &m_strConfirmPasswordLabel, &m_strEmailLabel})
-        labels = std::max(labels, published(*label).x);
+    SPublishedTable table;
+    table.title = m_strTitle;
+    table.labels = {m_strFullnameLabel, m_strUsernameLabel, m_strPasswordLabel, m_strConfirmPasswordLabel,
+                    m_strEmailLabel};
     for (const wxString& record : m_arrCustomFields)
-        labels = std::max(labels, published(FieldTitle(record)).x);
-    if (m_bUseCaptcha)
-        labels = std::max(labels, published(m_strCaptchaLabel).x);
-    const int fieldHeight = m_nEditboxHeight + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingY;
-    int fields = m_nEditboxWidth + 2 * EB + 2 * MembershipKinds::BrowserFieldPaddingX;
-    if (m_bUseCaptcha)
-        fields = std::max(fields, captchaWidth);
-    wxSize button(m_nButtonWidth, m_nButtonHeight);
-    if (m_nButtonType == ButtonImage && m_ButtonImage.IsLoaded())
-        button = ButtonImageSize();
-    else if (m_nButtonType != ButtonSubmit && m_nButtonType != ButtonImage)
-        button = published(m_strButton);
-    // A centred button stands in the field column; otherwise its cell spans both.
-    if (m_nVerticalAlign == 1)
-        fields = std::max(fields, button.x);
-    const int width = std::max(labels + fields + 4 * CP + 3 * S, button.x + 2 * CP + 2 * S) + 2 * FB;
-    // The rows as the page writes their heights, each at least as high as
-    // what it holds.
-    const int rowHeight = std::max(2 * EB + m_nEditboxHeight, MembershipKinds::Measure(wxS("Yy"), font).y + 2);
-    const int fieldRow = std::max({rowHeight, fieldHeight, line});
-    int rows = 0, heights = 0;
-    auto row = [&](int height) {
-        ++rows;
-        heights += height + 2 * CP;
-    };
-    if (!m_strTitle.empty())
-        row(std::max(MembershipKinds::Measure(m_strTitle, font).y + 4, line));
-    for (int i = 0; i < 5 + static_cast<int>(m_arrCustomFields.size()); ++i)
-        row(fieldRow);
+        table.labels.push_back(FieldTitle(record));
+    table.fieldRows = 5 + static_cast<int>(m_arrCustomFields.size());
     if (m_bUseCaptcha)
     {
-        row(captchaHeight);
-        row(fieldRow);
+        // The captcha's picture as the page writes it, above its edit box.
+        const int captchaWidth = 100, captchaHeight = 34;
+        table.labels.push_back(m_strCaptchaLabel);
+        table.fieldColumn = captchaWidth;
+        ++table.fieldRows;
+        table.otherRows.push_back(captchaHeight);
     }
     // The row of the script's message, empty until it has one.
-    row(0);
-    row(std::max(button.y, line));
-    return wxSize(width, heights + (rows + 1) * S + 2 * FB);
+    table.otherRows.push_back(0);
+    table.button = m_strButton;
+    table.borderWidth = m_nFormBorderWidth;
+    return PublishedTableSize(table);
 }
 
 bool CZizUvudizaSignup::FinishInsertion(CKindInsertion& insertion)

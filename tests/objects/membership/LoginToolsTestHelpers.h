@@ -3,6 +3,7 @@
 // record read back into a new object.
 #pragma once
 
+#include "TestPaths.h"
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "common/ToolChecks.h"
@@ -55,6 +56,22 @@ inline std::string Quoted(const wxString& text)
     for (char c : std::string(text.utf8_str()))
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return quoted + "'";
+}
+
+// Runs the site tool of the tests' tools folder with a site folder and the
+// port of its database, and expects it to end well, having said that it
+// was done, after at least least checks.
+inline void ExpectSiteToolPasses(const char* tool, const wxString& site, int databasePort, size_t least)
+{
+    std::string output;
+    const int status = RunCommand("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/" + tool) + " " +
+                                      Quoted(site) + " " + std::to_string(databasePort),
+                                  output);
+    bool done = false;
+    const size_t passed = testutil::CountToolChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_GE(passed, least) << output;
 }
 
 // Whether php accepts the code as a file of its own; output holds its words.

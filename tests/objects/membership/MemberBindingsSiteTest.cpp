@@ -21,13 +21,5 @@ TEST(MembershipLogin, LoginsStayInTheirStoreAndACaptchaPictureTakesOneGuess)
     const int mysqlPort = phpserver::FreePort();
     bindingssite::PublishSite(dir.Path(), mysqlPort);
     ASSERT_FALSE(HasFatalFailure());
-    const int status = logintest::RunCommand(
-        "/usr/bin/python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/member_bindings_site.py") + " " +
-            logintest::Quoted(dir.Path()) + " " + std::to_string(mysqlPort),
-        output);
-    bool done = false;
-    const size_t passed = testutil::CountToolChecks(output, done);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 26u) << output;
+    logintest::ExpectSiteToolPasses("member_bindings_site.py", dir.Path(), mysqlPort, 26);
 }

@@ -23,13 +23,5 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
     testutil::CTempDir dir;
     const int mysqlPort = phpserver::FreePort();
     guardssite::PublishSites(dir.Path(), mysqlPort);
-    const int status = logintest::RunCommand(
-        "/usr/bin/python3 " + logintest::Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/membership_guards_site.py") + " " +
-            logintest::Quoted(dir.Path()) + " " + std::to_string(mysqlPort),
-        output);
-    bool done = false;
-    const size_t passed = testutil::CountToolChecks(output, done);
-    EXPECT_EQ(status, 0) << output;
-    EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 27u) << output;
+    logintest::ExpectSiteToolPasses("membership_guards_site.py", dir.Path(), mysqlPort, 27);
 }
