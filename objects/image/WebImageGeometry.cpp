@@ -68,6 +68,9 @@ wxPoint CWebImage::GetHandle(int handle)
 
 void CWebImage::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
 {
+    // The select tool names the handle its press took, also where the press
+    // was on the square's drawn edge, past the hit test's box.
+    m_nLastHitHandle = handle;
     if (!m_bCropMode)
     {
         // The handles act on the picture's own rectangle, never on the one

@@ -74,6 +74,7 @@ public:
     bool FinishInsertion(CKindInsertion& insertion) override;
     void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     int HitTest(const wxPoint& point, CBriselView* view, bool handles) override;
+    void MoveHandleTo(int handle, wxPoint point, CBriselView* view) override;
     void OnEditProperties() override;
     bool RestoreOriginalSize(bool apply) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;

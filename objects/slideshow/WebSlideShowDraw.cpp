@@ -138,6 +138,14 @@ int CWebSlideShow::HitTest(const wxPoint& point, CBriselView* view, bool handles
     return m_LastHitHandle;
 }
 
+void CWebSlideShow::MoveHandleTo(int handle, wxPoint point, CBriselView* view)
+{
+    // The select tool names the handle its press took, also where the press
+    // was on the square's drawn edge, past the hit test's box.
+    m_LastHitHandle = handle;
+    CBriselObject::MoveHandleTo(handle, point, view);
+}
+
 void CWebSlideShow::MoveTo(const wxRect& rect, CBriselView* view)
 {
     wxRect proposed = rect;
