@@ -351,16 +351,8 @@ wxString ResolvedFilePath(const wxString& path)
 
 bool MakeSureDirectoryPathExists(const wxString& path)
 {
-    if (path.empty())
-        return false;
-    if (!wxDirExists(path))
-    {
-        // The caller tells the user in its own words; the toolkit's raw
-        // system error ("error 17: File exists") never reaches a window.
-        wxLogNull quiet;
-        wxFileName::Mkdir(path, 0777, wxPATH_MKDIR_FULL);
-    }
-    return wxDirExists(path);
+    wxString reason;
+    return MakeSureDirectoryPathExists(path, reason);
 }
 
 bool MakeFolder(const wxString& path, wxString& reason)
@@ -385,10 +377,14 @@ bool MakeSureDirectoryPathExists(const wxString& path, wxString& reason)
     // Each missing folder from the top down, so that the one that fails is
     // the one named.
     const wxFileName name = wxFileName::DirName(path);
-    wxString folder = name.GetVolume().empty() ? wxString(wxFILE_SEP_PATH) : name.GetVolume() + wxFILE_SEP_PATH;
+    wxString folder = name.GetVolume().empty() ? wxString() : name.GetVolume();
+    if (name.IsAbsolute())
+        folder += wxFILE_SEP_PATH;
     for (const wxString& part : name.GetDirs())
     {
-        folder = wxFileName(folder, wxString()).GetPath(wxPATH_GET_SEPARATOR) + part;
+        if (!folder.empty() && !folder.EndsWith(wxFILE_SEP_PATH))
+            folder += wxFILE_SEP_PATH;
+        folder += part;
         if (!wxDirExists(folder) && !MakeFolder(folder, reason))
             return false;
     }

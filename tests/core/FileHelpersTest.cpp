@@ -217,6 +217,15 @@ TEST(FileHelpers, MakeSureDirectoryPathExistsCreatesParents)
     WriteText(temp.File("plain"), "file");
     EXPECT_FALSE(MakeSureDirectoryPathExists(temp.File("plain/sub")));
     EXPECT_FALSE(MakeSureDirectoryPathExists(""));
+
+    // A relative path is made below the working folder, not below the root.
+    const wxString before = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(temp.Path()));
+    wxString reason;
+    const bool made = MakeSureDirectoryPathExists("x/y", reason);
+    wxSetWorkingDirectory(before);
+    EXPECT_TRUE(made) << reason;
+    EXPECT_TRUE(wxDirExists(temp.File("x/y")));
 }
 
 TEST(FileHelpers, RecursiveEmptyDirectoryRemovesTheWholeTree)
