@@ -43,8 +43,10 @@ unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
     const int slash = path.Find('/', true);
     const wxString folder = slash <= 0 ? wxString("/") : path.Left(slash);
     const wxString name = path.Mid(slash + 1);
+    // Hidden names are asked for only where the name is one: some servers
+    // without MLSD refuse or misread the listing of hidden names.
     std::vector<CFtpEntry> entries;
-    if (!ftp.List(folder, entries, nullptr, true))
+    if (!ftp.List(folder, entries, nullptr, name.StartsWith(".")))
         return 0;
     for (const CFtpEntry& entry : entries)
     {
