@@ -25,8 +25,6 @@ public:
 
     // The numbers each child and the row itself take.
     void SetBounds(int low, int high);
-    int GetLow() const { return m_low; }
-    int GetHigh() const { return m_high; }
 
 protected:
     // pairFormat and the children's formats as wxWholeNumberProperty takes

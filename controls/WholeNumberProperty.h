@@ -24,8 +24,6 @@ public:
     wxValidator* DoGetValidator() const override { return nullptr; }
 
     void SetBounds(int low, int high);
-    int GetLow() const { return m_low; }
-    int GetHigh() const { return m_high; }
     // The message for text, which the row refuses.
     wxString GetRefusal(const wxString& text) const;
 

@@ -7,6 +7,7 @@
 #include "objects/KindInsertion.h"
 #include "objects/menu/ui/MenuRowHelpers.h"
 
+#include <wx/filedlg.h>
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
@@ -29,20 +30,12 @@ constexpr char Repeat[] = "Repeat";
 constexpr char VerticalAlignment[] = "Vertical Alignment";
 } // namespace Rows
 
-// The file dialog's style of the picture rows: an open dialog (wxFD_OPEN)
-// with a preview (wxFD_PREVIEW).
-constexpr int kImageDialogStyle = 257;
 } // namespace
-
-wxString CFlatMenuRows::ImageWildcard()
-{
-    return CKindInsertion::ImageWildcard();
-}
 
 void CFlatMenuRows::SetImageFileAttributes(wxPropertyGridPage* page, wxPGProperty* row)
 {
-    page->SetPropertyAttribute(row, wxPG_FILE_WILDCARD, ImageWildcard());
-    page->SetPropertyAttribute(row, wxPG_FILE_DIALOG_STYLE, kImageDialogStyle);
+    page->SetPropertyAttribute(row, wxPG_FILE_WILDCARD, CKindInsertion::ImageWildcard());
+    page->SetPropertyAttribute(row, wxPG_FILE_DIALOG_STYLE, static_cast<long>(wxFD_OPEN | wxFD_PREVIEW));
 }
 
 void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObject& object, const wxString& image)

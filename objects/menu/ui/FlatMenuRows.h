@@ -19,8 +19,6 @@ class wxPropertyGridPage;
 class CFlatMenuRows
 {
 public:
-    // The file types the picture rows offer.
-    static wxString ImageWildcard();
     // Gives a file row the picture file types and an open dialog with a
     // preview.
     static void SetImageFileAttributes(wxPropertyGridPage* page, wxPGProperty* row);

@@ -14,6 +14,7 @@
 #include "model/BriselUi.h"
 #include "model/GradientColor.h"
 #include "model/PageChange.h"
+#include "objects/menu/ui/FlatMenuRows.h"
 #include "objects/menu/ui/MenuRowHelpers.h"
 #include "objects/menu/ui/NavigationBarItemsProperty.h"
 #include "objects/ui/BriselObjectRows.h"
@@ -239,25 +240,8 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
            m_nHorizontalAlign, _("Specifies the aligment."));
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic), _("Specifies whether to use Italic style."));
-    const wxArrayString faces = CBriselApp::GetFontFamilies(m_strFontFamily);
-    wxPGChoices fonts;
-    int font = 0;
-    for (size_t i = 0; i < faces.size(); ++i)
-    {
-        fonts.Add(faces[i], static_cast<int>(i));
-        if (faces[i] == m_strFontFamily)
-            font = static_cast<int>(i);
-    }
-    Choice(page, FontFamily, fonts, font);
-    wxPGChoices sizes;
-    int size = 0;
-    for (size_t i = 0; i < std::size(kFontSizes); ++i)
-    {
-        sizes.Add(wxString::Format("%d", kFontSizes[i]), static_cast<int>(i));
-        if (kFontSizes[i] == m_nFontSize)
-            size = static_cast<int>(i);
-    }
-    Choice(page, FontSize, sizes, size);
+    CFlatMenuRows::AppendFontFamily(page, m_strFontFamily);
+    CFlatMenuRows::AppendFontSize(page, m_nFontSize);
     Colour(page, TextColor, m_colText, _("Specifies the text color."));
     Colour(page, TextColorHover, m_textColorHover, _("Specifies the color of the mouseover text."));
     Add(page, new wxBoolProperty(wxGetTranslation(Underline), Underline, m_bUnderline),
