@@ -185,6 +185,10 @@ async function main()
             await tab.goto(base + page.split('/').map(encodeURIComponent).join('/'), { waitUntil: 'load', timeout: 120000 });
             // Document-ready handlers and short timers run before the report.
             await tab.waitForTimeout(100);
+            // Web fonts are fetched once the text that uses them is laid out,
+            // and the load event does not wait for them: on a busy machine
+            // emptying the tab would cut such a fetch short.
+            await tab.evaluate(() => document.fonts ? document.fonts.ready.then(() => true) : true);
             const images = await tab.evaluate(() => Array.from(document.images).map((image) =>
                ({ src: image.currentSrc || image.src || image.getAttribute('src') || '',
                   width: image.complete ? image.naturalWidth : 0, height: image.complete ? image.naturalHeight : 0 })));
