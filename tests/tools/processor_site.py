@@ -445,14 +445,15 @@ class Run:
                    and 'the folder %s/form-data must be there and writable for www-data' % self.site in log,
                    log[:1500])
         for folder in config['writable']:
-            # Made as the owner makes them over FTP, each folder of the path.
+            # Made as the owner makes them over FTP, each folder of the path,
+            # and opened to the web server's group as the publish log says.
             path = self.site
             for part in folder.split('/'):
                 path = os.path.join(path, part)
                 if not os.path.isdir(path):
                     os.mkdir(path)
                     os.chown(path, owner.st_uid, owner.st_gid)
-            os.chmod(path, 0o777)
+            web_servers.open_to_server_group(path)
         # The upload folder still holds the rules an earlier version's
         # processor wrote there, which AllowOverride without Options refuses.
         old_rules = os.path.join(self.site, 'files', 'uploads', '.htaccess')
