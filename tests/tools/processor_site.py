@@ -658,11 +658,14 @@ class Run:
                                          [('attachment', name, data)])
             self.check('%s upload %s stays harmless' % (tag, name), status in (302, 400), body[:300])
         bad = []
+        data = self.data_folder()
         for root, dirs, files in os.walk(os.path.dirname(os.path.abspath(self.site))):
             for n in files:
                 path = os.path.join(root, n)
+                # The data files, whose names end in .php wherever they are.
+                kept = root == data and re.match(r'^(formdata[0-9a-z-]*\.csv|posts-form1-[0-9a-f]+\.json)\.php$', n)
                 if n.lower().endswith(('.php', '.phtml')) and not path.startswith(os.path.abspath(self.site) + '/engine') \
-                        and os.path.dirname(path) != os.path.abspath(self.site):
+                        and os.path.dirname(path) != os.path.abspath(self.site) and not kept:
                     bad.append(path)
                 if n in ('escape.pdf', 'win.pdf'):
                     bad.append(path)

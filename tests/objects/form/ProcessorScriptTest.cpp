@@ -527,7 +527,8 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
     const std::string code =
         "$never = array('php', 'htaccess');\n"
         "foreach (array('site/files/uploads', 'open', 'foreign') as $folder)\n"
-        "{\n   echo $folder, ' ', FormUploadFolder(__DIR__ . '/' . $folder, $never) ? 'stored' : 'refused', \"\\n\";\n}\n";
+        "{\n   echo $folder, ' ', FormUploadFolder(__DIR__ . '/' . $folder, $never) ? 'stored' : 'refused', \"\\n\";\n}\n"
+        "FormCannotWrite('form1', 'the uploaded files', __DIR__ . '/foreign', __DIR__ . '/foreign');\n";
     EXPECT_EQ(RunWithProcessorFunctions(dir, code), std::string("site/files/uploads stored\nopen stored\nforeign ") +
                                                         (root ? "refused\n" : "stored\n"));
     for (const char* made : {"site/files", "site/files/uploads"})
@@ -544,6 +545,16 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
     const wxString log = ReadText(dir.File("log.txt"));
     EXPECT_EQ(log.Contains("removed " + open + "/evil.php"), root) << log.utf8_str();
     EXPECT_EQ(log.Contains("stores no uploads in " + foreign), root) << log.utf8_str();
+    // The owner is told to open the folder to the web server alone, as the
+    // publish log says.
+    EXPECT_TRUE(log.Contains("form1: the uploaded files could not be written to " + foreign + ": the folder " + foreign +
+                             " must be there and writable for "))
+        << log.utf8_str();
+    EXPECT_TRUE(log.Contains("and for no other account (for instance: create it with the FTP program, give it the web "
+                             "server's group and mode 775, or mode 755 where PHP runs as your own user; a folder every "
+                             "account may write, mode 777, lets other accounts change what is kept there)."))
+        << log.utf8_str();
+    EXPECT_FALSE(log.Contains("for everybody")) << log.utf8_str();
 }
 
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
