@@ -296,6 +296,11 @@ const char* const kHelpers[] = {
     "               @unlink($folder . '/' . $name);",
     "               error_log('The form processor removed ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it.');",
     "            }",
+    "            else if ($item !== false && $item['uid'] !== FormUid() && $name !== '.' && $name !== '..')",
+    "            {",
+    // PHP cannot look into it: the owner is to look at it.
+    "               error_log('The form processor left ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it: remove it if you did not put it there.');",
+    "            }",
     "         }",
     "         return true;",
     "      }",

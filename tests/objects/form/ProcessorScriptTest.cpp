@@ -544,6 +544,7 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
     EXPECT_EQ(ModeOf(foreign), root ? 0777 : 0755);
     const wxString log = ReadText(dir.File("log.txt"));
     EXPECT_EQ(log.Contains("removed " + open + "/evil.php"), root) << log.utf8_str();
+    EXPECT_EQ(log.Contains("left " + open + "/photo.jpg"), root) << log.utf8_str();
     EXPECT_EQ(log.Contains("stores no uploads in " + foreign), root) << log.utf8_str();
     // The owner is told to open the folder to the web server alone, as the
     // publish log says.
