@@ -144,9 +144,12 @@ const char* const kHelpers[] = {
     "      return $info !== false && ($info['mode'] & 0170000) == 0100000 && $info['uid'] === FormUid() && $info['nlink'] == 1;",
     "   }",
     // Whether folder is PHP's own: a folder (no link), of PHP's user, that
-    // nobody else may write to; made so when it is missing. A folder of
-    // PHP's user that others may enter or write to is closed to them.
-    "   function FormOwnFolder($folder)",
+    // nobody else may write to; made so when it is missing. close: a folder
+    // of PHP's user that others may enter or write to is closed to them (the
+    // processor's own data folders); else a folder PHP did not make keeps
+    // its mode, and is taken only when no other account may write to it (the
+    // folder of a data file named by its full path may be the site's root).
+    "   function FormOwnFolder($folder, $close = true)",
     "   {",
     "      if (!FormPathAllowed($folder))",
     "      {",
@@ -163,7 +166,11 @@ const char* const kHelpers[] = {
     "         }",
     // A request at the same moment may make it first: it is looked at
     // again either way.
-    "         @mkdir($folder, FormRunsAsOwner() ? 0700 : 0755);",
+    "         if (@mkdir($folder, FormRunsAsOwner() ? 0700 : 0755))",
+    "         {",
+    "            $close = true;",
+    "            FormNoListing($folder);",
+    "         }",
     "         clearstatcache();",
     "         $info = @lstat($folder);",
     "      }",
@@ -176,7 +183,11 @@ const char* const kHelpers[] = {
     "         return false;",
     "      }",
     "      $mode = FormRunsAsOwner() ? 0700 : 0755;",
-    "      return ($info['mode'] & 0777 & ~$mode) == 0 || @chmod($folder, $mode);",
+    "      if (($info['mode'] & 0777 & ~$mode) == 0)",
+    "      {",
+    "         return true;",
+    "      }",
+    "      return $close ? @chmod($folder, $mode) : ($info['mode'] & 0002) == 0;",
     "   }",
     // The folders of relative below base, each PHP's own.
     "   function FormOwnFolders($base, $relative)",
@@ -212,6 +223,18 @@ const char* const kHelpers[] = {
     // own are left alone.
     "   function FormProtectFolder($folder)",
     "   {",
+    "      FormNoListing($folder);",
+    "      $file = $folder . '/.htaccess';",
+    "      $rules = is_file($file) && !is_link($file) ? (string)@file_get_contents($file) : '';",
+    "      if (strpos($rules, \"Options -Indexes\\nRemoveHandler \") === 0)",
+    "      {",
+    "         @unlink($file);",
+    "      }",
+    "   }",
+    // The empty start page of a folder PHP keeps visitors' files in: no
+    // server lists the folder.
+    "   function FormNoListing($folder)",
+    "   {",
     "      $index = $folder . '/index.html';",
     "      clearstatcache();",
     // Made new, never through a link another account left there.
@@ -220,18 +243,100 @@ const char* const kHelpers[] = {
     "         fclose($handle);",
     "         @chmod($index, 0644);",
     "      }",
-    "      $file = $folder . '/.htaccess';",
-    "      $rules = is_file($file) && !is_link($file) ? (string)@file_get_contents($file) : '';",
-    "      if (strpos($rules, \"Options -Indexes\\nRemoveHandler \") === 0)",
-    "      {",
-    "         @unlink($file);",
-    "      }",
     "   }",
-    // The first line of a data file kept inside the site: run as PHP, as
-    // every server of the site does with its name, the file answers nothing.
+    // The folder uploads are stored in, made where it is missing: PHP's own
+    // (755, so that the web server serves each upload at its mailed link),
+    // or one the owner made for the web server's user. No other account may
+    // write to it: a script or server rules put there would run, or make an
+    // upload run, in the site's name. A folder of PHP's own that others may
+    // write to (as earlier versions made it) is closed, and the rules and
+    // scripts other accounts put there are removed.
+    "   function FormUploadFolder($folder, $never)",
+    "   {",
+    "      clearstatcache();",
+    "      $info = @lstat($folder);",
+    "      if ($info === false)",
+    "      {",
+    "         $parent = dirname($folder);",
+    "         if ($parent === $folder || !FormPathAllowed($parent) || (@lstat($parent) === false && !FormUploadFolder($parent, $never)) || !is_dir($parent) || !is_writable($parent))",
+    "         {",
+    "            return false;",
+    "         }",
+    "         if (@mkdir($folder, 0755))",
+    "         {",
+    "            @chmod($folder, 0755);",
+    "            FormNoListing($folder);",
+    "         }",
+    "         clearstatcache();",
+    "         $info = @lstat($folder);",
+    "      }",
+    "      if (!FormIsFolder($info))",
+    "      {",
+    "         return false;",
+    "      }",
+    "      if ($info['uid'] === FormUid())",
+    "      {",
+    "         if (($info['mode'] & 0022) == 0)",
+    "         {",
+    "            return true;",
+    "         }",
+    "         if (!@chmod($folder, 0755))",
+    "         {",
+    "            return false;",
+    "         }",
+    "         $names = @scandir($folder);",
+    "         foreach ($names === false ? array() : $names as $name)",
+    "         {",
+    "            $item = @lstat($folder . '/' . $name);",
+    "            $dot = strrpos($name, '.');",
+    "            $extension = $dot === false ? '' : strtolower(substr($name, $dot + 1));",
+    "            $rules = $name === '.htaccess' || $name === '.user.ini';",
+    "            if ($item !== false && !FormIsFolder($item) && ($rules || in_array($extension, $never, true)) && ($item['uid'] !== FormUid() || ($item['mode'] & 0170000) == 0120000))",
+    "            {",
+    "               @unlink($folder . '/' . $name);",
+    "               error_log('The form processor removed ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it.');",
+    "            }",
+    "            else if ($item !== false && $item['uid'] !== FormUid() && $name !== '.' && $name !== '..')",
+    "            {",
+    // PHP cannot look into it: the owner is to look at it.
+    "               error_log('The form processor left ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it: remove it if you did not put it there.');",
+    "            }",
+    "         }",
+    "         return true;",
+    "      }",
+    "      $gid = function_exists('posix_getegid') ? posix_getegid() : -1;",
+    "      if (($info['mode'] & 0002) != 0 || (($info['mode'] & 0020) != 0 && $info['gid'] !== $gid))",
+    "      {",
+    "         error_log('The form processor stores no uploads in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it.');",
+    "         return false;",
+    "      }",
+    "      return is_writable($folder);",
+    "   }",
+    // The first line of every data file: run as PHP, as every server of
+    // the site does with its name, the file answers nothing, and PHP parses
+    // nothing of what follows it (visitors' text).
     "   function FormDataGuard()",
     "   {",
+    "      return \"<?php http_response_code(404); __halt_compiler();\\n\";",
+    "   }",
+    // The first line of the data files of earlier versions, after which PHP
+    // still parsed the posts: such a file is read, and gets the guard
+    // above at its next change.
+    "   function FormOldDataGuard()",
+    "   {",
     "      return \"<?php http_response_code(404); exit; ?>\\n\";",
+    "   }",
+    // The text of a data file without its first line.
+    "   function FormDataText($text)",
+    "   {",
+    "      foreach (array(FormDataGuard(), FormOldDataGuard()) as $guard)",
+    "      {",
+    "         if (strncmp($text, $guard, strlen($guard)) == 0)",
+    "         {",
+    "            return substr($text, strlen($guard));",
+    "         }",
+    "      }",
+    "      return $text;",
     "   }",
     // A data file of an earlier version, at old, becomes the one at path
     // while there is none: only a file of PHP's own, never through a link.
@@ -348,16 +453,28 @@ const char* const kHelpers[] = {
     "   }",
     // Where the data file name of a form is kept: in the site's own data
     // folder beside its root folder ("<root>-form-data") when PHP may make
-    // it there, else in form-data beside the page, in files whose names end
-    // in .php. Where the owner made form-data for the web server's user
-    // (who may not make it in the uploaded site), PHP keeps the files in a
-    // folder of its own inside it, web-server, which no other account may
-    // write to.
+    // it there, else in form-data beside the page. Where the owner made
+    // form-data for the web server's user (who may not make it in the
+    // uploaded site), PHP keeps the files in a folder of its own inside it,
+    // web-server, which no other account may write to. A name given by its
+    // full path is kept there, in a folder PHP does not change. Every data
+    // file's name ends in .php and its first line answers nothing: the site
+    // may be served from inside another site's root, or the full path may
+    // name a served folder.
     "   function FormDataPath($name, $formid, $announce = true)",
     "   {",
     "      if ($name !== '' && $name[0] == '/')",
     "      {",
-    "         return $name;",
+    "         $path = substr($name, -4) === '.php' ? $name : $name . '.php';",
+    "         if ($path !== $name)",
+    "         {",
+    "            FormTakeIn($name, $path);",
+    "         }",
+    "         if ($announce && !is_file($path))",
+    "         {",
+    "            error_log($formid . ': form data in files that answer nothing over the web, in ' . $path);",
+    "         }",
+    "         return $path;",
     "      }",
     "      $parts = array();",
     "      foreach (explode('/', str_replace('\\\\', '/', $name)) as $part)",
@@ -378,7 +495,9 @@ const char* const kHelpers[] = {
     "         }",
     "         if (FormOwnFolders($outside, $relative))",
     "         {",
-    "            $path = $outside . '/' . $relative;",
+    "            FormProtectFolder($outside);",
+    "            $path = $outside . '/' . $relative . '.php';",
+    "            FormTakeIn($outside . '/' . $relative, $path);",
     "            if ($announce && !is_file($path))",
     "            {",
     "               error_log($formid . ': form data outside the document root in ' . $path);",
@@ -429,7 +548,7 @@ const char* const kHelpers[] = {
     "   function FormOpenData($path, $mode)",
     "   {",
     "      $folder = dirname($path);",
-    "      if (!FormOwnFolder($folder))",
+    "      if (!FormOwnFolder($folder, false))",
     "      {",
     "         return false;",
     "      }",
@@ -482,23 +601,38 @@ const char* const kHelpers[] = {
     "   }",
     "   function FormAppend($path, $line)",
     "   {",
-    "      $handle = FormOpenData($path, 'a');",
+    "      $handle = FormOpenData($path, 'c+');",
     "      if ($handle === false)",
     "      {",
     "         return false;",
     "      }",
     "      flock($handle, LOCK_EX);",
-    "      fseek($handle, 0, SEEK_END);",
-    "      $stat = fstat($handle);",
-    "      if ($stat !== false && $stat['size'] == 0 && substr($path, -4) === '.php')",
+    "      $text = $line;",
+    "      $old = FormOldDataGuard();",
+    "      if (substr($path, -4) === '.php')",
     "      {",
-    "         $line = FormDataGuard() . $line;",
+    "         $start = (string)fread($handle, strlen($old));",
+    "         if ($start === '')",
+    "         {",
+    "            $text = FormDataGuard() . $line;",
+    "         }",
+    "         else if ($start === $old)",
+    "         {",
+    // A file of an earlier version is written anew behind the guard.
+    "            $text = FormDataGuard() . (string)stream_get_contents($handle) . $line;",
+    "            ftruncate($handle, 0);",
+    "            rewind($handle);",
+    "         }",
     "      }",
-    "      $written = fwrite($handle, $line);",
+    "      if ($text === $line)",
+    "      {",
+    "         fseek($handle, 0, SEEK_END);",
+    "      }",
+    "      $written = fwrite($handle, $text);",
     "      fflush($handle);",
     "      flock($handle, LOCK_UN);",
     "      fclose($handle);",
-    "      return $written === strlen($line);",
+    "      return $written === strlen($text);",
     "   }",
     // Who the web server runs PHP as: the one the owner gives the folders
     // to.
@@ -517,8 +651,10 @@ const char* const kHelpers[] = {
     "   function FormCannotWrite($formid, $what, $path, $folder)",
     "   {",
     "      error_log($formid . ': ' . $what . ' could not be written to ' . $path . ': the folder ' . $folder . ' "
-    "must be there and writable for ' . FormServerUser() . ', the user the web server runs PHP as (for instance: "
-    "create it and make it writable for everybody with the FTP program).');",
+    "must be there and writable for ' . FormServerUser() . ', the user the web server runs PHP as, and for no other "
+    "account (for instance: create it with the FTP program, give it the web server\\'s group and mode 775, or mode 755 "
+    "where PHP runs as your own user; a folder every account may write, mode 777, lets other accounts change what "
+    "is kept there).');",
     "   }",
     "   function FormShowError($error, $file, $url, $status = 0)",
     "   {",
@@ -571,18 +707,69 @@ const char* const kHelpers[] = {
     "      $port = isset($parts['port']) ? (int)$parts['port'] : ($scheme == 'https' ? 443 : 80);",
     "      return $scheme . '://' . strtolower($parts['host']) . ':' . $port;",
     "   }",
+    // What the proxy in front of the server (one that ends TLS, a load
+    // balancer) says the browser asked for: the scheme, host and port of the
+    // first proxy's Forwarded element, else of the X-Forwarded- headers;
+    // none without a proxy. A browser adds neither to a form that another
+    // site's page sends.
+    "   function FormForwarded()",
+    "   {",
+    "      $found = array();",
+    "      if (isset($_SERVER['HTTP_FORWARDED']) && is_string($_SERVER['HTTP_FORWARDED']))",
+    "      {",
+    "         $first = explode(',', $_SERVER['HTTP_FORWARDED']);",
+    "         foreach (explode(';', $first[0]) as $pair)",
+    "         {",
+    "            $equals = strpos($pair, '=');",
+    "            $key = $equals === false ? '' : strtolower(trim(substr($pair, 0, $equals)));",
+    "            $value = $equals === false ? '' : trim(trim(substr($pair, $equals + 1)), '\"');",
+    "            if (($key == 'proto' || $key == 'host') && $value !== '')",
+    "            {",
+    "               $found[$key] = $value;",
+    "            }",
+    "         }",
+    "      }",
+    "      foreach (array('proto' => 'HTTP_X_FORWARDED_PROTO', 'host' => 'HTTP_X_FORWARDED_HOST', 'port' => 'HTTP_X_FORWARDED_PORT') as $key => $header)",
+    "      {",
+    "         if (!isset($found[$key]) && isset($_SERVER[$header]) && is_string($_SERVER[$header]))",
+    "         {",
+    "            $first = explode(',', $_SERVER[$header]);",
+    "            if (trim($first[0]) !== '')",
+    "            {",
+    "               $found[$key] = trim($first[0]);",
+    "            }",
+    "         }",
+    "      }",
+    "      return $found;",
+    "   }",
     // This page's own origin. The host is the one the browser asked for;
     // the port is the one it named there, or else the one the request came
     // in on: some servers pass the host without its port (nginx's $host,
-    // as Debian's fastcgi_params have it).
+    // as Debian's fastcgi_params have it). Behind a proxy, they are the
+    // ones the proxy names, and the request came in on the scheme's port
+    // where it names none.
     "   function FormOwnOrigin()",
     "   {",
+    "      $forwarded = FormForwarded();",
     "      $host = isset($_SERVER['HTTP_HOST']) ? strtolower(trim((string)$_SERVER['HTTP_HOST'])) : '';",
     "      if ($host === '' && isset($_SERVER['SERVER_NAME']))",
     "      {",
     "         $host = strtolower((string)$_SERVER['SERVER_NAME']);",
     "      }",
+    "      if (isset($forwarded['host']))",
+    "      {",
+    "         $host = strtolower($forwarded['host']);",
+    "      }",
     "      $https = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off') || (isset($_SERVER['REQUEST_SCHEME']) && strtolower((string)$_SERVER['REQUEST_SCHEME']) == 'https');",
+    "      if (isset($forwarded['proto']))",
+    "      {",
+    "         $proto = strtolower($forwarded['proto']);",
+    "         if ($proto != 'http' && $proto != 'https')",
+    "         {",
+    "            return '';",
+    "         }",
+    "         $https = $proto == 'https';",
+    "      }",
     "      $scheme = $https ? 'https' : 'http';",
     "      $parts = $host !== '' ? parse_url($scheme . '://' . $host) : false;",
     "      if (!is_array($parts) || !isset($parts['host']) || isset($parts['path']) || isset($parts['user']) || isset($parts['query']))",
@@ -593,6 +780,14 @@ const char* const kHelpers[] = {
     "      {",
     "         $port = (int)$parts['port'];",
     "      }",
+    "      else if (isset($forwarded['port']))",
+    "      {",
+    "         $port = ctype_digit($forwarded['port']) ? (int)$forwarded['port'] : 0;",
+    "      }",
+    "      else if (count($forwarded) > 0)",
+    "      {",
+    "         $port = $https ? 443 : 80;",
+    "      }",
     "      else if (isset($_SERVER['SERVER_PORT']) && (int)$_SERVER['SERVER_PORT'] > 0)",
     "      {",
     "         $port = (int)$_SERVER['SERVER_PORT'];",
@@ -600,6 +795,10 @@ const char* const kHelpers[] = {
     "      else",
     "      {",
     "         $port = $https ? 443 : 80;",
+    "      }",
+    "      if ($port <= 0 || $port > 65535)",
+    "      {",
+    "         return '';",
     "      }",
     "      return $scheme . '://' . $parts['host'] . ':' . $port;",
     "   }",
@@ -631,13 +830,9 @@ const char* const kHelpers[] = {
     "         return false;",
     "      }",
     "      flock($handle, LOCK_EX);",
-    "      $text = (string)stream_get_contents($handle);",
+    "      $text = FormDataText((string)stream_get_contents($handle));",
     "      $guard = FormDataGuard();",
     "      $guarded = substr($path, -4) === '.php';",
-    "      if (strncmp($text, $guard, strlen($guard)) == 0)",
-    "      {",
-    "         $text = substr($text, strlen($guard));",
-    "      }",
     "      $counts = json_decode($text, true);",
     "      $counts = is_array($counts) ? $counts : array();",
     "      $now = time();",
@@ -780,8 +975,6 @@ wxString CFormProcessor::GetScript()
     if (m_form.m_nMailEngine != 0)
         m_strScript << wxS("$PHPMAILER$");
     m_strScript << wxS("$VALIDATE_EMAIL$");
-    if (m_form.m_bUploadToFolder)
-        m_strScript << wxS("$RECURSIVE_MKDIR$");
     if (NeedsReplaceVariables())
         m_strScript << wxS("$REPLACE_VARIABLES$");
     if (!m_strScript.EndsWith(kLineEnd))

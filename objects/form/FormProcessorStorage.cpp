@@ -22,7 +22,8 @@ const char* const kDefaultExtensions[] = {"pdf", "txt", "rtf", "csv", "doc",  "d
 const char* const kNeverExtensions[] = {"php",  "php3", "php4", "php5",  "php7",     "php8",     "phtml", "phar",
                                         "pht",  "phps", "inc",  "cgi",   "pl",       "py",       "asp",   "aspx",
                                         "jsp",  "sh",   "exe",  "htaccess", "htpasswd", "shtml", "html",  "htm",
-                                        "xhtml", "svg", "js"};
+                                        "xhtml", "svg", "js", "xht", "xhtm", "xml", "xsl", "xslt",
+                                        "svgz", "mht", "mhtml", "hta", "swf"};
 
 wxString PhpList(const wxArrayString& items)
 {
@@ -179,7 +180,7 @@ void CFormProcessor::WriteUploadStorage()
     const bool keep = m_form.m_bKeepUploadNames;
     Line(wxS("   if (count($upload_DstName) > 0)"));
     Line(wxS("   {"));
-    Line(wxS("      if (!RecursiveMkdir($upload_dir) || !is_writable($upload_dir))"));
+    Line(wxS("      if (!FormUploadFolder($upload_dir, $upload_never))"));
     Line(wxS("      {"));
     Line(wxS("         FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
     Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));

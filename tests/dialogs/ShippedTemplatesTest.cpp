@@ -641,7 +641,9 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
             EXPECT_EQ(icons, 1u) << Lines(lines);
             EXPECT_TRUE(processortest::ReadText(site + "/" + PageFile(home)).Contains("rel=\"shortcut icon\""));
         }
-        const wxString record = processortest::ReadText(published.File("www-form-data/contact.csv"));
+        // Kept behind a first line that answers nothing over the web.
+        const wxString record = processortest::ReadText(published.File("www-form-data/contact.csv.php"));
+        EXPECT_TRUE(record.StartsWith("<?php http_response_code(404); __halt_compiler();\n")) << record;
         EXPECT_TRUE(record.Contains("Ada Visitor") && record.Contains("ada@example.com"))
             << record << processortest::ReadText(published.File("php.log"));
         EXPECT_TRUE(processortest::ReadText(outbox).Contains("Ada Visitor")) << "the mail to the site's owner";

@@ -2,8 +2,12 @@
 // publish to: two sites of one account under one parent folder each keep
 // their own posts, a second local account can neither read (where PHP runs
 // as the sites' owner) nor replace or redirect them, Chromium sends the form
-// to the server on its own port, and posts from other origins are refused
-// with an error status (tests/tools/form_posts_site.py).
+// to the server on its own port and through a proxy that ends TLS, and posts
+// from other origins are refused with an error status; a data file named by
+// its full path leaves its folder as it was, a hostile field leaves the data
+// files valid PHP, the upload folder takes no other account's files, and a
+// site published into a folder of another site serves nothing of its posts
+// there (tests/tools/form_posts_site.py).
 #include "TestPaths.h"
 #include "common/HarnessGroups.h"
 #include "common/ToolChecks.h"
@@ -19,25 +23,38 @@ namespace
 {
 // The contact pages: their posts go to a CSV file and the rate limit's
 // counts, and nowhere else (no mail, no database); kontakt.php takes 100
-// posts an hour from an address, begrenzt.php 5.
+// posts an hour from an address, begrenzt.php 5. absolut.php keeps its
+// posts without a rate limit in absolut.csv, which the tool names by a full
+// path of its own; hochladen.php stores a PDF file in files/uploads beside
+// the page.
 void PublishContactSite(const wxString& folder)
 {
     CBriselDoc doc;
-    for (const char* name : {"kontakt", "begrenzt"})
+    for (const char* name : {"kontakt", "begrenzt", "absolut", "hochladen"})
     {
+        const wxString pageName = name;
         SProcessorPage page(doc, name, doc.m_arrPageItems.size() + 1);
         page.AddChild(new CWebEditbox(page.NextRect()), "name")->m_name = "name";
         page.AddChild(new CWebEditbox(page.NextRect()), "email")->m_name = "email";
         page.AddChild(new CWebTextArea(page.NextRect(60)), "message")->m_fieldName = "message";
+        if (pageName == "hochladen")
+        {
+            CWebFileUpload* upload = page.AddChild(new CWebFileUpload(page.NextRect()), "attachment");
+            upload->m_fieldName = "attachment";
+            upload->m_extensions.Add("pdf");
+        }
         page.AddChild(new CWebButton(page.NextRect(30), CWebButton::PushButton), "submit");
         CWebForm& f = *page.form;
         f.m_strMailTo.clear();
-        f.m_strEncodingType = "application/x-www-form-urlencoded";
+        f.m_strEncodingType =
+            pageName == "hochladen" ? "multipart/form-data" : "application/x-www-form-urlencoded";
         f.m_strSuccessPage = "success.html";
         f.m_strErrorPage = "error.html";
         f.m_bCSV = true;
-        f.m_strCSVFileName = wxString(name) + ".csv";
-        f.m_nRateLimit = wxString(name) == "kontakt" ? 100 : 5;
+        f.m_strCSVFileName = pageName + ".csv";
+        f.m_nRateLimit = pageName == "kontakt" ? 100 : pageName == "begrenzt" ? 5 : 0;
+        f.m_bUploadToFolder = pageName == "hochladen";
+        f.m_strUploadFolder = "files/uploads";
         doc.GeneratePage(nullptr, page.item, true, 0, folder, false);
     }
     WriteText(folder + "/success.html",
@@ -74,10 +91,13 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     EXPECT_TRUE(done) << output;
     // Per way of running PHP: posts sent at once to a new site, the posts
     // kept apart, the folder's modes, Chromium, five foreign origins, the
-    // own origin and a post without a token, the second account's tries and
-    // what the log says of them, the owner's removal where PHP runs as
-    // www-data, and the logs; nginx runs PHP both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 50u : 26u) << output;
+    // own origin and a post without a token, Chromium and two foreign
+    // origins through each port of the proxy, the data file named by its
+    // full path, the hostile field, the uploads, the second account's tries
+    // and what the log says of them, the owner's removal where PHP runs as
+    // www-data, the site inside another site, and the logs; nginx runs PHP
+    // both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 103u : 53u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -11,10 +11,18 @@ PHP runs as the web server's user (www-data) and, where the server can
 site keeps its own posts, and a second local account tries to read them and
 to replace or redirect them. Chromium sends the form to the server on its own
 port (never 80), and posts from other origins, another port of the same host
-among them, are refused with an error status. One line per check, "OK\tname"
-or "FAIL\tname\tdetail", and "DONE" at the end.
+among them, are refused with an error status. Behind an nginx proxy that ends
+TLS (X-Forwarded- headers on one port, Forwarded on another) Chromium's posts
+are taken and foreign ones refused. A data file named by its full path (in
+the site's root, or a folder the host gave the web server) leaves its folder
+as it was and answers nothing over HTTP; a hostile field leaves every data
+file valid PHP; the upload folder takes no other account's files and no
+planted rules make an upload run; a site published into a folder of another
+site serves nothing of its posts there. One line per check, "OK\tname" or
+"FAIL\tname\tdetail", and "DONE" at the end.
 """
 import concurrent.futures
+import http.client
 import json
 import os
 import pwd
@@ -23,12 +31,14 @@ import shutil
 import stat
 import subprocess
 import sys
+import ssl
 import tempfile
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
-from processor_site import post, report, RESULTS  # noqa: E402
+from processor_site import get, post, report, RESULTS  # noqa: E402
 
 OWNER = 'briselftp'
 OTHER = 'briselother'
@@ -96,6 +106,127 @@ def text_of(path):
         return ''
 
 
+def https_request(port, path, method='GET', body=None, headers=None):
+    """A request to the TLS proxy on port (its certificate is the test's
+    own): status, headers, body."""
+    context = ssl.create_default_context()
+    context.check_hostname = False
+    context.verify_mode = ssl.CERT_NONE
+    connection = http.client.HTTPSConnection('127.0.0.1', port, timeout=60, context=context)
+    try:
+        connection.request(method, '/' + path, body=body, headers=headers or {})
+        response = connection.getresponse()
+        return response.status, dict(response.getheaders()), response.read().decode('utf-8', 'replace')
+    finally:
+        connection.close()
+
+
+def https_post(port, fields, headers=None):
+    """Opens the contact page through the proxy as a visitor and posts the
+    fields with its token and session cookie."""
+    status, answer, body = https_request(port, PAGE)
+    cookies = [value.split(';', 1)[0] for name, value in answer.items() if name.lower() == 'set-cookie']
+    found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+    data = urllib.parse.urlencode(list(fields) + [('csrf_token', found.group(1) if found else '')])
+    sent = {'Content-Type': 'application/x-www-form-urlencoded', 'Cookie': '; '.join(cookies)}
+    sent.update(headers or {})
+    return https_request(port, PAGE, 'POST', data, sent)
+
+
+PROXY_SERVER = '''    server {
+        listen 127.0.0.1:%(port)d ssl;
+        ssl_certificate %(cert)s;
+        ssl_certificate_key %(key)s;
+        location / {
+            proxy_pass http://127.0.0.1:%(backend)d;
+            proxy_set_header Host $host;
+            proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
+%(headers)s
+        }
+    }
+'''
+PROXY_HEADERS = ('            proxy_set_header X-Forwarded-Proto $scheme;\n'
+                 '            proxy_set_header X-Forwarded-Host $host;\n'
+                 '            proxy_set_header X-Forwarded-Port $server_port;',
+                 '            proxy_set_header Forwarded "for=$remote_addr;proto=$scheme;host=\\"$host:$server_port\\"";')
+PROXY_CONF = '''daemon off;
+master_process on;
+worker_processes 1;
+user %(user)s %(user)s;
+pid %(work)s/proxy.pid;
+error_log %(work)s/proxy-error.log warn;
+events { worker_connections 64; }
+http {
+    access_log off;
+    client_body_temp_path %(work)s/nginx-body;
+    proxy_temp_path %(work)s/nginx-proxy;
+    fastcgi_temp_path %(work)s/nginx-fastcgi;
+    uwsgi_temp_path %(work)s/nginx-uwsgi;
+    scgi_temp_path %(work)s/nginx-scgi;
+%(servers)s}
+'''
+
+
+def start_tls_proxy(work, backend):
+    """nginx ending TLS on two ports in front of the server on port
+    backend, with a certificate made here by openssl: the first port passes
+    the usual X-Forwarded- headers, the second Forwarded. The process and
+    the two ports."""
+    os.makedirs(work, exist_ok=True)
+    web_servers.open_to_server(work)
+    cert, key = os.path.join(work, 'proxy.crt'), os.path.join(work, 'proxy.key')
+    made = subprocess.run(['openssl', 'req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj',
+                           '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1', '-keyout', key, '-out', cert],
+                          capture_output=True, text=True, timeout=120)
+    if made.returncode != 0:
+        raise RuntimeError('openssl: ' + made.stderr)
+    for folder in ('body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'):
+        os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
+    ports = (process_groups.free_port(), process_groups.free_port())
+    servers = ''.join(PROXY_SERVER % {'port': port, 'cert': cert, 'key': key, 'backend': backend, 'headers': headers}
+                      for port, headers in zip(ports, PROXY_HEADERS))
+    path = os.path.join(work, 'proxy.conf')
+    with open(path, 'w') as f:
+        f.write(PROXY_CONF % {'user': web_servers.SERVER_USER, 'work': work, 'servers': servers})
+    console = open(os.path.join(work, 'proxy-console.log'), 'w')
+    process = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e', os.path.join(work, 'proxy-error.log')],
+                                   stdout=console, stderr=console, cwd=work)
+    if not all(process_groups.wait_port(port, 30, process) for port in ports):
+        process_groups.end(process)
+        raise RuntimeError('the TLS proxy did not start: ' + text_of(os.path.join(work, 'proxy-error.log'))[-1500:]
+                           + text_of(os.path.join(work, 'proxy-console.log'))[-1500:])
+    return process, ports
+
+
+def run_node(script, *args):
+    """Runs a browser script of this folder; its result."""
+    return subprocess.run(['node', os.path.join(os.path.dirname(os.path.abspath(__file__)), script)] + list(args),
+                          capture_output=True, text=True, timeout=180)
+
+
+def php_lint(path):
+    """Whether PHP reads the file as valid PHP; its answer."""
+    result = subprocess.run(['php', '-l', path], capture_output=True, text=True, timeout=60)
+    return result.returncode == 0, (result.stdout + result.stderr).strip()
+
+
+def data_files(folder):
+    """The files PHP keeps visitors' data in below folder (its empty start
+    pages aside)."""
+    found = []
+    for root, dirs, files in os.walk(folder):
+        found += [os.path.join(root, n) for n in files if n != 'index.html']
+    return sorted(found)
+
+
+def answers_nothing(port, path, secrets):
+    """Whether the file at path on the server answers none of the secrets
+    and no PHP error (a parse error names the server's path); its status."""
+    status, body = get(port, urllib.parse.quote(path))
+    return (status != 200 or not body.strip()) and not any(s in body for s in secrets) and 'Parse error' not in body, \
+        '%s %s: %s' % (path, status, body[:200])
+
+
 class Case:
     """One way of running PHP: the sites, their servers, the checks."""
 
@@ -151,7 +282,7 @@ class Case:
         return os.path.join(self.sites[name], 'form-data', 'web-server')
 
     def data_file(self, name):
-        return os.path.join(self.data_folder(name), 'kontakt.csv' if self.as_owner else 'kontakt.csv.php')
+        return os.path.join(self.data_folder(name), 'kontakt.csv.php')
 
     def send(self, name, visitor, headers=None):
         return post(self.port(name), PAGE, [('formid', 'form1'), ('name', visitor), ('email', 'v@example.com'),
@@ -164,9 +295,8 @@ class Case:
         return ''.join(server.log_text() for server in self.servers.values())
 
     def lines(self, name, csv):
-        """The CSV lines a site kept, without the guard line of a file kept
-        inside the site."""
-        path = os.path.join(self.data_folder(name), csv if self.as_owner else csv + '.php')
+        """The CSV lines a site kept, without the guard line of the file."""
+        path = os.path.join(self.data_folder(name), csv + '.php')
         lines = text_of(path).split('\r\n')[:-1]
         if lines and lines[0].startswith('<?php'):
             lines[0] = lines[0].split('\n', 1)[1]
@@ -205,8 +335,7 @@ class Case:
         folder, file = self.data_folder('site-a'), self.data_file('site-a')
         counters = [n for n in os.listdir(folder) if n.startswith('posts-')] if os.path.isdir(folder) else []
         wanted = (0o700, 0o600) if self.as_owner else (0o755, 0o644)
-        kept = [(folder, wanted[0])] + [(os.path.join(folder, n), wanted[1]) for n in ['kontakt.csv' if self.as_owner else
-                                                                                        'kontakt.csv.php'] + counters]
+        kept = [(folder, wanted[0])] + [(os.path.join(folder, n), wanted[1]) for n in ['kontakt.csv.php'] + counters]
         found = [(os.path.relpath(p, self.parent), oct(mode_of(p)), owner_of(p)) for p, m in kept if os.path.lexists(p)]
         self.check('the data folder and its files are PHP\'s own, %o and %o, written by nobody else' % wanted,
                    len(counters) == 1 and len(found) == 3 and all(os.path.lexists(p) and mode_of(p) == m
@@ -216,6 +345,13 @@ class Case:
         # The form from Chromium, on the server's own port.
         self.browser()
         self.origins()
+        for step in (self.proxy, self.absolute, self.hostile, self.uploads):
+            # One layout that breaks the harness leaves the others to check.
+            try:
+                step()
+            except Exception:  # noqa: BLE001
+                import traceback
+                self.check(step.__name__, False, traceback.format_exc())
 
         if not self.as_owner:
             self.clear()
@@ -314,6 +450,166 @@ class Case:
                    and 'Chromium Visitor' in text_of(self.data_file('site-a')),
                    (result.stdout + result.stderr)[-1500:])
 
+    def proxy(self):
+        """The site behind nginx ending TLS, as hosts and load balancers
+        run it: Chromium's post through the proxy is taken on each of its
+        ports (X-Forwarded- headers, Forwarded), a post of another origin
+        sent through it is refused."""
+        process, ports = start_tls_proxy(os.path.join(self.work, 'proxy'), self.port('site-a'))
+        try:
+            for port, headers in zip(ports, ('X-Forwarded-Proto, -Host and -Port', 'Forwarded')):
+                visitor = 'Proxied Visitor %d' % port
+                result = run_node('submit-processor-form.js', 'https://127.0.0.1:%d/%s' % (port, PAGE),
+                                  'fill:[name="name"]=' + visitor, 'fill:[name="email"]=p@example.com',
+                                  'fill:[name="message"]=through the proxy', 'submit:#submit')
+                pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+                self.check('Chromium\'s post through a TLS proxy that passes %s is taken' % headers,
+                           result.returncode == 0 and len(pages) == 2
+                           and pages[1][1] == 'https://127.0.0.1:%d/success.html' % port
+                           and visitor in text_of(self.data_file('site-a')),
+                           (result.stdout + result.stderr)[-1500:] + self.logs()[-500:])
+                for name, origin in (('another site', 'https://evil.example'),
+                                     ('the server behind the proxy', 'http://127.0.0.1:%d' % self.port('site-a'))):
+                    status, _, body = https_post(port, [('formid', 'form1'), ('name', 'Foreign through proxy'),
+                                                        ('email', 'f@example.com'), ('message', 'x')],
+                                                 {'Origin': origin})
+                    self.check('a post from %s through the proxy (%s) is refused with 403' % (name, headers),
+                               status == 403 and 'can only be sent from its own page' in body,
+                               '%s %s' % (status, body[:300]))
+            self.check('nothing of a post refused through the proxy is kept',
+                       'Foreign through proxy' not in text_of(self.data_file('site-a')), '')
+        finally:
+            self.check('the TLS proxy is ended with its process group', process_groups.end(process))
+
+    def absolute_folder(self):
+        """The folder absolut.php names by its full path: the site's root
+        where PHP runs as the owner, a folder the host gave the web server's
+        user (its group, 2775) where it runs as www-data."""
+        site = self.sites['site-a']
+        if self.as_owner:
+            return site
+        folder = os.path.join(site, 'daten')
+        if not os.path.isdir(folder):
+            os.mkdir(folder)
+            give(folder, web_servers.SERVER_USER)
+            os.chmod(folder, 0o2775)
+        return folder
+
+    def absolute(self):
+        """absolut.php names its data file by a full path: the post is kept
+        there behind the guard line, the folder keeps its mode, the site is
+        still served and the posts answer nothing over HTTP."""
+        site = self.sites['site-a']
+        folder = self.absolute_folder()
+        path = os.path.join(folder, 'posts.csv')
+        page = os.path.join(site, 'absolut.php')
+        text = text_of(page)
+        with open(page, 'w', newline='') as f:
+            f.write(text.replace("$csvFile = 'absolut.csv';", "$csvFile = '%s';" % path))
+        before = {p: mode_of(p) for p in (site, folder)}
+        status, _, body = post(self.port('site-a'), 'absolut.php', [('formid', 'form1'), ('name', 'Absolute Ann'),
+                                                                   ('email', 'a@example.com'), ('message', 'full path')])
+        kept = path + '.php'
+        self.check('a post to a data file named by its full path is kept there, in %s' % os.path.relpath(kept, site),
+                   status == 302 and 'Absolute Ann' in text_of(kept) and text_of(kept).startswith(
+                       '<?php http_response_code(404); __halt_compiler();\n') and not os.path.exists(path),
+                   '%s %s %r' % (status, body[:300], sorted(os.listdir(folder))))
+        after = {p: mode_of(p) for p in before}
+        self.check('the folders keep their modes (%s)' % ', '.join('%o' % m for m in before.values()), after == before,
+                   repr({os.path.relpath(p, self.parent): '%o' % m for p, m in after.items()}))
+        status, body = get(self.port('site-a'), PAGE)
+        self.check('the site is still served after the post', status == 200 and 'csrf_token' in body,
+                   '%s %s' % (status, body[:200]))
+        for name in ('posts.csv.php', 'posts.csv'):
+            ok, detail = answers_nothing(self.port('site-a'), os.path.relpath(os.path.join(folder, name), site),
+                                         ['Absolute Ann'])
+            self.check('%s answers nothing of the posts over HTTP' % name, ok, detail)
+        self.check('the data file is PHP\'s own, %o' % (0o600 if self.as_owner else 0o644),
+                   owner_of(kept) == self.php_user and mode_of(kept) == (0o600 if self.as_owner else 0o644),
+                   '%s %o' % (owner_of(kept), mode_of(kept)))
+
+    def hostile(self):
+        """A field that holds PHP's own syntax: every data file stays valid
+        PHP and answers nothing, under no server a parse error that names
+        the server's path."""
+        fields = [('formid', 'form1'), ('name', '<?php }'), ('email', 'h@example.com'),
+                  ('message', '?><?php echo "RAN" . "PHP"; ?> __halt_compiler(); } <?= "x" ?>')]
+        status = [post(self.port('site-a'), page, fields)[0] for page in (PAGE, 'absolut.php')]
+        files = [f for f in data_files(self.data_folder('site-a')) + [os.path.join(self.absolute_folder(),
+                                                                                  'posts.csv.php')]
+                 if f.endswith('.php')]
+        linted = [(os.path.relpath(f, self.parent),) + php_lint(f) for f in files]
+        self.check('after a hostile field every data file is valid PHP (php -l)', status == [302, 302]
+                   and len(files) >= 3 and all(ok for _, ok, _ in linted), repr(status) + repr(linted))
+        served = [answers_nothing(self.port('site-a'), os.path.relpath(f, self.sites['site-a']), ['RANPHP', '<?php }'])
+                  for f in files if f.startswith(self.sites['site-a'] + '/')]
+        self.check('the data files inside the site answer nothing over HTTP, no parse error',
+                   all(ok for ok, _ in served), repr(served))
+
+    def uploads(self):
+        """hochladen.php stores a PDF in files/uploads: a folder that PHP
+        makes (or, where it runs as www-data, that the owner gave the web
+        server's group) and no other account writes to; one of PHP's own
+        that every account could write to, as earlier versions made it, is
+        closed, and the rules and scripts planted there are removed; the
+        upload is served as the file it is, never run."""
+        site = self.sites['site-a']
+        folder = os.path.join(site, 'files', 'uploads')
+        if not self.as_owner:
+            # As the publish log asks the owner to.
+            os.makedirs(folder)
+            for path in (os.path.dirname(folder), folder):
+                give(path, OWNER)
+                os.chmod(path, 0o755)
+            web_servers.open_to_server_group(folder, 0o2775)
+        pdf = b'%PDF-1.4 <?php echo "RAN" . "PHP"; ?>'
+
+        def upload(round):
+            status, _, body = post(self.port('site-a'), 'hochladen.php',
+                                   [('formid', 'form1'), ('name', 'Uploader %d' % round), ('email', 'u@example.com'),
+                                    ('message', 'a file')], [('attachment', 'report %d.pdf' % round, pdf)])
+            stored = [n for n in os.listdir(folder) if n.endswith('report_%d.pdf' % round)] if os.path.isdir(folder) \
+                else []
+            served = get(self.port('site-a'), 'files/uploads/' + stored[0]) if stored else (0, '')
+            return status, body, stored, served
+
+        status, body, stored, served = upload(1)
+        self.check('an upload is stored and served as the file it is', status == 302 and len(stored) == 1
+                   and served == (200, pdf.decode()), '%s %s %r %r' % (status, body[:300], stored, served))
+        wanted = self.php_user if self.as_owner else OWNER
+        self.check('the upload folder is %s\'s, %o' % (wanted, 0o755 if self.as_owner else 0o2775),
+                   os.path.isdir(folder) and owner_of(folder) == wanted
+                   and mode_of(folder) == (0o755 if self.as_owner else 0o2775),
+                   '%s %o' % (owner_of(folder), mode_of(folder)) if os.path.isdir(folder) else 'missing')
+        outcome = as_other([['write', os.path.join(folder, 'evil.php'), '<?php echo "EVIL";'],
+                            ['write', os.path.join(folder, '.htaccess'), 'AddType application/x-httpd-php .pdf\n']])
+        self.check('another account can write nothing into the upload folder', outcome == ['EACCES', 'EACCES'],
+                   repr(outcome))
+        # The upload folder as an earlier version made it: PHP's own, open
+        # to every account, which planted rules and a script there.
+        give(folder, self.php_user)
+        os.chmod(folder, 0o777)
+        outcome = as_other([['write', os.path.join(folder, 'evil.php'), '<?php echo "EVIL";'],
+                            ['write', os.path.join(folder, '.htaccess'),
+                             'AddType application/x-httpd-php .pdf\nAddHandler application/x-httpd-php .pdf\n']])
+        status, body, stored, served = upload(2)
+        self.check('an upload folder every account could write to is closed (755) and what others planted is '
+                   'removed', outcome == ['ok', 'ok'] and status == 302 and mode_of(folder) == 0o755
+                   and not os.path.lexists(os.path.join(folder, 'evil.php'))
+                   and not os.path.lexists(os.path.join(folder, '.htaccess')),
+                   '%r %s %o %r' % (outcome, status, mode_of(folder), sorted(os.listdir(folder))))
+        self.check('the upload is served as the file it is, not run', served == (200, pdf.decode()), repr(served))
+        if not self.as_owner:
+            # The owner's folder open to every account takes no upload.
+            give(folder, OWNER)
+            os.chmod(folder, 0o777)
+            status, body, stored, served = upload(3)
+            self.check('an upload folder of the owner that every account may write is refused, with a server error',
+                       status == 500 and 'could not store what you sent' in body and not stored
+                       and 'stores no uploads in %s' % folder in self.logs(), '%s %s' % (status, body[:300]))
+            os.chmod(folder, 0o2775)
+
+
     def origins(self):
         """A post names another origin: refused with 403 on the error page,
         nothing kept; the page's own origin passes."""
@@ -338,6 +634,59 @@ class Case:
                    and 'This form has expired' in body and 'ERRORPAGE' in body, '%s %s' % (status, body[:300]))
 
 
+def inside_other_site(kind, php_user, generated, work):
+    """The site published into the folder shop of another site (www), with
+    a document root of its own, as hosts set up add-on domains: a post to
+    the shop makes its data folder beside its root, inside the other site,
+    where nothing of the posts is served and no folder is listed."""
+    tag = '%s, PHP as %s, a site inside another site' % (kind, php_user)
+    www = os.path.join(work, 'inside-' + php_user, 'www')
+    os.makedirs(www)
+    web_servers.open_above(www)
+    shop = os.path.join(www, 'shop')
+    shutil.copytree(generated, shop)
+    for root, dirs, files in os.walk(www):
+        for path in [root] + [os.path.join(root, n) for n in files]:
+            give(path, OWNER)
+            os.chmod(path, 0o755 if os.path.isdir(path) else 0o644)
+    if php_user == web_servers.SERVER_USER:
+        # The host lets the web server make folders in the account's root.
+        web_servers.open_to_server_group(www, 0o2775)
+        folder = os.path.join(shop, 'form-data')
+        os.mkdir(folder)
+        give(folder, OWNER)
+        os.chmod(folder, 0o777)
+    servers = []
+    try:
+        servers.append(web_servers.start(kind, shop, os.path.join(work, 'inside-' + php_user, 'server-shop'), {},
+                                         php_user=php_user))
+        servers.append(web_servers.start(kind, www, os.path.join(work, 'inside-' + php_user, 'server-www'), {},
+                                         php_user=php_user))
+        shop_port, www_port = servers[0].port, servers[1].port
+        status, _, body = post(shop_port, PAGE, [('formid', 'form1'), ('name', 'Shop Visitor'),
+                                                 ('email', 's@example.com'), ('message', 'to the shop')])
+        outside = os.path.join(www, 'shop-form-data')
+        report(status == 302 and os.path.isdir(outside), tag + ': the shop takes the post and keeps it beside its root',
+               '%s %s %r' % (status, body[:300], sorted(os.listdir(www))))
+        files = data_files(outside) if os.path.isdir(outside) else []
+        names = [os.path.relpath(f, www) for f in files]
+        # The names the files had before they ended in .php, too.
+        names += [n[:-4] for n in names if n.endswith('.php')]
+        shown = [answers_nothing(www_port, n, ['Shop Visitor', '127.0.0.1']) for n in names]
+        report(len(files) >= 2 and all(ok for ok, _ in shown), tag + ': nothing of the posts is served by the other '
+               'site', repr(shown) + repr(names))
+        status, body = get(www_port, 'shop-form-data/')
+        report('kontakt' not in body and 'posts-' not in body, tag + ': the data folder is not listed',
+               '%s %s' % (status, body[:300]))
+        linted = [php_lint(f) for f in files]
+        report(all(ok for ok, _ in linted), tag + ': the data files are valid PHP', repr(linted))
+    finally:
+        ended = True
+        for server in servers:
+            ended = server.end() and ended
+        report(ended, tag + ': the servers are ended with their process groups')
+
+
 def main():
     generated = sys.argv[1]
     kind = os.environ.get('BRISEL_WEB_SERVER', 'nginx')
@@ -350,6 +699,7 @@ def main():
                 case.run()
             finally:
                 report(case.end(), '%s: the servers are ended with their process groups' % case.tag)
+            inside_other_site(kind, user, generated, work)
     except Exception:  # the harness itself failed
         import traceback
         report(False, 'harness', traceback.format_exc())

@@ -445,14 +445,15 @@ class Run:
                    and 'the folder %s/form-data must be there and writable for www-data' % self.site in log,
                    log[:1500])
         for folder in config['writable']:
-            # Made as the owner makes them over FTP, each folder of the path.
+            # Made as the owner makes them over FTP, each folder of the path,
+            # and opened to the web server's group as the publish log says.
             path = self.site
             for part in folder.split('/'):
                 path = os.path.join(path, part)
                 if not os.path.isdir(path):
                     os.mkdir(path)
                     os.chown(path, owner.st_uid, owner.st_gid)
-            os.chmod(path, 0o777)
+            web_servers.open_to_server_group(path)
         # The upload folder still holds the rules an earlier version's
         # processor wrote there, which AllowOverride without Options refuses.
         old_rules = os.path.join(self.site, 'files', 'uploads', '.htaccess')
@@ -657,11 +658,14 @@ class Run:
                                          [('attachment', name, data)])
             self.check('%s upload %s stays harmless' % (tag, name), status in (302, 400), body[:300])
         bad = []
+        data = self.data_folder()
         for root, dirs, files in os.walk(os.path.dirname(os.path.abspath(self.site))):
             for n in files:
                 path = os.path.join(root, n)
+                # The data files, whose names end in .php wherever they are.
+                kept = root == data and re.match(r'^(formdata[0-9a-z-]*\.csv|posts-form1-[0-9a-f]+\.json)\.php$', n)
                 if n.lower().endswith(('.php', '.phtml')) and not path.startswith(os.path.abspath(self.site) + '/engine') \
-                        and os.path.dirname(path) != os.path.abspath(self.site):
+                        and os.path.dirname(path) != os.path.abspath(self.site) and not kept:
                     bad.append(path)
                 if n in ('escape.pdf', 'win.pdf'):
                     bad.append(path)

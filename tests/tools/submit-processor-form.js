@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Submits a published processor form in headless Chromium as a visitor does,
-// against the page's own server (php -S on loopback), and reports the page
-// the visitor ends on.
+// against the page's own server (php -S on loopback, or a TLS proxy in front
+// of a server there), and reports the page the visitor ends on.
 //   node submit-processor-form.js URL STEP...
 // Every request that leaves 127.0.0.1 is refused, except the captcha
 // service's script (https://www.google.com/recaptcha/api.js), which is
@@ -69,7 +69,9 @@ async function main()
    let ok = true;
    try
    {
-      const page = await browser.newPage();
+      // A site behind the tests' own TLS proxy on loopback shows a
+      // certificate made for the test.
+      const page = await browser.newPage({ ignoreHTTPSErrors: url.startsWith('https://127.0.0.1:') });
       page.on('console', (message) => { if (message.type() === 'error') console.log('CONSOLE\t' + clean(message.text())); });
       page.on('pageerror', (error) => console.log('PAGEERROR\t' + clean(error.message)));
       await page.route('**/*', (route) =>

@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/base64.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace processortest;
 
 namespace
@@ -200,14 +206,16 @@ TEST(ProcessorScript, TwoFormsShareTheFunctionsAndTestTheirOwnPosts)
     second->m_bSuccessPageVariables = true;
     doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
     const wxString text = ReadText(dir.File("contact.php"));
-    for (const char* function : {"function LoadMailer(", "function ValidateEmail(", "function RecursiveMkdir(",
-                                 "function ReplaceVariables("})
+    for (const char* function : {"function LoadMailer(", "function ValidateEmail(", "function ReplaceVariables("})
     {
         size_t count = 0;
         for (size_t at = text.find(function); at != wxString::npos; at = text.find(function, at + 1))
             ++count;
         EXPECT_EQ(count, 1u) << function;
     }
+    // The upload folders are made by the processor's own function, never
+    // by the generator's shared one, which opens them to every account.
+    EXPECT_FALSE(text.Contains("RecursiveMkdir")) << text.utf8_str();
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'form1'"));
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'second'"));
     std::string output;
@@ -273,7 +281,8 @@ TEST(ProcessorScript, NumbersOfTwentyDigitsAndMoreAreRefused)
 
 // A post's origin against the page's own, in real PHP, for what each server
 // passes: nginx with Debian's fastcgi_params gives the host without its
-// port, Apache and php -S give it as the browser sent it.
+// port, Apache and php -S give it as the browser sent it, a proxy in front
+// names the browser's scheme, host and port in headers of its own.
 TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPort)
 {
     const struct
@@ -296,6 +305,36 @@ TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPo
         {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "443", "REQUEST_SCHEME": "https", "HTTP_ORIGIN": "https://example.com"})",
          true},
         {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_ORIGIN": "https://example.com"})",
+         false},
+        // Behind a proxy that ends TLS: the page's origin is the one the
+        // proxy names, and no other (the server's own among them).
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_ORIGIN": "https://example.com"})",
+         true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9443"})",
+         true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_REFERER": "https://127.0.0.1:9443/kontakt.php"})",
+         true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://evil.example"})",
+         false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "http://127.0.0.1:9202"})",
+         false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9444"})",
+         false},
+        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_X_FORWARDED_PROTO": "https, http", "HTTP_X_FORWARDED_HOST": "Shop.Example, backend", "HTTP_ORIGIN": "https://shop.example"})",
+         true},
+        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=\"shop.example:8443\"", "HTTP_ORIGIN": "https://shop.example:8443"})",
+         true},
+        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=shop.example, for=10.0.0.1;proto=http;host=backend:8080", "HTTP_ORIGIN": "https://shop.example"})",
+         true},
+        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "https://evil.example"})",
+         false},
+        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "http://backend:8080"})",
+         false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "gopher", "HTTP_ORIGIN": "http://example.com"})",
+         false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "44x", "HTTP_ORIGIN": "https://example.com"})",
+         false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_HOST": "example.com/x", "HTTP_ORIGIN": "http://example.com"})",
          false},
         {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8080"})", true},
         {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8081"})", false},
@@ -331,6 +370,192 @@ TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPo
     ASSERT_EQ(output.size(), sizeof cases / sizeof cases[0]) << output;
     for (size_t i = 0; i < output.size(); ++i)
         EXPECT_EQ(output[i] == '1', cases[i].same) << cases[i].server;
+}
+
+namespace
+{
+// Runs code in real PHP after a published processor page has defined its
+// functions (a GET request runs none of its processing); what it printed.
+// What PHP logged goes to log.txt in dir.
+std::string RunWithProcessorFunctions(testutil::CTempDir& dir, const std::string& code)
+{
+    CBriselDoc doc;
+    SProcessorPage page(doc, "contact", 1);
+    page.AddFields();
+    doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    WriteText(dir.File("run.php"), "<?php\n$_SERVER['REQUEST_METHOD'] = 'GET';\nob_start();\ninclude __DIR__ . "
+                                   "'/contact.php';\nob_end_clean();\n" +
+                                       wxString::FromUTF8(code));
+    std::string output;
+    EXPECT_EQ(RunCommand("php -d session.save_path=" + Quoted(dir.Path()) + " -d log_errors=1 -d error_log=" +
+                             Quoted(dir.File("log.txt")) + " " + Quoted(dir.File("run.php")),
+                         output),
+              0)
+        << output;
+    return output;
+}
+
+int ModeOf(const wxString& path)
+{
+    struct stat info;
+    return stat(path.utf8_str(), &info) == 0 ? static_cast<int>(info.st_mode & 07777) : -1;
+}
+
+const char* const kGuard = "<?php http_response_code(404); __halt_compiler();\n";
+const char* const kOldGuard = "<?php http_response_code(404); exit; ?>\n";
+} // namespace
+
+// What visitors send is kept behind a first line that answers nothing and
+// after which PHP parses nothing: the file stays valid PHP whatever a field
+// holds, and a file of an earlier version, whose first line still let PHP
+// parse the posts, is read and written anew behind the new line.
+TEST(ProcessorScript, DataFilesKeepVisitorsTextWherePhpNeverParsesIt)
+{
+    const char* const hostile[] = {"<?php }", "?><?php echo 'ran'; ?>", "__halt_compiler(); } <?= 'x' ?>",
+                                   "<?php\nfunction FormAppend() {}"};
+    std::string lines;
+    for (const char* text : hostile)
+        lines += std::string(text) + "\r\n";
+    testutil::CTempDir dir;
+    ASSERT_TRUE(wxFileName::Mkdir(dir.File("data"), 0755));
+    WriteText(dir.File("data/old.csv.php"), wxString(kOldGuard) + "2026-12-31,Kept from before\r\n");
+    std::string code = "foreach (array('new', 'old') as $name)\n{\n   $path = __DIR__ . '/data/' . $name . '.csv.php';\n";
+    for (const char* text : hostile)
+        code += "   FormAppend($path, " + std::string(CFormProcessor::PhpString(wxString::FromUTF8(text) + "\r\n").utf8_str()) + ");\n";
+    code += "   echo base64_encode(FormDataText(file_get_contents($path))), \"\\n\";\n}\n";
+    const std::string output = RunWithProcessorFunctions(dir, code);
+    const std::string expected = [&] {
+        std::string text;
+        for (const std::string& read : {lines, "2026-12-31,Kept from before\r\n" + lines})
+            text += std::string(wxBase64Encode(read.data(), read.size()).utf8_str()) + "\n";
+        return text;
+    }();
+    EXPECT_EQ(output, expected);
+    for (const char* name : {"new", "old"})
+    {
+        SCOPED_TRACE(name);
+        const wxString file = dir.File(wxString("data/") + name + ".csv.php");
+        EXPECT_TRUE(ReadText(file).StartsWith(kGuard)) << ReadText(file).utf8_str();
+        std::string checked;
+        EXPECT_EQ(RunCommand("php -l " + Quoted(file), checked), 0) << checked;
+        // Run as a server runs it, the file answers nothing.
+        std::string ran;
+        EXPECT_EQ(RunCommand("php " + Quoted(file), ran), 0) << ran;
+        EXPECT_EQ(ran, "");
+    }
+}
+
+// A data file named by its full path is kept there, in a file whose name
+// ends in .php behind the first line that answers nothing, and its folder
+// keeps the mode it had: it may be the site's root or a folder shared with
+// the web server. A file an earlier version kept there under the plain name
+// is taken in. A folder every account may write is refused, and kept as it
+// was.
+TEST(ProcessorScript, ADataFileNamedByItsFullPathLeavesItsFolderAsItWas)
+{
+    const struct
+    {
+        const char* folder;
+        int mode;
+        bool kept;
+    } cases[] = {{"root", 0755, true}, {"shared", 02775, true}, {"open", 0777, false}};
+    testutil::CTempDir dir;
+    std::string code;
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(wxFileName::Mkdir(dir.File(c.folder), 0755));
+        ASSERT_EQ(chmod(dir.File(c.folder).utf8_str(), c.mode), 0);
+        const std::string path = std::string(dir.File(wxString(c.folder) + "/posts.csv").utf8_str());
+        code += "$path = FormDataPath('" + path + "', 'form1');\necho $path, ' ', FormAppend($path, \"a post\\r\\n\") ? "
+                "'kept' : 'refused', \"\\n\";\n";
+    }
+    WriteText(dir.File("root/posts.csv"), "2026-12-31,Kept before\r\n");
+    ASSERT_EQ(chmod(dir.File("root/posts.csv").utf8_str(), 0644), 0);
+    std::string expected;
+    for (const auto& c : cases)
+        expected += std::string(dir.File(wxString(c.folder) + "/posts.csv.php").utf8_str()) +
+                    (c.kept ? " kept\n" : " refused\n");
+    EXPECT_EQ(RunWithProcessorFunctions(dir, code), expected);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        EXPECT_EQ(ModeOf(dir.File(c.folder)), c.mode);
+        const wxString file = dir.File(wxString(c.folder) + "/posts.csv.php");
+        EXPECT_EQ(wxFileExists(file), c.kept);
+        if (!c.kept)
+            continue;
+        // PHP runs as the page's owner here: nobody else reads the posts.
+        EXPECT_EQ(ModeOf(file), 0600);
+        const wxString before = wxString(c.folder) == "root" ? "2026-12-31,Kept before\r\n" : "";
+        EXPECT_EQ(ReadText(file), kGuard + before + "a post\r\n");
+        std::string ran;
+        EXPECT_EQ(RunCommand("php " + Quoted(file), ran), 0) << ran;
+        EXPECT_EQ(ran, "");
+    }
+    EXPECT_FALSE(wxFileExists(dir.File("root/posts.csv")));
+}
+
+// The upload folder and the folders above it that are missing are made
+// for PHP alone (755, each with an empty start page); one of PHP's own that
+// every account may write, as earlier versions made it, is closed, and the
+// server rules and scripts other accounts put there are removed; another
+// account's folder that others than the web server may write to is
+// refused.
+TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
+{
+    testutil::CTempDir dir;
+    const wxString open = dir.File("open");
+    ASSERT_TRUE(wxFileName::Mkdir(open, 0755));
+    ASSERT_EQ(chmod(open.utf8_str(), 0777), 0);
+    const bool root = geteuid() == 0;
+    for (const char* name : {".htaccess", "evil.php", "photo.jpg", "own.php"})
+    {
+        WriteText(open + "/" + name, "x");
+        // Without root every file is the test's own, as PHP's is here.
+        if (root && wxString(name) != "own.php")
+        {
+            ASSERT_EQ(chown((open + "/" + name).utf8_str(), 65534, 65534), 0);
+        }
+    }
+    const wxString foreign = dir.File("foreign");
+    ASSERT_TRUE(wxFileName::Mkdir(foreign, 0755));
+    ASSERT_EQ(chmod(foreign.utf8_str(), 0777), 0);
+    if (root)
+    {
+        ASSERT_EQ(chown(foreign.utf8_str(), 65534, 65534), 0);
+    }
+    const std::string code =
+        "$never = array('php', 'htaccess');\n"
+        "foreach (array('site/files/uploads', 'open', 'foreign') as $folder)\n"
+        "{\n   echo $folder, ' ', FormUploadFolder(__DIR__ . '/' . $folder, $never) ? 'stored' : 'refused', \"\\n\";\n}\n"
+        "FormCannotWrite('form1', 'the uploaded files', __DIR__ . '/foreign', __DIR__ . '/foreign');\n";
+    EXPECT_EQ(RunWithProcessorFunctions(dir, code), std::string("site/files/uploads stored\nopen stored\nforeign ") +
+                                                        (root ? "refused\n" : "stored\n"));
+    for (const char* made : {"site/files", "site/files/uploads"})
+    {
+        EXPECT_EQ(ModeOf(dir.File(made)), 0755) << made;
+        EXPECT_TRUE(wxFileExists(dir.File(wxString(made) + "/index.html"))) << made;
+    }
+    EXPECT_EQ(ModeOf(open), 0755);
+    EXPECT_EQ(wxFileExists(open + "/.htaccess"), !root);
+    EXPECT_EQ(wxFileExists(open + "/evil.php"), !root);
+    EXPECT_TRUE(wxFileExists(open + "/photo.jpg"));
+    EXPECT_TRUE(wxFileExists(open + "/own.php"));
+    EXPECT_EQ(ModeOf(foreign), root ? 0777 : 0755);
+    const wxString log = ReadText(dir.File("log.txt"));
+    EXPECT_EQ(log.Contains("removed " + open + "/evil.php"), root) << log.utf8_str();
+    EXPECT_EQ(log.Contains("left " + open + "/photo.jpg"), root) << log.utf8_str();
+    EXPECT_EQ(log.Contains("stores no uploads in " + foreign), root) << log.utf8_str();
+    // The owner is told to open the folder to the web server alone, as the
+    // publish log says.
+    EXPECT_TRUE(log.Contains("form1: the uploaded files could not be written to " + foreign + ": the folder " + foreign +
+                             " must be there and writable for "))
+        << log.utf8_str();
+    EXPECT_TRUE(log.Contains("and for no other account (for instance: create it with the FTP program, give it the web "
+                             "server's group and mode 775, or mode 755 where PHP runs as your own user; a folder every "
+                             "account may write, mode 777, lets other accounts change what is kept there)."))
+        << log.utf8_str();
+    EXPECT_FALSE(log.Contains("for everybody")) << log.utf8_str();
 }
 
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
@@ -395,6 +620,9 @@ TEST(ProcessorScript, TheBrowserAndTheServerTakeTheSameFileTypes)
         {"own list with refused types", {".PDF", "svg", " jpg", "php", "pdf"}, true, {"pdf", "jpg"}, {"svg", "php"}},
         {"only refused types", {"svg", ".html"}, true, defaults, {"svg", "html"}},
         {"no list", {}, true, defaults, {"svg", "php", "js"}},
+        // Types a browser shows as a page with its scripts, in the site's
+        // name.
+        {"pages under other names", {"xml", "XHT", "mhtml", "xsl", "pdf"}, true, {"pdf"}, {"xml", "xht", "mhtml"}},
         {"another server's form", {"pdf", "svg"}, false, {"pdf", "svg"}, {"txt"}},
     };
     for (int mode : {0, 1})
