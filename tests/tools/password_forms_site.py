@@ -399,7 +399,7 @@ class PasswordRun(Run):
             lines = f.read().split('\r\n')
         records = {line.split('|')[0]: line.split('|') for line in lines[1:] if line}
         changed = all(self.verifies('changed%d' % i, records.get('user%d' % i, ['', ''])[1]) for i in range(20))
-        self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php http_response_code(404); exit; ?>' and
+        self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php http_response_code(404); __halt_compiler();' and
                    len(records) == 40 and all(len(r) == 6 for r in records.values()) and
                    all(('new%d' % i) in records for i in range(20)) and changed,
                    '%r %d %r' % ([a[0] for a in answers], len(records), lines[:3]))

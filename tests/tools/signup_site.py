@@ -261,7 +261,7 @@ class SignupRun(Run):
             status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', user, phone=text))
             stored = self.records().get(user, [''] * 8)
             linted = subprocess.run(['php', '-l', database], capture_output=True, text=True)
-            shown = request(self.port, self.page('usersdb.php'))
+            shown = request(self.port, 'usersdb.php')
             self.check(p + 'a sign-up field %r is kept as typed and the member file still passes php -l' % text,
                        status == 302 and stored[6] == text and linted.returncode == 0,
                        '%s %r %s %s' % (status, stored, linted.stdout + linted.stderr, body[:300]))
@@ -275,13 +275,13 @@ class SignupRun(Run):
                         cookie='PHPSESSID=' + session)
         counters = glob.glob(os.path.join(self.site, '.usersdb.php.logins', '*.php'))
         linted = [subprocess.run(['php', '-l', path], capture_output=True, text=True).returncode for path in counters]
-        shown = [request(self.port, self.page(os.path.relpath(path, self.site)))[:3:2] for path in counters]
+        shown = [request(self.port, os.path.relpath(path, self.site))[:3:2] for path in counters]
         self.check(p + 'the member with the hostile field logs in, a wrong password is counted, and the counters '
                    'pass php -l and answer "not found"', status == 302 and wrong[0] == 302 and counters
                    and linted == [0] * len(counters) and all(a == (404, '') for a in shown),
                    '%s %s %r %r %r' % (status, wrong[0], counters, linted, shown))
         status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'after'))
-        lock = request(self.port, self.page('usersdb.php.lock'))
+        lock = request(self.port, 'usersdb.php.lock')
         self.check(p + 'the site takes further sign-ups, and no lock file beside the member file is served',
                    status == 302 and 'after' in self.records() and lock[0] in (403, 404)
                    and not os.path.exists(database + '.lock'), '%s %s %s' % (status, lock[0], body[:300]))
