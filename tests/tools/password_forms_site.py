@@ -87,7 +87,7 @@ class PasswordRun(Run):
 
     def seed_file(self, path):
         with open(path, 'w', newline='') as f:
-            f.write('<?php http_response_code(404); exit; ?>\r\n')
+            f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
             f.write('carl|%s|carl@example.com|Carl|0|0123456789abcdef0123456789abcdef\r\n' % self.hash('carlpass'))
@@ -370,7 +370,7 @@ class PasswordRun(Run):
     def concurrency_checks(self):
         path = os.path.join(self.site, 'usersdb.php')
         with open(path, 'w', newline='') as f:
-            f.write('<?php http_response_code(404); exit; ?>\r\n')
+            f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             hashed = self.hash('start1')
             for i in range(20):
                 f.write('user%d|%s|user%d@example.com|User %d|1|NA\r\n' % (i, hashed, i, i))
