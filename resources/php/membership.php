@@ -1389,10 +1389,16 @@ if (!function_exists('MemberString'))
       }
       if ($secret === null)
       {
-         // The row's time lies past every counter's window: the clean-up
-         // of old counters leaves it.
+         // The row's time, a text of 19 digits (as a PHP of 32 bits makes
+         // it too), lies past every counter's window: the clean-up of old
+         // counters leaves it.
+         $last = '4';
+         for ($digit = 0; $digit < 18; $digit++)
+         {
+            $last .= random_int(0, 9);
+         }
          MemberStatement($db, 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?)',
-            array('~lock', (string)random_int(-2147483647 - 1, 2147483647), (string)random_int(1 << 62, PHP_INT_MAX)));
+            array('~lock', (string)random_int(-2147483647 - 1, 2147483647), $last));
          $secret = $find();
          if ($secret === null)
          {
