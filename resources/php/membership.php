@@ -188,35 +188,73 @@ if (!function_exists('MemberString'))
 
    // The first line of every file the membership pages write: run as PHP,
    // as every server does with a name ending in ".php", the file answers
-   // "not found" and shows nothing. Files of earlier versions begin with
-   // a shorter line that only exits, which is read as a guard too and
+   // "not found" and shows nothing, and PHP stops reading at the guard, so
+   // that nothing a visitor wrote into the lines after it is ever parsed
+   // as PHP. Files of earlier versions begin with a line that exits (and
+   // leaves what follows to the parser), which is read as a guard too and
    // replaced at the next change.
    function MemberFileGuard()
    {
-      return '<?php http_response_code(404); exit; ?>';
+      return '<?php http_response_code(404); __halt_compiler();';
    }
-   // Opens and locks the companion lock file (shared or exclusive); false
-   // when it cannot be had.
+   // What a guard line is, of this version or an earlier one.
+   function MemberGuardPattern()
+   {
+      return '/^\s*<\?php (http_response_code\(404\); )?(exit; \?>|__halt_compiler\(\);)\s*\z/';
+   }
+   // Locks the member file itself (shared or exclusive), so that no file
+   // but the member file lies beside it for the web to serve; false when it
+   // cannot be had. A change puts a new file in its place: a lock that
+   // waited on the file that was replaced is taken again on the new one.
+   // The lock file of earlier versions, "<file>.lock", is taken as well
+   // where it is there (copies of the module in converted forms' snippets
+   // lock only that one), and never made.
    function MemberFileLock($database, $exclusive)
    {
-      $handle = @fopen($database . '.lock', 'c');
-      if ($handle === false)
+      $mode = $exclusive ? LOCK_EX : LOCK_SH;
+      $earlier = @fopen($database . '.lock', 'r');
+      if ($earlier !== false && !flock($earlier, $mode))
       {
-         return false;
+         fclose($earlier);
+         $earlier = false;
       }
-      if (!flock($handle, $exclusive ? LOCK_EX : LOCK_SH))
+      for ($attempt = 0; $attempt < 100; $attempt++)
       {
-         fclose($handle);
-         return false;
-      }
-      return $handle;
-   }
-   function MemberFileUnlock($handle)
-   {
-      if ($handle !== false)
-      {
+         $handle = @fopen($database, 'r');
+         if ($handle === false || !flock($handle, $mode))
+         {
+            break;
+         }
+         clearstatcache(true, $database);
+         $held = fstat($handle);
+         $there = @stat($database);
+         if ($held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'])
+         {
+            return array($handle, $earlier);
+         }
          flock($handle, LOCK_UN);
          fclose($handle);
+         $handle = false;
+      }
+      if ($handle !== false)
+      {
+         fclose($handle);
+      }
+      MemberFileUnlock(array(false, $earlier));
+      return false;
+   }
+   function MemberFileUnlock($lock)
+   {
+      if (is_array($lock))
+      {
+         foreach ($lock as $handle)
+         {
+            if ($handle !== false)
+            {
+               flock($handle, LOCK_UN);
+               fclose($handle);
+            }
+         }
       }
    }
    // The lines of the database (line ends, empty lines and the guard line
@@ -238,7 +276,7 @@ if (!function_exists('MemberString'))
       // is read on every login.
       $lines = preg_split('/\r?\n/', $text);
       $lines = preg_grep('/\S/', $lines);
-      $lines = array_values(preg_grep('/^\s*<\?php (http_response_code\(404\); )?exit; \?>\s*\z/', $lines, PREG_GREP_INVERT));
+      $lines = array_values(preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT));
       return 'ok';
    }
    // The fields of a line, or false for a line that holds no member (fewer
@@ -849,19 +887,29 @@ if (!function_exists('MemberString'))
       }
       return true;
    }
-   // The store as a page in another folder finds it: a flat file by its
-   // whole path.
+   // What the session keeps of the store a member logged in to: only what
+   // names it, as a page in another folder finds it (a flat file by its
+   // whole path, a table by its server, database and name, with the number
+   // of extra fields), never the account the database is reached with: the
+   // session's file is no place for its password.
    function MemberSessionStore($store)
    {
-      if (MemberIsFile($store) && isset($store['file']))
+      $text = function ($key) use ($store) {
+         return isset($store[$key]) && is_scalar($store[$key]) ? (string)$store[$key] : '';
+      };
+      $kept = array('extras' => MemberExtraCount($store));
+      if (MemberIsFile($store))
       {
-         $path = realpath((string)$store['file']);
-         if ($path !== false)
-         {
-            $store['file'] = $path;
-         }
+         $path = $text('file') === '' ? false : realpath($text('file'));
+         return $kept + array('type' => 'file', 'file' => $path !== false ? $path : $text('file'));
       }
-      return $store;
+      return $kept + array('type' => 'mysql', 'server' => $text('server'), 'database' => $text('database'), 'table' => $text('table'));
+   }
+   // Whether store holds what reaching it takes: a flat file always, a
+   // table with the account of its database.
+   function MemberStoreReachable($store)
+   {
+      return MemberIsFile($store) || (isset($store['username']) && isset($store['password']));
    }
    // What tells one store from another, as a digest: a flat file by its
    // whole path, a table by its server, database and name. A login holds
@@ -939,6 +987,12 @@ if (!function_exists('MemberString'))
          return false;
       }
       $store = isset($_SESSION['member_store']) && is_array($_SESSION['member_store']) ? $_SESSION['member_store'] : null;
+      // A session of an earlier version holds the whole store: it keeps
+      // only its name from now on.
+      if ($store !== null && MemberSessionStore($store) !== $store)
+      {
+         $_SESSION['member_store'] = MemberSessionStore($store);
+      }
       if ($stores !== null)
       {
          $key = isset($_SESSION['member_key']) && is_string($_SESSION['member_key']) ? $_SESSION['member_key'] : '';
@@ -957,6 +1011,14 @@ if (!function_exists('MemberString'))
          // The store as the guard names it is the one asked.
          $store = $named;
       }
+      // A table a page reaches without the store's account (a guard that
+      // names no store, on a site whose logins come from converted forms)
+      // cannot be asked: the login stands as the session tells it, until
+      // it lapses or the member logs out.
+      if ($store !== null && !MemberStoreReachable($store))
+      {
+         return !MemberSessionLapsed();
+      }
       $status = $store === null ? 'notfound' : MemberFind($store, $_SESSION['username'], $record);
       if ($status === 'error')
       {
@@ -973,17 +1035,23 @@ if (!function_exists('MemberString'))
          unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store'], $_SESSION['member_key']);
          return false;
       }
+      return !MemberSessionLapsed();
+   }
+   // Whether a timed login has lapsed, which ends it; one that has not is
+   // moved on by its timeout.
+   function MemberSessionLapsed()
+   {
       if (isset($_SESSION['expires_by']))
       {
          $timeout = isset($_SESSION['expires_timeout']) && is_int($_SESSION['expires_timeout']) ? $_SESSION['expires_timeout'] : 0;
          if (!is_int($_SESSION['expires_by']) || time() > $_SESSION['expires_by'])
          {
             unset($_SESSION['username'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
-            return false;
+            return true;
          }
          $_SESSION['expires_by'] = time() + $timeout;
       }
-      return true;
+      return false;
    }
    function MemberName()
    {
@@ -1268,13 +1336,18 @@ if (!function_exists('MemberString'))
       // are made under it, one request after the other, on every engine the
       // table may have (a MyISAM or Aria table, which a server whose
       // default engine is one of them makes, locks no rows for a
-      // transaction).
-      $lock = 'brisel-logins-' . substr(hash('sha256', (string)$store['database'] . "\0" . $table), 0, 48);
-      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change, $lock) {
-         $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 20)', array($lock)));
+      // transaction). Any account of the server may take a lock of any
+      // name: the name comes from a secret of the store's own, so that no
+      // account but the store's can hold it. Requests hold it for a few
+      // statements only, so a login waits a few seconds at most: one that
+      // cannot have it then is refused as a store failure, never let
+      // through uncounted.
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change) {
+         $lock = MemberCounterLockName($db, $table);
+         $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 3)', array($lock)));
          if (!$held || (string)$held[0] !== '1')
          {
-            error_log('The failed logins of the table ' . $table . ' could not be locked.');
+            error_log('The failed logins of the table ' . $table . ' could not be locked: too many logins at once.');
             return 'error';
          }
          try
@@ -1287,6 +1360,52 @@ if (!function_exists('MemberString'))
          }
       });
       return $status === 'ok';
+   }
+   // The name of the lock of the counters' table (backquoted), made from
+   // the store's secret: a random value kept in a row of that table (under
+   // a name no counter has), which only the accounts that may read the
+   // table know. The first request that finds no secret makes it; of two
+   // at once, both take the one that was stored first. A table that is
+   // missing is made where the account may make tables (otherwise the
+   // statement fails, and the guess is refused).
+   function MemberCounterLockName($db, $table)
+   {
+      $find = function () use ($db, $table) {
+         $row = mysqli_fetch_row(MemberStatement($db, 'SELECT failures, last FROM ' . $table . ' WHERE name = ?', array('~lock')));
+         return $row ? $row : null;
+      };
+      try
+      {
+         $secret = $find();
+      }
+      catch (mysqli_sql_exception $error)
+      {
+         if ((int)$error->getCode() !== 1146)
+         {
+            throw $error;
+         }
+         MemberCounterTableCreate($db, $table);
+         $secret = null;
+      }
+      if ($secret === null)
+      {
+         // The row's time, a text of 19 digits (as a PHP of 32 bits makes
+         // it too), lies past every counter's window: the clean-up of old
+         // counters leaves it.
+         $last = '4';
+         for ($digit = 0; $digit < 18; $digit++)
+         {
+            $last .= random_int(0, 9);
+         }
+         MemberStatement($db, 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?)',
+            array('~lock', (string)random_int(-2147483647 - 1, 2147483647), $last));
+         $secret = $find();
+         if ($secret === null)
+         {
+            throw new RuntimeException('The secret of the failed logins\' lock could not be stored in ' . $table . '.');
+         }
+      }
+      return 'brisel-logins-' . substr(hash('sha256', $secret[0] . "\0" . $secret[1] . "\0" . $table), 0, 48);
    }
    // MemberCounters on a MySQL store whose lock is held.
    function MemberCountersLocked($db, $table, $keys, $window, $now, $change)

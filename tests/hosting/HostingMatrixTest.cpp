@@ -149,9 +149,11 @@ TEST_P(HostingMatrix, FormsKeepWhatVisitorsSendForTheOwnerOnly)
 
 // The membership pages on a flat-file store: a sign-up says on its form
 // that the member database cannot be written until the owner opens it and
-// its folder; then visitors sign up in each activation mode, a member edits
-// his profile, the owner administers the members on the login-guarded
-// administration page, and nothing kept is readable over HTTP.
+// its folder; then visitors sign up in each activation mode (fields holding
+// PHP's tags among them, after which the member file and the counters pass
+// php -l and answer "not found"), a member edits his profile, the owner
+// administers the members on the login-guarded administration page, and
+// nothing kept is readable over HTTP.
 TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
 {
     testutil::CTempDir dir;
@@ -162,7 +164,7 @@ TEST_P(HostingMatrix, MembersSignUpEditTheirProfileAndAreAdministered)
     ASSERT_FALSE(site.empty());
     const size_t passed = RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/signup_site.py") +
                                   " " + Quoted(site) + " - hosting");
-    EXPECT_GE(passed, 56u);
+    EXPECT_GE(passed, 64u);
 }
 
 // The login tools: members log in (with remember-me), are greeted and log
@@ -198,15 +200,19 @@ TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
 
 // The failed-login counters of the same sites: 32 guesses at once on a
 // counters table that a server whose default engine is MyISAM made are
-// judged exactly as often as the limit allows; a second local account that
+// judged exactly as often as the limit allows; a second MySQL account, with
+// rights on another database only, holds every lock it can name while 16
+// members log in at once, and each is logged in, with a session that holds
+// no account of the database; a second local account that
 // makes the counters first (beside the member file, or in a temporary
 // folder) gets the logins refused and nothing written into its files, and
 // can neither read, empty nor remove the counters the web server makes;
-// the member file and the counters answer "not found" over HTTP.
+// the member file and the counters answer "not found" over HTTP, and no
+// lock file lies beside the member file.
 TEST_P(HostingMatrix, LoginCountersHoldOnEveryEngineAndAgainstOtherAccounts)
 {
     ASSERT_NE(getpwnam("briselother"), nullptr) << "the second account briselother is needed (scripts/setup.sh)";
-    EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 13u);
+    EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 17u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

@@ -19,11 +19,13 @@ import pwd
 import shutil
 import subprocess
 import sys
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_guards_site import AT_ONCE, LIMIT, Site  # noqa: E402
 from membership_site import run_in_work_folder  # noqa: E402
 from processor_site import sql  # noqa: E402
+import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
 OTHER = 'briselother'
@@ -87,6 +89,71 @@ class CountersSite(Site):
         self.check('the counters hold the guesses judged, the account\'s at the limit', rows is not None
                    and [str(LIMIT)] in rows, repr(rows))
 
+    # ---- A second MySQL account -------------------------------------------------
+
+    def foreign_lock(self):
+        """A second MySQL account, with rights on another database only,
+        holds every lock whose name it can work out from the store's public
+        names while 16 members log in at once on the MyISAM counters table:
+        each is logged in. The sessions they get hold no account of the
+        database."""
+        sql(self.socket, "CREATE DATABASE otherdb; CREATE USER 'stranger'@'%' IDENTIFIED BY 'stranger-secret'; "
+            "GRANT ALL ON otherdb.* TO 'stranger'@'%';")
+        members = ['member%d' % i for i in range(AT_ONCE // 2)]
+        sql(self.socket, 'INSERT INTO membersdb.members VALUES ' + ', '.join(
+            "('%s', '%s', '%s@example.com', '%s', 1, 'NA')" % (name, self.hash(name + 'pass'), name, name.title())
+            for name in members) + '; DELETE FROM membersdb.members_logins;')
+        names = ['brisel-logins-' + hashlib.sha256(text.encode()).hexdigest()[:48]
+                 for text in ('membersdb\0`members_logins`', 'membersdb\0members_logins', 'membersdb\0`members`')]
+        holder = process_groups.start(['mariadb', '--no-defaults', '-h', '127.0.0.1', '-P', str(self.mysql_port),
+                                       '-ustranger', '-pstranger-secret', '-B', '-N', '-e',
+                                       'SELECT ' + ', '.join("GET_LOCK('%s', 0)" % n for n in names) +
+                                       '; SELECT SLEEP(600);'], stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        try:
+            held = None
+            while holder.poll() is None:
+                held = sql(self.socket, 'SELECT ' + ', '.join("IS_USED_LOCK('%s') IS NOT NULL" % n for n in names))
+                if held == [['1'] * len(names)]:
+                    break
+            self.check('the second MySQL account holds the locks it can name', held == [['1'] * len(names)],
+                       '%r %r' % (held, holder.poll()))
+            visitors = [self.visit('a/mlogin.php') for _ in members]
+            barrier = threading.Barrier(len(members))
+            answers = [None] * len(members)
+
+            def send(i):
+                cookies, token = visitors[i]
+                try:
+                    barrier.wait(60)
+                    answers[i] = self.request('a/mlogin.php', [('form_name', 'loginform'), ('username', members[i]),
+                                                               ('password', members[i] + 'pass'),
+                                                               ('csrf_token', token)], cookies=cookies)
+                except Exception as error:  # a failed request is an answer too
+                    answers[i] = (0, {}, repr(error), {})
+            threads = [threading.Thread(target=send, args=(i,)) for i in range(len(members))]
+            for thread in threads:
+                thread.start()
+            for thread in threads:
+                thread.join()
+        finally:
+            process_groups.end(holder)
+        opened = []
+        for i, answer in enumerate(answers):
+            cookies = dict(visitors[i][0])
+            cookies.update(answer[3])
+            opened.append(self.request('a/guarded.php', cookies=cookies)[0] if answer[0] == 302 else None)
+        self.check('while it holds them, %d members logging in at once are each logged in' % len(members),
+                   all(a[0] == 302 and a[1].get('location', '').endswith('guarded.php') for a in answers)
+                   and opened == [200] * len(members),
+                   '%r %r' % (sorted(set((a[0], a[2][:80]) for a in answers)), opened))
+        sessions = [path for folder in (self.work, os.path.join(self.work, 'sessions'))
+                    for path in glob.glob(os.path.join(folder, 'sess_*'))]
+        texts = [open(path, errors='replace').read() for path in sessions]
+        self.check('the members\' sessions name their store without the database\'s account',
+                   texts and any('member0' in text for text in texts)
+                   and not any('limited-secret' in text or '"limited"' in text for text in texts),
+                   '%d sessions %r' % (len(texts), [t for t in texts if 'limited' in t][:2]))
+
     # ---- A second account ------------------------------------------------------
 
     def squatted(self):
@@ -106,7 +173,7 @@ class CountersSite(Site):
                    all(result[0] != 0 for result in tries.values()) and status == 302, '%r %s %s' % (tries, status,
                                                                                                     body[:200]))
         info = os.lstat(made) if os.path.lexists(made) else None
-        server = os.stat(os.path.join(folder, 'usersdb.php.lock')).st_uid
+        server = os.getuid() if self.kind == 'php' else pwd.getpwnam(web_servers.SERVER_USER).pw_uid
         self.check('the counters\' folder is the web server\'s own, closed to others', info is not None
                    and not os.path.islink(made) and os.path.isdir(made) and info.st_uid == server
                    and info.st_mode & 0o777 == 0o700, '%r %d' % (info, server))
@@ -206,12 +273,16 @@ class CountersSite(Site):
             answers[page] = (status, body[:100], os.path.isfile(os.path.join(self.folder, page)))
         self.check('the member file and the counters answer "not found" and show nothing over HTTP',
                    all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
+        status, _, body, _ = self.request('a/usersdb.php.lock')
+        self.check('after the member file changed, no lock file beside it answers over HTTP', status in (403, 404)
+                   and not os.path.exists(path + '.lock'), '%s %s' % (status, body[:100]))
 
     def run(self):
         self.serve(self.counters_checks)
 
     def counters_checks(self):
         self.myisam_race()
+        self.foreign_lock()
         self.squatted()
         self.no_place()
         self.not_found()

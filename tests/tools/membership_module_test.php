@@ -72,7 +72,7 @@ function lines($path)
 {
    return explode("\r\n", file_get_contents($path));
 }
-$guard = '<?php http_response_code(404); exit; ?>';
+$guard = '<?php http_response_code(404); __halt_compiler();';
 
 // What both stores do alike: names taken exactly, fields that fit, the
 // login that ends with its member, and the limits of guessing.
@@ -90,15 +90,34 @@ function store_checks($s, $label, $counters)
       && MemberTooLong(array('username' => str_repeat('u', 51))) === 'username' && MemberTooLong(array('fullname' => "\xff")) === 'fullname'
       && MemberUpdate($s, 'username', 'dora', array('extra' => array(1 => str_repeat("\u{e9}", 255)))) === 'ok' && MemberFind($s, 'dora', $r) === 'ok' && $r['extra'][1] === str_repeat("\u{e9}", 255));
 
+   // A flat file is found by the session's store alone; a table needs the
+   // account of its database, which only the page's own store holds.
+   $named = MemberIsFile($s) ? null : $s;
    MemberLogIn('dora', 'Dora', 0, $s);
-   $in = MemberLoggedIn();
+   $in = MemberLoggedIn($named);
    MemberUpdate($s, 'username', 'dora', array('active' => '0'));
-   check($p . 'a member deactivated is logged out at the next request', $in && !MemberLoggedIn() && !isset($_SESSION['username']));
+   check($p . 'a member deactivated is logged out at the next request', $in && !MemberLoggedIn($named) && !isset($_SESSION['username']));
    MemberUpdate($s, 'username', 'dora', array('active' => '1'));
    MemberLogIn('dora', 'Dora', 0, $s);
-   $in = MemberLoggedIn();
+   $in = MemberLoggedIn($named);
    MemberDelete($s, 'dora');
-   check($p . 'a member deleted is logged out at the next request', $in && !MemberLoggedIn() && !isset($_SESSION['username']));
+   check($p . 'a member deleted is logged out at the next request', $in && !MemberLoggedIn($named) && !isset($_SESSION['username']));
+   MemberUpdate($s, 'username', 'dora', array('active' => '1'));
+   MemberAdd($s, array('username' => 'dora', 'password' => MemberHashPassword('dorapass'), 'fullname' => 'Dora', 'active' => '1'));
+   MemberLogIn('dora', 'Dora', 0, $s);
+   $kept = serialize($_SESSION);
+   $secrets = MemberIsFile($s) ? array() : array('"' . $s['password'] . '"', '"' . $s['username'] . '"', '"password"');
+   $leaks = array_filter($secrets, function ($secret) use ($kept) {
+      return strpos($kept, $secret) !== false;
+   });
+   check($p . 'the session names the store the member logged in to, without the account of its database', count($leaks) === 0
+      && $_SESSION['member_key'] === MemberStoreKey($s) && MemberLoggedIn($s) && MemberLoggedIn() && MemberName() === 'dora', $kept);
+   // A session of an earlier version held the whole store.
+   $_SESSION['member_store'] = $s;
+   $in = MemberLoggedIn($named);
+   check($p . 'a session that holds the whole store keeps only its name from the next request on', $in
+      && MemberSessionStore($s) === $_SESSION['member_store'] && !isset($_SESSION['member_store']['password']), serialize($_SESSION));
+   MemberDelete($s, 'dora');
    MemberLogIn('dora', 'Dora', 0);
    check($p . 'a login that names no store admits nobody', !MemberLoggedIn());
 
@@ -469,6 +488,41 @@ check('the counters\' folder the server makes is its own, closed to every other 
 $old = fresh('old-guard.php', "<?php exit; ?>\r\nbob|h|e|Bob|1|NA\r\n");
 check('a file with the guard line of earlier versions is read, and takes the new one at its next change', MemberFind(store($old), 'bob', $r) === 'ok'
    && MemberAdd(store($old), array('username' => 'ann', 'password' => 'h')) === 'ok' && lines($old)[0] === $guard && count(lines($old)) === 4);
+
+// What visitors type is never parsed as PHP: the file passes php -l and shows
+// nothing, also after earlier versions' guard line.
+$php = escapeshellarg(PHP_BINARY) . ' -n ';
+foreach (array("<?php exit; ?>\r\n", '') as $first)
+{
+   $db = fresh('hostile.php', $first);
+   $hostile = array('<?php }', '<?php echo "OPENED"; ?>', '?><?= 1 ?> <script>x</script>', '<?php __halt_compiler(); }');
+   foreach ($hostile as $i => $text)
+   {
+      MemberAdd(store($db, 1), array('username' => 'h' . $i, 'password' => 'h', 'fullname' => $text, 'extra' => array($text)));
+   }
+   exec($php . '-l ' . escapeshellarg($db) . ' 2>&1', $linted, $lint);
+   $all = MemberList(store($db, 1), $records) === 'ok' && count($records) === count($hostile);
+   foreach ($hostile as $i => $text)
+   {
+      $all = $all && MemberFind(store($db, 1), 'h' . $i, $r) === 'ok' && $r['fullname'] === $text && $r['extra'] === array($text);
+   }
+   check('hostile texts in a member file ' . ($first === '' ? 'made new' : 'of an earlier version') . ' are kept as typed, and the file passes php -l and shows nothing',
+      $all && $lint === 0 && shell_exec($php . escapeshellarg($db)) === null && !file_exists($db . '.lock'), implode(' ', $linted));
+   $linted = array();
+}
+// The member file itself is the lock, and the lock file of earlier
+// versions, where it is there, is taken too.
+touch($db . '.lock');
+$lock = MemberFileLock($db, true);
+$other = fopen($db, 'r');
+$earlier = fopen($db . '.lock', 'r');
+$held = !flock($other, LOCK_SH | LOCK_NB) && !flock($earlier, LOCK_SH | LOCK_NB);
+MemberFileUnlock($lock);
+check('a change locks the member file itself and the lock file of earlier versions', $lock !== false && $held
+   && flock($other, LOCK_EX | LOCK_NB) && flock($earlier, LOCK_EX | LOCK_NB));
+fclose($other);
+fclose($earlier);
+unlink($db . '.lock');
 
 // ---- What both stores do alike -------------------------------------------------------------
 

@@ -78,7 +78,7 @@ register_shutdown_function(function () {
 HELPERS = {
     'whoami.php': '''<?php
 require %(module)s;
-$logged = MemberLoggedIn();
+$logged = MemberLoggedIn(require %(stores)s);
 header('Content-Type: application/json');
 echo json_encode(array('logged_in' => $logged, 'session' => isset($_SESSION) ? $_SESSION : null));
 ''',
@@ -345,6 +345,10 @@ class Run:
         timed = page['timeout'] > 0
         self.check(tag + ' session holds the posted name and the full name', who.get('logged_in') is True
                    and keys.get('username') == 'bob' and keys.get('fullname') == 'Bob O\'Neil', json.dumps(who))
+        named = keys.get('member_store') or {}
+        self.check(tag + ' session names the member\'s store without the account of its database',
+                   named.get('type') == ('mysql' if page['mysql'] else 'file') and 'password' not in named
+                   and 'username' not in named and 'the-db-secret' not in json.dumps(keys), json.dumps(keys))
         expiry_ok = ('expires_by' in keys and abs(keys['expires_by'] - time.time() - page['timeout']) < 30
                      and keys.get('expires_timeout') == page['timeout']) if timed else (
             'expires_by' not in keys and 'expires_timeout' not in keys)
@@ -415,8 +419,11 @@ class Run:
             self.check(tag + ' the table is still there, whole', rows == [['3']], repr(rows))
         else:
             status, headers, body = request(self.port, page['database'].lstrip('./'))
-            self.check(tag + ' the database fetched over the web answers "not found" and shows no record', status == 404 and body == ''
-                       and os.path.exists(os.path.join(self.site, page['database'] + '.lock')), repr(body[:300]))
+            lock = request(self.port, page['database'].lstrip('./') + '.lock')
+            self.check(tag + ' the database fetched over the web answers "not found" and shows no record, and no lock '
+                       'file beside it answers', status == 404 and body == '' and lock[0] in (403, 404)
+                       and not os.path.exists(os.path.join(self.site, page['database'] + '.lock')),
+                       '%r %s' % (body[:300], lock[0]))
 
     def session_checks(self, timed, untimed):
         """One session through a timed login, the sliding expiry, a lapse,
@@ -557,7 +564,7 @@ class Run:
         names = sorted(r[0] for r in records)
         seed = [r for r in records if r[0] == 'seed']
         self.check('50 sign-ups and 20 rewrites at once leave every record whole', all(a == (200, 'ok') for a in answers)
-                   and lines[0] == '<?php http_response_code(404); exit; ?>' and lines[-1] == '' and len(records) == 51
+                   and lines[0] == '<?php http_response_code(404); __halt_compiler();' and lines[-1] == '' and len(records) == 51
                    and all(len(r) == 6 for r in records)
                    and names == sorted(['seed'] + ['member%d' % i for i in range(50)])
                    and len(seed) == 1 and re.fullmatch(r'Round \d+', seed[0][3]) is not None,
@@ -672,10 +679,12 @@ class Run:
 
     def run(self):
         config = self.config
-        module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
+        def quoted(path):
+            return "'" + path.replace('\\', '\\\\').replace("'", "\\'") + "'"
+        module = quoted(config['module'])
         for name, text in HELPERS.items():
             with open(os.path.join(self.site, name), 'w') as f:
-                f.write(text % {'module': module})
+                f.write(text % {'module': module, 'stores': quoted(config['stores'])})
         with open(os.path.join(self.site, 'welcome.html'), 'w') as f:
             f.write('<!doctype html><title>Welcome</title><p>WELCOME</p>')
         with open(os.path.join(self.site, 'sorry.html'), 'w') as f:

@@ -87,7 +87,7 @@ class PasswordRun(Run):
 
     def seed_file(self, path):
         with open(path, 'w', newline='') as f:
-            f.write('<?php http_response_code(404); exit; ?>\r\n')
+            f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('ann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
             f.write('carl|%s|carl@example.com|Carl|0|0123456789abcdef0123456789abcdef\r\n' % self.hash('carlpass'))
@@ -370,7 +370,7 @@ class PasswordRun(Run):
     def concurrency_checks(self):
         path = os.path.join(self.site, 'usersdb.php')
         with open(path, 'w', newline='') as f:
-            f.write('<?php http_response_code(404); exit; ?>\r\n')
+            f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             hashed = self.hash('start1')
             for i in range(20):
                 f.write('user%d|%s|user%d@example.com|User %d|1|NA\r\n' % (i, hashed, i, i))
@@ -399,7 +399,7 @@ class PasswordRun(Run):
             lines = f.read().split('\r\n')
         records = {line.split('|')[0]: line.split('|') for line in lines[1:] if line}
         changed = all(self.verifies('changed%d' % i, records.get('user%d' % i, ['', ''])[1]) for i in range(20))
-        self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php http_response_code(404); exit; ?>' and
+        self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php http_response_code(404); __halt_compiler();' and
                    len(records) == 40 and all(len(r) == 6 for r in records.values()) and
                    all(('new%d' % i) in records for i in range(20)) and changed,
                    '%r %d %r' % ([a[0] for a in answers], len(records), lines[:3]))

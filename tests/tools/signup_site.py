@@ -220,6 +220,8 @@ class SignupRun(Run):
         self.check(p + 'a "|" or a line break never reaches the member file',
                    record is not None and len(record) == 8 and record[3] == 'AB' and record[6] == 'xyz', repr(record))
         self.mails()
+        if not self.socket:
+            self.hostile_field_checks()
 
         status, _, _, _ = self.post('signup_owner.php', self.signup_fields('signup_owner.php', 'olga'))
         self.check(p + 'a sign-up the owner activates waits inactive',
@@ -245,6 +247,44 @@ class SignupRun(Run):
                        '%s %s %r' % (status, body[:300], self.records()['mia']))
             status, _, body = request(self.port, target.path.lstrip('/') + '?' + target.query)
             self.check(p + 'the link is used up', status == 404, str(status))
+
+    def hostile_field_checks(self):
+        """What a visitor types into a field never reaches PHP's parser: the
+        member file and the failed logins' counters stay files PHP reads
+        without error, answer "not found" with nothing shown, and the site
+        goes on working. No lock file lies beside the member file for the
+        web to serve."""
+        p = self.prefix
+        database = os.path.join(self.site, 'usersdb.php')
+        for number, text in enumerate(('<?php }', '<?php echo "OPENED"; ?>', '?><?= 1 ?> <script>x</script>')):
+            user = 'hostile%d' % number
+            status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', user, phone=text))
+            stored = self.records().get(user, [''] * 8)
+            linted = subprocess.run(['php', '-l', database], capture_output=True, text=True)
+            shown = request(self.port, 'usersdb.php')
+            self.check(p + 'a sign-up field %r is kept as typed and the member file still passes php -l' % text,
+                       status == 302 and stored[6] == text and linted.returncode == 0,
+                       '%s %r %s %s' % (status, stored, linted.stdout + linted.stderr, body[:300]))
+            self.check(p + 'after a sign-up field %r the member file answers "not found" and shows nothing' % text,
+                       shown[0] == 404 and shown[2] == '', '%s %s' % (shown[0], shown[2][:300]))
+        self.mails()
+        status, session = self.log_in('hostile0', 'pass_1')
+        _, _, session, token = self.open_form('login.php')
+        wrong = request(self.port, self.page('login.php'), [('form_name', 'loginform'), ('csrf_token', token),
+                                                            ('username', 'hostile1'), ('password', 'wrong')],
+                        cookie='PHPSESSID=' + session)
+        counters = glob.glob(os.path.join(self.site, '.usersdb.php.logins', '*.php'))
+        linted = [subprocess.run(['php', '-l', path], capture_output=True, text=True).returncode for path in counters]
+        shown = [request(self.port, os.path.relpath(path, self.site))[:3:2] for path in counters]
+        self.check(p + 'the member with the hostile field logs in, a wrong password is counted, and the counters '
+                   'pass php -l and answer "not found"', status == 302 and wrong[0] == 302 and counters
+                   and linted == [0] * len(counters) and all(a == (404, '') for a in shown),
+                   '%s %s %r %r %r' % (status, wrong[0], counters, linted, shown))
+        status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'after'))
+        lock = request(self.port, 'usersdb.php.lock')
+        self.check(p + 'the site takes further sign-ups, and no lock file beside the member file is served',
+                   status == 302 and 'after' in self.records() and lock[0] in (403, 404)
+                   and not os.path.exists(database + '.lock'), '%s %s %s' % (status, lock[0], body[:300]))
 
     # ---- Edit profile ------------------------------------------------------
 

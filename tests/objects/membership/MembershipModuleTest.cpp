@@ -255,7 +255,7 @@ TEST(MembershipModule, DrivenByAPhpScript)
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 40u) << output;
+    EXPECT_GE(passed, 43u) << output;
 }
 
 TEST(MembershipSettings, TableNamesAndProblems)
@@ -385,12 +385,21 @@ int RunSite(const char* scanners, std::string& output, const char* server = "php
         module = site + "/membership.php";
         WriteText(module, ReadText(dir.File("membership.php")));
     }
+    // The stores of the site's logins, as a page guard names them; the
+    // helper pages of the tool name them too.
+    wxString stores = "array(";
+    for (const SLoginPage& page : kLoginPages)
+        stores << MembershipStoreCode(SettingsOf(page, mysqlPort)) << ", ";
+    stores << ")";
+    const wxString storesFile = hosting ? site + "/site-stores.php" : dir.File("site-stores.php");
+    WriteText(storesFile, "<?php\r\nreturn " + stores + ";\r\n");
     // Two pages only members see, as a page guard will write them.
     for (const char* access : {"", "sorry.html"})
         WriteText(site + (*access ? "/guard-page.php" : "/guard-deny.php"),
-                  "<?php\r\nrequire '" + module + "';\r\nif (!MemberLoggedIn())\r\n{\r\n   " +
+                  "<?php\r\nrequire '" + module + "';\r\nif (!MemberLoggedIn(" + stores + "))\r\n{\r\n   " +
                       MembershipAccessDeniedCode(access) + "\r\n}\r\n?>MEMBERS ONLY");
-    wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", ", mysqlPort, module);
+    wxString config = wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"stores\": \"%s\", ", mysqlPort,
+                                       module, storesFile);
     if (*scanners)
         config += wxString::Format("\"scanners\": %s, ", scanners);
     config += "\"pages\": [";
@@ -442,7 +451,7 @@ TEST(MembershipLogin, ServedPagesLogMembersInAndKeepTheStoreWhole)
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 140u) << output;
+    EXPECT_GE(passed, 144u) << output;
 }
 
 // The same on the servers users publish to: Apache with mod_php
@@ -460,7 +469,7 @@ TEST_P(MembershipLoginHosting, ServedPagesLogMembersInAndKeepTheStoreWhole)
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 141u) << output;
+    EXPECT_GE(passed, 145u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, MembershipLoginHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -259,7 +259,7 @@ void EndToEnd(const wxString& prefix, bool convert)
     // The one record holds what bob chose: active, no code left, the full
     // name edited, the recovered password hashed.
     const wxString stored = gentest::ReadText(site.File("usersdb.php"));
-    EXPECT_TRUE(stored.StartsWith("<?php http_response_code(404); exit; ?>\r\nbob|$2y$") &&
+    EXPECT_TRUE(stored.StartsWith("<?php http_response_code(404); __halt_compiler();\r\nbob|$2y$") &&
                 stored.EndsWith("|bob@example.com|Robert Bobson|1|NA\r\n"))
         << stored;
     // The served forms, each as its first visitor sees it, pass the markup
