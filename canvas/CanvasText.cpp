@@ -154,8 +154,23 @@ void CBriselCanvas::OnKillEditFocus(wxCommandEvent& /*event*/)
 
 void CBriselCanvas::OnRichTextUpdate(wxCommandEvent& event)
 {
+    MarkEditedTextModified();
     TextObjectLayoutUpdate();
     event.Skip();
+}
+
+void CBriselCanvas::OnRichTextStyleChanged(wxRichTextEvent& event)
+{
+    MarkEditedTextModified();
+    event.Skip();
+}
+
+void CBriselCanvas::MarkEditedTextModified()
+{
+    CHtmlRichTextCtrl* editor = GetShownTextEditor();
+    CWebText* text = editor ? editor->m_pOwner : nullptr;
+    if (text && text->m_pDoc)
+        CPageChange::MarkPage(text->m_pDoc, text->m_pPageItem);
 }
 
 void CBriselCanvas::OnEditText(wxCommandEvent& /*event*/)
