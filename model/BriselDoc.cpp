@@ -654,9 +654,9 @@ bool CBriselDoc::TakeDeferredSnapshot()
 
 void CBriselDoc::EndTextEdit()
 {
-    // Only the windows showing this project edit its texts.
+    // The main window shows one project at a time, and edits only its texts.
     CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
-    if (ui && ui->ShowsDocument(this))
+    if (ui)
         ui->KillEditFocus();
 }
 

@@ -24,12 +24,14 @@
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/stopwatch.h>
+#include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
