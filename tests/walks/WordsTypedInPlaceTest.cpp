@@ -315,7 +315,7 @@ protected:
         if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
         {
             m_asked.push_back(box->GetMessage());
-            return static_cast<int>(wxID_YES);
+            return m_messageAnswer;
         }
         if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
         {
@@ -388,6 +388,7 @@ protected:
     wxString m_strChoose;
     std::vector<wxString> m_asked;
     std::vector<wxString> m_unexpected;
+    int m_messageAnswer = wxID_YES;
 };
 
 class WordsTypedInPlace : public TextEditedInPlace, public ::testing::WithParamInterface<SPath>
@@ -546,6 +547,42 @@ TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
     if (m_frame)
         testutil::SaveScreenshot(m_frame, "words-typed", wxString("after-") + path.name);
+}
+
+// A format given in the editor marks the project too; a close answered
+// Cancel keeps the project and the edit open with its words, which the next
+// save writes.
+TEST_F(TextEditedInPlace, AFormatMarksTheProjectAndACancelledCloseKeepsTheEdit)
+{
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    editor->SelectAll();
+    FlushIdle();
+    ASSERT_FALSE(Doc()->IsModified());
+    Key('B', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return editor->IsSelectionBold(); })) << "the words are bold";
+    EXPECT_TRUE(Doc()->IsModified()) << "a format modifies the project";
+    EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
+
+    Type(editor, kTyped);
+    m_messageAnswer = wxID_CANCEL;
+    Key('W', wxMOD_CONTROL);
+    ASSERT_EQ(m_asked.size(), 1u) << "the question to save the changes comes";
+    ASSERT_NE(Doc(), nullptr) << "Cancel keeps the project open";
+    EXPECT_EQ(Canvas()->GetShownTextEditor(), editor) << "and the edit goes on";
+    EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
+    testutil::SaveScreenshot(m_frame, "words-typed", "close-cancelled");
+
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(TextOfProjectFile(m_strPath), wxString(kOpened) + kTyped);
+    CWebText* text = Text();
+    ASSERT_NE(text, nullptr);
+    wxRichTextAttr attr;
+    ASSERT_TRUE(text->GetBuffer().GetStyle(1, attr));
+    EXPECT_EQ(attr.GetFontWeight(), wxFONTWEIGHT_BOLD) << "the format is kept with the words";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, WordsTypedInPlace, ::testing::ValuesIn(kPaths),
