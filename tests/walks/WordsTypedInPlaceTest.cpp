@@ -621,6 +621,7 @@ void PrintTo(const SColours& colours, std::ostream* out)
 const SColours kColours[] = {
     {"WhiteTextOnAWhitePage", wxColour(255, 255, 255), wxColour(255, 255, 255)},
     {"PaleTextOnAPalePage", wxColour(244, 244, 244), wxColour(250, 250, 250)},
+    {"LightGreyTextOnAWhitePage", wxColour(192, 192, 192), wxColour(255, 255, 255)},
     {"BlackTextOnANearlyBlackPage", wxColour(0, 0, 0), wxColour(16, 16, 16)},
     {"BlackTextOnAWhitePage", wxColour(0, 0, 0), wxColour(255, 255, 255)},
     {"WhiteTextOnANavyPage", wxColour(255, 255, 255), wxColour(16, 32, 64)},

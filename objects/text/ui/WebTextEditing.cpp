@@ -78,15 +78,19 @@ wxColour MainTextColour(wxRichTextBuffer& buffer, const wxColour& fallback)
 }
 
 // The editor's background: the colour behind the text, unless its words
-// would be hard to read on it (a white text on a white page); then white or
-// a dark grey, whichever reads better. The text keeps its own colours.
+// would be hard to read on it (a white text on a white page). Then dark
+// words are edited on white; light ones on a middle grey, on which the
+// editor's black caret shows too, or on a dark grey where even that grey
+// is too light for them. The text keeps its own colours.
 wxColour ReadableBackground(const wxColour& behind, const wxColour& text)
 {
     const double kReadable = 3.0;
     if (!behind.IsOk() || !text.IsOk() || Contrast(behind, text) >= kReadable)
         return behind;
-    const wxColour dark(60, 60, 60);
-    return Contrast(*wxWHITE, text) >= Contrast(dark, text) ? *wxWHITE : dark;
+    if (Contrast(*wxWHITE, text) >= Contrast(*wxBLACK, text))
+        return *wxWHITE;
+    const wxColour grey(118, 118, 118);
+    return Contrast(grey, text) >= kReadable ? grey : wxColour(60, 60, 60);
 }
 
 void AppendItem(wxMenu* menu, int id, const wxString& label, bool check = false)
