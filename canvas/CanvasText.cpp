@@ -167,9 +167,11 @@ void CBriselCanvas::OnRichTextStyleChanged(wxRichTextEvent& event)
 
 void CBriselCanvas::MarkEditedTextModified()
 {
+    // Once per edit is enough, and keeps typing cheap on a master page that
+    // many pages show: the end of the edit marks the page with its change.
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
     CWebText* text = editor ? editor->m_pOwner : nullptr;
-    if (text && text->m_pDoc)
+    if (text && text->m_pDoc && !text->m_pDoc->IsModified())
         CPageChange::MarkPage(text->m_pDoc, text->m_pPageItem);
 }
 

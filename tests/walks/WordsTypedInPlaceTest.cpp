@@ -190,6 +190,10 @@ protected:
     void SetUp() override
     {
         MainFrameSite::SetUp();
+        // The templates and the other files of the user's own lie in the
+        // private home of this test.
+        m_strUserData = CBriselApp::GetUserDataFolder();
+        CBriselApp::SetUserDataFolder(m_home.File("user"));
         CAppSettings& settings = GetAppSettings();
         settings.m_bShowGrid = false;
         settings.m_bSnapToGrid = false;
@@ -234,6 +238,7 @@ protected:
         CBrowserLauncher::Install(nullptr);
         CCredentialStore::Install(nullptr);
         MainFrameSite::TearDown();
+        CBriselApp::SetUserDataFolder(m_strUserData);
     }
 
     CBriselDoc* Doc() const { return m_frame ? m_frame->GetDocument() : nullptr; }
@@ -384,6 +389,7 @@ protected:
 
     CMemoryCredentialStore m_credentials;
     CNotingBrowser m_browser;
+    wxString m_strUserData;
     wxString m_strPath;
     wxString m_strChoose;
     std::vector<wxString> m_asked;
@@ -568,7 +574,8 @@ TEST_F(TextEditedInPlace, AFormatMarksTheProjectAndACancelledCloseKeepsTheEdit)
     Type(editor, kTyped);
     m_messageAnswer = wxID_CANCEL;
     Key('W', wxMOD_CONTROL);
-    ASSERT_EQ(m_asked.size(), 1u) << "the question to save the changes comes";
+    ASSERT_TRUE(WaitFor([&] { return !m_asked.empty(); })) << "the question to save the changes comes";
+    EXPECT_EQ(m_asked.size(), 1u);
     ASSERT_NE(Doc(), nullptr) << "Cancel keeps the project open";
     EXPECT_EQ(Canvas()->GetShownTextEditor(), editor) << "and the edit goes on";
     EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
