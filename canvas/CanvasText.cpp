@@ -167,8 +167,9 @@ void CBriselCanvas::OnRichTextStyleChanged(wxRichTextEvent& event)
 
 void CBriselCanvas::MarkEditedTextModified()
 {
-    // Once per edit is enough, and keeps typing cheap on a master page that
-    // many pages show: the end of the edit marks the page with its change.
+    // Only while the project is not marked yet, which keeps typing cheap on
+    // a master page that many pages show: the end of the edit, which every
+    // save and publish brings first, marks the page with its change.
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
     CWebText* text = editor ? editor->m_pOwner : nullptr;
     if (text && text->m_pDoc && !text->m_pDoc->IsModified())

@@ -149,7 +149,9 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     item->m_Page.m_arrObjects.push_back(text);
     wxString error;
     if (asTemplate)
+    {
         ASSERT_TRUE(doc.SaveAsTemplate(path, error)) << error;
+    }
     else
     {
         ASSERT_TRUE(doc.SaveProject(path, error)) << error;
@@ -158,8 +160,8 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     }
 }
 
-// A way the project is written, shown or left, and where its words are
-// read back afterwards.
+// A way the project is written, shown or left; the test reads the words
+// back from where that path put them.
 struct SPath
 {
     const char* name;
