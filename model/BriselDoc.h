@@ -77,9 +77,9 @@ public:
     bool OnNewDocument() override;
     bool OnCloseDocument() override;
     // The document manager's question before a modified project is closed
-    // (Close, New, Open, a template, quitting), asked as every dialog of the
-    // program is (core/ModalDialog.h): Yes saves, No leaves the changes,
-    // Cancel keeps the project open.
+    // (Close, New, Open, a template, quitting), asked by the windows
+    // (CBriselUi::AskToSaveChanges) as every dialog is: Yes saves, No
+    // leaves the changes, Cancel keeps the project open.
     bool OnSaveModified() override;
     bool DeleteContents() override;
 

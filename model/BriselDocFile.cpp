@@ -22,14 +22,12 @@
 #include "model/ProjectsMadeHere.h"
 #include "objects/BriselObject.h"
 
-#include <wx/app.h>
 #include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/mstream.h>
 
 #include <fcntl.h>
@@ -938,11 +936,8 @@ bool CBriselDoc::OnSaveModified()
 {
     if (!IsModified())
         return true;
-    wxMessageDialog question(GetDocumentWindow(),
-                             wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName()),
-                             wxTheApp ? wxTheApp->GetAppDisplayName() : wxString("Brisel"),
-                             wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
-    switch (ShowModalDialog(question))
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    switch (ui ? ui->AskToSaveChanges(this) : static_cast<int>(wxID_CANCEL))
     {
     case wxID_YES:
         return Save();
