@@ -55,6 +55,8 @@ wxBEGIN_EVENT_TABLE(CBriselCanvas, wxScrolledWindow)
     // The in-place text editor (CanvasText.cpp).
     wx__DECLARE_EVT1(wxEVT_KILLEDITFOCUS, EditorWindowId, wxCommandEventHandler(CBriselCanvas::OnKillEditFocus))
     EVT_TEXT(EditorWindowId, CBriselCanvas::OnRichTextUpdate)
+    EVT_RICHTEXT_STYLE_CHANGED(EditorWindowId, CBriselCanvas::OnRichTextStyleChanged)
+    EVT_RICHTEXT_PROPERTIES_CHANGED(EditorWindowId, CBriselCanvas::OnRichTextStyleChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 class wxClipboardEvent;
+class wxRichTextEvent;
 class wxMenu;
 class wxTimer;
 class wxTimerEvent;
@@ -245,6 +246,12 @@ public:
 
     void OnKillEditFocus(wxCommandEvent& event);
     void OnRichTextUpdate(wxCommandEvent& event);
+    // A format or paragraph change in the editor: the project is modified.
+    void OnRichTextStyleChanged(wxRichTextEvent& event);
+    // The words or formats of the text edited in place changed: the
+    // project is modified (the title shows it, closing asks) long before
+    // the edit ends and takes the words back into the text.
+    void MarkEditedTextModified();
     void OnEditText(wxCommandEvent& event);
     // Grows the edited object and the editor to the height of the text.
     void TextObjectLayoutUpdate();

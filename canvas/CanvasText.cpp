@@ -154,8 +154,26 @@ void CBriselCanvas::OnKillEditFocus(wxCommandEvent& /*event*/)
 
 void CBriselCanvas::OnRichTextUpdate(wxCommandEvent& event)
 {
+    MarkEditedTextModified();
     TextObjectLayoutUpdate();
     event.Skip();
+}
+
+void CBriselCanvas::OnRichTextStyleChanged(wxRichTextEvent& event)
+{
+    MarkEditedTextModified();
+    event.Skip();
+}
+
+void CBriselCanvas::MarkEditedTextModified()
+{
+    // Only while the project is not marked yet, which keeps typing cheap on
+    // a master page that many pages show: the end of the edit, which every
+    // save and publish brings first, marks the page with its change.
+    CHtmlRichTextCtrl* editor = GetShownTextEditor();
+    CWebText* text = editor ? editor->m_pOwner : nullptr;
+    if (text && text->m_pDoc && !text->m_pDoc->IsModified())
+        CPageChange::MarkPage(text->m_pDoc, text->m_pPageItem);
 }
 
 void CBriselCanvas::OnEditText(wxCommandEvent& /*event*/)

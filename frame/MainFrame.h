@@ -244,6 +244,8 @@ public:
     bool ChooseTemplateName(wxString& category, wxString& name) override;
 
     // --- Opening projects (MainFrameFile.cpp) --------------------------------
+    // The question before a modified project is closed.
+    int AskToSaveChanges(CBriselDoc* doc) override;
     // Opens the project at path in place of the open one. The file is read
     // first: one that cannot be opened leaves the open project as it was,
     // asks no save question and says why in a message box. True when the

@@ -8,6 +8,7 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/filename.h>
@@ -37,6 +38,16 @@ void CMainFrame::ShowFileMessage(const wxString& message, const wxString& captio
 {
     wxMessageDialog box(this, message, caption, wxOK | icon);
     ShowModalDialog(box);
+}
+
+int CMainFrame::AskToSaveChanges(CBriselDoc* doc)
+{
+    if (!doc)
+        return wxID_CANCEL;
+    // The document manager's own question, asked as every dialog is.
+    wxMessageDialog question(this, wxString::Format(_("Do you want to save changes to %s?"), doc->GetUserReadableName()),
+                             wxTheApp->GetAppDisplayName(), wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    return ShowModalDialog(question);
 }
 
 void CMainFrame::OnFileOpen()

@@ -15,12 +15,16 @@
 #include "frame/HelpCommands.h"
 #include "frame/Preferences.h"
 #include "objects/BriselObject.h"
+#include "objects/text/WebText.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/busyinfo.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 #include <wx/timer.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -160,8 +164,25 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     if (!m_pBackupTimer || event.GetTimer().GetId() != m_pBackupTimer->GetId())
         return;
     CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
+    // The copy takes the words of a text edited in place, which ends that
+    // edit: the editor opens again at once with the caret and the selection
+    // where they were, so that the designer types on without noticing.
+    CHtmlRichTextCtrl* editor = m_pCanvas ? m_pCanvas->GetShownTextEditor() : nullptr;
+    CWebText* edited = editor ? editor->m_pOwner : nullptr;
+    const long caret = editor ? editor->GetInsertionPoint() : 0;
+    const wxRichTextRange selection = editor ? editor->GetSelectionRange() : wxRichTextRange();
+    const bool selected = editor && editor->HasSelection();
     m_pAutoBackup->Tick(doc, GetAppSettings().m_strBackupFolder);
     m_nBackupMinutes = m_pAutoBackup->GetMinutes();
+    if (!edited || !m_pCanvas || m_pCanvas->GetShownTextEditor() || !GetView())
+        return;
+    edited->OnOpen(GetView());
+    if (CHtmlRichTextCtrl* again = m_pCanvas->GetShownTextEditor())
+    {
+        again->SetInsertionPoint(std::min(caret, again->GetLastPosition()));
+        if (selected)
+            again->SetSelectionRange(selection);
+    }
 }
 
 int CMainFrame::RunFormWizard(wxWindow* parent, CWebForm* form)

@@ -79,8 +79,6 @@ void CBriselDoc::OnFilePreviewInBrowser(int id)
     CBriselUi* ui = CBriselUi::Get();
     if (!GetFirstView() || !ui)
         return;
-    // Text being typed in place belongs to its object before it is published.
-    ui->KillEditFocus();
     CBriselPageItem* current = ui->GetCurrentPageItem();
     if (!current)
         return;
@@ -96,6 +94,8 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     error.clear();
     if (!current)
         return false;
+    // Text being typed in place belongs to its object before it is shown.
+    CompleteEdits();
     const CAppSettings& settings = GetAppSettings();
 
     const wxString folder = GetPreviewFolder(settings.m_bRemovePreviewFiles, error);

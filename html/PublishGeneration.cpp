@@ -42,8 +42,7 @@ void CBriselDoc::OnFilePublish()
     if (!GetFirstView() || !handOff)
         return;
     CBriselUi* ui = CBriselUi::Get();
-    if (ui)
-        ui->KillEditFocus();
+    EndTextEdit();
 
     CPublishChoice choice;
     choice.m_strLocationName = m_strPublishLocation;
@@ -66,7 +65,7 @@ void CBriselDoc::OnFilePublish()
 bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& handOff, wxString& error)
 {
     // Written before the run, which reads the pages while the window idles.
-    TakeDeferredSnapshots();
+    CompleteEdits();
     error.clear();
     const int scope = choice.m_nScope;
     if (scope < 0 || scope > 2)

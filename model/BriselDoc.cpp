@@ -174,7 +174,7 @@ bool CBriselDoc::OnCloseDocument()
     CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
     if (ui)
     {
-        ui->KillEditFocus();
+        EndTextEdit();
         ui->SiteClosing(this);
     }
     // The windows let go of the pages while they still exist: the canvas
@@ -650,6 +650,20 @@ bool CBriselDoc::TakeDeferredSnapshot()
     // A page taken off the site with its snapshot waiting took it along.
     m_bDeferredSnapshots = false;
     return false;
+}
+
+void CBriselDoc::EndTextEdit()
+{
+    // The main window shows one project at a time, and edits only its texts.
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    if (ui)
+        ui->KillEditFocus();
+}
+
+void CBriselDoc::CompleteEdits()
+{
+    EndTextEdit();
+    TakeDeferredSnapshots();
 }
 
 void CBriselDoc::TakeDeferredSnapshots()

@@ -76,6 +76,11 @@ public:
     bool OnOpenDocument(const wxString& path) override;
     bool OnNewDocument() override;
     bool OnCloseDocument() override;
+    // The document manager's question before a modified project is closed
+    // (Close, New, Open, a template, quitting), asked by the windows
+    // (CBriselUi::AskToSaveChanges) as every dialog is: Yes saves, No
+    // leaves the changes, Cancel keeps the project open.
+    bool OnSaveModified() override;
     bool DeleteContents() override;
 
 protected:
@@ -149,6 +154,13 @@ public:
     // Writes the waiting snapshot of one page; true when more wait.
     bool TakeDeferredSnapshot();
     void TakeDeferredSnapshots();
+    // Ends the in-place edit of a text of this project, when one is open,
+    // and keeps its words in the text (one undo step of its page).
+    void EndTextEdit();
+    // Before the project is read as a whole (a save, a backup copy, a
+    // template, a publish, a preview): the text edited in place keeps its
+    // words, and the steps waiting for their snapshots get them.
+    void CompleteEdits();
     CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
     CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);
     void DestroyBoxShadows(CBriselPageItem* item);

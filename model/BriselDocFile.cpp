@@ -532,10 +532,11 @@ void CBriselDoc::UpgradeToBRS3(CBriselPageItem* item)
 
 bool CBriselDoc::WriteProject(wxOutputStream& stream)
 {
-    // The steps waiting for their snapshots get them first: a text changed
+    // The words typed into a text edited in place are the project's, and
+    // the steps waiting for their snapshots get them first: a text changed
     // since its last write is written once, and the project takes the
     // same bytes.
-    TakeDeferredSnapshots();
+    CompleteEdits();
     CStoredNamesMemo storedNames(this);
     wxSerialize ar(stream, 1, wxEmptyString);
     ar.SetUserData(this);
@@ -931,6 +932,23 @@ bool CBriselDoc::Save()
     return false;
 }
 
+bool CBriselDoc::OnSaveModified()
+{
+    if (!IsModified())
+        return true;
+    CBriselUi* ui = m_bOffScreen ? nullptr : CBriselUi::Get();
+    switch (ui ? ui->AskToSaveChanges(this) : static_cast<int>(wxID_CANCEL))
+    {
+    case wxID_YES:
+        return Save();
+    case wxID_NO:
+        Modify(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool CBriselDoc::SaveAs()
 {
     m_bSaveAsShown = true;
@@ -982,8 +1000,9 @@ bool CBriselDoc::SaveAs()
 bool CBriselDoc::OnSaveDocument(const wxString& path)
 {
     // The copy into the project's folder renames the objects' files: the
-    // steps waiting for their snapshots get them with the names before.
-    TakeDeferredSnapshots();
+    // steps waiting for their snapshots get them with the names before
+    // (the words of a text edited in place among them).
+    CompleteEdits();
     // A failed backup never stops the save.
     BackupPreviousVersion(path);
     m_strProjectPath = path;

@@ -10,6 +10,7 @@
 #include "model/HtmlPreview.h"
 
 #include <wx/arrstr.h>
+#include <wx/defs.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -119,6 +120,12 @@ public:
     // category and the template name chosen (the dialog asks itself before
     // an existing template is replaced). True when it ends with OK.
     virtual bool ChooseTemplateName(wxString& /*category*/, wxString& /*name*/) { return false; }
+
+    // The question before the modified project doc is closed (Close, New,
+    // Open, a template, quitting), parented to the main window: wxID_YES
+    // saves it first, wxID_NO closes it without its changes, wxID_CANCEL
+    // keeps it open. Without windows nobody is asked and it stays open.
+    virtual int AskToSaveChanges(CBriselDoc* /*doc*/) { return wxID_CANCEL; }
 
     // Property inspector: forgets the object shown and fills it again.
     virtual void RefreshPropertyGrid(CBriselView* /*view*/) {}

@@ -392,8 +392,9 @@ TEST_F(CanvasFixture, TheEventTableHasEachRowOnceAndListsThePendingOnes)
     // Built and pending rows together are the whole table, none twice.
     const auto& pending = CBriselCanvas::GetPendingRows();
     // The zoom commands are bound one by one (sixteen, where one range
-    // took them before), the breakpoints as the default and the entries.
-    EXPECT_EQ(rows.size() + pending.size(), 94u - 2u + 2u * 16u - 2u + 2u * 2u);
+    // took them before), the breakpoints as the default and the entries;
+    // the text editor's format and paragraph changes have a row each.
+    EXPECT_EQ(rows.size() + pending.size(), 94u - 2u + 2u * 16u - 2u + 2u * 2u + 2u);
     std::set<std::string> pendingKeys;
     for (const CBriselCanvas::SPendingRow& p : pending)
     {

@@ -53,6 +53,8 @@ const SAllowed kAllowed[] = {
      "its definition, and the first snapshot and the snapshot of a change that CPageChange asks the page for"},
     {"model/BriselDocTemplate.cpp", "Modify", 1,
      "the document's own loading: a project just made from a template and saved is unmodified"},
+    {"model/BriselDocFile.cpp", "Modify", 1,
+     "the question before a modified project closes: No leaves its changes, as the document manager's own does"},
     {"canvas/ObjectTool.cpp", "Modify", 1,
      "an insert that put nothing on the page gives the project back the flag it had before the press"},
 };

@@ -19,7 +19,9 @@
 #include <wx/richtext/richtextstyles.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
 
 namespace
 {
@@ -27,6 +29,68 @@ bool SameBytes(const wxMemoryBuffer& a, const wxMemoryBuffer& b)
 {
     return a.GetDataLen() == b.GetDataLen() &&
            (a.GetDataLen() == 0 || std::memcmp(a.GetData(), b.GetData(), a.GetDataLen()) == 0);
+}
+
+// The relative luminance of a colour as the web's contrast rules define it
+// (0 black, 1 white), and the contrast of two colours (1 to 21).
+double Luminance(const wxColour& colour)
+{
+    auto channel = [](unsigned char value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.Red()) + 0.7152 * channel(colour.Green()) + 0.0722 * channel(colour.Blue());
+}
+
+double Contrast(const wxColour& a, const wxColour& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour most of the text's characters are drawn in; fallback for a
+// text without characters or colours.
+wxColour MainTextColour(wxRichTextBuffer& buffer, const wxColour& fallback)
+{
+    std::map<wxUint32, long> counts;
+    for (wxRichTextObject* node : buffer.GetChildren())
+    {
+        auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObject* child : paragraph->GetChildren())
+        {
+            if (!wxDynamicCast(child, wxRichTextPlainText))
+                continue;
+            const wxRichTextAttr attr = paragraph->GetCombinedAttributes(child->GetAttributes());
+            if (attr.HasTextColour() && attr.GetTextColour().IsOk())
+                counts[attr.GetTextColour().GetRGB()] += std::max(1L, child->GetRange().GetLength());
+        }
+    }
+    if (counts.empty())
+        return fallback;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    wxColour colour;
+    colour.SetRGB(most->first);
+    return colour;
+}
+
+// The editor's background: the colour behind the text, unless its words
+// would be hard to read on it (a white text on a white page). Then dark
+// words are edited on white; light ones on a middle grey, on which the
+// editor's black caret shows too, or on a dark grey where even that grey
+// is too light for them. The text keeps its own colours.
+wxColour ReadableBackground(const wxColour& behind, const wxColour& text)
+{
+    const double kReadable = 3.0;
+    if (!behind.IsOk() || !text.IsOk() || Contrast(behind, text) >= kReadable)
+        return behind;
+    if (Contrast(*wxWHITE, text) >= Contrast(*wxBLACK, text))
+        return *wxWHITE;
+    const wxColour grey(118, 118, 118);
+    return Contrast(grey, text) >= kReadable ? grey : wxColour(60, 60, 60);
 }
 
 void AppendItem(wxMenu* menu, int id, const wxString& label, bool check = false)
@@ -193,14 +257,16 @@ void CWebText::OnOpen(CBriselView* view)
     if (sheet)
         editor->ApplyStyleSheet(sheet);
 
-    editor->SetBackgroundColour(m_nFillType == FillTransparent ? GetDocumentBackgroundColor() : m_colFill);
-
     wxMemoryBuffer xml;
     CRichTextXmlHandler::SaveBuffer(GetBuffer(), xml);
     editor->GetBuffer().Clear();
     editor->GetBuffer().ClearStyleStack();
     CRichTextXmlHandler::LoadBuffer(editor->GetBuffer(), xml.GetData(), xml.GetDataLen());
     editor->GetBuffer().SetStyleSheet(sheet);
+
+    const wxColour behind = m_nFillType == FillTransparent ? GetDocumentBackgroundColor() : m_colFill;
+    editor->SetBackgroundColour(
+        ReadableBackground(behind, MainTextColour(editor->GetBuffer(), editor->GetForegroundColour())));
 
     editor->Show();
     editor->SetFocus();

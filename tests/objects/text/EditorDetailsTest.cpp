@@ -287,8 +287,8 @@ TEST_F(TextEditorFixture, TheEditorCoversTheTextAreaOverTheObjectsColour)
         wxColour behind;
     } cases[] = {
         {"padding and border", {200, 80}, {4, 6, 4, 4}, 2, FillTransparent, {6, 8}, {187, 65}, {250, 240, 200}},
-        {"too narrow for its padding", {6, 80}, {4, 6, 4, 4}, 2, FillSolid, {2, 2}, {1, 75}, {10, 20, 30}},
-        {"too low for its border", {100, 3}, {0, 0, 0, 0}, 2, FillGradient, {0, 0}, {99, 2}, {10, 20, 30}},
+        {"too narrow for its padding", {6, 80}, {4, 6, 4, 4}, 2, FillSolid, {2, 2}, {1, 75}, {200, 220, 240}},
+        {"too low for its border", {100, 3}, {0, 0, 0, 0}, 2, FillGradient, {0, 0}, {99, 2}, {200, 220, 240}},
     };
     for (const auto& c : cases)
     {
@@ -300,7 +300,8 @@ TEST_F(TextEditorFixture, TheEditorCoversTheTextAreaOverTheObjectsColour)
         text->m_nPaddingBottom = c.padding[3];
         text->m_nBorderWidth = c.border;
         text->m_nFillType = c.fill;
-        text->m_colFill = wxColour(10, 20, 30);
+        // A fill the text's black words read on: the editor takes it.
+        text->m_colFill = wxColour(200, 220, 240);
         text->m_bPendingSize = false;
         view->Select(text, false);
         Command(ID_EDIT_TEXT);
