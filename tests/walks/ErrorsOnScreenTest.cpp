@@ -28,6 +28,7 @@
 #include "publish/CredentialStore.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
+#include "publish/PublishLocationDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include "tests/publish/PublishTestHelpers.h"
@@ -41,6 +42,9 @@
 // After the message box of the system, which it builds on.
 #include <wx/generic/msgdlgg.h>
 #include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
@@ -49,6 +53,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -968,4 +975,327 @@ TEST_F(ErrorsOnScreen, APublishWithWarningsSaysSoAndListsThemWholeTheLostFormFir
     EXPECT_EQ(warnings[1], "Warning (page 'index'): " + player->GetPublishWarning());
     EXPECT_EQ(warnings[2], "Warning (page 'index'): " + form->GetExampleMailWarning());
     EXPECT_TRUE(wxFileName::FileExists(folder + "/index.html"));
+}
+
+namespace
+{
+// A press of one of a dialog's buttons, as its click sends it.
+void PressIn(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    wxWindow& target = button ? *button : dialog;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(&target);
+    target.GetEventHandler()->ProcessEvent(click);
+}
+
+// The location editor filled as a user types a folder on this computer and
+// presses OK: wxID_CANCEL when OK was refused (the editor stays open).
+int FillFolderLocation(CPublishLocationDlg& editor, const wxString& name, const wxString& folder)
+{
+    editor.TransferDataToWindow();
+    editor.m_TypeChoice->SetSelection(0);
+    wxCommandEvent type(wxEVT_CHOICE, CPublishLocationDlg::ID_TYPE);
+    type.SetInt(0);
+    editor.GetEventHandler()->ProcessEvent(type);
+    editor.m_NameText->SetValue(name);
+    editor.m_FolderText->SetValue(folder);
+    if (!editor.Validate() || !editor.TransferDataFromWindow())
+        return wxID_CANCEL;
+    return wxID_OK;
+}
+
+// The name of the row the publish dialog shows selected; empty for none.
+wxString SelectedName(const CPublishDlg& dialog)
+{
+    const long row = dialog.GetSelectedRow();
+    return row < 0 ? wxString() : dialog.m_LocationList->GetItemText(row, 0);
+}
+} // namespace
+
+// Publish locations are the program's, shared by every project. A project
+// published to a folder of its own does not hand that folder to the next
+// project: the second project's Publish selects nothing, asks for a
+// location when pressed, and publishes where its user chose; each project,
+// saved and opened again, offers the location it chose itself.
+TEST_F(ErrorsOnScreen, EachProjectOffersTheLocationItChoseAndNoOtherProjects)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    const wxString bakerySite = files.Path() + "/bakery-site";
+    const wxString gardenSite = files.Path() + "/garden-site";
+    const wxString bakery = m_home.File("bakery.brs");
+    const wxString garden = m_home.File("garden.brs");
+
+    // Each showing of the publish dialog: what it selected, then what the
+    // user does there.
+    std::vector<wxString> selected;
+    std::function<int(CPublishDlg&)> onPublish;
+    std::function<int(CPublishLocationDlg&)> onEditor;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            selected.push_back(SelectedName(*publish));
+            return onPublish ? onPublish(*publish) : wxID_CANCEL;
+        }
+        if (auto* editor = dynamic_cast<CPublishLocationDlg*>(&dialog))
+            return onEditor ? onEditor(*editor) : wxID_CANCEL;
+        return Answer(dialog);
+    };
+    // Add: a folder location; then Publish.
+    auto addAndPublish = [&](const wxString& name, const wxString& folder) {
+        onEditor = [=](CPublishLocationDlg& editor) { return FillFolderLocation(editor, name, folder); };
+        onPublish = [&](CPublishDlg& publish) {
+            PressIn(publish, CPublishDlg::ID_ADD);
+            PressIn(publish, wxID_OK);
+            return publish.m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        };
+    };
+
+    // The first project, saved, published to a folder its user adds.
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    doc->SetFilename(bakery, true);
+    ASSERT_TRUE(doc->OnSaveDocument(bakery));
+    addAndPublish("Bakery", bakerySite);
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    ASSERT_TRUE(wxFileName::FileExists(bakerySite + "/index.html"));
+    const std::map<wxString, std::vector<unsigned char>> bakeryFiles = publishtest::TreeOf(bakerySite);
+    EXPECT_EQ(doc->m_strPublishLocation, "Bakery");
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+
+    // A second project: none of the stored locations is chosen for it, and
+    // Publish pressed without one asks for one and publishes nothing.
+    doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetFilename(), bakery);
+    onEditor = nullptr;
+    std::vector<wxString> rows;
+    onPublish = [&](CPublishDlg& publish) {
+        for (long row = 0; row < publish.m_LocationList->GetItemCount(); ++row)
+            rows.push_back(publish.m_LocationList->GetItemText(row, 0));
+        publish.Show();
+        FlushIdle();
+        testutil::SaveScreenshot(&publish, "publish", "no-location-chosen-for-a-new-project");
+        publish.Hide();
+        PressIn(publish, wxID_OK);
+        return publish.m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+    };
+    Forget();
+    m_strPhoto = "publish-asks-for-a-location";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1], "");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Bakery"), rows.end());
+    EXPECT_FALSE(m_run.ran);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, "Select the location to publish to, or add one.");
+    EXPECT_EQ(publishtest::TreeOf(bakerySite), bakeryFiles);
+
+    // Its user adds a folder of its own and publishes there; the first
+    // project's folder stays as it was.
+    addAndPublish("Garden", gardenSite);
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    EXPECT_TRUE(wxFileName::FileExists(gardenSite + "/index.html"));
+    EXPECT_EQ(publishtest::TreeOf(bakerySite), bakeryFiles);
+    m_strChoose = garden;
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    m_strChoose.clear();
+    ASSERT_EQ(doc->GetFilename(), garden);
+
+    // Opened again, each project offers the location it chose.
+    onPublish = nullptr;
+    for (const wxString& project : {bakery, garden})
+    {
+        SCOPED_TRACE(project);
+        m_strChoose = project;
+        ASSERT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        m_strChoose.clear();
+        ASSERT_NE(m_frame->GetDocument(), nullptr);
+        ASSERT_EQ(m_frame->GetDocument()->GetFilename(), project);
+        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+    }
+    ASSERT_EQ(selected.size(), 5u);
+    EXPECT_EQ(selected[2], "");
+    EXPECT_EQ(selected[3], "Bakery");
+    EXPECT_EQ(selected[4], "Garden");
+}
+
+// The folder offered while no location is stored is named after the
+// project as it is called when it is offered. Once the project published
+// there, that folder is what it offers after being saved under a name of
+// its own and opened again.
+TEST_F(ErrorsOnScreen, TheOfferedFolderAProjectPublishedToIsOfferedAgainAfterSaveAndReopen)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString first = m_home.File("corner-shop.brs");
+    doc->SetFilename(first, true);
+    ASSERT_TRUE(doc->OnSaveDocument(first));
+    wxString publishedTo;
+    wxString offered;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            const CPublishLocation* row = publish->GetRowLocation(publish->GetSelectedRow());
+            offered = row ? row->m_Folder : wxString();
+            if (!publishedTo.empty())
+                return wxID_CANCEL;
+            PressIn(*publish, wxID_OK);
+            publishedTo = publish->m_Location.m_Folder;
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        return Answer(dialog);
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    ASSERT_FALSE(publishedTo.empty());
+    EXPECT_TRUE(publishedTo.EndsWith("corner-shop")) << publishedTo;
+    EXPECT_TRUE(wxFileName::FileExists(publishedTo + "/index.html"));
+
+    // Saved under another name, closed, opened again.
+    const wxString renamed = m_home.File("new-shop.brs");
+    m_strChoose = renamed;
+    ASSERT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetDocument()->GetFilename(), renamed);
+    ASSERT_TRUE(Command(wxID_CLOSE));
+    FlushIdle();
+    m_strChoose = renamed;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    ASSERT_NE(m_frame->GetDocument(), nullptr);
+    ASSERT_EQ(m_frame->GetDocument()->GetFilename(), renamed);
+    offered.clear();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(offered, publishedTo);
+}
+
+// Deleting a publish location asks first, naming it, with No as the
+// default answer: No keeps it, Yes deletes it, and the stored list follows.
+TEST_F(ErrorsOnScreen, DeletingAPublishLocationAsksWithNoAsTheDefault)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Shop", m_home.File("shop")));
+        locations.Add(Folder("Archive", m_home.File("archive")));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    std::vector<std::vector<wxString>> rows;
+    std::vector<wxString> stored;
+    m_answer = [&](wxDialog& dialog) -> int {
+        auto* publish = dynamic_cast<CPublishDlg*>(&dialog);
+        if (!publish)
+            return Answer(dialog);
+        for (int answer : {wxID_NO, wxID_YES})
+        {
+            m_nMessageAnswer = answer;
+            publish->m_LocationList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            if (answer == wxID_YES)
+                m_strPhoto = "delete-publish-location";
+            PressIn(*publish, CPublishDlg::ID_DELETE);
+            std::vector<wxString> names;
+            for (long row = 0; row < publish->m_LocationList->GetItemCount(); ++row)
+                names.push_back(publish->m_LocationList->GetItemText(row, 0));
+            rows.push_back(names);
+            stored.push_back(publishtest::ReadText(CConfigStore::GetConfigFile()));
+        }
+        return wxID_CANCEL;
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (const SMessage& message : m_messages)
+    {
+        EXPECT_EQ(message.text, "Are you sure you want to delete the publish location 'Archive'?");
+        EXPECT_TRUE(message.style & wxYES_NO);
+        EXPECT_TRUE(message.style & wxNO_DEFAULT);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<wxString>{"Shop", "Archive"}));
+    EXPECT_EQ(rows[1], (std::vector<wxString>{"Shop"}));
+    EXPECT_NE(stored[0].Find("Count=2"), wxNOT_FOUND) << stored[0];
+    EXPECT_NE(stored[1].Find("Count=1"), wxNOT_FOUND) << stored[1];
+}
+
+// A project names its location by name: the editor refuses a name another
+// location has (ignoring case) or none, and stays open with a message.
+TEST_F(ErrorsOnScreen, APublishLocationNeedsANameNoOtherLocationHas)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Shop", m_home.File("shop")));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    struct SCase
+    {
+        wxString name;
+        wxString message; // empty: accepted
+    };
+    const std::vector<SCase> cases = {
+        {"shop", "Another publish location is already named 'shop': choose another name."},
+        {"  ", "Enter a name for the publish location."},
+        {"Shop two", ""},
+    };
+    std::vector<int> answers;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* editor = dynamic_cast<CPublishLocationDlg*>(&dialog))
+        {
+            for (const SCase& c : cases)
+            {
+                const int answer = FillFolderLocation(*editor, c.name, m_home.File("other"));
+                answers.push_back(answer);
+                if (answer == wxID_OK)
+                    return answer;
+            }
+            return wxID_CANCEL;
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            PressIn(*publish, CPublishDlg::ID_ADD);
+            return wxID_CANCEL;
+        }
+        return Answer(dialog);
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(answers, (std::vector<int>{wxID_CANCEL, wxID_CANCEL, wxID_OK}));
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(m_messages[i].text, cases[i].message);
+    CArrayPublishLocation stored;
+    LoadPublishLocations(stored, environment.Store());
+    ASSERT_EQ(stored.GetCount(), 2u);
+    EXPECT_EQ(stored[1].m_Name, "Shop two");
 }
