@@ -4,6 +4,7 @@
 // publish folder that cannot be written, the first publish location, and
 // the password store. Every message box is recorded where the user would
 // see it and kept as a picture under build/artifacts/errors/.
+#include "common/PhpSiteServer.h"
 #include "common/ToolBoxClicks.h"
 #include "MainFrameTestSite.h"
 
@@ -45,6 +46,7 @@
 #include <wx/listctrl.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
@@ -1298,4 +1300,91 @@ TEST_F(ErrorsOnScreen, APublishLocationNeedsANameNoOtherLocationHas)
     LoadPublishLocations(stored, environment.Store());
     ASSERT_EQ(stored.GetCount(), 2u);
     EXPECT_EQ(stored[1].m_Name, "Shop two");
+}
+
+// A login tool works only on a page the server hands to PHP. Drawn from the
+// toolbox on a page published as html, it asks to make the page a PHP page:
+// agreed, the page is published as PHP that php runs; refused, the page
+// stays html and its publish warns, naming the page and the object.
+TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysSo)
+{
+    struct SCase
+    {
+        int tool;
+        wxString label;
+        int answer;
+    };
+    const std::vector<SCase> cases = {
+        {ID_TOOL_LOGIN, "Login", wxID_YES},
+        {ID_TOOL_LOGIN, "Login", wxID_NO},
+        {ID_TOOL_SIGNUP, "Signup", wxID_NO},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.label + (c.answer == wxID_YES ? " agreed" : " refused"));
+        CCloseProjects closeProjects{m_manager};
+        publishtest::CPublishEnvironment environment;
+        testutil::CTempDir files;
+        CBriselDoc* doc = NewProject();
+        ASSERT_NE(doc, nullptr);
+        CBriselPageItem* item = m_frame->GetPageItem();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->m_Page.m_strExtension, "php");
+        const size_t before = item->m_Page.m_arrObjects.size();
+
+        Forget();
+        m_nMessageAnswer = c.answer;
+        m_strPhoto = c.answer == wxID_YES ? "login-asks-for-php-page" : wxString();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), c.tool, [this] { FlushIdle(); }));
+        Mouse(wxEVT_LEFT_DOWN, wxPoint(60, 60));
+        Mouse(wxEVT_LEFT_UP, wxPoint(60, 60));
+        FlushIdle();
+        m_nMessageAnswer = wxID_OK;
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 1);
+        CBriselObject* object = item->m_Page.m_arrObjects.back();
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].caption, c.label);
+        EXPECT_EQ(m_messages[0].text, "The " + c.label +
+                                          " object works only on a PHP page. Make the page 'index' a PHP page "
+                                          "(extension php)?");
+        EXPECT_EQ(item->m_Page.m_strExtension == "php", c.answer == wxID_YES);
+
+        const wxString folder = files.Path() + "/published";
+        PublishToFolder(environment, *doc, folder, wxString());
+        EXPECT_TRUE(m_run.published) << m_run.log;
+        const wxString lost = "Warning (page 'index'): the " + c.label + " '" + object->m_strID +
+                              "' works only on a PHP page, but the page is published as 'index.html'";
+        if (c.answer == wxID_YES)
+        {
+            ASSERT_TRUE(wxFileName::FileExists(folder + "/index.php")) << m_run.log;
+            EXPECT_FALSE(wxFileName::FileExists(folder + "/index.html"));
+            EXPECT_EQ(m_run.warnings.Find("works only on a PHP page"), wxNOT_FOUND) << m_run.warnings;
+            wxArrayString output;
+            wxArrayString errors;
+            EXPECT_EQ(wxExecute("php -l " + folder + "/index.php", output, errors, wxEXEC_SYNC), 0)
+                << wxJoin(output, '\n') << wxJoin(errors, '\n');
+            // As a web server's PHP hands the page out: the form, no PHP.
+            CPhpSiteServer server(folder, files.File("php.log"));
+            ASSERT_TRUE(server.IsOk());
+            output.clear();
+            errors.clear();
+            EXPECT_EQ(wxExecute("curl -s " + server.Url("index.php"), output, errors, wxEXEC_SYNC), 0);
+            const wxString page = wxJoin(output, '\n');
+            EXPECT_NE(page.Find("<form"), wxNOT_FOUND) << page;
+            EXPECT_EQ(page.Find("<?php"), wxNOT_FOUND) << page;
+            EXPECT_EQ(page.Find("Parse error"), wxNOT_FOUND) << page;
+        }
+        else
+        {
+            ASSERT_TRUE(wxFileName::FileExists(folder + "/index.html")) << m_run.log;
+            EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+            ASSERT_TRUE(m_run.warningsShown);
+            const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+            ASSERT_FALSE(warnings.empty());
+            EXPECT_TRUE(warnings[0].StartsWith(lost)) << m_run.warnings;
+            EXPECT_NE(warnings[0].Find("File Extension"), wxNOT_FOUND) << warnings[0];
+            // No PHP runs there: the server keeps nothing for the object.
+            EXPECT_EQ(m_run.log.Find("must be able to write"), wxNOT_FOUND) << m_run.log;
+        }
+    }
 }
