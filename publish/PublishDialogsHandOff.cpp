@@ -206,6 +206,17 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
         return;
     if (item->IsPage() && !item->m_Page.m_bDoNotPublish)
     {
+        // A page whose master page was deleted is written without the
+        // master page's objects (its banner, its navigation): the page
+        // goes out, and the user learns which pages lost it.
+        wxString error;
+        if (item->m_Page.m_bMasterPage && !item->m_Page.m_strMasterPage.empty() &&
+            !doc.GetMasterPageItem(item, error) && error.empty())
+            first.Add(wxString::Format(_("Warning (page '%s'): its master page no longer exists (it was deleted), so "
+                                         "the page was published without the master page's objects. Choose another "
+                                         "page in its Master Frame row of the Property Inspector, or turn off Enable "
+                                         "Master Frame."),
+                                       item->m_strName));
         for (CBriselObject* object : item->m_Page.m_arrObjects)
             if (object)
             {

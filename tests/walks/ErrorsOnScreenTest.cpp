@@ -15,6 +15,7 @@
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
 #include "controls/ToolBoxRows.h"
+#include "frame/PageCommands.h"
 #include "model/BriselPageItem.h"
 #include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
@@ -46,6 +47,7 @@
 #include <wx/listctrl.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -1387,4 +1389,60 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
             EXPECT_EQ(m_run.log.Find("must be able to write"), wxNOT_FOUND) << m_run.log;
         }
     }
+}
+
+// Removing a page that other pages use as their master page names them in
+// the question; each of them then publishes with a warning that its master
+// page is gone, and the pages that never used it publish without one.
+TEST_F(ErrorsOnScreen, RemovingAMasterPageNamesItsPagesAndTheirPublishWarnsForEach)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    wxString master = "layout";
+    const int masterId = doc->AddPage(master, -1);
+    ASSERT_GE(masterId, 0);
+    const std::vector<wxString> users = {"about", "shop", "contact"};
+    for (wxString name : users)
+    {
+        CBriselPageItem* page = doc->FindPageID(doc->AddPage(name, -1));
+        ASSERT_NE(page, nullptr);
+        page->m_Page.m_bMasterPage = true;
+        page->m_Page.m_strMasterPage = wxString::Format("smartlink://page%05d", masterId);
+    }
+    doc->InitSiteManager();
+    FlushIdle();
+    const wxTreeItemId node = m_frame->GetPageCommands().FindItem(masterId);
+    ASSERT_TRUE(node.IsOk());
+    m_frame->GetSiteTree()->SelectItem(node);
+    FlushIdle();
+
+    Forget();
+    m_nMessageAnswer = wxID_YES;
+    m_strPhoto = "remove-master-page";
+    ASSERT_TRUE(Command(ID_PAGE_REMOVE));
+    FlushIdle();
+    m_nMessageAnswer = wxID_OK;
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, "Are you sure you want to remove the page 'layout'?\nWarning: this cannot be undone!"
+                                  "\n\n3 pages use this page as their master page and will be published without it: "
+                                  "'about', 'shop', 'contact'.");
+    EXPECT_TRUE(m_messages[0].style & wxNO_DEFAULT);
+    ASSERT_EQ(doc->FindPageID(masterId), nullptr);
+
+    const wxString folder = files.Path() + "/published";
+    PublishToFolder(environment, *doc, folder, "publish-without-master-page");
+    EXPECT_TRUE(m_run.published) << m_run.log;
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+    const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+    ASSERT_EQ(warnings.size(), users.size()) << m_run.warnings;
+    for (size_t i = 0; i < users.size(); ++i)
+    {
+        EXPECT_TRUE(warnings[i].StartsWith("Warning (page '" + users[i] + "'): its master page no longer exists"))
+            << warnings[i];
+        EXPECT_TRUE(wxFileName::FileExists(folder + "/" + users[i] + ".html")) << m_run.log;
+    }
+    EXPECT_EQ(m_run.warnings.Find("page 'index'"), wxNOT_FOUND) << m_run.warnings;
 }
