@@ -339,7 +339,14 @@ wxString PublishingWindow::PublishToFolder(const wxString& folder, bool location
         EXPECT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
     }
     wxString log;
-    m_answer = publishtest::PublishWholeSite(log);
+    const std::function<int(wxDialog&)> publish = publishtest::PublishWholeSite(log);
+    // A project that has not chosen its location yet has none selected: its
+    // user picks the folder's row.
+    m_answer = [publish](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CPublishDlg*>(&dialog); chooser && chooser->GetSelectedRow() < 0)
+            chooser->m_LocationList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        return publish(dialog);
+    };
     if (locationKnown)
         m_frame->GetDocument()->m_strPublishLocation = "Folder";
     EXPECT_TRUE(Command(ID_FILE_PUBLISH));
