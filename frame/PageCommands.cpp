@@ -288,9 +288,13 @@ void CPageCommands::OnPageRemove()
     const wxArrayString users = PagesUsingAsMaster(*doc, item);
     if (!users.empty())
     {
+        // A long list is cut short, so that the question fits the screen.
+        const size_t shown = users.size() > 12 ? 10 : users.size();
         wxString names;
-        for (const wxString& name : users)
-            names += (names.empty() ? wxString() : wxString(", ")) + "'" + name + "'";
+        for (size_t i = 0; i < shown; ++i)
+            names += (names.empty() ? wxString() : wxString(", ")) + "'" + users[i] + "'";
+        if (shown < users.size())
+            names += wxString::Format(_(" and %d more"), static_cast<int>(users.size() - shown));
         const int count = static_cast<int>(users.size());
         question += "\n\n";
         if (item->IsFolder())

@@ -225,7 +225,9 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                 // PHP: it does nothing for visitors, and the server keeps
                 // nothing for it.
                 const bool withoutPhp = NeedsPhpPageItLacks(*object);
-                if (withoutPhp)
+                // A kind that reports it as its publish error (the captcha)
+                // is told once.
+                if (withoutPhp && object->GetPublishError().empty())
                 {
                     const CKindDescriptor* kind = CKindRegistry::FindForObject(*object);
                     first.Add(wxString::Format(

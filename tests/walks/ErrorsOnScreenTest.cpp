@@ -22,6 +22,7 @@
 #include "core/Resources.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
+#include "objects/form/WebRecaptcha.h"
 #include "objects/media/WebAudioVideo.h"
 #include "objects/image/WebImage.h"
 #include "objects/publisher/WebFilePublisher.h"
@@ -1304,10 +1305,11 @@ TEST_F(ErrorsOnScreen, APublishLocationNeedsANameNoOtherLocationHas)
     EXPECT_EQ(stored[1].m_Name, "Shop two");
 }
 
-// A login tool works only on a page the server hands to PHP. Drawn from the
-// toolbox on a page published as html, it asks to make the page a PHP page:
-// agreed, the page is published as PHP that php runs; refused, the page
-// stays html and its publish warns, naming the page and the object.
+// A login tool (or a captcha) works only on a page the server hands to PHP.
+// Drawn from the toolbox on a page published as html, it asks to make the
+// page a PHP page: agreed, the page is published as PHP that php runs;
+// refused, the page stays html and its publish warns, naming the page and
+// the object.
 TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysSo)
 {
     struct SCase
@@ -1315,11 +1317,13 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
         int tool;
         wxString label;
         int answer;
+        wxString served; // what the page PHP hands out shows of the object
     };
     const std::vector<SCase> cases = {
-        {ID_TOOL_LOGIN, "Login", wxID_YES},
-        {ID_TOOL_LOGIN, "Login", wxID_NO},
-        {ID_TOOL_SIGNUP, "Signup", wxID_NO},
+        {ID_TOOL_LOGIN, "Login", wxID_YES, "<form"},
+        {ID_TOOL_LOGIN, "Login", wxID_NO, ""},
+        {ID_TOOL_SIGNUP, "Signup", wxID_NO, ""},
+        {CWebRecaptcha::ToolId, "reCAPTCHA", wxID_YES, "g-recaptcha"},
     };
     for (const SCase& c : cases)
     {
@@ -1372,7 +1376,7 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
             errors.clear();
             EXPECT_EQ(wxExecute("curl -s " + server.Url("index.php"), output, errors, wxEXEC_SYNC), 0);
             const wxString page = wxJoin(output, '\n');
-            EXPECT_NE(page.Find("<form"), wxNOT_FOUND) << page;
+            EXPECT_NE(page.Find(c.served), wxNOT_FOUND) << page;
             EXPECT_EQ(page.Find("<?php"), wxNOT_FOUND) << page;
             EXPECT_EQ(page.Find("Parse error"), wxNOT_FOUND) << page;
         }
@@ -1392,57 +1396,80 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
 }
 
 // Removing a page that other pages use as their master page names them in
-// the question; each of them then publishes with a warning that its master
-// page is gone, and the pages that never used it publish without one.
+// the question (a long list cut short), also when the page goes with its
+// folder; each of them then publishes with a warning that its master page
+// is gone, and the page that never used it publishes without one.
 TEST_F(ErrorsOnScreen, RemovingAMasterPageNamesItsPagesAndTheirPublishWarnsForEach)
 {
-    CCloseProjects closeProjects{m_manager};
-    publishtest::CPublishEnvironment environment;
-    testutil::CTempDir files;
-    CBriselDoc* doc = NewProject();
-    ASSERT_NE(doc, nullptr);
-    wxString master = "layout";
-    const int masterId = doc->AddPage(master, -1);
-    ASSERT_GE(masterId, 0);
-    const std::vector<wxString> users = {"about", "shop", "contact"};
-    for (wxString name : users)
+    struct SCase
     {
-        CBriselPageItem* page = doc->FindPageID(doc->AddPage(name, -1));
-        ASSERT_NE(page, nullptr);
-        page->m_Page.m_bMasterPage = true;
-        page->m_Page.m_strMasterPage = wxString::Format("smartlink://page%05d", masterId);
-    }
-    doc->InitSiteManager();
-    FlushIdle();
-    const wxTreeItemId node = m_frame->GetPageCommands().FindItem(masterId);
-    ASSERT_TRUE(node.IsOk());
-    m_frame->GetSiteTree()->SelectItem(node);
-    FlushIdle();
-
-    Forget();
-    m_nMessageAnswer = wxID_YES;
-    m_strPhoto = "remove-master-page";
-    ASSERT_TRUE(Command(ID_PAGE_REMOVE));
-    FlushIdle();
-    m_nMessageAnswer = wxID_OK;
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text, "Are you sure you want to remove the page 'layout'?\nWarning: this cannot be undone!"
-                                  "\n\n3 pages use this page as their master page and will be published without it: "
-                                  "'about', 'shop', 'contact'.");
-    EXPECT_TRUE(m_messages[0].style & wxNO_DEFAULT);
-    ASSERT_EQ(doc->FindPageID(masterId), nullptr);
-
-    const wxString folder = files.Path() + "/published";
-    PublishToFolder(environment, *doc, folder, "publish-without-master-page");
-    EXPECT_TRUE(m_run.published) << m_run.log;
-    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
-    const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
-    ASSERT_EQ(warnings.size(), users.size()) << m_run.warnings;
-    for (size_t i = 0; i < users.size(); ++i)
+        bool inFolder;
+        std::vector<wxString> users;
+        wxString question;
+    };
+    std::vector<wxString> many;
+    for (int i = 1; i <= 14; ++i)
+        many.push_back(wxString::Format("page%02d", i));
+    const std::vector<SCase> cases = {
+        {false, {"about", "shop", "contact"},
+         "Are you sure you want to remove the page 'layout'?\nWarning: this cannot be undone!\n\n3 pages use this page "
+         "as their master page and will be published without it: 'about', 'shop', 'contact'."},
+        {true, many,
+         "Are you sure you want to remove the folder 'parts'?\nWarning: this cannot be undone!\n\n14 pages use a page "
+         "of this folder as their master page and will be published without it: 'page01', 'page02', 'page03', "
+         "'page04', 'page05', 'page06', 'page07', 'page08', 'page09', 'page10' and 4 more."},
+    };
+    for (const SCase& c : cases)
     {
-        EXPECT_TRUE(warnings[i].StartsWith("Warning (page '" + users[i] + "'): its master page no longer exists"))
-            << warnings[i];
-        EXPECT_TRUE(wxFileName::FileExists(folder + "/" + users[i] + ".html")) << m_run.log;
+        SCOPED_TRACE(c.inFolder ? "its folder removed" : "the page removed");
+        CCloseProjects closeProjects{m_manager};
+        publishtest::CPublishEnvironment environment;
+        testutil::CTempDir files;
+        CBriselDoc* doc = NewProject();
+        ASSERT_NE(doc, nullptr);
+        wxString folderName = "parts";
+        const int folderId = c.inFolder ? doc->AddFolder(folderName, -1) : -1;
+        wxString master = "layout";
+        const int masterId = doc->AddPage(master, folderId);
+        ASSERT_GE(masterId, 0);
+        for (wxString name : c.users)
+        {
+            CBriselPageItem* page = doc->FindPageID(doc->AddPage(name, -1));
+            ASSERT_NE(page, nullptr);
+            page->m_Page.m_bMasterPage = true;
+            page->m_Page.m_strMasterPage = wxString::Format("smartlink://page%05d", masterId);
+        }
+        doc->InitSiteManager();
+        FlushIdle();
+        const wxTreeItemId node = m_frame->GetPageCommands().FindItem(c.inFolder ? folderId : masterId);
+        ASSERT_TRUE(node.IsOk());
+        m_frame->GetSiteTree()->SelectItem(node);
+        FlushIdle();
+
+        Forget();
+        m_nMessageAnswer = wxID_YES;
+        m_strPhoto = c.inFolder ? wxString() : wxString("remove-master-page");
+        ASSERT_TRUE(Command(ID_PAGE_REMOVE));
+        FlushIdle();
+        m_nMessageAnswer = wxID_OK;
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].text, c.question);
+        EXPECT_TRUE(m_messages[0].style & wxNO_DEFAULT);
+        ASSERT_EQ(doc->FindPageID(masterId), nullptr);
+
+        const wxString folder = files.Path() + "/published";
+        PublishToFolder(environment, *doc, folder, c.inFolder ? wxString() : wxString("publish-without-master-page"));
+        EXPECT_TRUE(m_run.published) << m_run.log;
+        EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+        const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+        ASSERT_EQ(warnings.size(), c.users.size()) << m_run.warnings;
+        for (size_t i = 0; i < c.users.size(); ++i)
+        {
+            EXPECT_TRUE(
+                warnings[i].StartsWith("Warning (page '" + c.users[i] + "'): its master page no longer exists"))
+                << warnings[i];
+            EXPECT_TRUE(wxFileName::FileExists(folder + "/" + c.users[i] + ".html")) << m_run.log;
+        }
+        EXPECT_EQ(m_run.warnings.Find("page 'index'"), wxNOT_FOUND) << m_run.warnings;
     }
-    EXPECT_EQ(m_run.warnings.Find("page 'index'"), wxNOT_FOUND) << m_run.warnings;
 }
