@@ -14,11 +14,14 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
+#include "controls/ThumbnailCtrl.h"
 #include "controls/ToolBoxRows.h"
+#include "dialogs/SelectTemplateDlg.h"
 #include "frame/PageCommands.h"
 #include "model/BriselPageItem.h"
 #include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
+#include "model/TemplateLibrary.h"
 #include "core/Resources.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
@@ -1195,6 +1198,70 @@ TEST_F(ErrorsOnScreen, TheOfferedFolderAProjectPublishedToIsOfferedAgainAfterSav
     ASSERT_TRUE(Command(ID_FILE_PUBLISH));
     FlushIdle();
     EXPECT_EQ(offered, publishedTo);
+}
+
+// A site made from a template has never been published: it does not take
+// the location the template's own site was published to.
+TEST_F(ErrorsOnScreen, ASiteMadeFromATemplateTakesNotTheTemplatesPublishLocation)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Bakery", m_home.File("bakery-site")));
+        StoreLocations(locations, environment.Store());
+    }
+    {
+        // The template saved from a site that was published to "Bakery".
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc source;
+        CBriselUi::Install(ui);
+        source.m_bOffScreen = true;
+        source.SetTitle("Bakery.brst");
+        wxString page = "index";
+        source.AddPage(page, -1);
+        source.m_strPublishLocation = "Bakery";
+        wxString error;
+        ASSERT_TRUE(source.SaveAsTemplate(wxFileName(CTemplateLibrary::GetFolder(), "Bakery.brst").GetFullPath(), error))
+            << error;
+    }
+    std::vector<wxString> selected;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+        {
+            wxThumbnailCtrl* grid = chooser->GetGrid();
+            wxRect rect;
+            EXPECT_TRUE(grid->GetItemRect(0, rect));
+            for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+            {
+                wxMouseEvent click(type);
+                click.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+                click.SetEventObject(grid);
+                grid->GetEventHandler()->ProcessEvent(click);
+            }
+            chooser->Hide();
+            return wxID_OK;
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            selected.push_back(SelectedName(*publish));
+            return wxID_CANCEL;
+        }
+        return Answer(dialog);
+    };
+    const wxString project = m_home.File("new-bakery.brs");
+    m_strChoose = project;
+    ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+    FlushIdle();
+    m_strChoose.clear();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetFilename(), project);
+    EXPECT_EQ(doc->m_strPublishLocation, "");
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(selected, (std::vector<wxString>{""}));
 }
 
 // Deleting a publish location asks first, naming it, with No as the
