@@ -5,6 +5,7 @@
 // the password store. Every message box is recorded where the user would
 // see it and kept as a picture under build/artifacts/errors/.
 #include "common/PhpSiteServer.h"
+#include "common/SiteCheck.h"
 #include "common/ToolBoxClicks.h"
 #include "MainFrameTestSite.h"
 
@@ -1458,6 +1459,11 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
             EXPECT_NE(warnings[0].Find("File Extension"), wxNOT_FOUND) << warnings[0];
             // No PHP runs there: the server keeps nothing for the object.
             EXPECT_EQ(m_run.log.Find("must be able to write"), wxNOT_FOUND) << m_run.log;
+            // The page itself still loads in a browser as published.
+            const sitecheck::CBrowserCheck site = sitecheck::CheckInBrowser(folder, {{"index.html", {}}});
+            ASSERT_TRUE(site.m_bRan) << site.m_strError;
+            for (const sitecheck::CPageReport& report : site.m_arrPages)
+                EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
         }
     }
 }
@@ -1538,5 +1544,16 @@ TEST_F(ErrorsOnScreen, RemovingAMasterPageNamesItsPagesAndTheirPublishWarnsForEa
             EXPECT_TRUE(wxFileName::FileExists(folder + "/" + c.users[i] + ".html")) << m_run.log;
         }
         EXPECT_EQ(m_run.warnings.Find("page 'index'"), wxNOT_FOUND) << m_run.warnings;
+        if (c.inFolder)
+            continue;
+        // The pages that lost their master page load as published.
+        std::vector<sitecheck::CPageRequest> pages;
+        for (const wxString& name : c.users)
+            pages.push_back({name + ".html", {}});
+        const sitecheck::CBrowserCheck site = sitecheck::CheckInBrowser(folder, pages);
+        ASSERT_TRUE(site.m_bRan) << site.m_strError;
+        ASSERT_EQ(site.m_arrPages.size(), c.users.size());
+        for (const sitecheck::CPageReport& report : site.m_arrPages)
+            EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
     }
 }
