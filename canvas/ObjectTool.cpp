@@ -9,6 +9,7 @@
 #include "objects/BriselObject.h"
 #include "objects/KindInsertion.h"
 #include "objects/KindRegistry.h"
+#include "objects/form/ui/PhpPageOffer.h"
 
 #include <wx/cursor.h>
 #include <wx/event.h>
@@ -239,10 +240,21 @@ void CObjectTool::OnLButtonUp(CBriselView* view, wxMouseEvent& event, const wxPo
         if (CBriselDoc* doc = view->GetBriselDoc())
             doc->m_bGeometryChanged = false;
     }
-    else if (!released)
+    else
     {
-        released = true;
-        selectTool.OnLButtonUp(view, event, end);
+        // An object that works only on a PHP page, put on a page published
+        // under another extension: the user is asked to make the page one,
+        // once the drag has ended.
+        if (NeedsPhpPageItLacks(*object))
+        {
+            insertion.endDrag();
+            OfferPhpPageFor(canvas, *object);
+        }
+        if (!released)
+        {
+            released = true;
+            selectTool.OnLButtonUp(view, event, end);
+        }
     }
     m_nCreatedID = -1;
     CBaseTool::OnLButtonUp(view, event, end);

@@ -9,6 +9,10 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/treectrl.h>
+#include <wx/translation.h>
+
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -26,6 +30,34 @@ CBriselPageItem* FindFirstPage(const std::vector<CBriselPageItem*>& items)
             return below;
     }
     return nullptr;
+}
+
+void CollectItems(CBriselPageItem* item, std::set<CBriselPageItem*>& items)
+{
+    if (!item || !items.insert(item).second)
+        return;
+    for (CBriselPageItem* child : item->m_arrChildren)
+        CollectItems(child, items);
+}
+
+// The pages, of those that stay, whose master page is among the items that
+// go (the item and everything below it), in the site's order.
+wxArrayString PagesUsingAsMaster(CBriselDoc& doc, CBriselPageItem* item)
+{
+    std::set<CBriselPageItem*> going;
+    CollectItems(item, going);
+    std::vector<CBriselPageItem*> pages;
+    doc.GetAllPages(pages);
+    wxArrayString names;
+    for (CBriselPageItem* page : pages)
+    {
+        if (!page || going.count(page))
+            continue;
+        wxString error;
+        if (going.count(doc.GetMasterPageItem(page, error)))
+            names.Add(page->m_strName);
+    }
+    return names;
 }
 } // namespace
 
@@ -251,6 +283,35 @@ void CPageCommands::OnPageRemove()
     else
         question = _("Are you sure you want to remove the page '%s'?\nWarning: this cannot be undone!");
     question.Replace("%s", item->m_strName);
+    // Pages that show another page's objects around their own lose them
+    // with it: the question names them.
+    const wxArrayString users = PagesUsingAsMaster(*doc, item);
+    if (!users.empty())
+    {
+        // A long list is cut short, so that the question fits the screen.
+        const size_t shown = users.size() > 12 ? 10 : users.size();
+        wxString names;
+        for (size_t i = 0; i < shown; ++i)
+            names += (names.empty() ? wxString() : wxString(", ")) + "'" + users[i] + "'";
+        if (shown < users.size())
+            names += wxString::Format(_(" and %d more"), static_cast<int>(users.size() - shown));
+        const int count = static_cast<int>(users.size());
+        question += "\n\n";
+        if (item->IsFolder())
+            question += wxString::Format(wxPLURAL("%d page uses a page of this folder as its master page and will "
+                                                  "be published without it: %s.",
+                                                  "%d pages use a page of this folder as their master page and will "
+                                                  "be published without it: %s.",
+                                                  count),
+                                         count, names);
+        else
+            question += wxString::Format(wxPLURAL("%d page uses this page as its master page and will be published "
+                                                  "without it: %s.",
+                                                  "%d pages use this page as their master page and will be published "
+                                                  "without it: %s.",
+                                                  count),
+                                         count, names);
+    }
     if (!m_host.AskYesNo(question, _("Remove Item")))
         return;
     m_host.ClearSelection();

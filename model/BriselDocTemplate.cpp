@@ -422,6 +422,9 @@ bool CBriselDoc::CreateFromTemplate(const wxString& templatePath, const wxString
     }
     // Generated file names belong to the template's own site.
     ResetUniqueNames(nullptr);
+    // So does the publish location it names: the new site has never been
+    // published, and is not published over the template's site unasked.
+    m_strPublishLocation.clear();
     if (!SaveProject(projectPath, error))
         return false;
     // The new site is the file just written, as after Save As: its name in

@@ -5,7 +5,11 @@
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindRegistry.h"
+#include "objects/form/ui/PhpPageOffer.h"
 #include "publish/PageInputDigest.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishRecord.h"
@@ -14,6 +18,7 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 namespace
 {
@@ -194,15 +199,45 @@ wxString NamedOnServer(const wxString& top, const wxString& note)
 // warnings that lose visitors' input go into first, the other warnings into
 // notes, and what the owner has to set up on the server into advice, each
 // folder named below the location's folder top.
-void CollectWarnings(CBriselPageItem* item, bool below, const wxString& top, wxArrayString& first,
+void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const wxString& top, wxArrayString& first,
                      wxArrayString& notes, wxArrayString& advice)
 {
     if (!item)
         return;
     if (item->IsPage() && !item->m_Page.m_bDoNotPublish)
+    {
+        // A page whose master page was deleted is written without the
+        // master page's objects (its banner, its navigation): the page
+        // goes out, and the user learns which pages lost it.
+        wxString error;
+        if (item->m_Page.m_bMasterPage && !item->m_Page.m_strMasterPage.empty() &&
+            !doc.GetMasterPageItem(item, error) && error.empty())
+            first.Add(wxString::Format(_("Warning (page '%s'): its master page no longer exists (it was deleted), so "
+                                         "the page was published without the master page's objects. Choose another "
+                                         "page in its Master Frame row of the Property Inspector, or turn off Enable "
+                                         "Master Frame."),
+                                       item->m_strName));
         for (CBriselObject* object : item->m_Page.m_arrObjects)
             if (object)
             {
+                // An object that works only on a PHP page, on a page
+                // published under another extension, goes out without its
+                // PHP: it does nothing for visitors, and the server keeps
+                // nothing for it.
+                const bool withoutPhp = NeedsPhpPageItLacks(*object);
+                // A kind that reports it as its publish error (the captcha)
+                // is told once.
+                if (withoutPhp && object->GetPublishError().empty())
+                {
+                    const CKindDescriptor* kind = CKindRegistry::FindForObject(*object);
+                    first.Add(wxString::Format(
+                        _("Warning (page '%s'): the %s '%s' works only on a PHP page, but the page is published as "
+                          "'%s', so it was published without its PHP and does not work. With nothing selected on "
+                          "the page, choose php in the File Extension row of the Property Inspector and publish "
+                          "again."),
+                        item->m_strName, kind ? wxGetTranslation(kind->label) : wxString(object->GetClassInfo()->GetClassName()),
+                        object->m_strID, GetSitePath(doc, item, false)));
+                }
                 const wxString warning = object->GetPublishWarning();
                 if (!warning.empty())
                     (object->PublishWarningLosesInput() ? first : notes)
@@ -216,7 +251,7 @@ void CollectWarnings(CBriselPageItem* item, bool below, const wxString& top, wxA
                 // files are uploaded as: the owner opens these folders to it,
                 // and to no other account, which could move away or replace
                 // what PHP keeps there.
-                for (const wxString& folder : object->GetServerWrittenFolders())
+                for (const wxString& folder : withoutPhp ? wxArrayString() : object->GetServerWrittenFolders())
                     advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
                                                  "folder %s: create it if it is not there and make it writable for "
                                                  "the user the web server runs PHP as and for no other account (for "
@@ -227,9 +262,10 @@ void CollectWarnings(CBriselPageItem* item, bool below, const wxString& top, wxA
                                                  "there."),
                                                item->m_strName, NamedOnServer(top, folder)));
             }
+    }
     if (below)
         for (CBriselPageItem* child : item->m_arrChildren)
-            CollectWarnings(child, true, top, first, notes, advice);
+            CollectWarnings(doc, child, true, top, first, notes, advice);
 }
 
 void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, const wxString& top, wxArrayString& notes,
@@ -240,9 +276,9 @@ void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, const wxStri
     advice.Clear();
     if (choice.m_nScope == 0)
         for (CBriselPageItem* item : doc.m_arrPageItems)
-            CollectWarnings(item, true, top, first, rest, advice);
+            CollectWarnings(doc, item, true, top, first, rest, advice);
     else
-        CollectWarnings(choice.m_pPage, choice.m_nScope == 2, top, first, rest, advice);
+        CollectWarnings(doc, choice.m_pPage, choice.m_nScope == 2, top, first, rest, advice);
     notes = first;
     for (const wxString& note : rest)
         notes.Add(note);

@@ -242,7 +242,13 @@ void CPublishDlg::OnInitDialog()
         offered->m_Folder = DefaultPublishFolder(m_Document);
         FillRow(0, *offered);
     }
-    long chosen = 0;
+    // The location the project published to last. A project that names
+    // none that the list holds gets none: the locations are the program's,
+    // shared by every project, and another project's folder is not offered
+    // as this one's. Only the folder offered while none is stored, which is
+    // named after this project, stands chosen for a project new to
+    // publishing.
+    long chosen = m_bDefaultRow ? 0 : -1;
     if (!m_LocationName.empty())
     {
         for (long row = 0; row < m_LocationList->GetItemCount(); ++row)
@@ -254,9 +260,14 @@ void CPublishDlg::OnInitDialog()
             }
         }
     }
-    if (m_LocationList->GetItemCount() > 0)
+    for (long row = 0; row < m_LocationList->GetItemCount(); ++row)
+        m_LocationList->SetItemState(row, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    if (chosen >= 0 && chosen < m_LocationList->GetItemCount())
+    {
         m_LocationList->SetItemState(chosen, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_LocationList->EnsureVisible(chosen);
+    }
     if ((m_Scope == 1 || m_Scope == 2) && m_PageItem)
         m_PageText->ChangeValue(m_PageItem->m_strName);
     m_SelectButton->Enable(m_Scope == 1 || m_Scope == 2);
@@ -270,6 +281,8 @@ void CPublishDlg::OnInitDialog()
 
 void CPublishDlg::SynchronizeData()
 {
+    // Once stored, the first row is a location like any other.
+    m_bDefaultRow = false;
     m_Locations.DoEmpty();
     for (long row = 0; row < m_LocationList->GetItemCount(); ++row)
     {
@@ -279,8 +292,14 @@ void CPublishDlg::SynchronizeData()
     StorePublishLocations();
 }
 
-bool CPublishDlg::RunEditor(CPublishLocationDlg& editor)
+bool CPublishDlg::RunEditor(CPublishLocationDlg& editor, long row)
 {
+    editor.m_TakenNames.clear();
+    for (long other = 0; other < m_LocationList->GetItemCount(); ++other)
+    {
+        if (other != row)
+            editor.m_TakenNames.Add(m_LocationList->GetItemText(other, 0));
+    }
     editor.Centre();
     return ShowModalDialog(editor) == wxID_OK;
 }
@@ -323,7 +342,7 @@ void CPublishDlg::OnAdd(wxCommandEvent& /*event*/)
     CPublishLocationDlg editor(this, wxID_ANY, _("Add Publish Location"));
     editor.m_Type = 1;
     editor.OnRemote();
-    if (!RunEditor(editor))
+    if (!RunEditor(editor, -1))
         return;
     CPublishLocation location;
     ReadEditor(editor, location);
@@ -343,7 +362,7 @@ void CPublishDlg::OnEdit(wxCommandEvent& /*event*/)
         return;
     CPublishLocationDlg editor(this, wxID_ANY, _("Edit Publish Location"));
     FillEditor(editor, *location);
-    if (!RunEditor(editor))
+    if (!RunEditor(editor, row))
         return;
     ReadEditor(editor, *location);
     FillRow(row, *location);
@@ -358,7 +377,7 @@ void CPublishDlg::OnCopy(wxCommandEvent& /*event*/)
     CPublishLocationDlg editor(this, wxID_ANY, _("Copy Publish Location"));
     FillEditor(editor, *location);
     editor.m_Name = _("Copy of ") + location->m_Name;
-    if (!RunEditor(editor))
+    if (!RunEditor(editor, -1))
         return;
     CPublishLocation copy;
     ReadEditor(editor, copy);
@@ -373,7 +392,14 @@ void CPublishDlg::OnCopy(wxCommandEvent& /*event*/)
 void CPublishDlg::OnDelete(wxCommandEvent& /*event*/)
 {
     const long row = GetSelectedRow();
-    if (row < 0)
+    const CPublishLocation* location = GetRowLocation(row);
+    if (!location)
+        return;
+    // What goes cannot be brought back: Enter answers No.
+    if (ShowPublishMessage(this,
+                           wxString::Format(_("Are you sure you want to delete the publish location '%s'?"),
+                                            location->m_Name),
+                           _("Confirm Delete"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION) != wxID_YES)
         return;
     m_LocationList->DeleteItem(row);
     SynchronizeData();
@@ -389,7 +415,11 @@ void CPublishDlg::OnOkClick(wxCommandEvent& event)
 {
     const CPublishLocation* location = GetRowLocation(GetSelectedRow());
     if (!location)
+    {
+        ShowPublishMessage(this, _("Select the location to publish to, or add one."), _("Publish Web Site"),
+                           wxOK | wxICON_INFORMATION);
         return;
+    }
     const int scope = m_ScopeChoice->GetSelection();
     // A page is needed for one page; a page or folder for a page with its
     // sub pages.
@@ -403,6 +433,12 @@ void CPublishDlg::OnOkClick(wxCommandEvent& event)
     }
     m_Location = *location;
     m_LocationName = location->m_Name;
+    // The folder offered while no location is stored is named after the
+    // project as it is called now: once published to, it is kept as it is,
+    // so that the project's next publish goes to the same folder after a
+    // save under another name.
+    if (m_bDefaultRow)
+        SynchronizeData();
     event.Skip();
 }
 

@@ -76,7 +76,8 @@ private:
     void FillLocations();
     void FillRow(long row, const CPublishLocation& location);
     long AppendRow(const CPublishLocation& location);
-    bool RunEditor(CPublishLocationDlg& editor);
+    // row: the row edited, whose own name the editor may keep; -1 for a new row.
+    bool RunEditor(CPublishLocationDlg& editor, long row);
     void ShowStoreNotice();
     // The first row is the location offered while none is stored.
     bool m_bDefaultRow = false;

@@ -214,10 +214,24 @@ bool CPublishLocationDlg::CheckValues(wxString& why) const
     return why.empty();
 }
 
+bool CPublishLocationDlg::CheckName(wxString& why) const
+{
+    why.clear();
+    const wxString name = m_NameText->GetValue().Strip(wxString::both);
+    if (name.empty())
+        why = _("Enter a name for the publish location.");
+    for (const wxString& taken : m_TakenNames)
+    {
+        if (why.empty() && taken.Strip(wxString::both).CmpNoCase(name) == 0)
+            why = wxString::Format(_("Another publish location is already named '%s': choose another name."), name);
+    }
+    return why.empty();
+}
+
 bool CPublishLocationDlg::Validate()
 {
     wxString why;
-    if (!CheckValues(why))
+    if (!CheckName(why) || !CheckValues(why))
     {
         ShowPublishMessage(this, why, _("Publish Location"), wxOK | wxICON_WARNING);
         return false;

@@ -2,6 +2,7 @@
 // server; the FTP field set can test the connection and browse the server.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/dialog.h>
 
 class wxButton;
@@ -50,6 +51,8 @@ public:
 
     // Checks the values for the current type; false with why set.
     bool CheckValues(wxString& why) const;
+    // Checks the name against the other locations'; false with why set.
+    bool CheckName(wxString& why) const;
 
     wxString m_Name;
     wxString m_Password;
@@ -60,6 +63,9 @@ public:
     bool m_Passive = true;
     int m_Type = 0;
     wxString m_URL = "http://";
+    // The names of the other locations of the list: a project remembers its
+    // location by name, so no two locations share one.
+    wxArrayString m_TakenNames;
 
     wxChoice* m_TypeChoice = nullptr;
     wxTextCtrl* m_NameText = nullptr;

@@ -55,7 +55,7 @@ const CKindDescriptor kKinds[] = {
     KindDrawsText({"CWebButton", CWebButton::RadioToolId, EKindGroup::Form, 8, 8, wxTRANSLATE("Radio Button"), nullptr,
      "toolbox_radio_png", 20, 20, SetUpRadioButton, true, EKindInsertion::Box}),
     KindDrawsText({"CWebRecaptcha", CWebRecaptcha::ToolId, EKindGroup::Form, 9, 9, wxTRANSLATE("reCAPTCHA"), nullptr,
-     "toolbox_captcha_png", 100, 100, nullptr, true, EKindInsertion::Box}),
+     "toolbox_captcha_png", 100, 100, nullptr, true, EKindInsertion::Box, 0, false, true}),
     KindDrawsText({"CWebTextArea", CWebTextArea::ToolId, EKindGroup::Form, 10, 10, wxTRANSLATE("Text Area"), nullptr,
      "toolbox_textarea_png", 100, 100, nullptr, true, EKindInsertion::Box}),
 };

@@ -237,10 +237,17 @@ TEST(Templates, NewProjectFromATemplateHoldsTheSameSiteAndFiles)
     EXPECT_EQ(FileBytes(bg), background);
     EXPECT_FALSE(Exists(data.Restored("mysite", "empty.txt")));
 
-    // With the references of the original pointed at the restored files, the
-    // two projects are the same, record for record.
+    // A new site has never been published: it names no publish location of
+    // the template's site.
+    EXPECT_FALSE(original.m_strPublishLocation.empty());
+    EXPECT_EQ(made.m_strPublishLocation, "");
+
+    // With the references of the original pointed at the restored files and
+    // its publish location left out, the two projects are the same, record
+    // for record.
     for (size_t i = 0; i < originals.size(); ++i)
         *originals[i] = *references[i];
+    original.m_strPublishLocation.clear();
     made.SetFilename(wxEmptyString, false);
     made.m_strProjectPath.clear();
     EXPECT_EQ(projecttest::ProjectBytes(original), projecttest::ProjectBytes(made));

@@ -118,7 +118,8 @@ TEST(PublishDialog, LocationsAreAddedEditedCopiedAndDeletedAndStoredAtOnce)
         if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
         {
             messages.push_back(message->GetMessage());
-            return wxID_OK;
+            // The question before a delete is agreed to.
+            return message->GetCaption() == "Confirm Delete" ? wxID_YES : wxID_OK;
         }
         return wxID_CANCEL;
     });
@@ -157,9 +158,11 @@ TEST(PublishDialog, LocationsAreAddedEditedCopiedAndDeletedAndStoredAtOnce)
     Click(dialog, CPublishDlg::ID_DELETE);
     ASSERT_EQ(Rows(dialog), 2);
     EXPECT_NE(ReadText(CConfigStore::GetConfigFile()).Find("Count=2"), wxNOT_FOUND);
-    // Nothing selected after a delete: Publish waits.
+    EXPECT_EQ(messages.back(), "Are you sure you want to delete the publish location 'Copy of Server'?");
+    // Nothing selected after a delete: Publish waits, and asks for one.
     Click(dialog, wxID_OK);
     EXPECT_EQ(dialog.m_LocationName, "");
+    EXPECT_EQ(messages.back(), "Select the location to publish to, or add one.");
 
     // One page needs a page.
     dialog.m_LocationList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -269,7 +272,9 @@ TEST(PublishDialog, ShownAgainItListsTheStoredLocationsAndForgetsTheLastAnswers)
         SCOPED_TRACE(i);
         EXPECT_EQ(shown[i].dialog, shown[0].dialog); // the same dialog, kept
         EXPECT_EQ(shown[i].rows, (std::vector<wxString>{"Third"}));
-        EXPECT_EQ(shown[i].selected, 0);
+        // A project that names no location gets none selected: the stored
+        // ones may be other projects'.
+        EXPECT_EQ(shown[i].selected, i == 1 ? -1 : 0);
         EXPECT_EQ(shown[i].page, "");
         EXPECT_EQ(shown[i].scope, 0);
     }

@@ -3,9 +3,11 @@
 // selected one, keys that stay with the field being typed in, and the panes
 // that follow the canvas's selection.
 #include "DesignerWindowTest.h"
+#include "TestPaths.h"
 
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
+#include "controls/AuiBriselToolBar.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 
@@ -33,6 +35,7 @@
 #include "tests/publish/PublishTestHelpers.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filehistory.h>
@@ -339,7 +342,14 @@ wxString PublishingWindow::PublishToFolder(const wxString& folder, bool location
         EXPECT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), credentials));
     }
     wxString log;
-    m_answer = publishtest::PublishWholeSite(log);
+    const std::function<int(wxDialog&)> publish = publishtest::PublishWholeSite(log);
+    // A project that has not chosen its location yet has none selected: its
+    // user picks the folder's row.
+    m_answer = [publish](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CPublishDlg*>(&dialog); chooser && chooser->GetSelectedRow() < 0)
+            chooser->m_LocationList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        return publish(dialog);
+    };
     if (locationKnown)
         m_frame->GetDocument()->m_strPublishLocation = "Folder";
     EXPECT_TRUE(Command(ID_FILE_PUBLISH));

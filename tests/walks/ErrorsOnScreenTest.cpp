@@ -4,6 +4,8 @@
 // publish folder that cannot be written, the first publish location, and
 // the password store. Every message box is recorded where the user would
 // see it and kept as a picture under build/artifacts/errors/.
+#include "common/PhpSiteServer.h"
+#include "common/SiteCheck.h"
 #include "common/ToolBoxClicks.h"
 #include "MainFrameTestSite.h"
 
@@ -13,13 +15,18 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "controls/ToolBox.h"
+#include "controls/ThumbnailCtrl.h"
 #include "controls/ToolBoxRows.h"
+#include "dialogs/SelectTemplateDlg.h"
+#include "frame/PageCommands.h"
 #include "model/BriselPageItem.h"
 #include "model/FileItem.h"
 #include "model/ProjectDocTemplate.h"
+#include "model/TemplateLibrary.h"
 #include "core/Resources.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
+#include "objects/form/WebRecaptcha.h"
 #include "objects/media/WebAudioVideo.h"
 #include "objects/image/WebImage.h"
 #include "objects/publisher/WebFilePublisher.h"
@@ -28,6 +35,7 @@
 #include "publish/CredentialStore.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishLocation.h"
+#include "publish/PublishLocationDlg.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include "tests/publish/PublishTestHelpers.h"
@@ -41,6 +49,11 @@
 // After the message box of the system, which it builds on.
 #include <wx/generic/msgdlgg.h>
 #include <wx/hyperlink.h>
+#include <wx/listctrl.h>
+#include <wx/choice.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/utils.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
 
@@ -49,6 +62,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -968,4 +984,576 @@ TEST_F(ErrorsOnScreen, APublishWithWarningsSaysSoAndListsThemWholeTheLostFormFir
     EXPECT_EQ(warnings[1], "Warning (page 'index'): " + player->GetPublishWarning());
     EXPECT_EQ(warnings[2], "Warning (page 'index'): " + form->GetExampleMailWarning());
     EXPECT_TRUE(wxFileName::FileExists(folder + "/index.html"));
+}
+
+namespace
+{
+// A press of one of a dialog's buttons, as its click sends it.
+void PressIn(wxWindow& dialog, int id)
+{
+    wxWindow* button = dialog.FindWindow(id);
+    wxWindow& target = button ? *button : dialog;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(&target);
+    target.GetEventHandler()->ProcessEvent(click);
+}
+
+// The location editor filled as a user types a folder on this computer and
+// presses OK: wxID_CANCEL when OK was refused (the editor stays open).
+int FillFolderLocation(CPublishLocationDlg& editor, const wxString& name, const wxString& folder)
+{
+    editor.TransferDataToWindow();
+    editor.m_TypeChoice->SetSelection(0);
+    wxCommandEvent type(wxEVT_CHOICE, CPublishLocationDlg::ID_TYPE);
+    type.SetInt(0);
+    editor.GetEventHandler()->ProcessEvent(type);
+    editor.m_NameText->SetValue(name);
+    editor.m_FolderText->SetValue(folder);
+    if (!editor.Validate() || !editor.TransferDataFromWindow())
+        return wxID_CANCEL;
+    return wxID_OK;
+}
+
+// The name of the row the publish dialog shows selected; empty for none.
+wxString SelectedName(const CPublishDlg& dialog)
+{
+    const long row = dialog.GetSelectedRow();
+    return row < 0 ? wxString() : dialog.m_LocationList->GetItemText(row, 0);
+}
+} // namespace
+
+// Publish locations are the program's, shared by every project. A project
+// published to a folder of its own does not hand that folder to the next
+// project: the second project's Publish selects nothing, asks for a
+// location when pressed, and publishes where its user chose; each project,
+// saved and opened again, offers the location it chose itself.
+TEST_F(ErrorsOnScreen, EachProjectOffersTheLocationItChoseAndNoOtherProjects)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir files;
+    const wxString bakerySite = files.Path() + "/bakery-site";
+    const wxString gardenSite = files.Path() + "/garden-site";
+    const wxString bakery = m_home.File("bakery.brs");
+    const wxString garden = m_home.File("garden.brs");
+
+    // Each showing of the publish dialog: what it selected, then what the
+    // user does there.
+    std::vector<wxString> selected;
+    std::function<int(CPublishDlg&)> onPublish;
+    std::function<int(CPublishLocationDlg&)> onEditor;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            selected.push_back(SelectedName(*publish));
+            return onPublish ? onPublish(*publish) : wxID_CANCEL;
+        }
+        if (auto* editor = dynamic_cast<CPublishLocationDlg*>(&dialog))
+            return onEditor ? onEditor(*editor) : wxID_CANCEL;
+        return Answer(dialog);
+    };
+    // Add: a folder location; then Publish.
+    auto addAndPublish = [&](const wxString& name, const wxString& folder) {
+        onEditor = [=](CPublishLocationDlg& editor) { return FillFolderLocation(editor, name, folder); };
+        onPublish = [&](CPublishDlg& publish) {
+            PressIn(publish, CPublishDlg::ID_ADD);
+            PressIn(publish, wxID_OK);
+            return publish.m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        };
+    };
+
+    // The first project, saved, published to a folder its user adds.
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    doc->SetFilename(bakery, true);
+    ASSERT_TRUE(doc->OnSaveDocument(bakery));
+    addAndPublish("Bakery", bakerySite);
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    ASSERT_TRUE(wxFileName::FileExists(bakerySite + "/index.html"));
+    const std::map<wxString, std::vector<unsigned char>> bakeryFiles = publishtest::TreeOf(bakerySite);
+    EXPECT_EQ(doc->m_strPublishLocation, "Bakery");
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+
+    // A second project: none of the stored locations is chosen for it, and
+    // Publish pressed without one asks for one and publishes nothing.
+    doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetFilename(), bakery);
+    onEditor = nullptr;
+    std::vector<wxString> rows;
+    onPublish = [&](CPublishDlg& publish) {
+        for (long row = 0; row < publish.m_LocationList->GetItemCount(); ++row)
+            rows.push_back(publish.m_LocationList->GetItemText(row, 0));
+        publish.Show();
+        FlushIdle();
+        testutil::SaveScreenshot(&publish, "publish", "no-location-chosen-for-a-new-project");
+        publish.Hide();
+        PressIn(publish, wxID_OK);
+        return publish.m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+    };
+    Forget();
+    m_strPhoto = "publish-asks-for-a-location";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1], "");
+    EXPECT_NE(std::find(rows.begin(), rows.end(), "Bakery"), rows.end());
+    EXPECT_FALSE(m_run.ran);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, "Select the location to publish to, or add one.");
+    EXPECT_EQ(publishtest::TreeOf(bakerySite), bakeryFiles);
+
+    // Its user adds a folder of its own and publishes there; the first
+    // project's folder stays as it was.
+    addAndPublish("Garden", gardenSite);
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    EXPECT_TRUE(wxFileName::FileExists(gardenSite + "/index.html"));
+    EXPECT_EQ(publishtest::TreeOf(bakerySite), bakeryFiles);
+    m_strChoose = garden;
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    m_strChoose.clear();
+    ASSERT_EQ(doc->GetFilename(), garden);
+
+    // Opened again, each project offers the location it chose.
+    onPublish = nullptr;
+    for (const wxString& project : {bakery, garden})
+    {
+        SCOPED_TRACE(project);
+        m_strChoose = project;
+        ASSERT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        m_strChoose.clear();
+        ASSERT_NE(m_frame->GetDocument(), nullptr);
+        ASSERT_EQ(m_frame->GetDocument()->GetFilename(), project);
+        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+    }
+    ASSERT_EQ(selected.size(), 5u);
+    EXPECT_EQ(selected[2], "");
+    EXPECT_EQ(selected[3], "Bakery");
+    EXPECT_EQ(selected[4], "Garden");
+}
+
+// The folder offered while no location is stored is named after the
+// project as it is called when it is offered. Once the project published
+// there, that folder is what it offers after being saved under a name of
+// its own and opened again.
+TEST_F(ErrorsOnScreen, TheOfferedFolderAProjectPublishedToIsOfferedAgainAfterSaveAndReopen)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    const wxString first = m_home.File("corner-shop.brs");
+    doc->SetFilename(first, true);
+    ASSERT_TRUE(doc->OnSaveDocument(first));
+    wxString publishedTo;
+    wxString offered;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            const CPublishLocation* row = publish->GetRowLocation(publish->GetSelectedRow());
+            offered = row ? row->m_Folder : wxString();
+            if (!publishedTo.empty())
+                return wxID_CANCEL;
+            PressIn(*publish, wxID_OK);
+            publishedTo = publish->m_Location.m_Folder;
+            return publish->m_LocationName.empty() ? wxID_CANCEL : wxID_OK;
+        }
+        return Answer(dialog);
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_TRUE(m_run.ran);
+    EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::Published) << m_run.log;
+    ASSERT_FALSE(publishedTo.empty());
+    EXPECT_TRUE(publishedTo.EndsWith("corner-shop")) << publishedTo;
+    EXPECT_TRUE(wxFileName::FileExists(publishedTo + "/index.html"));
+
+    // Saved under another name, closed, opened again.
+    const wxString renamed = m_home.File("new-shop.brs");
+    m_strChoose = renamed;
+    ASSERT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetDocument()->GetFilename(), renamed);
+    ASSERT_TRUE(Command(wxID_CLOSE));
+    FlushIdle();
+    m_strChoose = renamed;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_strChoose.clear();
+    ASSERT_NE(m_frame->GetDocument(), nullptr);
+    ASSERT_EQ(m_frame->GetDocument()->GetFilename(), renamed);
+    offered.clear();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(offered, publishedTo);
+}
+
+// A site made from a template has never been published: it does not take
+// the location the template's own site was published to.
+TEST_F(ErrorsOnScreen, ASiteMadeFromATemplateTakesNotTheTemplatesPublishLocation)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Bakery", m_home.File("bakery-site")));
+        StoreLocations(locations, environment.Store());
+    }
+    {
+        // The template saved from a site that was published to "Bakery".
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc source;
+        CBriselUi::Install(ui);
+        source.m_bOffScreen = true;
+        source.SetTitle("Bakery.brst");
+        wxString page = "index";
+        source.AddPage(page, -1);
+        source.m_strPublishLocation = "Bakery";
+        wxString error;
+        ASSERT_TRUE(source.SaveAsTemplate(wxFileName(CTemplateLibrary::GetFolder(), "Bakery.brst").GetFullPath(), error))
+            << error;
+    }
+    std::vector<wxString> selected;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+        {
+            wxThumbnailCtrl* grid = chooser->GetGrid();
+            wxRect rect;
+            EXPECT_TRUE(grid->GetItemRect(0, rect));
+            for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+            {
+                wxMouseEvent click(type);
+                click.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+                click.SetEventObject(grid);
+                grid->GetEventHandler()->ProcessEvent(click);
+            }
+            chooser->Hide();
+            return wxID_OK;
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            selected.push_back(SelectedName(*publish));
+            return wxID_CANCEL;
+        }
+        return Answer(dialog);
+    };
+    const wxString project = m_home.File("new-bakery.brs");
+    m_strChoose = project;
+    ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+    FlushIdle();
+    m_strChoose.clear();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetFilename(), project);
+    EXPECT_EQ(doc->m_strPublishLocation, "");
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(selected, (std::vector<wxString>{""}));
+}
+
+// Deleting a publish location asks first, naming it, with No as the
+// default answer: No keeps it, Yes deletes it, and the stored list follows.
+TEST_F(ErrorsOnScreen, DeletingAPublishLocationAsksWithNoAsTheDefault)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Shop", m_home.File("shop")));
+        locations.Add(Folder("Archive", m_home.File("archive")));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    std::vector<std::vector<wxString>> rows;
+    std::vector<wxString> stored;
+    m_answer = [&](wxDialog& dialog) -> int {
+        auto* publish = dynamic_cast<CPublishDlg*>(&dialog);
+        if (!publish)
+            return Answer(dialog);
+        for (int answer : {wxID_NO, wxID_YES})
+        {
+            m_nMessageAnswer = answer;
+            publish->m_LocationList->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            if (answer == wxID_YES)
+                m_strPhoto = "delete-publish-location";
+            PressIn(*publish, CPublishDlg::ID_DELETE);
+            std::vector<wxString> names;
+            for (long row = 0; row < publish->m_LocationList->GetItemCount(); ++row)
+                names.push_back(publish->m_LocationList->GetItemText(row, 0));
+            rows.push_back(names);
+            stored.push_back(publishtest::ReadText(CConfigStore::GetConfigFile()));
+        }
+        return wxID_CANCEL;
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (const SMessage& message : m_messages)
+    {
+        EXPECT_EQ(message.text, "Are you sure you want to delete the publish location 'Archive'?");
+        EXPECT_TRUE(message.style & wxYES_NO);
+        EXPECT_TRUE(message.style & wxNO_DEFAULT);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (std::vector<wxString>{"Shop", "Archive"}));
+    EXPECT_EQ(rows[1], (std::vector<wxString>{"Shop"}));
+    EXPECT_NE(stored[0].Find("Count=2"), wxNOT_FOUND) << stored[0];
+    EXPECT_NE(stored[1].Find("Count=1"), wxNOT_FOUND) << stored[1];
+}
+
+// A project names its location by name: the editor refuses a name another
+// location has (ignoring case) or none, and stays open with a message.
+TEST_F(ErrorsOnScreen, APublishLocationNeedsANameNoOtherLocationHas)
+{
+    CCloseProjects closeProjects{m_manager};
+    publishtest::CPublishEnvironment environment;
+    {
+        CArrayPublishLocation locations;
+        locations.Add(Folder("Shop", m_home.File("shop")));
+        StoreLocations(locations, environment.Store());
+    }
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    struct SCase
+    {
+        wxString name;
+        wxString message; // empty: accepted
+    };
+    const std::vector<SCase> cases = {
+        {"shop", "Another publish location is already named 'shop': choose another name."},
+        {"  ", "Enter a name for the publish location."},
+        {"Shop two", ""},
+    };
+    std::vector<int> answers;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* editor = dynamic_cast<CPublishLocationDlg*>(&dialog))
+        {
+            for (const SCase& c : cases)
+            {
+                const int answer = FillFolderLocation(*editor, c.name, m_home.File("other"));
+                answers.push_back(answer);
+                if (answer == wxID_OK)
+                    return answer;
+            }
+            return wxID_CANCEL;
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            PressIn(*publish, CPublishDlg::ID_ADD);
+            return wxID_CANCEL;
+        }
+        return Answer(dialog);
+    };
+    Forget();
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    EXPECT_EQ(answers, (std::vector<int>{wxID_CANCEL, wxID_CANCEL, wxID_OK}));
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(m_messages[i].text, cases[i].message);
+    CArrayPublishLocation stored;
+    LoadPublishLocations(stored, environment.Store());
+    ASSERT_EQ(stored.GetCount(), 2u);
+    EXPECT_EQ(stored[1].m_Name, "Shop two");
+}
+
+// A login tool (or a captcha) works only on a page the server hands to PHP.
+// Drawn from the toolbox on a page published as html, it asks to make the
+// page a PHP page: agreed, the page is published as PHP that php runs;
+// refused, the page stays html and its publish warns, naming the page and
+// the object.
+TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysSo)
+{
+    struct SCase
+    {
+        int tool;
+        wxString label;
+        int answer;
+        wxString served; // what the page PHP hands out shows of the object
+    };
+    const std::vector<SCase> cases = {
+        {ID_TOOL_LOGIN, "Login", wxID_YES, "<form"},
+        {ID_TOOL_LOGIN, "Login", wxID_NO, ""},
+        {ID_TOOL_SIGNUP, "Signup", wxID_NO, ""},
+        {CWebRecaptcha::ToolId, "reCAPTCHA", wxID_YES, "g-recaptcha"},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.label + (c.answer == wxID_YES ? " agreed" : " refused"));
+        CCloseProjects closeProjects{m_manager};
+        publishtest::CPublishEnvironment environment;
+        testutil::CTempDir files;
+        CBriselDoc* doc = NewProject();
+        ASSERT_NE(doc, nullptr);
+        CBriselPageItem* item = m_frame->GetPageItem();
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->m_Page.m_strExtension, "php");
+        const size_t before = item->m_Page.m_arrObjects.size();
+
+        Forget();
+        m_nMessageAnswer = c.answer;
+        m_strPhoto = c.answer == wxID_YES ? "login-asks-for-php-page" : wxString();
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), c.tool, [this] { FlushIdle(); }));
+        Mouse(wxEVT_LEFT_DOWN, wxPoint(60, 60));
+        Mouse(wxEVT_LEFT_UP, wxPoint(60, 60));
+        FlushIdle();
+        m_nMessageAnswer = wxID_OK;
+        ASSERT_EQ(item->m_Page.m_arrObjects.size(), before + 1);
+        CBriselObject* object = item->m_Page.m_arrObjects.back();
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].caption, c.label);
+        EXPECT_EQ(m_messages[0].text, "The " + c.label +
+                                          " object works only on a PHP page. Make the page 'index' a PHP page "
+                                          "(extension php)?");
+        EXPECT_EQ(item->m_Page.m_strExtension == "php", c.answer == wxID_YES);
+
+        const wxString folder = files.Path() + "/published";
+        PublishToFolder(environment, *doc, folder, wxString());
+        EXPECT_TRUE(m_run.published) << m_run.log;
+        const wxString lost = "Warning (page 'index'): the " + c.label + " '" + object->m_strID +
+                              "' works only on a PHP page, but the page is published as 'index.html'";
+        if (c.answer == wxID_YES)
+        {
+            ASSERT_TRUE(wxFileName::FileExists(folder + "/index.php")) << m_run.log;
+            EXPECT_FALSE(wxFileName::FileExists(folder + "/index.html"));
+            EXPECT_EQ(m_run.warnings.Find("works only on a PHP page"), wxNOT_FOUND) << m_run.warnings;
+            wxArrayString output;
+            wxArrayString errors;
+            EXPECT_EQ(wxExecute("php -l " + folder + "/index.php", output, errors, wxEXEC_SYNC), 0)
+                << wxJoin(output, '\n') << wxJoin(errors, '\n');
+            // As a web server's PHP hands the page out: the form, no PHP.
+            CPhpSiteServer server(folder, files.File("php.log"));
+            ASSERT_TRUE(server.IsOk());
+            output.clear();
+            errors.clear();
+            EXPECT_EQ(wxExecute("curl -s " + server.Url("index.php"), output, errors, wxEXEC_SYNC), 0);
+            const wxString page = wxJoin(output, '\n');
+            EXPECT_NE(page.Find(c.served), wxNOT_FOUND) << page;
+            EXPECT_EQ(page.Find("<?php"), wxNOT_FOUND) << page;
+            EXPECT_EQ(page.Find("Parse error"), wxNOT_FOUND) << page;
+        }
+        else
+        {
+            ASSERT_TRUE(wxFileName::FileExists(folder + "/index.html")) << m_run.log;
+            EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+            ASSERT_TRUE(m_run.warningsShown);
+            const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+            ASSERT_FALSE(warnings.empty());
+            EXPECT_TRUE(warnings[0].StartsWith(lost)) << m_run.warnings;
+            EXPECT_NE(warnings[0].Find("File Extension"), wxNOT_FOUND) << warnings[0];
+            // No PHP runs there: the server keeps nothing for the object.
+            EXPECT_EQ(m_run.log.Find("must be able to write"), wxNOT_FOUND) << m_run.log;
+            // The page itself still loads in a browser as published.
+            const sitecheck::CBrowserCheck site = sitecheck::CheckInBrowser(folder, {{"index.html", {}}});
+            ASSERT_TRUE(site.m_bRan) << site.m_strError;
+            for (const sitecheck::CPageReport& report : site.m_arrPages)
+                EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+        }
+    }
+}
+
+// Removing a page that other pages use as their master page names them in
+// the question (a long list cut short), also when the page goes with its
+// folder; each of them then publishes with a warning that its master page
+// is gone, and the page that never used it publishes without one.
+TEST_F(ErrorsOnScreen, RemovingAMasterPageNamesItsPagesAndTheirPublishWarnsForEach)
+{
+    struct SCase
+    {
+        bool inFolder;
+        std::vector<wxString> users;
+        wxString question;
+    };
+    std::vector<wxString> many;
+    for (int i = 1; i <= 14; ++i)
+        many.push_back(wxString::Format("page%02d", i));
+    const std::vector<SCase> cases = {
+        {false, {"about", "shop", "contact"},
+         "Are you sure you want to remove the page 'layout'?\nWarning: this cannot be undone!\n\n3 pages use this page "
+         "as their master page and will be published without it: 'about', 'shop', 'contact'."},
+        {true, many,
+         "Are you sure you want to remove the folder 'parts'?\nWarning: this cannot be undone!\n\n14 pages use a page "
+         "of this folder as their master page and will be published without it: 'page01', 'page02', 'page03', "
+         "'page04', 'page05', 'page06', 'page07', 'page08', 'page09', 'page10' and 4 more."},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.inFolder ? "its folder removed" : "the page removed");
+        CCloseProjects closeProjects{m_manager};
+        publishtest::CPublishEnvironment environment;
+        testutil::CTempDir files;
+        CBriselDoc* doc = NewProject();
+        ASSERT_NE(doc, nullptr);
+        wxString folderName = "parts";
+        const int folderId = c.inFolder ? doc->AddFolder(folderName, -1) : -1;
+        wxString master = "layout";
+        const int masterId = doc->AddPage(master, folderId);
+        ASSERT_GE(masterId, 0);
+        for (wxString name : c.users)
+        {
+            CBriselPageItem* page = doc->FindPageID(doc->AddPage(name, -1));
+            ASSERT_NE(page, nullptr);
+            page->m_Page.m_bMasterPage = true;
+            page->m_Page.m_strMasterPage = wxString::Format("smartlink://page%05d", masterId);
+        }
+        doc->InitSiteManager();
+        FlushIdle();
+        const wxTreeItemId node = m_frame->GetPageCommands().FindItem(c.inFolder ? folderId : masterId);
+        ASSERT_TRUE(node.IsOk());
+        m_frame->GetSiteTree()->SelectItem(node);
+        FlushIdle();
+
+        Forget();
+        m_nMessageAnswer = wxID_YES;
+        m_strPhoto = c.inFolder ? wxString() : wxString("remove-master-page");
+        ASSERT_TRUE(Command(ID_PAGE_REMOVE));
+        FlushIdle();
+        m_nMessageAnswer = wxID_OK;
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(m_messages[0].text, c.question);
+        EXPECT_TRUE(m_messages[0].style & wxNO_DEFAULT);
+        ASSERT_EQ(doc->FindPageID(masterId), nullptr);
+
+        const wxString folder = files.Path() + "/published";
+        PublishToFolder(environment, *doc, folder, c.inFolder ? wxString() : wxString("publish-without-master-page"));
+        EXPECT_TRUE(m_run.published) << m_run.log;
+        EXPECT_EQ(m_run.outcome, CPublishWebsiteDlg::EOutcome::PublishedWithWarnings) << m_run.log;
+        const wxArrayString warnings = wxSplit(m_run.warnings, '\n', 0);
+        ASSERT_EQ(warnings.size(), c.users.size()) << m_run.warnings;
+        for (size_t i = 0; i < c.users.size(); ++i)
+        {
+            EXPECT_TRUE(
+                warnings[i].StartsWith("Warning (page '" + c.users[i] + "'): its master page no longer exists"))
+                << warnings[i];
+            EXPECT_TRUE(wxFileName::FileExists(folder + "/" + c.users[i] + ".html")) << m_run.log;
+        }
+        EXPECT_EQ(m_run.warnings.Find("page 'index'"), wxNOT_FOUND) << m_run.warnings;
+        if (c.inFolder)
+            continue;
+        // The pages that lost their master page load as published.
+        std::vector<sitecheck::CPageRequest> pages;
+        for (const wxString& name : c.users)
+            pages.push_back({name + ".html", {}});
+        const sitecheck::CBrowserCheck site = sitecheck::CheckInBrowser(folder, pages);
+        ASSERT_TRUE(site.m_bRan) << site.m_strError;
+        ASSERT_EQ(site.m_arrPages.size(), c.users.size());
+        for (const sitecheck::CPageReport& report : site.m_arrPages)
+            EXPECT_TRUE(sitecheck::PageIsClean(report)) << report.m_strPage;
+    }
 }

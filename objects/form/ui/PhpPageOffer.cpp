@@ -3,10 +3,15 @@
 #include "core/ModalDialog.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
+#include "model/SiteAddresses.h"
+#include "objects/BriselObject.h"
+#include "objects/KindDescriptor.h"
+#include "objects/KindRegistry.h"
 #include "objects/form/WebForm.h"
 
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 bool OfferPhpPage(wxWindow* parent, CWebForm& form)
 {
@@ -29,5 +34,35 @@ bool OfferPhpPage(wxWindow* parent, CWebForm& form)
     // row's change), which takes the undo step.
     item->m_Page.m_strExtension = wxS("php");
     CPageChange::MarkPage(form.m_pDoc, item, CPageChange::Refresh);
+    return true;
+}
+
+bool NeedsPhpPageItLacks(const CBriselObject& object)
+{
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(object);
+    CBriselPageItem* item = object.m_pPageItem;
+    return kind && kind->needsPhpPage && item && item->IsPage() && GetWrittenExtension(item->m_Page) != wxS("php");
+}
+
+bool OfferPhpPageFor(wxWindow* parent, CBriselObject& object)
+{
+    if (!NeedsPhpPageItLacks(object))
+        return true;
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(object);
+    CBriselPageItem* item = object.m_pPageItem;
+    const wxString label = wxGetTranslation(kind->label);
+    wxMessageDialog question(parent,
+                             wxString::Format(_("The %s object works only on a PHP page. Make the page '%s' a PHP "
+                                                "page (extension php)?"),
+                                              label, item->m_strName),
+                             label, wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
+    question.SetExtendedMessage(_("Otherwise the page is published without the object's PHP, and the object does "
+                                  "not work, until php is chosen in the page's File Extension row of the Property "
+                                  "Inspector."));
+    question.SetYesNoLabels(_("Make it a PHP page"), _("Keep the page as it is"));
+    if (ShowModalDialog(question) != wxID_YES)
+        return false;
+    item->m_Page.m_strExtension = wxS("php");
+    CPageChange::MarkPage(object.m_pDoc, item, CPageChange::Refresh);
     return true;
 }

@@ -1,8 +1,11 @@
-// The offer to make a form's page a PHP page, made where the user chooses
-// the built-in form processor (the Form Wizard, the processor's row): the
-// processor runs only on a page the server hands to PHP.
+// The offer to make a page a PHP page: made where the user chooses the
+// built-in form processor (the Form Wizard, the processor's row), which runs
+// only on a page the server hands to PHP, and where an object that works
+// only on a PHP page (the login tools) is put on a page published under
+// another extension.
 #pragma once
 
+class CBriselObject;
 class CWebForm;
 class wxWindow;
 
@@ -10,3 +13,13 @@ class wxWindow;
 // to make the page one, and makes it one when the user agrees. True when
 // the form's page is a PHP page afterwards.
 bool OfferPhpPage(wxWindow* parent, CWebForm& form);
+
+// Whether object's kind works only on a page published as PHP and its page
+// is published under another extension.
+bool NeedsPhpPageItLacks(const CBriselObject& object);
+
+// Asks, when object needs a PHP page its page is not, whether to make the
+// page one, and makes it one (extension php) when the user agrees; the
+// caller's edit takes the undo step. True when the object's page is a PHP
+// page afterwards (or the object needs none).
+bool OfferPhpPageFor(wxWindow* parent, CBriselObject& object);
