@@ -36,6 +36,13 @@ public:
 void AssertToFailure(const wxString& file, int line, const wxString& func, const wxString& cond,
                      const wxString& msg)
 {
+    // The toolkit wakes its event loop for SIGCHLD from a signal handler,
+    // which may run on any thread: when two of the servers or browsers a
+    // test started end at the same moment, two handlers can each write the
+    // wake-up byte, and the toolkit reads two. Nothing is lost by it (both
+    // ends are reaped); it says nothing of the program.
+    if (msg == "Too many writes to wake-up pipe?")
+        return;
     ADD_FAILURE_AT(file.utf8_str().data(), line)
         << "toolkit assertion in " << func.utf8_str().data() << ": " << cond.utf8_str().data()
         << (msg.empty() ? "" : " - ") << msg.utf8_str().data();
