@@ -15,7 +15,9 @@
 #include "objects/TextMeasurer.h"
 #include "objects/carousel/WebCarousel.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaSignup.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -277,6 +279,102 @@ TEST_F(DefaultSizesInBrowser, ANewLoginShowsItsLabelsOnOneLineWhereTheCanvasDraw
     // The form within the object's box.
     EXPECT_TRUE(Near(report.width, rect.width, 0.5, "width"));
     EXPECT_TRUE(Near(report.height, rect.height, 0.5, "height"));
+}
+
+// The edit boxes of a new login, sign-up and profile form stand row for row
+// where the canvas draws them (the rows of the browser's table neither
+// drift away from the canvas's nor from each other), and the login's
+// "Remember me" box is drawn as the page shows it, not ticked.
+TEST_F(DefaultSizesInBrowser, NewMembershipFormsShowTheirEditBoxesWhereTheCanvasDrawsThem)
+{
+    const char* kinds[] = {"CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaEditProfile"};
+    for (const char* kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        for (CBriselObject* old : std::vector<CBriselObject*>(page().m_arrObjects))
+        {
+            view->Remove(old);
+            doc->Remove(item, old);
+            old->Remove(item);
+        }
+        // A profile form's page shows nobody the form who is not logged
+        // in: its page is published without its PHP here.
+        page().m_strExtension = wxString(kind) == "CZizUvudizaEditProfile" ? "html" : "php";
+        CBriselObject* object = Click(kind, wxPoint(40, 40));
+        ASSERT_NE(object, nullptr);
+        Paint();
+        const wxRect rect = object->m_rect;
+        // The boxes the canvas draws, by the names of their fields.
+        std::vector<std::pair<wxString, wxRect>> boxes;
+        wxRect checkBox;
+        if (auto* login = dynamic_cast<CZizUvudizaLogin*>(object))
+        {
+            const CZizUvudizaLogin::SLayout layout = login->CalculateObjectSizes();
+            boxes = {{"username", layout.userBox}, {"password", layout.passwordBox}};
+            checkBox = layout.checkBox;
+        }
+        else if (auto* signup = dynamic_cast<CZizUvudizaSignup*>(object))
+        {
+            const CZizUvudizaSignup::SLayout layout = signup->CalculateObjectSizes();
+            const char* names[] = {"fullname", "username", "password", "confirmpassword", "email"};
+            for (int i = 0; i < 5; ++i)
+                boxes.emplace_back(names[i], layout.boxes[i]);
+        }
+        ASSERT_FALSE(boxes.empty());
+        doc->GeneratePage(nullptr, item, false, 0, m_site.Path(), false);
+        CPhpSiteServer server(m_site.Path());
+        ASSERT_TRUE(server.IsOk());
+        std::vector<wxString> args{server.Url(item->m_strName + "." + page().m_strExtension), object->m_strID};
+        for (const auto& box : boxes)
+            args.push_back(object->m_strID + "_" + box.first);
+        args.push_back(object->m_strID + "_rememberme");
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("read-labels.js", args, lines, error)) << error.utf8_string();
+        const SReport form = ReadReport(lines, object->m_strID);
+        ASSERT_TRUE(form.found) << form.all;
+        EXPECT_TRUE(Near(form.left, rect.x, 0.5, "the form's left edge"));
+        EXPECT_TRUE(Near(form.top, rect.y, 0.5, "the form's top edge"));
+        for (const auto& box : boxes)
+        {
+            SCOPED_TRACE(box.first.utf8_string());
+            const SReport field = ReadReport(lines, object->m_strID + "_" + box.first);
+            ASSERT_TRUE(field.found) << field.all;
+            EXPECT_TRUE(Near(field.top, box.second.y, 1.0, "the edit box's top edge"));
+            EXPECT_TRUE(Near(field.height, box.second.height, 1.0, "the edit box's height"));
+        }
+        if (!checkBox.IsEmpty())
+        {
+            const SReport remember = ReadReport(lines, object->m_strID + "_rememberme");
+            ASSERT_TRUE(remember.found) << remember.all;
+            // On the row the canvas draws it on.
+            EXPECT_TRUE(Near(remember.top + remember.height / 2, checkBox.y + checkBox.height / 2.0, 5.0,
+                             "the check box's middle"));
+            // Published unticked, and drawn so: nothing but the box's own
+            // fill inside its frame.
+            const std::vector<unsigned char> bytes = testutil::FileBytes(m_site.File(item->m_strName + "." + page().m_strExtension));
+            const wxString html = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            EXPECT_TRUE(html.Contains(object->m_strID + "_rememberme")) << "no page read";
+            EXPECT_FALSE(html.Contains("checked")) << "the page ticks the box";
+            auto* login = dynamic_cast<CZizUvudizaLogin*>(object);
+            wxBitmap bitmap(page().m_sizePage.x, page().m_sizePage.y, 24);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                login->Draw(&dc);
+            }
+            const wxImage drawn = bitmap.ConvertToImage();
+            const wxColour fill = login->m_colEditboxBackground;
+            int marked = 0;
+            for (int y = checkBox.y + 2; y < checkBox.GetBottom() - 1; ++y)
+                for (int x = checkBox.x + 2; x < checkBox.GetRight() - 1; ++x)
+                    if (wxColour(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y)) != fill)
+                        ++marked;
+            EXPECT_EQ(marked, 0) << "the canvas ticks the box";
+            testutil::SaveScreenshot(frame, "canvasweb", "login-remember-me");
+        }
+    }
 }
 
 TEST_F(DefaultSizesInBrowser, ANewCarouselShowsItsPaginationClearOfItsArrowsWhereTheCanvasDrawsThem)
