@@ -14,6 +14,7 @@
 #include "objects/KindRegistry.h"
 #include "objects/TextMeasurer.h"
 #include "objects/carousel/WebCarousel.h"
+#include "objects/jqueryui/WebjQueryDatePicker.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
@@ -377,6 +378,81 @@ TEST_F(DefaultSizesInBrowser, NewMembershipFormsShowTheirEditBoxesWhereTheCanvas
     }
 }
 
+// A date picker inserted with a click is as large as the calendar the
+// browser draws (which would otherwise lie over what is below it), the
+// canvas draws the whole calendar in it, and both show the month of the
+// date the page sets.
+TEST_F(DefaultSizesInBrowser, ANewDatePickerIsTheBrowsersCalendarAndShowsItsMonth)
+{
+    auto* picker = dynamic_cast<CWebjQueryDatePicker*>(Click("CWebjQueryDatePicker", wxPoint(40, 40)));
+    ASSERT_NE(picker, nullptr);
+    Paint();
+    const wxRect rect = picker->m_rect;
+    const SReport report = Published("css:#" + picker->m_strID + " .ui-datepicker-inline");
+    testutil::SaveScreenshot(frame, "canvasweb", "date-picker-canvas");
+    EXPECT_TRUE(Near(report.left, rect.x, 0.5, "the calendar's left edge"));
+    EXPECT_TRUE(Near(report.top, rect.y, 0.5, "the calendar's top edge"));
+    EXPECT_TRUE(Near(report.width, rect.width, 1.0, "the calendar's width"));
+    EXPECT_TRUE(Near(report.height, rect.height, 1.0, "the calendar's height"));
+    // The canvas draws the calendar whole, in the box.
+    EXPECT_EQ(picker->CalendarSize(), rect.GetSize());
+    // The month the page opens on, on the canvas as in the browser.
+    const wxDateTime shown = picker->ShownDay();
+    ASSERT_TRUE(shown.IsValid());
+    EXPECT_EQ(shown.GetMonth(), wxDateTime::Mar);
+    EXPECT_EQ(shown.GetYear(), 2003);
+    EXPECT_NE(report.Text("March"), nullptr) << report.all;
+    EXPECT_NE(report.Text("2003"), nullptr) << report.all;
+    // Its last day in the browser's last row, inside the calendar.
+    const SDrawn* last = report.Text("31");
+    ASSERT_NE(last, nullptr) << report.all;
+    EXPECT_LE(last->top + last->height, rect.height + 0.5);
+}
+
+// The date the page sets, read as the datepicker reads it.
+TEST(DatePickerDates, TheValueIsReadInTheDateFormat)
+{
+    const wxDateTime today(15, wxDateTime::Jan, 2027, 12);
+    const struct
+    {
+        const char* value;
+        const char* format;
+        int day, month, year; // 0: not a date
+    } cases[] = {
+        {"03/10/03", "mm/dd/yy", 10, 3, 2003},
+        {"03/10/03", "", 10, 3, 2003},
+        {"03/10/1999", "mm/dd/yy", 10, 3, 1999},
+        {"3/1/2003", "m/d/yy", 1, 3, 2003},
+        {"10.03.2003", "dd.mm.yy", 10, 3, 2003},
+        {"2003-03-10", "yy-mm-dd", 10, 3, 2003},
+        {"12/31/37", "mm/dd/y", 31, 12, 2037},
+        {"12/31/38", "mm/dd/y", 31, 12, 1938},
+        {"Monday, March 10, 2003", "DD, MM d, yy", 10, 3, 2003},
+        {"Mar 10 03", "M d y", 10, 3, 2003},
+        {"day 069 of 2003", "'day' oo 'of' yy", 10, 3, 2003},
+        {"02/29/2004", "mm/dd/yy", 29, 2, 2004},
+        {"02/29/2003", "mm/dd/yy", 0, 0, 0},
+        {"13/10/03", "mm/dd/yy", 0, 0, 0},
+        {"new Date()", "mm/dd/yy", 0, 0, 0},
+        {"03/10/03 and more", "mm/dd/yy", 0, 0, 0},
+        {"", "mm/dd/yy", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const wxDateTime day = CWebjQueryDatePicker::ReadDate(c.value, c.format, today);
+        if (c.day == 0)
+        {
+            EXPECT_FALSE(day.IsValid());
+            continue;
+        }
+        ASSERT_TRUE(day.IsValid());
+        EXPECT_EQ(day.GetDay(), c.day);
+        EXPECT_EQ(static_cast<int>(day.GetMonth()) + 1, c.month);
+        EXPECT_EQ(day.GetYear(), c.year);
+    }
+}
+
 TEST_F(DefaultSizesInBrowser, ANewCarouselShowsItsPaginationClearOfItsArrowsWhereTheCanvasDrawsThem)
 {
     auto* carousel = dynamic_cast<CWebCarousel*>(Click("CWebCarousel", wxPoint(40, 40)));
@@ -419,10 +495,8 @@ TEST_F(DefaultSizesInBrowser, EveryKindShowsItsTextsOnOneLineInsideItsNewBox)
     // Kinds whose texts are not labels of one line: texts that flow over
     // lines (the wrapping text, the blog's entries), a text that scrolls
     // through its box, the name of whoever visits in place of the canvas's
-    // sample, and the calendar the browser draws at its own size whatever
-    // the box (the canvas draws it in the box).
-    const std::set<wxString> flowing = {"CWebFloatingText", "CWebBlog", "CWebMarquee", "CZizUvudizaLoginName",
-                                        "CWebjQueryDatePicker"};
+    // sample.
+    const std::set<wxString> flowing = {"CWebFloatingText", "CWebBlog", "CWebMarquee", "CZizUvudizaLoginName"};
     page().m_sizePage = wxSize(970, 9000);
     int y = 20;
     struct SPlaced
