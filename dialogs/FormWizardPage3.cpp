@@ -316,6 +316,8 @@ bool CFormWizardPage3::AddControl(int id)
     // another stand in the order they were added; Move Up puts one higher.
     InsertRow(GetRowCount(), CFormTemplateLibrary::GetControlText(object), unlabelled ? wxString() : label.m_label,
               object);
+    // Below a long template's rows the new one is scrolled into view.
+    m_controlList->EnsureVisible(GetRowCount() - 1);
     return true;
 }
 
