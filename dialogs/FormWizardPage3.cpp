@@ -312,10 +312,12 @@ bool CFormWizardPage3::AddControl(int id)
         object->SetDefaultFont(family, page.m_nFontSize, page.m_colText);
     }
     const bool unlabelled = id == ID_ADD_SUBMIT_BUTTON || id == ID_ADD_RESET_BUTTON || id == ID_ADD_HIDDEN_FIELD;
-    // New rows go just above the last one (usually the submit button).
-    const int count = GetRowCount();
-    InsertRow(count > 0 ? count - 1 : 0, CFormTemplateLibrary::GetControlText(object),
-              unlabelled ? wxString() : label.m_label, object);
+    // A new row goes after the last one, so that controls added one after
+    // another stand in the order they were added; Move Up puts one higher.
+    InsertRow(GetRowCount(), CFormTemplateLibrary::GetControlText(object), unlabelled ? wxString() : label.m_label,
+              object);
+    // Below a long template's rows the new one is scrolled into view.
+    m_controlList->EnsureVisible(GetRowCount() - 1);
     return true;
 }
 

@@ -616,15 +616,19 @@ bool WritePreview(const CTheme& theme, const wxString& file)
 
 wxImage DrawPreview(const wxString& name)
 {
-    const int width = ConvEm2Px(17, 13) + 2;
-    const int height = ConvEm2Px(1.8, 13) + 6 * ConvEm2Px(0.9, 13) + 14 * ConvEm2Px(0.2, 13) +
-                       2 * ConvEm2Px(0.7, 13) + 32;
     CBriselPageItem item;
     item.m_Page.m_strTheme = name;
-    CWebjQueryDatePicker picker(wxRect(0, 0, width, height));
+    CWebjQueryDatePicker picker(wxRect(0, 0, 1, 1));
     picker.m_pPageItem = &item;
     picker.m_displayMode = CWebjQueryDatePicker::Inline;
+    // The preview shows this month, whatever date a new picker sets, at
+    // the size of its calendar.
+    picker.m_useCurrentDate = true;
     picker.LoadStyle(name);
+    const wxSize size = picker.CalendarSize();
+    const int width = size.x;
+    const int height = size.y;
+    picker.m_rect = wxRect(0, 0, width, height);
     wxBitmap bitmap(width, height);
     {
         wxMemoryDC dc(bitmap);

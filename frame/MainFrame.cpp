@@ -541,8 +541,14 @@ CBriselView* CMainFrame::GetActiveBriselView()
 
 bool CMainFrame::EnableWithView(wxUpdateUIEvent& event)
 {
+    // An entry greyed while no project was shown (a toolbar's tool made
+    // with the window) is enabled again once one is; the canvas's handler
+    // that follows greys it again for reasons of its own.
     if (GetView())
+    {
+        event.Enable(true);
         return true;
+    }
     event.Enable(false);
     return false;
 }

@@ -148,10 +148,44 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
     CBriselDoc* doc = object->m_pDoc;
     const bool important = doc && doc->m_bKeepInlineStyles;
 
+    // The lines that show or hide the object at the breakpoint.
+    auto visibilityLines = [&](bool shown) {
+        wxString lines;
+        if (!object->m_bIncludeVisibility)
+            return lines;
+        lines += wxS("   visibility: ") + wxString(shown ? wxS("visible") : wxS("hidden")) + Terminator(important);
+        if (display)
+        {
+            wxString value = wxS("none");
+            if (shown)
+                value = wxDynamicCast(object, CWebTable) ? wxS("table") : wxS("inline");
+            lines += wxS("   display: ") + value + Terminator(important);
+        }
+        return lines;
+    };
+    auto selector = [&]() {
+        wxString name = object->m_strID;
+        return wxS("#") + EscapeCSSIdentifier((object->UseDivPrefix(name) ? wxS("bz_") : wxString()) + name) +
+               wxS("\r\n{\r\n");
+    };
+
     bool visible = false;
     wxRect rect(0, 0, 0, 0);
     if (!breakpoint.GetObjectState(object->m_nObjectID, visible, rect))
+    {
+        // An object the breakpoint holds no state for keeps its place from
+        // the default layout; the canvas shows it there hidden while new
+        // objects are hidden on other breakpoints, so the page hides it too
+        // (and shows one the default layout hides when new objects are
+        // shown). A master page's objects follow the master page's own
+        // breakpoints, which may not have this one.
+        const bool fromMaster =
+            doc && doc->m_pMasterPageItem && object->m_nObjectID >= CBriselDoc::MasterObjectIDBase;
+        if (fromMaster || visible == object->m_bVisible || !object->m_bIncludeVisibility)
+            return;
+        css += selector() + visibilityLines(visible) + wxS("}\r\n");
         return;
+    }
 
     // Children are placed inside their container.
     bool percent = false;
@@ -227,9 +261,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
         line->m_rect = own;
     }
 
-    wxString name = object->m_strID;
-    css += wxS("#") + EscapeCSSIdentifier((object->UseDivPrefix(name) ? wxS("bz_") : wxString()) + name) +
-           wxS("\r\n{\r\n");
+    css += selector();
 
     CWebImage* image = wxDynamicCast(object, CWebImage);
     if (image && image->IsShadowEnabled())
@@ -261,17 +293,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
     if (height)
         css += SizeDeclaration(L"height", innerHeight, percent, referenceHeight, important);
 
-    if (object->m_bIncludeVisibility)
-    {
-        css += wxS("   visibility: ") + wxString(visible ? wxS("visible") : wxS("hidden")) + Terminator(important);
-        if (display)
-        {
-            wxString value = wxS("none");
-            if (visible)
-                value = wxDynamicCast(object, CWebTable) ? wxS("table") : wxS("inline");
-            css += wxS("   display: ") + value + Terminator(important);
-        }
-    }
+    css += visibilityLines(visible);
     css += wxS("}\r\n");
     css += object->GetBreakPointCSS(innerWidth, innerHeight, breakpoint.m_nMaxWidth, breakpoint.m_nOrientation);
 }

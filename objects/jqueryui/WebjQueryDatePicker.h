@@ -68,7 +68,7 @@ struct CDatePickerTheme
 // datepicker's style sheet gives them in em of the font's pixel size.
 struct CCalendarGeometry
 {
-    int width = 0;        // W, 17 em
+    int width = 0;        // W, 17 em and its padding beside
     int outerSpacing = 0; // PO, 0.2 em
     int headerSpacing = 0;// PH, 0.2 em
     int buttonSize = 0;   // B, 1.8 em
@@ -81,8 +81,11 @@ struct CCalendarGeometry
     int cellHeight = 0;   // CH
     int pictureWidth = 0; // PW
     int pictureHeight = 0;// PHt
+    double dayPitchExact = 0; // a week's row, in fractions of a pixel
+    double firstDayTop = 0;   // the first week's row below the top border
 
-    static CCalendarGeometry For(int fontSize, int contentBorderWidth);
+    // With the rows of days of a month of that many weeks (4 to 6).
+    static CCalendarGeometry For(int fontSize, int contentBorderWidth, int weeks = 5);
 };
 
 // The pictures a calendar paints, loaded on first use and kept until Unload.
@@ -101,11 +104,13 @@ struct CCalendarPainters
     std::unique_ptr<CBriselImage> next;
 };
 
-// Paints the calendar of the month of today at the top left `at`, clipped to
-// `clip` (the picture is CCalendarGeometry's size): header with the month
-// icons and title, weekday names and five rows of days. February has 28
-// days and days beyond the fifth row are not shown, as the theme editor's
-// picture size counts on.
+// The weeks the calendar of the day's month spans (4 to 6), from Sunday.
+int CalendarWeeks(const wxDateTime& day);
+
+// Paints the calendar of the month of `today` at the top left `at`, clipped
+// to `clip` (the picture is CCalendarGeometry's size for the month's
+// weeks): header with the month icons and title, weekday names and a row of
+// days for each week of the month.
 void DrawDatePickerCalendar(wxDC& dc, const wxPoint& at, const wxSize& clip, const CDatePickerTheme& theme,
                             CCalendarPainters& painters, int fontSize, const wxString& fontName,
                             const wxDateTime& today, const wxString& title);
@@ -139,6 +144,16 @@ public:
     static void SetClock(Clock clock, TitleFormat title);
     static wxDateTime Today();
     static wxString MonthTitle(const wxDateTime& day);
+    // The date the datepicker reads from value in format (its default
+    // "mm/dd/yy" when empty), two-digit years taken near today's year as it
+    // takes them; invalid when it cannot read one.
+    static wxDateTime ReadDate(const wxString& value, const wxString& format, const wxDateTime& today);
+    // The day whose month the published calendar opens on, and the canvas
+    // shows: today with "Use Current Date", else the value when it reads as
+    // a date, else today.
+    wxDateTime ShownDay() const;
+    // The size of the calendar the browser draws for the month shown.
+    wxSize CalendarSize() const;
 
     // The code of a regional setting ("fr" for 16), empty for 12 and for
     // indexes outside the table.
@@ -155,6 +170,8 @@ public:
     bool HasEvents() override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
+    // A new inline calendar is as large as the calendar the browser draws.
+    bool FinishInsertion(CKindInsertion& insertion) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;

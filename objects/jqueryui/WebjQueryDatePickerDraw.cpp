@@ -19,6 +19,7 @@
 #include <wx/font.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -26,6 +27,10 @@ namespace
 // The largest picture the preview paints; a font size no row offers would
 // otherwise ask for a bitmap of any size.
 constexpr int kLargestPicture = 4000;
+
+// The normal line height of the page's sans-serif faces, in font sizes, as
+// the browser lays a calendar's day numbers out.
+constexpr double kCalendarLineHeight = 1.185;
 
 void Border(wxDC& dc, const wxRect& rect, int width, const wxColour& colour, int style)
 {
@@ -159,26 +164,55 @@ bool CDatePickerTheme::Read(const wxString& folder)
 
 // ---- Geometry and painting ---------------------------------------------------------
 
-CCalendarGeometry CCalendarGeometry::For(int fontSize, int contentBorderWidth)
+int CalendarWeeks(const wxDateTime& day)
+{
+    if (!day.IsValid())
+        return 5;
+    wxDateTime first = day;
+    first.SetDay(1);
+    first.SetHour(12);
+    const int lead = static_cast<int>(first.GetWeekDay());
+    const int length = wxDateTime::GetNumberOfDays(first.GetMonth(), first.GetYear());
+    return (lead + length + 6) / 7;
+}
+
+CCalendarGeometry CCalendarGeometry::For(int fontSize, int contentBorderWidth, int weeks)
 {
     // The style sheet's factors in single precision, as the widget's sizes
     // have always been computed.
     const double px = PointToPixelValue(fontSize);
     CCalendarGeometry g;
-    g.width = ConvEm2Px(17.0, px);
     g.outerSpacing = ConvEm2Px(static_cast<double>(0.2f), px);
     g.headerSpacing = ConvEm2Px(static_cast<double>(0.2f), px);
     g.buttonSize = ConvEm2Px(static_cast<double>(1.8f), px);
     g.weekdaySpacing = ConvEm2Px(static_cast<double>(0.7f), px);
     g.tableFont = ConvEm2Px(static_cast<double>(0.9f), px);
     g.daySpacing = ConvEm2Px(static_cast<double>(0.2f), px);
-    g.headerHeight = g.buttonSize + 2 * g.headerSpacing + 1;
-    g.weekdayRow = g.tableFont + 2 * g.weekdaySpacing + 2;
-    g.dayPitch = g.tableFont + 2 * g.daySpacing + 5;
-    g.cellHeight = g.tableFont + 2 * g.daySpacing + 3;
+    // The boxes as the browser lays them out, in fractions of a pixel: the
+    // widget is 17 em wide with 0.2 em of padding beside and above its
+    // header (1.8 em of line, 0.2 em above and below it, its 1-pixel
+    // border); the day table's text is 0.9 em at the line height the page's
+    // faces take, the weekday row padded by 0.7 of it, each day a 1-pixel
+    // padded cell around a bordered box padded by 0.2 of it, and 0.4 of it
+    // below the table.
+    const double em = static_cast<double>(static_cast<float>(px));
+    const double table = 0.9 * em;
+    const double line = kCalendarLineHeight * table;
+    const double header = 0.4 * em + 1.8 * em + 2;
+    const double names = 1.4 * table + line;
+    const double pitch = 4 + 0.4 * table + line;
+    const double top = 0.2 * em + header + names; // the first day row, below the top border
     const int border = std::max(0, contentBorderWidth);
+    g.width = static_cast<int>(std::lround(17.4 * em));
+    g.headerHeight = static_cast<int>(std::lround(header));
+    g.weekdayRow = static_cast<int>(std::lround(names));
+    g.dayPitch = static_cast<int>(std::lround(pitch));
+    g.dayPitchExact = pitch;
+    g.firstDayTop = top;
+    g.cellHeight = static_cast<int>(std::lround(pitch - 2));
     g.pictureWidth = g.width + 2 * border;
-    g.pictureHeight = g.headerHeight + 2 * g.outerSpacing + g.weekdayRow + 5 * g.dayPitch + 2 * border + 2;
+    g.pictureHeight =
+        static_cast<int>(std::lround(top + std::clamp(weeks, 4, 6) * pitch + 0.4 * table)) + 2 * border;
     return g;
 }
 
@@ -198,7 +232,8 @@ void DrawDatePickerCalendar(wxDC& target, const wxPoint& at, const wxSize& clip,
                             CCalendarPainters& painters, int fontSize, const wxString& fontName,
                             const wxDateTime& today, const wxString& title)
 {
-    const CCalendarGeometry g = CCalendarGeometry::For(fontSize, theme.contentBorderWidth);
+    const int weeks = CalendarWeeks(today);
+    const CCalendarGeometry g = CCalendarGeometry::For(fontSize, theme.contentBorderWidth, weeks);
     const int clipWidth = std::min(clip.GetWidth(), g.pictureWidth);
     const int clipHeight = std::min(clip.GetHeight(), g.pictureHeight);
     if (clipWidth <= 0 || clipHeight <= 0 || g.pictureWidth > kLargestPicture || g.pictureHeight > kLargestPicture)
@@ -275,16 +310,16 @@ void DrawDatePickerCalendar(wxDC& target, const wxPoint& at, const wxSize& clip,
     dc.SetFont(CalendarFont(CBriselApp::ScaleFont(PixelToPoint(g.tableFont)), theme.dayBold, fontName));
     if (theme.contentTextColor.IsOk())
         dc.SetTextForeground(theme.contentTextColor);
-    const int y = h.y + g.headerHeight + 2;
+    const int y = h.y + g.headerHeight;
     static const wxChar* const names[7] = {wxS("Su"), wxS("Mo"), wxS("Tu"), wxS("We"),
                                            wxS("Th"), wxS("Fr"), wxS("Sa")};
     for (int c = 0; c < 7; ++c)
         if (columnWidth[c] > 0)
-            dc.DrawLabel(names[c], wxRect(columnX[c], y + 2, columnWidth[c], g.cellHeight),
+            dc.DrawLabel(names[c], wxRect(columnX[c], y, columnWidth[c], g.weekdayRow),
                          wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
 
-    // Days of the month, from its first weekday.
-    static const int lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // Days of the month, from its first weekday, on as many weeks as it
+    // takes.
     int first = 0;
     int length = 31;
     if (today.IsValid())
@@ -293,15 +328,15 @@ void DrawDatePickerCalendar(wxDC& target, const wxPoint& at, const wxSize& clip,
         day.SetDay(1);
         day.SetHour(12);
         first = static_cast<int>(day.GetWeekDay());
-        const int month = static_cast<int>(day.GetMonth());
-        length = month >= 0 && month < 12 ? lengths[month] : 31;
+        length = wxDateTime::GetNumberOfDays(day.GetMonth(), day.GetYear());
     }
     if (theme.dayTextColor.IsOk())
         dc.SetTextForeground(theme.dayTextColor);
     int number = 1;
-    for (int row = 0; row < 5 && number <= length; ++row)
+    for (int row = 0; row < weeks && number <= length; ++row)
     {
-        const int top = y + g.weekdayRow + row * g.dayPitch;
+        // Each day's box inside its cell's 1-pixel padding.
+        const int top = r.y + static_cast<int>(std::lround(g.firstDayTop + row * g.dayPitchExact)) + 1;
         for (int c = row == 0 ? first : 0; c < 7 && number <= length; ++c, ++number)
         {
             const wxRect cell(columnX[c], top, columnWidth[c], g.cellHeight);
@@ -363,7 +398,14 @@ void CWebjQueryDatePicker::Draw(wxDC* dc)
         return CWebEditbox::Draw(dc);
     wxRect rect = m_rect;
     NormalizeRect(rect);
-    const wxDateTime today = Today();
+    // The month the published calendar opens on.
+    const wxDateTime shown = ShownDay();
     DrawDatePickerCalendar(*dc, rect.GetTopLeft(), rect.GetSize(), m_theme, m_painters, m_nFontSize,
-                           m_strFontFamily, today, MonthTitle(today));
+                           m_strFontFamily, shown, MonthTitle(shown));
+}
+
+wxSize CWebjQueryDatePicker::CalendarSize() const
+{
+    const CCalendarGeometry g = CCalendarGeometry::For(m_nFontSize, m_theme.contentBorderWidth, CalendarWeeks(ShownDay()));
+    return wxSize(g.pictureWidth, g.pictureHeight);
 }

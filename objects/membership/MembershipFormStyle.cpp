@@ -41,6 +41,12 @@ wxString FormPartsCss(const wxString& selector, const SFormPartsLook& look)
 {
     wxString css;
     auto line = [&css](const wxString& text) { css << text << kLineEnd; };
+    // The cells hold their rows as the canvas draws them: without the
+    // padding the browser gives a cell of its own.
+    line(wxS("#") + selector + wxS(" td"));
+    line(wxS("{"));
+    line(wxS("   padding: 0;"));
+    line(wxS("}"));
     line(wxS(".") + selector + wxS("_header"));
     line(wxS("{"));
     line(wxS("   background-color: ") + RGB2String(look.titleBack) + wxS(";"));

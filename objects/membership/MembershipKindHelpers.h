@@ -29,10 +29,11 @@ namespace MembershipKinds
 wxFont TextFont(const wxString& face, int size, bool bold, bool italic, bool underline);
 // The size of text in font, through the program's one text measurer.
 wxSize Measure(const wxString& text, const wxFont& font);
-// What the browser draws around the pieces of a form's table where the
-// page's styles say nothing: a cell's padding on each side, a text field's
-// padding across and down on each side, and a check box with its margins.
-constexpr int BrowserCellPadding = 1;
+// What the browser draws around the pieces of a form's table: a cell's
+// padding on each side (none: the form's style sheet takes the browser's
+// away), and where the page's styles say nothing, a text field's padding
+// across and down on each side, and a check box with its margins.
+constexpr int BrowserCellPadding = 0;
 constexpr int BrowserFieldPaddingX = 2;
 constexpr int BrowserFieldPaddingY = 1;
 constexpr int BrowserCheckBoxWidth = 4 + 13 + 3;

@@ -210,14 +210,12 @@ void CZizUvudizaLogin::Draw(wxDC* dc)
     box(layout.passwordBox);
     if (m_bDisplayRememberMe)
     {
-        // A ticked check box of the size the published page shows.
+        // The check box of the size the published page shows, unticked as
+        // the page shows it: a visitor ticks it to be remembered.
         const wxRect check = layout.checkBox;
         dc->SetPen(wxPen(m_colEditboxBorder.IsOk() ? m_colEditboxBorder : text));
         dc->SetBrush(wxBrush(m_colEditboxBackground.IsOk() ? m_colEditboxBackground : *wxWHITE));
         dc->DrawRectangle(check);
-        dc->SetPen(wxPen(text, 2));
-        dc->DrawLine(check.x + 3, check.y + 6, check.x + 5, check.y + 9);
-        dc->DrawLine(check.x + 5, check.y + 9, check.x + 10, check.y + 3);
         dc->DrawLabel(m_strRememberMe, layout.rememberText, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
     const int EX = B.x + layout.columnOffset;

@@ -14,8 +14,11 @@
 #include "objects/KindRegistry.h"
 #include "objects/TextMeasurer.h"
 #include "objects/carousel/WebCarousel.h"
+#include "objects/jqueryui/WebjQueryDatePicker.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
+#include "objects/membership/ZizUvudizaSignup.h"
 
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
@@ -279,6 +282,177 @@ TEST_F(DefaultSizesInBrowser, ANewLoginShowsItsLabelsOnOneLineWhereTheCanvasDraw
     EXPECT_TRUE(Near(report.height, rect.height, 0.5, "height"));
 }
 
+// The edit boxes of a new login, sign-up and profile form stand row for row
+// where the canvas draws them (the rows of the browser's table neither
+// drift away from the canvas's nor from each other), and the login's
+// "Remember me" box is drawn as the page shows it, not ticked.
+TEST_F(DefaultSizesInBrowser, NewMembershipFormsShowTheirEditBoxesWhereTheCanvasDrawsThem)
+{
+    const char* kinds[] = {"CZizUvudizaLogin", "CZizUvudizaSignup", "CZizUvudizaEditProfile"};
+    for (const char* kind : kinds)
+    {
+        SCOPED_TRACE(kind);
+        for (CBriselObject* old : std::vector<CBriselObject*>(page().m_arrObjects))
+        {
+            view->Remove(old);
+            doc->Remove(item, old);
+            old->Remove(item);
+        }
+        // A profile form's page shows nobody the form who is not logged
+        // in: its page is published without its PHP here.
+        page().m_strExtension = wxString(kind) == "CZizUvudizaEditProfile" ? "html" : "php";
+        CBriselObject* object = Click(kind, wxPoint(40, 40));
+        ASSERT_NE(object, nullptr);
+        Paint();
+        const wxRect rect = object->m_rect;
+        // The boxes the canvas draws, by the names of their fields.
+        std::vector<std::pair<wxString, wxRect>> boxes;
+        wxRect checkBox;
+        if (auto* login = dynamic_cast<CZizUvudizaLogin*>(object))
+        {
+            const CZizUvudizaLogin::SLayout layout = login->CalculateObjectSizes();
+            boxes = {{"username", layout.userBox}, {"password", layout.passwordBox}};
+            checkBox = layout.checkBox;
+        }
+        else if (auto* signup = dynamic_cast<CZizUvudizaSignup*>(object))
+        {
+            const CZizUvudizaSignup::SLayout layout = signup->CalculateObjectSizes();
+            const char* names[] = {"fullname", "username", "password", "confirmpassword", "email"};
+            for (int i = 0; i < 5; ++i)
+                boxes.emplace_back(names[i], layout.boxes[i]);
+        }
+        ASSERT_FALSE(boxes.empty());
+        doc->GeneratePage(nullptr, item, false, 0, m_site.Path(), false);
+        CPhpSiteServer server(m_site.Path());
+        ASSERT_TRUE(server.IsOk());
+        std::vector<wxString> args{server.Url(item->m_strName + "." + page().m_strExtension), object->m_strID};
+        for (const auto& box : boxes)
+            args.push_back(object->m_strID + "_" + box.first);
+        args.push_back(object->m_strID + "_rememberme");
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(sitecheck::RunTool("read-labels.js", args, lines, error)) << error.utf8_string();
+        const SReport form = ReadReport(lines, object->m_strID);
+        ASSERT_TRUE(form.found) << form.all;
+        EXPECT_TRUE(Near(form.left, rect.x, 0.5, "the form's left edge"));
+        EXPECT_TRUE(Near(form.top, rect.y, 0.5, "the form's top edge"));
+        for (const auto& box : boxes)
+        {
+            SCOPED_TRACE(box.first.utf8_string());
+            const SReport field = ReadReport(lines, object->m_strID + "_" + box.first);
+            ASSERT_TRUE(field.found) << field.all;
+            EXPECT_TRUE(Near(field.top, box.second.y, 1.0, "the edit box's top edge"));
+            EXPECT_TRUE(Near(field.height, box.second.height, 1.0, "the edit box's height"));
+        }
+        if (!checkBox.IsEmpty())
+        {
+            const SReport remember = ReadReport(lines, object->m_strID + "_rememberme");
+            ASSERT_TRUE(remember.found) << remember.all;
+            // On the row the canvas draws it on.
+            EXPECT_TRUE(Near(remember.top + remember.height / 2, checkBox.y + checkBox.height / 2.0, 5.0,
+                             "the check box's middle"));
+            // Published unticked, and drawn so: nothing but the box's own
+            // fill inside its frame.
+            const std::vector<unsigned char> bytes = testutil::FileBytes(m_site.File(item->m_strName + "." + page().m_strExtension));
+            const wxString html = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+            EXPECT_TRUE(html.Contains(object->m_strID + "_rememberme")) << "no page read";
+            EXPECT_FALSE(html.Contains("checked")) << "the page ticks the box";
+            auto* login = dynamic_cast<CZizUvudizaLogin*>(object);
+            wxBitmap bitmap(page().m_sizePage.x, page().m_sizePage.y, 24);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                login->Draw(&dc);
+            }
+            const wxImage drawn = bitmap.ConvertToImage();
+            const wxColour fill = login->m_colEditboxBackground;
+            int marked = 0;
+            for (int y = checkBox.y + 2; y < checkBox.GetBottom() - 1; ++y)
+                for (int x = checkBox.x + 2; x < checkBox.GetRight() - 1; ++x)
+                    if (wxColour(drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y)) != fill)
+                        ++marked;
+            EXPECT_EQ(marked, 0) << "the canvas ticks the box";
+            testutil::SaveScreenshot(frame, "canvasweb", "login-remember-me");
+        }
+    }
+}
+
+// A date picker inserted with a click is as large as the calendar the
+// browser draws (which would otherwise lie over what is below it), the
+// canvas draws the whole calendar in it, and both show the month of the
+// date the page sets.
+TEST_F(DefaultSizesInBrowser, ANewDatePickerIsTheBrowsersCalendarAndShowsItsMonth)
+{
+    auto* picker = dynamic_cast<CWebjQueryDatePicker*>(Click("CWebjQueryDatePicker", wxPoint(40, 40)));
+    ASSERT_NE(picker, nullptr);
+    Paint();
+    const wxRect rect = picker->m_rect;
+    const SReport report = Published("css:#" + picker->m_strID + " .ui-datepicker-inline");
+    testutil::SaveScreenshot(frame, "canvasweb", "date-picker-canvas");
+    EXPECT_TRUE(Near(report.left, rect.x, 0.5, "the calendar's left edge"));
+    EXPECT_TRUE(Near(report.top, rect.y, 0.5, "the calendar's top edge"));
+    EXPECT_TRUE(Near(report.width, rect.width, 1.0, "the calendar's width"));
+    EXPECT_TRUE(Near(report.height, rect.height, 1.0, "the calendar's height"));
+    // The canvas draws the calendar whole, in the box.
+    EXPECT_EQ(picker->CalendarSize(), rect.GetSize());
+    // The month the page opens on, on the canvas as in the browser.
+    const wxDateTime shown = picker->ShownDay();
+    ASSERT_TRUE(shown.IsValid());
+    EXPECT_EQ(shown.GetMonth(), wxDateTime::Mar);
+    EXPECT_EQ(shown.GetYear(), 2003);
+    EXPECT_NE(report.Text("March"), nullptr) << report.all;
+    EXPECT_NE(report.Text("2003"), nullptr) << report.all;
+    // Its last day in the browser's last row, inside the calendar.
+    const SDrawn* last = report.Text("31");
+    ASSERT_NE(last, nullptr) << report.all;
+    EXPECT_LE(last->top + last->height, rect.height + 0.5);
+}
+
+// The date the page sets, read as the datepicker reads it.
+TEST(DatePickerDates, TheValueIsReadInTheDateFormat)
+{
+    const wxDateTime today(15, wxDateTime::Jan, 2027, 12);
+    const struct
+    {
+        const char* value;
+        const char* format;
+        int day, month, year; // 0: not a date
+    } cases[] = {
+        {"03/10/03", "mm/dd/yy", 10, 3, 2003},
+        {"03/10/03", "", 10, 3, 2003},
+        {"03/10/1999", "mm/dd/yy", 10, 3, 1999},
+        {"3/1/2003", "m/d/yy", 1, 3, 2003},
+        {"10.03.2003", "dd.mm.yy", 10, 3, 2003},
+        {"2003-03-10", "yy-mm-dd", 10, 3, 2003},
+        {"12/31/37", "mm/dd/y", 31, 12, 2037},
+        {"12/31/38", "mm/dd/y", 31, 12, 1938},
+        {"Monday, March 10, 2003", "DD, MM d, yy", 10, 3, 2003},
+        {"Mar 10 03", "M d y", 10, 3, 2003},
+        {"day 069 of 2003", "'day' oo 'of' yy", 10, 3, 2003},
+        {"02/29/2004", "mm/dd/yy", 29, 2, 2004},
+        {"02/29/2003", "mm/dd/yy", 0, 0, 0},
+        {"13/10/03", "mm/dd/yy", 0, 0, 0},
+        {"new Date()", "mm/dd/yy", 0, 0, 0},
+        {"03/10/03 and more", "mm/dd/yy", 0, 0, 0},
+        {"", "mm/dd/yy", 0, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.value);
+        const wxDateTime day = CWebjQueryDatePicker::ReadDate(c.value, c.format, today);
+        if (c.day == 0)
+        {
+            EXPECT_FALSE(day.IsValid());
+            continue;
+        }
+        ASSERT_TRUE(day.IsValid());
+        EXPECT_EQ(day.GetDay(), c.day);
+        EXPECT_EQ(static_cast<int>(day.GetMonth()) + 1, c.month);
+        EXPECT_EQ(day.GetYear(), c.year);
+    }
+}
+
 TEST_F(DefaultSizesInBrowser, ANewCarouselShowsItsPaginationClearOfItsArrowsWhereTheCanvasDrawsThem)
 {
     auto* carousel = dynamic_cast<CWebCarousel*>(Click("CWebCarousel", wxPoint(40, 40)));
@@ -321,10 +495,8 @@ TEST_F(DefaultSizesInBrowser, EveryKindShowsItsTextsOnOneLineInsideItsNewBox)
     // Kinds whose texts are not labels of one line: texts that flow over
     // lines (the wrapping text, the blog's entries), a text that scrolls
     // through its box, the name of whoever visits in place of the canvas's
-    // sample, and the calendar the browser draws at its own size whatever
-    // the box (the canvas draws it in the box).
-    const std::set<wxString> flowing = {"CWebFloatingText", "CWebBlog", "CWebMarquee", "CZizUvudizaLoginName",
-                                        "CWebjQueryDatePicker"};
+    // sample.
+    const std::set<wxString> flowing = {"CWebFloatingText", "CWebBlog", "CWebMarquee", "CZizUvudizaLoginName"};
     page().m_sizePage = wxSize(970, 9000);
     int y = 20;
     struct SPlaced

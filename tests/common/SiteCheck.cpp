@@ -194,6 +194,7 @@ CBrowserCheck CheckInBrowser(const wxString& folder, const std::vector<CPageRequ
             fields[3].ToCDouble(&box.m_dTop);
             fields[4].ToCDouble(&box.m_dWidth);
             fields[5].ToCDouble(&box.m_dHeight);
+            box.m_bShown = fields.size() < 7 || fields[6] != "0";
             report.m_mapBoxes[fields[1]] = box;
         }
     }

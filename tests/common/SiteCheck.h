@@ -44,6 +44,7 @@ struct CElementBox
     double m_dTop = 0;
     double m_dWidth = 0;
     double m_dHeight = 0;
+    bool m_bShown = true; // neither it nor an element around it is hidden (display, visibility)
 };
 
 // One page to load and the ids of the elements whose boxes are wanted.

@@ -40,7 +40,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -297,12 +299,14 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         EXPECT_EQ(wizard.m_form->m_strFormName, "contact");
         EXPECT_EQ(wizard.m_form->m_strAction, CWebForm::ProcessorAction);
 
-        // A check box goes just above the last row; moved up, relabelled,
-        // and an edit box removed.
+        // A check box goes after the last row; moved up above the buttons,
+        // relabelled, and an edit box removed.
         AddFromMenu(wizard, CFormWizardPage3::ID_ADD_CHECKBOX);
-        EXPECT_EQ(Column(wizard, 0)[5], "Checkbox");
-        EXPECT_EQ(Column(wizard, 1)[5], "Copy to me");
-        SelectRow(wizard, 5);
+        ASSERT_EQ(wizard.m_page3->GetRowCount(), 7);
+        EXPECT_EQ(Column(wizard, 0)[6], "Checkbox");
+        EXPECT_EQ(Column(wizard, 1)[6], "Copy to me");
+        SelectRow(wizard, 6);
+        PressButtonWindow(wizard.m_page3->FindWindow(CFormWizardPage3::ID_MOVE_UP));
         PressButtonWindow(wizard.m_page3->FindWindow(CFormWizardPage3::ID_MOVE_UP));
         EXPECT_EQ(Column(wizard, 0)[4], "Checkbox");
         EXPECT_EQ(wizard.m_page3->m_controlList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 4);
@@ -400,6 +404,88 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
     EXPECT_TRUE(Item()->m_Page.m_arrObjects.empty());
 }
 
+// Controls added one after another stand in the list, and then in the
+// form on the page, in the order they were added: a control added to a
+// template's list goes after its last row.
+TEST_F(FormWizardInMainWindow, AddedControlsFollowTheLastRow)
+{
+    OpenProject();
+    CCloseProjects closeProjects{m_manager};
+    std::vector<wxString> labels;
+    m_dialog = [&labels](wxDialog& dialog) -> int {
+        if (auto* label = wxDynamicCast(&dialog, CLabelDlg))
+        {
+            if (labels.empty())
+                return wxID_CANCEL;
+            label->m_label = labels.front();
+            labels.erase(labels.begin());
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    };
+    m_walk = [&](CFormWizard& wizard) {
+        Option(wizard, 1);
+        Next(wizard);
+        ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_page3);
+        labels = {"Name:", "Message:"};
+        for (int id : {CFormWizardPage3::ID_ADD_EDITBOX, CFormWizardPage3::ID_ADD_TEXT_AREA,
+                       CFormWizardPage3::ID_ADD_SUBMIT_BUTTON})
+            AddFromMenu(wizard, id);
+        EXPECT_EQ(Column(wizard, 0), (std::vector<wxString>{"Editbox", "TextArea", "SubmitButton"}));
+        EXPECT_EQ(Column(wizard, 1), (std::vector<wxString>{"Name:", "Message:", ""}));
+        Shot("9-added-in-order");
+        Next(wizard);
+        Next(wizard);
+        Next(wizard);
+    };
+    DrawWithWizard(wxPoint(40, 40), wxPoint(140, 90));
+    std::vector<CWebForm*> forms = Forms();
+    ASSERT_EQ(forms.size(), 1u);
+    // Top to bottom on the page: the name, the message, the button.
+    std::vector<std::pair<int, wxString>> rows;
+    for (int id : forms[0]->m_arrChildIDs)
+    {
+        CBriselObject* child = Find(id);
+        ASSERT_NE(child, nullptr);
+        wxString what = child->GetName();
+        if (wxDynamicCast(child, CWebText))
+            what = "text";
+        rows.emplace_back(child->m_rect.y, what);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<wxString> order;
+    for (const auto& row : rows)
+        if (row.second != "text")
+            order.push_back(row.second);
+    EXPECT_EQ(order, (std::vector<wxString>{"Editbox", "TextArea", "Button"}));
+    Canvas()->Scroll(0, 0);
+    Shot("9-added-in-order-form");
+    Command(ID_UNDO);
+    FlushIdle();
+
+    // The order template ends with its buttons; a date added goes after them.
+    m_walk = [&](CFormWizard& wizard) {
+        Next(wizard);
+        ChooseTemplate(wizard, "Order Form");
+        Next(wizard);
+        ASSERT_EQ(wizard.GetCurrentPage(), wizard.m_page3);
+        const int before = wizard.m_page3->GetRowCount();
+        ASSERT_GE(before, 2);
+        EXPECT_EQ(Column(wizard, 0).back(), "ResetButton");
+        labels = {"Date:"};
+        AddFromMenu(wizard, CFormWizardPage3::ID_ADD_EDITBOX);
+        ASSERT_EQ(wizard.m_page3->GetRowCount(), before + 1);
+        EXPECT_EQ(Column(wizard, 1).back(), "Date:");
+        EXPECT_EQ(Column(wizard, 0)[static_cast<size_t>(before - 2)], "SubmitButton");
+        EXPECT_EQ(Column(wizard, 0)[static_cast<size_t>(before - 1)], "ResetButton");
+        Shot("9-order-date-last");
+        Cancel(wizard);
+    };
+    DrawWithWizard(wxPoint(40, 40), wxPoint(140, 90));
+    EXPECT_TRUE(Forms().empty());
+}
+
 TEST_F(FormWizardInMainWindow, CancelOnAnyPageLeavesThePageAsItWas)
 {
     OpenProject();
@@ -477,11 +563,14 @@ TEST_F(FormWizardInMainWindow, FromScratchWithEveryKindAndEachAction)
                         renamed = true;
                     }
         }
+        // In the order they were added.
         EXPECT_EQ(Column(wizard, 0),
-                  (std::vector<wxString>{"Editbox", "TextArea", "Checkbox", "RadioButton", "RadioButton", "Combobox",
-                                         "FileUpload", "HiddenField", "Label", "ResetButton", "SubmitButton"}));
-        EXPECT_EQ(Column(wizard, 1)[9], "") << "buttons get no label";
-        for (int row : {3, 4})
+                  (std::vector<wxString>{"SubmitButton", "Editbox", "TextArea", "Checkbox", "RadioButton",
+                                         "RadioButton", "Combobox", "FileUpload", "HiddenField", "Label",
+                                         "ResetButton"}));
+        EXPECT_EQ(Column(wizard, 1)[0], "") << "buttons get no label";
+        EXPECT_EQ(Column(wizard, 1)[10], "") << "buttons get no label";
+        for (int row : {4, 5})
             EXPECT_EQ(wxDynamicCast(wizard.m_page3->GetRowObject(row), CWebButton)->m_fieldName, "Colours");
         // A cancelled label dialog adds nothing.
         m_dialog = [](wxDialog&) { return static_cast<int>(wxID_CANCEL); };

@@ -1,6 +1,7 @@
 // The CSS rule of an object inside the media query of a responsive
 // breakpoint: which of position, size and visibility it sets for each kind,
 // and how children are placed inside their containers.
+#include "app/AppSettings.h"
 #include "model/BreakPoint.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -164,13 +165,40 @@ TEST_F(MediaQuery, DeclarationsFollowTheFlagsAndTheStateOfTheObject)
     }
 }
 
-TEST_F(MediaQuery, ObjectWithoutStateAtTheBreakpointContributesNothing)
+// An object the breakpoint holds no state for keeps its place from the
+// default layout; it is shown or hidden there as the canvas shows it: hidden
+// while new objects are hidden on other breakpoints, shown otherwise.
+TEST_F(MediaQuery, ObjectWithoutStateAtTheBreakpointIsShownAsTheCanvasShowsIt)
 {
-    CUnwrappedObject object;
-    object.m_strID = "Text1";
-    object.m_nObjectID = 7;
-    breakpoint.AddObject(8, true, wxRect(1, 2, 3, 4));
-    EXPECT_EQ(Css(&object), "");
+    const bool savedHide = GetAppSettings().m_bHideNewObjects;
+    const struct
+    {
+        bool hideNew;
+        bool visibleByDefault;
+        bool includeVisibility;
+        wxString css;
+    } cases[] = {
+        {true, true, true, Rule("Text1", {"visibility: hidden;", "display: none;"})},
+        {true, false, true, ""},
+        {false, true, true, ""},
+        {false, false, true, Rule("Text1", {"visibility: visible;", "display: inline;"})},
+        {true, true, false, ""},
+        {false, false, false, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.hideNew << c.visibleByDefault << c.includeVisibility);
+        GetAppSettings().m_bHideNewObjects = c.hideNew;
+        CUnwrappedObject object;
+        object.m_strID = "Text1";
+        object.m_nObjectID = 7;
+        object.m_bVisible = c.visibleByDefault;
+        object.m_bIncludeVisibility = c.includeVisibility;
+        breakpoint.Clear();
+        breakpoint.AddObject(8, true, wxRect(1, 2, 3, 4));
+        EXPECT_EQ(Css(&object), c.css);
+    }
+    GetAppSettings().m_bHideNewObjects = savedHide;
     EXPECT_EQ(Css(nullptr), "");
 }
 

@@ -203,10 +203,13 @@ async function main()
                   if (!element)
                      return null;
                   const r = element.getBoundingClientRect();
-                  return { left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height };
+                  // Whether a visitor sees it: not hidden by display or visibility, its own or an ancestor's.
+                  const shown = element.checkVisibility({ visibilityProperty: true }) ? 1 : 0;
+                  return { left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height,
+                           shown: shown };
                }, id);
                if (box)
-                  lines.push(['BOX', clean(id), box.left, box.top, box.width, box.height].join('\t'));
+                  lines.push(['BOX', clean(id), box.left, box.top, box.width, box.height, box.shown].join('\t'));
                else
                   lines.push('NOBOX\t' + clean(id));
             }

@@ -5,6 +5,7 @@
 // where each text stands, on how many lines the browser broke it, and its
 // font, so that a test can hold them against the canvas.
 //   node read-labels.js PAGE_URL ID...
+// An ID of the form css:SELECTOR names the first element the selector finds.
 // Output, one line each, fields separated by tabs (document coordinates, CSS
 // pixels, unrounded):
 //   BOX <id> <left> <top> <width> <height>
@@ -81,7 +82,9 @@ async function main()
          };
          for (const id of wanted)
          {
-            const element = document.getElementById(id);
+            // An id, or "css:" and a selector for an element without one
+            // (the first that matches).
+            const element = id.startsWith('css:') ? document.querySelector(id.slice(4)) : document.getElementById(id);
             const box = element ? element.getBoundingClientRect() : null;
             if (!box || (box.width === 0 && box.height === 0))
             {

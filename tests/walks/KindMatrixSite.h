@@ -480,6 +480,19 @@ protected:
             one.narrow = object->m_rect;
             y = object->m_rect.GetBottom() + 20;
         }
+        // What an insertion added beside its kind (the site search box's
+        // button) joins the column too, wherever the desktop rows left it.
+        std::set<int> stacked;
+        for (const SPlaced& one : placed)
+            stacked.insert(one.objectId);
+        for (CBriselObject* object : std::vector<CBriselObject*>(page.m_arrObjects))
+        {
+            if (!object || object->m_nContainerID != -1 || stacked.count(object->m_nObjectID))
+                continue;
+            const wxRect rect(10, y, std::min(object->m_rect.width, kNarrow - 20), object->m_rect.height);
+            object->MoveTo(rect, m_view);
+            y = object->m_rect.GetBottom() + 20;
+        }
         page.m_sizePage = wxSize(kNarrow, std::max(y + 20, 200));
         page.SelectBreakpoint(-1);
         m_view->OnUpdate(nullptr);

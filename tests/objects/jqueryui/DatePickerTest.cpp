@@ -236,7 +236,8 @@ TEST(DatePickerTheme, EveryShippedThemeIsReadAndDrawn)
     {
         SCOPED_TRACE(name.utf8_string());
         ++themes;
-        CWebjQueryDatePicker picker(wxRect(0, 0, 223, 187));
+        CWebjQueryDatePicker picker(wxRect(0, 0, 228, 183));
+        picker.m_useCurrentDate = true;
         ASSERT_TRUE(picker.m_theme.Read(shipped + "/" + name));
         EXPECT_FALSE(picker.m_theme.iconSheet.empty());
         EXPECT_GT(picker.m_theme.prevIcon.width, 0);
@@ -252,25 +253,35 @@ TEST(DatePickerTheme, EveryShippedThemeIsReadAndDrawn)
 
 TEST(DatePickerCalendar, GeometryOfTheDefaultFont)
 {
+    // The calendar's boxes as the browser lays them out for 10 pt (13 px):
+    // 17.4 em wide with its padding, a 30.6 pixel header, 30.2 for the
+    // weekday names and 22.5 for each week.
     const CCalendarGeometry g = CCalendarGeometry::For(10, 1);
-    EXPECT_EQ(g.width, 221);
+    EXPECT_EQ(g.width, 226);
     EXPECT_EQ(g.outerSpacing, 3);
     EXPECT_EQ(g.headerSpacing, 3);
     EXPECT_EQ(g.daySpacing, 3);
     EXPECT_EQ(g.buttonSize, 23);
     EXPECT_EQ(g.weekdaySpacing, 9);
     EXPECT_EQ(g.tableFont, 12);
-    EXPECT_EQ(g.headerHeight, 30);
-    EXPECT_EQ(g.weekdayRow, 32);
+    EXPECT_EQ(g.headerHeight, 31);
+    EXPECT_EQ(g.weekdayRow, 30);
     EXPECT_EQ(g.dayPitch, 23);
+    EXPECT_NEAR(g.dayPitchExact, 22.54, 0.01);
     EXPECT_EQ(g.cellHeight, 21);
-    EXPECT_EQ(g.pictureWidth, 223);
-    EXPECT_EQ(g.pictureHeight, 187);
-    // The theme editor's rectangle for the default font.
-    EXPECT_EQ(ConvEm2Px(17, 13) + 2, g.pictureWidth);
+    EXPECT_EQ(g.pictureWidth, 228);
+    EXPECT_EQ(g.pictureHeight, 183);
+    // A month of four, five and six weeks.
+    EXPECT_EQ(CCalendarGeometry::For(10, 1, 4).pictureHeight, 160);
+    EXPECT_EQ(CCalendarGeometry::For(10, 1, 6).pictureHeight, 205);
+    EXPECT_EQ(ConvEm2Px(17.4, 13) + 2, g.pictureWidth);
     // 7 pt is 9.3 px, read as a decimal.
-    EXPECT_EQ(CCalendarGeometry::For(7, 0).width, 158);
-    EXPECT_EQ(CCalendarGeometry::For(10, 0).pictureWidth, 221);
+    EXPECT_EQ(CCalendarGeometry::For(7, 0).width, 162);
+    EXPECT_EQ(CCalendarGeometry::For(10, 0).pictureWidth, 226);
+    // The weeks of a month, from Sunday.
+    EXPECT_EQ(CalendarWeeks(wxDateTime(10, wxDateTime::Feb, 2026, 12)), 4);
+    EXPECT_EQ(CalendarWeeks(wxDateTime(1, wxDateTime::Jun, 2025, 12)), 5);
+    EXPECT_EQ(CalendarWeeks(wxDateTime(10, wxDateTime::Mar, 2003, 12)), 6);
 }
 
 // Drawn without a document or object, as the theme editor draws a theme's
@@ -290,30 +301,31 @@ TEST(DatePickerCalendar, TheCalendarOfAFixedMonthWithoutADocument)
         wxDateTime day;
         int firstColumn; // weekday of the 1st
         int lastRow;
-        int lastColumn;  // cell of the last day shown
+        int lastColumn;  // cell of the last day
+        int height;      // of the whole calendar
     } months[] = {
-        {wxDateTime(15, wxDateTime::Jun, 2025, 12), 0, 4, 1},  // 30 days from a Sunday
-        {wxDateTime(10, wxDateTime::Feb, 2026, 12), 0, 3, 6},  // 28 days from a Sunday: four rows
-        {wxDateTime(31, wxDateTime::Aug, 2025, 12), 5, 4, 6},  // 31 days from a Friday: 1 to 30 shown
-        {wxDateTime(29, wxDateTime::Feb, 2028, 12), 2, 4, 1},  // a leap February still has 28
+        {wxDateTime(15, wxDateTime::Jun, 2025, 12), 0, 4, 1, 183}, // 30 days from a Sunday
+        {wxDateTime(10, wxDateTime::Feb, 2026, 12), 0, 3, 6, 160}, // 28 days from a Sunday: four rows
+        {wxDateTime(31, wxDateTime::Aug, 2025, 12), 5, 5, 0, 205}, // 31 days from a Friday: six rows
+        {wxDateTime(29, wxDateTime::Feb, 2028, 12), 2, 4, 2, 183}, // a leap February has 29
     };
-    const int columnX[7] = {5, 35, 65, 95, 128, 158, 188};
-    const int columnW[7] = {28, 28, 28, 31, 28, 28, 28};
-    const int rowY[5] = {68, 91, 114, 137, 160};
+    const int columnX[7] = {5, 36, 67, 98, 130, 161, 192};
+    const int columnW[7] = {29, 29, 29, 30, 29, 29, 29};
+    const int rowY[6] = {65, 88, 111, 133, 156, 178};
     for (const auto& month : months)
     {
         SCOPED_TRACE(month.day.FormatISODate().utf8_string());
-        const wxImage image = testutil::RenderOnWhite(260, 220, [&](wxDC& dc) {
+        const wxImage image = testutil::RenderOnWhite(260, 240, [&](wxDC& dc) {
             DrawDatePickerCalendar(dc, wxPoint(0, 0), wxSize(500, 500), theme, painters, 10, "Arial", month.day,
                                    "Title");
         });
         EXPECT_TRUE(Shows(image, 0, 0, wxColour(255, 0, 0))) << "the outer border";
-        EXPECT_TRUE(Shows(image, 222, 186, wxColour(255, 0, 0)));
-        EXPECT_TRUE(Shows(image, 223, 100, *wxWHITE)) << "nothing beyond 223 x 187";
-        EXPECT_TRUE(Shows(image, 100, 187, *wxWHITE));
+        EXPECT_TRUE(Shows(image, 227, month.height - 1, wxColour(255, 0, 0)));
+        EXPECT_TRUE(Shows(image, 228, 100, *wxWHITE)) << "nothing beyond 228 pixels across";
+        EXPECT_TRUE(Shows(image, 100, month.height, *wxWHITE)) << "nothing below the last week";
         EXPECT_TRUE(Shows(image, 2, 2, wxColour(0, 0, 255))) << "the content";
         EXPECT_TRUE(Shows(image, 6, 6, wxColour(0, 255, 0))) << "the header at (4, 4)";
-        for (int row = 0; row < 5; ++row)
+        for (int row = 0; row <= month.lastRow; ++row)
             for (int column = 0; column < 7; ++column)
             {
                 const bool shown = (row > 0 || column >= month.firstColumn) &&
@@ -349,8 +361,9 @@ TEST(DatePickerCalendar, TheCalendarOfAFixedMonthWithoutADocument)
 TEST(DatePickerCalendar, OverlayDrawsTheEditBoxAndInlineTheCalendar)
 {
     CFixedDay day(wxDateTime(1, wxDateTime::Jun, 2025, 9));
-    CWebjQueryDatePicker picker(wxRect(0, 0, 223, 187));
-    CWebEditbox editbox(wxRect(0, 0, 223, 187));
+    CWebjQueryDatePicker picker(wxRect(0, 0, 228, 183));
+    picker.m_useCurrentDate = true;
+    CWebEditbox editbox(wxRect(0, 0, 228, 183));
     editbox.m_value = picker.m_value;
     picker.m_displayMode = CWebjQueryDatePicker::Overlay;
     const wxImage overlay = testutil::RenderOnWhite(240, 200, [&](wxDC& dc) { picker.Draw(&dc); });
@@ -475,6 +488,7 @@ TEST(DatePickerCalendar, TheThemePreviewMatchesItsReferencePicture)
     CWebjQueryDatePicker picker(wxRect(0, 0, g.pictureWidth, g.pictureHeight));
     picker.m_pPageItem = &page.item;
     picker.m_displayMode = CWebjQueryDatePicker::Inline;
+    picker.m_useCurrentDate = true;
     picker.LoadStyle("cupertino");
     wxBitmap bitmap(g.pictureWidth, g.pictureHeight);
     {
@@ -495,7 +509,7 @@ TEST(DatePickerCalendar, TheThemePreviewMatchesItsReferencePicture)
     wxImage expected;
     ASSERT_TRUE(expected.LoadFile(reference, wxBITMAP_TYPE_PNG)) << reference;
     ASSERT_EQ(expected.GetSize(), drawn.GetSize());
-    EXPECT_EQ(drawn.GetSize(), wxSize(223, 187));
+    EXPECT_EQ(drawn.GetSize(), wxSize(228, 183));
     int differing = 0;
     for (int y = 0; y < drawn.GetHeight(); ++y)
         for (int x = 0; x < drawn.GetWidth(); ++x)

@@ -419,8 +419,9 @@ TEST(ZizUvudizaPasswords, CssPerOption)
         open += line == "{\r";
         close += line == "}\r";
     }
-    EXPECT_EQ(open, 4);
-    EXPECT_EQ(close, 4);
+    // The form, its cells, the title, the fields and the button.
+    EXPECT_EQ(open, 5);
+    EXPECT_EQ(close, 5);
 
     CZizUvudizaPasswordRecovery recovery(wxRect(0, 0, 300, 150));
     recovery.m_strID = "PasswordRecovery1";
