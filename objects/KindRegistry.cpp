@@ -1,5 +1,7 @@
 #include "objects/KindRegistry.h"
 
+#include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
 #include "objects/KindFamilies.h"
 
@@ -187,4 +189,11 @@ std::vector<const CKindDescriptor*> CKindRegistry::InToolBox(EKindGroup group)
 std::vector<const CKindDescriptor*> CKindRegistry::InMenu(EKindGroup group)
 {
     return Sorted(group, &CKindDescriptor::menuPlace);
+}
+
+bool NeedsPhpPageItLacks(const CBriselObject& object)
+{
+    const CKindDescriptor* kind = CKindRegistry::FindForObject(object);
+    CBriselPageItem* item = object.m_pPageItem;
+    return kind && kind->needsPhpPage && item && item->IsPage() && GetWrittenExtension(item->m_Page) != wxS("php");
 }

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CBriselObject;
 class wxClassInfo;
 class wxObject;
 
@@ -56,3 +57,7 @@ public:
     static std::vector<const CKindDescriptor*> InToolBox(EKindGroup group);
     static std::vector<const CKindDescriptor*> InMenu(EKindGroup group);
 };
+
+// Whether object's kind works only on a page published as PHP and its page
+// is published under another extension.
+bool NeedsPhpPageItLacks(const CBriselObject& object);

@@ -9,7 +9,6 @@
 #include "objects/BriselObject.h"
 #include "objects/KindDescriptor.h"
 #include "objects/KindRegistry.h"
-#include "objects/form/ui/PhpPageOffer.h"
 #include "publish/PageInputDigest.h"
 #include "publish/PublishDlg.h"
 #include "publish/PublishRecord.h"

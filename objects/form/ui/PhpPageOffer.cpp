@@ -37,13 +37,6 @@ bool OfferPhpPage(wxWindow* parent, CWebForm& form)
     return true;
 }
 
-bool NeedsPhpPageItLacks(const CBriselObject& object)
-{
-    const CKindDescriptor* kind = CKindRegistry::FindForObject(object);
-    CBriselPageItem* item = object.m_pPageItem;
-    return kind && kind->needsPhpPage && item && item->IsPage() && GetWrittenExtension(item->m_Page) != wxS("php");
-}
-
 bool OfferPhpPageFor(wxWindow* parent, CBriselObject& object)
 {
     if (!NeedsPhpPageItLacks(object))

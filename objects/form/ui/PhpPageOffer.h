@@ -14,10 +14,6 @@ class wxWindow;
 // the form's page is a PHP page afterwards.
 bool OfferPhpPage(wxWindow* parent, CWebForm& form);
 
-// Whether object's kind works only on a page published as PHP and its page
-// is published under another extension.
-bool NeedsPhpPageItLacks(const CBriselObject& object);
-
 // Asks, when object needs a PHP page its page is not, whether to make the
 // page one, and makes it one (extension php) when the user agrees; the
 // caller's edit takes the undo step. True when the object's page is a PHP
