@@ -54,7 +54,7 @@ class PasswordRun(Run):
         os.chmod(self.outbox, 0o777)
         recorder = os.path.join(self.work, 'sendmail.sh')
         with open(recorder, 'w') as f:
-            f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % self.outbox)
+            f.write('#!/bin/sh\nf="%s/mail-$(date +%%s%%N)-$$"\n{ echo "ARGS: $*"; cat; } > "$f.part" && mv "$f.part" "$f.eml"\n' % self.outbox)
         os.chmod(recorder, 0o755)
         Run.start_php(self, {'sendmail_path': recorder})
 

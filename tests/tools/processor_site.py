@@ -173,7 +173,7 @@ def start_php(site, work, port, verify_port, ca):
     # takes it for either program.
     recorder = os.path.join(work, 'fake-qmail-sendmail.sh')
     with open(recorder, 'w') as f:
-        f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % mail_folder)
+        f.write('#!/bin/sh\nf="%s/mail-$(date +%%s%%N)-$$"\n{ echo "ARGS: $*"; cat; } > "$f.part" && mv "$f.part" "$f.eml"\n' % mail_folder)
     os.chmod(recorder, 0o755)
     error_log = os.path.join(work, 'php-error.log')
     kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
@@ -292,7 +292,8 @@ class Run:
     def mails(self):
         """Every mail sent so far: recorded by sendmail or received by SMTP."""
         found = []
-        for name in sorted(os.listdir(self.outbox)):
+        # A mail is whole once it has its name (the recorder writes it aside first).
+        for name in sorted(name for name in os.listdir(self.outbox) if name.endswith('.eml')):
             with open(os.path.join(self.outbox, name), encoding='utf-8', errors='replace') as f:
                 found.append({'data': f.read(), 'via': 'sendmail'})
         for message in self.smtp:

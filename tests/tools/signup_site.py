@@ -54,7 +54,7 @@ class SignupRun(Run):
             f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
         recorder = os.path.join(self.work, 'fake-qmail-sendmail.sh')
         with open(recorder, 'w') as f:
-            f.write('#!/bin/sh\n{ echo "ARGS: $*"; cat; } > "%s/mail-$(date +%%s%%N)-$$.eml"\n' % self.outbox)
+            f.write('#!/bin/sh\nf="%s/mail-$(date +%%s%%N)-$$"\n{ echo "ARGS: $*"; cat; } > "$f.part" && mv "$f.part" "$f.eml"\n' % self.outbox)
         os.chmod(recorder, 0o755)
         self.error_log = os.path.join(self.work, 'php-error.log')
         self.port = free_port()
@@ -119,10 +119,12 @@ class SignupRun(Run):
 
     def mails(self):
         found = []
-        for name in sorted(os.listdir(self.outbox)):
+        # A mail is whole once it has its name (the recorder writes it aside first).
+        names = sorted(name for name in os.listdir(self.outbox) if name.endswith('.eml'))
+        for name in names:
             with open(os.path.join(self.outbox, name), encoding='utf-8', errors='replace') as f:
                 found.append(f.read())
-        for name in os.listdir(self.outbox):
+        for name in names:
             os.remove(os.path.join(self.outbox, name))
         return found
 
