@@ -53,7 +53,8 @@ protected:
 private:
     void PostStatusUpdate(const wxString& text, int value = -1);
     void PostProgressUpdate(int value, const wxString& text = wxString());
-    void RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders);
+    struct SRemoteSite;
+    void RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders, SRemoteSite& site);
     void TellLeftovers(int removed, const wxString& kept);
 
     wxEvtHandler* m_Owner;

@@ -163,6 +163,18 @@ gid_t CFtpServer::AccountGid()
     return entry ? entry->pw_gid : static_cast<gid_t>(-1);
 }
 
+uid_t CFtpServer::OtherUid()
+{
+    const passwd* entry = getpwnam("briselother");
+    return entry ? entry->pw_uid : static_cast<uid_t>(-1);
+}
+
+gid_t CFtpServer::OtherGid()
+{
+    const passwd* entry = getpwnam("briselother");
+    return entry ? entry->pw_gid : static_cast<gid_t>(-1);
+}
+
 CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
 {
     const wxString folder = m_folder.Path();
@@ -418,6 +430,10 @@ bool CFtpServer::WriteProFtpdConfiguration(const wxString& file)
         text << "<Limit SITE_CHMOD>\n  DenyAll\n</Limit>\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("TransferRate STOR %ld\n", std::max(1L, m_options.m_MaxUploadRate / 1024));
+    if (!m_options.m_NoRenamesInto.empty())
+        text << "<Directory " << m_options.m_NoRenamesInto << ">\n  <Limit RNTO>\n    DenyAll\n  </Limit>\n"
+             << "</Directory>\n<Directory " << m_options.m_NoRenamesInto << "/.brisel-upload*>\n"
+             << "  <Limit RNTO>\n    AllowAll\n  </Limit>\n</Directory>\n";
     if (!WriteText(file, text))
     {
         m_error = "cannot write " + file;

@@ -83,6 +83,11 @@ struct SFtpServerOptions
     long m_MaxUploadRate = 0;
     // Whether the server takes SITE CHMOD.
     bool m_AllowChmod = true;
+    // ProFTPD only: renames that end in this folder are refused (RNTO) but
+    // in the upload folders of the publish, as a run that stopped between
+    // the two renames of a file that replaces another on a server renaming
+    // onto no existing file leaves it.
+    wxString m_NoRenamesInto;
     // Not empty: the account writes into this folder (it is given to the
     // account), so that a server started after another serves what that
     // one left; the test removes it.
@@ -114,6 +119,10 @@ public:
     // The account's user and group ids (-1 when unknown).
     static uid_t AccountUid();
     static gid_t AccountGid();
+    // The second local account, `briselother` (another customer of the
+    // server, or the web server's group), that scripts/setup.sh creates.
+    static uid_t OtherUid();
+    static gid_t OtherGid();
 
     // The folder the account writes into, here and on the server.
     const wxString& Root() const { return m_root; }

@@ -204,12 +204,12 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesThePartInAFolderClose
             if (path == "index.html")
                 continue;
             ++left;
-            EXPECT_TRUE(path.StartsWith(".brisel-upload/") && path.EndsWith("-intern.php")) << path;
+            EXPECT_TRUE(path.StartsWith(".brisel-upload-") && path.EndsWith("-intern.php")) << path;
+            struct stat info;
+            ASSERT_EQ(stat((server.Root() + "/" + path.BeforeFirst('/')).fn_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
         }
         EXPECT_EQ(left, 1u);
-        struct stat info;
-        ASSERT_EQ(stat((server.Root() + "/.brisel-upload").fn_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
 }
 
@@ -239,7 +239,7 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
     const SCase cases[] = {
         {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "{.*,brisel-upload}", "Files are sent under their own names"},
+        {EFtpServerKind::Vsftpd, "{.*,brisel-upload*}", "Files are sent under their own names"},
         // No file is stored or renamed onto an existing one: the old files
         // step aside into the upload folder.
         {EFtpServerKind::ProFtpd, "", "Files are sent under visible temporary names"},
@@ -416,5 +416,55 @@ TEST(RealFtpPublish, AServerEndsWithItsSessions)
             EXPECT_GE(ProcessesNaming(configuration).size(), 2u);
         }
         EXPECT_EQ(ProcessesNaming(configuration), std::vector<long>());
+    }
+}
+
+// Files that arrive unreadable by the web server (a umask of 077) are
+// opened for it, and so are the site's folders, by adding the bits it
+// needs: a folder the owner made writable for the web server's group (as
+// the README asks for the folders PHP writes to) keeps its group's write
+// and its set-group-id bit, and a folder an earlier run left closed only
+// gains what the web server needs.
+TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
+{
+    ASSERT_NE(CFtpServer::OtherGid(), static_cast<gid_t>(-1)) << "scripts/setup.sh creates briselother";
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_Umask = 077;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        const wxString root = server.Root();
+        // The site as published before: the member folder is the web
+        // server's group's to write to; the pictures' folder was left closed.
+        WriteText(root + "/members/posts.txt", "");
+        WriteText(root + "/images/old.png", "old");
+        server.GiveToAccount();
+        ASSERT_EQ(chown((root + "/members").fn_str(), CFtpServer::AccountUid(), CFtpServer::OtherGid()), 0);
+        ASSERT_EQ(chmod((root + "/members").fn_str(), 02775), 0);
+        ASSERT_EQ(chmod((root + "/images").fn_str(), 0710), 0);
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
+        WriteText(site.Path() + "/images/logo.png", "logo");
+        WriteText(site.Path() + "/js/menu.js", "var menu = 1;");
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        const struct
+        {
+            const char* path;
+            mode_t mode;
+        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755},
+                        {"index.html", 0644}, {"members/intern.php", 0644}, {"images/logo.png", 0644}};
+        for (const auto& e : expected)
+        {
+            struct stat info;
+            ASSERT_EQ(stat((root + "/" + e.path).fn_str(), &info), 0) << e.path;
+            EXPECT_EQ(info.st_mode & 07777, e.mode) << e.path << ": " << std::oct << (info.st_mode & 07777) << "\n"
+                                                    << run.Log();
+        }
     }
 }
