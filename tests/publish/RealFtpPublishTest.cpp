@@ -468,3 +468,34 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
         }
     }
 }
+
+// A server that takes the data more slowly than the client hands it over
+// (an account's bandwidth limit) receives a file for longer than the wait
+// for its answers after the client handed over the last byte: the wait
+// counts from the last byte that moved, and the file arrives.
+TEST(RealFtpPublish, AServerThatTakesTheDataSlowlyGetsAFileThatTakesLongerThanTheWait)
+{
+    for (EFtpServerKind kind : {EFtpServerKind::PureFtpd, EFtpServerKind::Vsftpd})
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_MaxUploadRate = 256 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        // About six seconds at the limit, three times the wait.
+        std::string bytes(1536 * 1024, 'v');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + (i * 7) % 26);
+        WriteText(site.Path() + "/media/video.txt", wxString::FromUTF8(bytes.c_str()));
+        const auto sent = TreeOf(site.Path());
+        SJobTarget target = TargetOf(server);
+        target.m_timeout = 2;
+        SJobRun run;
+        RunPublishJob(run, site.Path(), target);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_EQ(TreeOf(server.Root()), sent);
+    }
+}
