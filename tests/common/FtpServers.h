@@ -45,6 +45,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace ftpservers
 {
@@ -111,6 +112,11 @@ public:
     const wxString& Error() const { return m_error; }
     // Ends the server and every process of its group (its sessions too).
     void Stop();
+    // Holds every process of the server (its sessions and their transfers)
+    // still, and lets them go on: a test looks at the server's files at a
+    // moment of an upload it chose, however quickly the machine runs.
+    bool Pause();
+    void Resume();
 
     static wxString Host() { return "127.0.0.1"; }
     int Port() const { return m_port; }
@@ -152,5 +158,6 @@ private:
     pid_t m_pid = -1;   // waits for the server's namespace
     pid_t m_first = -1; // the server, first of its namespace
     bool m_mounted = false;
+    std::vector<pid_t> m_paused;
 };
 } // namespace ftpservers
