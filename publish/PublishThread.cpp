@@ -659,8 +659,8 @@ wxThread::ExitCode wxPublishThread::Entry()
         m_Warnings.Add(_("Published, but the server left the files unreadable by the web server."));
     }
     if (!failed && leftOpen)
-        m_Warnings.Add(_("Published, but the server did not let the folder in which files wait while they are sent "
-                         "be closed to other users: the files were sent under their own names."));
+        m_Warnings.Add(_("Published, but the server left the upload folder open: files were sent under their own "
+                         "names."));
 
     ftp.Close();
     // What "modified only" left out is said, so that a run that sent few

@@ -499,3 +499,40 @@ TEST(RealFtpPublish, AServerThatTakesTheDataSlowlyGetsAFileThatTakesLongerThanTh
         EXPECT_EQ(TreeOf(server.Root()), sent);
     }
 }
+
+// A server that lets no folder be closed to other accounts (no SITE
+// CHMOD, folders made 755) gets the files under their own names, and the
+// run's headline says why, in place of "Successfully published!".
+TEST(RealFtpPublish, AnUploadFolderTheServerLeavesOpenIsToldInTheHeadline)
+{
+    CPublishEnvironment environment;
+    SFtpServerOptions options = Of(EFtpServerKind::Vsftpd);
+    options.m_AllowChmod = false;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    auto expected = TreeOf(site.Path());
+    expected.erase(".hidden/x");
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    EXPECT_EQ(TreeOf(server.Root()), expected) << wxJoin(lines, '\n');
+    const wxString headline = run.m_StatusText->GetLabel();
+    EXPECT_EQ(headline, "Published, but the server left the upload folder open: files were sent under their own "
+                        "names.")
+        << wxJoin(lines, '\n');
+    EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-upload-folder-open");
+}

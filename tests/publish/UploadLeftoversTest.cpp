@@ -164,8 +164,8 @@ TEST(UploadLeftovers, AnUploadFolderTheServerLeavesOpenIsToldInTheLog)
         for (const wxString& line : run.m_recorder.m_arrStatus)
             told += line.StartsWith("The server did not let the folder") ? 1 : 0;
         EXPECT_EQ(told, c.told ? 1u : 0u) << run.Log();
-        const wxString warning = "Published, but the server did not let the folder in which files wait while they are "
-                                 "sent be closed to other users: the files were sent under their own names.";
+        const wxString warning = "Published, but the server left the upload folder open: files were sent under their "
+                                 "own names.";
         EXPECT_EQ(run.m_warnings.Index(warning) != wxNOT_FOUND, c.told) << wxJoin(run.m_warnings, '\n');
         EXPECT_EQ(modes, c.told ? std::set<mode_t>() : std::set<mode_t>{0700}) << run.Log();
         EXPECT_EQ(TreeOf(server.Root()), sent) << run.Log();
