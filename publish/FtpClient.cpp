@@ -123,10 +123,9 @@ bool IsValidHost(const wxString& host)
     return true;
 }
 
-// The kernel's states of a TCP connection (<netinet/tcp.h>, whose tcp_info
-// does not tell the receive window that the server offers).
-constexpr unsigned kTcpEstablished = 1;
-constexpr unsigned kTcpCloseWait = 8;
+// The kernel's state of a closed TCP connection (<netinet/tcp.h>, whose
+// tcp_info does not tell the receive window that the server offers).
+constexpr unsigned kTcpClose = 7;
 
 // The largest receive window the server offered on the data connection,
 // read as the upload goes: what the server may hold unread once the client
@@ -238,28 +237,42 @@ std::string ReadLateReply(curl_socket_t fd)
     return text;
 }
 
-// An upload's data connection is closed once the server took every byte
-// that waits to be sent on it, and the server's answer to the upload is
-// then awaited for as long as the server needs to read what it received:
-// a server that takes the data slowly (a bandwidth limit) answers long
-// after the client handed the last byte over. Each wait counts from the
-// last byte the server took (what it holds unread, it takes at the rate it
-// took the rest); a stop ends them. Returns close's answer.
+// An upload's data connection: its end is sent after the last byte at once,
+// and it is closed once the server took every byte that waited to be sent
+// on it, or answered; the answer is then awaited for as long as the server
+// needs to read what it holds at the rate it took the rest, besides the
+// time-out: a server that takes the data slowly (a bandwidth limit)
+// answers long after the client handed the last byte over. Each wait
+// counts from the last byte the server took; a stop, a reset connection
+// or data that stands still for the time-out end them. Returns close's
+// answer.
 int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
 {
     using clock = std::chrono::steady_clock;
     const auto idle = std::chrono::seconds(std::max(1L, impl->m_idleSeconds));
     const auto stopped = [impl] { return impl->m_stop && impl->m_stop->load(); };
-    // A connection the server reset or closed takes no more bytes.
-    const auto open = [fd] {
+    // Whether the server's answer came on the control connection, waiting
+    // for it at most milliseconds.
+    const auto answered = [impl](int milliseconds) {
+        if (impl->m_control == CURL_SOCKET_BAD)
+        {
+            usleep(static_cast<useconds_t>(milliseconds) * 1000);
+            return false;
+        }
+        pollfd answer{impl->m_control, POLLIN, 0};
+        return poll(&answer, 1, milliseconds) != 0;
+    };
+    // A connection the server reset takes no more bytes.
+    const auto reset = [fd] {
         tcp_info info{};
         socklen_t length = sizeof info;
         int error = 0;
         socklen_t size = sizeof error;
-        return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0 &&
-               getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
-               (info.tcpi_state == kTcpEstablished || info.tcpi_state == kTcpCloseWait);
+        return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
+               getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state == kTcpClose;
     };
+    // The end of the data follows the last byte at once, as a close sends it.
+    shutdown(fd, SHUT_WR);
     int waiting = 0;
     const auto began = clock::now();
     auto moved = began;
@@ -269,10 +282,9 @@ int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
         const int first = waiting;
         while (!stopped())
         {
-            usleep(10000);
-            int now = 0;
-            if (!open())
+            if (answered(10) || reset())
                 return close(fd);
+            int now = 0;
             if (ioctl(fd, TIOCOUTQ, &now) != 0 || now <= 0)
             {
                 taken = first;
@@ -297,11 +309,8 @@ int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
     if (impl->m_control == CURL_SOCKET_BAD || reading <= 0)
         return result;
     const auto end = clock::now() + idle + std::chrono::milliseconds(static_cast<long>(reading * 1000));
-    while (!stopped() && clock::now() < end)
+    while (!stopped() && clock::now() < end && !answered(50))
     {
-        pollfd answer{impl->m_control, POLLIN, 0};
-        if (poll(&answer, 1, 50) != 0)
-            break;
     }
     return result;
 }
