@@ -128,10 +128,35 @@ struct wxPublishThread::SRemoteSite
         const int slash = relative.Find('/', true);
         return slash == wxNOT_FOUND ? wxString() : relative.Left(slash);
     }
-    // Whether the listing of its folder shows that the server lacks the file.
+    // Whether the listings show that the server lacks the file: its
+    // folder's listing does not name it, or that of a folder above does not
+    // name the folder it lies in.
     bool Lacks(const wxString& relative) const
     {
-        return m_Listed.count(FolderOf(relative)) != 0 && m_Files.count(relative) == 0;
+        if (m_Listed.count(FolderOf(relative)) != 0)
+            return m_Files.count(relative) == 0;
+        for (wxString folder = FolderOf(relative); !folder.empty(); folder = FolderOf(folder))
+        {
+            if (m_Listed.count(FolderOf(folder)) != 0)
+                return m_Entries.count(folder) == 0;
+        }
+        return false;
+    }
+    // Lists the folder (relative, "" for the remote folder) into the
+    // record of what the server holds.
+    bool List(CFtpClient& ftp, const wxString& base, const wxString& folder, std::vector<CFtpEntry>& entries)
+    {
+        if (!ftp.List(folder.empty() ? base : CFtpClient::Join(base, folder), entries, nullptr, true))
+            return false;
+        m_Listed.insert(folder);
+        for (const CFtpEntry& entry : entries)
+        {
+            const wxString relative = folder.empty() ? entry.m_Name : folder + "/" + entry.m_Name;
+            m_Entries[relative] = entry;
+            if (!entry.m_IsFolder || entry.m_IsLink)
+                m_Files.insert(relative);
+        }
+        return true;
     }
 };
 
@@ -166,18 +191,16 @@ void wxPublishThread::RemoveLeftovers(CFtpClient& ftp, const wxString& base, con
     // Lists a folder of the site (relative, "" for the remote folder) into
     // site, removing the parts that uploads once left there.
     const auto list = [&](const wxString& relativeFolder, std::vector<CFtpEntry>& entries) {
-        const wxString place = relativeFolder.empty() ? base : CFtpClient::Join(base, relativeFolder);
-        if (!ftp.List(place, entries, nullptr, true))
+        if (!site.List(ftp, base, relativeFolder, entries))
             return false;
-        site.m_Listed.insert(relativeFolder);
         for (const CFtpEntry& entry : entries)
         {
+            if (entry.m_IsFolder || !IsOldUploadLeftover(entry.m_Name))
+                continue;
             const wxString relative = relativeFolder.empty() ? entry.m_Name : relativeFolder + "/" + entry.m_Name;
-            site.m_Entries[relative] = entry;
-            if (!entry.m_IsFolder && IsOldUploadLeftover(entry.m_Name))
-                leftovers.Remove(ftp, CFtpClient::Join(place, entry.m_Name));
-            else if (!entry.m_IsFolder || entry.m_IsLink)
-                site.m_Files.insert(relative);
+            leftovers.Remove(ftp, CFtpClient::Join(base, relative));
+            site.m_Files.erase(relative);
+            site.m_Entries.erase(relative);
         }
         return true;
     };
@@ -395,6 +418,34 @@ wxThread::ExitCode wxPublishThread::Entry()
         if (missing > 0)
             PostStatusUpdate(wxString::Format(_("Unchanged files that the server no longer holds, sent again: %d."),
                                               missing));
+        // Files of the record that the server lacks and that this run did
+        // not make: the record forgets them, so that they are sent again
+        // once they are made.
+        if (m_ModifiedOnly)
+        {
+            std::set<wxString> made;
+            std::set<wxString> tried;
+            for (const wxString& path : m_LocalFiles)
+                made.insert(RelativePublishPath(path, m_LocalFolder));
+            for (const auto& [relative, recorded] : m_Record.Files())
+            {
+                if (made.count(relative) != 0)
+                    continue;
+                // A folder of the record that is not one of this run's.
+                std::vector<CFtpEntry> entries;
+                const wxString folder = SRemoteSite::FolderOf(relative);
+                if (remote.m_Listed.count(folder) == 0 && tried.insert(folder).second)
+                    remote.List(ftp, base, folder, entries);
+                if (remote.Lacks(relative))
+                    m_LostFiles.Add(relative);
+            }
+            for (const wxString& relative : m_LostFiles)
+                m_Record.Remove(relative);
+            if (!m_LostFiles.IsEmpty())
+                PostStatusUpdate(wxString::Format(_("The server no longer holds %d file(s) that this publish did not "
+                                                    "make, such as '%s'."),
+                                                  static_cast<int>(m_LostFiles.GetCount()), m_LostFiles[0]));
+        }
     }
 
     // Whether files and folders are given the modes that let the web server
@@ -658,6 +709,8 @@ wxThread::ExitCode wxPublishThread::Entry()
                                               leftMode, modesRefused));
         m_Warnings.Add(_("Published, but the server left the files unreadable by the web server."));
     }
+    if (!failed && !m_LostFiles.IsEmpty())
+        m_Warnings.Add(_("Published, but the server no longer holds files this publish did not make: publish again."));
     if (!failed && leftOpen)
         m_Warnings.Add(_("Published, but the server left the upload folder open: files were sent under their own "
                          "names."));

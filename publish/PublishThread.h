@@ -40,6 +40,10 @@ public:
     // files unreadable by the web server), each also a status line; read
     // after the job ended.
     wxArrayString m_Warnings;
+    // The files of the record that the server no longer held and that the
+    // run did not make ("modified only" makes the changed pages only), which
+    // the record forgot; read after the job ended.
+    wxArrayString m_LostFiles;
 
     enum
     {

@@ -6,7 +6,9 @@
 
 #include "PublishJobRun.h"
 
+#include "core/Sha256.h"
 #include "publish/FtpClient.h"
+#include "publish/PublishRecord.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/dir.h>
@@ -535,4 +537,68 @@ TEST(RealFtpPublish, AnUploadFolderTheServerLeavesOpenIsToldInTheHeadline)
         << wxJoin(lines, '\n');
     EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
     testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-upload-folder-open");
+}
+
+// A "modified only" publish makes only the pages whose inputs changed: a
+// file of an earlier publish that the server no longer holds, and that this
+// publish did not make, is told in the headline, the record forgets it, and
+// the record of the pages goes, so that the next such publish makes every
+// page again and sends what the server lacks.
+TEST(RealFtpPublish, FilesTheServerLostThatTheRunDidNotMakeAreMadeAgainByTheNextModifiedOnlyPublish)
+{
+    CPublishEnvironment environment;
+    CFtpServer server(Of(EFtpServerKind::Vsftpd));
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    // The site as published before, and what the location's records say.
+    MakeSite(server.Root());
+    wxRemoveFile(server.Root() + "/.hidden/x");
+    wxRmdir(server.Root() + "/.hidden");
+    server.GiveToAccount();
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    CPublishRecord record;
+    for (const auto& [path, bytes] : TreeOf(server.Root()))
+    {
+        std::string digest;
+        int64_t size = 0;
+        ASSERT_TRUE(CSha256::OfFile(server.Root() + "/" + path, digest, &size));
+        record.Set(path, size, digest);
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(CPublishRecord::FileFor(run.m_Location)).GetPath(), wxS_DIR_DEFAULT,
+                                  wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(record.Save(CPublishRecord::FileFor(run.m_Location)));
+    const wxString pages = CPublishRecord::PagesFileFor(run.m_Location);
+    WriteText(pages, "0123 0 index\n");
+    // The server lost the script, and this publish made every page but the
+    // one that holds it.
+    wxRemoveFile(server.Root() + "/js/menu.js");
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    wxRemoveFile(site.Path() + "/js/menu.js");
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.m_ModifiedOnly = true;
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    EXPECT_EQ(run.m_StatusText->GetLabel(),
+              "Published, but the server no longer holds files this publish did not make: publish again.")
+        << wxJoin(lines, '\n');
+    EXPECT_NE(lines.Index("The server no longer holds 1 file(s) that this publish did not make, such as "
+                          "'js/menu.js'."),
+              wxNOT_FOUND)
+        << wxJoin(lines, '\n');
+    EXPECT_FALSE(wxFileExists(pages));
+    CPublishRecord after;
+    ASSERT_TRUE(after.Load(CPublishRecord::FileFor(run.m_Location)));
+    EXPECT_EQ(after.Files().count("js/menu.js"), 0u);
+    EXPECT_EQ(after.Files().count("index.html"), 1u);
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-lost-files");
 }
