@@ -7,13 +7,17 @@
 
 #include <curl/curl.h>
 
+#include <netinet/in.h>
+#include <linux/tcp.h> // tcp_info with the server's receive window
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -37,6 +41,16 @@ struct CFtpClient::SImpl
     bool m_keepLateReply = false;
     std::string m_lateReply;
     const std::atomic<bool>* m_stop = nullptr; // a stopped transfer waits for no answer
+    // An upload handed its last byte over (its data connection is then
+    // closed once the server took what waits to be sent), and how long
+    // the data may stand still.
+    bool m_readEnded = false;
+    int64_t m_size = -1; // of the upload, when known
+    int64_t m_handedOver = 0;
+    curl_socket_t m_dataSocket = CURL_SOCKET_BAD; // a data connection this side opened (passive mode)
+    int64_t m_windowReadAt = 0;
+    int64_t m_serverWindow = 0;
+    long m_idleSeconds = 30;
 
     void Open()
     {
@@ -109,6 +123,27 @@ bool IsValidHost(const wxString& host)
     return true;
 }
 
+// The kernel's state of a closed TCP connection (<netinet/tcp.h>, whose
+// tcp_info does not tell the receive window that the server offers).
+constexpr unsigned kTcpClose = 7;
+
+// The largest receive window the server offered on the data connection,
+// read as the upload goes: what the server may hold unread once the client
+// handed every byte over.
+void NoteServerWindow(CFtpClient::SImpl* impl)
+{
+    // First as the data begins, while the window is whole, then every 64 KiB.
+    if (impl->m_dataSocket == CURL_SOCKET_BAD ||
+        (impl->m_windowReadAt > 0 && impl->m_handedOver - impl->m_windowReadAt < 65536))
+        return;
+    impl->m_windowReadAt = std::max<int64_t>(1, impl->m_handedOver);
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (getsockopt(impl->m_dataSocket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
+        length >= offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
+        impl->m_serverWindow = std::max<int64_t>(impl->m_serverWindow, info.tcpi_snd_wnd);
+}
+
 size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
 {
     auto* impl = static_cast<CFtpClient::SImpl*>(user);
@@ -119,6 +154,10 @@ size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
         impl->m_localError = true;
         return CURL_READFUNC_ABORT;
     }
+    impl->m_handedOver += got;
+    NoteServerWindow(impl);
+    if (got == 0 || (impl->m_size >= 0 && impl->m_handedOver >= impl->m_size))
+        impl->m_readEnded = true;
     return static_cast<size_t>(got);
 }
 
@@ -165,6 +204,8 @@ curl_socket_t OpenSocketCallback(void* user, curlsocktype purpose, curl_sockaddr
     const curl_socket_t fd = socket(address->family, address->socktype, address->protocol);
     if (fd != CURL_SOCKET_BAD && purpose == CURLSOCKTYPE_IPCXN && impl->m_control == CURL_SOCKET_BAD)
         impl->m_control = fd;
+    else if (fd != CURL_SOCKET_BAD && purpose == CURLSOCKTYPE_IPCXN)
+        impl->m_dataSocket = fd;
     return fd;
 }
 
@@ -196,9 +237,91 @@ std::string ReadLateReply(curl_socket_t fd)
     return text;
 }
 
+// An upload's data connection: its end is sent after the last byte at once,
+// and it is closed once the server took every byte that waited to be sent
+// on it, or answered; the answer is then awaited for as long as the server
+// needs to read what it holds at the rate it took the rest, besides the
+// time-out: a server that takes the data slowly (a bandwidth limit)
+// answers long after the client handed the last byte over. Each wait
+// counts from the last byte the server took; a stop, a reset connection
+// or data that stands still for the time-out end them. Returns close's
+// answer.
+int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
+{
+    using clock = std::chrono::steady_clock;
+    const auto idle = std::chrono::seconds(std::max(1L, impl->m_idleSeconds));
+    const auto stopped = [impl] { return impl->m_stop && impl->m_stop->load(); };
+    // Whether the server's answer came on the control connection, waiting
+    // for it at most milliseconds.
+    const auto answered = [impl](int milliseconds) {
+        if (impl->m_control == CURL_SOCKET_BAD)
+        {
+            usleep(static_cast<useconds_t>(milliseconds) * 1000);
+            return false;
+        }
+        pollfd answer{impl->m_control, POLLIN, 0};
+        return poll(&answer, 1, milliseconds) != 0;
+    };
+    // A connection the server reset takes no more bytes.
+    const auto reset = [fd] {
+        tcp_info info{};
+        socklen_t length = sizeof info;
+        int error = 0;
+        socklen_t size = sizeof error;
+        return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
+               getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state == kTcpClose;
+    };
+    // The end of the data follows the last byte at once, as a close sends it.
+    shutdown(fd, SHUT_WR);
+    int waiting = 0;
+    const auto began = clock::now();
+    auto moved = began;
+    int taken = 0;
+    if (ioctl(fd, TIOCOUTQ, &waiting) == 0 && waiting > 0)
+    {
+        const int first = waiting;
+        while (!stopped())
+        {
+            if (answered(10) || reset())
+                return close(fd);
+            int now = 0;
+            if (ioctl(fd, TIOCOUTQ, &now) != 0 || now <= 0)
+            {
+                taken = first;
+                moved = clock::now();
+                break;
+            }
+            if (now != waiting)
+            {
+                waiting = now;
+                moved = clock::now();
+            }
+            else if (clock::now() - moved >= idle)
+                return close(fd);
+        }
+    }
+    const int result = close(fd);
+    // What the server holds unread, at the rate it took the data.
+    const double seconds = std::chrono::duration<double>(moved - began).count();
+    double reading = 0;
+    if (taken > 0 && seconds > 0.05 && impl->m_serverWindow > 0)
+        reading = std::min(3600.0, static_cast<double>(impl->m_serverWindow) / (taken / seconds));
+    if (impl->m_control == CURL_SOCKET_BAD || reading <= 0)
+        return result;
+    const auto end = clock::now() + idle + std::chrono::milliseconds(static_cast<long>(reading * 1000));
+    while (!stopped() && clock::now() < end && !answered(50))
+    {
+    }
+    return result;
+}
+
 int CloseSocketCallback(void* user, curl_socket_t fd)
 {
     auto* impl = static_cast<CFtpClient::SImpl*>(user);
+    if (fd == impl->m_dataSocket)
+        impl->m_dataSocket = CURL_SOCKET_BAD;
+    if (fd != impl->m_control && impl->m_read && impl->m_readEnded && !impl->m_localError)
+        return CloseUploadData(impl, fd);
     if (fd == impl->m_control)
     {
         if (impl->m_keepLateReply && !(impl->m_stop && impl->m_stop->load()))
@@ -377,6 +500,12 @@ void CFtpClient::Prepare(const wxString& path)
     m_impl->m_checkStop = false;
     m_impl->m_keepLateReply = false;
     m_impl->m_lateReply.clear();
+    m_impl->m_readEnded = false;
+    m_impl->m_size = -1;
+    m_impl->m_handedOver = 0;
+    m_impl->m_windowReadAt = 0;
+    m_impl->m_serverWindow = 0;
+    m_impl->m_idleSeconds = std::max(1L, m_settings.m_TimeoutSeconds);
     m_impl->m_errorBuffer[0] = 0;
     m_replyLines.Clear();
     m_lastReply.clear();
@@ -691,6 +820,7 @@ bool CFtpClient::Upload(const wxString& path, int64_t size, const ReadChunk& rea
     Prepare(path);
     m_command = "STOR " + path;
     m_impl->m_read = &read;
+    m_impl->m_size = size;
     m_impl->m_checkStop = true;
     m_impl->m_keepLateReply = true;
     CURL* e = m_impl->m_easy;

@@ -30,8 +30,10 @@ struct CFtpSettings
 struct CFtpEntry
 {
     wxString m_Name;
-    bool m_IsFolder = false;
+    bool m_IsFolder = false; // also a link, which may lead to a folder
+    bool m_IsLink = false;   // where the listing tells
     unsigned long m_Permissions = 0; // 0x755 reads like the octal mode
+    unsigned long m_SpecialMode = 0; // 0x4000 set-user-id, 0x2000 set-group-id, 0x1000 sticky
     int64_t m_Size = 0;
     wxDateTime m_Date;
 };

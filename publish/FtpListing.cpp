@@ -77,6 +77,7 @@ bool ParseUnix(const wxString& line, CFtpEntry& entry)
     if (mode.length() < 10 || wxString("-dlbcps").Find(mode[0]) == wxNOT_FOUND || rest.empty())
         return false;
     entry.m_IsFolder = mode[0] == 'd';
+    entry.m_IsLink = mode[0] == 'l';
     static const unsigned long bits[] = {0x400, 0x200, 0x100, 0x40, 0x20, 0x10, 0x4, 0x2, 0x1};
     static const char letters[] = "rwxrwxrwx";
     entry.m_Permissions = 0;
@@ -86,6 +87,15 @@ bool ParseUnix(const wxString& line, CFtpEntry& entry)
         if (c == letters[i] || (letters[i] == 'x' && (c == 's' || c == 't')))
             entry.m_Permissions |= bits[i];
     }
+    // "rwsr-sr-t": s or S in an owner's or group's place, t or T in the
+    // others' place.
+    entry.m_SpecialMode = 0;
+    if (mode[3] == 's' || mode[3] == 'S')
+        entry.m_SpecialMode |= 0x4000;
+    if (mode[6] == 's' || mode[6] == 'S')
+        entry.m_SpecialMode |= 0x2000;
+    if (mode[9] == 't' || mode[9] == 'T')
+        entry.m_SpecialMode |= 0x1000;
     bool ok = false;
     entry.m_Size = ParseSize(fields[4], ok);
     if (!ok)
@@ -162,7 +172,8 @@ bool ParseMachineListLine(const wxString& line, CFtpEntry& entry)
                 entry.m_IsFolder = true;
                 return true;
             }
-            entry.m_IsFolder = type == "dir" || type.StartsWith("os.unix=slink");
+            entry.m_IsLink = type.StartsWith("os.unix=slink") || type.StartsWith("os.unix=symlink");
+            entry.m_IsFolder = type == "dir" || entry.m_IsLink;
         }
         else if (key == "size")
         {
@@ -185,7 +196,10 @@ bool ParseMachineListLine(const wxString& line, CFtpEntry& entry)
         {
             unsigned long mode = 0;
             if (value.ToULong(&mode, 8))
+            {
                 entry.m_Permissions = ((mode >> 6) & 7) << 8 | ((mode >> 3) & 7) << 4 | (mode & 7);
+                entry.m_SpecialMode = ((mode >> 9) & 7) << 12;
+            }
         }
     }
     entry.m_Name = name;

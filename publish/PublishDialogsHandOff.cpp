@@ -105,10 +105,7 @@ bool CPublishDialogsHandOff::ChoosePublishTarget(CBriselDoc& doc, CPublishChoice
 
 wxString CPublishDialogsHandOff::PageRecordFile() const
 {
-    wxString path = CPublishRecord::FileFor(m_Location);
-    if (path.EndsWith(".txt"))
-        path.RemoveLast(4);
-    path += ".pages.txt";
+    const wxString path = CPublishRecord::PagesFileFor(m_Location);
     // A folder that is gone no longer holds the pages that would be left
     // out: its record goes, and every page is generated.
     if (m_Location.m_Type == 0 && !wxDirExists(m_Location.m_Folder) && wxFileExists(path))

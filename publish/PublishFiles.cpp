@@ -218,16 +218,91 @@ wxString BuildVisitAddress(const CPublishLocation& location, const wxString& pag
     return "file://" + address;
 }
 
-wxString UploadFolderName(bool visible)
+wxString UploadFolderName(bool visible, const wxString& token)
 {
-    return visible ? wxS("brisel-upload") : wxS(".brisel-upload");
+    return wxString(visible ? "brisel-upload-" : ".brisel-upload-") + token;
 }
 
-wxString UploadWaitingName(const wxString& token, size_t index, const wxString& target, bool aside)
+namespace
 {
-    const int slash = target.Find('/', true);
-    const wxString name = slash == wxNOT_FOUND ? target : target.Mid(slash + 1);
-    return wxString::Format("%s-%zu-%s%s", token, index, aside ? "old-" : "", name);
+bool IsUploadToken(const wxString& text)
+{
+    if (text.length() != 12)
+        return false;
+    for (wxUniChar c : text)
+    {
+        if (!wxIsxdigit(c) || wxIsupper(c))
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool IsUploadFolderName(const wxString& name)
+{
+    const wxString bare = name.StartsWith(".") ? name.Mid(1) : name;
+    if (bare == "brisel-upload")
+        return true;
+    wxString token;
+    return bare.StartsWith("brisel-upload-", &token) && IsUploadToken(token);
+}
+
+wxString UploadWaitingName(const wxString& token, size_t index, const wxString& relative, bool aside)
+{
+    if (aside)
+    {
+        // "/" cannot be part of a name: the path's parts are joined with
+        // "%2F", and "%" itself is written "%25".
+        wxString encoded = relative;
+        encoded.Replace("%", "%25");
+        encoded.Replace("/", "%2F");
+        // ".old" after the number: a waiting name never has it there, also
+        // for a file whose own name begins with "old-".
+        return wxString::Format("%s-%zu.old-%s", token, index, encoded);
+    }
+    const int slash = relative.Find('/', true);
+    const wxString name = slash == wxNOT_FOUND ? relative : relative.Mid(slash + 1);
+    return wxString::Format("%s-%zu-%s", token, index, name);
+}
+
+bool AsideFilePath(const wxString& name, wxString& relative)
+{
+    relative.clear();
+    const wxString token = name.BeforeFirst('-');
+    wxString rest = name.AfterFirst('-');
+    if (!IsUploadToken(token))
+        return false;
+    wxString number;
+    if (!rest.BeforeFirst('-').EndsWith(".old", &number) || number.empty() || !number.IsNumber())
+        return false;
+    rest = rest.AfterFirst('-');
+    // Every "%" starts "%2F" or "%25"; any other is no name this program wrote.
+    wxString path;
+    for (size_t i = 0; i < rest.length(); ++i)
+    {
+        if (rest[i] != '%')
+        {
+            path += rest[i];
+            continue;
+        }
+        const wxString code = rest.Mid(i + 1, 2).Upper();
+        if (code == "2F")
+            path += '/';
+        else if (code == "25")
+            path += '%';
+        else
+            return false;
+        i += 2;
+    }
+    if (path.empty())
+        return false;
+    for (const wxString& part : wxSplit(path, '/', 0))
+    {
+        if (part.empty() || part == "." || part == ".." || part.Find('\\') != wxNOT_FOUND)
+            return false;
+    }
+    relative = path;
+    return true;
 }
 
 bool IsOldUploadLeftover(const wxString& name)

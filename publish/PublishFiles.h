@@ -26,16 +26,26 @@ CPublishFileList ScanPublishFolder(const wxString& folder);
 // path relative to folder, "/"-separated.
 wxString RelativePublishPath(const wxString& path, const wxString& folder);
 // The folder of the remote folder in which files wait while they are sent,
-// closed to every other account so that the web server (another user)
-// reaches none of them; visible: for servers that refuse names that begin
-// with a dot.
-wxString UploadFolderName(bool visible);
+// made anew by each run and named with its token (another account cannot
+// know the name before the run made it), closed to every other account so
+// that the web server (another user) reaches none of them; visible: for
+// servers that refuse names that begin with a dot.
+wxString UploadFolderName(bool visible, const wxString& token);
+// Whether name is that of an upload folder of any run, also of the
+// versions that used one folder of a fixed name (".brisel-upload").
+bool IsUploadFolderName(const wxString& name);
 // The name a file waits under in that folder, unique to the run (its token)
 // and to the file (its number in the run); it ends in the file's own name,
 // so that a web server that reaches it anyway runs a script rather than
 // send its source. aside: the name the old file steps aside to, for servers
-// that rename onto no existing file.
-wxString UploadWaitingName(const wxString& token, size_t index, const wxString& target, bool aside = false);
+// that rename onto no existing file; it holds the file's whole path below
+// the remote folder, so that a later run can put the file back where a run
+// that did not end left it aside.
+wxString UploadWaitingName(const wxString& token, size_t index, const wxString& relative, bool aside = false);
+// The path below the remote folder of the old file that waits under name
+// (an aside name of UploadWaitingName); false for any other name and for
+// a path that would leave the remote folder.
+bool AsideFilePath(const wxString& name, wxString& relative);
 // Whether name is a part that uploads once left beside the file they sent,
 // before files waited in the upload folder (".brisel-upload.intern_php.part",
 // "brisel-replaced.index_html.part").

@@ -21,6 +21,14 @@ wxString CPublishRecord::FileFor(const CPublishLocation& location)
     return CBriselApp::GetUserDataFolder() + "/published/" + wxString(sha.HexDigest().substr(0, 32)) + ".txt";
 }
 
+wxString CPublishRecord::PagesFileFor(const CPublishLocation& location)
+{
+    wxString path = FileFor(location);
+    if (path.EndsWith(".txt"))
+        path.RemoveLast(4);
+    return path + ".pages.txt";
+}
+
 bool CPublishRecord::Load(const wxString& path)
 {
     m_files.clear();

@@ -24,6 +24,9 @@ public:
 
     // The record file of a location: one per server, user and folder.
     static wxString FileFor(const CPublishLocation& location);
+    // The record of the pages last made for the location (their inputs'
+    // digests), beside it: without it, "modified only" makes every page.
+    static wxString PagesFileFor(const CPublishLocation& location);
 
     // Reads a record file; a missing or damaged file gives an empty record
     // (every file is then sent).
@@ -36,6 +39,7 @@ public:
     void Set(const wxString& relative, int64_t size, const std::string& sha256);
     void Remove(const wxString& relative) { m_files.erase(relative); }
     size_t Count() const { return m_files.size(); }
+    const std::map<wxString, SFile>& Files() const { return m_files; }
 
 private:
     std::map<wxString, SFile> m_files;

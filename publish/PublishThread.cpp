@@ -9,7 +9,9 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,9 +38,9 @@ bool MakeRemoteFolder(CFtpClient& ftp, const wxString& folder, wxArrayString& ma
     return ftp.ChangeFolder(folder);
 }
 
-// The mode the server gave the file, as its listing shows it (0x644 for
-// rw-r--r--); 0 when the listing does not tell.
-unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
+// The entry of path in its folder's listing; false when the listing does
+// not tell (it failed, or does not name path).
+bool RemoteEntry(CFtpClient& ftp, const wxString& path, CFtpEntry& found)
 {
     const int slash = path.Find('/', true);
     const wxString folder = slash <= 0 ? wxString("/") : path.Left(slash);
@@ -47,13 +49,24 @@ unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
     // without MLSD refuse or misread the listing of hidden names.
     std::vector<CFtpEntry> entries;
     if (!ftp.List(folder, entries, nullptr, name.StartsWith(".")))
-        return 0;
+        return false;
     for (const CFtpEntry& entry : entries)
     {
         if (entry.m_Name == name)
-            return entry.m_Permissions;
+        {
+            found = entry;
+            return true;
+        }
     }
-    return 0;
+    return false;
+}
+
+// The mode the server gave the file, as its listing shows it (0x644 for
+// rw-r--r--); 0 when the listing does not tell.
+unsigned long RemoteMode(CFtpClient& ftp, const wxString& path)
+{
+    CFtpEntry entry;
+    return RemoteEntry(ftp, path, entry) ? entry.m_Permissions : 0;
 }
 
 // Sends the mode as the FTP manager's permission dialog does (SITE CHMOD);
@@ -64,6 +77,18 @@ void SetMode(CFtpClient& ftp, unsigned long mask, const wxString& path, wxString
         refused = ftp.DescribeFailure();
 }
 
+// Gives path the bits of needed that its mode (as listed, with its special
+// bits) lacks, and takes none away: a folder the owner made writable for
+// the web server's group stays so. Nothing is sent when none is missing, so
+// that a server which clears the special bits with every change (the
+// group of a set-group-id folder) keeps them.
+void AddModeBits(CFtpClient& ftp, unsigned long mode, unsigned long special, unsigned long needed,
+                 const wxString& path, wxString& refused)
+{
+    if ((mode & needed) != needed)
+        SetMode(ftp, special | mode | needed, path, refused);
+}
+
 // A text no earlier run used, for the names of the files this run sends.
 wxString NewUploadToken()
 {
@@ -71,11 +96,13 @@ wxString NewUploadToken()
     return wxString::Format("%08x%04x", device(), device() & 0xffff);
 }
 
-// The files that runs which did not end left, removed, and the server's
-// answer when it kept one.
+// The files that runs which did not end left, removed or put back, and the
+// server's answer when it kept one.
 struct SLeftovers
 {
     int m_Removed = 0;
+    int m_PutBack = 0;
+    wxArrayString m_Links;
     wxString m_Kept;
 
     void Remove(CFtpClient& ftp, const wxString& path)
@@ -85,20 +112,53 @@ struct SLeftovers
         else if (m_Kept.empty())
             m_Kept = ftp.DescribeFailure();
     }
-    // Every file waiting in an upload folder.
-    void Empty(CFtpClient& ftp, const wxString& folder)
-    {
-        std::vector<CFtpEntry> entries;
-        if (!ftp.List(folder, entries, nullptr, true))
-            return;
-        for (const CFtpEntry& entry : entries)
-        {
-            if (!entry.m_IsFolder)
-                Remove(ftp, CFtpClient::Join(folder, entry.m_Name));
-        }
-    }
 };
 } // namespace
+
+// What the listings of the remote folder and of the site's folders on the
+// server showed, by path below the remote folder ("" for the remote folder).
+struct wxPublishThread::SRemoteSite
+{
+    std::set<wxString> m_Listed;  // the folders whose listing was read
+    std::set<wxString> m_Files;   // the files (not folders) listed
+    std::map<wxString, CFtpEntry> m_Entries;
+
+    static wxString FolderOf(const wxString& relative)
+    {
+        const int slash = relative.Find('/', true);
+        return slash == wxNOT_FOUND ? wxString() : relative.Left(slash);
+    }
+    // Whether the listings show that the server lacks the file: its
+    // folder's listing does not name it, or that of a folder above does not
+    // name the folder it lies in.
+    bool Lacks(const wxString& relative) const
+    {
+        if (m_Listed.count(FolderOf(relative)) != 0)
+            return m_Files.count(relative) == 0;
+        for (wxString folder = FolderOf(relative); !folder.empty(); folder = FolderOf(folder))
+        {
+            if (m_Listed.count(FolderOf(folder)) != 0)
+                return m_Entries.count(folder) == 0;
+        }
+        return false;
+    }
+    // Lists the folder (relative, "" for the remote folder) into the
+    // record of what the server holds.
+    bool List(CFtpClient& ftp, const wxString& base, const wxString& folder, std::vector<CFtpEntry>& entries)
+    {
+        if (!ftp.List(folder.empty() ? base : CFtpClient::Join(base, folder), entries, nullptr, true))
+            return false;
+        m_Listed.insert(folder);
+        for (const CFtpEntry& entry : entries)
+        {
+            const wxString relative = folder.empty() ? entry.m_Name : folder + "/" + entry.m_Name;
+            m_Entries[relative] = entry;
+            if (!entry.m_IsFolder || entry.m_IsLink)
+                m_Files.insert(relative);
+        }
+        return true;
+    }
+};
 
 void wxPublishThread::TellLeftovers(int removed, const wxString& kept)
 {
@@ -111,35 +171,116 @@ void wxPublishThread::TellLeftovers(int removed, const wxString& kept)
 
 // Removes what runs that did not end left: the upload folders in the
 // remote folder with the files waiting in them, and the parts that uploads
-// once left beside the files they sent, in every folder of the site.
-void wxPublishThread::RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders)
+// once left beside the files they sent, in every folder of the site. An
+// old file that a run set aside, and whose place is empty, goes back to it
+// first, when it waits in a folder closed to others (a run's own). A link
+// in the place of an upload folder is removed as a link: nothing it leads
+// to is listed, removed or taken. site receives what the listings showed.
+void wxPublishThread::RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders,
+                                      SRemoteSite& site)
 {
     SLeftovers leftovers;
     wxArrayString places;
-    places.Add(base);
+    places.Add(wxString());
     for (wxString folder : folders)
     {
         folder.Replace("\\", "/");
-        places.Add(CFtpClient::Join(base, folder));
+        places.Add(folder);
     }
-    std::vector<CFtpEntry> entries;
-    for (size_t i = 0; i < places.GetCount(); ++i)
-    {
-        if (!ftp.List(places[i], entries, nullptr, true))
-            continue;
+    std::vector<CFtpEntry> baseEntries;
+    // Lists a folder of the site (relative, "" for the remote folder) into
+    // site, removing the parts that uploads once left there.
+    const auto list = [&](const wxString& relativeFolder, std::vector<CFtpEntry>& entries) {
+        if (!site.List(ftp, base, relativeFolder, entries))
+            return false;
         for (const CFtpEntry& entry : entries)
         {
-            const wxString path = CFtpClient::Join(places[i], entry.m_Name);
-            if (i == 0 && entry.m_IsFolder &&
-                (entry.m_Name == UploadFolderName(false) || entry.m_Name == UploadFolderName(true)))
-            {
-                leftovers.Empty(ftp, path);
-                ftp.RemoveFolder(path);
-            }
-            else if (!entry.m_IsFolder && IsOldUploadLeftover(entry.m_Name))
-                leftovers.Remove(ftp, path);
+            if (entry.m_IsFolder || !IsOldUploadLeftover(entry.m_Name))
+                continue;
+            const wxString relative = relativeFolder.empty() ? entry.m_Name : relativeFolder + "/" + entry.m_Name;
+            leftovers.Remove(ftp, CFtpClient::Join(base, relative));
+            site.m_Files.erase(relative);
+            site.m_Entries.erase(relative);
+        }
+        return true;
+    };
+    for (size_t i = 0; i < places.GetCount(); ++i)
+    {
+        std::vector<CFtpEntry> entries;
+        if (list(places[i], entries) && i == 0)
+            baseEntries = entries;
+    }
+    // The folders of the fixed names of earlier versions are looked for also
+    // where the listing hides names that begin with a dot.
+    for (const wxString& name : {wxString(".brisel-upload"), wxString("brisel-upload")})
+    {
+        if (site.m_Entries.count(name) == 0)
+        {
+            CFtpEntry unlisted;
+            unlisted.m_Name = name;
+            unlisted.m_IsFolder = true;
+            baseEntries.push_back(unlisted);
         }
     }
+    for (const CFtpEntry& entry : baseEntries)
+    {
+        if (!IsUploadFolderName(entry.m_Name))
+            continue;
+        const wxString path = CFtpClient::Join(base, entry.m_Name);
+        // A file of that name is the owner's.
+        if (!entry.m_IsFolder)
+            continue;
+        // A link goes as a link: DELE removes a link itself, and never a
+        // folder, also where the listing shows what the link leads to.
+        if (entry.m_IsLink || ftp.DeleteFile(path))
+        {
+            if (entry.m_IsLink && !ftp.DeleteFile(path))
+            {
+                if (leftovers.m_Kept.empty())
+                    leftovers.m_Kept = ftp.DescribeFailure();
+            }
+            else
+                leftovers.m_Links.Add(entry.m_Name);
+            continue;
+        }
+        // Only a folder of a run's own holds old files to put back: closed
+        // to every other account, and named with a run's token.
+        const bool own = entry.m_Permissions != 0 && (entry.m_Permissions & 0x077) == 0 &&
+                         entry.m_Name != ".brisel-upload" && entry.m_Name != "brisel-upload";
+        std::vector<CFtpEntry> waiting;
+        if (!ftp.List(path, waiting, nullptr, true))
+            continue;
+        for (const CFtpEntry& file : waiting)
+        {
+            if (file.m_IsFolder && !file.m_IsLink)
+                continue;
+            const wxString filePath = CFtpClient::Join(path, file.m_Name);
+            wxString relative;
+            // The place of a file the site no longer holds is looked at too.
+            std::vector<CFtpEntry> unused;
+            if (own && !file.m_IsFolder && AsideFilePath(file.m_Name, relative) &&
+                site.m_Listed.count(SRemoteSite::FolderOf(relative)) == 0)
+                list(SRemoteSite::FolderOf(relative), unused);
+            if (own && !file.m_IsFolder && AsideFilePath(file.m_Name, relative) && site.Lacks(relative) &&
+                ftp.Rename(filePath, CFtpClient::Join(base, relative)))
+            {
+                ++leftovers.m_PutBack;
+                site.m_Files.insert(relative);
+                site.m_Entries[relative] = file;
+                site.m_Entries[relative].m_Name = relative.AfterLast('/');
+                continue;
+            }
+            leftovers.Remove(ftp, filePath);
+        }
+        ftp.RemoveFolder(path);
+    }
+    for (const wxString& link : leftovers.m_Links)
+        PostStatusUpdate(wxString::Format(_("Removed the link '%s', which stood where files wait while they are "
+                                            "sent; nothing it leads to was used."),
+                                          link));
+    if (leftovers.m_PutBack > 0)
+        PostStatusUpdate(wxString::Format(_("Put back %d file(s) that an earlier upload had set aside."),
+                                          leftovers.m_PutBack));
     TellLeftovers(leftovers.m_Removed, leftovers.m_Kept);
 }
 
@@ -215,36 +356,6 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
     }
 
-    // Which files go: all of them, or those the location does not hold yet.
-    struct SFile
-    {
-        wxString m_Path;
-        wxString m_Relative;
-        int64_t m_Size = 0;
-        std::string m_Sha256;
-    };
-    std::vector<SFile> files;
-    uint64_t total = m_TotalBytes;
-    if (!failed)
-    {
-        total = 0;
-        for (const wxString& path : m_LocalFiles)
-        {
-            SFile file;
-            file.m_Path = path;
-            file.m_Relative = RelativePublishPath(path, m_LocalFolder);
-            if (!CSha256::OfFile(path, file.m_Sha256, &file.m_Size))
-                file.m_Size = wxFileName::GetSize(path).GetValue();
-            if (m_ModifiedOnly && !file.m_Sha256.empty() &&
-                m_Record.IsUnchanged(file.m_Relative, file.m_Size, file.m_Sha256))
-                continue;
-            total += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
-            files.push_back(file);
-        }
-        if (m_TotalBytes == 0 && !m_ModifiedOnly)
-            total = 0;
-    }
-
     // The folders this run made, whose modes the server chose.
     wxArrayString createdFolders = madeFolders;
     if (!failed)
@@ -261,12 +372,88 @@ wxThread::ExitCode wxPublishThread::Entry()
                 PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.DescribeFailure()));
         }
     }
+
+    // What earlier runs that did not end left on the server goes first, so
+    // that no part of a file waits there for a visitor, and no name an
+    // earlier run took is in the way of this one; a file such a run set
+    // aside comes back to its place.
+    SRemoteSite remote;
+    if (!failed)
+        RemoveLeftovers(ftp, base, m_Folders, remote);
+
+    // Which files go: all of them, or those the location does not hold yet:
+    // a file of the record that the server's listing lacks goes again.
+    struct SFile
+    {
+        wxString m_Path;
+        wxString m_Relative;
+        int64_t m_Size = 0;
+        std::string m_Sha256;
+    };
+    std::vector<SFile> files;
+    uint64_t total = m_TotalBytes;
+    int missing = 0;
+    if (!failed)
+    {
+        total = 0;
+        for (const wxString& path : m_LocalFiles)
+        {
+            SFile file;
+            file.m_Path = path;
+            file.m_Relative = RelativePublishPath(path, m_LocalFolder);
+            if (!CSha256::OfFile(path, file.m_Sha256, &file.m_Size))
+                file.m_Size = wxFileName::GetSize(path).GetValue();
+            if (m_ModifiedOnly && !file.m_Sha256.empty() &&
+                m_Record.IsUnchanged(file.m_Relative, file.m_Size, file.m_Sha256))
+            {
+                if (!remote.Lacks(file.m_Relative))
+                    continue;
+                ++missing;
+            }
+            total += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
+            files.push_back(file);
+        }
+        if (m_TotalBytes == 0 && !m_ModifiedOnly)
+            total = 0;
+        if (missing > 0)
+            PostStatusUpdate(wxString::Format(_("Unchanged files that the server no longer holds, sent again: %d."),
+                                              missing));
+        // Files of the record that the server lacks and that this run did
+        // not make: the record forgets them, so that they are sent again
+        // once they are made.
+        if (m_ModifiedOnly)
+        {
+            std::set<wxString> made;
+            std::set<wxString> tried;
+            for (const wxString& path : m_LocalFiles)
+                made.insert(RelativePublishPath(path, m_LocalFolder));
+            for (const auto& [relative, recorded] : m_Record.Files())
+            {
+                if (made.count(relative) != 0)
+                    continue;
+                // A folder of the record that is not one of this run's.
+                std::vector<CFtpEntry> entries;
+                const wxString folder = SRemoteSite::FolderOf(relative);
+                if (remote.m_Listed.count(folder) == 0 && tried.insert(folder).second)
+                    remote.List(ftp, base, folder, entries);
+                if (remote.Lacks(relative))
+                    m_LostFiles.Add(relative);
+            }
+            for (const wxString& relative : m_LostFiles)
+                m_Record.Remove(relative);
+            if (!m_LostFiles.IsEmpty())
+                PostStatusUpdate(wxString::Format(_("The server no longer holds %d file(s) that this publish did not "
+                                                    "make, such as '%s'."),
+                                                  static_cast<int>(m_LostFiles.GetCount()), m_LostFiles[0]));
+        }
+    }
+
     // Whether files and folders are given the modes that let the web server
     // read them. The server's masks apply to everything it makes, one for
     // the files and one for the folders (Pure-FTPd's "Umask 133:077" leaves
     // the files readable inside folders nobody else may enter): the
     // folders' is known from the first folder made, the files' from the
-    // first file sent.
+    // first file sent. Modes only gain the bits the web server needs.
     wxString modesRefused;
     unsigned long folderMode = 0;
     bool setFolderModes = false;
@@ -276,7 +463,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             return;
         foldersSet = true;
         for (const wxString& made : createdFolders)
-            SetMode(ftp, 0x755, made, modesRefused);
+            AddModeBits(ftp, folderMode, 0, 0x755, made, modesRefused);
     };
     if (!failed && !createdFolders.empty())
     {
@@ -285,12 +472,6 @@ wxThread::ExitCode wxPublishThread::Entry()
         if (setFolderModes)
             openFolders();
     }
-
-    // What earlier runs that did not end left on the server goes first, so
-    // that no part of a file waits there for a visitor, and no name an
-    // earlier run took is in the way of this one.
-    if (!failed)
-        RemoveLeftovers(ftp, base, m_Folders);
 
     uint64_t finished = 0;
     int lastPercent = 0;
@@ -309,32 +490,44 @@ wxThread::ExitCode wxPublishThread::Entry()
     const wxString token = NewUploadToken();
     // The server's refusal that made the files go another way.
     wxString refusal;
-    // Finds or makes the upload folder of the current form and closes it
-    // to others; false (refusal says why) when the server refused it.
+    // Whether the server did not let this run's upload folder be closed to
+    // others, so that the files went under their own names.
+    bool leftOpen = false;
+    // Makes the upload folder of the current form, anew (never one that was
+    // there: another account may have put it there, or a link in its
+    // name), and closes it to others: SITE CHMOD, or a server's mask that
+    // closes folders already, as the listing shows. False (refusal says
+    // why) when the server refused to make it; a folder that cannot be
+    // closed is removed, and the files go under their own names.
     const auto openWaitFolder = [&]() -> bool {
-        const wxString folder = CFtpClient::Join(base, UploadFolderName(temporaries == ETemporary::Visible));
+        const wxString folder =
+            CFtpClient::Join(base, UploadFolderName(temporaries == ETemporary::Visible, token));
         if (!ftp.MakeFolder(folder))
         {
             refusal = ftp.DescribeFailure();
-            // A folder that a run which did not end left (where the
-            // server's listing hid it) is no refusal of the name: what
-            // waits in it goes, and this run's files wait there.
-            if (!ftp.ChangeFolder(folder))
-                return false;
-            SLeftovers leftovers;
-            leftovers.Empty(ftp, folder);
-            TellLeftovers(leftovers.m_Removed, leftovers.m_Kept);
+            return false;
         }
-        waitFolder = folder;
-        if (!ftp.ChangeMode(0x700, folder))
+        const bool changed = ftp.ChangeMode(0x700, folder);
+        const wxString why = changed ? wxString() : ftp.DescribeFailure();
+        CFtpEntry entry;
+        const bool listed = RemoteEntry(ftp, folder, entry);
+        const bool isFolder = !listed || (entry.m_IsFolder && !entry.m_IsLink);
+        const bool closed = isFolder && (listed && entry.m_Permissions != 0 ? (entry.m_Permissions & 0x077) == 0
+                                                                             : changed);
+        if (closed)
         {
-            const wxString why = ftp.DescribeFailure();
-            const unsigned long mode = RemoteMode(ftp, folder);
-            if (mode == 0 || (mode & 0x077) != 0)
-                PostStatusUpdate(wxString::Format(_("The server did not let the folder '%s', in which files wait "
-                                                    "while they are sent, be closed to other users: %s"),
-                                                  folder, why));
+            waitFolder = folder;
+            return true;
         }
+        ftp.RemoveFolder(folder);
+        PostStatusUpdate(wxString::Format(
+            _("The server did not let the folder '%s', in which files wait while they are sent, be closed to "
+              "other users: %s"),
+            folder,
+            !why.empty() ? why
+                         : wxString::Format(_("its listing shows mode %03lx"), entry.m_Permissions)));
+        leftOpen = true;
+        temporaries = ETemporary::InPlace;
         return true;
     };
     bool modesKnown = false;
@@ -361,6 +554,8 @@ wxThread::ExitCode wxPublishThread::Entry()
         bool ok = false;
         // How the files go from now on, told once the server took a file so.
         wxString switched;
+        // Whether the old file went to let the new one in under its name.
+        bool replaced = false;
         const auto switchForm = [&] {
             temporaries = temporaries == ETemporary::Hidden ? ETemporary::Visible : ETemporary::InPlace;
             switched = temporaries == ETemporary::Visible
@@ -380,7 +575,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             }
             temporary = temporaries == ETemporary::InPlace
                             ? target
-                            : CFtpClient::Join(waitFolder, UploadWaitingName(token, i, target));
+                            : CFtpClient::Join(waitFolder, UploadWaitingName(token, i, file.m_Relative));
             sent = 0;
             local.Seek(0);
             ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {
@@ -406,6 +601,15 @@ wxThread::ExitCode wxPublishThread::Entry()
                     PostProgressUpdate(0);
                 return static_cast<long>(got);
             });
+            if (!ok && !stopped && !m_Stop && temporaries == ETemporary::InPlace && !replaced &&
+                ftp.WasRefusedBeforeTransfer() && remote.m_Files.count(file.m_Relative) != 0)
+            {
+                // Under its own name, on a server that stores onto no
+                // existing file: the old file goes first.
+                replaced = true;
+                if (ftp.DeleteFile(target))
+                    continue;
+            }
             if (ok || stopped || m_Stop || temporaries == ETemporary::InPlace || !ftp.WasRefusedBeforeTransfer())
                 break;
             // A server that refuses to take files in the folder gets them
@@ -434,17 +638,23 @@ wxThread::ExitCode wxPublishThread::Entry()
             if (setModes)
             {
                 openFolders();
+                // The site's folders that were there keep every bit they
+                // have (a folder writable for the web server's group stays
+                // so); a mode the listing did not show is left alone.
                 for (wxString folder : m_Folders)
                 {
                     folder.Replace("\\", "/");
                     const wxString path = CFtpClient::Join(base, folder);
-                    if (createdFolders.Index(path) == wxNOT_FOUND)
-                        SetMode(ftp, 0x755, path, modesRefused);
+                    const auto listed = remote.m_Entries.find(folder);
+                    if (createdFolders.Index(path) == wxNOT_FOUND && listed != remote.m_Entries.end() &&
+                        listed->second.m_Permissions != 0)
+                        AddModeBits(ftp, listed->second.m_Permissions, listed->second.m_SpecialMode, 0x755, path,
+                                    modesRefused);
                 }
             }
         }
         if (ok && !stopped && !m_Stop && setModes)
-            SetMode(ftp, 0x644, temporary, modesRefused);
+            AddModeBits(ftp, leftMode, 0, 0x644, temporary, modesRefused);
 
         if (ok && !stopped && !m_Stop && temporary != target && !ftp.Rename(temporary, target))
         {
@@ -453,7 +663,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             // aside into the upload folder, and comes back when the new one
             // cannot take its place.
             ok = false;
-            const wxString aside = CFtpClient::Join(waitFolder, UploadWaitingName(token, i, target, true));
+            const wxString aside = CFtpClient::Join(waitFolder, UploadWaitingName(token, i, file.m_Relative, true));
             if (ftp.GetLastCode() >= 500 && ftp.Rename(target, aside))
             {
                 ok = ftp.Rename(temporary, target);
@@ -499,6 +709,11 @@ wxThread::ExitCode wxPublishThread::Entry()
                                               leftMode, modesRefused));
         m_Warnings.Add(_("Published, but the server left the files unreadable by the web server."));
     }
+    if (!failed && !m_LostFiles.IsEmpty())
+        m_Warnings.Add(_("Published, but the server no longer holds files this publish did not make: publish again."));
+    if (!failed && leftOpen)
+        m_Warnings.Add(_("Published, but the server left the upload folder open: files were sent under their own "
+                         "names."));
 
     ftp.Close();
     // What "modified only" left out is said, so that a run that sent few

@@ -40,6 +40,10 @@ public:
     // files unreadable by the web server), each also a status line; read
     // after the job ended.
     wxArrayString m_Warnings;
+    // The files of the record that the server no longer held and that the
+    // run did not make ("modified only" makes the changed pages only), which
+    // the record forgot; read after the job ended.
+    wxArrayString m_LostFiles;
 
     enum
     {
@@ -53,7 +57,8 @@ protected:
 private:
     void PostStatusUpdate(const wxString& text, int value = -1);
     void PostProgressUpdate(int value, const wxString& text = wxString());
-    void RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders);
+    struct SRemoteSite;
+    void RemoveLeftovers(CFtpClient& ftp, const wxString& base, const wxArrayString& folders, SRemoteSite& site);
     void TellLeftovers(int removed, const wxString& kept);
 
     wxEvtHandler* m_Owner;

@@ -430,6 +430,11 @@ void CPublishWebsiteDlg::OnFtpStatusProgress(wxCommandEvent& event)
     {
         job->Wait();
         m_Warnings = job->m_Warnings;
+        // Pages whose files the server lost are made again by the next
+        // "modified only" publish.
+        const wxString pages = CPublishRecord::PagesFileFor(m_Location);
+        if (m_ModifiedOnly && !job->m_LostFiles.IsEmpty() && wxFileExists(pages))
+            wxRemoveFile(pages);
         // Whatever the server confirmed is what the location now holds.
         wxString error;
         if (!job->m_Record.Save(CPublishRecord::FileFor(m_Location), &error) && !error.empty())

@@ -163,6 +163,18 @@ gid_t CFtpServer::AccountGid()
     return entry ? entry->pw_gid : static_cast<gid_t>(-1);
 }
 
+uid_t CFtpServer::OtherUid()
+{
+    const passwd* entry = getpwnam("briselother");
+    return entry ? entry->pw_uid : static_cast<uid_t>(-1);
+}
+
+gid_t CFtpServer::OtherGid()
+{
+    const passwd* entry = getpwnam("briselother");
+    return entry ? entry->pw_gid : static_cast<gid_t>(-1);
+}
+
 CFtpServer::CFtpServer(const SFtpServerOptions& options) : m_options(options)
 {
     const wxString folder = m_folder.Path();
@@ -279,6 +291,7 @@ bool CFtpServer::IsOk() const
 
 void CFtpServer::Stop()
 {
+    Resume();
     if (m_pid <= 0)
         return;
     // Every session ends with the namespace's first process, and the one
@@ -292,6 +305,55 @@ void CFtpServer::Stop()
     killpg(m_pid, SIGKILL);
     m_pid = -1;
     m_first = -1;
+}
+
+bool CFtpServer::Pause()
+{
+    Resume();
+    if (m_first <= 0)
+        return false;
+    // The processes of the server's namespace: those that share its
+    // first's, which only reaps.
+    char link[256];
+    const std::string own = "/proc/" + std::to_string(m_first) + "/ns/pid";
+    const ssize_t length = readlink(own.c_str(), link, sizeof link - 1);
+    if (length <= 0)
+        return false;
+    const std::string space(link, static_cast<size_t>(length));
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error))
+    {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const pid_t pid = static_cast<pid_t>(std::stol(name));
+        const ssize_t got = readlink((entry.path() / "ns/pid").c_str(), link, sizeof link - 1);
+        if (pid == m_first || got <= 0 || std::string(link, static_cast<size_t>(got)) != space)
+            continue;
+        if (kill(pid, SIGSTOP) == 0)
+            m_paused.push_back(pid);
+    }
+    // Held once each has stopped (a signal arrives when the process runs).
+    for (pid_t pid : m_paused)
+    {
+        const std::string status = "/proc/" + std::to_string(pid) + "/stat";
+        for (;;)
+        {
+            const wxString text = ReadText(status);
+            const int close = text.Find(')', true);
+            if (text.empty() || close == wxNOT_FOUND || text.Mid(close + 2, 1) == "T")
+                break;
+            sched_yield();
+        }
+    }
+    return !m_paused.empty();
+}
+
+void CFtpServer::Resume()
+{
+    for (pid_t pid : m_paused)
+        kill(pid, SIGCONT);
+    m_paused.clear();
 }
 
 void CFtpServer::GiveToAccount() const
@@ -418,6 +480,10 @@ bool CFtpServer::WriteProFtpdConfiguration(const wxString& file)
         text << "<Limit SITE_CHMOD>\n  DenyAll\n</Limit>\n";
     if (m_options.m_MaxUploadRate > 0)
         text << wxString::Format("TransferRate STOR %ld\n", std::max(1L, m_options.m_MaxUploadRate / 1024));
+    if (!m_options.m_NoRenamesInto.empty())
+        text << "<Directory " << m_options.m_NoRenamesInto << ">\n  <Limit RNTO>\n    DenyAll\n  </Limit>\n"
+             << "</Directory>\n<Directory " << m_options.m_NoRenamesInto << "/.brisel-upload*>\n"
+             << "  <Limit RNTO>\n    AllowAll\n  </Limit>\n</Directory>\n";
     if (!WriteText(file, text))
     {
         m_error = "cannot write " + file;

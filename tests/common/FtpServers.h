@@ -45,6 +45,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace ftpservers
 {
@@ -83,6 +84,11 @@ struct SFtpServerOptions
     long m_MaxUploadRate = 0;
     // Whether the server takes SITE CHMOD.
     bool m_AllowChmod = true;
+    // ProFTPD only: renames that end in this folder are refused (RNTO) but
+    // in the upload folders of the publish, as a run that stopped between
+    // the two renames of a file that replaces another on a server renaming
+    // onto no existing file leaves it.
+    wxString m_NoRenamesInto;
     // Not empty: the account writes into this folder (it is given to the
     // account), so that a server started after another serves what that
     // one left; the test removes it.
@@ -106,6 +112,11 @@ public:
     const wxString& Error() const { return m_error; }
     // Ends the server and every process of its group (its sessions too).
     void Stop();
+    // Holds every process of the server (its sessions and their transfers)
+    // still, and lets them go on: a test looks at the server's files at a
+    // moment of an upload it chose, however quickly the machine runs.
+    bool Pause();
+    void Resume();
 
     static wxString Host() { return "127.0.0.1"; }
     int Port() const { return m_port; }
@@ -114,6 +125,10 @@ public:
     // The account's user and group ids (-1 when unknown).
     static uid_t AccountUid();
     static gid_t AccountGid();
+    // The second local account, `briselother` (another customer of the
+    // server, or the web server's group), that scripts/setup.sh creates.
+    static uid_t OtherUid();
+    static gid_t OtherGid();
 
     // The folder the account writes into, here and on the server.
     const wxString& Root() const { return m_root; }
@@ -143,5 +158,6 @@ private:
     pid_t m_pid = -1;   // waits for the server's namespace
     pid_t m_first = -1; // the server, first of its namespace
     bool m_mounted = false;
+    std::vector<pid_t> m_paused;
 };
 } // namespace ftpservers

@@ -9,6 +9,8 @@
 #include "common/FtpServers.h"
 #include "tests/publish/PublishJobRun.h"
 
+#include <wx/dir.h>
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -280,22 +282,34 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
             options.m_MaxUploadRate = 64 * 1024;
             CFtpServer server(options);
             ASSERT_TRUE(server.IsOk()) << server.Error();
-            const SJobTarget target = AccountTarget(server);
+            SJobTarget target = AccountTarget(server);
+            // The server is held still while the visitor asks, and the
+            // data with it, for as long as the visit takes.
+            target.m_timeout = 300;
             SJobRun run;
             generate();
             int visits = 0;
+            size_t visitedAt = 0;
+            // What an earlier break left is no part of this upload.
+            const auto before = TreeOf(root);
             RunPublishJob(run, generated.Path(), target, modifiedOnly, record, [&](wxPublishThread&) {
                 if (visits >= 3 || !server.IsOk())
                     return;
-                // Once part of the script is on the server.
+                // Once part of the script is on the server, and each time
+                // more of it arrived.
                 for (const auto& [path, bytes] : TreeOf(root))
                 {
-                    if (path.Contains("intern") && path != "members/intern.php" && !bytes.empty() &&
+                    if (path.Contains("intern") && path != "members/intern.php" && !before.count(path) &&
+                        bytes.size() > visitedAt &&
                         bytes.size() < site.at("members/intern.php").size())
                     {
+                        ASSERT_TRUE(server.Pause());
                         visitor.Visit(moment + ", while the script is sent");
+                        visitedAt = TreeOf(root)[path].size();
                         if (++visits == 3)
                             server.Stop();
+                        else
+                            server.Resume();
                         break;
                     }
                 }
@@ -319,7 +333,9 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
             EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
             EXPECT_EQ(Leftovers(root, site), std::vector<wxString>()) << run.Log();
             EXPECT_EQ(TreeOf(root), site) << run.Log();
-            EXPECT_FALSE(wxDirExists(root + "/.brisel-upload")) << run.Log();
+            wxString folder;
+            EXPECT_FALSE(wxDir(root).GetFirst(&folder, "*brisel-upload*", wxDIR_DIRS | wxDIR_HIDDEN))
+                << folder << "\n" << run.Log();
             // No other form of names was taken for one the server refuses.
             for (const wxString& line : run.m_recorder.m_arrStatus)
                 EXPECT_FALSE(line.StartsWith("Files are sent under")) << line;

@@ -24,6 +24,8 @@ TEST(FtpListing, LinesOfEveryKindAreReadAndHostileNamesRefused)
         bool folder;
         long long size;
         unsigned long permissions;
+        bool link = false;
+        unsigned long special = 0; // set-user-id, set-group-id and sticky bits
     };
     const SCase cases[] = {
         {"type=file;size=120;modify=20240101120000;unix.mode=0644; index.html", true, true, "index.html", false, 120,
@@ -31,14 +33,21 @@ TEST(FtpListing, LinesOfEveryKindAreReadAndHostileNamesRefused)
         {"type=dir;modify=20240101120000;unix.mode=0755; my images", true, true, "my images", true, 0, 0x755},
         {"type=file;size=5000000000; big.bin", true, true, "big.bin", false, 5000000000LL, 0},
         {"type=cdir; .", true, true, ".", true, 0, 0},
+        {"type=dir;modify=20240101120000;unix.mode=2775; members", true, true, "members", true, 0, 0x775, false,
+         0x2000},
+        {"type=OS.unix=slink:/srv/other;modify=20240101120000;unix.mode=0777; .brisel-upload", true, true,
+         ".brisel-upload", true, 0, 0x777, true},
         {"type=file;size=1; ../escape", true, false, "", false, 0, 0},
         {"type=file;size=1; a/b", true, false, "", false, 0, 0},
         {"size=1; untyped", true, false, "", false, 0, 0},
         {"-rw-r--r--   1 owner group 1234 Jan 01 12:00 page one.html", false, true, "page one.html", false, 1234,
          0x644},
         {"drwxr-xr-x   2 owner group 4096 Mar 3 2020 images", false, true, "images", true, 4096, 0x755},
-        {"lrwxrwxrwx   1 owner group 7 Mar 3 2020 www -> public", false, true, "www", true, 7, 0x777},
-        {"-rwsr-x--t   1 owner group 3000000000 Mar 3 2020 huge", false, true, "huge", false, 3000000000LL, 0x751},
+        {"lrwxrwxrwx   1 owner group 7 Mar 3 2020 www -> public", false, true, "www", true, 7, 0x777, true},
+        {"-rwsr-x--t   1 owner group 3000000000 Mar 3 2020 huge", false, true, "huge", false, 3000000000LL, 0x751,
+         false, 0x5000},
+        {"drwxrwsr-x   2 owner www-data 4096 Mar 3 2020 members", false, true, "members", true, 4096, 0x775, false,
+         0x2000},
         {"01-31-24  09:15PM       <DIR>          Old Site", false, true, "Old Site", true, 0, 0},
         {"01-31-24  09:15PM               2048 readme.txt", false, true, "readme.txt", false, 2048, 0},
         {"-rw-r--r--   1 owner group 10 Jan 01 12:00 ../../escape.txt", false, false, "", false, 0, 0},
@@ -58,6 +67,8 @@ TEST(FtpListing, LinesOfEveryKindAreReadAndHostileNamesRefused)
         EXPECT_EQ(entry.m_IsFolder, c.folder);
         EXPECT_EQ(entry.m_Size, c.size);
         EXPECT_EQ(entry.m_Permissions, c.permissions);
+        EXPECT_EQ(entry.m_IsLink, c.link);
+        EXPECT_EQ(entry.m_SpecialMode, c.special);
         EXPECT_TRUE(entry.m_Date.IsValid());
     }
 }
@@ -209,4 +220,41 @@ TEST(PublishFiles, DigestsAndTheRecordOfWhatALocationHolds)
     WriteText(path, "not a record\n");
     EXPECT_TRUE(read.Load(path));
     EXPECT_EQ(read.Count(), 0u);
+}
+
+// The name an old file steps aside to leads a later run back to the file's
+// place below the remote folder, whatever its name holds, and a name that
+// would lead out of it (or that no run wrote) leads nowhere.
+TEST(PublishFiles, AnOldFilesWaitingNameLeadsBackToItsPlaceAndNowhereElse)
+{
+    for (const char* relative : {"index.html", "members/intern.php", "a b/100%/x%2Fy.png", "js/.htaccess"})
+    {
+        SCOPED_TRACE(relative);
+        const wxString name = UploadWaitingName("5f3a9c1e0b2d", 7, relative, true);
+        EXPECT_EQ(name.Find('/'), wxNOT_FOUND) << name;
+        // It ends in the file's type, so that a web server reaching it runs a script rather than send it.
+        EXPECT_TRUE(name.EndsWith("." + wxString(relative).AfterLast('.'))) << name;
+        wxString back;
+        ASSERT_TRUE(AsideFilePath(name, back)) << name;
+        EXPECT_EQ(back, relative);
+    }
+    for (const char* name : {"5f3a9c1e0b2d-7.old-..%2Fsite%2Findex.html", "5f3a9c1e0b2d-7.old-%2Fetc%2Fpasswd",
+                             "5f3a9c1e0b2d-7.old-a%2F%2Fb", "5f3a9c1e0b2d-7.old-a%41b", "5f3a9c1e0b2d-7-index.html",
+                             "5f3a9c1e0b2d-7-old-photo.png", "5F3A9C1E0B2D-7.old-index.html",
+                             "5f3a9c1e-7.old-index.html", "5f3a9c1e0b2d-x.old-a", "5f3a9c1e0b2d-7.old-"})
+    {
+        SCOPED_TRACE(name);
+        wxString back = "unchanged";
+        EXPECT_FALSE(AsideFilePath(name, back));
+        EXPECT_EQ(back, "");
+    }
+    // The upload folders of every run, and of the versions that had one name.
+    for (const char* name :
+         {".brisel-upload", "brisel-upload", ".brisel-upload-5f3a9c1e0b2d", "brisel-upload-0123456789ab"})
+        EXPECT_TRUE(IsUploadFolderName(name)) << name;
+    for (const char* name :
+         {".brisel-upload-5f3a9c1e0b2", "brisel-upload-5F3A9C1E0B2D", "brisel-upload.txt", "images"})
+        EXPECT_FALSE(IsUploadFolderName(name)) << name;
+    EXPECT_EQ(UploadFolderName(false, "5f3a9c1e0b2d"), ".brisel-upload-5f3a9c1e0b2d");
+    EXPECT_EQ(UploadFolderName(true, "5f3a9c1e0b2d"), "brisel-upload-5f3a9c1e0b2d");
 }

@@ -43,6 +43,9 @@ struct SJobRun
 {
     CNoticeRecorder m_recorder;
     bool m_bFinished = false;
+    // What the user must know of a publish that arrived (the job's
+    // warnings, which the run's headline shows).
+    wxArrayString m_warnings;
     // The status lines, one a line, for messages of failed checks.
     wxString Log() const
     {
@@ -94,6 +97,7 @@ inline void RunPublishJob(SJobRun& run, const wxString& folder, const SJobTarget
         },
         120);
     job->Wait();
+    run.m_warnings = job->m_Warnings;
     if (record)
         *record = job->m_Record;
     delete job;

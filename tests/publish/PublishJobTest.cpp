@@ -216,8 +216,8 @@ TEST(PublishJob, AFailureNamesTheCommandAndItsAnswerOrTheConnectionsError)
     const SCase cases[] = {
         {"refused upload", "refuse-stor", true, {"553 Could not create file.", "(the answer to STOR /"}},
         {"full quota after the data", "552-after-data", true, {"552 Quota exceeded", "(the answer to STOR /"}},
-        {"dropped data connection", "drop-data", true, {"Unable to upload file: ", "STOR /.brisel-upload/"}},
-        {"dropped connection", "drop-connection", true, {"Unable to upload file: ", "(during STOR /.brisel-upload/"}},
+        {"dropped data connection", "drop-data", true, {"Unable to upload file: ", "STOR /.brisel-upload-"}},
+        {"dropped connection", "drop-connection", true, {"Unable to upload file: ", "(during STOR /.brisel-upload-"}},
         {"refused rename", "refuse-rnto", true, {"553 Renaming is not allowed.", "(the answer to RNTO /"}},
     };
     for (const SCase& c : cases)
@@ -283,8 +283,9 @@ TEST(PublishJob, AnUploadThatFailsLeavesTheOldFileAndNoPartOfTheNewOne)
         const std::vector<wxString> uploads = server.UploadNames();
         EXPECT_FALSE(uploads.empty());
         for (const wxString& upload : uploads)
-            EXPECT_TRUE(upload.StartsWith(".brisel-upload/")) << upload;
-        EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload"));
+            EXPECT_TRUE(upload.StartsWith(".brisel-upload-") && upload.BeforeFirst('/').length() == 27) << upload;
+        wxString folder;
+        EXPECT_FALSE(wxDir(server.Root()).GetFirst(&folder, "*brisel-upload*", wxDIR_DIRS | wxDIR_HIDDEN)) << folder;
     }
 }
 
@@ -310,8 +311,9 @@ TEST(PublishJob, EachFileIsRenamedIntoPlaceOverTheOldOne)
     const wxString token = uploads[0].AfterFirst('/').BeforeFirst('-');
     EXPECT_EQ(token.length(), 12u) << uploads[0];
     std::sort(uploads.begin(), uploads.end());
-    const wxString folder = ".brisel-upload/" + token;
+    // The run's own folder, named with its token.
+    const wxString folder = ".brisel-upload-" + token + "/" + token;
     EXPECT_EQ(uploads, (std::vector<wxString>{folder + "-0-index.html", folder + "-1-logo.png", folder + "-2-photo.png",
                                               folder + "-3-menu.js"}));
-    EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload"));
+    EXPECT_FALSE(wxDirExists(server.Root() + "/.brisel-upload-" + token));
 }

@@ -6,7 +6,9 @@
 
 #include "PublishJobRun.h"
 
+#include "core/Sha256.h"
 #include "publish/FtpClient.h"
+#include "publish/PublishRecord.h"
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/dir.h>
@@ -204,12 +206,12 @@ TEST(RealFtpPublish, AServerStoppedMidUploadIsToldAndLeavesThePartInAFolderClose
             if (path == "index.html")
                 continue;
             ++left;
-            EXPECT_TRUE(path.StartsWith(".brisel-upload/") && path.EndsWith("-intern.php")) << path;
+            EXPECT_TRUE(path.StartsWith(".brisel-upload-") && path.EndsWith("-intern.php")) << path;
+            struct stat info;
+            ASSERT_EQ(stat((server.Root() + "/" + path.BeforeFirst('/')).fn_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
         }
         EXPECT_EQ(left, 1u);
-        struct stat info;
-        ASSERT_EQ(stat((server.Root() + "/.brisel-upload").fn_str(), &info), 0);
-        EXPECT_EQ(info.st_mode & 0777, 0700u);
     }
 }
 
@@ -239,7 +241,7 @@ TEST(RealFtpPublish, AServerThatRefusesTheTemporaryNamesGetsEveryFile)
     const SCase cases[] = {
         {EFtpServerKind::PureFtpd, "", "Files are sent under visible temporary names"},
         {EFtpServerKind::Vsftpd, "", "Files are sent under visible temporary names"},
-        {EFtpServerKind::Vsftpd, "{.*,brisel-upload}", "Files are sent under their own names"},
+        {EFtpServerKind::Vsftpd, "{.*,brisel-upload*}", "Files are sent under their own names"},
         // No file is stored or renamed onto an existing one: the old files
         // step aside into the upload folder.
         {EFtpServerKind::ProFtpd, "", "Files are sent under visible temporary names"},
@@ -417,4 +419,186 @@ TEST(RealFtpPublish, AServerEndsWithItsSessions)
         }
         EXPECT_EQ(ProcessesNaming(configuration), std::vector<long>());
     }
+}
+
+// Files that arrive unreadable by the web server (a umask of 077) are
+// opened for it, and so are the site's folders, by adding the bits it
+// needs: a folder the owner made writable for the web server's group (as
+// the README asks for the folders PHP writes to) keeps its group's write
+// and its set-group-id bit, and a folder an earlier run left closed only
+// gains what the web server needs.
+TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
+{
+    ASSERT_NE(CFtpServer::OtherGid(), static_cast<gid_t>(-1)) << "scripts/setup.sh creates briselother";
+    for (EFtpServerKind kind : kKinds)
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_Umask = 077;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        const wxString root = server.Root();
+        // The site as published before: the member folder is the web
+        // server's group's to write to; the pictures' folder was left closed.
+        WriteText(root + "/members/posts.txt", "");
+        WriteText(root + "/images/old.png", "old");
+        server.GiveToAccount();
+        ASSERT_EQ(chown((root + "/members").fn_str(), CFtpServer::AccountUid(), CFtpServer::OtherGid()), 0);
+        ASSERT_EQ(chmod((root + "/members").fn_str(), 02775), 0);
+        ASSERT_EQ(chmod((root + "/images").fn_str(), 0710), 0);
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
+        WriteText(site.Path() + "/images/logo.png", "logo");
+        WriteText(site.Path() + "/js/menu.js", "var menu = 1;");
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server));
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        const struct
+        {
+            const char* path;
+            mode_t mode;
+        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755},
+                        {"index.html", 0644}, {"members/intern.php", 0644}, {"images/logo.png", 0644}};
+        for (const auto& e : expected)
+        {
+            struct stat info;
+            ASSERT_EQ(stat((root + "/" + e.path).fn_str(), &info), 0) << e.path;
+            EXPECT_EQ(info.st_mode & 07777, e.mode) << e.path << ": " << std::oct << (info.st_mode & 07777) << "\n"
+                                                    << run.Log();
+        }
+    }
+}
+
+// A server that takes the data more slowly than the client hands it over
+// (an account's bandwidth limit) receives a file for longer than the wait
+// for its answers after the client handed over the last byte: the wait
+// counts from the last byte that moved, and the file arrives.
+TEST(RealFtpPublish, AServerThatTakesTheDataSlowlyGetsAFileThatTakesLongerThanTheWait)
+{
+    for (EFtpServerKind kind : {EFtpServerKind::PureFtpd, EFtpServerKind::Vsftpd})
+    {
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_MaxUploadRate = 256 * 1024;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        testutil::CTempDir site;
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        // About six seconds at the limit, three times the wait.
+        std::string bytes(1536 * 1024, 'v');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + (i * 7) % 26);
+        WriteText(site.Path() + "/media/video.txt", wxString::FromUTF8(bytes.c_str()));
+        const auto sent = TreeOf(site.Path());
+        SJobTarget target = TargetOf(server);
+        target.m_timeout = 2;
+        SJobRun run;
+        RunPublishJob(run, site.Path(), target);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_EQ(TreeOf(server.Root()), sent);
+    }
+}
+
+// A server that lets no folder be closed to other accounts (no SITE
+// CHMOD, folders made 755) gets the files under their own names, and the
+// run's headline says why, in place of "Successfully published!".
+TEST(RealFtpPublish, AnUploadFolderTheServerLeavesOpenIsToldInTheHeadline)
+{
+    CPublishEnvironment environment;
+    SFtpServerOptions options = Of(EFtpServerKind::Vsftpd);
+    options.m_AllowChmod = false;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    auto expected = TreeOf(site.Path());
+    expected.erase(".hidden/x");
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    EXPECT_EQ(TreeOf(server.Root()), expected) << wxJoin(lines, '\n');
+    const wxString headline = run.m_StatusText->GetLabel();
+    EXPECT_EQ(headline, "Published, but the server left the upload folder open: files were sent under their own "
+                        "names.")
+        << wxJoin(lines, '\n');
+    EXPECT_EQ(lines.Index("Successfully published!"), wxNOT_FOUND) << wxJoin(lines, '\n');
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-upload-folder-open");
+}
+
+// A "modified only" publish makes only the pages whose inputs changed: a
+// file of an earlier publish that the server no longer holds, and that this
+// publish did not make, is told in the headline, the record forgets it, and
+// the record of the pages goes, so that the next such publish makes every
+// page again and sends what the server lacks.
+TEST(RealFtpPublish, FilesTheServerLostThatTheRunDidNotMakeAreMadeAgainByTheNextModifiedOnlyPublish)
+{
+    CPublishEnvironment environment;
+    CFtpServer server(Of(EFtpServerKind::Vsftpd));
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    // The site as published before, and what the location's records say.
+    MakeSite(server.Root());
+    wxRemoveFile(server.Root() + "/.hidden/x");
+    wxRmdir(server.Root() + "/.hidden");
+    server.GiveToAccount();
+    CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+    CPublishRecord record;
+    for (const auto& [path, bytes] : TreeOf(server.Root()))
+    {
+        std::string digest;
+        int64_t size = 0;
+        ASSERT_TRUE(CSha256::OfFile(server.Root() + "/" + path, digest, &size));
+        record.Set(path, size, digest);
+    }
+    ASSERT_TRUE(wxFileName::Mkdir(wxFileName(CPublishRecord::FileFor(run.m_Location)).GetPath(), wxS_DIR_DEFAULT,
+                                  wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(record.Save(CPublishRecord::FileFor(run.m_Location)));
+    const wxString pages = CPublishRecord::PagesFileFor(run.m_Location);
+    WriteText(pages, "0123 0 index\n");
+    // The server lost the script, and this publish made every page but the
+    // one that holds it.
+    wxRemoveFile(server.Root() + "/js/menu.js");
+    testutil::CTempDir site;
+    MakeSite(site.Path());
+    wxRemoveFile(site.Path() + "/js/menu.js");
+    run.m_LocalFolder = site.Path();
+    run.m_PagePath = "/index.html";
+    run.m_ModifiedOnly = true;
+    run.Show();
+    run.OnPublish();
+    ASSERT_TRUE(PumpUntil([&] { return run.IsDone(); }));
+    const wxArrayString lines = run.GetLogLines();
+    EXPECT_EQ(run.m_StatusText->GetLabel(),
+              "Published, but the server no longer holds files this publish did not make: publish again.")
+        << wxJoin(lines, '\n');
+    EXPECT_NE(lines.Index("The server no longer holds 1 file(s) that this publish did not make, such as "
+                          "'js/menu.js'."),
+              wxNOT_FOUND)
+        << wxJoin(lines, '\n');
+    EXPECT_FALSE(wxFileExists(pages));
+    CPublishRecord after;
+    ASSERT_TRUE(after.Load(CPublishRecord::FileFor(run.m_Location)));
+    EXPECT_EQ(after.Files().count("js/menu.js"), 0u);
+    EXPECT_EQ(after.Files().count("index.html"), 1u);
+    testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-lost-files");
 }

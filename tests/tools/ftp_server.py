@@ -13,6 +13,7 @@ it was renamed to; --upload-log lists every STOR's path as it was asked.
 """
 import argparse
 import os
+import re
 import socket
 import struct
 import sys
@@ -150,7 +151,7 @@ class TestHandler(FTPHandler):
         if fault == "552-after-data":
             return
         # A temporary name of the uploader is logged once renamed.
-        if os.path.basename(os.path.dirname(file)) in (".brisel-upload", "brisel-upload"):
+        if re.fullmatch(r"\.?brisel-upload(-[0-9a-f]{12})?", os.path.basename(os.path.dirname(file))):
             TestHandler.received[file] = True
             return
         self.log_stored(file)

@@ -136,6 +136,10 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
         wxImage paintedFrame; // the run's dialog once it has painted itself
         wxRect runPlace;
         bool runDone = false;
+        // Whether the run's dialog had painted itself when the screen was
+        // read as it came up.
+        bool paintedBefore = false;
+        bool painted = false;
         m_answer = [&](wxDialog& dialog) -> int {
             if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
             {
@@ -159,12 +163,12 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
                     event.Skip();
                     if (event.IsShown() && !firstFrame.IsOk())
                     {
+                        paintedBefore = painted;
                         runPlace = run->GetScreenRect().Intersect(display);
                         runScreen = testutil::ScreenPixels(display);
                         firstFrame = runScreen.GetSubImage(runPlace);
-                        // Whether the display showed the dialog's own
-                        // picture at once depends on how quickly it was
-                        // painted: both it and the window below are right.
+                        // The dialog's own picture, for where it had
+                        // painted itself before the screen was read.
                         run->CallAfter([&, run] {
                             run->Update();
                             paintedFrame = testutil::ScreenPixels(runPlace);
@@ -176,9 +180,15 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
                     if (run->IsDone() && run->IsModal())
                         run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
                 };
+                auto paint = [&](wxPaintEvent& event) {
+                    event.Skip();
+                    painted = true;
+                };
+                run->Bind(wxEVT_PAINT, paint);
                 run->Bind(wxEVT_SHOW, shown);
                 run->Bind(wxEVT_IDLE, idle);
                 const int code = run->ShowModal();
+                run->Unbind(wxEVT_PAINT, paint);
                 run->Unbind(wxEVT_SHOW, shown);
                 run->Unbind(wxEVT_IDLE, idle);
                 runDone = run->IsDone() && run->m_Published;
@@ -217,26 +227,15 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
 
         // Nor any other window that was there before it, such as the busy
         // window of the generation: the first frame shows the main window
-        // as it shows there once the run's dialog is gone, or the run's
-        // dialog itself where the display had its picture at once. The
-        // window is read once it has painted where the dialog was: until
-        // then the display may still show the dialog's last picture.
+        // as it shows there once the run's dialog is gone, or, where the
+        // dialog had painted itself before the screen was read, the
+        // dialog's own picture. The window is read once it has painted
+        // where the dialog was: every change it makes when idle is made,
+        // and Update paints what Refresh left to paint before it returns.
+        FlushIdle();
         m_frame->Refresh();
         m_frame->Update();
-        FlushIdle();
-        wxImage window = testutil::ScreenPixels(runPlace);
-        for (int tries = 0; tries < 100; ++tries)
-        {
-            FlushIdle();
-            const wxImage again = testutil::ScreenPixels(runPlace);
-            const bool settled = again.GetSize() == window.GetSize() &&
-                                 std::equal(again.GetData(), again.GetData() + 3 * again.GetWidth() * again.GetHeight(),
-                                            window.GetData());
-            window = again;
-            if (settled && tries > 2)
-                break;
-            wxMilliSleep(10);
-        }
+        const wxImage window = testutil::ScreenPixels(runPlace);
         SaveImage(window, wxString::Format("window-after-run-%d", width));
         if (paintedFrame.IsOk())
             SaveImage(paintedFrame, wxString::Format("run-painted-%d", width));
@@ -244,9 +243,13 @@ TEST_F(PublishRunScreen, TheRunDialogComesUpOverTheWindowNotOverThePublishDialog
         for (size_t i = 0; i < every.size(); ++i)
             every[i] = i;
         const double asWindow = SameShare(window, firstFrame, every);
-        const double asDialog = paintedFrame.IsOk() ? SameShare(paintedFrame, firstFrame, every) : 0;
-        EXPECT_GT(std::max(asWindow, asDialog), 0.95)
-            << "the run dialog's first frame shows neither the main window (" << asWindow << ") nor the dialog ("
-            << asDialog << ")";
+        if (paintedBefore)
+        {
+            ASSERT_TRUE(paintedFrame.IsOk());
+            EXPECT_GT(SameShare(paintedFrame, firstFrame, every), 0.95)
+                << "the run dialog painted itself, but its first frame does not show it";
+        }
+        else
+            EXPECT_GT(asWindow, 0.95) << "the run dialog's first frame does not show the main window below it";
     }
 }
