@@ -144,7 +144,11 @@ void SaveScreen(const wxString& report, const wxString& name)
 
 // What the display shows inside the program's window once its pixels have
 // stayed the same for a second (at most 20 s after the start-up report).
-wxImage SettledScreen(const wxString& report)
+// The window once it has stopped changing for a second; with awaited given,
+// once it shows that picture or, at the latest, after twenty seconds: on a
+// busy machine the toolkit may hold a control in a passing state for longer
+// than a second before it brings it up to date.
+wxImage SettledScreen(const wxString& report, const wxImage& awaited = wxImage())
 {
     const wxRect frame = ReportedFrame(report);
     if (frame.IsEmpty())
@@ -164,7 +168,7 @@ wxImage SettledScreen(const wxString& report)
     };
     wxImage last = grab();
     int quiet = 0;
-    for (int i = 0; i < 200 && quiet < 10; ++i)
+    for (int i = 0; i < 200 && (awaited.IsOk() ? !same(last, awaited) : quiet < 10); ++i)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         wxImage now = grab();
@@ -304,7 +308,7 @@ TEST(Executable, AFirstStartShowsTheWindowOfTheFixture)
     ASSERT_TRUE(WriteText(home.Path() + "/config/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=0\n"));
     CRun run = Start(home.Path());
     ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
-    const wxImage shown = SettledScreen(run.report);
+    const wxImage shown = SettledScreen(run.report, expected);
     EXPECT_EQ(Stop(run), 0);
     ASSERT_TRUE(shown.IsOk()) << ReadText(run.report);
     const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
