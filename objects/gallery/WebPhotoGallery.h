@@ -158,6 +158,10 @@ public:
     // The copy's and the thumbnail's names of entry index, with sub-folder.
     wxString GetPublishedImage(const SPublishedName& name) const;
     wxString GetPublishedThumbnail(const SPublishedName& name, const wxString& file) const;
+    // Why the picture file of an entry is left out of the published
+    // gallery (its cell stays empty, as on the canvas); empty when it is
+    // published.
+    static wxString WhyNotPublished(const wxString& file);
 
     // ---- Settings ---------------------------------------------------------
 

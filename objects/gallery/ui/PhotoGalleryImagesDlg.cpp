@@ -1,8 +1,10 @@
 #include "objects/gallery/ui/PhotoGalleryImagesDlg.h"
 
 #include "core/DialogHelpers.h"
+#include "core/LinkHelpers.h"
 #include "core/ModalDialog.h"
 #include "dialogs/FileChooserDlg.h"
+#include "imaging/BriselImage.h"
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/ui/PhotoGalleryAddImageDlg.h"
 
@@ -10,6 +12,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
@@ -40,6 +43,35 @@ const wxString& ImageWildcard()
 } // namespace
 
 CPhotoGalleryImagesDlg::CPhotoGalleryImagesDlg() = default;
+
+wxString CPhotoGalleryImagesDlg::WhyUnusable(const wxString& path)
+{
+    if (path.empty() || IsURL(path))
+        return wxString();
+    const wxString reason = CBriselImage::WhyUnreadable(path);
+    return reason.empty() ? wxString()
+                          : wxString::Format(_("The picture \"%s\" cannot be loaded: %s."), path, reason);
+}
+
+wxArrayString CPhotoGalleryImagesDlg::KeepReadable(wxWindow* parent, const wxArrayString& paths)
+{
+    wxArrayString kept;
+    wxString refused;
+    for (const wxString& path : paths)
+    {
+        const wxString why = WhyUnusable(path);
+        if (why.empty())
+            kept.Add(path);
+        else
+            refused << "\n" << why;
+    }
+    if (!refused.empty())
+    {
+        wxMessageDialog box(parent, _("Failed to load image") + refused, _("Load Image"), wxOK | wxICON_WARNING);
+        ShowModalDialog(box);
+    }
+    return kept;
+}
 
 CPhotoGalleryImagesDlg::CPhotoGalleryImagesDlg(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                const wxSize& size, long style)
@@ -155,7 +187,7 @@ void CPhotoGalleryImagesDlg::OnAddClick(wxCommandEvent& /*event*/)
             return;
         wxArrayString paths;
         chooser.GetPaths(paths);
-        for (const wxString& path : paths)
+        for (const wxString& path : KeepReadable(this, paths))
             AppendRow(path, wxFileName(path).GetFullName(), wxString());
         return;
     }

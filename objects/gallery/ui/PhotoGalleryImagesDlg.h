@@ -48,6 +48,14 @@ public:
     void OnMoveDownClick(wxCommandEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
 
+    // The paths whose pictures can be read, in order. The others are said
+    // in one "Load Image" box over parent, each with why it cannot be read,
+    // as a picture's insertion says it; web addresses are kept unchecked.
+    static wxArrayString KeepReadable(wxWindow* parent, const wxArrayString& paths);
+    // Why the picture of a gallery entry cannot be used, as a sentence;
+    // empty when it can be read, is a web address or names no file.
+    static wxString WhyUnusable(const wxString& path);
+
     // The first selected row, -1 for none.
     long GetSelectedRow() const;
     void SelectRow(long row);

@@ -249,3 +249,55 @@ TEST(GallerySite, LightboxGroupOpensInTheProgramsOwnLightbox)
     EXPECT_EQ(shown, expected) << Joined(lines);
     EXPECT_TRUE(closed) << Joined(lines);
 }
+
+// A gallery whose pictures went missing or were replaced by other files
+// since they were chosen: the published page leaves their cells empty (no
+// broken image, no request that fails), no copy of the other file is
+// published, and the publish names the gallery and each file with why.
+TEST(GallerySite, PicturesMissingOrNoPicturesAreNamedAndLeftOut)
+{
+    CGalleryResources resources;
+    testutil::CTempDir project;
+    CBriselDoc doc;
+    doc.m_bOffScreen = true;
+    doc.m_strProjectPath = project.File("site.brs");
+    const wxString sea = WritePicture(project.File("sea.jpg"), 400, 300);
+    const wxString sky = WritePicture(project.File("sky.gif"), 200, 200);
+    const wxString notes = project.File("notes.png");
+    WriteText(notes, "these are words, not a picture");
+    const wxString missing = project.File("nosuch.jpg");
+    CBriselPageItem* index = AddPage(doc, nullptr, "index", 1);
+    CWebPhotoGallery* gallery = AddGallery(doc, index, wxRect(10, 10, 600, 180), {sea, notes, missing, sky});
+    gallery->m_strID = "Holidays";
+    gallery->m_Columns = 4;
+    gallery->m_IncludeTitle = true;
+
+    testutil::CTempDir out;
+    const wxString folder = out.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    doc.m_arrGenerationErrors.Clear();
+    doc.GeneratePage(nullptr, index, false, 0, folder, false);
+
+    const std::string page = ReadText(folder + "/index.html");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("src=\"images/sea.jpg\""), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"images/sky.gif\""), std::string::npos) << page;
+    EXPECT_EQ(page.find("notes.png"), std::string::npos) << page;
+    EXPECT_EQ(page.find("nosuch.jpg"), std::string::npos) << page;
+    EXPECT_FALSE(wxFileExists(folder + "/images/notes.png"));
+    EXPECT_TRUE(wxFileExists(folder + "/images/sea.jpg"));
+
+    const wxString errors = wxJoin(doc.m_arrGenerationErrors, '\n', 0);
+    EXPECT_TRUE(errors.Contains("The photo gallery 'Holidays' could not publish these files:")) << errors;
+    EXPECT_TRUE(errors.Contains(notes + " (the file is not a picture of a known type)")) << errors;
+    EXPECT_TRUE(errors.Contains(missing + " (No such file or directory)")) << errors;
+
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder, {{"index.html", {"Holidays"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    ASSERT_EQ(report->m_arrImages.size(), 2u);
+    for (const sitecheck::CImageReport& image : report->m_arrImages)
+        EXPECT_GT(image.m_nNaturalWidth, 0) << image.m_strAddress;
+}
