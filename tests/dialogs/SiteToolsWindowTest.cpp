@@ -410,6 +410,29 @@ TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
     EXPECT_EQ(Checkpoints(m_index), 1u);
 }
 
+// One fault is told in the singular in the report's title.
+TEST_F(SiteToolsWindow, ErrorReportOfAPageWithOneFault)
+{
+    OpenSite();
+    m_index->m_Page.m_strTitle = "Untitled Page";
+    wxString title;
+    long rows = 0;
+    m_answer = [&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CErrorReportsDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        title = dialog->GetTitle();
+        rows = dialog->m_pList->GetItemCount();
+        return RunModal(*dialog, [&, dialog] {
+            Shot(dialog, "error-report-one");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_ERROR_REPORTS));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(title, "Error Reports - 1 error found");
+}
+
 TEST_F(SiteToolsWindow, ErrorReportOfAPageWithFaults)
 {
     OpenSite();
