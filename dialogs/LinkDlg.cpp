@@ -437,7 +437,7 @@ void CLinkDlg::OnSelectClick(wxCommandEvent& event)
     }
     if (m_Form.m_nType != CLinkForm::TypePage)
         return;
-    CSelectPageDlg picker(this, 10107, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+    CSelectPageDlg picker(this, 10107, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxTAB_TRAVERSAL);
     picker.m_pDoc = m_pDoc;
     picker.m_bShowExternalFiles = true;
