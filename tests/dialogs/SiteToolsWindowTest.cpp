@@ -225,7 +225,13 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
 {
     OpenSite();
     ASSERT_EQ(m_frame->GetPageItem(), m_index);
-    m_answer = [this](wxDialog& shown) {
+    std::vector<wxString> told;
+    m_answer = [&](wxDialog& shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+        {
+            told.push_back(box->GetTitle() + "|" + box->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
         auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);
@@ -238,7 +244,8 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     };
     ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
     FlushIdle();
-    EXPECT_EQ(m_lastDialogTitle, "Find and Replace");
+    // What was replaced is told once it is done.
+    EXPECT_EQ(told, std::vector<wxString>{"Find and Replace|2 replacements on 2 pages."});
     EXPECT_EQ(m_logo->m_colFill, kNew);
     EXPECT_EQ(m_banner->m_colFill, kNew);
     EXPECT_EQ(m_box->m_colFill, wxColour(0, 128, 0));
@@ -253,16 +260,31 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     EXPECT_EQ(Checkpoints(m_contact), 0u);
     Shot(m_frame, "replaced-site-wide");
 
-    // Undo on about takes back about's change alone.
+    // Undo on about takes back the replace on every page it changed, and
+    // Redo makes it again on all of them.
     m_frame->OpenPage(m_about);
     FlushIdle();
     ASSERT_EQ(m_frame->GetPageItem(), m_about);
+    const auto fills = [&] {
+        std::vector<wxColour> colours;
+        for (CBriselPageItem* item : {m_index, m_about})
+            colours.push_back(wxDynamicCast(item->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill);
+        return colours;
+    };
     ASSERT_TRUE(Command(12013)); // Edit > Undo
     FlushIdle();
-    CWebShape* banner = wxDynamicCast(m_about->m_Page.m_arrObjects.at(0), CWebShape);
-    ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->m_colFill, kBrand);
-    EXPECT_EQ(wxDynamicCast(m_index->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill, kNew);
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kBrand, kBrand}));
+    EXPECT_EQ(Checkpoints(m_index), 0u);
+    EXPECT_FALSE(m_index->m_Page.CanUndo());
+    ASSERT_TRUE(Command(12014)); // Edit > Redo
+    FlushIdle();
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kNew, kNew}));
+    // Undo on the other page takes it back on both as well.
+    m_frame->OpenPage(m_index);
+    FlushIdle();
+    ASSERT_TRUE(Command(12013));
+    FlushIdle();
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kBrand, kBrand}));
 }
 
 // "Modified only" after a site-wide colour replace sends the files of the

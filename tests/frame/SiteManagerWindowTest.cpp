@@ -354,7 +354,9 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
                 kept = prompt->GetValue();
                 if (!stayedOpen)
                     return;
-                testutil::SaveScreenshot(prompt, "site-manager", wxString("rename-refused-") + path.name);
+                wxString shot = wxString("rename-refused-") + path.name;
+                shot.Replace(" ", "-");
+                testutil::SaveScreenshot(prompt, "site-manager", shot);
                 PressButtonWindow(prompt->FindWindow(wxID_CANCEL));
             });
             return prompt->ShowModal();
