@@ -16,6 +16,8 @@
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CPhotoGalleryImagesDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CPhotoGalleryImagesDlg, wxDialog)
@@ -129,9 +131,28 @@ void CPhotoGalleryImagesDlg::OnInitDialog()
         AppendRow(fields.size() > 0 ? fields[0] : wxString(), fields.size() > 1 ? fields[1] : wxString(),
                   fields.size() > 2 ? fields[2] : wxString());
     }
-    const int width = m_Images.empty() ? wxLIST_AUTOSIZE_USEHEADER : wxLIST_AUTOSIZE;
+    FitColumns();
+}
+
+void CPhotoGalleryImagesDlg::FitColumns()
+{
+    // Each column as wide as its heading and its widest entry; the last one
+    // takes the room that is left.
+    int used = 0;
     for (int column = 0; column < ColumnCount(); ++column)
+    {
+        m_ListCtrl->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        int width = m_ListCtrl->GetColumnWidth(column);
+        if (m_ListCtrl->GetItemCount() > 0)
+        {
+            m_ListCtrl->SetColumnWidth(column, wxLIST_AUTOSIZE);
+            width = std::max(width, m_ListCtrl->GetColumnWidth(column));
+        }
+        if (column == ColumnCount() - 1)
+            width = std::max(width, m_ListCtrl->GetClientSize().x - used);
         m_ListCtrl->SetColumnWidth(column, width);
+        used += width;
+    }
 }
 
 void CPhotoGalleryImagesDlg::OnOK()
@@ -189,6 +210,7 @@ void CPhotoGalleryImagesDlg::OnAddClick(wxCommandEvent& /*event*/)
         chooser.GetPaths(paths);
         for (const wxString& path : KeepReadable(this, paths))
             AppendRow(path, wxFileName(path).GetFullName(), wxString());
+        FitColumns();
         return;
     }
     CPhotoGalleryAddImageDlg dialog(this, CPhotoGalleryAddImageDlg::DialogId, _("Add Image"));
@@ -198,6 +220,7 @@ void CPhotoGalleryImagesDlg::OnAddClick(wxCommandEvent& /*event*/)
     if (ShowModalDialog(dialog) != wxID_OK)
         return;
     AppendRow(dialog.m_FileName, dialog.m_Title, dialog.m_Description);
+    FitColumns();
 }
 
 void CPhotoGalleryImagesDlg::OnEditClick(wxCommandEvent& /*event*/)
@@ -221,6 +244,7 @@ void CPhotoGalleryImagesDlg::OnEditClick(wxCommandEvent& /*event*/)
     m_ListCtrl->SetItem(row, 1, dialog.m_Title);
     if (m_ShowDescriptions)
         m_ListCtrl->SetItem(row, 2, dialog.m_Description);
+    FitColumns();
 }
 
 void CPhotoGalleryImagesDlg::OnRemoveClick(wxCommandEvent& /*event*/)

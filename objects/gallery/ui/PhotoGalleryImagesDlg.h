@@ -72,4 +72,6 @@ private:
     void CreateControls();
     int ColumnCount() const { return m_ShowDescriptions ? 3 : 2; }
     void AppendRow(const wxString& file, const wxString& title, const wxString& description);
+    // Each column shows its heading and its entries whole.
+    void FitColumns();
 };

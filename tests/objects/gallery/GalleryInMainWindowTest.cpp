@@ -348,3 +348,71 @@ TEST_F(GalleryInTheWindow, PicturesThatCannotBeReadAreSaidSoAndLeftOut)
     ASSERT_EQ(gallery->m_Images.size(), 4u);
     EXPECT_EQ(ImageEntryField(gallery->m_Images[3], 0), b);
 }
+
+// The images dialog shows its headings and entries whole: short titles
+// leave the "Title" heading its room, a long one added gets its room too.
+TEST_F(GalleryInTheWindow, TheImagesDialogShowsItsColumnsWhole)
+{
+    CCloseProject close{m_manager};
+    testutil::CTempDir files;
+    const wxString a = gallerytest::WritePicture(files.File("a.jpg"), 30, 20);
+    const wxString b = gallerytest::WritePicture(files.File("b.png"), 20, 30);
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* chooser = dynamic_cast<CFileChooserDlg*>(&dialog))
+        {
+            wxArrayString paths;
+            paths.Add(a);
+            paths.Add(b);
+            chooser->SetPaths(paths);
+            return static_cast<int>(wxID_OK);
+        }
+        return static_cast<int>(wxID_CANCEL);
+    };
+    ASSERT_TRUE(Command(16026));
+    Drag(wxPoint(40, 40), wxPoint(460, 260));
+    CWebPhotoGallery* gallery = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebPhotoGallery);
+    ASSERT_NE(gallery, nullptr);
+    std::vector<wxString> cut;
+    const auto look = [&](CPhotoGalleryImagesDlg& images, const wxString& name) {
+        wxListCtrl* list = images.m_ListCtrl;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+        {
+            wxListItem heading;
+            heading.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(column, heading);
+            // A heading's and a cell's words with the margins the list draws them in.
+            std::vector<wxString> texts{heading.GetText()};
+            for (long row = 0; row < list->GetItemCount(); ++row)
+                texts.push_back(list->GetItemText(row, column));
+            for (const wxString& text : texts)
+                if (list->GetTextExtent(text).x + 8 > list->GetColumnWidth(column))
+                    cut.push_back(name + ": " + text);
+        }
+        testutil::SaveScreenshot(&images, "gallery", name);
+    };
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* add = dynamic_cast<CPhotoGalleryAddImageDlg*>(&dialog))
+        {
+            add->m_FileName = b;
+            add->m_Title = "A sunset over the harbour on the last evening";
+            add->TransferDataToWindow();
+            return wxID_OK;
+        }
+        auto* images = dynamic_cast<CPhotoGalleryImagesDlg*>(&dialog);
+        if (!images)
+            return wxID_CANCEL;
+        images->Show();
+        FlushIdle();
+        look(*images, "images-dialog");
+        images->m_pShiftDown = [] { return false; };
+        wxCommandEvent addClick(wxEVT_BUTTON, CPhotoGalleryImagesDlg::AddId);
+        images->GetEventHandler()->ProcessEvent(addClick);
+        FlushIdle();
+        look(*images, "images-dialog-long-title");
+        images->Hide();
+        return wxID_CANCEL;
+    };
+    gallery->OnEditProperties();
+    FlushIdle();
+    EXPECT_EQ(cut, std::vector<wxString>{});
+}
