@@ -42,6 +42,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 using namespace sitetools;
 
 namespace
@@ -221,6 +223,32 @@ protected:
     CToolsTestObject* m_box = nullptr;
 };
 
+namespace
+{
+// Whether a picture holds the drop-down arrow of a colour button: dark runs
+// of 5, 3 and 1 pixels centred one above the other in the right 30 pixels.
+bool ShowsArrow(const wxImage& image)
+{
+    if (!image.IsOk())
+        return false;
+    const auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) < 80 &&
+               image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+    };
+    const auto run = [&](int x, int y, int length) {
+        for (int i = 0; i < length; ++i)
+            if (!dark(x + i, y))
+                return false;
+        return !dark(x - 1, y) && !dark(x + length, y);
+    };
+    for (int y = 0; y + 2 < image.GetHeight(); ++y)
+        for (int x = std::max(0, image.GetWidth() - 30); x + 5 <= image.GetWidth(); ++x)
+            if (run(x, y, 5) && run(x + 1, y + 1, 3) && run(x + 2, y + 2, 1))
+                return true;
+    return false;
+}
+} // namespace
+
 TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
 {
     OpenSite();
@@ -239,6 +267,11 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
             dialog->m_pOldColor->SetCurColor(kBrand);
             dialog->m_pNewColor->SetCurColor(kNew);
             Shot(dialog, "find-and-replace");
+            // Each colour button shows its whole drop-down arrow: a row of
+            // five dark pixels and the rows of three and one below it, near
+            // its right end.
+            for (wxColourPicker* picker : {dialog->m_pOldColor, dialog->m_pNewColor})
+                EXPECT_TRUE(ShowsArrow(testutil::ScreenPixels(picker->GetScreenRect())));
             ClickButton(*dialog, wxID_OK);
         });
     };
