@@ -421,27 +421,32 @@ void AlphaShl16Color(wxImage& image, const unsigned long* values, const wxColour
 
 void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect)
 {
-    if (rect.width <= 0 || rect.height <= 0)
+    if (rect.width <= 2 || rect.height <= 2)
         return;
-    wxDCClipper clip(dc, rect);
+    // Inside the box's outline, which the text never covers.
+    wxDCClipper clip(dc, wxRect(rect).Deflate(1));
     const int margin = 4;
     const int room = std::max(1, rect.width - 2 * margin);
     wxArrayString lines;
-    wxString line;
-    for (const wxString& word : wxSplit(label, ' ', '\0'))
+    for (const wxString& paragraph : wxSplit(label, '\n', '\0'))
     {
-        const wxString longer = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && dc.GetTextExtent(longer).x > room)
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0'))
         {
-            lines.Add(line);
-            line = word;
+            const wxString longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && dc.GetTextExtent(longer).x > room)
+            {
+                lines.Add(line);
+                line = word;
+            }
+            else
+                line = longer;
         }
-        else
-            line = longer;
+        lines.Add(line);
     }
-    lines.Add(line);
     const int lineHeight = dc.GetCharHeight();
-    int y = rect.y + (rect.height - lineHeight * static_cast<int>(lines.size())) / 2;
+    // Centred in the box; lines more than the box holds start at its top.
+    int y = std::max(rect.y + 2, rect.y + (rect.height - lineHeight * static_cast<int>(lines.size())) / 2);
     for (const wxString& text : lines)
     {
         const int width = dc.GetTextExtent(text).x;

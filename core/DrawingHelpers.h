@@ -51,10 +51,11 @@ void RenderStretchedButton(wxBitmap& dst, wxBitmap& src, int width);
 void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw);
 
 // Draws a placeholder's label in rect with the dc's font and colour, clipped
-// to rect: wrapped at blanks to the width less a margin of 4 on each side,
-// the lines centred one below the other around the middle; a word wider
-// than the room starts at the left margin, so that the label's beginning
-// shows rather than its middle.
+// to the inside of rect's outline: its lines ("\n") wrapped at blanks to the
+// width less a margin of 4 on each side, centred one below the other around
+// the middle (from the top when they are more than the box holds); a word
+// wider than the room starts at the left margin, so that the label's
+// beginning shows rather than its middle.
 void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect);
 
 // The blur family works on buffers of one value per pixel, row by row: alpha

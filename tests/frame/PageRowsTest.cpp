@@ -15,8 +15,10 @@
 #include "model/ui/BriselPageRows.h"
 
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
+#include <wx/treectrl.h>
 
 namespace
 {

@@ -3,9 +3,11 @@
 // selected one, keys that stay with the field being typed in, and the panes
 // that follow the canvas's selection.
 #include "DesignerWindowTest.h"
+#include "TestPaths.h"
 
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
+#include "controls/AuiBriselToolBar.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 
@@ -36,6 +38,7 @@
 #include "tests/publish/PublishTestHelpers.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/filehistory.h>
