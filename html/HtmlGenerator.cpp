@@ -874,16 +874,12 @@ void CHtmlGenerator::CopyObjectFiles(CBriselObject* object, const wxString& fold
     if (!object->m_bSkipOwnFiles)
     {
         wxString target = folder;
-        if (!object->CopyObjectSpecificFiles(target, modifiedOnly))
+        if (!object->CopyObjectSpecificFiles(target, modifiedOnly) && !ListMissingFiles(*object))
         {
-            // An object that says what it could not publish is heard also
-            // when some of its files are missing: it names itself and why.
-            const wxString error = object->GetPublishError();
-            const bool listed = ListMissingFiles(*object);
-            if (!error.empty())
-                ReportError(error);
-            else if (!listed)
-                ReportError(wxString::Format(_("The files of '%s' could not be published."), object->m_strID));
+            wxString error = object->GetPublishError();
+            if (error.empty())
+                error = wxString::Format(_("The files of '%s' could not be published."), object->m_strID);
+            ReportError(error);
         }
         if (!modifiedOnly && !m_bLightBoxCopied && object->IncludePopupScript(kLightBoxCall))
         {

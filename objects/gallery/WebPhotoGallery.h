@@ -71,6 +71,9 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    // The pictures a publish leaves out, each with why: missing files and
+    // files that are no pictures.
+    wxString GetPublishWarning() const override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;

@@ -59,6 +59,23 @@ wxString CWebPhotoGallery::WhyNotPublished(const wxString& file)
     return CBriselImage::WhyUnreadable(file, false);
 }
 
+wxString CWebPhotoGallery::GetPublishWarning() const
+{
+    wxString list;
+    for (const wxString& entry : m_Images)
+    {
+        const wxString file = ImageEntryField(entry, 0);
+        if (const wxString why = WhyNotPublished(file); !why.empty())
+            list << (list.empty() ? wxS("") : wxS("; ")) << wxString::Format(_("%s (%s)"), file, why);
+    }
+    if (list.empty())
+        return wxString();
+    // One line, as the publish log shows its warnings.
+    return wxString::Format(_("The photo gallery '%s' leaves out the pictures it cannot read, their cells stay "
+                              "empty: %s."),
+                            m_strID, list);
+}
+
 // ---- Names ------------------------------------------------------------------------
 
 int CWebPhotoGallery::GetFileExtension(const wxString& file) const

@@ -403,7 +403,7 @@ TEST_F(GalleryInTheWindow, TheImagesDialogShowsItsColumnsWhole)
             return wxID_CANCEL;
         images->Show();
         FlushIdle();
-        look(*images, "images-dialog");
+        look(*images, "images-dialog-columns");
         images->m_pShiftDown = [] { return false; };
         wxCommandEvent addClick(wxEVT_BUTTON, CPhotoGalleryImagesDlg::AddId);
         images->GetEventHandler()->ProcessEvent(addClick);

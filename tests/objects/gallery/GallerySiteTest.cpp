@@ -10,6 +10,10 @@
 #include "TestPaths.h"
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "core/ModalDialog.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishLocation.h"
+#include "tests/publish/PublishTestHelpers.h"
 #include "tests/objects/gallery/GalleryTestSite.h"
 
 #include <gtest/gtest.h>
@@ -287,12 +291,37 @@ TEST(GallerySite, PicturesMissingOrNoPicturesAreNamedAndLeftOut)
     EXPECT_FALSE(wxFileExists(folder + "/images/notes.png"));
     EXPECT_TRUE(wxFileExists(folder + "/images/sea.jpg"));
 
-    const wxString errors = wxJoin(doc.m_arrGenerationErrors, '\n', 0);
-    EXPECT_TRUE(errors.Contains("The photo gallery 'Holidays' could not publish these files:")) << errors;
-    EXPECT_TRUE(errors.Contains(notes + " (the file is not a picture of a known type)")) << errors;
-    EXPECT_TRUE(errors.Contains(missing + " (No such file or directory)")) << errors;
+    // The publish run's log names the gallery and each picture it leaves
+    // out, with why, and the run lists the missing file.
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir target;
+    CArrayPublishLocation locations;
+    CPublishLocation local;
+    local.m_Name = "Local";
+    local.m_Folder = target.Path() + "/site";
+    locations.Add(local);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    wxString log;
+    const ModalDialogRunner previous = SetModalDialogRunner(publishtest::PublishWholeSite(log));
+    CPublishDialogsHandOff handOff;
+    CPublishChoice choice;
+    choice.m_strLocationName = "Local";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    handOff.PublishFolder(doc, choice, folder, wxString());
+    SetModalDialogRunner(previous);
+    EXPECT_TRUE(log.Contains("Warning (page 'index'): The photo gallery 'Holidays' leaves out the pictures it cannot "
+                             "read, their cells stay empty: " +
+                             notes + " (the file is not a picture of a known type); " + missing +
+                             " (No such file or directory).\n"))
+        << log;
+    EXPECT_TRUE(log.Contains("    " + missing)) << log;
+    const wxString site = target.Path() + "/site";
+    ASSERT_TRUE(wxFileExists(site + "/index.html"));
+    EXPECT_FALSE(wxFileExists(site + "/images/notes.png"));
 
-    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder, {{"index.html", {"Holidays"}}});
+    // The published page in the browser: no failed request, the two
+    // pictures shown.
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site, {{"index.html", {"Holidays"}}});
     ASSERT_TRUE(check.m_bRan) << check.m_strError;
     const sitecheck::CPageReport* report = check.Find("index.html");
     ASSERT_NE(report, nullptr);
