@@ -27,6 +27,7 @@
 #include <wx/scrolwin.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class wxClipboardEvent;
@@ -473,6 +474,11 @@ public:
     // Form Wizard) has its own place on the screen, and the page stays
     // where the designer scrolled it.
     bool ShouldScrollToChildOnFocus(wxWindow* child) override;
+
+    // The undo steps a site-wide replace gave its pages, by page id: undo
+    // and redo of one of them on the page shown take the others along, so
+    // that the replace is taken back or made again on every page at once.
+    std::vector<std::pair<int, const void*>> m_arrSiteReplaceSteps;
 
 private:
     // Binds every command of the registry that names a canvas handler or rule.

@@ -90,6 +90,11 @@ public:
     // The new IDs a "(ID)" replace did not give, because they were empty or
     // already used on their page: told once the replace is done.
     virtual void ReplaceRefusedIDs(wxWindow* /*parent*/, const wxArrayString& /*ids*/) {}
+    // What a replace did: how many objects (and pages' own settings) it
+    // changed on how many pages, with the IDs it did not give.
+    virtual void ReplaceFinished(wxWindow* /*parent*/, int /*replaced*/, int /*pages*/, const wxArrayString& /*ids*/)
+    {
+    }
     // Every page of the site, depth first in tree order.
     virtual void GetAllPages(CBriselDoc* /*doc*/, std::vector<CBriselPageItem*>& /*pages*/) {}
 

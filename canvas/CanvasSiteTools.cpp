@@ -7,16 +7,64 @@
 #include "canvas/BriselView.h"
 #include "canvas/CanvasDialogs.h"
 #include "canvas/CanvasHost.h"
+#include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "model/SiteChange.h"
+#include "objects/BriselObject.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/mstream.h>
 #include <wx/stdpaths.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// An object's record, to tell whether a replace changed it.
+std::string RecordOf(CBriselObject* object, CBriselDoc* doc)
+{
+    wxMemoryOutputStream stream;
+    {
+        wxSerialize ar(stream, 1, wxEmptyString);
+        ar.SetUserData(doc);
+        object->Serialize(ar);
+        ar.Flush();
+    }
+    std::string bytes(static_cast<size_t>(stream.GetLength()), '\0');
+    if (!bytes.empty())
+        stream.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+wxString ColourText(const wxColour& colour)
+{
+    return colour.IsOk() ? colour.GetAsString(wxC2S_HTML_SYNTAX) + wxString::Format("%02X", colour.Alpha())
+                         : wxString("-");
+}
+
+// The page's own settings a replace can change, as one text.
+wxString OwnSettingsOf(CBriselPage& page)
+{
+    wxString text;
+    for (const wxString* field :
+         {&page.m_strTitle, &page.m_strAuthor, &page.m_strDescription, &page.m_strKeywords, &page.m_strGenerator,
+          &page.m_strFontFamily})
+        text << *field << '\n';
+    text << page.m_nFontSize << '\n';
+    for (const wxColour* colour : {&page.m_colBackground, &page.m_colGradient, &page.m_colText, &page.m_colLink,
+                                   &page.m_colVisitedLink, &page.m_colActiveLink, &page.m_colHoverLink})
+        text << ColourText(*colour) << '\n';
+    const int assets = page.GetAssetCount();
+    for (int i = 0; i < assets; ++i)
+        text << page.GetAssetFileName(i) << '\n';
+    return text;
+}
+} // namespace
 
 void CBriselCanvas::OnPageHtml(wxCommandEvent& /*event*/)
 {
@@ -144,9 +192,19 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
     else
         pages.push_back(m_pView->GetCurrentPageItem());
     wxArrayString refused;
+    int replaced = 0;
+    std::vector<CBriselPageItem*> changedPages;
     for (CBriselPageItem* item : pages)
     {
         CBriselPage& page = item->m_Page;
+        // What each object and the page's own settings hold before, to
+        // count what the replace changed.
+        std::vector<std::pair<CBriselObject*, std::string>> before;
+        before.reserve(page.m_arrObjects.size());
+        for (CBriselObject* object : page.m_arrObjects)
+            if (object)
+                before.emplace_back(object, RecordOf(object, doc));
+        const wxString settingsBefore = OwnSettingsOf(page);
         // Each page changed is a step of its own. A page whose words
         // certainly changed shows them before the step's snapshot is
         // written: a replace over the whole site waits for none of them.
@@ -184,11 +242,25 @@ void CBriselCanvas::OnToolsGlobalReplace(wxCommandEvent& /*event*/)
         default:
             break;
         }
+        int here = OwnSettingsOf(page) != settingsBefore ? 1 : 0;
+        for (const auto& [object, record] : before)
+            if (RecordOf(object, doc) != record)
+                ++here;
         change.Commit(flags);
+        if (here > 0)
+        {
+            replaced += here;
+            changedPages.push_back(item);
+        }
     }
+    // Undo and redo take the replace back or make it again on all the pages
+    // it changed together.
+    m_arrSiteReplaceSteps.clear();
+    if (changedPages.size() > 1)
+        for (CBriselPageItem* item : changedPages)
+            m_arrSiteReplaceSteps.emplace_back(item->m_nPageID, item->m_Page.GetNewestStep());
     m_pView->OnUpdate(nullptr);
     if (m_pHost)
         m_pHost->PropertyGridUpdateSelection();
-    if (!refused.empty())
-        CCanvasDialogs::Get().ReplaceRefusedIDs(this, refused);
+    CCanvasDialogs::Get().ReplaceFinished(this, replaced, static_cast<int>(changedPages.size()), refused);
 }

@@ -16,7 +16,9 @@
 
 #include <wx/dialog.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 namespace
 {
@@ -70,6 +72,37 @@ void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
         const bool can = step == Step::Undo ? page.CanUndo() : page.CanRedo();
         if (can)
         {
+            // A step of a site-wide replace is taken back or made again on
+            // every page it changed, as long as each still has it next.
+            const auto nextStep = [step](const CBriselPage& p) -> const void* {
+                if (step == Step::Undo)
+                    return p.CanUndo() ? p.GetNewestStep() : nullptr;
+                return p.CanRedo() ? p.m_arrRedo.front() : nullptr;
+            };
+            std::vector<CBriselPageItem*> along;
+            auto& group = canvas->m_arrSiteReplaceSteps;
+            const auto mine = std::find_if(group.begin(), group.end(), [&](const auto& entry) {
+                return entry.first == item->m_nPageID && entry.second == nextStep(page);
+            });
+            if (mine != group.end() && doc)
+                for (const auto& [id, taken] : group)
+                {
+                    CBriselPageItem* other = id == item->m_nPageID ? nullptr : doc->FindPageID(id);
+                    if (other && other->IsPage() && nextStep(other->m_Page) == taken)
+                        along.push_back(other);
+                }
+            for (CBriselPageItem* target : along)
+            {
+                target->m_Page.m_pUndoDoc = doc;
+                if (step == Step::Undo)
+                    target->m_Page.Undo();
+                else
+                    target->m_Page.Redo();
+                for (CBriselObject* object : target->m_Page.m_arrObjects)
+                    if (!object->m_pPageItem)
+                        object->m_pPageItem = target;
+                CPageChange::MarkPage(doc, target);
+            }
             if (step == Step::Undo)
                 page.Undo();
             else

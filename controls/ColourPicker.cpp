@@ -17,6 +17,17 @@ wxColourPicker::wxColourPicker(wxWindow* parent, wxWindowID id)
     : wxBitmapButton(parent, id, CreateColourBitmap(*wxBLACK, wxSize(20, 20), true), wxDefaultPosition,
                      wxDefaultSize, wxBU_AUTODRAW)
 {
+    // What the button itself takes around its face: the toolkit's padding
+    // and frame, more on some systems than the face's own margins allow for.
+    // It is measured around a face larger than any smallest button size.
+    const wxBitmap small = GetBitmapLabel();
+    const wxSize face(80, 80);
+    SetBitmapLabel(CreateColourBitmap(*wxBLACK, face + wxSize(10, 10), true));
+    InvalidateBestSize();
+    const wxSize best = GetBestSize();
+    m_sizeFrame = wxSize(std::clamp(best.x - face.x, 0, 40), std::clamp(best.y - face.y, 0, 40));
+    SetBitmapLabel(small);
+    InvalidateBestSize();
     m_colCurrent = *wxWHITE;
     for (int k = 0; k < RecentCount; ++k)
         m_colRecent[k] = wxColour(14 * k, 14 * k, 14 * k);
@@ -92,10 +103,19 @@ void wxColourPicker::DoSetSize(int x, int y, int width, int height, int sizeFlag
 {
     Freeze();
     wxBitmapButton::DoSetSize(x, y, width, height, sizeFlags);
-    const wxSize size = GetSize();
+    const wxSize size = FaceSize();
     SetBitmapLabel(CreateColourBitmap(m_colCurrent, size, true));
     SetBitmapDisabled(CreateColourBitmap(m_colCurrent, size, false));
     Thaw();
+}
+
+wxSize wxColourPicker::FaceSize() const
+{
+    // The face is made for a button with margins of 5 on each side: it is
+    // made for the room inside this button's own frame, so that all of it,
+    // the arrow too, is shown.
+    const wxSize size = GetSize();
+    return wxSize(std::max(0, size.x - m_sizeFrame.x) + 10, std::max(0, size.y - m_sizeFrame.y) + 10);
 }
 
 void wxColourPicker::SetCurColor(const wxColour& colour)
@@ -104,7 +124,7 @@ void wxColourPicker::SetCurColor(const wxColour& colour)
         return;
     m_colCurrent = colour;
     Freeze();
-    SetBitmapLabel(CreateColourBitmap(colour, GetSize(), true));
+    SetBitmapLabel(CreateColourBitmap(colour, FaceSize(), true));
     Thaw();
 
     wxColourPickerEventEx event(GetId(), colour);

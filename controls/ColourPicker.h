@@ -40,5 +40,9 @@ protected:
     void DoSetSize(int x, int y, int width, int height, int sizeFlags = wxSIZE_AUTO) override;
 
 private:
+    // The size CreateColourBitmap is given: the room inside the frame.
+    wxSize FaceSize() const;
+    wxSize m_sizeFrame; // what the button takes around its face
+
     wxDECLARE_EVENT_TABLE();
 };

@@ -44,7 +44,7 @@ bool wxMasterFrameProperty::OnEvent(wxPropertyGrid* propgrid, wxWindow* /*primar
     if (event.GetEventType() != wxEVT_BUTTON || !propgrid->IsMainButtonEvent(event))
         return false;
 
-    CSelectPageDlg dialog(GetInspectorDialogParent(propgrid), DialogId, _("Select  Page"), wxDefaultPosition,
+    CSelectPageDlg dialog(GetInspectorDialogParent(propgrid), DialogId, _("Select Page"), wxDefaultPosition,
                           wxDefaultSize,
                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.m_pDoc = m_pDoc;

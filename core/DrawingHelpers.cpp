@@ -2,6 +2,8 @@
 
 #include "core/GeometryHelpers.h"
 
+#include <wx/arrstr.h>
+#include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/rawbmp.h>
 
@@ -414,5 +416,42 @@ void AlphaShl16Color(wxImage& image, const unsigned long* values, const wxColour
         rgb[3 * i] = red;
         rgb[3 * i + 1] = green;
         rgb[3 * i + 2] = blue;
+    }
+}
+
+void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect)
+{
+    if (rect.width <= 2 || rect.height <= 2)
+        return;
+    // Inside the box's outline, which the text never covers.
+    wxDCClipper clip(dc, wxRect(rect).Deflate(1));
+    const int margin = 4;
+    const int room = std::max(1, rect.width - 2 * margin);
+    wxArrayString lines;
+    for (const wxString& paragraph : wxSplit(label, '\n', '\0'))
+    {
+        wxString line;
+        for (const wxString& word : wxSplit(paragraph, ' ', '\0'))
+        {
+            const wxString longer = line.empty() ? word : line + ' ' + word;
+            if (!line.empty() && dc.GetTextExtent(longer).x > room)
+            {
+                lines.Add(line);
+                line = word;
+            }
+            else
+                line = longer;
+        }
+        lines.Add(line);
+    }
+    const int lineHeight = dc.GetCharHeight();
+    // Centred in the box; lines more than the box holds start at its top.
+    int y = std::max(rect.y + 2, rect.y + (rect.height - lineHeight * static_cast<int>(lines.size())) / 2);
+    for (const wxString& text : lines)
+    {
+        const int width = dc.GetTextExtent(text).x;
+        const int x = width > room ? rect.x + margin : rect.x + (rect.width - width) / 2;
+        dc.DrawText(text, x, y);
+        y += lineHeight;
     }
 }

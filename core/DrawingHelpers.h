@@ -50,6 +50,14 @@ void RenderStretchedButton(wxBitmap& dst, wxBitmap& src, int width);
 // runs of characters.
 void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw);
 
+// Draws a placeholder's label in rect with the dc's font and colour, clipped
+// to the inside of rect's outline: its lines ("\n") wrapped at blanks to the
+// width less a margin of 4 on each side, centred one below the other around
+// the middle (from the top when they are more than the box holds); a word
+// wider than the room starts at the left margin, so that the label's
+// beginning shows rather than its middle.
+void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect);
+
 // The blur family works on buffers of one value per pixel, row by row: alpha
 // in 8.8 fixed point, so that the box filters keep fractions of a step.
 

@@ -5,7 +5,11 @@
 #include <wx/string.h>
 
 // The resources folder: the environment variable BRISEL_RESOURCES_DIR when
-// it is set and not empty (tests and runs from the build tree), else the
-// platform's resources folder of the installed program. No trailing
+// it is set and not empty (tests), else the folder "resources" beside the
+// executable when it holds the data files (a run from the build tree), else
+// the platform's resources folder of the installed program. No trailing
 // separator.
 wxString GetResourcesFolder();
+// Whether folder holds the program's data files (the start-up tells the
+// user when the resources folder does not).
+bool ResourcesFolderHoldsData(const wxString& folder);

@@ -9,6 +9,7 @@
 #include "objects/KindRegistry.h"
 
 #include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
@@ -144,7 +145,7 @@ void CErrorReportsDlg::CheckForErrors(CBriselPageItem* item)
     const int errors = m_nErrors;
     if (errors == 0 && m_pList)
         m_pList->InsertItem(0, _("No errors found"));
-    SetTitle(GetTitle() + " - " + wxString::Format("%d", errors) + " errors found");
+    SetTitle(GetTitle() + " - " + wxString::Format(wxPLURAL("%d error found", "%d errors found", errors), errors));
 }
 
 void CErrorReportsDlg::CheckObject(CBriselObject* object, wxArrayString& ids, const wxString& context)

@@ -297,7 +297,7 @@ bool CFormWizardPage4::SelectPage(wxString& link, wxTextCtrl* field)
 {
     CFormWizard* wizard = GetWizard();
     CBriselDoc* doc = wizard && wizard->m_form ? wizard->m_form->m_pDoc : nullptr;
-    CSelectPageDlg picker(this, ID_PAGE_PICKER, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+    CSelectPageDlg picker(this, ID_PAGE_PICKER, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER |
                               wxTAB_TRAVERSAL);
     picker.m_pDoc = doc;

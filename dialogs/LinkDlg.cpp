@@ -105,6 +105,9 @@ void CLinkDlg::CreateControls()
     m_pSmartLink->SetSelection(0);
     m_pSmartLink->Hide();
     row->Add(m_pSmartLink, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    // Select picks what the URL field shows (a page, a file): beside it.
+    m_pSelect = new wxButton(box, ID_SELECT, _("&Select..."));
+    row->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     row = new wxBoxSizer(wxHORIZONTAL);
     linkGroup->Add(row, 0, wxEXPAND);
@@ -113,9 +116,6 @@ void CLinkDlg::CreateControls()
     row->Add(m_pAnchorLabel, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_pAnchor = new wxChoice(box, ID_ANCHOR, wxDefaultPosition, wxSize(Dlu(this, 100), -1));
     row->Add(m_pAnchor, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    row->AddStretchSpacer();
-    m_pSelect = new wxButton(box, ID_SELECT, _("&Select..."));
-    row->Add(m_pSelect, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // The target.
     wxStaticBoxSizer* targetGroup = new wxStaticBoxSizer(wxVERTICAL, this, _("Target Window or Frame"));
@@ -437,7 +437,7 @@ void CLinkDlg::OnSelectClick(wxCommandEvent& event)
     }
     if (m_Form.m_nType != CLinkForm::TypePage)
         return;
-    CSelectPageDlg picker(this, 10107, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+    CSelectPageDlg picker(this, 10107, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX | wxTAB_TRAVERSAL);
     picker.m_pDoc = m_pDoc;
     picker.m_bShowExternalFiles = true;

@@ -32,6 +32,7 @@ public:
     bool GlobalReplace(wxWindow* parent, CBriselDoc* doc, CBriselPageItem* item, SReplace& replace) override;
     void GetAllPages(CBriselDoc* doc, std::vector<CBriselPageItem*>& pages) override;
     void ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& ids) override;
+    void ReplaceFinished(wxWindow* parent, int replaced, int pages, const wxArrayString& ids) override;
     // The jQuery UI themes (ProgramDialogsThemes.cpp).
     void ThemeManager(wxWindow* parent, CBriselDoc* doc) override;
 };

@@ -12,6 +12,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
 
+#include <wx/intl.h>
 #include <wx/msgdlg.h>
 
 #include <vector>
@@ -101,5 +102,24 @@ void CProgramDialogs::ReplaceRefusedIDs(wxWindow* parent, const wxArrayString& i
                         _("These IDs are empty or already used on their page; the objects keep their IDs:") + "\n" +
                             wxJoin(ids, '\n', 0),
                         _("Find and Replace"), wxOK | wxICON_INFORMATION);
+    ShowModalDialog(box);
+}
+
+void CProgramDialogs::ReplaceFinished(wxWindow* parent, int replaced, int pages, const wxArrayString& ids)
+{
+    wxString message;
+    if (replaced == 0)
+        message = _("Nothing was replaced.");
+    else
+        // TRANSLATORS: the first part of "3 replacements on 2 pages."
+        message = wxString::Format(_("%s on %s."),
+                                   wxString::Format(wxPLURAL("%d replacement", "%d replacements", replaced), replaced),
+                                   wxString::Format(wxPLURAL("%d page", "%d pages", pages), pages));
+    // IDs name elements and their style rules: the objects keep theirs.
+    if (!ids.empty())
+        message << "\n\n"
+                << _("These IDs are empty or already used on their page; the objects keep their IDs:") << "\n"
+                << wxJoin(ids, '\n', 0);
+    wxMessageDialog box(parent, message, _("Find and Replace"), wxOK | wxICON_INFORMATION);
     ShowModalDialog(box);
 }

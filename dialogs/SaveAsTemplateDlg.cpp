@@ -115,9 +115,8 @@ bool CSaveAsTemplateDlg::Accept()
     const wxString title = _("Save as template");
     if (!CTemplateLibrary::IsValidName(m_strTemplateName))
     {
-        TemplateLibraryUi::Message(
-            wxString::Format(_("\"%s\" cannot be used as the name of a template."), m_strTemplateName), title,
-            wxOK | wxICON_EXCLAMATION);
+        TemplateLibraryUi::Message(CTemplateLibrary::RefuseTemplateName(m_strTemplateName), title,
+                                   wxOK | wxICON_EXCLAMATION);
         return false;
     }
     // The question and the write go by the same path.

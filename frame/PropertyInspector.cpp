@@ -280,6 +280,13 @@ void CPropertyInspector::OnPropertyGridChanging(wxPropertyGridEvent& event)
     }
 }
 
+void CPropertyInspector::ShowGeometry(const char* name, const wxVariant& value)
+{
+    wxPGProperty* row = m_pPropertiesPage ? m_pPropertiesPage->GetPropertyByName(name) : nullptr;
+    if (row && row->GetValue() != value)
+        m_pPropertiesPage->GetGrid()->SetPropertyValue(row, value);
+}
+
 void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
 {
     event.Skip();
@@ -303,9 +310,21 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
     CPageChange change(m_pDoc, m_pPageItem);
     if (m_pShownObject)
     {
-        m_pShownObject->ApplyValue(property);
-        m_pShownObject->Invalidate();
+        CBriselObject* object = m_pShownObject;
+        const wxRect before = object->m_rect;
+        object->ApplyValue(property);
+        object->Invalidate();
         change.Commit(CPageChange::Geometry);
+        // A setting that sizes the object itself (a navigation bar's layout
+        // or theme, a picture) moves or resizes it: the Position and Size
+        // rows show where it is now. The rows of a grid the change filled
+        // anew show it already.
+        if (m_pShownObject == object && object->m_rect != before)
+        {
+            ShowGeometry(ObjectRows::Position, WXVARIANT(object->m_rect.GetPosition()));
+            if (!object->m_bHidePositionRows)
+                ShowGeometry(ObjectRows::Size, WXVARIANT(object->m_rect.GetSize()));
+        }
     }
     else if (m_pPageItem)
     {

@@ -70,6 +70,8 @@ protected:
 private:
     void OnPropertyGridChanging(wxPropertyGridEvent& event);
     void OnPropertyGridChange(wxPropertyGridEvent& event);
+    // Shows value in the row of that name without a change event.
+    void ShowGeometry(const char* name, const wxVariant& value);
     void OnSplitterDragged(wxPropertyGridEvent& event);
     void OnSize(wxSizeEvent& event);
     void PlaceSplitter();

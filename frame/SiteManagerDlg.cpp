@@ -483,13 +483,15 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         return;
     const wxString caption =
         item->IsFolder() ? _("Rename folder") : item->IsExternalFile() ? _("Rename external file") : _("Rename page");
-    const auto refuse = [this, &caption](const wxString& message) {
-        wxMessageDialog box(this, message, caption, wxOK | wxICON_EXCLAMATION);
+    const auto refuse = [&caption](wxWindow* over, const wxString& message) {
+        wxMessageDialog box(over, message, caption, wxOK | wxICON_EXCLAMATION);
         ShowModalDialog(box);
     };
     wxTextEntryDialog prompt(this, _("Name:"), caption, m_SiteTree->GetItemText(node), wxOK | wxCANCEL | wxCENTRE);
     // A name that cannot be taken is refused over the box, which stays open
-    // with what was typed.
+    // with what was typed. The refusal's parent is the box itself: over the
+    // main window it would bring that window to the front, and the box,
+    // still waiting for its answer, would be hidden behind it.
     prompt.Bind(
         wxEVT_BUTTON,
         [&](wxCommandEvent& event) {
@@ -499,7 +501,7 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
             if (refusal.empty())
                 event.Skip();
             else
-                refuse(refusal);
+                refuse(&prompt, refusal);
         },
         wxID_OK);
     if (ShowModalDialog(prompt) != wxID_OK)
@@ -511,7 +513,7 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
     wxString name;
     if (const wxString refusal = RefuseRename(node, typed, name); !refusal.empty())
     {
-        refuse(refusal);
+        refuse(this, refusal);
         return;
     }
     CSiteChange change(m_Doc, CSiteChange::SiteTree);

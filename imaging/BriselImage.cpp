@@ -6,12 +6,17 @@
 
 #include <wx/brush.h>
 #include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/wfstream.h>
 #include <wx/palette.h>
 #include <wx/pen.h>
 #include <wx/quantize.h>
 #include <wx/translation.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 
 namespace
 {
@@ -81,13 +86,58 @@ long CBriselImage::FilesRead()
     return g_filesRead.load();
 }
 
+wxString CBriselImage::WhyUnreadable(const wxString& path, bool decode)
+{
+    if (path.empty())
+        return _("no file is named");
+    if (wxFileName::DirExists(path))
+        return _("it is a folder, not a file");
+    // The system's own words for a file that is not there or not readable.
+    errno = 0;
+    FILE* opened = std::fopen(path.fn_str(), "rb");
+    if (!opened)
+    {
+        const int code = errno;
+        return code ? wxString(wxSysErrorMsgStr(code)) : wxString(_("the file cannot be opened"));
+    }
+    std::fclose(opened);
+    wxLogNull quiet;
+    wxFileInputStream stream(path);
+    if (!stream.IsOk())
+        return _("the file cannot be opened");
+    if (stream.GetLength() == 0)
+        return _("the file is empty");
+    wxImageHandler* found = nullptr;
+    for (wxList::compatibility_iterator node = wxImage::GetHandlers().GetFirst(); node; node = node->GetNext())
+    {
+        auto* handler = static_cast<wxImageHandler*>(node->GetData());
+        stream.SeekI(0);
+        if (handler->CanRead(stream))
+        {
+            found = handler;
+            break;
+        }
+    }
+    if (!found)
+        return _("the file is not a picture of a known type");
+    if (!decode)
+        return wxString();
+    stream.SeekI(0);
+    wxImage image;
+    if (!image.LoadFile(stream, found->GetType()) || !image.IsOk())
+        return wxString::Format(_("the %s picture in the file is damaged or cut short"), found->GetExtension().Upper());
+    return wxString();
+}
+
 bool CBriselImage::LoadLocal(const wxString& path, const wxString& askedFor)
 {
     ++g_filesRead;
     if (m_Image.Load(path, wxBITMAP_TYPE_ANY))
         return true;
     Names().m_FailedPath = askedFor;
-    Names().m_Error = wxString::Format(_("The picture \"%s\" cannot be loaded."), askedFor);
+    const wxString reason = WhyUnreadable(path);
+    Names().m_Error = reason.empty() ? wxString::Format(_("The picture \"%s\" cannot be loaded."), askedFor)
+                                     : wxString::Format(_("The picture \"%s\" cannot be loaded: %s."), askedFor, reason);
     return false;
 }
 

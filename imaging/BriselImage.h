@@ -46,6 +46,10 @@ public:
 
     bool IsPending() const { return m_pNames && !m_pNames->m_PendingURL.empty(); }
     bool HasFailed() const { return m_pNames && !m_pNames->m_FailedPath.empty(); }
+    // Why the picture file at path cannot be used, for the user, as words
+    // that end a sentence ("the file is empty"); empty when it can be read.
+    // Only the header is read unless decode asks for the whole picture.
+    static wxString WhyUnreadable(const wxString& path, bool decode = true);
     // Why the last load failed, for the user; empty when it did not.
     const wxString& GetError() const { return m_pNames ? m_pNames->m_Error : NoName(); }
     const wxString& GetFileName() const { return m_pNames ? m_pNames->m_FileName : NoName(); }

@@ -225,7 +225,7 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
 {
     if (!IsPlainFileName(name))
     {
-        error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), name);
+        error = CTemplateLibrary::RefuseTemplateName(name);
         return wxString();
     }
     CBriselApp::WaitForLibraryCopies(); // the shipped templates are all there first

@@ -309,6 +309,37 @@ bool CTemplateLibrary::IsValidName(const wxString& name)
     return IsPlainFileName(name) && !name.StartsWith(".");
 }
 
+wxString CTemplateLibrary::RefuseTemplateName(const wxString& name)
+{
+    if (IsValidName(name))
+        return wxString();
+    wxString why;
+    if (name.empty())
+        why = _("the name is empty");
+    else if (name.find_first_not_of(". ") == wxString::npos)
+        why = _("a name of points and blanks only names no file");
+    else if (name.StartsWith("."))
+        why = _("a name that begins with a point makes a hidden file, which is never listed");
+    else
+    {
+        for (wxUniChar c : name)
+        {
+            const wxUniChar::value_type v = c.GetValue();
+            if (v < 0x20 || (v >= 0x7F && v <= 0x9F))
+            {
+                why = _("a name may not hold control characters");
+                break;
+            }
+            if (v == '/' || v == '\\' || v == ':')
+            {
+                why = wxString::Format(_("a name may not hold the character \"%s\""), wxString(c));
+                break;
+            }
+        }
+    }
+    return wxString::Format(_("\"%s\" cannot be used as the name of a template: %s."), name, why);
+}
+
 bool CTemplateLibrary::IsDefaultCategory(const wxString& name)
 {
     return name.empty() || name.IsSameAs(wxS("Default"), false) || name.IsSameAs(_("Default"), false);
@@ -366,7 +397,7 @@ CTemplateLibrary::EInstall CTemplateLibrary::Install(const wxString& source, con
         const wxString name = GetTemplateName(source);
         if (!IsValidName(name))
         {
-            error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), name);
+            error = RefuseTemplateName(name);
             return Failed;
         }
         if (!CopyRegularFile(source, staging.File(name + ".brst"), &error))
@@ -484,7 +515,7 @@ bool CTemplateLibrary::Rename(const wxString& path, const wxString& newName, wxS
 {
     if (!IsValidName(newName))
     {
-        error = wxString::Format(_("\"%s\" cannot be used as the name of a template."), newName);
+        error = RefuseTemplateName(newName);
         return false;
     }
     const wxFileName old(path);

@@ -57,6 +57,9 @@ public:
     // Whether a typed category or template name can be used: a plain file
     // name that does not start with "." (hidden, and never listed).
     static bool IsValidName(const wxString& name);
+    // Why a typed template name cannot be used, as a whole sentence for
+    // the user; empty when IsValidName accepts it.
+    static wxString RefuseTemplateName(const wxString& name);
     // Whether a category name is the default category, the top folder: ""
     // or "Default" (in English or in the interface's language) in any case.
     static bool IsDefaultCategory(const wxString& name);

@@ -248,15 +248,22 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                 // and to no other account, which could move away or replace
                 // what PHP keeps there.
                 for (const wxString& folder : withoutPhp ? wxArrayString() : object->GetServerWrittenFolders())
-                    advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to the "
-                                                 "folder %s: create it if it is not there and make it writable for "
+                {
+                    // A folder named by its path is "the folder '...'"; one
+                    // described in words says so itself.
+                    const wxString named = NamedOnServer(top, folder);
+                    const wxString where =
+                        named.StartsWith(wxS("'")) ? wxString::Format(_("the folder %s"), named) : named;
+                    advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to "
+                                                 "%s: create it if it is not there and make it writable for "
                                                  "the user the web server runs PHP as and for no other account (for "
                                                  "instance give it the web server's group and mode 775; where PHP "
                                                  "runs as your own user, mode 755 is enough). A folder every "
                                                  "account may write (mode 777) lets other accounts of the server "
                                                  "change what is kept there, and the member pages refuse logins "
                                                  "there."),
-                                               item->m_strName, NamedOnServer(top, folder)));
+                                               item->m_strName, where));
+                }
             }
     }
     if (below)

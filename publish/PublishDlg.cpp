@@ -461,7 +461,7 @@ void CPublishDlg::OnPublishTypeSelected(wxCommandEvent& event)
 
 void CPublishDlg::OnSelectClick(wxCommandEvent& /*event*/)
 {
-    CSelectPageDlg picker(this, 10107, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+    CSelectPageDlg picker(this, 10107, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     picker.m_pDoc = m_Document;
     picker.m_bAllowFolders = true;

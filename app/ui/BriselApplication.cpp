@@ -9,6 +9,7 @@
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
 #include "core/FileHelpers.h"
+#include "core/Resources.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/ProjectDocTemplate.h"
@@ -261,6 +262,16 @@ bool CBriselApplication::OnInit()
     sigaction(SIGINT, &action, nullptr);
     s_signalWatch = new CSignalWatch;
     s_signalWatch->Start(250);
+
+    // Without its data files the program has no menus' themes, button
+    // images or files for the published sites: the user is told where it
+    // looked.
+    if (const wxString resources = CBriselApp::GetResourcesFolder(); !ResourcesFolderHoldsData(resources))
+        ShowNotice(wxString::Format(_("The program's data files were not found in \"%s\": button images, themes "
+                                      "and the files published sites need are missing. Start the program from "
+                                      "the folder it was built or installed in, or set BRISEL_RESOURCES_DIR to "
+                                      "its resources folder."),
+                                    resources));
 
     wxString matched;
     if (!HasArialFont(&matched))

@@ -71,6 +71,9 @@ public:
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;
     wxString GetPublishError() const override { return m_strPublishError; }
+    // The pictures a publish leaves out, each with why: missing files and
+    // files that are no pictures.
+    wxString GetPublishWarning() const override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     wxString GetHeaderHTML() override;
     wxString GetCSS() override;
@@ -158,6 +161,10 @@ public:
     // The copy's and the thumbnail's names of entry index, with sub-folder.
     wxString GetPublishedImage(const SPublishedName& name) const;
     wxString GetPublishedThumbnail(const SPublishedName& name, const wxString& file) const;
+    // Why the picture file of an entry is left out of the published
+    // gallery (its cell stays empty, as on the canvas); empty when it is
+    // published.
+    static wxString WhyNotPublished(const wxString& file);
 
     // ---- Settings ---------------------------------------------------------
 

@@ -80,12 +80,7 @@ void CWebPhotoGallery::Draw(wxDC* dc)
         dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         dc->SetTextForeground(*wxBLACK);
         dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-        if (r.width > 0 && r.height > 0)
-        {
-            dc->SetClippingRegion(r);
-            dc->DrawLabel(_("Please select one or more images"), r, wxALIGN_CENTER);
-            dc->DestroyClippingRegion();
-        }
+        DrawWrappedLabel(*dc, _("Please select one or more images"), r);
         return;
     }
     if (!m_ImagesLoaded)

@@ -300,59 +300,70 @@ void CWebPhotoGallery::WriteHTMLCode(CPageBuffer& out, bool bare)
             const wxString title = ImageEntryField(m_Images[i], 1);
             const SPublishedName& name = names[i];
             const wxString link = EncodeURLPath(GetPublishedImage(name));
-            html << wxS("      <td class=\"image\"><a href=\"");
-            if (m_Target == TargetPopup)
-                html << wxS("#");
+            if (!WhyNotPublished(file).empty())
+            {
+                // A picture that is missing or no picture leaves its cell
+                // empty, as on the canvas: no broken image in the page.
+                html << wxS("      <td class=\"image\"></td>\r\n");
+                if (m_IncludeTitle && !polaroid)
+                    captions.Add(title);
+            }
             else
-                html << ToSafeAttribute(link);
-            html << wxS("\"");
-            if (m_Target == TargetNamed)
-                html << wxS(" target=\"") << ToSafeAttribute(m_TargetName) << wxS("\"");
-            if (m_Target == TargetPopup)
             {
-                wxImage picture;
-                int w = 0, h = 0;
-                if (wxFileExists(file) && picture.LoadFile(file, wxBITMAP_TYPE_ANY) && picture.IsOk())
+                html << wxS("      <td class=\"image\"><a href=\"");
+                if (m_Target == TargetPopup)
+                    html << wxS("#");
+                else
+                    html << ToSafeAttribute(link);
+                html << wxS("\"");
+                if (m_Target == TargetNamed)
+                    html << wxS(" target=\"") << ToSafeAttribute(m_TargetName) << wxS("\"");
+                if (m_Target == TargetPopup)
                 {
-                    w = picture.GetWidth();
-                    h = picture.GetHeight();
+                    wxImage picture;
+                    int w = 0, h = 0;
+                    if (wxFileExists(file) && picture.LoadFile(file, wxBITMAP_TYPE_ANY) && picture.IsOk())
+                    {
+                        w = picture.GetWidth();
+                        h = picture.GetHeight();
+                    }
+                    wxString call = wxS("window.open('") + EscapeJSString(link) + wxS("', '") + wxS("','width=") +
+                                    ToString(w + 20) + wxS(",height=") + ToString(h + 20);
+                    if (!m_strInsideTag.empty())
+                        call += wxS(",") + EscapeJSString(m_strInsideTag);
+                    call += wxS("'); return false;");
+                    html << wxS(" onclick=\"") << ToSafeAttribute(call) << wxS("\"");
                 }
-                wxString call = wxS("window.open('") + EscapeJSString(link) + wxS("', '") + wxS("','width=") +
-                                ToString(w + 20) + wxS(",height=") + ToString(h + 20);
-                if (!m_strInsideTag.empty())
-                    call += wxS(",") + EscapeJSString(m_strInsideTag);
-                call += wxS("'); return false;");
-                html << wxS(" onclick=\"") << ToSafeAttribute(call) << wxS("\"");
+                if (m_Target == TargetNew)
+                    html << wxS(" target=\"_blank\"");
+                if (m_Target == TargetLightbox)
+                {
+                    html << (UseHTML5() ? wxS(" data-rel=\"") : wxS(" rel=\"")) << ToSafeAttribute(rel) << wxS("\"");
+                    if (!title.empty())
+                        html << wxS(" title=\"") << ToSafeAttribute(title) << wxS("\"");
+                }
+                wxString shownTitle = ToSafeAttribute(title);
+                if (m_Target != TargetLightbox && polaroid)
+                {
+                    if (title.empty())
+                        shownTitle = wxS("&nbsp;");
+                    html << wxS(" title=\"") << shownTitle << wxS("\"");
+                }
+                if (m_VariablePolaroidSizes)
+                    html << wxS(" class=\"img") << i << wxS("\"");
+                else if (m_RotatePolaroids && (row + column) % 2 == 1)
+                    html << wxS(" class=\"rotate4deg\"");
+                html << wxS("><img alt=\"") << shownTitle << wxS("\" id=\"") << ToSafeAttribute(m_strID) << wxS("_img")
+                     << i << wxS("\" src=\"");
+                const wxString source = thumbnails ? GetPublishedThumbnail(name, file) : GetPublishedImage(name);
+                html << ToSafeAttribute(EncodeURLPath(source)) << wxS("\"");
+                if (m_IncludeTitle && !shownTitle.empty())
+                    html << wxS(" title=\"") << shownTitle << wxS("\"");
+                html << wxS("></a>");
+                if (m_IncludeTitle && !polaroid)
+                    captions.Add(title);
+                html << wxS("</td>\r\n");
             }
-            if (m_Target == TargetNew)
-                html << wxS(" target=\"_blank\"");
-            if (m_Target == TargetLightbox)
-            {
-                html << (UseHTML5() ? wxS(" data-rel=\"") : wxS(" rel=\"")) << ToSafeAttribute(rel) << wxS("\"");
-                if (!title.empty())
-                    html << wxS(" title=\"") << ToSafeAttribute(title) << wxS("\"");
-            }
-            wxString shownTitle = ToSafeAttribute(title);
-            if (m_Target != TargetLightbox && polaroid)
-            {
-                if (title.empty())
-                    shownTitle = wxS("&nbsp;");
-                html << wxS(" title=\"") << shownTitle << wxS("\"");
-            }
-            if (m_VariablePolaroidSizes)
-                html << wxS(" class=\"img") << i << wxS("\"");
-            else if (m_RotatePolaroids && (row + column) % 2 == 1)
-                html << wxS(" class=\"rotate4deg\"");
-            html << wxS("><img alt=\"") << shownTitle << wxS("\" id=\"") << ToSafeAttribute(m_strID) << wxS("_img")
-                 << i << wxS("\" src=\"");
-            const wxString source = thumbnails ? GetPublishedThumbnail(name, file) : GetPublishedImage(name);
-            html << ToSafeAttribute(EncodeURLPath(source)) << wxS("\"");
-            if (m_IncludeTitle && !shownTitle.empty())
-                html << wxS(" title=\"") << shownTitle << wxS("\"");
-            html << wxS("></a>");
-            if (m_IncludeTitle && !polaroid)
-                captions.Add(title);
-            html << wxS("</td>\r\n");
             if (column == cols - 1 || i == n - 1)
             {
                 html << wxS("   </tr>\r\n");

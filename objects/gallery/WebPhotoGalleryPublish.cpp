@@ -8,6 +8,7 @@
 #include "core/LightboxStyle.h"
 #include "core/LinkHelpers.h"
 #include "core/StringHelpers.h"
+#include "imaging/BriselImage.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/gallery/GalleryNames.h"
@@ -48,6 +49,32 @@ wxString InFolder(const wxString& folder, const wxString& name)
 }
 
 } // namespace
+
+wxString CWebPhotoGallery::WhyNotPublished(const wxString& file)
+{
+    // The header is enough to tell a picture from another file; a web
+    // address is the visitor's browser's to load.
+    if (file.empty() || IsURL(file))
+        return wxString();
+    return CBriselImage::WhyUnreadable(file, false);
+}
+
+wxString CWebPhotoGallery::GetPublishWarning() const
+{
+    wxString list;
+    for (const wxString& entry : m_Images)
+    {
+        const wxString file = ImageEntryField(entry, 0);
+        if (const wxString why = WhyNotPublished(file); !why.empty())
+            list << (list.empty() ? wxS("") : wxS("; ")) << wxString::Format(_("%s (%s)"), file, why);
+    }
+    if (list.empty())
+        return wxString();
+    // One line, as the publish log shows its warnings.
+    return wxString::Format(_("The photo gallery '%s' leaves out the pictures it cannot read, their cells stay "
+                              "empty: %s."),
+                            m_strID, list);
+}
 
 // ---- Names ------------------------------------------------------------------------
 
@@ -197,9 +224,9 @@ bool CWebPhotoGallery::CopyObjectSpecificFiles(wxString& folder, bool modifiedOn
             const wxString file = ImageEntryField(m_Images[i], 0);
             if (file.empty() || IsURL(file))
                 continue;
-            if (!wxFileExists(file))
+            if (const wxString why = WhyNotPublished(file); !why.empty())
             {
-                failed.Add(file);
+                failed.Add(wxString::Format(_("%s (%s)"), file, why));
                 continue;
             }
             const SPublishedName& name = names[i];
@@ -216,7 +243,7 @@ bool CWebPhotoGallery::CopyObjectSpecificFiles(wxString& folder, bool modifiedOn
                 wxString error;
                 if (!CopyRegularFile(file, copy, &error))
                 {
-                    failed.Add(file);
+                    failed.Add(error.empty() ? file : wxString::Format(_("%s (%s)"), file, error));
                     continue;
                 }
                 copied = true;

@@ -35,11 +35,10 @@ void DrawPlaceholderAtScale(wxDC* dc, const wxRect& rect, const wxString& text)
     dc->SetPen(wxPen(kPlaceholderOutline, 1, wxPENSTYLE_SOLID));
     dc->SetBrush(*wxWHITE_BRUSH);
     dc->DrawRectangle(rect);
-    wxDCClipper clip(*dc, rect);
     dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->DrawLabel(text, rect, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
+    DrawWrappedLabel(*dc, text, rect);
 }
 
 // The placeholder's label is laid out at the page's size on a zoomed canvas,

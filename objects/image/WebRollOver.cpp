@@ -269,9 +269,7 @@ void CWebRollOver::Draw(wxDC* dc)
     dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->SetClippingRegion(rect);
-    dc->DrawLabel(message, rect, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-    dc->DestroyClippingRegion();
+    DrawWrappedLabel(*dc, message, rect);
 }
 
 int CWebRollOver::HitTest(const wxPoint& point, CBriselView* view, bool handles)

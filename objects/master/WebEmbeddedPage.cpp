@@ -3,6 +3,7 @@
 #include "objects/master/WebEmbeddedPage.h"
 
 #include "app/AppSettings.h"
+#include "core/DrawingHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -190,35 +191,7 @@ void DrawNotice(wxDC* dc, const wxRect& rect, const wxColour& pen, const wxColou
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     if (rect.width <= 0 || rect.height <= 0)
         return;
-    wxDCClipper clip(*dc, rect);
-    // The label wraps at blanks to the box's width, less a margin, each line
-    // centred; a word wider than the box starts at its left edge, so that
-    // the label's beginning shows.
-    const int margin = 4;
-    const int room = std::max(1, rect.width - 2 * margin);
-    wxArrayString lines;
-    wxString line;
-    for (const wxString& word : wxSplit(label, ' ', '\0'))
-    {
-        const wxString longer = line.empty() ? word : line + ' ' + word;
-        if (!line.empty() && dc->GetTextExtent(longer).x > room)
-        {
-            lines.Add(line);
-            line = word;
-        }
-        else
-            line = longer;
-    }
-    lines.Add(line);
-    const int lineHeight = dc->GetCharHeight();
-    int y = rect.y + (rect.height - lineHeight * static_cast<int>(lines.size())) / 2;
-    for (const wxString& text : lines)
-    {
-        const int width = dc->GetTextExtent(text).x;
-        const int x = width > room ? rect.x + margin : rect.x + (rect.width - width) / 2;
-        dc->DrawText(text, x, y);
-        y += lineHeight;
-    }
+    DrawWrappedLabel(*dc, label, rect);
 }
 } // namespace
 

@@ -29,9 +29,7 @@ void DrawNotice(wxDC* dc, const wxRect& rect, const wxString& text)
     dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc->SetTextForeground(*wxBLACK);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->SetClippingRegion(rect);
-    dc->DrawLabel(text, rect, wxALIGN_CENTER);
-    dc->DestroyClippingRegion();
+    DrawWrappedLabel(*dc, text, rect);
 }
 } // namespace
 

@@ -327,7 +327,7 @@ void CLinkPanel::OnSelectClick(wxCommandEvent& /*event*/)
     }
     else if (m_Link.m_nType == CLinkForm::TypePage)
     {
-        CSelectPageDlg dialog(this, SelectPageDialogId, _("Select  Page"));
+        CSelectPageDlg dialog(this, SelectPageDialogId, _("Select Page"));
         dialog.m_pDoc = m_pDoc;
         dialog.m_bShowExternalFiles = true;
         dialog.OnInitDialog();

@@ -38,9 +38,12 @@ struct CRun
     wxString report;
 };
 
-// Starts the program with HOME and the XDG folders in home and waits until
-// it has written its start-up report.
-CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironment = {})
+// Starts the program (the one built, unless another is given) with HOME
+// and the XDG folders in home and waits until it has written its start-up
+// report. Without resourcesVariable the environment names no resources
+// folder, as when a user starts the program.
+CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironment = {},
+           bool resourcesVariable = true, const wxString& programPath = wxString())
 {
     CRun run;
     run.report = home + "/startup-report.txt";
@@ -57,6 +60,8 @@ CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironmen
     for (const char* name : {"DISPLAY", "BRISEL_RESOURCES_DIR", "PATH", "XAUTHORITY", "TZ", "ASAN_OPTIONS",
                              "UBSAN_OPTIONS", "LSAN_OPTIONS"})
     {
+        if (!resourcesVariable && std::string(name) == "BRISEL_RESOURCES_DIR")
+            continue;
         if (const char* value = getenv(name))
             environment.push_back(std::string(name) + "=" + value);
     }
@@ -66,7 +71,7 @@ CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironmen
     for (std::string& entry : environment)
         envp.push_back(entry.data());
     envp.push_back(nullptr);
-    const std::string program = ProgramPath().utf8_string();
+    const std::string program = (programPath.empty() ? ProgramPath() : programPath).utf8_string();
     // An argument the program ignores, as it ignores every argument.
     std::string argument = "/no/such/project.brs";
     char* argv[] = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
@@ -271,6 +276,45 @@ TEST(Executable, AFirstStartLeavesTheShippedLibraryInTheHomeFolder)
         left.erase(name);
     }
     EXPECT_EQ(Differences(left, expected), "");
+}
+
+// Started without BRISEL_RESOURCES_DIR, as a user types build/brisel, the
+// program finds its data files beside itself: the themes they hold are
+// offered and nothing is told. A copy of it in a folder without them says
+// so in the info bar, with the folder it looked in.
+TEST(Executable, FindsItsResourcesBesideItselfOrSaysSo)
+{
+    const wxString resources = wxString::FromUTF8(getenv("BRISEL_RESOURCES_DIR"));
+    ASSERT_TRUE(wxFileName(ProgramPath()).GetPath() + "/resources" == resources ||
+                wxFileName(wxFileName(ProgramPath()).GetPath() + "/resources").SameAs(wxFileName(resources)))
+        << resources;
+    size_t themes = 0;
+    for (const auto& [name, bytes] : FolderContents(resources + "/themeroller"))
+        if (bytes == "<folder>" && name.find('/') == std::string::npos)
+            ++themes;
+    ASSERT_GT(themes, 0u);
+    {
+        testutil::CTempDir home;
+        CRun run = Start(home.Path(), {}, false);
+        ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
+        EXPECT_EQ(Lines(run.report, "theme").size(), themes) << ReadText(run.report);
+        EXPECT_TRUE(Lines(run.report, "notice").empty()) << ReadText(run.report);
+        EXPECT_EQ(Stop(run), 0);
+    }
+    testutil::CTempDir home;
+    testutil::CTempDir elsewhere;
+    const wxString copy = elsewhere.File("brisel");
+    ASSERT_TRUE(wxCopyFile(ProgramPath(), copy));
+    ASSERT_TRUE(wxFileName(copy).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE));
+    CRun run = Start(home.Path(), {}, false, copy);
+    ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
+    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+    SaveScreen(run.report, "startup-without-resources");
+    const auto notices = Lines(run.report, "notice");
+    ASSERT_EQ(notices.size(), 1u) << ReadText(run.report);
+    EXPECT_TRUE(notices[0][1].StartsWith("The program's data files were not found in \"")) << notices[0][1];
+    EXPECT_EQ(Lines(run.report, "window").size(), 1u) << "no dialog opens";
+    EXPECT_EQ(Stop(run), 0);
 }
 
 TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)

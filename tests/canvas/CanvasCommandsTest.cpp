@@ -8,6 +8,7 @@
 #include "canvas/BriselDataObjects.h"
 #include "canvas/CanvasDialogs.h"
 #include "canvas/ObjectTool.h"
+#include "objects/slideshow/WebSlideShow.h"
 #include "objects/KindRegistry.h"
 #include "canvas/RotateTool.h"
 #include "core/ModalDialog.h"
@@ -107,11 +108,13 @@ TEST_F(CanvasFixture, EachKindIsInsertedByDraggingItsTool)
     {
         const wxClassInfo* info = CObjectTool::GetKindClass(kind->toolId);
         // Kinds that ask for a picture first are covered below (the
-        // rollover and caption images in their own canvas tests); the
+        // rollover and caption images in their own canvas tests, the slide
+        // show in its window test); the
         // ready-to-use script, which asks for its script, by the picker's
         // own tests.
         if (!info || info->IsKindOf(CLASSINFO(CWebImage)) || info == wxCLASSINFO(CWebRollOver) ||
-            info == wxCLASSINFO(CWebRollOverText) || info->IsKindOf(CLASSINFO(CWebJavaScript)))
+            info == wxCLASSINFO(CWebRollOverText) || info->IsKindOf(CLASSINFO(CWebJavaScript)) ||
+            info == wxCLASSINFO(CWebSlideShow))
             continue;
         // The point-by-point drawings have a test of their own.
         if (kind->insertion == EKindInsertion::Points)
@@ -225,6 +228,7 @@ TEST_F(CanvasFixture, ACancelledChooserOrAnIdWithoutKindChangeNothing)
         bool drag;
     } cases[] = {
         {"image chooser cancelled", 16003, true},
+        {"slide show chooser cancelled", 16031, true},
         {"an id without a kind", 16014, true},
         {"an empty extension slot", 18000, true},
     };

@@ -14,6 +14,7 @@
 #include "common/SiteCheck.h"
 #include "core/ModalDialog.h"
 #include "core/wxSerialize.h"
+#include "dialogs/FileChooserDlg.h"
 #include "html/HtmlGenerator.h"
 #include "objects/KindRegistry.h"
 #include "objects/script/ui/InsertJavaScriptDlg.h"
@@ -121,6 +122,13 @@ public:
         m_previousRunner = SetModalDialogRunner([this](wxDialog& dialog) {
             if (dynamic_cast<CInsertJavaScriptDlg*>(&dialog))
                 return static_cast<int>(wxID_OK);
+            // A chooser of several pictures (a slide show's, a gallery's)
+            // is answered with the picture.
+            if (auto* several = dynamic_cast<CFileChooserDlg*>(&dialog); several && several->HasFlag(wxFD_MULTIPLE))
+            {
+                several->SetPaths(wxArrayString(1, &m_picture));
+                return static_cast<int>(wxID_OK);
+            }
             if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
             {
                 // The toolkit's chooser takes the path in once it has read

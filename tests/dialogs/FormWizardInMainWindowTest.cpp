@@ -266,7 +266,7 @@ TEST_F(FormWizardInMainWindow, ContactFormFromATemplateIsOneStep)
         }
         if (auto* picker = dynamic_cast<CSelectPageDlg*>(&dialog))
         {
-            EXPECT_EQ(picker->GetTitle(), "Select  Page");
+            EXPECT_EQ(picker->GetTitle(), "Select Page");
             picker->m_pSelectedItem = Doc()->FindPageID(m_thanksId);
             return wxID_OK;
         }

@@ -39,6 +39,8 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <cstdlib>
+
 namespace
 {
 void Pump()
@@ -244,6 +246,12 @@ TEST_F(LinkEditors, AnImageLinkToAPageAnchorInAPopupThenInALightbox)
         EXPECT_EQ(link->m_pLinkType->GetSelection(), CLinkForm::TypePage);
         EXPECT_FALSE(link->m_pUrl->IsEnabled());
         EXPECT_EQ(link->m_pUrl->GetValue(), _("Click 'Select' to choose a page"));
+        // Select stands beside the field it fills, not in the anchor's row.
+        const wxRect url = link->m_pUrl->GetScreenRect(), select = link->m_pSelect->GetScreenRect();
+        const wxRect anchor = link->m_pAnchor->GetScreenRect();
+        EXPECT_LT(std::abs((select.y + select.height / 2) - (url.y + url.height / 2)), 3) << "beside the URL";
+        EXPECT_GE(select.x, url.GetRight());
+        EXPECT_FALSE(select.Intersects(wxRect(0, anchor.y, 100000, anchor.height)));
         Shoot(link, "link-new");
         Press(link->m_pSelect);
         EXPECT_TRUE(WaitFor([&] { return link->m_pUrl->GetValue().Contains("contact"); })) << link->m_pUrl->GetValue();

@@ -740,7 +740,10 @@ TEST(ErrorReport, OneRowPerFaultWithItsTexts)
             expected.push_back("No errors found |  | ");
         const size_t errors = expected[0] == "No errors found |  | " ? 0 : expected.size();
         EXPECT_EQ(Rows(dialog.m_pList), expected) << c.name;
-        EXPECT_EQ(dialog.GetTitle(), wxString::Format("Error Reports - %d errors found", static_cast<int>(errors))) << c.name;
+        EXPECT_EQ(dialog.GetTitle(), wxString::Format(errors == 1 ? "Error Reports - %d error found"
+                                                                   : "Error Reports - %d errors found",
+                                                       static_cast<int>(errors)))
+            << c.name;
     }
 }
 

@@ -42,6 +42,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
+
 using namespace sitetools;
 
 namespace
@@ -221,11 +223,43 @@ protected:
     CToolsTestObject* m_box = nullptr;
 };
 
+namespace
+{
+// Whether a picture holds the drop-down arrow of a colour button: dark runs
+// of 5, 3 and 1 pixels centred one above the other in the right 30 pixels.
+bool ShowsArrow(const wxImage& image)
+{
+    if (!image.IsOk())
+        return false;
+    const auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) < 80 &&
+               image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80;
+    };
+    const auto run = [&](int x, int y, int length) {
+        for (int i = 0; i < length; ++i)
+            if (!dark(x + i, y))
+                return false;
+        return !dark(x - 1, y) && !dark(x + length, y);
+    };
+    for (int y = 0; y + 2 < image.GetHeight(); ++y)
+        for (int x = std::max(0, image.GetWidth() - 30); x + 5 <= image.GetWidth(); ++x)
+            if (run(x, y, 5) && run(x + 1, y + 1, 3) && run(x + 2, y + 2, 1))
+                return true;
+    return false;
+}
+} // namespace
+
 TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
 {
     OpenSite();
     ASSERT_EQ(m_frame->GetPageItem(), m_index);
-    m_answer = [this](wxDialog& shown) {
+    std::vector<wxString> told;
+    m_answer = [&](wxDialog& shown) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+        {
+            told.push_back(box->GetTitle() + "|" + box->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
         auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);
@@ -233,12 +267,18 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
             dialog->m_pOldColor->SetCurColor(kBrand);
             dialog->m_pNewColor->SetCurColor(kNew);
             Shot(dialog, "find-and-replace");
+            // Each colour button shows its whole drop-down arrow: a row of
+            // five dark pixels and the rows of three and one below it, near
+            // its right end.
+            for (wxColourPicker* picker : {dialog->m_pOldColor, dialog->m_pNewColor})
+                EXPECT_TRUE(ShowsArrow(testutil::ScreenPixels(picker->GetScreenRect())));
             ClickButton(*dialog, wxID_OK);
         });
     };
     ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
     FlushIdle();
-    EXPECT_EQ(m_lastDialogTitle, "Find and Replace");
+    // What was replaced is told once it is done.
+    EXPECT_EQ(told, std::vector<wxString>{"Find and Replace|2 replacements on 2 pages."});
     EXPECT_EQ(m_logo->m_colFill, kNew);
     EXPECT_EQ(m_banner->m_colFill, kNew);
     EXPECT_EQ(m_box->m_colFill, wxColour(0, 128, 0));
@@ -253,16 +293,31 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     EXPECT_EQ(Checkpoints(m_contact), 0u);
     Shot(m_frame, "replaced-site-wide");
 
-    // Undo on about takes back about's change alone.
+    // Undo on about takes back the replace on every page it changed, and
+    // Redo makes it again on all of them.
     m_frame->OpenPage(m_about);
     FlushIdle();
     ASSERT_EQ(m_frame->GetPageItem(), m_about);
+    const auto fills = [&] {
+        std::vector<wxColour> colours;
+        for (CBriselPageItem* item : {m_index, m_about})
+            colours.push_back(wxDynamicCast(item->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill);
+        return colours;
+    };
     ASSERT_TRUE(Command(12013)); // Edit > Undo
     FlushIdle();
-    CWebShape* banner = wxDynamicCast(m_about->m_Page.m_arrObjects.at(0), CWebShape);
-    ASSERT_NE(banner, nullptr);
-    EXPECT_EQ(banner->m_colFill, kBrand);
-    EXPECT_EQ(wxDynamicCast(m_index->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill, kNew);
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kBrand, kBrand}));
+    EXPECT_EQ(Checkpoints(m_index), 0u);
+    EXPECT_FALSE(m_index->m_Page.CanUndo());
+    ASSERT_TRUE(Command(12014)); // Edit > Redo
+    FlushIdle();
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kNew, kNew}));
+    // Undo on the other page takes it back on both as well.
+    m_frame->OpenPage(m_index);
+    FlushIdle();
+    ASSERT_TRUE(Command(12013));
+    FlushIdle();
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kBrand, kBrand}));
 }
 
 // "Modified only" after a site-wide colour replace sends the files of the
@@ -408,6 +463,29 @@ TEST_F(SiteToolsWindow, AnIDReplacedIntoAClashIsRefusedAndListed)
     EXPECT_EQ(m_index->m_Page.m_arrObjects[1]->m_strID, "Looter");
     EXPECT_EQ(m_index->m_Page.m_arrObjects[2]->m_strID, "Fogo");
     EXPECT_EQ(Checkpoints(m_index), 1u);
+}
+
+// One fault is told in the singular in the report's title.
+TEST_F(SiteToolsWindow, ErrorReportOfAPageWithOneFault)
+{
+    OpenSite();
+    m_index->m_Page.m_strTitle = "Untitled Page";
+    wxString title;
+    long rows = 0;
+    m_answer = [&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<CErrorReportsDlg*>(&shown);
+        if (!dialog)
+            return static_cast<int>(wxID_CANCEL);
+        title = dialog->GetTitle();
+        rows = dialog->m_pList->GetItemCount();
+        return RunModal(*dialog, [&, dialog] {
+            Shot(dialog, "error-report-one");
+            ClickButton(*dialog, wxID_OK);
+        });
+    };
+    ASSERT_TRUE(Command(ID_ERROR_REPORTS));
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(title, "Error Reports - 1 error found");
 }
 
 TEST_F(SiteToolsWindow, ErrorReportOfAPageWithFaults)

@@ -476,3 +476,44 @@ TEST_F(TemplateWindow, ImportsALocalFileAndAnAddress)
     EXPECT_EQ(PageNames(m_frame).size(), 4u);
     EXPECT_EQ(errors, std::vector<wxString>{"We're sorry, the parser does not understand the HTML of this page."});
 }
+
+// A name Save as Template cannot take is refused with the reason, and the
+// dialog stays open for another.
+TEST_F(TemplateWindow, ARefusedTemplateNameSaysWhy)
+{
+    OpenFrame();
+    CCloseProjects close{m_manager};
+    ASSERT_NE(NewProject(), nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "\"\" cannot be used as the name of a template: the name is empty."},
+        {". .", "\". .\" cannot be used as the name of a template: a name of points and blanks only names no file."},
+        {".hidden", "\".hidden\" cannot be used as the name of a template: a name that begins with a point makes a "
+                    "hidden file, which is never listed."},
+        {"a/b", "\"a/b\" cannot be used as the name of a template: a name may not hold the character \"/\"."},
+        {"tab\there", "\"tab\there\" cannot be used as the name of a template: a name may not hold control "
+                      "characters."},
+    };
+    std::vector<wxString> told;
+    std::vector<bool> accepted;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* save = dynamic_cast<CSaveAsTemplateDlg*>(&dialog))
+        {
+            for (const auto& c : cases)
+            {
+                save->GetNameField()->SetValue(c.first);
+                accepted.push_back(save->Accept());
+            }
+            return wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+            told.push_back(box->GetMessage());
+        return wxID_OK;
+    };
+    ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
+    ASSERT_EQ(told.size(), std::size(cases));
+    for (size_t i = 0; i < told.size(); ++i)
+    {
+        EXPECT_EQ(told[i], cases[i].second);
+        EXPECT_FALSE(accepted[i]) << cases[i].first;
+    }
+}

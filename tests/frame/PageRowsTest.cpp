@@ -15,8 +15,10 @@
 #include "model/ui/BriselPageRows.h"
 
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
+#include <wx/treectrl.h>
 
 namespace
 {
@@ -567,7 +569,7 @@ TEST_F(PageRowsTest, TheMasterFrameRowPicksAnotherPage)
         if (!shown)
             return static_cast<int>(wxID_CANCEL);
         EXPECT_EQ(dialog.GetId(), 10107);
-        EXPECT_EQ(dialog.GetTitle(), "Select  Page");
+        EXPECT_EQ(dialog.GetTitle(), "Select Page");
         EXPECT_EQ(shown->m_pExcludedItem, m_index);
         EXPECT_EQ(shown->m_pSelectedItem, nullptr);
         shown->Show();

@@ -76,7 +76,7 @@ const SHelpText kHelpTexts[] = {
     {"CWebGoMenu", "Italic", "Specifies whether to use Italic style."},
     {"CWebGoMenu", "Text Color", "Specifies the text color."},
     {"CWebGoMenu", "Underline", "Specifies whether to use Underline style."},
-    {"CWebGoMenu", "Items", "The items in the navigation bar."},
+    {"CWebGoMenu", "Items", "The items in the go menu."},
     {"CWebGoMenu", "Button Text", "Specifies the button text."},
     {"CWebGoMenu", "Initial Text", "Specifies the initial text displayed in the dropdown menu."},
     {"CWebGoMenu", "Show Button", "Indicates whether to display the button."},

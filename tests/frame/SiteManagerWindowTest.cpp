@@ -12,9 +12,15 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#include <functional>
+#include <memory>
 
 namespace
 {
@@ -260,4 +266,112 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxAndRemovingAsksWithNoAsTheDef
         EXPECT_TRUE(style & wxYES_NO);
     }
     EXPECT_EQ(Site(), "index,contact,docs(guide)");
+}
+
+// A rename the site manager refuses keeps the Rename box in front, open with
+// what was typed, whichever way it was opened in the real window: F2 with
+// the tree focused, or the tree's context menu opened from the keyboard.
+// The refusal is shown over the box: over the main window it brought that
+// window to the front and hid the box behind it.
+TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMenu)
+{
+    NewProject();
+    Add("about");
+    wxTreeCtrl* tree = m_panel->m_SiteTree;
+    m_frame->Raise();
+    wxUIActionSimulator sim;
+    // The context menu's entries the keyboard reaches, down to Rename Page.
+    int steps = 0;
+    {
+        Select("about");
+        std::unique_ptr<wxMenu> menu(m_panel->BuildContextMenu());
+        menu->UpdateUI(m_panel);
+        for (wxMenuItem* entry : menu->GetMenuItems())
+        {
+            if (entry->IsSeparator() || !entry->IsEnabled())
+                continue;
+            if (entry->GetId() == 12018 /* Rename Page */)
+                break;
+            ++steps;
+        }
+    }
+    struct SPath
+    {
+        const char* name;
+        std::function<void()> open;
+    };
+    const SPath paths[] = {
+        {"F2", [&] { sim.Char(WXK_F2); }},
+        {"context menu",
+         [&] {
+             // The menu runs its own loop while it is open: a timer walks
+             // it from its first entry down to Rename Page and chooses it.
+             wxTimer walk;
+             int fired = 0;
+             walk.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                 if (++fired < 3)
+                     return;
+                 walk.Stop();
+                 sim.Char(WXK_HOME);
+                 for (int i = 0; i < steps; ++i)
+                     sim.Char(WXK_DOWN);
+                 sim.Char(WXK_RETURN);
+             });
+             walk.Start(100);
+             sim.Char(WXK_F10, wxMOD_SHIFT);
+             WaitFor([&] { return !walk.IsRunning(); }, 5000);
+         }},
+    };
+    for (const SPath& path : paths)
+    {
+        SCOPED_TRACE(path.name);
+        std::vector<wxString> told;
+        int prompts = 0;
+        bool overTheBox = false;
+        bool stayedOpen = false;
+        wxString kept;
+        wxTextEntryDialog* shown = nullptr;
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* message = dynamic_cast<wxMessageDialogBase*>(&dialog))
+            {
+                told.push_back(message->GetMessage());
+                overTheBox = shown && message->GetParent() == shown;
+                return wxID_OK;
+            }
+            auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog);
+            if (!prompt)
+                return wxID_CANCEL;
+            ++prompts;
+            shown = prompt;
+            prompt->CallAfter([&, prompt] {
+                WaitFor([&] { return prompt->IsShownOnScreen() && prompt->IsActive(); });
+                prompt->SetValue("INDEX");
+                // Enter, as the user ends the box.
+                sim.Char(WXK_RETURN);
+                WaitFor([&] { return !told.empty() || !prompt->IsModal(); });
+                FlushIdle();
+                stayedOpen = prompt->IsModal() && prompt->IsShown();
+                kept = prompt->GetValue();
+                if (!stayedOpen)
+                    return;
+                wxString shot = wxString("rename-refused-") + path.name;
+                shot.Replace(" ", "-");
+                testutil::SaveScreenshot(prompt, "site-manager", shot);
+                PressButtonWindow(prompt->FindWindow(wxID_CANCEL));
+            });
+            return prompt->ShowModal();
+        };
+        Select("about");
+        tree->SetFocus();
+        WaitFor([&] { return wxWindow::FindFocus() == tree; });
+        path.open();
+        WaitFor([&] { return prompts == 1 && (stayedOpen || !told.empty()); });
+        FlushIdle();
+        EXPECT_EQ(prompts, 1);
+        EXPECT_EQ(told, std::vector<wxString>{"The name 'INDEX' is already in use."});
+        EXPECT_TRUE(overTheBox) << "the refusal is shown over the Rename box";
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(kept, "INDEX");
+        EXPECT_EQ(Site(), "index,about");
+    }
 }

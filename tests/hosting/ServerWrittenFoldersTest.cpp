@@ -151,6 +151,9 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "' (the member database of ")) << all.utf8_string();
     EXPECT_FALSE(all.Contains("'.'")) << all.utf8_string();
     EXPECT_TRUE(all.Contains("or else 'form-data' (what visitors send with the form 'Form1')")) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("must be able to write to the folder beside the site's root folder named after it"))
+        << all.utf8_string();
+    EXPECT_FALSE(all.Contains("the folder the folder")) << all.utf8_string();
 }
 
 // A login rewrites its flat file (an old digest becomes a hash) and keeps

@@ -24,7 +24,10 @@
 #include "objects/form/WebButton.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/form/WebForm.h"
+#include "objects/gallery/WebPhotoGallery.h"
 #include "objects/image/WebImage.h"
+#include "objects/image/WebRollOver.h"
+#include "objects/slideshow/WebSlideShow.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "objects/shape/WebShape.h"
 #include "publish/CredentialStore.h"
@@ -45,6 +48,7 @@
 #include <wx/menu.h>
 #include <wx/treectrl.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -966,39 +970,55 @@ TEST_F(DesignerWindow, TheBrowserListShowsAnAddedBrowserWhole)
     EXPECT_TRUE(shown);
 }
 
-// A master page object narrower than its "Please select a page" wraps the
+// An object narrower than its placeholder text ("Please select a page",
+// "Please select an image", "Please select one or more images") wraps the
 // text within its box instead of cutting both ends off.
-TEST_F(DesignerWindow, TheMasterPageObjectWrapsItsPlaceholderText)
+TEST_F(DesignerWindow, EmptyObjectsWrapTheirPlaceholderTexts)
 {
     ASSERT_NE(NewProject(), nullptr);
-    for (int width : {80, 300})
-    {
-        SCOPED_TRACE(width);
-        CWebEmbeddedPage object(wxRect(10, 10, width, 90));
-        wxBitmap bitmap(width + 20, 110);
+    const std::pair<const char*, std::function<CBriselObject*(const wxRect&)>> kinds[] = {
+        {"masterpage", [](const wxRect& r) { return new CWebEmbeddedPage(r); }},
+        {"image", [](const wxRect& r) { return new CWebImage(r); }},
+        {"rollover", [](const wxRect& r) { return new CWebRollOver(r); }},
+        {"gallery", [](const wxRect& r) { return new CWebPhotoGallery(r); }},
+        {"slideshow", [](const wxRect& r) { return new CWebSlideShow(r); }},
+    };
+    for (const auto& [kind, make] : kinds)
+        for (int width : {80, 300})
         {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            object.Draw(&dc);
-        }
-        const wxImage image = bitmap.ConvertToImage();
-        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/masterpage";
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        image.SaveFile(folder + wxString::Format("/placeholder-%d.png", width), wxBITMAP_TYPE_PNG);
-        // Dark pixels: the text. None touches the box's inner edges, and the
-        // text is there.
-        int dark = 0;
-        for (int y = 12; y < 98; ++y)
-            for (int x = 12; x < width + 8; ++x)
+            SCOPED_TRACE(wxString::Format("%s %d", kind, width));
+            std::unique_ptr<CBriselObject> object(make(wxRect(10, 10, width, 90)));
+            object->m_pDoc = View()->GetBriselDoc();
+            object->m_pPageItem = m_frame->GetPageItem();
+            object->m_pView = View();
+            wxBitmap bitmap(width + 20, 110);
             {
-                const bool ink = image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
-                dark += ink;
-                if (ink && (x < 13 || x > width + 6))
-                    ADD_FAILURE() << "text at the box's edge, " << x << "," << y;
+                wxMemoryDC dc(bitmap);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                object->Draw(&dc);
             }
-        EXPECT_GT(dark, 20);
-    }
+            const wxImage image = bitmap.ConvertToImage();
+            const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/placeholders";
+            wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+            image.SaveFile(folder + wxString::Format("/%s-%d.png", kind, width), wxBITMAP_TYPE_PNG);
+            // Dark pixels: the text. None touches the box's inner edges, and
+            // the text is there.
+            int dark = 0;
+            for (int y = 12; y < 98; ++y)
+                for (int x = 12; x < width + 8; ++x)
+                {
+                    const bool ink = image.GetRed(x, y) < 128 && image.GetGreen(x, y) < 128;
+                    dark += ink;
+                    if (ink && (x < 13 || x > width + 6))
+                    {
+                        ADD_FAILURE() << "text at the box's edge, " << x << "," << y;
+                        y = 98;
+                        break;
+                    }
+                }
+            EXPECT_GT(dark, 20);
+        }
 }
 
 TEST_F(DesignerWindow, SmallThingsAboutTheWindow)

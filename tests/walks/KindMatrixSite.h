@@ -17,6 +17,7 @@
 #include "canvas/BaseTool.h"
 #include "commands/CommandIds.h"
 #include "core/wxSerialize.h"
+#include "dialogs/FileChooserDlg.h"
 #include "dialogs/FormWizard.h"
 #include "dialogs/FormWizardPage1.h"
 #include "html/HtmlGenerator.h"
@@ -265,6 +266,13 @@ protected:
                 const int code = wizard->GetReturnCode();
                 wizard->Hide();
                 return code;
+            }
+            // A chooser of several pictures (a slide show's, a gallery's)
+            // is answered with the first picture.
+            if (auto* several = dynamic_cast<CFileChooserDlg*>(&dialog); several && several->HasFlag(wxFD_MULTIPLE))
+            {
+                several->SetPaths(wxArrayString(1, &m_arrPictures.front()));
+                return static_cast<int>(wxID_OK);
             }
             if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
             {

@@ -172,7 +172,7 @@ void CLinkItemDlg::OnSelectClick(wxCommandEvent& event)
     event.Skip();
     if (m_nLinkType != LinkPage)
         return;
-    CSelectPageDlg picker(this, PickerId, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+    CSelectPageDlg picker(this, PickerId, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     picker.m_pDoc = m_pDoc;
     picker.OnInitDialog();

@@ -3,9 +3,11 @@
 #include "core/DialogHelpers.h"
 #include "core/ModalDialog.h"
 #include "dialogs/FileChooserDlg.h"
+#include "objects/gallery/ui/PhotoGalleryImagesDlg.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -16,6 +18,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPhotoGalleryAddImageDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CPhotoGalleryAddImageDlg, wxDialog)
     EVT_BUTTON(CPhotoGalleryAddImageDlg::BrowseId, CPhotoGalleryAddImageDlg::OnBrowseClick)
+    EVT_BUTTON(wxID_OK, CPhotoGalleryAddImageDlg::OnOkClick)
 wxEND_EVENT_TABLE()
 
 CPhotoGalleryAddImageDlg::CPhotoGalleryAddImageDlg() = default;
@@ -111,4 +114,20 @@ void CPhotoGalleryAddImageDlg::OnBrowseClick(wxCommandEvent& /*event*/)
     TransferDataFromWindow();
     m_FileName = path;
     TransferDataToWindow();
+}
+
+void CPhotoGalleryAddImageDlg::OnOkClick(wxCommandEvent& event)
+{
+    // A picture that cannot be read is said so over the box, which stays
+    // open with what was typed.
+    if (!Validate() || !TransferDataFromWindow())
+        return;
+    const wxString why = CPhotoGalleryImagesDlg::WhyUnusable(m_FileName.Strip(wxString::both));
+    if (why.empty())
+    {
+        event.Skip();
+        return;
+    }
+    wxMessageDialog box(this, _("Failed to load image") + "\n" + why, _("Load Image"), wxOK | wxICON_WARNING);
+    ShowModalDialog(box);
 }

@@ -30,6 +30,7 @@ public:
     // Shows the description row (the album's pictures have one).
     void ShowDescription();
     void OnBrowseClick(wxCommandEvent& event);
+    void OnOkClick(wxCommandEvent& event);
 
     wxString m_FileName;
     wxString m_Title;

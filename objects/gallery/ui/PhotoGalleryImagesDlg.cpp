@@ -1,8 +1,10 @@
 #include "objects/gallery/ui/PhotoGalleryImagesDlg.h"
 
 #include "core/DialogHelpers.h"
+#include "core/LinkHelpers.h"
 #include "core/ModalDialog.h"
 #include "dialogs/FileChooserDlg.h"
+#include "imaging/BriselImage.h"
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/ui/PhotoGalleryAddImageDlg.h"
 
@@ -10,8 +12,11 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+
+#include <algorithm>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CPhotoGalleryImagesDlg, wxDialog);
 
@@ -40,6 +45,35 @@ const wxString& ImageWildcard()
 } // namespace
 
 CPhotoGalleryImagesDlg::CPhotoGalleryImagesDlg() = default;
+
+wxString CPhotoGalleryImagesDlg::WhyUnusable(const wxString& path)
+{
+    if (path.empty() || IsURL(path))
+        return wxString();
+    const wxString reason = CBriselImage::WhyUnreadable(path);
+    return reason.empty() ? wxString()
+                          : wxString::Format(_("The picture \"%s\" cannot be loaded: %s."), path, reason);
+}
+
+wxArrayString CPhotoGalleryImagesDlg::KeepReadable(wxWindow* parent, const wxArrayString& paths)
+{
+    wxArrayString kept;
+    wxString refused;
+    for (const wxString& path : paths)
+    {
+        const wxString why = WhyUnusable(path);
+        if (why.empty())
+            kept.Add(path);
+        else
+            refused << "\n" << why;
+    }
+    if (!refused.empty())
+    {
+        wxMessageDialog box(parent, _("Failed to load image") + refused, _("Load Image"), wxOK | wxICON_WARNING);
+        ShowModalDialog(box);
+    }
+    return kept;
+}
 
 CPhotoGalleryImagesDlg::CPhotoGalleryImagesDlg(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                                                const wxSize& size, long style)
@@ -97,9 +131,28 @@ void CPhotoGalleryImagesDlg::OnInitDialog()
         AppendRow(fields.size() > 0 ? fields[0] : wxString(), fields.size() > 1 ? fields[1] : wxString(),
                   fields.size() > 2 ? fields[2] : wxString());
     }
-    const int width = m_Images.empty() ? wxLIST_AUTOSIZE_USEHEADER : wxLIST_AUTOSIZE;
+    FitColumns();
+}
+
+void CPhotoGalleryImagesDlg::FitColumns()
+{
+    // Each column as wide as its heading and its widest entry; the last one
+    // takes the room that is left.
+    int used = 0;
     for (int column = 0; column < ColumnCount(); ++column)
+    {
+        m_ListCtrl->SetColumnWidth(column, wxLIST_AUTOSIZE_USEHEADER);
+        int width = m_ListCtrl->GetColumnWidth(column);
+        if (m_ListCtrl->GetItemCount() > 0)
+        {
+            m_ListCtrl->SetColumnWidth(column, wxLIST_AUTOSIZE);
+            width = std::max(width, m_ListCtrl->GetColumnWidth(column));
+        }
+        if (column == ColumnCount() - 1)
+            width = std::max(width, m_ListCtrl->GetClientSize().x - used);
         m_ListCtrl->SetColumnWidth(column, width);
+        used += width;
+    }
 }
 
 void CPhotoGalleryImagesDlg::OnOK()
@@ -155,8 +208,9 @@ void CPhotoGalleryImagesDlg::OnAddClick(wxCommandEvent& /*event*/)
             return;
         wxArrayString paths;
         chooser.GetPaths(paths);
-        for (const wxString& path : paths)
+        for (const wxString& path : KeepReadable(this, paths))
             AppendRow(path, wxFileName(path).GetFullName(), wxString());
+        FitColumns();
         return;
     }
     CPhotoGalleryAddImageDlg dialog(this, CPhotoGalleryAddImageDlg::DialogId, _("Add Image"));
@@ -166,6 +220,7 @@ void CPhotoGalleryImagesDlg::OnAddClick(wxCommandEvent& /*event*/)
     if (ShowModalDialog(dialog) != wxID_OK)
         return;
     AppendRow(dialog.m_FileName, dialog.m_Title, dialog.m_Description);
+    FitColumns();
 }
 
 void CPhotoGalleryImagesDlg::OnEditClick(wxCommandEvent& /*event*/)
@@ -189,6 +244,7 @@ void CPhotoGalleryImagesDlg::OnEditClick(wxCommandEvent& /*event*/)
     m_ListCtrl->SetItem(row, 1, dialog.m_Title);
     if (m_ShowDescriptions)
         m_ListCtrl->SetItem(row, 2, dialog.m_Description);
+    FitColumns();
 }
 
 void CPhotoGalleryImagesDlg::OnRemoveClick(wxCommandEvent& /*event*/)

@@ -48,6 +48,14 @@ public:
     void OnMoveDownClick(wxCommandEvent& event);
     void OnLeftDoubleClick(wxMouseEvent& event);
 
+    // The paths whose pictures can be read, in order. The others are said
+    // in one "Load Image" box over parent, each with why it cannot be read,
+    // as a picture's insertion says it; web addresses are kept unchecked.
+    static wxArrayString KeepReadable(wxWindow* parent, const wxArrayString& paths);
+    // Why the picture of a gallery entry cannot be used, as a sentence;
+    // empty when it can be read, is a web address or names no file.
+    static wxString WhyUnusable(const wxString& path);
+
     // The first selected row, -1 for none.
     long GetSelectedRow() const;
     void SelectRow(long row);
@@ -64,4 +72,6 @@ private:
     void CreateControls();
     int ColumnCount() const { return m_ShowDescriptions ? 3 : 2; }
     void AppendRow(const wxString& file, const wxString& title, const wxString& description);
+    // Each column shows its heading and its entries whole.
+    void FitColumns();
 };

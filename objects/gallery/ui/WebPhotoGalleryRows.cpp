@@ -412,8 +412,14 @@ void CWebPhotoGallery::OnEditProperties()
 bool CWebPhotoGallery::FinishInsertion(CKindInsertion& insertion)
 {
     // The pictures are chosen once the drag has ended; without any the
-    // gallery asks for them on the canvas.
-    for (const wxString& path : CInsertedPictures::ChooseSeveral(insertion))
+    // gallery asks for them on the canvas. Those that cannot be read are
+    // said so and left out; when none of the chosen can, nothing is inserted.
+    const wxArrayString chosen = CInsertedPictures::ChooseSeveral(insertion);
+    const wxArrayString readable = CPhotoGalleryImagesDlg::KeepReadable(
+        insertion.canvas ? wxGetTopLevelParent(insertion.canvas) : nullptr, chosen);
+    if (!chosen.empty() && readable.empty())
+        return false;
+    for (const wxString& path : readable)
         AddImage(path);
     Initialize(m_pPageItem ? m_pPageItem->m_Page.m_strFontFamily : wxString(wxS("Arial")),
                m_pPageItem ? m_pPageItem->m_Page.m_nFontSize : 10);

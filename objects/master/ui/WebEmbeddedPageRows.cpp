@@ -62,7 +62,7 @@ bool CWebEmbeddedPage::ApplyValue(wxPGProperty* property)
 void CWebEmbeddedPage::OnEditProperties()
 {
     CBriselUi* ui = CBriselUi::Get();
-    CSelectPageDlg dialog(ui ? ui->GetMainWindow() : nullptr, wxMasterFrameProperty::DialogId, _("Select  Page"),
+    CSelectPageDlg dialog(ui ? ui->GetMainWindow() : nullptr, wxMasterFrameProperty::DialogId, _("Select Page"),
                           wxDefaultPosition, wxDefaultSize,
                           wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     dialog.m_pDoc = m_pDoc;

@@ -96,7 +96,7 @@ void CAddRedirectRuleDlg::SetPageLink(const wxString& link)
 void CAddRedirectRuleDlg::OnSelectClick(wxCommandEvent& /*event*/)
 {
     CSelectPageDlg* picker =
-        new CSelectPageDlg(this, ID_PICKER, _("Select  Page"), wxDefaultPosition, wxDefaultSize,
+        new CSelectPageDlg(this, ID_PICKER, _("Select Page"), wxDefaultPosition, wxDefaultSize,
                            kDialogStyle | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     picker->m_pDoc = m_pDoc;
     picker->OnInitDialog();

@@ -106,9 +106,10 @@ bool CFlatMenuRows::ApplyBackground(wxPGProperty* property, CBriselObject& objec
     return true;
 }
 
-void CFlatMenuRows::AppendItemsRow(wxPropertyGridPage* page, wxNavigationBarItemsProperty* items)
+void CFlatMenuRows::AppendItemsRow(wxPropertyGridPage* page, wxNavigationBarItemsProperty* items,
+                                   const wxString& help)
 {
-    MenuRowHelpers::Add(page, items, _("The items in the navigation bar."));
+    MenuRowHelpers::Add(page, items, help.empty() ? wxString(_("The items in the navigation bar.")) : help);
     page->SetPropertyAttribute(items, wxPG_ATTR_HINT, _("Click the button to edit menu items"));
 }
 

@@ -36,12 +36,13 @@ public:
 
     // The "Items" row over the menu's item strings, member of Owner.
     template <class Kind, class Owner>
-    static void AppendItems(wxPropertyGridPage* page, const Kind* menu, wxArrayString Owner::*member)
+    static void AppendItems(wxPropertyGridPage* page, const Kind* menu, wxArrayString Owner::*member,
+                            const wxString& help = wxString())
     {
         auto* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
         items->SetObjectItems(menu, member);
         items->m_arrItems = menu->*member;
-        AppendItemsRow(page, items);
+        AppendItemsRow(page, items, help);
     }
     // The items of a changed "Items" row written into items; false for any
     // other row.
@@ -58,5 +59,6 @@ public:
     static constexpr char FontSize[] = "Font Size";
 
 private:
-    static void AppendItemsRow(wxPropertyGridPage* page, wxNavigationBarItemsProperty* items);
+    // help is the row's help text; empty: the navigation bar's.
+    static void AppendItemsRow(wxPropertyGridPage* page, wxNavigationBarItemsProperty* items, const wxString& help);
 };

@@ -85,7 +85,7 @@ void CWebGoMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
         _("Specifies the button text."));
     Add(page, new wxStringProperty(wxGetTranslation(InitialText), InitialText, m_strInitialText),
         _("Specifies the initial text displayed in the dropdown menu."));
-    CFlatMenuRows::AppendItems(page, this, &CWebGoMenu::m_arrItems);
+    CFlatMenuRows::AppendItems(page, this, &CWebGoMenu::m_arrItems, _("The items in the go menu."));
     Add(page, new wxBoolProperty(wxGetTranslation(ShowButton), ShowButton, m_bShowButton),
         _("Indicates whether to display the button."));
     PropertyGridCleanup(page->GetGrid());

@@ -326,9 +326,13 @@ void CWebSlideShow::OnEditProperties()
 bool CWebSlideShow::FinishInsertion(CKindInsertion& insertion)
 {
     // The pictures are chosen once the drag has ended; the first one gives
-    // the slide show its size. Without any it asks for them on the canvas.
+    // the slide show its size. A chooser cancelled inserts nothing, as for
+    // a single picture.
     m_pView = insertion.view;
-    for (const wxString& path : CInsertedPictures::ChooseSeveral(insertion))
+    const wxArrayString chosen = CInsertedPictures::ChooseSeveral(insertion);
+    if (chosen.empty())
+        return false;
+    for (const wxString& path : chosen)
         Initialize(path);
     if (m_pDoc)
         m_pDoc->m_bGeometryChanged = true;

@@ -3,6 +3,7 @@
 #include "core/DialogHelpers.h"
 
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -43,10 +44,27 @@ bool CInsertRowColumnDlg::Create(wxWindow* parent, wxWindowID id, const wxString
     SetExtraStyle(wxWS_EX_VALIDATE_RECURSIVELY);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
+    FitToWords();
     Centre(wxBOTH);
     return true;
+}
+
+void CInsertRowColumnDlg::FitToWords()
+{
+    if (!GetSizer())
+        return;
+    if (!m_bTitleRoom)
+    {
+        // The window's title bar shows the whole title: its words in the
+        // title's bold face, and room for the close button.
+        wxFont titleFont = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+        titleFont.MakeBold();
+        int titleWidth = 0, titleHeight = 0;
+        GetTextExtent(GetTitle(), &titleWidth, &titleHeight, nullptr, nullptr, &titleFont);
+        GetSizer()->Add(titleWidth + TitleBarRoom, 0);
+        m_bTitleRoom = true;
+    }
+    GetSizer()->SetSizeHints(this);
 }
 
 void CInsertRowColumnDlg::CreateControls()
@@ -85,7 +103,7 @@ void CInsertRowColumnDlg::CreateControls()
                                         wxRB_GROUP, wxGenericValidator(&m_bBefore));
     m_pBeforeButton->SetValue(true);
     sideColumn->Add(m_pBeforeButton, 0, wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    m_pAfterButton = new wxRadioButton(this, ID_AFTER, _("Righ&t selection"));
+    m_pAfterButton = new wxRadioButton(this, ID_AFTER, _("Righ&t of selection"));
     m_pAfterButton->SetValue(false);
     sideColumn->Add(m_pAfterButton, 0, wxALL, 5);
 
@@ -99,7 +117,10 @@ void CInsertRowColumnDlg::OnColumnsSelected(wxCommandEvent& event)
 {
     m_pCountLabel->SetLabel(_("&Number of Columns:"));
     m_pBeforeButton->SetLabel(_("&Left of selection"));
-    m_pAfterButton->SetLabel(_("Righ&t selection"));
+    m_pAfterButton->SetLabel(_("Righ&t of selection"));
+    // The new words get the room they need.
+    FitToWords();
+    Layout();
     event.Skip();
 }
 
@@ -108,5 +129,7 @@ void CInsertRowColumnDlg::OnRowsSelected(wxCommandEvent& event)
     m_pCountLabel->SetLabel(_("&Number of Rows:"));
     m_pBeforeButton->SetLabel(_("&Above selection"));
     m_pAfterButton->SetLabel(_("&Below selection"));
+    FitToWords();
+    Layout();
     event.Skip();
 }

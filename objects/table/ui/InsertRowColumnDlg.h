@@ -30,6 +30,13 @@ public:
     void OnColumnsSelected(wxCommandEvent& event);
     void OnRowsSelected(wxCommandEvent& event);
 
+    // Room the window's title bar needs beside the title's words (its close
+    // button and margins).
+    static constexpr int TitleBarRoom = 96;
+    // Sizes the window to its controls' words and its title's.
+    void FitToWords();
+    bool m_bTitleRoom = false;
+
     wxStaticText* m_pCountLabel = nullptr;
     wxRadioButton* m_pBeforeButton = nullptr; // left of or above the current cell
     wxRadioButton* m_pAfterButton = nullptr;  // right of or below it

@@ -10,6 +10,10 @@
 #include "TestPaths.h"
 #include "objects/gallery/ImageEntry.h"
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "core/ModalDialog.h"
+#include "publish/PublishDialogsHandOff.h"
+#include "publish/PublishLocation.h"
+#include "tests/publish/PublishTestHelpers.h"
 #include "tests/objects/gallery/GalleryTestSite.h"
 
 #include <gtest/gtest.h>
@@ -248,4 +252,81 @@ TEST(GallerySite, LightboxGroupOpensInTheProgramsOwnLightbox)
         expected.Add(s);
     EXPECT_EQ(shown, expected) << Joined(lines);
     EXPECT_TRUE(closed) << Joined(lines);
+}
+
+// A gallery whose pictures went missing or were replaced by other files
+// since they were chosen: the published page leaves their cells empty (no
+// broken image, no request that fails), no copy of the other file is
+// published, and the publish names the gallery and each file with why.
+TEST(GallerySite, PicturesMissingOrNoPicturesAreNamedAndLeftOut)
+{
+    CGalleryResources resources;
+    testutil::CTempDir project;
+    CBriselDoc doc;
+    doc.m_bOffScreen = true;
+    doc.m_strProjectPath = project.File("site.brs");
+    const wxString sea = WritePicture(project.File("sea.jpg"), 400, 300);
+    const wxString sky = WritePicture(project.File("sky.gif"), 200, 200);
+    const wxString notes = project.File("notes.png");
+    WriteText(notes, "these are words, not a picture");
+    const wxString missing = project.File("nosuch.jpg");
+    CBriselPageItem* index = AddPage(doc, nullptr, "index", 1);
+    CWebPhotoGallery* gallery = AddGallery(doc, index, wxRect(10, 10, 600, 180), {sea, notes, missing, sky});
+    gallery->m_strID = "Holidays";
+    gallery->m_Columns = 4;
+    gallery->m_IncludeTitle = true;
+
+    testutil::CTempDir out;
+    const wxString folder = out.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL));
+    doc.m_arrGenerationErrors.Clear();
+    doc.GeneratePage(nullptr, index, false, 0, folder, false);
+
+    const std::string page = ReadText(folder + "/index.html");
+    ASSERT_FALSE(page.empty());
+    EXPECT_NE(page.find("src=\"images/sea.jpg\""), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"images/sky.gif\""), std::string::npos) << page;
+    EXPECT_EQ(page.find("notes.png"), std::string::npos) << page;
+    EXPECT_EQ(page.find("nosuch.jpg"), std::string::npos) << page;
+    EXPECT_FALSE(wxFileExists(folder + "/images/notes.png"));
+    EXPECT_TRUE(wxFileExists(folder + "/images/sea.jpg"));
+
+    // The publish run's log names the gallery and each picture it leaves
+    // out, with why, and the run lists the missing file.
+    publishtest::CPublishEnvironment environment;
+    testutil::CTempDir target;
+    CArrayPublishLocation locations;
+    CPublishLocation local;
+    local.m_Name = "Local";
+    local.m_Folder = target.Path() + "/site";
+    locations.Add(local);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), environment.Store()));
+    wxString log;
+    const ModalDialogRunner previous = SetModalDialogRunner(publishtest::PublishWholeSite(log));
+    CPublishDialogsHandOff handOff;
+    CPublishChoice choice;
+    choice.m_strLocationName = "Local";
+    ASSERT_TRUE(handOff.ChoosePublishTarget(doc, choice));
+    handOff.PublishFolder(doc, choice, folder, wxString());
+    SetModalDialogRunner(previous);
+    EXPECT_TRUE(log.Contains("Warning (page 'index'): The photo gallery 'Holidays' leaves out the pictures it cannot "
+                             "read, their cells stay empty: " +
+                             notes + " (the file is not a picture of a known type); " + missing +
+                             " (No such file or directory).\n"))
+        << log;
+    EXPECT_TRUE(log.Contains("    " + missing)) << log;
+    const wxString site = target.Path() + "/site";
+    ASSERT_TRUE(wxFileExists(site + "/index.html"));
+    EXPECT_FALSE(wxFileExists(site + "/images/notes.png"));
+
+    // The published page in the browser: no failed request, the two
+    // pictures shown.
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site, {{"index.html", {"Holidays"}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*report));
+    ASSERT_EQ(report->m_arrImages.size(), 2u);
+    for (const sitecheck::CImageReport& image : report->m_arrImages)
+        EXPECT_GT(image.m_nNaturalWidth, 0) << image.m_strAddress;
 }

@@ -238,17 +238,21 @@ TEST_F(GalleryRows, ImagesDialogAddsEditsMovesAndRemovesPictures)
     s_shift = &shift;
     dialog.m_pShiftDown = [] { return *s_shift; };
     Click(dialog, CPhotoGalleryImagesDlg::AddId);
-    // Three with Shift held, titled with their names.
+    // Three with Shift held, titled with their names (pictures that are
+    // there: the others are refused).
     shift = true;
+    testutil::CTempDir q;
+    for (const char* name : {"x.jpg", "y.gif", "z.png"})
+        gallerytest::WritePicture(q.File(name), 20, 10);
     m_answer = [&](wxDialog& shown) {
         auto* chooser = dynamic_cast<CFileChooserDlg*>(&shown);
         if (!chooser)
             return static_cast<int>(wxID_CANCEL);
         EXPECT_TRUE(chooser->HasFlag(wxFD_MULTIPLE));
         wxArrayString paths;
-        paths.Add("/q/x.jpg");
-        paths.Add("/q/y.gif");
-        paths.Add("/q/z.png");
+        paths.Add(q.File("x.jpg"));
+        paths.Add(q.File("y.gif"));
+        paths.Add(q.File("z.png"));
         chooser->SetPaths(paths);
         return static_cast<int>(wxID_OK);
     };
@@ -275,12 +279,12 @@ TEST_F(GalleryRows, ImagesDialogAddsEditsMovesAndRemovesPictures)
     dialog.SelectRow(1);
     Click(dialog, CPhotoGalleryImagesDlg::RemoveId);
     dialog.OnOK();
-    const wxArrayString expected = [] {
+    const wxArrayString expected = [&] {
         wxArrayString list;
         list.Add("/p/a.jpg|A2");
-        list.Add("/q/x.jpg|x.jpg");
-        list.Add("/q/z.png|z.png");
-        list.Add("/q/y.gif|y.gif");
+        list.Add(q.File("x.jpg") + "|x.jpg");
+        list.Add(q.File("z.png") + "|z.png");
+        list.Add(q.File("y.gif") + "|y.gif");
         return list;
     }();
     EXPECT_EQ(dialog.m_Images, expected);

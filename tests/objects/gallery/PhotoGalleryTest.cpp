@@ -406,8 +406,11 @@ TEST(PhotoGallery, DefaultTableAndRulesAreExact)
 {
     CGalleryResources resources;
     CProject site;
+    // Pictures that are there: a missing one leaves its cell empty.
+    testutil::CTempDir p;
     CWebPhotoGallery* gallery = AddGallery(site.doc, site.item, wxRect(0, 0, 300, 200),
-                                           {"/p/a.jpg", "/p/b b.png", "/p/c.gif"});
+                                           {WritePicture(p.File("a.jpg"), 30, 20), WritePicture(p.File("b b.png"), 30, 20),
+                                            WritePicture(p.File("c.gif"), 30, 20)});
     gallery->m_MaintainAspectRatio = false;
     EXPECT_EQ(gallery->m_strID, "PhotoGallery1");
     EXPECT_EQ(Html(*gallery),
@@ -476,8 +479,9 @@ TEST(PhotoGallery, PolaroidRulesScaleRotateAndStackTheCards)
     CGalleryResources resources;
     CWebPhotoGallery gallery(wxRect(0, 0, 300, 200));
     gallery.m_strID = "G";
+    testutil::CTempDir p;
     for (int i = 0; i < 5; ++i)
-        gallery.AddImage(wxString::Format("/p/%d.jpg", i));
+        gallery.AddImage(WritePicture(p.File(wxString::Format("%d.jpg", i)), 30, 20));
     gallery.m_StyleName = "(Polaroid)";
     EXPECT_EQ(gallery.GetScale(4), "0.75");
     EXPECT_EQ(gallery.GetzIndex(4), 7);
@@ -501,7 +505,7 @@ TEST(PhotoGallery, PolaroidRulesScaleRotateAndStackTheCards)
     EXPECT_NE(gallery.GetCSS().Find("scale(1.20)"), wxNOT_FOUND);
     gallery.m_PolaroidScales.clear();
     EXPECT_EQ(gallery.GetzIndex(0), 0);
-    gallery.m_Images[0] = "/p/0.jpg|";
+    gallery.m_Images[0] = p.File("0.jpg") + "|";
     EXPECT_NE(Html(gallery).find("title=\"&nbsp;\"><img alt=\"&nbsp;\""), std::string::npos);
 }
 
@@ -509,7 +513,9 @@ TEST(PhotoGallery, LightboxStylesGiveHeadTagsStartScriptAndGroup)
 {
     CGalleryResources resources;
     CProject site;
-    CWebPhotoGallery* gallery = AddGallery(site.doc, site.item, wxRect(0, 0, 300, 200), {"/p/a.jpg"});
+    testutil::CTempDir p;
+    CWebPhotoGallery* gallery =
+        AddGallery(site.doc, site.item, wxRect(0, 0, 300, 200), {WritePicture(p.File("a.jpg"), 30, 20)});
     gallery->m_Target = CWebPhotoGallery::TargetLightbox;
     gallery->m_LightboxStyle = "cycle";
     wxSetEnv("HOME", "/home/secret");

@@ -454,21 +454,26 @@ public:
 } // namespace
 
 // A chosen picture that cannot be read is said so with the file's message
-// and leaves the page as it was: nothing inserted, no undo step.
+// and why it cannot be read, and leaves the page as it was: nothing
+// inserted, no undo step.
 TEST_F(ImageWalk, AnUnreadablePictureChosenAtInsertionIsSaidSoAndNotInserted)
 {
     struct SCase
     {
         const char* file;
-        const char* bytes;
+        std::string bytes;
+        const char* why;
     };
-    const SCase cases[] = {{"broken.png", "this is not a picture"}, {"empty.jpg", ""}};
+    // The first 16 bytes of a PNG file: its signature and the start of its header.
+    const std::string cutPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const SCase cases[] = {{"broken.png", "this is not a picture", "the file is not a picture of a known type."},
+                           {"empty.jpg", "", "the file is empty."},
+                           {"cut.png", cutPng, "the PNG picture in the file is damaged or cut short."}};
     for (const SCase& c : cases)
     {
         SCOPED_TRACE(c.file);
         const wxString path = dir.File(c.file);
-        const std::string bytes = c.bytes;
-        ASSERT_TRUE(testutil::WriteFileBytes(path, std::vector<unsigned char>(bytes.begin(), bytes.end())));
+        ASSERT_TRUE(testutil::WriteFileBytes(path, std::vector<unsigned char>(c.bytes.begin(), c.bytes.end())));
         const size_t objects = page().m_arrObjects.size();
         const size_t steps = UndoSteps();
         std::vector<wxString> messages;
@@ -486,6 +491,7 @@ TEST_F(ImageWalk, AnUnreadablePictureChosenAtInsertionIsSaidSoAndNotInserted)
         Settle();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].StartsWith("Load Image|Failed to load image")) << messages[0];
+        EXPECT_TRUE(messages[0].EndsWith(": " + wxString(c.why))) << messages[0];
         EXPECT_EQ(page().m_arrObjects.size(), objects) << "the picture is not kept";
         EXPECT_EQ(UndoSteps(), steps);
     }

@@ -315,3 +315,36 @@ TEST_F(NavigationBarInTheWindow, AGoMenuIsInsertedItsLinksEditedAndItsRowsChange
     EXPECT_FALSE(menu->m_bShowButton);
     Shot("gomenu-edited");
 }
+
+// A bar that its own rows resize (its layout, the space between buttons)
+// shows its new place and size in the Position and Size rows at once.
+TEST_F(NavigationBarInTheWindow, TheSizeRowFollowsTheBarItsOwnRowsResize)
+{
+    CCloseProject close{m_manager};
+    ASSERT_TRUE(Command(CWebNavigationBar::ToolId));
+    Drag(wxPoint(40, 60), wxPoint(60, 70));
+    CWebNavigationBar* bar = wxDynamicCast(m_item->m_Page.m_arrObjects.back(), CWebNavigationBar);
+    ASSERT_NE(bar, nullptr);
+    m_view->Select(bar, false);
+    FlushIdle();
+    ASSERT_EQ(m_frame->GetInspectorObject(), bar);
+    const struct
+    {
+        const char* row;
+        long value;
+    } edits[] = {{"Layout", 1L}, {"Space", 12L}, {"Layout", 0L}};
+    for (const auto& edit : edits)
+    {
+        SCOPED_TRACE(edit.row);
+        const wxSize before = bar->m_rect.GetSize();
+        ASSERT_TRUE(Grid()->ChangePropertyValue(Row(edit.row), wxVariant(edit.value)));
+        // Only what the grid's events do, nothing a later idle turn might.
+        bar = wxDynamicCast(m_frame->GetInspectorObject(), CWebNavigationBar);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NE(bar->m_rect.GetSize(), before) << "the row resizes the bar";
+        wxSize shown;
+        shown << Row("Size")->GetValue();
+        EXPECT_EQ(shown, bar->m_rect.GetSize());
+        Shot(wxString::Format("size-row-after-%s-%ld", edit.row, edit.value));
+    }
+}

@@ -240,3 +240,30 @@ TEST_F(SlideShowInTheWindow, SlideShowIsMadeAndEditedAsAUserDoes)
             Shot(wxString::Format("type-%ld", edit.value.GetLong()));
     }
 }
+
+// The file chooser cancelled as a picture kind is dragged out inserts
+// nothing: no object, no undo step, the project as it was.
+TEST_F(SlideShowInTheWindow, CancellingTheFileChooserInsertsNothing)
+{
+    CCloseProject close{m_manager};
+    for (int tool : {16031 /* slide show */, 16003 /* image */})
+    {
+        SCOPED_TRACE(tool);
+        const size_t objects = m_item->m_Page.m_arrObjects.size();
+        const bool modified = m_project->IsModified();
+        int choosers = 0;
+        StartCounting();
+        m_answer = [&](wxDialog& dialog) {
+            if (dynamic_cast<wxFileDialog*>(&dialog))
+                ++choosers;
+            return static_cast<int>(wxID_CANCEL);
+        };
+        ASSERT_TRUE(Command(tool));
+        Drag(wxPoint(40, 40), wxPoint(240, 240));
+        FlushIdle();
+        EXPECT_EQ(choosers, 1);
+        EXPECT_EQ(m_item->m_Page.m_arrObjects.size(), objects);
+        EXPECT_EQ(Steps(), 0u);
+        EXPECT_EQ(m_project->IsModified(), modified);
+    }
+}

@@ -19,7 +19,14 @@
 #include "TableTestHelpers.h"
 #include "common/SiteCheck.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
+
+#include <vector>
 
 namespace
 {
@@ -358,4 +365,89 @@ TEST_F(TableWindow, TabWhileEditingMovesTheEditorToTheNextCell)
     EXPECT_EQ(table->GetCell(1, 0)->GetText(), "B");
     EXPECT_EQ(table->GetCell(0, 1)->GetText(), "C");
     EXPECT_EQ(table->GetCell(1, 1)->GetText(), "D");
+}
+
+namespace
+{
+// The controls of window whose words do not fit the room they are given,
+// by their labels.
+std::vector<wxString> CutLabels(wxWindow* window)
+{
+    std::vector<wxString> cut;
+    for (wxWindow* child : window->GetChildren())
+    {
+        if (dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxRadioButton*>(child) ||
+            dynamic_cast<wxButton*>(child) || dynamic_cast<wxCheckBox*>(child))
+        {
+            if (child->IsShown() && (child->GetSize().x < child->GetBestSize().x ||
+                                     child->GetSize().y < child->GetBestSize().y))
+                cut.push_back(child->GetLabel() + wxString::Format(" (%dx%d, needs %dx%d)", child->GetSize().x, child->GetSize().y, child->GetBestSize().x, child->GetBestSize().y));
+        }
+        for (const wxString& label : CutLabels(child))
+            cut.push_back(label);
+    }
+    return cut;
+}
+} // namespace
+
+// The Table menu's Insert Rows or Columns dialog shows each of its words
+// whole, for columns and for rows, and names the sides "Left of selection"
+// and "Right of selection".
+TEST_F(TableWindow, TheInsertDialogShowsItsWordsWhole)
+{
+    CCloseProjects closeProjects{m_manager};
+    auto* doc = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
+    ASSERT_NE(doc, nullptr);
+    FlushIdle();
+    PickTool(ID_TOOL_TABLE);
+    Drag(wxPoint(60, 60), wxPoint(360, 160));
+    CWebTable* table = Table();
+    ASSERT_NE(table, nullptr);
+    table->SelectCell(0, 0, false);
+    std::vector<std::vector<wxString>> cut;
+    std::vector<wxString> sides;
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* insert = dynamic_cast<CInsertRowColumnDlg*>(&dialog);
+        if (!insert)
+            return static_cast<int>(wxID_CANCEL);
+        ++shown;
+        insert->Show();
+        FlushIdle();
+        const auto look = [&](const wxString& name) {
+            FlushIdle();
+            cut.push_back(CutLabels(insert));
+            // The title bar has room for the whole title and its close button.
+            wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+            bold.MakeBold();
+            int width = 0, height = 0;
+            insert->GetTextExtent(insert->GetTitle(), &width, &height, nullptr, nullptr, &bold);
+            EXPECT_GE(insert->GetSize().x, width + 64) << name << ": \"" << insert->GetTitle() << "\"";
+            sides.push_back(insert->m_pBeforeButton->GetLabel() + "|" + insert->m_pAfterButton->GetLabel());
+            testutil::SaveScreenshot(insert, "table", name);
+        };
+        look("insert-columns");
+        for (const auto& [id, name] : {std::pair<int, const char*>{11168, "insert-rows"}, {11167, "insert-columns-again"}})
+        {
+            auto* radio = wxDynamicCast(insert->FindWindow(id), wxRadioButton);
+            EXPECT_NE(radio, nullptr);
+            if (!radio)
+                continue;
+            radio->SetValue(true);
+            wxCommandEvent chosen(wxEVT_RADIOBUTTON, id);
+            chosen.SetEventObject(radio);
+            chosen.SetInt(1);
+            radio->GetEventHandler()->ProcessEvent(chosen);
+            look(name);
+        }
+        insert->Hide();
+        return static_cast<int>(wxID_CANCEL);
+    };
+    ASSERT_TRUE(Command(ID_TABLE_INSERT_ROWS_OR_COLUMNS));
+    m_answer = nullptr;
+    EXPECT_EQ(shown, 1);
+    for (const std::vector<wxString>& labels : cut)
+        EXPECT_TRUE(labels.empty()) << wxJoin(wxArrayString(labels.size(), labels.data()), ',');
+    EXPECT_EQ(sides, (std::vector<wxString>{"&Left of selection|Righ&t of selection", "&Above selection|&Below selection",
+                                           "&Left of selection|Righ&t of selection"}));
 }
