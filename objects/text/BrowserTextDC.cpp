@@ -20,20 +20,42 @@
 
 namespace
 {
+// A thread's measuring context, released when the thread ends: it holds the
+// thread's font map and every font it matched, some hundreds of kilobytes
+// that a publish or a preview thread would otherwise leave behind each time.
+class CThreadContext
+{
+public:
+    CThreadContext() = default;
+    CThreadContext(const CThreadContext&) = delete;
+    CThreadContext& operator=(const CThreadContext&) = delete;
+    ~CThreadContext()
+    {
+        if (m_pContext)
+            g_object_unref(m_pContext);
+    }
+    PangoContext* Get() const { return m_pContext; }
+    void Set(PangoContext* context) { m_pContext = context; }
+
+private:
+    PangoContext* m_pContext = nullptr;
+};
+
 // The measuring context of the calling thread: Pango's objects, and its
 // default font map, belong to one thread. It lays text out at 96 pixels per
 // inch with unrounded glyph positions and unhinted metrics.
 PangoContext* MeasuringContext()
 {
-    static thread_local PangoContext* context = nullptr;
-    if (context)
+    static thread_local CThreadContext held;
+    if (PangoContext* const context = held.Get())
         return context;
     PangoFontMap* const fontMap = pango_cairo_font_map_get_default();
     if (!fontMap)
         return nullptr;
-    context = pango_font_map_create_context(fontMap);
+    PangoContext* const context = pango_font_map_create_context(fontMap);
     if (!context)
         return nullptr;
+    held.Set(context);
     pango_context_set_round_glyph_positions(context, FALSE);
     pango_cairo_context_set_resolution(context, 96.0);
     cairo_font_options_t* const options = cairo_font_options_create();
