@@ -4,8 +4,10 @@
 // that follow the canvas's selection.
 #include "DesignerWindowTest.h"
 
+#include "TestPaths.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
+#include "controls/AuiBriselToolBar.h"
 #include "controls/ToolBarPanes.h"
 #include "controls/ToolBars.h"
 
