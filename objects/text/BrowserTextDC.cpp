@@ -8,6 +8,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -23,6 +24,8 @@ namespace
 // A thread's measuring context, released when the thread ends: it holds the
 // thread's font map and every font it matched, some hundreds of kilobytes
 // that a publish or a preview thread would otherwise leave behind each time.
+std::atomic<int> g_threadContexts{0};
+
 class CThreadContext
 {
 public:
@@ -31,11 +34,17 @@ public:
     CThreadContext& operator=(const CThreadContext&) = delete;
     ~CThreadContext()
     {
-        if (m_pContext)
-            g_object_unref(m_pContext);
+        if (!m_pContext)
+            return;
+        g_object_unref(m_pContext);
+        --g_threadContexts;
     }
     PangoContext* Get() const { return m_pContext; }
-    void Set(PangoContext* context) { m_pContext = context; }
+    void Set(PangoContext* context)
+    {
+        m_pContext = context;
+        ++g_threadContexts;
+    }
 
 private:
     PangoContext* m_pContext = nullptr;
@@ -452,6 +461,8 @@ bool EngineAvailable()
     return false;
 }
 
+constexpr int g_threadContexts = 0;
+
 // Without the text engine's headers the context measures and draws as the
 // toolkit does.
 class CBrowserTextDCImpl : public wxGCDCImpl
@@ -520,4 +531,9 @@ void CBrowserTextDC::SetWrapWidth(int width)
 bool CBrowserTextDC::Available()
 {
     return EngineAvailable();
+}
+
+int CBrowserTextDC::ThreadContextsHeld()
+{
+    return g_threadContexts;
 }

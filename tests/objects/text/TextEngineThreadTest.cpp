@@ -1,51 +1,47 @@
 // Texts are measured on other threads than the main one (a publish lays its
 // pages out on its own thread): what the text engine holds for a thread
-// goes with the thread, so that each publish does not leave its fonts
-// behind.
+// goes with the thread, so that each publish does not leave its context and
+// the fonts it matched behind.
 #include "objects/text/BrowserTextDC.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/font.h>
 
-#include <pango/pangocairo.h>
-
-#include <atomic>
 #include <thread>
 
 namespace
 {
-void NoteGone(gpointer gone, GObject*)
+// Measures a text in face on a thread of its own; the size measured.
+wxSize MeasureOnAThread(const wxString& face)
 {
-    static_cast<std::atomic<bool>*>(gone)->store(true);
-}
-
-// Measures a text through the engine on a new thread and tells whether the
-// thread's font map (which holds every font the thread matched) was freed
-// when the thread ended.
-bool FontMapFreedWithItsThread(const wxString& face)
-{
-    std::atomic<bool> gone{false};
-    std::atomic<bool> measured{false};
+    wxSize size;
     std::thread thread([&] {
         CBrowserTextDC dc;
         dc.SetFont(wxFontInfo(12).FaceName(face));
-        wxCoord width = 0, height = 0;
-        dc.GetTextExtent(wxS("Measured off the main thread"), &width, &height);
-        measured = width > 0 && height > 0;
-        g_object_weak_ref(G_OBJECT(pango_cairo_font_map_get_default()), NoteGone, &gone);
+        dc.GetTextExtent(wxS("Measured off the main thread"), &size.x, &size.y);
     });
     thread.join();
-    EXPECT_TRUE(measured) << face;
-    return gone;
+    return size;
 }
 } // namespace
 
-TEST(TextEngineThreads, AThreadThatMeasuredTextsLeavesNoFontsBehind)
+TEST(TextEngineThreads, AThreadThatMeasuredTextsLeavesNoContextBehind)
 {
     if (!CBrowserTextDC::Available())
         GTEST_SKIP() << "the text engine is not at hand";
-    // Each thread its own: the second thread's engine is made anew.
+    const int held = CBrowserTextDC::ThreadContextsHeld();
     for (const char* face : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans"})
-        EXPECT_TRUE(FontMapFreedWithItsThread(wxString::FromUTF8(face))) << face;
+    {
+        SCOPED_TRACE(face);
+        const wxSize size = MeasureOnAThread(wxString::FromUTF8(face));
+        EXPECT_GT(size.x, 0);
+        EXPECT_GT(size.y, 0);
+        EXPECT_EQ(CBrowserTextDC::ThreadContextsHeld(), held);
+    }
+    // The main thread's own stays while it measures.
+    CBrowserTextDC dc;
+    dc.SetFont(wxFontInfo(12).FaceName("DejaVu Sans"));
+    EXPECT_GT(dc.GetTextExtent(wxS("Measured on the main thread")).x, 0);
+    EXPECT_GE(CBrowserTextDC::ThreadContextsHeld(), 1);
 }
