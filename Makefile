@@ -57,18 +57,25 @@ UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_
  two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
 
 # The suite prints, at its end, how long each phase took, so that a change
-# that slows the set-up, a build or the tests shows at once.
+# that slows the set-up, a build or the tests shows at once. Before the
+# tests, every source the build compiled in a batch is checked to compile on
+# its own (scripts/check-sources-alone.py, syntax only): a source that needs
+# a header only its batch brings fails the suite, not the first build
+# without batches.
 test:
 	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
 	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
 	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t3=$$(now); \
+	python3 scripts/check-sources-alone.py -j $(JOBS) $(BUILD_DIR); alone=$$?; t4=$$(now); \
 	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS); echo $$? > ctest.status) 2>&1 \
-	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
+	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t5=$$(now); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \
-	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "total" $$((t4-t0)); \
+	took "build" $$((t3-t2)); took "each source alone" $$((t4-t3)); took "tests" $$((t5-t4)); \
+	took "total" $$((t5-t0)); \
 	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
-	exit $$status
+	[ $$alone -eq 0 ] || echo "Some sources do not compile on their own (above): each must include what it uses." >&2; \
+	[ $$status -eq 0 ] && [ $$alone -eq 0 ]
 
 # The whole suite built with the address and undefined-behaviour sanitizers
 # (clang, BRISEL_SANITIZE=ON) in its own build folder; every program the

@@ -49,7 +49,7 @@ void BM_FeedOfHeadlines(benchmark::State& state)
     for (int i = 0; i < count; ++i)
     {
         CHeadLine headline;
-        headline.m_strTitle = wxString::Format("Headline %d: caf\u00e9 & <more>", i);
+        headline.m_strTitle = wxString::Format(wxS("Headline %d: caf\u00e9 & <more>"), i);
         headline.m_strDescription = wxString::Format("Line one of %d\r\nline two\tand more text", i);
         headline.m_strLink = "https://example.org/news?id=" + wxString::Format("%d", i);
         headline.m_dtDate = base + wxTimeSpan::Minutes((i * 7919) % count);

@@ -9,6 +9,7 @@
 #include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/KindDescriptor.h"
 
 #include <wx/arrstr.h>
 #include <wx/filefn.h>

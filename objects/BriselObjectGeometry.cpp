@@ -39,6 +39,26 @@ int ClampToInt(long long value)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The top-left corner of the square of 7 pixels drawn around a handle's
+// point, kept where the square's far side is still a number: a damaged box
+// may put its handles at the ends of the range.
+wxPoint HandleSquareCorner(const wxPoint& point)
+{
+    const auto corner = [](int centre) {
+        return static_cast<int>(std::clamp<long long>(centre - 3LL, INT_MIN, INT_MAX - 6LL));
+    };
+    return wxPoint(corner(point.x), corner(point.y));
+}
+
+// Whether the square of 7 pixels around a handle's point reaches into area.
+// The handles of a damaged box may lie at the ends of the range, where the
+// context could not even scale them to its pixels.
+bool HandleSquareIn(const wxPoint& point, const wxRect& area)
+{
+    return point.x + 3LL >= area.x && point.x - 3LL < static_cast<long long>(area.x) + area.width &&
+           point.y + 3LL >= area.y && point.y - 3LL < static_cast<long long>(area.y) + area.height;
+}
+
 // The rectangle spanned by two corner points, both inclusive.
 wxRect SpanRect(long long x1, long long y1, long long x2, long long y2)
 {
@@ -321,6 +341,9 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
     };
     if (rotateMode)
         setPenAndBrush();
+    // The part of the page dc shows (all of it when nothing clips).
+    wxRect shown;
+    dc->GetClippingBox(shown);
     std::vector<wxPoint> points;
     points.reserve(static_cast<size_t>(std::max(0, count)));
     for (int i = 1; i <= count; ++i)
@@ -336,11 +359,13 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
         wxPoint point = GetHandle(i);
         if (m_nAngle != 0)
             Rotate(point, centre, m_nAngle);
+        if (!HandleSquareIn(point, shown))
+            continue;
         if (rotateMode)
         {
             // Only corners turn the object.
             if (i % 2 == 1)
-                dc->DrawEllipse(point.x - 3, point.y - 3, 7, 7);
+                dc->DrawEllipse(HandleSquareCorner(point), wxSize(7, 7));
             continue;
         }
         points.push_back(point);
@@ -349,7 +374,7 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
         return;
     setPenAndBrush();
     for (const wxPoint& point : points)
-        dc->DrawRectangle(point.x - 3, point.y - 3, 7, 7);
+        dc->DrawRectangle(HandleSquareCorner(point), wxSize(7, 7));
 }
 
 int CBriselObject::HitTest(const wxPoint& point, CBriselView* view, bool handles)

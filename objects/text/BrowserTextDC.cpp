@@ -7,9 +7,13 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/thread.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,20 +24,50 @@
 
 namespace
 {
+// A thread's measuring context, released when the thread ends: it holds the
+// thread's font map and every font it matched, some hundreds of kilobytes
+// that a publish or a preview thread would otherwise leave behind each time.
+std::atomic<int> g_threadContexts{0};
+
+class CThreadContext
+{
+public:
+    CThreadContext() = default;
+    CThreadContext(const CThreadContext&) = delete;
+    CThreadContext& operator=(const CThreadContext&) = delete;
+    ~CThreadContext()
+    {
+        if (!m_pContext)
+            return;
+        g_object_unref(m_pContext);
+        --g_threadContexts;
+    }
+    PangoContext* Get() const { return m_pContext; }
+    void Set(PangoContext* context)
+    {
+        m_pContext = context;
+        ++g_threadContexts;
+    }
+
+private:
+    PangoContext* m_pContext = nullptr;
+};
+
 // The measuring context of the calling thread: Pango's objects, and its
 // default font map, belong to one thread. It lays text out at 96 pixels per
 // inch with unrounded glyph positions and unhinted metrics.
 PangoContext* MeasuringContext()
 {
-    static thread_local PangoContext* context = nullptr;
-    if (context)
+    static thread_local CThreadContext held;
+    if (PangoContext* const context = held.Get())
         return context;
     PangoFontMap* const fontMap = pango_cairo_font_map_get_default();
     if (!fontMap)
         return nullptr;
-    context = pango_font_map_create_context(fontMap);
+    PangoContext* const context = pango_font_map_create_context(fontMap);
     if (!context)
         return nullptr;
+    held.Set(context);
     pango_context_set_round_glyph_positions(context, FALSE);
     pango_cairo_context_set_resolution(context, 96.0);
     cairo_font_options_t* const options = cairo_font_options_create();
@@ -180,6 +214,92 @@ std::vector<long long> CharacterEnds(const wxFont& font, const wxString& text)
     return ends;
 }
 
+// What texts measured in fonts came to, kept for the next measure of the
+// same text in the same font: a text laid out and then drawn measures each of
+// its runs again, in the fonts its buffer keeps. A font is told by what it
+// holds of its own (kept here, so that no other font takes its place while it
+// names measures); its face, size and lines cannot change while it is shared.
+// Only the main thread keeps measures: fonts count their holders unguarded.
+// When there are many, they all go.
+class CMeasureMemo
+{
+public:
+    struct SExtent
+    {
+        int width = 0;
+        int height = 0;
+        int descent = 0;
+    };
+
+    // The main thread's memo; null on any other thread.
+    static CMeasureMemo* Get()
+    {
+        if (!wxThread::IsMain())
+            return nullptr;
+        // Never destroyed: the fonts it holds would be freed after the
+        // toolkit that made them.
+        static CMeasureMemo* const memo = new CMeasureMemo;
+        return memo;
+    }
+
+    const SExtent* FindExtent(const wxFont& font, const wxString& text) const
+    {
+        const auto found = m_extents.find(SKey{font.GetRefData(), text});
+        return found == m_extents.end() ? nullptr : &found->second;
+    }
+    void KeepExtent(const wxFont& font, const wxString& text, const SExtent& extent)
+    {
+        if (Hold(font))
+            m_extents.emplace(SKey{font.GetRefData(), text}, extent);
+    }
+    const std::vector<long long>* FindEnds(const wxFont& font, const wxString& text) const
+    {
+        const auto found = m_ends.find(SKey{font.GetRefData(), text});
+        return found == m_ends.end() ? nullptr : &found->second;
+    }
+    void KeepEnds(const wxFont& font, const wxString& text, const std::vector<long long>& ends)
+    {
+        if (Hold(font))
+            m_ends.emplace(SKey{font.GetRefData(), text}, ends);
+    }
+
+    // The most measures kept at once.
+    static constexpr size_t Most = 20000;
+
+private:
+    struct SKey
+    {
+        const wxObjectRefData* font;
+        wxString text;
+        bool operator==(const SKey& other) const { return font == other.font && text == other.text; }
+    };
+    struct SKeyHash
+    {
+        size_t operator()(const SKey& key) const
+        {
+            return std::hash<wxString>()(key.text) ^ (std::hash<const void*>()(key.font) * 31);
+        }
+    };
+
+    bool Hold(const wxFont& font)
+    {
+        if (!font.IsOk() || !font.GetRefData())
+            return false;
+        if (m_extents.size() + m_ends.size() >= Most)
+        {
+            m_extents.clear();
+            m_ends.clear();
+            m_fonts.clear();
+        }
+        m_fonts.emplace(font.GetRefData(), font);
+        return true;
+    }
+
+    std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
+    std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
+    std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
+};
+
 class CBrowserTextDCImpl : public wxGCDCImpl
 {
 public:
@@ -242,17 +362,29 @@ public:
             wxGCDCImpl::DoGetTextExtent(text, width, height, descent, externalLeading, theFont);
             return;
         }
-        // The height of an empty text is the font's line height.
-        const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
-        const CLineLayout layout(font, utf8);
-        const PangoRectangle logical = layout.Logical();
-        const int lineHeight = RoundPixels(logical.height);
+        CMeasureMemo* memo = CMeasureMemo::Get();
+        const CMeasureMemo::SExtent* kept = memo ? memo->FindExtent(font, text) : nullptr;
+        CMeasureMemo::SExtent extent;
+        if (kept)
+            extent = *kept;
+        else
+        {
+            // The height of an empty text is the font's line height.
+            const wxCharBuffer utf8 = (text.empty() ? wxString(wxS(" ")) : text).utf8_str();
+            const CLineLayout layout(font, utf8);
+            const PangoRectangle logical = layout.Logical();
+            extent.width = text.empty() ? 0 : CeilPixels(logical.width);
+            extent.height = RoundPixels(logical.height);
+            extent.descent = extent.height - RoundPixels(pango_layout_get_baseline(layout.Get()));
+            if (memo)
+                memo->KeepExtent(font, text, extent);
+        }
         if (width)
-            *width = text.empty() ? 0 : CeilPixels(logical.width);
+            *width = extent.width;
         if (height)
-            *height = lineHeight;
+            *height = extent.height;
         if (descent)
-            *descent = lineHeight - RoundPixels(pango_layout_get_baseline(layout.Get()));
+            *descent = extent.descent;
         if (externalLeading)
             *externalLeading = 0;
     }
@@ -269,7 +401,16 @@ public:
         widths.reserve(length);
         if (length == 0)
             return true;
-        AssignWidths(text, CharacterEnds(m_font, text), widths);
+        CMeasureMemo* memo = CMeasureMemo::Get();
+        if (const std::vector<long long>* kept = memo ? memo->FindEnds(m_font, text) : nullptr)
+        {
+            AssignWidths(text, *kept, widths);
+            return true;
+        }
+        const std::vector<long long> ends = CharacterEnds(m_font, text);
+        if (memo)
+            memo->KeepEnds(m_font, text, ends);
+        AssignWidths(text, ends, widths);
         return true;
     }
 
@@ -430,6 +571,8 @@ bool EngineAvailable()
     return false;
 }
 
+constexpr int g_threadContexts = 0;
+
 // Without the text engine's headers the context measures and draws as the
 // toolkit does.
 class CBrowserTextDCImpl : public wxGCDCImpl
@@ -498,4 +641,9 @@ void CBrowserTextDC::SetWrapWidth(int width)
 bool CBrowserTextDC::Available()
 {
     return EngineAvailable();
+}
+
+int CBrowserTextDC::ThreadContextsHeld()
+{
+    return g_threadContexts;
 }

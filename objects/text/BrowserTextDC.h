@@ -30,6 +30,10 @@ public:
     // is not, the context measures and draws as the toolkit does.
     static bool Available();
 
+    // How many threads hold the text engine's context to measure with: each
+    // thread that measured a text, until it ends.
+    static int ThreadContextsHeld();
+
 private:
     wxDECLARE_NO_COPY_CLASS(CBrowserTextDC);
 };

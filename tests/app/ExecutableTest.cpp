@@ -56,9 +56,10 @@ CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironmen
         "BRISEL_STARTUP_REPORT=" + run.report.utf8_string(),
     };
     // The sanitizer build's settings go with it (its suppressions of the
-    // libraries' own reports among them).
+    // libraries' own reports among them, and the accessibility bridge left
+    // off).
     for (const char* name : {"DISPLAY", "BRISEL_RESOURCES_DIR", "PATH", "XAUTHORITY", "TZ", "ASAN_OPTIONS",
-                             "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+                             "UBSAN_OPTIONS", "LSAN_OPTIONS", "NO_AT_BRIDGE"})
     {
         if (!resourcesVariable && std::string(name) == "BRISEL_RESOURCES_DIR")
             continue;

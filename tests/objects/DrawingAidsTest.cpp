@@ -19,6 +19,7 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -265,6 +266,50 @@ TEST(SelectionTracker, HandlesOfManyTrackersComeOutAsTheContextFillsThem)
             EXPECT_EQ(Pixel(written, second.x - scroll.x, second.y + 3 - scroll.y), "rgb(100, 100, 100)");
         }
     }
+}
+
+// A damaged box puts handles at the ends of the range of int: the squares
+// there are drawn without their corners overflowing, by all three ways
+// (all at once, one by one on a scaled context, the rotate tool's rounds),
+// and a handle that lies on the canvas is still drawn.
+TEST(SelectionTracker, HandlesAtTheEndsOfTheIntRangeAreDrawnWithoutOverflow)
+{
+    const int big = std::numeric_limits<int>::max();
+    const int small = std::numeric_limits<int>::min();
+    struct Case
+    {
+        const char* what;
+        wxRect rect;
+        bool onCanvas; // handle 1 lies on the canvas
+    };
+    const Case cases[] = {
+        {"from the canvas to the far end", {10, 10, big, big}, true},
+        {"at the near end", {small, small, 40, 40}, false},
+        {"tiny at the near end", {small, small, 2, 2}, false},
+        {"tiny at the far end", {big - 1, big - 1, 2, 2}, false},
+        {"across the whole range", {small, small, big, big}, false},
+    };
+    for (const Case& c : cases)
+        for (bool rotateTool : {false, true})
+            for (double scale : {1.0, 2.0})
+            {
+                SCOPED_TRACE(testing::Message() << c.what << (rotateTool ? ", rotate tool" : "") << ", scale "
+                                                << scale);
+                CRecordingUi ui;
+                ui.m_bRotateTool = rotateTool;
+                CBriselObject object(c.rect);
+                object.m_bRotatable = true;
+                const wxImage image = Render([&](wxDC& dc) {
+                    dc.SetUserScale(scale, scale);
+                    object.DrawTracker(&dc, TrackerSelected);
+                });
+                if (c.onCanvas)
+                {
+                    const wxPoint middle = object.GetHandle(1);
+                    const int x = static_cast<int>(middle.x * scale), y = static_cast<int>(middle.y * scale);
+                    EXPECT_EQ(Pixel(image, x, y), rotateTool ? kGreen : kWhite);
+                }
+            }
 }
 
 TEST(SelectionTracker, NoDeviceContextDrawsNothing)

@@ -5,6 +5,7 @@
 // saved here only by the digest of its bytes; one saved in the home folder
 // does not own the user's hidden folders or other files.
 #include "core/Sha256.h"
+#include "html/PublishHandOff.h"
 #include "model/BriselDoc.h"
 #include "model/FileItem.h"
 #include "model/ProjectsMadeHere.h"

@@ -5,6 +5,7 @@
 #include "DesignerWindowTest.h"
 #include "TestPaths.h"
 
+#include "TestPaths.h"
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
 #include "controls/AuiBriselToolBar.h"
