@@ -365,8 +365,8 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
                                               "   return filter_var($email, FILTER_VALIDATE_EMAIL) === false ? 0 : 1;\r\n"
                                               "}\r\n";
     // Says whether the folder is there, without a warning where the web
-    // server may not write. A folder made by the web server's user is open
-    // to the site's owner, who reads and removes its files over FTP.
+    // server may not write. A folder it makes is PHP's own: no other
+    // account of the server may write to it, or put scripts there.
     static const char* const kRecursiveMkdir = "function RecursiveMkdir($path)\r\n"
                                                "{\r\n"
                                                "   if (is_dir($path))\r\n"
@@ -379,11 +379,11 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
                                                "   {\r\n"
                                                "      return false;\r\n"
                                                "   }\r\n"
-                                               "   if (!@mkdir($path, 0777) && !is_dir($path))\r\n"
+                                               "   if (!@mkdir($path, 0755) && !is_dir($path))\r\n"
                                                "   {\r\n"
                                                "      return false;\r\n"
                                                "   }\r\n"
-                                               "   @chmod($path, 0777);\r\n"
+                                               "   @chmod($path, 0755);\r\n"
                                                "   return true;\r\n"
                                                "}\r\n";
     // One pass, longest name first: "$name" never replaces the start of

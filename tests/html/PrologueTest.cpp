@@ -289,8 +289,8 @@ TEST(ServerSidePrologue, ValidateEmailAcceptsAddressesAndRefusesTheRest)
 }
 
 // The folders for stored uploads and data: made to any depth, written to
-// by the page afterwards; a path that cannot be a folder is refused without
-// a warning to the visitor.
+// by the page afterwards and by no other account; a path that cannot be a
+// folder is refused without a warning to the visitor.
 TEST(ServerSidePrologue, RecursiveMkdirMakesNestedFoldersThePageWritesTo)
 {
     ASSERT_TRUE(HasPhp()) << "php-cli is needed";
@@ -300,7 +300,8 @@ TEST(ServerSidePrologue, RecursiveMkdirMakesNestedFoldersThePageWritesTo)
         "   $made = RecursiveMkdir($path);\r\n"
         "   $written = is_dir($path) && @file_put_contents($path . '/probe.txt', 'x') === 1;\r\n"
         "   echo var_export($made, true), ' ', is_dir($path) ? 'folder' : 'none', ' ',\r\n"
-        "      $written ? 'written' : 'not written', \"\\n\";\r\n"
+        "      $written ? 'written' : 'not written', ' ',\r\n"
+        "      is_dir($path) ? decoct(fileperms($path) & 0777) : '-', \"\\n\";\r\n"
         "}\r\n"
         "Check(__DIR__ . '/uploads/2027/01/form1');\r\n"
         "Check(__DIR__ . '/uploads/2027/01/form1');\r\n"
@@ -309,11 +310,11 @@ TEST(ServerSidePrologue, RecursiveMkdirMakesNestedFoldersThePageWritesTo)
         "Check(__DIR__ . '/page.php');\r\n";
     testutil::CTempDir dir;
     EXPECT_EQ(RunPage(dir.Path(), Prologue("", "<?php\r\n$RECURSIVE_MKDIR$\r\n?>\r\n"), rest),
-              "true folder written\n"
-              "true folder written\n"
-              "true folder written\n"
-              "false none not written\n"
-              "false none not written\n");
+              "true folder written 755\n"
+              "true folder written 755\n"
+              "true folder written 755\n"
+              "false none not written -\n"
+              "false none not written -\n");
 }
 
 // The texts filled from a post (mails, the success page) are HTML: each
