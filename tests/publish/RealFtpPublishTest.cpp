@@ -102,6 +102,18 @@ void ExpectOwnWords(const wxString& failure)
         EXPECT_FALSE(failure.Contains(word)) << word << "\n" << failure;
 }
 
+// The run publishes to the server's folder, as the dialog's location for it.
+void AimAtServer(CPublishWebsiteDlg& run, const CFtpServer& server)
+{
+    run.m_Location.m_Type = 1;
+    run.m_Location.m_Host = CFtpServer::Host();
+    run.m_Location.m_Port = server.Port();
+    run.m_Location.m_UserName = CFtpServer::User();
+    run.m_Location.m_Password = CFtpServer::Password();
+    run.m_Location.m_Folder = server.RemoteFolder();
+    run.m_Location.m_URL = "http://www.example.com/";
+}
+
 // A PHP script of about size bytes.
 wxString PhpScript(size_t size)
 {
@@ -343,13 +355,7 @@ TEST(RealFtpPublish, AServerThatLeavesTheFilesUnreadableIsToldInTheHeadline)
     testutil::CTempDir site;
     MakeSite(site.Path());
     CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
-    run.m_Location.m_Type = 1;
-    run.m_Location.m_Host = CFtpServer::Host();
-    run.m_Location.m_Port = server.Port();
-    run.m_Location.m_UserName = CFtpServer::User();
-    run.m_Location.m_Password = CFtpServer::Password();
-    run.m_Location.m_Folder = server.RemoteFolder();
-    run.m_Location.m_URL = "http://www.example.com/";
+    AimAtServer(run, server);
     run.m_LocalFolder = site.Path();
     run.m_PagePath = "/index.html";
     run.Show();
@@ -517,13 +523,7 @@ TEST(RealFtpPublish, AnUploadFolderTheServerLeavesOpenIsToldInTheHeadline)
     auto expected = TreeOf(site.Path());
     expected.erase(".hidden/x");
     CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
-    run.m_Location.m_Type = 1;
-    run.m_Location.m_Host = CFtpServer::Host();
-    run.m_Location.m_Port = server.Port();
-    run.m_Location.m_UserName = CFtpServer::User();
-    run.m_Location.m_Password = CFtpServer::Password();
-    run.m_Location.m_Folder = server.RemoteFolder();
-    run.m_Location.m_URL = "http://www.example.com/";
+    AimAtServer(run, server);
     run.m_LocalFolder = site.Path();
     run.m_PagePath = "/index.html";
     run.Show();
@@ -555,13 +555,7 @@ TEST(RealFtpPublish, FilesTheServerLostThatTheRunDidNotMakeAreMadeAgainByTheNext
     wxRmdir(server.Root() + "/.hidden");
     server.GiveToAccount();
     CPublishWebsiteDlg run(nullptr, wxID_ANY, "Publishing...");
-    run.m_Location.m_Type = 1;
-    run.m_Location.m_Host = CFtpServer::Host();
-    run.m_Location.m_Port = server.Port();
-    run.m_Location.m_UserName = CFtpServer::User();
-    run.m_Location.m_Password = CFtpServer::Password();
-    run.m_Location.m_Folder = server.RemoteFolder();
-    run.m_Location.m_URL = "http://www.example.com/";
+    AimAtServer(run, server);
     CPublishRecord record;
     for (const auto& [path, bytes] : TreeOf(server.Root()))
     {
