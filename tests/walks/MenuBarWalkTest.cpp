@@ -10,6 +10,7 @@
 #include "canvas/BriselView.h"
 #include "dialogs/BulletsDlg.h"
 #include "commands/CommandIds.h"
+#include "common/WaitFor.h"
 #include "frame/SiteManagerDlg.h"
 #include "app/BrowserLauncher.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
@@ -31,20 +32,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        if (condition())
-            return true;
-        wxMilliSleep(10);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 // The browser starts only note what they were asked to open.
 class CRecordingBrowser : public CBrowserLauncher

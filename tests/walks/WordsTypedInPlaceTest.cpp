@@ -10,6 +10,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
+#include "common/WaitFor.h"
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
 #include "frame/AutoBackup.h"
@@ -45,20 +46,7 @@ namespace
 constexpr const char* kOpened = "Opening words";
 constexpr const char* kTyped = " and typed ones";
 
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds)
-    {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        if (condition())
-            return true;
-        wxMilliSleep(10);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 // The browser started by a preview only notes what it was asked to open.
 class CNotingBrowser : public CBrowserLauncher
