@@ -233,9 +233,11 @@ TEST(PublishJob, AFailureNamesTheCommandAndItsAnswerOrTheConnectionsError)
         const wxString& failure = run.m_recorder.m_strFailure;
         for (const char* part : c.contains)
             EXPECT_TRUE(failure.Contains(part)) << part << "\n" << failure;
-        // A preliminary answer that came before the failure is never the cause.
-        EXPECT_FALSE(failure.Contains("150")) << failure;
-        EXPECT_FALSE(failure.Contains("226")) << failure;
+        // A preliminary answer that came before the failure is never the
+        // cause. The answer is matched as the text a reply starts with: the
+        // upload folder's random name may hold the same digits.
+        EXPECT_FALSE(failure.Contains(": 150 ")) << failure;
+        EXPECT_FALSE(failure.Contains(": 226 ")) << failure;
     }
 }
 
