@@ -148,27 +148,6 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     }
 }
 
-// A way the project is written, shown or left; the test reads the words
-// back from where that path put them.
-struct SPath
-{
-    const char* name;
-    // Whether the path asks to save the changes first (answered Yes).
-    bool asks;
-};
-
-void PrintTo(const SPath& path, std::ostream* out)
-{
-    *out << path.name;
-}
-
-const SPath kPaths[] = {
-    {"CtrlS", false},          {"SaveAs", false},     {"CtrlW", true},           {"CloseBox", true},
-    {"Quit", true},            {"Publish", false},    {"Preview", false},        {"BackupAtNextSave", false},
-    {"AutoBackup", false},     {"New", true},         {"Open", true},            {"SaveAsTemplate", false},
-    {"NewFromTemplate", true},
-};
-
 // The main window over the project of one text, opened from its file.
 class TextEditedInPlace : public MainFrameSite
 {
@@ -385,6 +364,193 @@ protected:
     std::vector<wxString> m_asked;
     std::vector<wxString> m_unexpected;
     int m_messageAnswer = wxID_YES;
+    // The words of the text once the test has typed into it, and those its
+    // editor holds after the path.
+    const wxString m_strWords = wxString(kOpened) + kTyped;
+    wxString m_strEdited = m_strWords;
+
+    // Keys typed where the editor has its caret and the keyboard.
+    void TypeOn(CHtmlRichTextCtrl* editor, const wxString& words)
+    {
+        const wxString before = editor->GetValue();
+        const long caret = editor->GetInsertionPoint();
+        PointerOverWindow();
+        wxUIActionSimulator sim;
+        sim.Text(words.utf8_str());
+        const wxString after = before.Left(caret) + words + before.Mid(caret);
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == after; })) << editor->GetValue();
+    }
+
+public:
+    // The paths, each with what it does: it runs on the words typed and
+    // gives back the text from where it put them.
+    wxString SaveWithCtrlS()
+    {
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+        EXPECT_FALSE(TitleMarked()) << m_frame->GetLabel();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString SaveAs()
+    {
+        m_strChoose = m_home.File("work/copy.brs");
+        EXPECT_TRUE(Command(wxID_SAVEAS));
+        FlushIdle();
+        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
+        EXPECT_EQ(TextOfProjectFile(m_strPath), kOpened) << "the first file is left as it was";
+        return TextOfProjectFile(m_strChoose);
+    }
+
+    wxString CloseWithCtrlW()
+    {
+        Key('W', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return Doc() == nullptr; })) << "the project closes";
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString CloseTheWindow()
+    {
+        m_frame->Close();
+        FrameClosed();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString Quit()
+    {
+        EXPECT_TRUE(Command(wxID_EXIT));
+        FrameClosed();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString Publish()
+    {
+        Doc()->m_strPublishLocation = "Folder";
+        EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
+        return FileText(m_home.File("published/index.html"));
+    }
+
+    wxString Preview()
+    {
+        EXPECT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
+        FlushIdle();
+        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
+        if (m_browser.m_arrOpened.size() != 1u)
+        {
+            ADD_FAILURE() << m_browser.m_arrOpened.size() << " pages opened";
+            return wxString();
+        }
+        return FileText(wxFileName::URLToFileName(m_browser.m_arrOpened.front()).GetFullPath());
+    }
+
+    // Saved, typed on, saved again: the copy of the previous version kept
+    // at the second save holds the first words.
+    wxString SaveTwice()
+    {
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
+        CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        if (!editor)
+        {
+            ADD_FAILURE() << "the editor is open again after the save";
+            return wxString();
+        }
+        Type(editor, " again");
+        EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
+        EXPECT_EQ(TextOfProjectFile(m_strPath), m_strWords + " again");
+        EXPECT_EQ(TextOfProjectFile(m_home.File("backups/site_01.brs")), kOpened);
+        const wxString readBack = TextOfProjectFile(m_home.File("backups/site_02.brs"));
+        // The edit goes on with the words typed since.
+        m_strEdited = m_strWords + " again";
+        return readBack;
+    }
+
+    wxString AutoBackup()
+    {
+        GetAppSettings().m_nAutoBackup = 1;
+        m_frame->StartBackupTimer();
+        AutoBackupTicks();
+        return TextOfProjectFile(m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle()));
+    }
+
+    wxString NewProject()
+    {
+        EXPECT_TRUE(Command(wxID_NEW));
+        FlushIdle();
+        if (!Doc())
+            return wxString();
+        EXPECT_NE(Doc()->GetFilename(), m_strPath) << "a new project is shown";
+        EXPECT_EQ(Text(), nullptr);
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString OpenAnother()
+    {
+        WriteProject(m_home.File("work/other.brs"), "Another project");
+        m_strChoose = m_home.File("work/other.brs");
+        EXPECT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        EXPECT_EQ(Doc() ? Doc()->GetFilename() : wxString(), m_strChoose);
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString SaveAsTemplate()
+    {
+        EXPECT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
+        FlushIdle();
+        const wxString saved = FindFile(CTemplateLibrary::GetFolder(), "Typed.brst");
+        EXPECT_FALSE(saved.empty()) << "the template was written";
+        return saved.empty() ? wxString() : TextOfProjectFile(saved, true);
+    }
+
+    wxString NewFromTemplate()
+    {
+        WriteProject(CTemplateLibrary::GetFolder() + "/Plain.brst", "A template's words", true);
+        m_strChoose = m_home.File("work/fromtemplate.brs");
+        EXPECT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+        FlushIdle();
+        EXPECT_EQ(Doc() ? Doc()->GetFilename() : wxString(), m_strChoose);
+        return TextOfProjectFile(m_strPath);
+    }
+};
+
+// A way the project is written, shown or left; the test reads the words
+// back from where that path put them.
+struct SPath
+{
+    const char* name;
+    // Whether the path asks to save the changes first (answered Yes).
+    bool asks;
+    // Whether the project closes; else the edit goes on after the path.
+    bool closes;
+    // Runs the path on the typed words; the text where the path put it.
+    wxString (TextEditedInPlace::*run)();
+};
+
+void PrintTo(const SPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+using T = TextEditedInPlace;
+const SPath kPaths[] = {
+    {"CtrlS", false, false, &T::SaveWithCtrlS},
+    {"SaveAs", false, false, &T::SaveAs},
+    {"CtrlW", true, true, &T::CloseWithCtrlW},
+    {"CloseBox", true, true, &T::CloseTheWindow},
+    {"Quit", true, true, &T::Quit},
+    {"Publish", false, false, &T::Publish},
+    {"Preview", false, false, &T::Preview},
+    {"BackupAtNextSave", false, false, &T::SaveTwice},
+    {"AutoBackup", false, false, &T::AutoBackup},
+    {"New", true, true, &T::NewProject},
+    {"Open", true, true, &T::OpenAnother},
+    {"SaveAsTemplate", false, false, &T::SaveAsTemplate},
+    {"NewFromTemplate", true, true, &T::NewFromTemplate},
 };
 
 class WordsTypedInPlace : public TextEditedInPlace, public ::testing::WithParamInterface<SPath>
@@ -395,17 +561,6 @@ class WordsTypedInPlace : public TextEditedInPlace, public ::testing::WithParamI
 TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
 {
     const SPath& path = GetParam();
-    const wxString words = wxString(kOpened) + kTyped;
-    if (wxString(path.name) == "AutoBackup")
-    {
-        GetAppSettings().m_nAutoBackup = 1;
-        m_frame->StartBackupTimer();
-    }
-    if (wxString(path.name) == "NewFromTemplate")
-        WriteProject(CTemplateLibrary::GetFolder() + "/Plain.brst", "A template's words", true);
-    if (wxString(path.name) == "Open")
-        WriteProject(m_home.File("work/other.brs"), "Another project");
-
     CHtmlRichTextCtrl* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(Doc()->IsModified()) << "opening the editor changes nothing";
@@ -415,124 +570,9 @@ TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
     EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
     testutil::SaveScreenshot(m_frame, "words-typed", wxString("typing-") + path.name);
 
-    // Where the words are read back after the path.
-    wxString readBack;
-    const wxString name = path.name;
-    if (name == "CtrlS")
-    {
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
-        EXPECT_FALSE(TitleMarked()) << m_frame->GetLabel();
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "SaveAs")
-    {
-        m_strChoose = m_home.File("work/copy.brs");
-        ASSERT_TRUE(Command(wxID_SAVEAS));
-        FlushIdle();
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strChoose);
-        EXPECT_EQ(TextOfProjectFile(m_strPath), kOpened) << "the first file is left as it was";
-    }
-    else if (name == "CtrlW")
-    {
-        Key('W', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return Doc() == nullptr; })) << "the project closes";
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "CloseBox" || name == "Quit")
-    {
-        if (name == "CloseBox")
-            m_frame->Close();
-        else
-            ASSERT_TRUE(Command(wxID_EXIT));
-        FrameClosed();
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "Publish")
-    {
-        Doc()->m_strPublishLocation = "Folder";
-        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-        FlushIdle();
-        ASSERT_NE(Canvas()->GetShownTextEditor(), editor);
-        readBack = FileText(m_home.File("published/index.html"));
-        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
-    }
-    else if (name == "Preview")
-    {
-        ASSERT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
-        FlushIdle();
-        ASSERT_EQ(m_browser.m_arrOpened.size(), 1u);
-        readBack = FileText(wxFileName::URLToFileName(m_browser.m_arrOpened.front()).GetFullPath());
-        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
-    }
-    else if (name == "BackupAtNextSave")
-    {
-        // Saved, typed on, saved again: the copy of the previous version
-        // kept at the second save holds the first words.
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-        Type(editor, " again");
-        EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
-        EXPECT_EQ(TextOfProjectFile(m_strPath), words + " again");
-        readBack = TextOfProjectFile(m_home.File("backups/site_02.brs"));
-        EXPECT_EQ(TextOfProjectFile(m_home.File("backups/site_01.brs")), kOpened);
-    }
-    else if (name == "AutoBackup")
-    {
-        AutoBackupTicks();
-        readBack = TextOfProjectFile(m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle()));
-        // The edit goes on where it was: the next words join the text.
-        CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
-        ASSERT_NE(again, nullptr) << "the editor is open again";
-        EXPECT_EQ(again->GetValue(), words);
-        EXPECT_EQ(again->GetInsertionPoint(), again->GetLastPosition());
-        Type(again, " more");
-        EXPECT_EQ(again->GetValue(), words + " more");
-    }
-    else if (name == "New")
-    {
-        ASSERT_TRUE(Command(wxID_NEW));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_NE(Doc()->GetFilename(), m_strPath) << "a new project is shown";
-        EXPECT_EQ(Text(), nullptr);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "Open")
-    {
-        m_strChoose = m_home.File("work/other.brs");
-        ASSERT_TRUE(Command(wxID_OPEN));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "SaveAsTemplate")
-    {
-        ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
-        FlushIdle();
-        const wxString saved = FindFile(CTemplateLibrary::GetFolder(), "Typed.brst");
-        ASSERT_FALSE(saved.empty()) << "the template was written";
-        readBack = TextOfProjectFile(saved, true);
-    }
-    else if (name == "NewFromTemplate")
-    {
-        m_strChoose = m_home.File("work/fromtemplate.brs");
-        ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else
-        FAIL() << "no such path: " << path.name;
-
-    EXPECT_TRUE(readBack.Contains(words)) << path.name << ": " << readBack.Left(2000);
+    const wxString readBack = (this->*path.run)();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(readBack.Contains(m_strWords)) << path.name << ": " << readBack.Left(2000);
     if (path.asks)
     {
         ASSERT_EQ(m_asked.size(), 1u) << "the question to save the changes comes";
@@ -543,6 +583,26 @@ TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
     if (m_frame)
         testutil::SaveScreenshot(m_frame, "words-typed", wxString("after-") + path.name);
+    if (path.closes)
+        return;
+
+    // The edit goes on where it was: the keys typed next, with the caret
+    // where the path found it, edit the text, and the next save holds them.
+    CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
+    ASSERT_NE(again, nullptr) << "the editor is open again after " << path.name;
+    EXPECT_EQ(again->GetValue(), m_strEdited);
+    EXPECT_EQ(again->GetInsertionPoint(), again->GetLastPosition());
+    TypeOn(again, " BETA");
+    Key(WXK_BACK, wxMOD_NONE);
+    Key(WXK_LEFT, wxMOD_NONE);
+    Key(WXK_DELETE, wxMOD_NONE);
+    const wxString typedOn = m_strEdited + " BE";
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == again && again->GetValue() == typedOn; }))
+        << again->GetValue();
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(TextOfProjectFile(Doc()->GetFilename()), typedOn);
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("typed-on-after-") + path.name);
 }
 
 // A format given in the editor marks the project too; a close answered
