@@ -11,10 +11,17 @@
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "common/WaitFor.h"
+#include "controls/AuiBriselToolBar.h"
+#include "controls/ColourCtrl.h"
+#include "controls/ColourPickerPopup.h"
+#include "core/ModalDialog.h"
+#include "dialogs/BulletsDlg.h"
+#include "dialogs/LinkDlg.h"
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
 #include "frame/AutoBackup.h"
 #include "model/ProjectDocTemplate.h"
+#include "model/LinkForm.h"
 #include "model/ProjectsMadeHere.h"
 #include "model/TemplateLibrary.h"
 #include "objects/text/WebText.h"
@@ -25,16 +32,26 @@
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include <wx/choice.h>
+#include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextformatdlg.h>
+#include <wx/richtext/richtextsymboldlg.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -507,6 +524,38 @@ public:
         return saved.empty() ? wxString() : TextOfProjectFile(saved, true);
     }
 
+    // The dialogs the editor opens for its selection.
+    void InsertLink() { EXPECT_TRUE(Command(ID_INSERT_LINK)); }
+    void ChooseTextColour() { EXPECT_TRUE(Command(ID_FORMAT_TEXT_COLOR)); }
+    void ChooseBackgroundColour() { EXPECT_TRUE(Command(ID_FORMAT_BACKGROUND_COLOR)); }
+    void FormatFonts() { EXPECT_TRUE(Command(ID_FORMAT_FONTS)); }
+    void BulletsAndNumbering() { EXPECT_TRUE(Command(ID_FORMAT_BULLETS_AND_NUMBERING)); }
+    void CustomLineSpacing() { EXPECT_TRUE(Command(ID_FORMAT_LINE_SPACING_CUSTOM)); }
+    void MoreSymbols() { EXPECT_TRUE(Command(ID_INSERT_SYMBOL)); }
+    // The format toolbar's text colour, pressed, and its "More Colors..."
+    // entry clicked.
+    void MoreColoursOfTheToolbar()
+    {
+        wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
+        const wxRect tool = toolbar->GetToolRect(wxAuiBriselToolBar::TextColourTool);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+        press.SetEventObject(toolbar);
+        toolbar->ProcessWindowEvent(press);
+        wxColourPickerPopup* popup = toolbar->GetColourPopup();
+        if (!popup)
+        {
+            ADD_FAILURE() << "the palette opens";
+            return;
+        }
+        FlushIdle();
+        wxColourCtrl* palette = popup->GetColourCtrl();
+        wxMouseEvent more(wxEVT_LEFT_DOWN);
+        more.SetPosition(wxPoint(palette->GetClientSize().x / 2, palette->GetMoreTop() + 8));
+        more.SetEventObject(palette);
+        palette->GetEventHandler()->ProcessEvent(more);
+    }
+
     wxString NewFromTemplate()
     {
         WriteProject(CTemplateLibrary::GetFolder() + "/Plain.brst", "A template's words", true);
@@ -744,3 +793,201 @@ TEST_P(EditorBackground, ShowsTheWordsReadablyAndLeavesTheirColour)
 
 INSTANTIATE_TEST_SUITE_P(Colours, EditorBackground, ::testing::ValuesIn(kColours),
                          [](const ::testing::TestParamInfo<SColours>& info) { return std::string(info.param.name); });
+
+namespace
+{
+constexpr const char* kLinked = "https://example.com/menu";
+const wxColour kPicked(200, 0, 0);
+
+// A dialog the editor opens for its selection ("Opening"), answered while
+// the auto-backup's copy falls due under it.
+struct SEditorDialog
+{
+    const char* name;
+    // Opens the dialog as the menus or the format toolbar do.
+    void (TextEditedInPlace::*open)();
+    // Fills the answer in the dialog shown; false when it is another one.
+    bool (*answer)(wxDialog& dialog);
+    // Whether the answer shows in the editor's text.
+    bool (*applied)(CHtmlRichTextCtrl& editor);
+};
+
+void PrintTo(const SEditorDialog& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+wxRichTextAttr StyleOfOpening(CHtmlRichTextCtrl& editor)
+{
+    wxRichTextAttr attr;
+    editor.GetStyle(2, attr);
+    return attr;
+}
+
+// The colour chooser is the desktop's own: its colour is set and its OK
+// given through the toolkit, in its own loop.
+bool PickColour(wxDialog& dialog)
+{
+    if (!dynamic_cast<wxColourDialog*>(&dialog))
+        return false;
+#ifdef BRISEL_HAVE_GTK
+    const GdkRGBA rgba = {kPicked.Red() / 255.0, kPicked.Green() / 255.0, kPicked.Blue() / 255.0, 1.0};
+    // The toolkit's colour dialog is the desktop's older colour selection.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog.GetHandle()));
+    gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+#endif
+    return true;
+}
+
+const SEditorDialog kEditorDialogs[] = {
+    {"Link", &T::InsertLink,
+     [](wxDialog& dialog) {
+         auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+         if (!link)
+             return false;
+         link->m_pLinkType->SetSelection(CLinkForm::TypeWebSite);
+         link->OnSelchangeType();
+         link->m_pUrl->ChangeValue(kLinked);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetURL().Contains(kLinked); }},
+    {"TextColor", &T::ChooseTextColour, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetTextColour() == kPicked; }},
+    {"BackgroundColor", &T::ChooseBackgroundColour, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetBackgroundColour() == kPicked; }},
+    {"MoreColorsOfTheToolbar", &T::MoreColoursOfTheToolbar, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetTextColour() == kPicked; }},
+    {"Fonts", &T::FormatFonts,
+     [](wxDialog& dialog) {
+         auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+         if (!format)
+             return false;
+         format->GetAttributes().SetFontWeight(wxFONTWEIGHT_BOLD);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetFontWeight() == wxFONTWEIGHT_BOLD; }},
+    {"BulletsAndNumbering", &T::BulletsAndNumbering,
+     [](wxDialog& dialog) {
+         auto* bullets = dynamic_cast<CBulletsDlg*>(&dialog);
+         if (!bullets)
+             return false;
+         bullets->m_pKind->SetSelection(CBulletsDlg::ListBullets);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) {
+         wxRichTextAttr attr;
+         attr.SetFlags(wxTEXT_ATTR_BULLET_STYLE);
+         return editor.GetStyle(2, attr) && attr.HasBulletStyle() && attr.GetBulletStyle() != 0;
+     }},
+    {"CustomLineSpacing", &T::CustomLineSpacing,
+     [](wxDialog& dialog) {
+         auto* entry = dynamic_cast<wxTextEntryDialog*>(&dialog);
+         if (!entry)
+             return false;
+         entry->SetValue("2.0");
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) {
+         wxRichTextAttr attr;
+         attr.SetFlags(wxTEXT_ATTR_LINE_SPACING);
+         return editor.GetStyle(2, attr) && attr.GetLineSpacing() == 20;
+     }},
+    {"MoreSymbols", &T::MoreSymbols,
+     [](wxDialog& dialog) {
+         auto* symbols = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+         if (!symbols)
+             return false;
+         symbols->SetSymbol(wxString::FromUTF8("\xC2\xA7"));
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return editor.GetValue().Contains(wxString::FromUTF8("\xC2\xA7")); }},
+};
+
+// The X window of a top-level window shown; 0 where it has none.
+unsigned long XWindowOf(wxWindow* window)
+{
+#ifdef BRISEL_HAVE_GTK
+    GdkWindow* shown = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
+    return shown && GDK_IS_X11_WINDOW(shown) ? gdk_x11_window_get_xid(shown) : 0;
+#else
+    (void)window;
+    return 0;
+#endif
+}
+
+class DialogOfTheEditor : public TextEditedInPlace, public ::testing::WithParamInterface<SEditorDialog>
+{
+};
+} // namespace
+
+// The auto-backup's copy falls due while a dialog the editor opened is up:
+// it waits until the dialog has closed, the dialog stays over the main
+// window, and its answer styles the words it was asked for; the copy
+// written then and the next save hold the words.
+TEST_P(DialogOfTheEditor, HoldsTheBackupUntilItClosesAndStylesTheWordsItWasAskedFor)
+{
+    const SEditorDialog& row = GetParam();
+    GetAppSettings().m_nAutoBackup = 1;
+    m_frame->StartBackupTimer();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Type(editor, kTyped);
+    editor->SetSelection(0, 7);
+    const long serial = Canvas()->GetTextEditorSerial();
+    const wxString backup = m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle());
+
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        ++shown;
+        // From the dialog's own loop, once the server shows it.
+        dialog.CallAfter([&] {
+            EXPECT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(XWindowOf(&dialog)) >= 0; }))
+                << "the dialog is on the screen";
+            AutoBackupTicks();
+            EXPECT_TRUE(IsModalDialogShown());
+            EXPECT_FALSE(wxFileName::FileExists(backup)) << "the copy waits while the dialog is up";
+            EXPECT_EQ(Canvas()->GetTextEditorSerial(), serial) << "the edit under the dialog is left as it is";
+            EXPECT_GT(testutil::ScreenStackingPlace(XWindowOf(&dialog)),
+                      testutil::ScreenStackingPlace(XWindowOf(m_frame)))
+                << "the dialog stays over the main window";
+            testutil::SaveScreenshot(&dialog, "words-typed", wxString("dialog-") + row.name);
+            const bool mine = row.answer(dialog);
+            if (!mine)
+                m_unexpected.push_back(dialog.GetTitle());
+#ifdef BRISEL_HAVE_GTK
+            if (dynamic_cast<wxColourDialog*>(&dialog))
+            {
+                gtk_dialog_response(GTK_DIALOG(dialog.GetHandle()), mine ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+                return;
+            }
+#endif
+            dialog.EndModal(mine ? wxID_OK : wxID_CANCEL);
+        });
+        return dialog.ShowModal();
+    };
+    (this->*row.open)();
+    ASSERT_EQ(shown, 1) << "the dialog was shown";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+
+    // Closed: the copy is written at the next idle time, and the edit goes
+    // on with the answer on its words.
+    ASSERT_TRUE(WaitFor([&] { return wxFileName::FileExists(backup); })) << "the copy is written after the dialog";
+    EXPECT_FALSE(IsModalDialogShown());
+    CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
+    ASSERT_NE(again, nullptr) << "the edit goes on";
+    EXPECT_TRUE(row.applied(*again)) << row.name << ": " << again->GetValue();
+    // The words typed (a symbol takes the place of the word selected).
+    EXPECT_TRUE(again->GetValue().Contains(kTyped)) << again->GetValue();
+    EXPECT_TRUE(TextOfProjectFile(backup).Contains(kTyped)) << TextOfProjectFile(backup);
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_TRUE(TextOfProjectFile(m_strPath).Contains(kTyped)) << TextOfProjectFile(m_strPath);
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("after-dialog-") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogOfTheEditor, ::testing::ValuesIn(kEditorDialogs),
+                         [](const ::testing::TestParamInfo<SEditorDialog>& info) {
+                             return std::string(info.param.name);
+                         });
