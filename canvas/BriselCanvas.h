@@ -109,6 +109,10 @@ public:
 
     void UpdateRulersInfo(int kind, const wxPoint& scroll, const wxPoint& cursor);
     void UpdateRulers();
+    // Every scroll of the page (the scroll bars, the wheel, the focus that
+    // brings the text edited in place into view, a scroll the program
+    // asks for) moves the rulers along once it is done.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     // Tells both rulers that no page is shown any more.
     void UpdateRulersNoPage();
 

@@ -9,6 +9,7 @@
 #include "app/BrowserLauncher.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "canvas/RulerWindow.h"
 #include "commands/CommandIds.h"
 #include "common/WaitFor.h"
 #include "controls/AuiBriselToolBar.h"
@@ -56,6 +57,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -119,9 +121,11 @@ wxString TextOfProjectFile(const wxString& path, bool isTemplate = false)
 }
 
 // A project of one page with one text, written off the window: the text in
-// colour on a page of the background colour.
+// colour on a page of the background colour, at place on a page of size
+// (the default page where it is empty).
 void WriteProject(const wxString& path, const wxString& words, bool asTemplate = false,
-                  const wxColour& colour = *wxBLACK, const wxColour& background = *wxWHITE)
+                  const wxColour& colour = *wxBLACK, const wxColour& background = *wxWHITE,
+                  const wxRect& place = wxRect(40, 40, 300, 120), const wxSize& size = wxSize())
 {
     CBriselUi* ui = CBriselUi::Get();
     CBriselUi::Install(nullptr);
@@ -135,8 +139,10 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_strName = item->m_strName;
     item->m_Page.m_colBackground = background;
+    if (size.x > 0)
+        item->m_Page.m_sizePage = size;
     doc.m_arrPageItems.push_back(item);
-    auto* text = new CWebText(wxRect(40, 40, 300, 120));
+    auto* text = new CWebText(place);
     wxRichTextBuffer& buffer = text->GetBuffer();
     buffer.Clear();
     buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
@@ -172,6 +178,9 @@ protected:
     // The project's text and page colours, before the window opens it.
     virtual wxColour TextColour() const { return *wxBLACK; }
     virtual wxColour PageColour() const { return *wxWHITE; }
+    // Where the text stands, on a page of what size (empty: the default).
+    virtual wxRect TextPlace() const { return wxRect(40, 40, 300, 120); }
+    virtual wxSize PageSize() const { return wxSize(); }
 
     void SetUp() override
     {
@@ -200,7 +209,7 @@ protected:
 
         ASSERT_TRUE(wxFileName::Mkdir(m_home.File("work"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         m_strPath = m_home.File("work/site.brs");
-        WriteProject(m_strPath, kOpened, false, TextColour(), PageColour());
+        WriteProject(m_strPath, kOpened, false, TextColour(), PageColour(), TextPlace(), PageSize());
         new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                                 wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
@@ -991,3 +1000,111 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, DialogOfTheEditor, ::testing::ValuesIn(kEditor
                          [](const ::testing::TestParamInfo<SEditorDialog>& info) {
                              return std::string(info.param.name);
                          });
+
+namespace
+{
+// A text that reaches past the part of the page the window shows.
+struct SFarText
+{
+    const char* name;
+    wxRect place;
+};
+
+void PrintTo(const SFarText& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string Show(const wxRect& rect)
+{
+    std::ostringstream out;
+    out << rect.x << ";" << rect.y << " " << rect.width << "x" << rect.height;
+    return out.str();
+}
+
+const SFarText kFarTexts[] = {
+    {"PastTheRightEdge", wxRect(480, 90, 440, 120)},
+    {"WiderThanTheView", wxRect(30, 90, 620, 120)},
+};
+
+class FarTextEdited : public TextEditedInPlace, public ::testing::WithParamInterface<SFarText>
+{
+protected:
+    wxRect TextPlace() const override { return GetParam().place; }
+    wxSize PageSize() const override { return wxSize(960, 700); }
+
+    // The object's rectangle where the screen shows it now.
+    wxRect ObjectOnScreen()
+    {
+        wxRect shown = Text()->m_rect;
+        View()->DocToClient(shown);
+        return wxRect(Canvas()->ClientToScreen(shown.GetPosition()), shown.GetSize());
+    }
+
+    // Both rulers start their numbers at the canvas's scroll position.
+    bool RulersFollow()
+    {
+        const wxPoint scroll = Canvas()->GetScrollPosition();
+        auto* horizontal = dynamic_cast<CRulerWindow*>(m_frame->GetHorzRuler());
+        auto* vertical = dynamic_cast<CRulerWindow*>(m_frame->GetVertRuler());
+        return horizontal && vertical && horizontal->GetScrollPosition().x == scroll.x &&
+               vertical->GetScrollPosition().y == scroll.y;
+    }
+
+    std::string RulerReport()
+    {
+        auto* horizontal = dynamic_cast<CRulerWindow*>(m_frame->GetHorzRuler());
+        std::ostringstream out;
+        out << "canvas scrolled " << Canvas()->GetScrollPosition().x << ", ruler from "
+            << (horizontal ? horizontal->GetScrollPosition().x : -1);
+        return out.str();
+    }
+};
+} // namespace
+
+// In a window of 1280 x 900 over a page of 960 pixels, a double click on a
+// text that reaches past the canvas's edge opens the editor over the text
+// where the window shows it, also when the editor's focus scrolls the page,
+// and the rulers show the page's scroll; they stay with it after the edit.
+TEST_P(FarTextEdited, OpensTheEditorOverItsTextAndTheRulersFollowTheScroll)
+{
+    const SFarText& row = GetParam();
+    m_frame->SetSize(1280, 900);
+    FlushIdle();
+    Canvas()->Scroll(0, 0);
+    ASSERT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+    PointerOverWindow();
+    const int visible = Canvas()->GetClientSize().x;
+    ASSERT_LT(visible, row.place.GetRight()) << "the text reaches past the canvas's edge";
+
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    FlushIdle();
+    EXPECT_GT(Canvas()->GetScrollPosition().x, 0) << "the focus scrolled the page to show the editor";
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("far-text-") + row.name);
+
+    // The editor lies inside its object, a padding and a border from its
+    // left and top edges.
+    const wxRect object = ObjectOnScreen();
+    const wxRect shown = editor->GetScreenRect();
+    EXPECT_TRUE(object.Contains(shown.GetTopLeft())) << Show(shown) << " over " << Show(object);
+    EXPECT_LE(shown.x - object.x, 10) << Show(shown) << " over " << Show(object);
+    EXPECT_LE(shown.y - object.y, 10) << Show(shown) << " over " << Show(object);
+    EXPECT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+
+    // Typed words are where the text is, and the rulers stay with the
+    // page after the edit and the pointer's motion.
+    Type(editor, kTyped);
+    EXPECT_EQ(editor->GetScreenRect().GetTopLeft() - ObjectOnScreen().GetTopLeft(), shown.GetTopLeft() - object.GetTopLeft());
+    PointerOverWindow();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    const wxPoint inside = Canvas()->GetScreenRect().GetPosition() + wxPoint(200, 200);
+    sim.MouseMove(inside);
+    FlushIdle();
+    EXPECT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FarTextEdited, ::testing::ValuesIn(kFarTexts),
+                         [](const ::testing::TestParamInfo<SFarText>& info) { return std::string(info.param.name); });
