@@ -239,6 +239,13 @@ void CBriselCanvas::UpdateRulers()
     UpdateRulersInfo(CRulerInfo::RepaintVertical, scroll, wxPoint(0, 0));
 }
 
+void CBriselCanvas::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    wxScrolledWindow::ScrollWindow(dx, dy, rect);
+    // The scroll position is taken only after the window has moved.
+    CallAfter([this] { UpdateRulers(); });
+}
+
 void CBriselCanvas::UpdateRulersNoPage()
 {
     if (!m_pHost)

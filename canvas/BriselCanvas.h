@@ -69,7 +69,12 @@ public:
     void SetHost(CCanvasHost* host) { m_pHost = host; }
     CCanvasHost* GetHost() const { return m_pHost; }
     // The view sets itself here when it attaches and clears it when it closes.
-    void SetView(CBriselView* view) { m_pView = view; }
+    // An edit paused on the project that closed is not opened again.
+    void SetView(CBriselView* view)
+    {
+        m_pView = view;
+        m_pausedEdit = STextEditPlace();
+    }
     CBriselView* GetView() const { return m_pView; }
 
     void OnDraw(wxDC& dc) override;
@@ -104,6 +109,10 @@ public:
 
     void UpdateRulersInfo(int kind, const wxPoint& scroll, const wxPoint& cursor);
     void UpdateRulers();
+    // Every scroll of the page (the scroll bars, the wheel, the focus that
+    // brings the text edited in place into view, a scroll the program
+    // asks for) moves the rulers along once it is done.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
     // Tells both rulers that no page is shown any more.
     void UpdateRulersNoPage();
 
@@ -244,6 +253,23 @@ public:
     void ShowEditorMessage(const wxString& text, const wxString& caption) override;
     // The editor while it is shown, else null.
     CHtmlRichTextCtrl* GetShownTextEditor() const;
+    // Each editor opened or closed changes the serial. A command that asks
+    // a dialog first takes the serial and applies the answer only to the
+    // editor that is still the one shown with it (null once a backup or
+    // anything else has ended or replaced that editor meanwhile): a new
+    // editor may well lie at the old one's address.
+    long GetTextEditorSerial() const { return m_nTextEditorSerial; }
+    CHtmlRichTextCtrl* GetShownTextEditor(long serial) const;
+
+    // A write or a show of the project that keeps it open (a save, a
+    // backup copy, a template, a publish, a preview; CTextEditPause through
+    // the main window) ends the edit in place, so that the text holds its
+    // words, and opens it again when done, with the caret and the selection
+    // where they were: the designer types on. Pauses nest; the outermost
+    // resume opens the edit again, when no text is edited then and the text
+    // is on the page shown.
+    void PauseTextEdit();
+    void ResumeTextEdit();
 
     void OnKillEditFocus(wxCommandEvent& event);
     void OnRichTextUpdate(wxCommandEvent& event);
@@ -468,6 +494,18 @@ public:
     // The in-place rich-text editor while a text is edited; not owned (a
     // child window), set and cleared by the text object.
     wxWindow* m_pRichTextCtrl = nullptr;
+    long m_nTextEditorSerial = 0;
+    // The edit a pause ended: its text, caret and selection.
+    struct STextEditPlace
+    {
+        class CWebText* text = nullptr;
+        long caret = 0;
+        long selectionStart = 0;
+        long selectionEnd = 0;
+        bool selected = false;
+    };
+    STextEditPlace m_pausedEdit;
+    int m_nTextEditPauses = 0;
 
     // A window getting the focus inside the canvas is scrolled into view
     // only when it lies on the canvas: a dialog the canvas parents (the

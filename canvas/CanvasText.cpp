@@ -36,9 +36,11 @@
 #include <wx/textdlg.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -133,6 +135,50 @@ CHtmlRichTextCtrl* CBriselCanvas::GetTextEditor()
 void CBriselCanvas::SetTextEditor(CHtmlRichTextCtrl* editor)
 {
     m_pRichTextCtrl = editor;
+    ++m_nTextEditorSerial;
+}
+
+CHtmlRichTextCtrl* CBriselCanvas::GetShownTextEditor(long serial) const
+{
+    return serial == m_nTextEditorSerial ? GetShownTextEditor() : nullptr;
+}
+
+void CBriselCanvas::PauseTextEdit()
+{
+    if (m_nTextEditPauses++ == 0)
+    {
+        m_pausedEdit = STextEditPlace();
+        if (CHtmlRichTextCtrl* editor = GetShownTextEditor(); editor && editor->m_pOwner)
+        {
+            m_pausedEdit.text = editor->m_pOwner;
+            m_pausedEdit.caret = editor->GetInsertionPoint();
+            m_pausedEdit.selected = editor->HasSelection();
+            const wxRichTextRange selection = editor->GetSelectionRange();
+            m_pausedEdit.selectionStart = selection.GetStart();
+            m_pausedEdit.selectionEnd = selection.GetEnd();
+        }
+    }
+    KillEditFocus();
+}
+
+void CBriselCanvas::ResumeTextEdit()
+{
+    if (m_nTextEditPauses == 0 || --m_nTextEditPauses > 0)
+        return;
+    const STextEditPlace place = std::exchange(m_pausedEdit, STextEditPlace());
+    CWebText* text = place.text;
+    if (!text || !m_pView || GetTextEditor() || text->m_pDoc != m_pView->GetBriselDoc() ||
+        text->m_pPageItem != m_pView->GetCurrentPageItem())
+        return;
+    text->OnOpen(m_pView);
+    CHtmlRichTextCtrl* again = GetShownTextEditor();
+    if (!again)
+        return;
+    const long last = again->GetLastPosition();
+    again->SetInsertionPoint(std::clamp(place.caret, 0L, last));
+    if (place.selected)
+        again->SetSelectionRange(wxRichTextRange(std::clamp(place.selectionStart, 0L, last),
+                                                 std::clamp(place.selectionEnd, 0L, last)));
 }
 
 void CBriselCanvas::ShowEditorMessage(const wxString& text, const wxString& caption)
@@ -444,8 +490,10 @@ void CBriselCanvas::OnFormatTextColor(wxCommandEvent& /*event*/)
 {
     if (!GetShownTextEditor())
         return;
+    const long serial = GetTextEditorSerial();
     wxColour colour = GetTextColor();
-    if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the text color"), colour))
+    if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the text color"), colour) &&
+        GetShownTextEditor(serial))
         SetTextColor(colour);
 }
 
@@ -453,8 +501,10 @@ void CBriselCanvas::OnFormatBackgroundColor(wxCommandEvent& /*event*/)
 {
     if (!GetShownTextEditor())
         return;
+    const long serial = GetTextEditorSerial();
     wxColour colour = GetBackgroundColor();
-    if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the background color"), colour))
+    if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the background color"), colour) &&
+        GetShownTextEditor(serial))
         SetBackgroundColor(colour);
 }
 
@@ -579,8 +629,9 @@ void CBriselCanvas::OnFormatBulletsAndNumbering(wxCommandEvent& /*event*/)
     wxRichTextAttr current;
     if (first)
         current = first->GetAttributes();
+    const long serial = GetTextEditorSerial();
     CBulletsDlg dialog(this, CBulletsDlg::KindOfParagraph(current), CBulletsDlg::LevelOfParagraph(current));
-    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor() != editor)
+    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor(serial) != editor)
         return;
     const int kind = dialog.GetListKind();
     const int level = dialog.GetLevel() - 1;
@@ -701,9 +752,12 @@ void CBriselCanvas::OnFormatLineSpacing(wxCommandEvent& event)
         spacing = kSpacings[index];
     else if (event.GetId() == ID_FORMAT_LINE_SPACING_CUSTOM)
     {
+        const long serial = GetTextEditorSerial();
         wxTextEntryDialog dialog(this, _("Line spacing:"), _("Set Line Spacing"), "1.0",
                                  wxOK | wxCANCEL | wxCENTRE);
         const wxString answer = ShowModalDialog(dialog) == wxID_OK ? dialog.GetValue() : wxString();
+        if (GetShownTextEditor(serial) != editor)
+            return;
         spacing = ParseLineSpacing(answer, attr.GetLineSpacing());
     }
     else
@@ -737,9 +791,10 @@ void CBriselCanvas::OnFormatFonts(wxCommandEvent& /*event*/)
         selection ? editor->GetSelectionRange() : wxRichTextRange(0, editor->GetLastPosition() + 1);
     wxRichTextAttr attr;
     editor->GetStyleForRange(range, attr);
+    const long serial = GetTextEditorSerial();
     wxRichTextFormattingDialog dialog(wxRICHTEXT_FORMAT_FONT, this, _("Formatting"));
     dialog.SetAttributes(attr);
-    if (ShowModalDialog(dialog) != wxID_OK)
+    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor(serial) != editor)
         return;
     editor->SetStyleEx(range, dialog.GetAttributes(), kSetStyleFlags);
     if (selection)
@@ -924,7 +979,10 @@ void CBriselCanvas::OnInsertLink(wxCommandEvent& /*event*/)
     else
         dialog.m_strLink = SuggestLinkURL(editor->GetStringSelection());
     dialog.OnInitDialog();
-    if (ShowModalDialog(dialog) != wxID_OK || !GetShownTextEditor())
+    // The answer styles the selection it was asked for: nothing when that
+    // editor is gone or another one shows meanwhile.
+    const long serial = GetTextEditorSerial();
+    if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor(serial) != editor)
         return;
     dialog.OnOK();
 

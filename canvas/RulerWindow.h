@@ -44,6 +44,8 @@ public:
     // For tests and the status: what the ruler holds now.
     int GetCursorMarker() const { return m_nOrientation == Horizontal ? m_nCursorX : m_nCursorY; }
     wxSize GetPageSize() const { return m_sizePage; }
+    // The canvas's scroll position the ruler's numbers start from.
+    wxPoint GetScrollPosition() const { return m_ptScroll; }
     float GetZoom() const { return m_fZoom; }
     bool HasPage() const { return m_pPageItem != nullptr; }
     bool IsGuideDrag() const { return m_bGuideDrag; }

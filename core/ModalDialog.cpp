@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/clntdata.h>
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 
 #include <utility>
@@ -15,6 +16,49 @@ ModalDialogRunner& Runner()
     static ModalDialogRunner runner;
     return runner;
 }
+
+// How many modal dialogs are up. The toolkit's hook counts every dialog it
+// shows modally, ShowModalDialog those a runner answers without showing.
+int& ShownDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
+class CModalDepthHook : public wxModalDialogHook
+{
+protected:
+    int Enter(wxDialog* /*dialog*/) override
+    {
+        ++ShownDepth();
+        return wxID_NONE;
+    }
+    void Exit(wxDialog* /*dialog*/) override { --ShownDepth(); }
+};
+
+// Registered once, when the program starts (the toolkit's library holds
+// its list of hooks before), or at the first use of this layer.
+void CountModalDialogs()
+{
+    static CModalDepthHook* hook = [] {
+        auto* made = new CModalDepthHook;
+        made->Register();
+        return made;
+    }();
+    (void)hook;
+}
+
+const bool g_bCountingModalDialogs = (CountModalDialogs(), true);
+
+// Counts a dialog a runner answers for its whole answer.
+class CRunnerDepth
+{
+public:
+    CRunnerDepth() { ++ShownDepth(); }
+    ~CRunnerDepth() { --ShownDepth(); }
+    CRunnerDepth(const CRunnerDepth&) = delete;
+    CRunnerDepth& operator=(const CRunnerDepth&) = delete;
+};
 
 wxButton* FindButton(wxWindow* window, int id)
 {
@@ -147,10 +191,22 @@ void PrepareKeys(wxDialog& dialog)
 
 int ShowModalDialog(wxDialog& dialog)
 {
+    CountModalDialogs();
     PrepareKeys(dialog);
     if (Runner())
+    {
+        // A runner that shows the dialog for real is counted once more by
+        // the hook: the dialog is up either way.
+        const CRunnerDepth up;
         return Runner()(dialog);
+    }
     return dialog.ShowModal();
+}
+
+bool IsModalDialogShown()
+{
+    CountModalDialogs();
+    return ShownDepth() > 0;
 }
 
 ModalDialogRunner SetModalDialogRunner(ModalDialogRunner runner)

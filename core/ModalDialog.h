@@ -20,3 +20,10 @@ int ShowModalDialog(wxDialog& dialog);
 // it) and returns the one installed before. For tests: the runner fills the
 // dialog's members as a user would and returns wxID_OK or wxID_CANCEL.
 ModalDialogRunner SetModalDialogRunner(ModalDialogRunner runner);
+
+// Whether a modal dialog is up: one shown with ShowModalDialog (also while a
+// runner answers it) or any other the toolkit shows modally (message boxes,
+// file and colour choosers). What would change the window beneath it (the
+// auto-backup, which ends and reopens the text edited in place) waits until
+// it has closed.
+bool IsModalDialogShown();

@@ -32,11 +32,21 @@ int CAutoBackup::PeriodMinutes(int setting)
 
 bool CAutoBackup::Tick(CBriselDoc* doc, const wxString& folder)
 {
+    return CountMinute() && WriteDue(doc, folder);
+}
+
+bool CAutoBackup::CountMinute()
+{
     if (!IsRunning())
         return false;
     if (++m_nMinutes < PeriodMinutes(m_nSetting))
         return false;
     m_nMinutes = 0;
+    return true;
+}
+
+bool CAutoBackup::WriteDue(CBriselDoc* doc, const wxString& folder)
+{
     if (!doc)
         return false;
     wxString error;

@@ -33,6 +33,11 @@ public:
     // while no project is open) into folder (created when missing). True when
     // a copy was written now.
     bool Tick(CBriselDoc* doc, const wxString& folder);
+    // The two halves of a tick, for an owner that holds a copy back (while
+    // a dialog is up): one minute passed, true when a copy falls due now;
+    // and the copy of doc written, true when it was.
+    bool CountMinute();
+    bool WriteDue(CBriselDoc* doc, const wxString& folder);
 
     // The copy's file name for a document title: the title's name without a
     // ".brs" extension (any letter case) and "_autobackup.brs".

@@ -828,6 +828,7 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
         CFormatChoices::Update(*editor, m_pStyleChoice, m_pFontChoice, m_pSizeChoice);
     UpdateStatusFields();
     UpdateToolBoxStates();
+    WriteDueBackup();
     event.Skip();
 }
 

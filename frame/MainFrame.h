@@ -238,6 +238,8 @@ public:
     wxPoint ClientToDoc(CBriselView* view, const wxPoint& point) override;
     // In-place text editing (MainFrameText.cpp).
     void KillEditFocus() override;
+    void PauseTextEdit() override;
+    void ResumeTextEdit() override;
     CTextEditorHost* GetTextEditorHost(CBriselView* view) override;
     bool IsColorPanelVisible() override;
     // The "Save as Template" dialog (MainFramePages.cpp).
@@ -556,6 +558,9 @@ private:
     wxAuiToolBar* m_pBreakpointBar = nullptr;
     wxTimer* m_pBackupTimer = nullptr;
     int m_nBackupMinutes = 0;
+    // A copy fell due while a dialog was up: written once it has closed.
+    bool m_bBackupDue = false;
+    void WriteDueBackup();
     wxAuiToolBar* m_pMainToolBar = nullptr;
     wxAuiBriselToolBar* m_pFormatToolBar = nullptr;
     wxAuiToolBar* m_pImageToolBar = nullptr;

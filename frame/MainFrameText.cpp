@@ -51,6 +51,18 @@ void CMainFrame::KillEditFocus()
         m_pCanvas->KillEditFocus();
 }
 
+void CMainFrame::PauseTextEdit()
+{
+    if (m_pCanvas)
+        m_pCanvas->PauseTextEdit();
+}
+
+void CMainFrame::ResumeTextEdit()
+{
+    if (m_pCanvas)
+        m_pCanvas->ResumeTextEdit();
+}
+
 CTextEditorHost* CMainFrame::GetTextEditorHost(CBriselView* view)
 {
     if (!m_pCanvas || !view || m_pCanvas->GetView() != view)
@@ -262,7 +274,13 @@ void CMainFrame::OnFormatLineSpacing(wxCommandEvent& event)
 void CMainFrame::OnInsertSymbol(wxCommandEvent& event)
 {
     (void)event;
-    CTextCommands::InsertSymbolFromPicker(ShownTextEditor(m_pCanvas), this);
+    CHtmlRichTextCtrl* editor = ShownTextEditor(m_pCanvas);
+    if (!editor)
+        return;
+    const long serial = m_pCanvas->GetTextEditorSerial();
+    CTextCommands::InsertSymbolFromPicker(editor, this, [this, editor, serial] {
+        return m_pCanvas && m_pCanvas->GetShownTextEditor(serial) == editor;
+    });
 }
 
 void CMainFrame::OnLoremIpsum(wxCommandEvent& event)

@@ -148,6 +148,7 @@ void CMainFrame::EndGenerationProgress()
 void CMainFrame::StartBackupTimer()
 {
     m_nBackupMinutes = 0;
+    m_bBackupDue = false;
     delete m_pBackupTimer;
     m_pBackupTimer = nullptr;
     const int setting = GetAppSettings().m_nAutoBackup;
@@ -163,26 +164,23 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
     // Only the backup timer sends its ticks here.
     if (!m_pBackupTimer || event.GetTimer().GetId() != m_pBackupTimer->GetId())
         return;
-    CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
-    // The copy takes the words of a text edited in place, which ends that
-    // edit: the editor opens again at once with the caret and the selection
-    // where they were, so that the designer types on without noticing.
-    CHtmlRichTextCtrl* editor = m_pCanvas ? m_pCanvas->GetShownTextEditor() : nullptr;
-    CWebText* edited = editor ? editor->m_pOwner : nullptr;
-    const long caret = editor ? editor->GetInsertionPoint() : 0;
-    const wxRichTextRange selection = editor ? editor->GetSelectionRange() : wxRichTextRange();
-    const bool selected = editor && editor->HasSelection();
-    m_pAutoBackup->Tick(doc, GetAppSettings().m_strBackupFolder);
+    if (m_pAutoBackup->CountMinute())
+        m_bBackupDue = true;
     m_nBackupMinutes = m_pAutoBackup->GetMinutes();
-    if (!edited || !m_pCanvas || m_pCanvas->GetShownTextEditor() || !GetView())
+    WriteDueBackup();
+}
+
+void CMainFrame::WriteDueBackup()
+{
+    // The copy takes the words of a text edited in place, which ends that
+    // edit and opens it again. A dialog up (one the editor opened for its
+    // selection, a chooser) keeps the window beneath it as it is: the copy
+    // waits until it has closed and the next idle time writes it.
+    if (!m_bBackupDue || IsModalDialogShown())
         return;
-    edited->OnOpen(GetView());
-    if (CHtmlRichTextCtrl* again = m_pCanvas->GetShownTextEditor())
-    {
-        again->SetInsertionPoint(std::min(caret, again->GetLastPosition()));
-        if (selected)
-            again->SetSelectionRange(selection);
-    }
+    m_bBackupDue = false;
+    CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;
+    m_pAutoBackup->WriteDue(doc, GetAppSettings().m_strBackupFolder);
 }
 
 int CMainFrame::RunFormWizard(wxWindow* parent, CWebForm* form)

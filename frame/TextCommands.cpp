@@ -126,7 +126,8 @@ void CTextCommands::InsertLorem(wxRichTextCtrl* editor, int id)
     editor->WriteText(text);
 }
 
-void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* parent)
+void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* parent,
+                                          const std::function<bool()>& stillShown)
 {
     if (!editor || !editor->IsShown())
         return;
@@ -139,7 +140,7 @@ void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* par
         normalFont = attr.GetFontFaceName();
     wxSymbolPickerDialog dialog("*", wxEmptyString, normalFont, parent, wxID_ANY, _("Symbols"), wxDefaultPosition,
                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLOSE_BOX);
-    if (ShowModalDialog(dialog) != wxID_OK || dialog.GetSymbol().empty())
+    if (ShowModalDialog(dialog) != wxID_OK || dialog.GetSymbol().empty() || (stillShown && !stillShown()))
         return;
     const long position = editor->GetInsertionPoint();
     editor->WriteText(dialog.GetSymbol());

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class wxRichTextCtrl;
 class wxWindow;
 
@@ -39,6 +41,9 @@ public:
     // caret, the selection cleared first.
     static void InsertLorem(wxRichTextCtrl* editor, int id);
     // The symbol picker over editor; the chosen symbol is written at the
-    // caret, in the chosen font when one was chosen.
-    static void InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* parent);
+    // caret, in the chosen font when one was chosen. stillShown, when
+    // given, tells after the picker whether editor is still the one shown
+    // (a backup may have ended it meanwhile): else nothing is written.
+    static void InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* parent,
+                                       const std::function<bool()>& stillShown = {});
 };

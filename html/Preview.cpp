@@ -95,7 +95,7 @@ bool CBriselDoc::PreviewInBrowser(CBriselPageItem* current, int id, wxString& pa
     if (!current)
         return false;
     // Text being typed in place belongs to its object before it is shown.
-    CompleteEdits();
+    const CTextEditPause edit = CompleteEdits();
     const CAppSettings& settings = GetAppSettings();
 
     const wxString folder = GetPreviewFolder(settings.m_bRemovePreviewFiles, error);

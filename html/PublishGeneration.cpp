@@ -42,7 +42,9 @@ void CBriselDoc::OnFilePublish()
     if (!GetFirstView() || !handOff)
         return;
     CBriselUi* ui = CBriselUi::Get();
-    EndTextEdit();
+    // The words typed in place are published; the edit goes on after the
+    // publish, also when it is cancelled.
+    const CTextEditPause edit(*this);
 
     CPublishChoice choice;
     choice.m_strLocationName = m_strPublishLocation;
@@ -65,7 +67,7 @@ void CBriselDoc::OnFilePublish()
 bool CBriselDoc::PublishSite(const CPublishChoice& choice, CPublishHandOff& handOff, wxString& error)
 {
     // Written before the run, which reads the pages while the window idles.
-    CompleteEdits();
+    const CTextEditPause edit = CompleteEdits();
     error.clear();
     const int scope = choice.m_nScope;
     if (scope < 0 || scope > 2)

@@ -660,10 +660,11 @@ void CBriselDoc::EndTextEdit()
         ui->KillEditFocus();
 }
 
-void CBriselDoc::CompleteEdits()
+CTextEditPause CBriselDoc::CompleteEdits()
 {
-    EndTextEdit();
+    CTextEditPause edit(*this);
     TakeDeferredSnapshots();
+    return edit;
 }
 
 void CBriselDoc::TakeDeferredSnapshots()

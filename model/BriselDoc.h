@@ -19,6 +19,7 @@
 
 #include "model/HyperLinkStyle.h"
 #include "model/Style.h"
+#include "model/TextEditPause.h"
 
 #include <wx/colour.h>
 #include <wx/docview.h>
@@ -155,12 +156,14 @@ public:
     bool TakeDeferredSnapshot();
     void TakeDeferredSnapshots();
     // Ends the in-place edit of a text of this project, when one is open,
-    // and keeps its words in the text (one undo step of its page).
+    // and keeps its words in the text (one undo step of its page): for a
+    // close, after which nothing is edited (CompleteEdits pauses it).
     void EndTextEdit();
     // Before the project is read as a whole (a save, a backup copy, a
     // template, a publish, a preview): the text edited in place keeps its
-    // words, and the steps waiting for their snapshots get them.
-    void CompleteEdits();
+    // words, and the steps waiting for their snapshots get them. The edit
+    // goes on where it was once the pause returned ends.
+    [[nodiscard]] CTextEditPause CompleteEdits();
     CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
     CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);
     void DestroyBoxShadows(CBriselPageItem* item);

@@ -536,7 +536,7 @@ bool CBriselDoc::WriteProject(wxOutputStream& stream)
     // the steps waiting for their snapshots get them first: a text changed
     // since its last write is written once, and the project takes the
     // same bytes.
-    CompleteEdits();
+    const CTextEditPause edit = CompleteEdits();
     CStoredNamesMemo storedNames(this);
     wxSerialize ar(stream, 1, wxEmptyString);
     ar.SetUserData(this);
@@ -1001,8 +1001,9 @@ bool CBriselDoc::OnSaveDocument(const wxString& path)
 {
     // The copy into the project's folder renames the objects' files: the
     // steps waiting for their snapshots get them with the names before
-    // (the words of a text edited in place among them).
-    CompleteEdits();
+    // (the words of a text edited in place among them). The edit goes on
+    // once the project is written.
+    const CTextEditPause edit = CompleteEdits();
     // A failed backup never stops the save.
     BackupPreviousVersion(path);
     m_strProjectPath = path;

@@ -249,7 +249,7 @@ wxString CBriselDoc::GetTemplatePath(const wxString& category, const wxString& n
 bool CBriselDoc::SaveAsTemplate(const wxString& path, wxString& error)
 {
     // As for a save of the project (WriteProject).
-    CompleteEdits();
+    const CTextEditPause edit = CompleteEdits();
     m_strTemplateError.clear();
     wxMemoryOutputStream memory;
     bool written = false;

@@ -64,6 +64,10 @@ public:
     virtual wxPoint ClientToDoc(CBriselView* /*view*/, const wxPoint& point) { return point; }
     // Ends in-place text editing on the canvas, keeping the text.
     virtual void KillEditFocus() {}
+    // The same for a write or a show of the project that keeps it open
+    // (CTextEditPause); ResumeTextEdit opens the edit again where it was.
+    virtual void PauseTextEdit() { KillEditFocus(); }
+    virtual void ResumeTextEdit() {}
     // In-place text editing: the window a text of view is edited in, or
     // null where texts are not edited; whether the format toolbar's colour
     // panel is open (Escape then closes the panel, not the editor).

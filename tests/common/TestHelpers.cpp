@@ -92,6 +92,57 @@ wxImage ScreenPixels(const wxRect& rect)
     return image;
 }
 
+namespace
+{
+// Whether window is target, or holds it up to depth levels down, mapped.
+bool HoldsMapped(Display* display, Window window, Window target, int depth)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    if (window == target)
+        return true;
+    if (depth <= 0)
+        return false;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return false;
+    bool found = false;
+    for (unsigned i = 0; i < count && !found; ++i)
+        found = HoldsMapped(display, children[i], target, depth - 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+} // namespace
+
+int ScreenStackingPlace(unsigned long window)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !window)
+        return -1;
+    Display* display = static_cast<Display*>(info.dpy);
+    // What the program asked of the server is done before it is asked.
+    XSync(display, False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return -1;
+    // The children come from the bottom of the stack to its top.
+    int place = -1;
+    for (unsigned i = 0; i < count && place < 0; ++i)
+        if (HoldsMapped(display, children[i], static_cast<Window>(window), 2))
+            place = static_cast<int>(i);
+    if (children)
+        XFree(children);
+    return place;
+}
+
 void AnswerFileDialog(wxFileDialog* file, const wxString& path)
 {
     file->SetPath(path);

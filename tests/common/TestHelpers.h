@@ -31,6 +31,11 @@ bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name
 // first. Empty when it cannot be read.
 wxImage ScreenPixels(const wxRect& rect);
 
+// Where the X server stacks the top-level X window among the screen's
+// windows, counted from the bottom (a window manager's frame stands for the
+// window it holds); -1 while it is not mapped.
+int ScreenStackingPlace(unsigned long window);
+
 // Answers a native file dialog with path: the toolkit's chooser takes the
 // path in once it has read the folder.
 void AnswerFileDialog(wxFileDialog* file, const wxString& path);

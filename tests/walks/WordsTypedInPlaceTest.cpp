@@ -9,12 +9,20 @@
 #include "app/BrowserLauncher.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
+#include "canvas/RulerWindow.h"
 #include "commands/CommandIds.h"
 #include "common/WaitFor.h"
+#include "controls/AuiBriselToolBar.h"
+#include "controls/ColourCtrl.h"
+#include "controls/ColourPickerPopup.h"
+#include "core/ModalDialog.h"
+#include "dialogs/BulletsDlg.h"
+#include "dialogs/LinkDlg.h"
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
 #include "frame/AutoBackup.h"
 #include "model/ProjectDocTemplate.h"
+#include "model/LinkForm.h"
 #include "model/ProjectsMadeHere.h"
 #include "model/TemplateLibrary.h"
 #include "objects/text/WebText.h"
@@ -25,20 +33,31 @@
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include <wx/choice.h>
+#include <wx/colordlg.h>
 #include <wx/combobox.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextformatdlg.h>
+#include <wx/richtext/richtextsymboldlg.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/textdlg.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -102,9 +121,11 @@ wxString TextOfProjectFile(const wxString& path, bool isTemplate = false)
 }
 
 // A project of one page with one text, written off the window: the text in
-// colour on a page of the background colour.
+// colour on a page of the background colour, at place on a page of size
+// (the default page where it is empty).
 void WriteProject(const wxString& path, const wxString& words, bool asTemplate = false,
-                  const wxColour& colour = *wxBLACK, const wxColour& background = *wxWHITE)
+                  const wxColour& colour = *wxBLACK, const wxColour& background = *wxWHITE,
+                  const wxRect& place = wxRect(40, 40, 300, 120), const wxSize& size = wxSize())
 {
     CBriselUi* ui = CBriselUi::Get();
     CBriselUi::Install(nullptr);
@@ -118,8 +139,10 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_strName = item->m_strName;
     item->m_Page.m_colBackground = background;
+    if (size.x > 0)
+        item->m_Page.m_sizePage = size;
     doc.m_arrPageItems.push_back(item);
-    auto* text = new CWebText(wxRect(40, 40, 300, 120));
+    auto* text = new CWebText(place);
     wxRichTextBuffer& buffer = text->GetBuffer();
     buffer.Clear();
     buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
@@ -148,27 +171,6 @@ void WriteProject(const wxString& path, const wxString& words, bool asTemplate =
     }
 }
 
-// A way the project is written, shown or left; the test reads the words
-// back from where that path put them.
-struct SPath
-{
-    const char* name;
-    // Whether the path asks to save the changes first (answered Yes).
-    bool asks;
-};
-
-void PrintTo(const SPath& path, std::ostream* out)
-{
-    *out << path.name;
-}
-
-const SPath kPaths[] = {
-    {"CtrlS", false},          {"SaveAs", false},     {"CtrlW", true},           {"CloseBox", true},
-    {"Quit", true},            {"Publish", false},    {"Preview", false},        {"BackupAtNextSave", false},
-    {"AutoBackup", false},     {"New", true},         {"Open", true},            {"SaveAsTemplate", false},
-    {"NewFromTemplate", true},
-};
-
 // The main window over the project of one text, opened from its file.
 class TextEditedInPlace : public MainFrameSite
 {
@@ -176,6 +178,9 @@ protected:
     // The project's text and page colours, before the window opens it.
     virtual wxColour TextColour() const { return *wxBLACK; }
     virtual wxColour PageColour() const { return *wxWHITE; }
+    // Where the text stands, on a page of what size (empty: the default).
+    virtual wxRect TextPlace() const { return wxRect(40, 40, 300, 120); }
+    virtual wxSize PageSize() const { return wxSize(); }
 
     void SetUp() override
     {
@@ -204,7 +209,7 @@ protected:
 
         ASSERT_TRUE(wxFileName::Mkdir(m_home.File("work"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         m_strPath = m_home.File("work/site.brs");
-        WriteProject(m_strPath, kOpened, false, TextColour(), PageColour());
+        WriteProject(m_strPath, kOpened, false, TextColour(), PageColour(), TextPlace(), PageSize());
         new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                                 wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
@@ -385,6 +390,225 @@ protected:
     std::vector<wxString> m_asked;
     std::vector<wxString> m_unexpected;
     int m_messageAnswer = wxID_YES;
+    // The words of the text once the test has typed into it, and those its
+    // editor holds after the path.
+    const wxString m_strWords = wxString(kOpened) + kTyped;
+    wxString m_strEdited = m_strWords;
+
+    // Keys typed where the editor has its caret and the keyboard.
+    void TypeOn(CHtmlRichTextCtrl* editor, const wxString& words)
+    {
+        const wxString before = editor->GetValue();
+        const long caret = editor->GetInsertionPoint();
+        PointerOverWindow();
+        wxUIActionSimulator sim;
+        sim.Text(words.utf8_str());
+        const wxString after = before.Left(caret) + words + before.Mid(caret);
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == after; })) << editor->GetValue();
+    }
+
+public:
+    // The paths, each with what it does: it runs on the words typed and
+    // gives back the text from where it put them.
+    wxString SaveWithCtrlS()
+    {
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+        EXPECT_FALSE(TitleMarked()) << m_frame->GetLabel();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString SaveAs()
+    {
+        m_strChoose = m_home.File("work/copy.brs");
+        EXPECT_TRUE(Command(wxID_SAVEAS));
+        FlushIdle();
+        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
+        EXPECT_EQ(TextOfProjectFile(m_strPath), kOpened) << "the first file is left as it was";
+        return TextOfProjectFile(m_strChoose);
+    }
+
+    wxString CloseWithCtrlW()
+    {
+        Key('W', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return Doc() == nullptr; })) << "the project closes";
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString CloseTheWindow()
+    {
+        m_frame->Close();
+        FrameClosed();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString Quit()
+    {
+        EXPECT_TRUE(Command(wxID_EXIT));
+        FrameClosed();
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString Publish()
+    {
+        Doc()->m_strPublishLocation = "Folder";
+        EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
+        return FileText(m_home.File("published/index.html"));
+    }
+
+    wxString Preview()
+    {
+        EXPECT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
+        FlushIdle();
+        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
+        if (m_browser.m_arrOpened.size() != 1u)
+        {
+            ADD_FAILURE() << m_browser.m_arrOpened.size() << " pages opened";
+            return wxString();
+        }
+        return FileText(wxFileName::URLToFileName(m_browser.m_arrOpened.front()).GetFullPath());
+    }
+
+    // Saved, typed on, saved again: the copy of the previous version kept
+    // at the second save holds the first words.
+    wxString SaveTwice()
+    {
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
+        CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        if (!editor)
+        {
+            ADD_FAILURE() << "the editor is open again after the save";
+            return wxString();
+        }
+        Type(editor, " again");
+        EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
+        Key('S', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
+        EXPECT_EQ(TextOfProjectFile(m_strPath), m_strWords + " again");
+        EXPECT_EQ(TextOfProjectFile(m_home.File("backups/site_01.brs")), kOpened);
+        const wxString readBack = TextOfProjectFile(m_home.File("backups/site_02.brs"));
+        // The edit goes on with the words typed since.
+        m_strEdited = m_strWords + " again";
+        return readBack;
+    }
+
+    wxString AutoBackup()
+    {
+        GetAppSettings().m_nAutoBackup = 1;
+        m_frame->StartBackupTimer();
+        AutoBackupTicks();
+        return TextOfProjectFile(m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle()));
+    }
+
+    wxString NewProject()
+    {
+        EXPECT_TRUE(Command(wxID_NEW));
+        FlushIdle();
+        if (!Doc())
+            return wxString();
+        EXPECT_NE(Doc()->GetFilename(), m_strPath) << "a new project is shown";
+        EXPECT_EQ(Text(), nullptr);
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString OpenAnother()
+    {
+        WriteProject(m_home.File("work/other.brs"), "Another project");
+        m_strChoose = m_home.File("work/other.brs");
+        EXPECT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        EXPECT_EQ(Doc() ? Doc()->GetFilename() : wxString(), m_strChoose);
+        return TextOfProjectFile(m_strPath);
+    }
+
+    wxString SaveAsTemplate()
+    {
+        EXPECT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
+        FlushIdle();
+        const wxString saved = FindFile(CTemplateLibrary::GetFolder(), "Typed.brst");
+        EXPECT_FALSE(saved.empty()) << "the template was written";
+        return saved.empty() ? wxString() : TextOfProjectFile(saved, true);
+    }
+
+    // The dialogs the editor opens for its selection.
+    void InsertLink() { EXPECT_TRUE(Command(ID_INSERT_LINK)); }
+    void ChooseTextColour() { EXPECT_TRUE(Command(ID_FORMAT_TEXT_COLOR)); }
+    void ChooseBackgroundColour() { EXPECT_TRUE(Command(ID_FORMAT_BACKGROUND_COLOR)); }
+    void FormatFonts() { EXPECT_TRUE(Command(ID_FORMAT_FONTS)); }
+    void BulletsAndNumbering() { EXPECT_TRUE(Command(ID_FORMAT_BULLETS_AND_NUMBERING)); }
+    void CustomLineSpacing() { EXPECT_TRUE(Command(ID_FORMAT_LINE_SPACING_CUSTOM)); }
+    void MoreSymbols() { EXPECT_TRUE(Command(ID_INSERT_SYMBOL)); }
+    // The format toolbar's text colour, pressed, and its "More Colors..."
+    // entry clicked.
+    void MoreColoursOfTheToolbar()
+    {
+        wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
+        const wxRect tool = toolbar->GetToolRect(wxAuiBriselToolBar::TextColourTool);
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetPosition(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+        press.SetEventObject(toolbar);
+        toolbar->ProcessWindowEvent(press);
+        wxColourPickerPopup* popup = toolbar->GetColourPopup();
+        if (!popup)
+        {
+            ADD_FAILURE() << "the palette opens";
+            return;
+        }
+        FlushIdle();
+        wxColourCtrl* palette = popup->GetColourCtrl();
+        wxMouseEvent more(wxEVT_LEFT_DOWN);
+        more.SetPosition(wxPoint(palette->GetClientSize().x / 2, palette->GetMoreTop() + 8));
+        more.SetEventObject(palette);
+        palette->GetEventHandler()->ProcessEvent(more);
+    }
+
+    wxString NewFromTemplate()
+    {
+        WriteProject(CTemplateLibrary::GetFolder() + "/Plain.brst", "A template's words", true);
+        m_strChoose = m_home.File("work/fromtemplate.brs");
+        EXPECT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+        FlushIdle();
+        EXPECT_EQ(Doc() ? Doc()->GetFilename() : wxString(), m_strChoose);
+        return TextOfProjectFile(m_strPath);
+    }
+};
+
+// A way the project is written, shown or left; the test reads the words
+// back from where that path put them.
+struct SPath
+{
+    const char* name;
+    // Whether the path asks to save the changes first (answered Yes).
+    bool asks;
+    // Whether the project closes; else the edit goes on after the path.
+    bool closes;
+    // Runs the path on the typed words; the text where the path put it.
+    wxString (TextEditedInPlace::*run)();
+};
+
+void PrintTo(const SPath& path, std::ostream* out)
+{
+    *out << path.name;
+}
+
+using T = TextEditedInPlace;
+const SPath kPaths[] = {
+    {"CtrlS", false, false, &T::SaveWithCtrlS},
+    {"SaveAs", false, false, &T::SaveAs},
+    {"CtrlW", true, true, &T::CloseWithCtrlW},
+    {"CloseBox", true, true, &T::CloseTheWindow},
+    {"Quit", true, true, &T::Quit},
+    {"Publish", false, false, &T::Publish},
+    {"Preview", false, false, &T::Preview},
+    {"BackupAtNextSave", false, false, &T::SaveTwice},
+    {"AutoBackup", false, false, &T::AutoBackup},
+    {"New", true, true, &T::NewProject},
+    {"Open", true, true, &T::OpenAnother},
+    {"SaveAsTemplate", false, false, &T::SaveAsTemplate},
+    {"NewFromTemplate", true, true, &T::NewFromTemplate},
 };
 
 class WordsTypedInPlace : public TextEditedInPlace, public ::testing::WithParamInterface<SPath>
@@ -395,17 +619,6 @@ class WordsTypedInPlace : public TextEditedInPlace, public ::testing::WithParamI
 TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
 {
     const SPath& path = GetParam();
-    const wxString words = wxString(kOpened) + kTyped;
-    if (wxString(path.name) == "AutoBackup")
-    {
-        GetAppSettings().m_nAutoBackup = 1;
-        m_frame->StartBackupTimer();
-    }
-    if (wxString(path.name) == "NewFromTemplate")
-        WriteProject(CTemplateLibrary::GetFolder() + "/Plain.brst", "A template's words", true);
-    if (wxString(path.name) == "Open")
-        WriteProject(m_home.File("work/other.brs"), "Another project");
-
     CHtmlRichTextCtrl* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_FALSE(Doc()->IsModified()) << "opening the editor changes nothing";
@@ -415,124 +628,9 @@ TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
     EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
     testutil::SaveScreenshot(m_frame, "words-typed", wxString("typing-") + path.name);
 
-    // Where the words are read back after the path.
-    wxString readBack;
-    const wxString name = path.name;
-    if (name == "CtrlS")
-    {
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
-        EXPECT_FALSE(TitleMarked()) << m_frame->GetLabel();
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "SaveAs")
-    {
-        m_strChoose = m_home.File("work/copy.brs");
-        ASSERT_TRUE(Command(wxID_SAVEAS));
-        FlushIdle();
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strChoose);
-        EXPECT_EQ(TextOfProjectFile(m_strPath), kOpened) << "the first file is left as it was";
-    }
-    else if (name == "CtrlW")
-    {
-        Key('W', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return Doc() == nullptr; })) << "the project closes";
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "CloseBox" || name == "Quit")
-    {
-        if (name == "CloseBox")
-            m_frame->Close();
-        else
-            ASSERT_TRUE(Command(wxID_EXIT));
-        FrameClosed();
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "Publish")
-    {
-        Doc()->m_strPublishLocation = "Folder";
-        ASSERT_TRUE(Command(ID_FILE_PUBLISH));
-        FlushIdle();
-        ASSERT_NE(Canvas()->GetShownTextEditor(), editor);
-        readBack = FileText(m_home.File("published/index.html"));
-        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
-    }
-    else if (name == "Preview")
-    {
-        ASSERT_TRUE(Command(ID_PREVIEW_IN_BROWSER));
-        FlushIdle();
-        ASSERT_EQ(m_browser.m_arrOpened.size(), 1u);
-        readBack = FileText(wxFileName::URLToFileName(m_browser.m_arrOpened.front()).GetFullPath());
-        EXPECT_TRUE(Doc()->IsModified()) << "the words are still to be saved";
-    }
-    else if (name == "BackupAtNextSave")
-    {
-        // Saved, typed on, saved again: the copy of the previous version
-        // kept at the second save holds the first words.
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
-        editor = OpenEditor();
-        ASSERT_NE(editor, nullptr);
-        Type(editor, " again");
-        EXPECT_TRUE(TitleMarked()) << m_frame->GetLabel();
-        Key('S', wxMOD_CONTROL);
-        ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); }));
-        EXPECT_EQ(TextOfProjectFile(m_strPath), words + " again");
-        readBack = TextOfProjectFile(m_home.File("backups/site_02.brs"));
-        EXPECT_EQ(TextOfProjectFile(m_home.File("backups/site_01.brs")), kOpened);
-    }
-    else if (name == "AutoBackup")
-    {
-        AutoBackupTicks();
-        readBack = TextOfProjectFile(m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle()));
-        // The edit goes on where it was: the next words join the text.
-        CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
-        ASSERT_NE(again, nullptr) << "the editor is open again";
-        EXPECT_EQ(again->GetValue(), words);
-        EXPECT_EQ(again->GetInsertionPoint(), again->GetLastPosition());
-        Type(again, " more");
-        EXPECT_EQ(again->GetValue(), words + " more");
-    }
-    else if (name == "New")
-    {
-        ASSERT_TRUE(Command(wxID_NEW));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_NE(Doc()->GetFilename(), m_strPath) << "a new project is shown";
-        EXPECT_EQ(Text(), nullptr);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "Open")
-    {
-        m_strChoose = m_home.File("work/other.brs");
-        ASSERT_TRUE(Command(wxID_OPEN));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else if (name == "SaveAsTemplate")
-    {
-        ASSERT_TRUE(Command(ID_FILE_SAVE_AS_TEMPLATE));
-        FlushIdle();
-        const wxString saved = FindFile(CTemplateLibrary::GetFolder(), "Typed.brst");
-        ASSERT_FALSE(saved.empty()) << "the template was written";
-        readBack = TextOfProjectFile(saved, true);
-    }
-    else if (name == "NewFromTemplate")
-    {
-        m_strChoose = m_home.File("work/fromtemplate.brs");
-        ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
-        FlushIdle();
-        ASSERT_NE(Doc(), nullptr);
-        EXPECT_EQ(Doc()->GetFilename(), m_strChoose);
-        readBack = TextOfProjectFile(m_strPath);
-    }
-    else
-        FAIL() << "no such path: " << path.name;
-
-    EXPECT_TRUE(readBack.Contains(words)) << path.name << ": " << readBack.Left(2000);
+    const wxString readBack = (this->*path.run)();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(readBack.Contains(m_strWords)) << path.name << ": " << readBack.Left(2000);
     if (path.asks)
     {
         ASSERT_EQ(m_asked.size(), 1u) << "the question to save the changes comes";
@@ -543,6 +641,26 @@ TEST_P(WordsTypedInPlace, AreKeptByEveryPathThatWritesShowsOrLeavesTheProject)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
     if (m_frame)
         testutil::SaveScreenshot(m_frame, "words-typed", wxString("after-") + path.name);
+    if (path.closes)
+        return;
+
+    // The edit goes on where it was: the keys typed next, with the caret
+    // where the path found it, edit the text, and the next save holds them.
+    CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
+    ASSERT_NE(again, nullptr) << "the editor is open again after " << path.name;
+    EXPECT_EQ(again->GetValue(), m_strEdited);
+    EXPECT_EQ(again->GetInsertionPoint(), again->GetLastPosition());
+    TypeOn(again, " BETA");
+    Key(WXK_BACK, wxMOD_NONE);
+    Key(WXK_LEFT, wxMOD_NONE);
+    Key(WXK_DELETE, wxMOD_NONE);
+    const wxString typedOn = m_strEdited + " BE";
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == again && again->GetValue() == typedOn; }))
+        << again->GetValue();
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(TextOfProjectFile(Doc()->GetFilename()), typedOn);
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("typed-on-after-") + path.name);
 }
 
 // A format given in the editor marks the project too; a close answered
@@ -684,3 +802,309 @@ TEST_P(EditorBackground, ShowsTheWordsReadablyAndLeavesTheirColour)
 
 INSTANTIATE_TEST_SUITE_P(Colours, EditorBackground, ::testing::ValuesIn(kColours),
                          [](const ::testing::TestParamInfo<SColours>& info) { return std::string(info.param.name); });
+
+namespace
+{
+constexpr const char* kLinked = "https://example.com/menu";
+const wxColour kPicked(200, 0, 0);
+
+// A dialog the editor opens for its selection ("Opening"), answered while
+// the auto-backup's copy falls due under it.
+struct SEditorDialog
+{
+    const char* name;
+    // Opens the dialog as the menus or the format toolbar do.
+    void (TextEditedInPlace::*open)();
+    // Fills the answer in the dialog shown; false when it is another one.
+    bool (*answer)(wxDialog& dialog);
+    // Whether the answer shows in the editor's text.
+    bool (*applied)(CHtmlRichTextCtrl& editor);
+};
+
+void PrintTo(const SEditorDialog& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+wxRichTextAttr StyleOfOpening(CHtmlRichTextCtrl& editor)
+{
+    wxRichTextAttr attr;
+    editor.GetStyle(2, attr);
+    return attr;
+}
+
+// The colour chooser is the desktop's own: its colour is set and its OK
+// given through the toolkit, in its own loop.
+bool PickColour(wxDialog& dialog)
+{
+    if (!dynamic_cast<wxColourDialog*>(&dialog))
+        return false;
+#ifdef BRISEL_HAVE_GTK
+    const GdkRGBA rgba = {kPicked.Red() / 255.0, kPicked.Green() / 255.0, kPicked.Blue() / 255.0, 1.0};
+    // The toolkit's colour dialog is the desktop's older colour selection.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog.GetHandle()));
+    gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+#endif
+    return true;
+}
+
+const SEditorDialog kEditorDialogs[] = {
+    {"Link", &T::InsertLink,
+     [](wxDialog& dialog) {
+         auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+         if (!link)
+             return false;
+         link->m_pLinkType->SetSelection(CLinkForm::TypeWebSite);
+         link->OnSelchangeType();
+         link->m_pUrl->ChangeValue(kLinked);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetURL().Contains(kLinked); }},
+    {"TextColor", &T::ChooseTextColour, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetTextColour() == kPicked; }},
+    {"BackgroundColor", &T::ChooseBackgroundColour, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetBackgroundColour() == kPicked; }},
+    {"MoreColorsOfTheToolbar", &T::MoreColoursOfTheToolbar, PickColour,
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetTextColour() == kPicked; }},
+    {"Fonts", &T::FormatFonts,
+     [](wxDialog& dialog) {
+         auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+         if (!format)
+             return false;
+         format->GetAttributes().SetFontWeight(wxFONTWEIGHT_BOLD);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return StyleOfOpening(editor).GetFontWeight() == wxFONTWEIGHT_BOLD; }},
+    {"BulletsAndNumbering", &T::BulletsAndNumbering,
+     [](wxDialog& dialog) {
+         auto* bullets = dynamic_cast<CBulletsDlg*>(&dialog);
+         if (!bullets)
+             return false;
+         bullets->m_pKind->SetSelection(CBulletsDlg::ListBullets);
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) {
+         wxRichTextAttr attr;
+         attr.SetFlags(wxTEXT_ATTR_BULLET_STYLE);
+         return editor.GetStyle(2, attr) && attr.HasBulletStyle() && attr.GetBulletStyle() != 0;
+     }},
+    {"CustomLineSpacing", &T::CustomLineSpacing,
+     [](wxDialog& dialog) {
+         auto* entry = dynamic_cast<wxTextEntryDialog*>(&dialog);
+         if (!entry)
+             return false;
+         entry->SetValue("2.0");
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) {
+         wxRichTextAttr attr;
+         attr.SetFlags(wxTEXT_ATTR_LINE_SPACING);
+         return editor.GetStyle(2, attr) && attr.GetLineSpacing() == 20;
+     }},
+    {"MoreSymbols", &T::MoreSymbols,
+     [](wxDialog& dialog) {
+         auto* symbols = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+         if (!symbols)
+             return false;
+         symbols->SetSymbol(wxString::FromUTF8("\xC2\xA7"));
+         return true;
+     },
+     [](CHtmlRichTextCtrl& editor) { return editor.GetValue().Contains(wxString::FromUTF8("\xC2\xA7")); }},
+};
+
+// The X window of a top-level window shown; 0 where it has none.
+unsigned long XWindowOf(wxWindow* window)
+{
+#ifdef BRISEL_HAVE_GTK
+    GdkWindow* shown = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
+    return shown && GDK_IS_X11_WINDOW(shown) ? gdk_x11_window_get_xid(shown) : 0;
+#else
+    (void)window;
+    return 0;
+#endif
+}
+
+class DialogOfTheEditor : public TextEditedInPlace, public ::testing::WithParamInterface<SEditorDialog>
+{
+};
+} // namespace
+
+// The auto-backup's copy falls due while a dialog the editor opened is up:
+// it waits until the dialog has closed, the dialog stays over the main
+// window, and its answer styles the words it was asked for; the copy
+// written then and the next save hold the words.
+TEST_P(DialogOfTheEditor, HoldsTheBackupUntilItClosesAndStylesTheWordsItWasAskedFor)
+{
+    const SEditorDialog& row = GetParam();
+    GetAppSettings().m_nAutoBackup = 1;
+    m_frame->StartBackupTimer();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Type(editor, kTyped);
+    editor->SetSelection(0, 7);
+    const long serial = Canvas()->GetTextEditorSerial();
+    const wxString backup = m_home.File("backups/") + CAutoBackup::BackupFileName(Doc()->GetTitle());
+
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        ++shown;
+        // From the dialog's own loop, once the server shows it.
+        dialog.CallAfter([&] {
+            EXPECT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(XWindowOf(&dialog)) >= 0; }))
+                << "the dialog is on the screen";
+            AutoBackupTicks();
+            EXPECT_TRUE(IsModalDialogShown());
+            EXPECT_FALSE(wxFileName::FileExists(backup)) << "the copy waits while the dialog is up";
+            EXPECT_EQ(Canvas()->GetTextEditorSerial(), serial) << "the edit under the dialog is left as it is";
+            EXPECT_GT(testutil::ScreenStackingPlace(XWindowOf(&dialog)),
+                      testutil::ScreenStackingPlace(XWindowOf(m_frame)))
+                << "the dialog stays over the main window";
+            testutil::SaveScreenshot(&dialog, "words-typed", wxString("dialog-") + row.name);
+            const bool mine = row.answer(dialog);
+            if (!mine)
+                m_unexpected.push_back(dialog.GetTitle());
+#ifdef BRISEL_HAVE_GTK
+            if (dynamic_cast<wxColourDialog*>(&dialog))
+            {
+                gtk_dialog_response(GTK_DIALOG(dialog.GetHandle()), mine ? GTK_RESPONSE_OK : GTK_RESPONSE_CANCEL);
+                return;
+            }
+#endif
+            dialog.EndModal(mine ? wxID_OK : wxID_CANCEL);
+        });
+        return dialog.ShowModal();
+    };
+    (this->*row.open)();
+    ASSERT_EQ(shown, 1) << "the dialog was shown";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+
+    // Closed: the copy is written at the next idle time, and the edit goes
+    // on with the answer on its words.
+    ASSERT_TRUE(WaitFor([&] { return wxFileName::FileExists(backup); })) << "the copy is written after the dialog";
+    EXPECT_FALSE(IsModalDialogShown());
+    CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
+    ASSERT_NE(again, nullptr) << "the edit goes on";
+    EXPECT_TRUE(row.applied(*again)) << row.name << ": " << again->GetValue();
+    // The words typed (a symbol takes the place of the word selected).
+    EXPECT_TRUE(again->GetValue().Contains(kTyped)) << again->GetValue();
+    EXPECT_TRUE(TextOfProjectFile(backup).Contains(kTyped)) << TextOfProjectFile(backup);
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_TRUE(TextOfProjectFile(m_strPath).Contains(kTyped)) << TextOfProjectFile(m_strPath);
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("after-dialog-") + row.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogOfTheEditor, ::testing::ValuesIn(kEditorDialogs),
+                         [](const ::testing::TestParamInfo<SEditorDialog>& info) {
+                             return std::string(info.param.name);
+                         });
+
+namespace
+{
+// A text that reaches past the part of the page the window shows.
+struct SFarText
+{
+    const char* name;
+    wxRect place;
+};
+
+void PrintTo(const SFarText& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string Show(const wxRect& rect)
+{
+    std::ostringstream out;
+    out << rect.x << ";" << rect.y << " " << rect.width << "x" << rect.height;
+    return out.str();
+}
+
+const SFarText kFarTexts[] = {
+    {"PastTheRightEdge", wxRect(480, 90, 440, 120)},
+    {"WiderThanTheView", wxRect(30, 90, 620, 120)},
+};
+
+class FarTextEdited : public TextEditedInPlace, public ::testing::WithParamInterface<SFarText>
+{
+protected:
+    wxRect TextPlace() const override { return GetParam().place; }
+    wxSize PageSize() const override { return wxSize(960, 700); }
+
+    // The object's rectangle where the screen shows it now.
+    wxRect ObjectOnScreen()
+    {
+        wxRect shown = Text()->m_rect;
+        View()->DocToClient(shown);
+        return wxRect(Canvas()->ClientToScreen(shown.GetPosition()), shown.GetSize());
+    }
+
+    // Both rulers start their numbers at the canvas's scroll position.
+    bool RulersFollow()
+    {
+        const wxPoint scroll = Canvas()->GetScrollPosition();
+        auto* horizontal = dynamic_cast<CRulerWindow*>(m_frame->GetHorzRuler());
+        auto* vertical = dynamic_cast<CRulerWindow*>(m_frame->GetVertRuler());
+        return horizontal && vertical && horizontal->GetScrollPosition().x == scroll.x &&
+               vertical->GetScrollPosition().y == scroll.y;
+    }
+
+    std::string RulerReport()
+    {
+        auto* horizontal = dynamic_cast<CRulerWindow*>(m_frame->GetHorzRuler());
+        std::ostringstream out;
+        out << "canvas scrolled " << Canvas()->GetScrollPosition().x << ", ruler from "
+            << (horizontal ? horizontal->GetScrollPosition().x : -1);
+        return out.str();
+    }
+};
+} // namespace
+
+// In a window of 1280 x 900 over a page of 960 pixels, a double click on a
+// text that reaches past the canvas's edge opens the editor over the text
+// where the window shows it, also when the editor's focus scrolls the page,
+// and the rulers show the page's scroll; they stay with it after the edit.
+TEST_P(FarTextEdited, OpensTheEditorOverItsTextAndTheRulersFollowTheScroll)
+{
+    const SFarText& row = GetParam();
+    m_frame->SetSize(1280, 900);
+    FlushIdle();
+    Canvas()->Scroll(0, 0);
+    ASSERT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+    PointerOverWindow();
+    const int visible = Canvas()->GetClientSize().x;
+    ASSERT_LT(visible, row.place.GetRight()) << "the text reaches past the canvas's edge";
+
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    FlushIdle();
+    EXPECT_GT(Canvas()->GetScrollPosition().x, 0) << "the focus scrolled the page to show the editor";
+    testutil::SaveScreenshot(m_frame, "words-typed", wxString("far-text-") + row.name);
+
+    // The editor lies inside its object, a padding and a border from its
+    // left and top edges.
+    const wxRect object = ObjectOnScreen();
+    const wxRect shown = editor->GetScreenRect();
+    EXPECT_TRUE(object.Contains(shown.GetTopLeft())) << Show(shown) << " over " << Show(object);
+    EXPECT_LE(shown.x - object.x, 10) << Show(shown) << " over " << Show(object);
+    EXPECT_LE(shown.y - object.y, 10) << Show(shown) << " over " << Show(object);
+    EXPECT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+
+    // Typed words are where the text is, and the rulers stay with the
+    // page after the edit and the pointer's motion.
+    Type(editor, kTyped);
+    EXPECT_EQ(editor->GetScreenRect().GetTopLeft() - ObjectOnScreen().GetTopLeft(), shown.GetTopLeft() - object.GetTopLeft());
+    PointerOverWindow();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    const wxPoint inside = Canvas()->GetScreenRect().GetPosition() + wxPoint(200, 200);
+    sim.MouseMove(inside);
+    FlushIdle();
+    EXPECT_TRUE(WaitFor([&] { return RulersFollow(); })) << RulerReport();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FarTextEdited, ::testing::ValuesIn(kFarTexts),
+                         [](const ::testing::TestParamInfo<SFarText>& info) { return std::string(info.param.name); });

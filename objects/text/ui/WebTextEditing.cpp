@@ -239,6 +239,7 @@ void CWebText::OnOpen(CBriselView* view)
         area.Deflate(m_nBorderWidth);
     area.width -= 1;
     area.height -= 1;
+    const wxRect pageArea = area;
     area = host->PageToEditorRect(area);
 
     m_pView = view;
@@ -282,7 +283,11 @@ void CWebText::OnOpen(CBriselView* view)
     if (editor->GetCommandProcessor())
         editor->GetCommandProcessor()->ClearCommands();
     editor->SetInsertionPointEnd();
-    // A text taller than a window can be gets a cut editor that scrolls.
+    // The focus scrolls the window to show the editor where the text
+    // reaches past its edge: the editor is placed over the text where the
+    // window shows it now. A text taller than a window can be gets a cut
+    // editor that scrolls.
+    area = host->PageToEditorRect(pageArea);
     editor->PlaceOver(area);
     editor->Refresh();
 
