@@ -187,6 +187,13 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("      }"));
     Line(wxS("      FormProtectFolder($upload_dir);"));
     Line(wxS("   }"));
+    // A folder others could write to, or in which rules were put, is
+    // cleaned at every post, not only at the next upload: the rules would
+    // run the uploads stored before.
+    Line(wxS("   else if (@lstat($upload_dir) !== false)"));
+    Line(wxS("   {"));
+    Line(wxS("      FormUploadFolder($upload_dir, $upload_never);"));
+    Line(wxS("   }"));
     Line(wxS("   for ($i = 0; $i < count($upload_DstName); $i++)"));
     Line(wxS("   {"));
     // A stored file is never replaced: a name already taken gets another
