@@ -867,6 +867,22 @@ const char* const kHelpers[] = {
     "      }",
     "      return $scheme . '://' . $parts['host'] . ':' . $port;",
     "   }",
+    // The address of the folder (below the page's own) as the post came to
+    // it, for a site published without its address: the page's origin as
+    // the origin check works it out (behind a proxy, the one the proxy
+    // names), without the scheme's own port.
+    "   function FormUploadAddress($folder)",
+    "   {",
+    "      $origin = FormOwnOrigin();",
+    "      if ($origin === '')",
+    "      {",
+    "         $https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
+    "         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : ($https ? 443 : 80);",
+    "         $origin = ($https ? 'https://' : 'http://') . (isset($_SERVER['SERVER_NAME']) ? (string)$_SERVER['SERVER_NAME'] : 'localhost') . ':' . $port;",
+    "      }",
+    "      $origin = preg_replace('~^(http://.*):80$|^(https://.*):443$~', '$1$2', $origin);",
+    "      return $origin . rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . $folder;",
+    "   }",
     // A browser names the page a post comes from (Origin, or else
     // Referer); a post that names another origin is refused. A post that
     // names none comes from no browser page of another site.

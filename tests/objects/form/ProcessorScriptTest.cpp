@@ -128,8 +128,8 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         EXPECT_FALSE(text.Contains("mysql_query"));
         EXPECT_FALSE(text.Contains("MsgHTML"));
         EXPECT_FALSE(text.Contains("msgHTML"));
-        // The uploads' address never comes from the visitor's Host header
-        // (only the origin check compares a post's origin with it).
+        // The uploads' address is the site's own or the page's origin as
+        // the origin check works it out, never a Host header taken alone.
         for (const wxString& line : wxSplit(text, '\n', 0))
         {
             if (line.Contains("$upload_url"))
