@@ -208,6 +208,15 @@ def run_node(script, *args):
                           capture_output=True, text=True, timeout=180)
 
 
+def submit_form(address, name, email, message):
+    """Chromium fills the contact form at address as a visitor and sends
+    it: the script's result and the pages it went through, each [PAGE, url,
+    visible text]."""
+    result = run_node('submit-processor-form.js', address, 'fill:[name="name"]=' + name,
+                      'fill:[name="email"]=' + email, 'fill:[name="message"]=' + message, 'submit:#submit')
+    return result, [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+
+
 def php_lint(path):
     """Whether PHP reads the file as valid PHP; its answer."""
     result = subprocess.run(['php', '-l', path], capture_output=True, text=True, timeout=60)
@@ -454,12 +463,8 @@ class Case:
 
     def browser(self):
         port = self.port('site-a')
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'submit-processor-form.js')
-        result = subprocess.run(['node', script, 'http://127.0.0.1:%d/%s' % (port, PAGE),
-                                 'fill:[name="name"]=Chromium Visitor', 'fill:[name="email"]=c@example.com',
-                                 'fill:[name="message"]=sent on port %d' % port, 'submit:#submit'],
-                                capture_output=True, text=True, timeout=180)
-        pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+        result, pages = submit_form('http://127.0.0.1:%d/%s' % (port, PAGE), 'Chromium Visitor', 'c@example.com',
+                                    'sent on port %d' % port)
         self.check('Chromium sends the form to the server on port %d and ends on the success page' % port,
                    result.returncode == 0 and len(pages) == 2 and pages[1][1].endswith('/success.html')
                    and 'Chromium Visitor' in text_of(self.data_file('site-a')),
@@ -474,10 +479,8 @@ class Case:
         try:
             for port, headers in zip(ports, ('X-Forwarded-Proto, -Host and -Port', 'Forwarded')):
                 visitor = 'Proxied Visitor %d' % port
-                result = run_node('submit-processor-form.js', 'https://127.0.0.1:%d/%s' % (port, PAGE),
-                                  'fill:[name="name"]=' + visitor, 'fill:[name="email"]=p@example.com',
-                                  'fill:[name="message"]=through the proxy', 'submit:#submit')
-                pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+                result, pages = submit_form('https://127.0.0.1:%d/%s' % (port, PAGE), visitor, 'p@example.com',
+                                            'through the proxy')
                 self.check('Chromium\'s post through a TLS proxy that passes %s is taken' % headers,
                            result.returncode == 0 and len(pages) == 2
                            and pages[1][1] == 'https://127.0.0.1:%d/success.html' % port
@@ -612,8 +615,7 @@ class Case:
             if sent == 'with':
                 status, body, stored, served = upload(2)
             else:
-                status, _, body = post(self.port('site-a'), 'hochladen.php', [('formid', 'form1'), ('name', 'No file'),
-                                                                              ('email', 'n@example.com'), ('message', 'x')])
+                status, _, body = self.post_without_file()
             self.check('an upload folder every account could write to is closed (755) and what others planted is '
                        'removed at the next post %s a file' % sent, outcome == ['ok', 'ok'] and status == 302
                        and mode_of(folder) == 0o755 and not os.path.lexists(os.path.join(folder, 'evil.php'))
@@ -629,6 +631,11 @@ class Case:
                        status == 500 and 'could not store what you sent' in body and not stored
                        and 'stores no uploads in %s' % folder in self.logs(), '%s %s' % (status, body[:300]))
             os.chmod(folder, 0o2775)
+
+    def post_without_file(self):
+        """A post to the upload form of site A that sends no file."""
+        return post(self.port('site-a'), 'hochladen.php', [('formid', 'form1'), ('name', 'No file'),
+                                                           ('email', 'n@example.com'), ('message', 'x')])
 
     def planted(self):
         """Server rules put into the folders the processor keeps posts and
@@ -658,12 +665,9 @@ class Case:
         # The visitor's post through the form, then a post without a file
         # to the upload form.
         visitor = 'Planted Visitor'
-        result = run_node('submit-processor-form.js', 'http://127.0.0.1:%d/%s' % (self.port('site-a'), PAGE),
-                          'fill:[name="name"]=' + visitor, 'fill:[name="email"]=p@example.com',
-                          'fill:[name="message"]=after the rules', 'submit:#submit')
-        pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
-        status, _, body = post(self.port('site-a'), 'hochladen.php', [('formid', 'form1'), ('name', 'No file'),
-                                                                      ('email', 'n@example.com'), ('message', 'x')])
+        address = 'http://127.0.0.1:%d/%s' % (self.port('site-a'), PAGE)
+        result, pages = submit_form(address, visitor, 'p@example.com', 'after the rules')
+        status, _, body = self.post_without_file()
         left = [os.path.relpath(path, site) for path, _ in planted if os.path.lexists(path)]
         self.check('rules another site\'s PHP put into form-data, its web-server folder and the upload folder are '
                    'removed at the next post', outcome == ['ok'] * len(planted) and result.returncode == 0
@@ -683,10 +687,7 @@ class Case:
         # puts rules there.
         os.chmod(data, 0o777)
         outcome = as_other([['write', os.path.join(data, '.htaccess'), engine_off]])
-        result = run_node('submit-processor-form.js', 'http://127.0.0.1:%d/%s' % (self.port('site-a'), PAGE),
-                          'fill:[name="name"]=Refused Visitor', 'fill:[name="email"]=r@example.com',
-                          'fill:[name="message"]=into an open folder', 'submit:#submit')
-        pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+        result, pages = submit_form(address, 'Refused Visitor', 'r@example.com', 'into an open folder')
         self.check('form-data open to every account is refused: the visitor reads on the error page that the post '
                    'could not be kept, the rules are removed', outcome == ['ok'] and len(pages) == 2
                    and 'ERRORPAGE' in pages[1][2] and 'could not store what you sent' in pages[1][2]
