@@ -294,13 +294,15 @@ wxArrayString MailAddressesIn(const wxString& text)
     return addresses;
 }
 
-bool IsExampleMailAddress(const wxString& address)
+namespace
 {
-    wxString domain = address.AfterLast('@').Lower();
+bool IsExampleDomain(wxString domain)
+{
+    domain.MakeLower();
     domain.Trim(true).Trim(false);
     while (domain.EndsWith(wxS(".")))
         domain.RemoveLast();
-    if (domain.empty() || !address.Contains(wxS("@")))
+    if (domain.empty())
         return false;
     for (const char* reserved : {"example.com", "example.net", "example.org"})
         if (domain == reserved || domain.EndsWith(wxString(".") + reserved))
@@ -309,4 +311,26 @@ bool IsExampleMailAddress(const wxString& address)
         if (domain == top || domain.EndsWith(wxString(".") + top))
             return true;
     return false;
+}
+} // namespace
+
+bool IsExampleMailAddress(const wxString& address)
+{
+    return address.Contains(wxS("@")) && IsExampleDomain(address.AfterLast('@'));
+}
+
+bool IsExampleSiteAddress(const wxString& address)
+{
+    const int scheme = address.Find(wxS("://"));
+    if (scheme == wxNOT_FOUND)
+        return false;
+    wxString host = address.Mid(scheme + 3);
+    const size_t end = host.find_first_of(wxS("/?#"));
+    if (end != wxString::npos)
+        host.Truncate(end);
+    host = host.AfterLast('@');
+    // An address by number names no example.
+    if (host.StartsWith(wxS("[")))
+        return false;
+    return IsExampleDomain(host.BeforeFirst(':'));
 }

@@ -40,3 +40,8 @@ wxArrayString MailAddressesIn(const wxString& text);
 // example.com, example.net, example.org and any name under .example, .test,
 // .invalid or .localhost): no one receives its mail.
 bool IsExampleMailAddress(const wxString& address);
+
+// True for a web address ("http://www.example.com/shop/") whose host is such
+// a domain, as a new project's site address is until the owner enters the
+// site's own: no visitor reaches it.
+bool IsExampleSiteAddress(const wxString& address);

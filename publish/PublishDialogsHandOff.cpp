@@ -260,8 +260,8 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                                                  "instance give it the web server's group and mode 775; where PHP "
                                                  "runs as your own user, mode 755 is enough). A folder every "
                                                  "account may write (mode 777) lets other accounts of the server "
-                                                 "change what is kept there, and the member pages refuse logins "
-                                                 "there."),
+                                                 "change what is kept there: the forms refuse posts and uploads "
+                                                 "there, and the member pages logins."),
                                                item->m_strName, where));
                 }
             }

@@ -183,11 +183,17 @@ const char* const kHelpers[] = {
     "         return false;",
     "      }",
     "      $mode = FormRunsAsOwner() ? 0700 : 0755;",
-    "      if (($info['mode'] & 0777 & ~$mode) == 0)",
+    "      $open = ($info['mode'] & 0777 & ~$mode) != 0;",
+    "      if (!$close)",
     "      {",
-    "         return true;",
+    "         return !$open || ($info['mode'] & 0002) == 0;",
     "      }",
-    "      return $close ? @chmod($folder, $mode) : ($info['mode'] & 0002) == 0;",
+    "      if ($open && !@chmod($folder, $mode))",
+    "      {",
+    "         return false;",
+    "      }",
+    "      FormRemovePlanted($folder, null);",
+    "      return true;",
     "   }",
     // The folders of relative below base, each PHP's own.
     "   function FormOwnFolders($base, $relative)",
@@ -217,18 +223,77 @@ const char* const kHelpers[] = {
     // by some AllowOverride (the folder would answer with an error, and
     // uploads must answer their mailed links): the data files answer
     // nothing by their names, and uploads are never of a type a server
-    // runs. The rules earlier versions wrote into an upload folder are
-    // removed (the deny rule of a data folder stays: it still guards the
-    // files earlier versions kept there under their own names); the owner's
-    // own are left alone.
+    // runs. Rules there that the owner did not put there are removed.
     "   function FormProtectFolder($folder)",
     "   {",
     "      FormNoListing($folder);",
-    "      $file = $folder . '/.htaccess';",
-    "      $rules = is_file($file) && !is_link($file) ? (string)@file_get_contents($file) : '';",
-    "      if (strpos($rules, \"Options -Indexes\\nRemoveHandler \") === 0)",
+    "      FormRemovePlanted($folder, null);",
+    "   }",
+    // Whether other accounts than PHP's user and the owner of the folder
+    // whose lstat is info may write to it: every account, or a group that
+    // is not PHP's.
+    "   function FormOthersMayWrite($info)",
+    "   {",
+    "      $gid = function_exists('posix_getegid') ? posix_getegid() : -1;",
+    "      return ($info['mode'] & 0002) != 0 || (($info['mode'] & 0020) != 0 && $info['gid'] !== $gid);",
+    "   }",
+    // What others put into a folder the processor keeps visitors' files
+    // in, removed before anything is written there. Server rules
+    // (.htaccess, .user.ini) could have the server show the posts or run an
+    // upload, and may come from another site's PHP that the server runs as
+    // the same user: PHP writes none, so only the page owner's own stay,
+    // and the deny rule earlier versions wrote into a data folder (it still
+    // guards the files they kept there under their own names); the rules
+    // they wrote into an upload folder are removed without a word. scripts:
+    // for a folder every account could write to until now, the types no
+    // upload may have, whose files of other users (and links) go too; the
+    // other files of other users are named in the log for the owner to look
+    // at. null: only the rules are looked at.
+    "   function FormRemovePlanted($folder, $scripts)",
+    "   {",
+    "      $names = $scripts === null ? array('.htaccess', '.user.ini') : @scandir($folder);",
+    "      $owner = @fileowner(__FILE__);",
+    "      foreach ($names === false ? array() : $names as $name)",
     "      {",
-    "         @unlink($file);",
+    "         $path = $folder . '/' . $name;",
+    "         clearstatcache();",
+    "         $item = $name === '.' || $name === '..' ? false : @lstat($path);",
+    "         if ($item === false)",
+    "         {",
+    "            continue;",
+    "         }",
+    "         $plain = ($item['mode'] & 0170000) == 0100000;",
+    "         $dot = strrpos($name, '.');",
+    "         $extension = $dot === false ? '' : strtolower(substr($name, $dot + 1));",
+    "         if (($name === '.htaccess' || $name === '.user.ini') && !FormIsFolder($item))",
+    "         {",
+    // Read only from a plain file: a pipe would hold the post.
+    "            $text = $plain ? (string)@file_get_contents($path, false, null, 0, 4096) : '';",
+    "            $earlier = strpos($text, \"Options -Indexes\\nRemoveHandler \") === 0;",
+    "            $deny = $item['uid'] === FormUid() && $text === \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
+    "            if (!$earlier && ($deny || $item['uid'] === $owner))",
+    "            {",
+    "               continue;",
+    "            }",
+    "            if (!@unlink($path))",
+    "            {",
+    "               error_log('The form processor cannot remove ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote: remove it, it may show what is kept in ' . $folder . ' to every visitor.');",
+    "            }",
+    "            else if (!$earlier)",
+    "            {",
+    "               error_log('The form processor removed ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote (another account, or the PHP of another site that the server runs as ' . FormServerUser() . '), which could show what is kept in ' . $folder . ' to every visitor.');",
+    "            }",
+    "         }",
+    "         else if ($scripts !== null && !FormIsFolder($item) && in_array($extension, $scripts, true) && ($item['uid'] !== FormUid() || ($item['mode'] & 0170000) == 0120000))",
+    "         {",
+    "            @unlink($path);",
+    "            error_log('The form processor removed ' . $path . ', which another account put there while every account could write to the folder.');",
+    "         }",
+    "         else if ($scripts !== null && $item['uid'] !== FormUid())",
+    "         {",
+    // PHP cannot look into it: the owner is to look at it.
+    "            error_log('The form processor left ' . $path . ', which another account put there while every account could write to the folder: remove it if you did not put it there.');",
+    "         }",
     "      }",
     "   }",
     // The empty start page of a folder PHP keeps visitors' files in: no
@@ -276,36 +341,17 @@ const char* const kHelpers[] = {
     "      }",
     "      if ($info['uid'] === FormUid())",
     "      {",
-    "         if (($info['mode'] & 0022) == 0)",
-    "         {",
-    "            return true;",
-    "         }",
-    "         if (!@chmod($folder, 0755))",
+    "         $open = ($info['mode'] & 0022) != 0;",
+    "         if ($open && !@chmod($folder, 0755))",
     "         {",
     "            return false;",
     "         }",
-    "         $names = @scandir($folder);",
-    "         foreach ($names === false ? array() : $names as $name)",
-    "         {",
-    "            $item = @lstat($folder . '/' . $name);",
-    "            $dot = strrpos($name, '.');",
-    "            $extension = $dot === false ? '' : strtolower(substr($name, $dot + 1));",
-    "            $rules = $name === '.htaccess' || $name === '.user.ini';",
-    "            if ($item !== false && !FormIsFolder($item) && ($rules || in_array($extension, $never, true)) && ($item['uid'] !== FormUid() || ($item['mode'] & 0170000) == 0120000))",
-    "            {",
-    "               @unlink($folder . '/' . $name);",
-    "               error_log('The form processor removed ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it.');",
-    "            }",
-    "            else if ($item !== false && $item['uid'] !== FormUid() && $name !== '.' && $name !== '..')",
-    "            {",
-    // PHP cannot look into it: the owner is to look at it.
-    "               error_log('The form processor left ' . $folder . '/' . $name . ', which another account put into the upload folder while every account could write to it: remove it if you did not put it there.');",
-    "            }",
-    "         }",
+    "         FormRemovePlanted($folder, $open ? $never : null);",
     "         return true;",
     "      }",
-    "      $gid = function_exists('posix_getegid') ? posix_getegid() : -1;",
-    "      if (($info['mode'] & 0002) != 0 || (($info['mode'] & 0020) != 0 && $info['gid'] !== $gid))",
+    // Rules others put there could run the uploads stored before.
+    "      FormRemovePlanted($folder, null);",
+    "      if (FormOthersMayWrite($info))",
     "      {",
     "         error_log('The form processor stores no uploads in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it.');",
     "         return false;",
@@ -451,6 +497,20 @@ const char* const kHelpers[] = {
     "      @unlink($request);",
     "      error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked.');",
     "   }",
+    // The owner's folder around PHP's own data folder (kept), which other
+    // accounts than PHP's user may write to: rules they put there between
+    // two posts would show the posts to every visitor, so no post is kept
+    // there. What they put into the kept folder is removed all the same.
+    "   function FormOpenFolderRefused($folder, $kept)",
+    "   {",
+    "      error_log('The form processor keeps no posts in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it, and so put server rules there that show the posts to every visitor (give it the web server\\'s group and mode 775).');",
+    "      clearstatcache();",
+    "      $info = @lstat($kept);",
+    "      if (FormIsFolder($info) && $info['uid'] === FormUid())",
+    "      {",
+    "         FormRemovePlanted($kept, null);",
+    "      }",
+    "   }",
     // Where the data file name of a form is kept: in the site's own data
     // folder beside its root folder ("<root>-form-data") when PHP may make
     // it there, else in form-data beside the page. Where the owner made
@@ -513,12 +573,17 @@ const char* const kHelpers[] = {
     "      {",
     "         FormProtectFolder($inside);",
     "         $folder = $inside . '/web-server';",
+    "         if (FormOthersMayWrite($info))",
+    "         {",
+    "            FormOpenFolderRefused($inside, $folder);",
+    "            $folder = '';",
+    "         }",
     "      }",
-    "      if (FormOwnFolder($folder))",
+    "      if ($folder !== '' && FormOwnFolder($folder))",
     "      {",
     "         FormClearOnRequest($folder);",
     "      }",
-    "      if (FormOwnFolders($folder, $relative))",
+    "      if ($folder !== '' && FormOwnFolders($folder, $relative))",
     "      {",
     "         FormProtectFolder($folder);",
     "         $path = $folder . '/' . $relative . '.php';",
@@ -801,6 +866,22 @@ const char* const kHelpers[] = {
     "         return '';",
     "      }",
     "      return $scheme . '://' . $parts['host'] . ':' . $port;",
+    "   }",
+    // The address of the folder (below the page's own) as the post came to
+    // it, for a site published without its address: the page's origin as
+    // the origin check works it out (behind a proxy, the one the proxy
+    // names), without the scheme's own port.
+    "   function FormUploadAddress($folder)",
+    "   {",
+    "      $origin = FormOwnOrigin();",
+    "      if ($origin === '')",
+    "      {",
+    "         $https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
+    "         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : ($https ? 443 : 80);",
+    "         $origin = ($https ? 'https://' : 'http://') . (isset($_SERVER['SERVER_NAME']) ? (string)$_SERVER['SERVER_NAME'] : 'localhost') . ':' . $port;",
+    "      }",
+    "      $origin = preg_replace('~^(http://.*):80$|^(https://.*):443$~', '$1$2', $origin);",
+    "      return $origin . rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . $folder;",
     "   }",
     // A browser names the page a post comes from (Origin, or else
     // Referer); a post that names another origin is refused. A post that

@@ -2,6 +2,7 @@
 // CSV line and the MySQL row.
 #include "objects/form/FormProcessor.h"
 
+#include "core/LinkHelpers.h"
 #include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "objects/form/WebForm.h"
@@ -93,11 +94,12 @@ void CFormProcessor::WriteUploadVariables()
     const wxString folder = SafeFolder(m_form.m_strUploadFolder);
     Line(wxS("   $upload_folder = ") + PhpString(folder) + wxS(";"));
     Line(wxS("   $upload_dir = __DIR__ . '/' . $upload_folder;"));
-    // The address of the folder as the site is published, never from the
-    // visitor's request.
+    // The address of the folder as the site is published. A project whose
+    // site address is still the example one (a new project's) has its links
+    // name the address the post came to: the example's would reach nobody.
     wxString site = m_form.m_pDoc ? OneLine(m_form.m_pDoc->m_strSiteURL).Strip(wxString::both) : wxString();
     const wxString lower = site.Lower();
-    if (!lower.StartsWith(wxS("http://")) && !lower.StartsWith(wxS("https://")))
+    if ((!lower.StartsWith(wxS("http://")) && !lower.StartsWith(wxS("https://"))) || IsExampleSiteAddress(site))
         site.clear();
     if (!site.empty() && m_form.m_pPageItem && m_form.m_pDoc)
     {
@@ -110,17 +112,7 @@ void CFormProcessor::WriteUploadVariables()
         Line(wxS("   $upload_url = ") + PhpString(site + folder) + wxS(";"));
     }
     else
-    {
-        Line(wxS("   $upload_https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';"));
-        Line(wxS("   $upload_port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 80;"));
-        Line(wxS("   $upload_url = ($upload_https ? 'https://' : 'http://') . $_SERVER['SERVER_NAME'];"));
-        Line(wxS("   if ($upload_port != ($upload_https ? 443 : 80))"));
-        Line(wxS("   {"));
-        Line(wxS("      $upload_url .= ':' . $upload_port;"));
-        Line(wxS("   }"));
-        Line(wxS("   $upload_url .= rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . "
-                 "$upload_folder;"));
-    }
+        Line(wxS("   $upload_url = FormUploadAddress($upload_folder);"));
 }
 
 void CFormProcessor::WriteUploadIntake()
@@ -186,6 +178,13 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("      }"));
     Line(wxS("      FormProtectFolder($upload_dir);"));
+    Line(wxS("   }"));
+    // A folder others could write to, or in which rules were put, is
+    // cleaned at every post, not only at the next upload: the rules would
+    // run the uploads stored before.
+    Line(wxS("   else if (@lstat($upload_dir) !== false)"));
+    Line(wxS("   {"));
+    Line(wxS("      FormUploadFolder($upload_dir, $upload_never);"));
     Line(wxS("   }"));
     Line(wxS("   for ($i = 0; $i < count($upload_DstName); $i++)"));
     Line(wxS("   {"));

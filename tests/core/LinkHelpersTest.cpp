@@ -151,6 +151,28 @@ TEST(MailAddresses, ExampleDomainsAreTold)
         EXPECT_EQ(c.example, IsExampleMailAddress(c.address)) << c.address;
 }
 
+// A new project's site address, or one of another example domain, names
+// no site a visitor reaches.
+TEST(MailAddresses, ASiteAddressOfAnExampleDomainIsTold)
+{
+    const struct
+    {
+        const char* address;
+        bool example;
+    } cases[] = {
+        {"http://www.example.com", true},
+        {"https://shop.example.org:8443/path/", true},
+        {"http://user@site.test/?q=1", true},
+        {"http://www.brisel.de/", false},
+        {"https://www.example.company/", false},
+        {"http://[::1]:8080/", false},
+        {"www.example.com", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.example, IsExampleSiteAddress(c.address)) << c.address;
+}
+
 TEST(MailAddresses, AListIsSplitAsRecipientsAreWritten)
 {
     EXPECT_EQ(wxArrayString(2, std::vector<wxString>{"a@example.com", "b@site.de"}.data()),

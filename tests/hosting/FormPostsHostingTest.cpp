@@ -5,9 +5,11 @@
 // to the server on its own port and through a proxy that ends TLS, and posts
 // from other origins are refused with an error status; a data file named by
 // its full path leaves its folder as it was, a hostile field leaves the data
-// files valid PHP, the upload folder takes no other account's files, and a
-// site published into a folder of another site serves nothing of its posts
-// there (tests/tools/form_posts_site.py).
+// files valid PHP, the upload folder takes no other account's files, server
+// rules put into the data and upload folders are removed at the next post
+// (form-data open to every account is refused), and a site published into a
+// folder of another site serves nothing of its posts there
+// (tests/tools/form_posts_site.py).
 #include "TestPaths.h"
 #include "common/HarnessGroups.h"
 #include "common/ToolChecks.h"
@@ -93,11 +95,13 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     // kept apart, the folder's modes, Chromium, five foreign origins, the
     // own origin and a post without a token, Chromium and two foreign
     // origins through each port of the proxy, the data file named by its
-    // full path, the hostile field, the uploads, the second account's tries
-    // and what the log says of them, the owner's removal where PHP runs as
-    // www-data, the site inside another site, and the logs; nginx runs PHP
-    // both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 103u : 53u) << output;
+    // full path, the hostile field, the uploads (an old upload folder
+    // cleaned at a post with and without a file), the rules planted by
+    // another site's PHP and by another account where PHP runs as www-data,
+    // the second account's tries and what the log says of them, the owner's
+    // removal where PHP runs as www-data, the site inside another site, and
+    // the logs; nginx runs PHP both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 112u : 61u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -17,8 +17,11 @@ are taken and foreign ones refused. A data file named by its full path (in
 the site's root, or a folder the host gave the web server) leaves its folder
 as it was and answers nothing over HTTP; a hostile field leaves every data
 file valid PHP; the upload folder takes no other account's files and no
-planted rules make an upload run; a site published into a folder of another
-site serves nothing of its posts there. One line per check, "OK\tname" or
+planted rules make an upload run; server rules that another site's PHP (as
+www-data) or another account put into the data and upload folders are gone
+after the next post, and the owner's form-data open to every account is
+refused; a site published into a folder of another site serves nothing of
+its posts there. One line per check, "OK\tname" or
 "FAIL\tname\tdetail", and "DONE" at the end.
 """
 import concurrent.futures
@@ -75,10 +78,11 @@ print(json.dumps(done))
 '''
 
 
-def as_other(steps):
-    """Runs the steps as the second account; their outcomes."""
+def as_other(steps, account=OTHER):
+    """Runs the steps as the second account (or as account: www-data, as
+    the PHP of another site the server runs); their outcomes."""
     result = subprocess.run([sys.executable, '-c', ATTACKER, json.dumps(steps)], capture_output=True, text=True,
-                            user=OTHER, group=OTHER, extra_groups=[], cwd='/', timeout=60)
+                            user=account, group=account, extra_groups=[], cwd='/', timeout=60)
     try:
         return json.loads(result.stdout)
     except ValueError:
@@ -204,6 +208,15 @@ def run_node(script, *args):
                           capture_output=True, text=True, timeout=180)
 
 
+def submit_form(address, name, email, message):
+    """Chromium fills the contact form at address as a visitor and sends
+    it: the script's result and the pages it went through, each [PAGE, url,
+    visible text]."""
+    result = run_node('submit-processor-form.js', address, 'fill:[name="name"]=' + name,
+                      'fill:[name="email"]=' + email, 'fill:[name="message"]=' + message, 'submit:#submit')
+    return result, [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+
+
 def php_lint(path):
     """Whether PHP reads the file as valid PHP; its answer."""
     result = subprocess.run(['php', '-l', path], capture_output=True, text=True, timeout=60)
@@ -253,11 +266,11 @@ class Case:
                     os.chmod(os.path.join(root, file), 0o644)
             if not self.as_owner:
                 # As the publish log asks the owner to: made over FTP and
-                # opened to the web server's user.
+                # opened to the web server's group.
                 folder = os.path.join(site, 'form-data')
                 os.mkdir(folder)
                 give(folder, OWNER)
-                os.chmod(folder, 0o777)
+                web_servers.open_to_server_group(folder)
             self.sites[name] = site
         self.servers = {}
 
@@ -345,7 +358,7 @@ class Case:
         # The form from Chromium, on the server's own port.
         self.browser()
         self.origins()
-        for step in (self.proxy, self.absolute, self.hostile, self.uploads):
+        for step in (self.proxy, self.absolute, self.hostile, self.uploads, self.planted):
             # One layout that breaks the harness leaves the others to check.
             try:
                 step()
@@ -385,11 +398,15 @@ class Case:
         self.check('the owner\'s file "clear" has PHP remove the posts it kept, at the next post',
                    status == 302 and 'After clearing' in text and 'Ann of A' not in text
                    and 'Chromium Visitor' not in text and not os.path.exists(request), '%s %r' % (status, text))
-        outcome = as_other([['write', os.path.join(self.sites['site-b'], 'form-data', 'clear'), '']])
+        # Left from a time the folder was open to every account.
+        foreign = os.path.join(self.sites['site-b'], 'form-data', 'clear')
+        open(foreign, 'w').close()
+        give(foreign, OTHER)
         status, _, _ = self.send('site-b', 'Bob again')
         text = text_of(self.data_file('site-b'))
-        self.check('a file "clear" of another account removes nothing', outcome == ['ok'] and status == 302
-                   and 'Bob of B' in text and 'Bob again' in text, '%r %s %r' % (outcome, status, text))
+        self.check('a file "clear" of another account removes nothing', status == 302
+                   and 'Bob of B' in text and 'Bob again' in text, '%s %r' % (status, text))
+        os.remove(foreign)
 
     def replace_folder(self):
         """Where the folder around the data folder takes another account's
@@ -401,6 +418,9 @@ class Case:
         home = pwd.getpwnam(OTHER).pw_dir
         if self.as_owner:
             os.chmod(self.parent, 0o777)
+        else:
+            for site in self.sites.values():
+                os.chmod(os.path.join(site, 'form-data'), 0o777)
         for round, site in enumerate(('site-a', 'site-b')):
             folder = self.data_folder(site)
             trap = os.path.join(home, 'trap-%s-%d-%d' % (self.php_user, os.getpid(), round))
@@ -430,21 +450,21 @@ class Case:
                            status == 500 and 'could not store what you sent' in body and 'ERRORPAGE' in body,
                            '%s %s' % (status, body[:300]))
         log = self.logs()
-        self.check('the PHP log names the folders another account put in the way',
-                   all('keeps no posts in %s: it is %s' % (self.data_folder(site), what) in log
-                       for site, what in (('site-a', 'no folder'), ('site-b', 'a folder of another user'))),
-                   log[-1500:])
         if self.as_owner:
+            self.check('the PHP log names the folders another account put in the way',
+                       all('keeps no posts in %s: it is %s' % (self.data_folder(site), what) in log
+                           for site, what in (('site-a', 'no folder'), ('site-b', 'a folder of another user'))),
+                       log[-1500:])
             os.chmod(self.parent, 0o755)
+        else:
+            self.check('the PHP log names the owner\'s folder that every account may write to',
+                       all('keeps no posts in %s: other accounts than www-data and its owner may write to it'
+                           % os.path.join(site, 'form-data') in log for site in self.sites.values()), log[-1500:])
 
     def browser(self):
         port = self.port('site-a')
-        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'submit-processor-form.js')
-        result = subprocess.run(['node', script, 'http://127.0.0.1:%d/%s' % (port, PAGE),
-                                 'fill:[name="name"]=Chromium Visitor', 'fill:[name="email"]=c@example.com',
-                                 'fill:[name="message"]=sent on port %d' % port, 'submit:#submit'],
-                                capture_output=True, text=True, timeout=180)
-        pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+        result, pages = submit_form('http://127.0.0.1:%d/%s' % (port, PAGE), 'Chromium Visitor', 'c@example.com',
+                                    'sent on port %d' % port)
         self.check('Chromium sends the form to the server on port %d and ends on the success page' % port,
                    result.returncode == 0 and len(pages) == 2 and pages[1][1].endswith('/success.html')
                    and 'Chromium Visitor' in text_of(self.data_file('site-a')),
@@ -459,10 +479,8 @@ class Case:
         try:
             for port, headers in zip(ports, ('X-Forwarded-Proto, -Host and -Port', 'Forwarded')):
                 visitor = 'Proxied Visitor %d' % port
-                result = run_node('submit-processor-form.js', 'https://127.0.0.1:%d/%s' % (port, PAGE),
-                                  'fill:[name="name"]=' + visitor, 'fill:[name="email"]=p@example.com',
-                                  'fill:[name="message"]=through the proxy', 'submit:#submit')
-                pages = [line.split('\t', 2) for line in result.stdout.splitlines() if line.startswith('PAGE\t')]
+                result, pages = submit_form('https://127.0.0.1:%d/%s' % (port, PAGE), visitor, 'p@example.com',
+                                            'through the proxy')
                 self.check('Chromium\'s post through a TLS proxy that passes %s is taken' % headers,
                            result.returncode == 0 and len(pages) == 2
                            and pages[1][1] == 'https://127.0.0.1:%d/success.html' % port
@@ -586,18 +604,23 @@ class Case:
         self.check('another account can write nothing into the upload folder', outcome == ['EACCES', 'EACCES'],
                    repr(outcome))
         # The upload folder as an earlier version made it: PHP's own, open
-        # to every account, which planted rules and a script there.
+        # to every account, which planted rules and a script there. The
+        # next post closes it and removes them, also one without a file.
         give(folder, self.php_user)
-        os.chmod(folder, 0o777)
-        outcome = as_other([['write', os.path.join(folder, 'evil.php'), '<?php echo "EVIL";'],
-                            ['write', os.path.join(folder, '.htaccess'),
-                             'AddType application/x-httpd-php .pdf\nAddHandler application/x-httpd-php .pdf\n']])
-        status, body, stored, served = upload(2)
-        self.check('an upload folder every account could write to is closed (755) and what others planted is '
-                   'removed', outcome == ['ok', 'ok'] and status == 302 and mode_of(folder) == 0o755
-                   and not os.path.lexists(os.path.join(folder, 'evil.php'))
-                   and not os.path.lexists(os.path.join(folder, '.htaccess')),
-                   '%r %s %o %r' % (outcome, status, mode_of(folder), sorted(os.listdir(folder))))
+        for sent in ('without', 'with'):
+            os.chmod(folder, 0o777)
+            outcome = as_other([['write', os.path.join(folder, 'evil.php'), '<?php echo "EVIL";'],
+                                ['write', os.path.join(folder, '.htaccess'),
+                                 'AddType application/x-httpd-php .pdf\nAddHandler application/x-httpd-php .pdf\n']])
+            if sent == 'with':
+                status, body, stored, served = upload(2)
+            else:
+                status, _, body = self.post_without_file()
+            self.check('an upload folder every account could write to is closed (755) and what others planted is '
+                       'removed at the next post %s a file' % sent, outcome == ['ok', 'ok'] and status == 302
+                       and mode_of(folder) == 0o755 and not os.path.lexists(os.path.join(folder, 'evil.php'))
+                       and not os.path.lexists(os.path.join(folder, '.htaccess')),
+                       '%r %s %o %r %s' % (outcome, status, mode_of(folder), sorted(os.listdir(folder)), body[:300]))
         self.check('the upload is served as the file it is, not run', served == (200, pdf.decode()), repr(served))
         if not self.as_owner:
             # The owner's folder open to every account takes no upload.
@@ -609,6 +632,74 @@ class Case:
                        and 'stores no uploads in %s' % folder in self.logs(), '%s %s' % (status, body[:300]))
             os.chmod(folder, 0o2775)
 
+    def post_without_file(self):
+        """A post to the upload form of site A that sends no file."""
+        return post(self.port('site-a'), 'hochladen.php', [('formid', 'form1'), ('name', 'No file'),
+                                                           ('email', 'n@example.com'), ('message', 'x')])
+
+    def planted(self):
+        """Server rules put into the folders the processor keeps posts and
+        uploads in: by the PHP of another site that the server runs as
+        www-data too, in the layout the publish log advises (the owner's
+        form-data and upload folder, the web server's group, 775), and by
+        another account where the owner opened form-data to every account
+        (777). Apache would then answer the posts as text and run an upload.
+        The next post removes them before anything is kept, with or without
+        a file, and the log names each; form-data open to every account is
+        refused, the visitor told on the error page. Where PHP runs as the
+        owner no other user may write to its folders."""
+        if self.as_owner:
+            return
+        site = self.sites['site-a']
+        data = os.path.join(site, 'form-data')
+        uploads = os.path.join(site, 'files', 'uploads')
+        web_servers.open_to_server_group(uploads, 0o2775)
+        engine_off = 'php_flag engine off\n'
+        planted = [(os.path.join(data, '.htaccess'), engine_off), (os.path.join(data, '.user.ini'), 'engine = Off\n'),
+                   (os.path.join(self.data_folder('site-a'), '.htaccess'), engine_off),
+                   (os.path.join(self.data_folder('site-a'), '.user.ini'), 'engine = Off\n'),
+                   (os.path.join(uploads, '.htaccess'), 'AddHandler application/x-httpd-php .pdf\n')]
+        outcome = as_other([['write', path, text] for path, text in planted], web_servers.SERVER_USER)
+        secrets = ['Ann of A', 'Chromium Visitor']
+        stored = sorted(n for n in os.listdir(uploads) if n.endswith('.pdf'))
+        # The visitor's post through the form, then a post without a file
+        # to the upload form.
+        visitor = 'Planted Visitor'
+        address = 'http://127.0.0.1:%d/%s' % (self.port('site-a'), PAGE)
+        result, pages = submit_form(address, visitor, 'p@example.com', 'after the rules')
+        status, _, body = self.post_without_file()
+        left = [os.path.relpath(path, site) for path, _ in planted if os.path.lexists(path)]
+        self.check('rules another site\'s PHP put into form-data, its web-server folder and the upload folder are '
+                   'removed at the next post', outcome == ['ok'] * len(planted) and result.returncode == 0
+                   and len(pages) == 2 and pages[1][1].endswith('/success.html') and status == 302 and not left
+                   and visitor in text_of(self.data_file('site-a')),
+                   '%r %r %s %r %s' % (outcome, left, status, pages, (result.stdout + result.stderr)[-800:]))
+        ok, detail = answers_nothing(self.port('site-a'), os.path.relpath(self.data_file('site-a'), site),
+                                     secrets + [visitor])
+        self.check('the posts answer nothing over HTTP', ok, detail)
+        served = [get(self.port('site-a'), 'files/uploads/' + name) for name in stored]
+        self.check('the uploads are served as the files they are, not run', stored and all(
+            s == 200 and b.startswith('%PDF-1.4') and 'RANPHP' not in b for s, b in served), repr(served))
+        log = self.logs()
+        self.check('the PHP log names each rule it removed', all('removed %s, server rules' % path in log
+                                                                  for path, _ in planted), log[-1500:])
+        # The owner's form-data opened to every account: another account
+        # puts rules there.
+        os.chmod(data, 0o777)
+        outcome = as_other([['write', os.path.join(data, '.htaccess'), engine_off]])
+        result, pages = submit_form(address, 'Refused Visitor', 'r@example.com', 'into an open folder')
+        self.check('form-data open to every account is refused: the visitor reads on the error page that the post '
+                   'could not be kept, the rules are removed', outcome == ['ok'] and len(pages) == 2
+                   and 'ERRORPAGE' in pages[1][2] and 'could not store what you sent' in pages[1][2]
+                   and not os.path.lexists(os.path.join(data, '.htaccess'))
+                   and 'Refused Visitor' not in text_of(self.data_file('site-a')),
+                   '%r %r %s' % (outcome, pages, (result.stdout + result.stderr)[-800:]))
+        ok, detail = answers_nothing(self.port('site-a'), os.path.relpath(self.data_file('site-a'), site),
+                                     secrets + [visitor])
+        self.check('the posts kept before answer nothing over HTTP', ok, detail)
+        self.check('the PHP log says why the folder is refused', 'keeps no posts in %s: other accounts than www-data '
+                   'and its owner may write to it' % data in self.logs(), self.logs()[-1500:])
+        os.chmod(data, 0o775)
 
     def origins(self):
         """A post names another origin: refused with 403 on the error page,
@@ -655,7 +746,7 @@ def inside_other_site(kind, php_user, generated, work):
         folder = os.path.join(shop, 'form-data')
         os.mkdir(folder)
         give(folder, OWNER)
-        os.chmod(folder, 0o777)
+        web_servers.open_to_server_group(folder)
     servers = []
     try:
         servers.append(web_servers.start(kind, shop, os.path.join(work, 'inside-' + php_user, 'server-shop'), {},

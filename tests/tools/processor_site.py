@@ -379,8 +379,12 @@ class Run:
                 self.check(tag + ' names the copy recipients', re.search(r'^Cc: .*cc@example\.com', head, re.M)
                            is not None, head)
             if page.get('folder_uploads'):
+                # The site's address is still the example one: the link
+                # names the address the post came to.
                 link = re.search(r'(http://[^\s]*my_report\.pdf)', text)
-                self.check(tag + ' mails the stored upload\'s address', link is not None, text[:1500])
+                self.check(tag + ' mails the stored upload\'s address, at the address the post came to',
+                           link is not None and link.group(1).startswith('http://127.0.0.1:%d/files/uploads/'
+                                                                         % self.port), text[:1500])
                 folder = os.path.join(self.site, 'files', 'uploads')
                 stored = [n for n in os.listdir(folder) if n.endswith('my_report.pdf')] if os.path.isdir(folder) else []
                 self.check(tag + ' stores the upload under a new name, 0644, in a folder that lists nothing',

@@ -128,8 +128,8 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         EXPECT_FALSE(text.Contains("mysql_query"));
         EXPECT_FALSE(text.Contains("MsgHTML"));
         EXPECT_FALSE(text.Contains("msgHTML"));
-        // The uploads' address never comes from the visitor's Host header
-        // (only the origin check compares a post's origin with it).
+        // The uploads' address is the site's own or the page's origin as
+        // the origin check works it out, never a Host header taken alone.
         for (const wxString& line : wxSplit(text, '\n', 0))
         {
             if (line.Contains("$upload_url"))
@@ -556,6 +556,55 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
                              "account may write, mode 777, lets other accounts change what is kept there)."))
         << log.utf8_str();
     EXPECT_FALSE(log.Contains("for everybody")) << log.utf8_str();
+}
+
+// Server rules in a folder the processor keeps visitors' files in: another
+// user's are removed (a pipe too, without being read) and named in the log,
+// the page owner's stay, and the rules earlier versions wrote into an upload
+// folder go without a word.
+TEST(ProcessorScript, ServerRulesOthersPutIntoAKeptFolderAreRemoved)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "files of another user are made as root";
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* text; // nullptr: a pipe
+        bool foreign;
+        bool kept;
+        bool told;
+    } cases[] = {{"planted", ".htaccess", "php_flag engine off\n", true, false, true},
+                 {"planted-ini", ".user.ini", "engine = Off\n", true, false, true},
+                 {"pipe", ".htaccess", nullptr, true, false, true},
+                 {"owners", ".htaccess", "Options -Indexes\n", false, true, false},
+                 {"earlier", ".htaccess", "Options -Indexes\nRemoveHandler .php .phtml\n", false, false, false}};
+    testutil::CTempDir dir;
+    std::string code;
+    for (const auto& c : cases)
+    {
+        const wxString folder = dir.File(c.folder);
+        ASSERT_TRUE(wxFileName::Mkdir(folder, 0755));
+        const wxString path = folder + "/" + c.name;
+        if (c.text)
+            WriteText(path, c.text);
+        else
+            ASSERT_EQ(mkfifo(path.utf8_str(), 0666), 0);
+        if (c.foreign)
+        {
+            ASSERT_EQ(lchown(path.utf8_str(), 65534, 65534), 0);
+        }
+        code += std::string("FormProtectFolder(__DIR__ . '/") + c.folder + "');\n";
+    }
+    RunWithProcessorFunctions(dir, code);
+    const wxString log = ReadText(dir.File("log.txt"));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        const wxString path = dir.File(wxString(c.folder) + "/" + c.name);
+        EXPECT_EQ(wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW), c.kept);
+        EXPECT_EQ(log.Contains("removed " + path + ", server rules"), c.told) << log.utf8_str();
+    }
 }
 
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
