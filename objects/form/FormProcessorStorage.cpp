@@ -111,14 +111,9 @@ void CFormProcessor::WriteUploadVariables()
     }
     else
     {
-        Line(wxS("   $upload_https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';"));
-        Line(wxS("   $upload_port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 80;"));
-        Line(wxS("   $upload_url = ($upload_https ? 'https://' : 'http://') . $_SERVER['SERVER_NAME'];"));
-        Line(wxS("   if ($upload_port != ($upload_https ? 443 : 80))"));
-        Line(wxS("   {"));
-        Line(wxS("      $upload_url .= ':' . $upload_port;"));
-        Line(wxS("   }"));
-        Line(wxS("   $upload_url .= rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . "
+        // The address the post came to: behind a proxy, the one the
+        // proxy names, as the origin check takes it.
+        Line(wxS("   $upload_url = FormOwnAddress() . rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . "
                  "$upload_folder;"));
     }
 }

@@ -30,6 +30,8 @@ namespace
 void PublishContactSite(const wxString& folder)
 {
     CBriselDoc doc;
+    // No site address: an upload's link names the address the post came to.
+    doc.m_strSiteURL.clear();
     for (const char* name : {"kontakt", "begrenzt", "absolut", "hochladen"})
     {
         const wxString pageName = name;
