@@ -2,8 +2,12 @@
 // publish to: two sites of one account under one parent folder each keep
 // their own posts, a second local account can neither read (where PHP runs
 // as the sites' owner) nor replace or redirect them, Chromium sends the form
-// to the server on its own port and through a proxy that ends TLS, and posts
-// from other origins are refused with an error status; a data file named by
+// to the server on its own port and through a proxy that ends TLS (behind
+// which the server restores each visitor's address, so that the rate limit
+// and the CSV see visitors, the session cookie is Secure and an upload's
+// link names the proxy's scheme), and posts from other origins are refused
+// with an error status; a second account that locks a data file has posts
+// refused, not held, while the form's page answers; a data file named by
 // its full path leaves its folder as it was, a hostile field leaves the data
 // files valid PHP, the upload folder takes no other account's files, and a
 // site published into a folder of another site serves nothing of its posts
@@ -97,9 +101,11 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     // origins through each port of the proxy, the data file named by its
     // full path, the hostile field, the uploads, the second account's tries
     // and what the log says of them, the owner's removal where PHP runs as
-    // www-data, the site inside another site, and the logs; nginx runs PHP
-    // both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 103u : 53u) << output;
+    // www-data, the site inside another site, and the logs; through the
+    // proxy the cookie, the visitors' addresses and the upload's link on
+    // each port and one visitor's limit, and where PHP runs as www-data the
+    // posts while a data file is held; nginx runs PHP both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 122u : 65u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -13,7 +13,11 @@ to replace or redirect them. Chromium sends the form to the server on its own
 port (never 80), and posts from other origins, another port of the same host
 among them, are refused with an error status. Behind an nginx proxy that ends
 TLS (X-Forwarded- headers on one port, Forwarded on another) Chromium's posts
-are taken and foreign ones refused. A data file named by its full path (in
+are taken and foreign ones refused; the server restores each visitor's
+address from X-Forwarded-For, trusting only the proxy, so the rate limit and
+the CSV see visitors, and the session cookie and an upload's link take the
+proxy's scheme. Where PHP runs as www-data, a data file the second account
+locks has posts refused, never held. A data file named by its full path (in
 the site's root, or a folder the host gave the web server) leaves its folder
 as it was and answers nothing over HTTP; a hostile field leaves every data
 file valid PHP; the upload folder takes no other account's files and no

@@ -4,7 +4,10 @@ membership_guards_site.py serves (see MembershipGuardsTestSite.h), all on
 loopback: guesses sent at once on a counters table of a server whose
 default engine is MyISAM, and a second local account of the host that
 tries to make the counters first, where the member file lies and in the
-temporary folders, to read them, empty them or take them away.
+temporary folders, to read them, empty them or take them away, or that
+holds a lock on the member file while members log in; a second MySQL
+account that holds the counters' lock; members who log in together from
+one address.
 
     membership_counters_site.py FOLDER MYSQL_PORT
 
