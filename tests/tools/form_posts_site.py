@@ -547,12 +547,8 @@ class Case:
         page = hashlib.sha256(os.path.realpath(os.path.join(self.sites['site-a'], PAGE)).encode()).hexdigest()[:16]
         counts = os.path.join(self.data_folder('site-a'), 'posts-form1-%s.json.php' % page)
         for name, held in (('the CSV file', self.data_file('site-a')), ('the rate limit\'s counts', counts)):
-            holder = process_groups.start(['setpriv', '--reuid=' + OTHER, '--regid=' + OTHER, '--init-groups',
-                                           'flock', '-x', held, 'sleep', '600'])
+            holder = process_groups.hold_lock(OTHER, held)
             try:
-                while holder.poll() is None and subprocess.run(['flock', '-n', '-s', held, 'true']).returncode == 0:
-                    pass
-
                 def send(number):
                     try:
                         if number == 16:

@@ -354,11 +354,8 @@ class CountersSite(Site):
                 shutil.copy2(path, held)
                 owner = os.stat(path)
                 os.chown(held, owner.st_uid, owner.st_gid)
-            holder = process_groups.start(['setpriv', '--reuid=' + OTHER, '--regid=' + OTHER, '--init-groups',
-                                           'flock', '-x', held, 'sleep', '600'])
+            holder = process_groups.hold_lock(OTHER, held)
             try:
-                while holder.poll() is None and subprocess.run(['flock', '-n', '-s', held, 'true']).returncode == 0:
-                    pass
                 answers = self.crowd_logins(ping=True)
                 holding = holder.poll() is None
             finally:
