@@ -664,6 +664,31 @@ const char* const kHelpers[] = {
     "      }",
     "      return $handle;",
     "   }",
+    // Locks an open data file, trying again now and then for three
+    // seconds, as long as a login waits for the member file: any account
+    // that may read the file may lock it, and a post that waited without
+    // end would hold one of the server's few PHP workers. False, and the
+    // reason in the log, when the lock cannot be had.
+    "   function FormLockData($handle, $path)",
+    "   {",
+    "      $deadline = microtime(true) + 3;",
+    "      for (;;)",
+    "      {",
+    "         $blocked = 0;",
+    "         if (flock($handle, LOCK_EX | LOCK_NB, $blocked))",
+    "         {",
+    "            return true;",
+    "         }",
+    "         if (!$blocked || microtime(true) >= $deadline)",
+    "         {",
+    "            error_log('The form processor could not use ' . $path . ': it stayed locked for 3 seconds by "
+    "another request or another account of the server (any account that may read the file may lock it). The visitor "
+    "was asked to send the form again later.');",
+    "            return false;",
+    "         }",
+    "         usleep(random_int(10000, 30000));",
+    "      }",
+    "   }",
     "   function FormAppend($path, $line)",
     "   {",
     "      $handle = FormOpenData($path, 'c+');",
@@ -671,7 +696,11 @@ const char* const kHelpers[] = {
     "      {",
     "         return false;",
     "      }",
-    "      flock($handle, LOCK_EX);",
+    "      if (!FormLockData($handle, $path))",
+    "      {",
+    "         fclose($handle);",
+    "         return false;",
+    "      }",
     "      $text = $line;",
     "      $old = FormOldDataGuard();",
     "      if (substr($path, -4) === '.php')",
@@ -910,7 +939,12 @@ const char* const kHelpers[] = {
     "         error_log('The form processor could not count the posts in ' . $path);",
     "         return false;",
     "      }",
-    "      flock($handle, LOCK_EX);",
+    // A post that cannot be counted is not let through uncounted.
+    "      if (!FormLockData($handle, $path))",
+    "      {",
+    "         fclose($handle);",
+    "         return null;",
+    "      }",
     "      $text = FormDataText((string)stream_get_contents($handle));",
     "      $guard = FormDataGuard();",
     "      $guarded = substr($path, -4) === '.php';",
@@ -975,7 +1009,12 @@ const char* const kHelpers[] = {
     "   {",
     "      if (session_status() == PHP_SESSION_NONE && !headers_sent())",
     "      {",
-    "         $secure = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
+    // Behind a proxy that ends TLS, the scheme the proxy names, as the
+    // origin check takes it.
+    "         $forwarded = function_exists('FormForwarded') ? FormForwarded() : array();",
+    "         $secure = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off') || "
+    "(isset($forwarded['proto']) && strtolower($forwarded['proto']) == 'https') || (function_exists('MemberHttps') && "
+    "MemberHttps());",
     "         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, "
     "'httponly' => true, 'samesite' => 'Lax'));",
     "         if (!session_start())",
@@ -1206,9 +1245,15 @@ void CFormProcessor::WriteRequestCheck()
     const long limit = m_form.m_nRateLimit < 0 ? 0 : std::min<long>(m_form.m_nRateLimit, CWebForm::MaxRateLimit);
     // One count per page and form: the page's path tells pages and sites
     // that share the data folder apart.
-    Line(wxString::Format(wxS("   if (FormRateLimited(FormDataPath('posts-' . $formid . '-' . substr(hash('sha256', "
-                              "__FILE__), 0, 16) . '.json', $formid, false), %ld))"),
+    Line(wxString::Format(wxS("   $rate_limited = FormRateLimited(FormDataPath('posts-' . $formid . '-' . "
+                              "substr(hash('sha256', __FILE__), 0, 16) . '.json', $formid, false), %ld);"),
                           limit));
+    Line(wxS("   if ($rate_limited === null)"));
+    Line(wxS("   {"));
+    Line(wxS("      FormShowError(\"The form could not be processed: the server could not store what you sent. Please "
+             "try again later.\", $error_file, $error_url, 500);"));
+    Line(wxS("   }"));
+    Line(wxS("   if ($rate_limited)"));
     Line(wxS("   {"));
     Line(wxS("      FormShowError(\"Too many messages have been sent from your address. Please try again later.\", "
              "$error_file, $error_url, 429);"));

@@ -103,7 +103,7 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
          $_SESSION[$admin_session_key] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
-      MemberLoginWait($member_store, $failures);
+      MemberLoginWrong($member_store, 'admin', '', $failures);
       $admin_message = 'The password is not right.';
    }
    else if (!$signed_in)

@@ -274,7 +274,7 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("      $_SESSION['password'] = $page_key;"));
     line(wxS("      MemberRedirect(basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : ''));"));
     line(wxS("   }"));
-    line(wxS("   MemberLoginWait($page_place, $page_failures);"));
+    line(wxS("   MemberLoginWrong($page_place, 'page', '', $page_failures);"));
     line(wxS("   $page_failed = true;"));
     line(wxS("}"));
     line(wxS("if (!$page_unlocked)"));
@@ -362,7 +362,7 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("   }"));
     line(wxS("   else"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginWait($page_place, $page_failures);"));
+    line(wxS("      MemberLoginWrong($page_place, 'page', '', $page_failures);"));
     line(wxS("   }"));
     line(wxS("}"));
     line(wxS("if (!$login_successful)"));

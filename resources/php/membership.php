@@ -21,7 +21,8 @@ if (!function_exists('FormToken'))
    {
       if (session_status() == PHP_SESSION_NONE && !headers_sent())
       {
-         $secure = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';
+         $forwarded = function_exists('FormForwarded') ? FormForwarded() : array();
+         $secure = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off') || (isset($forwarded['proto']) && strtolower($forwarded['proto']) == 'https') || (function_exists('MemberHttps') && MemberHttps());
          session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, 'httponly' => true, 'samesite' => 'Lax'));
          if (!session_start())
          {
@@ -202,27 +203,69 @@ if (!function_exists('MemberString'))
    {
       return '/^\s*<\?php (http_response_code\(404\); )?(exit; \?>|__halt_compiler\(\);)\s*\z/';
    }
+   // How long a request waits for a lock that another holds, as long as
+   // for the MySQL store's lock: any account that can read a file can lock
+   // it, and a request that waited without end would keep its visitor
+   // waiting and hold one of the server's few PHP workers.
+   function MemberLockSeconds()
+   {
+      return 3;
+   }
+   // Takes the lock (LOCK_SH or LOCK_EX) on handle, trying again now and
+   // then until the time deadline (microtime(true)); whether it is held.
+   function MemberLockUntil($handle, $mode, $deadline)
+   {
+      for (;;)
+      {
+         $blocked = 0;
+         if (flock($handle, $mode | LOCK_NB, $blocked))
+         {
+            return true;
+         }
+         if (!$blocked || microtime(true) >= $deadline)
+         {
+            return false;
+         }
+         usleep(random_int(10000, 30000));
+      }
+   }
+   // Tells the owner that the lock of path could not be had in time.
+   function MemberLockRefused($path)
+   {
+      $path = realpath($path) !== false ? realpath($path) : $path;
+      error_log('The member database could not be used: ' . $path . ' stayed locked for ' . MemberLockSeconds() . ' seconds by another request or another account of the server (any account that may read a file may lock it: give the member file mode 660 and the web server\'s group, so that only your account and ' . MemberServerUser() . ' may read it). The visitor was asked to try again later.');
+   }
    // Locks the member file itself (shared or exclusive), so that no file
    // but the member file lies beside it for the web to serve; false when it
-   // cannot be had. A change puts a new file in its place: a lock that
-   // waited on the file that was replaced is taken again on the new one.
-   // The lock file of earlier versions, "<file>.lock", is taken as well
-   // where it is there (copies of the module in converted forms' snippets
-   // lock only that one), and never made.
+   // cannot be had within MemberLockSeconds (the reason goes to the error
+   // log). A change puts a new file in its place: a lock that waited on
+   // the file that was replaced is taken again on the new one. The lock
+   // file of earlier versions, "<file>.lock", is taken as well where it is
+   // there (copies of the module in converted forms' snippets lock only
+   // that one), and never made.
    function MemberFileLock($database, $exclusive)
    {
       $mode = $exclusive ? LOCK_EX : LOCK_SH;
+      $deadline = microtime(true) + MemberLockSeconds();
       $earlier = @fopen($database . '.lock', 'r');
-      if ($earlier !== false && !flock($earlier, $mode))
+      if ($earlier !== false && !MemberLockUntil($earlier, $mode, $deadline))
       {
          fclose($earlier);
-         $earlier = false;
+         MemberLockRefused($database . '.lock');
+         return false;
       }
+      $handle = false;
       for ($attempt = 0; $attempt < 100; $attempt++)
       {
          $handle = @fopen($database, 'r');
-         if ($handle === false || !flock($handle, $mode))
+         if ($handle === false)
          {
+            error_log('The member database ' . $database . ' could not be opened.');
+            break;
+         }
+         if (!MemberLockUntil($handle, $mode, $deadline))
+         {
+            MemberLockRefused($database);
             break;
          }
          clearstatcache(true, $database);
@@ -258,10 +301,12 @@ if (!function_exists('MemberString'))
       }
    }
    // The lines of the database (line ends, empty lines and the guard line
-   // dropped); the caller holds the lock.
-   function MemberFileLines($database, &$lines)
+   // dropped); the caller holds the lock. current: whether the file begins
+   // with this version's guard.
+   function MemberFileLines($database, &$lines, &$current = null)
    {
       $lines = array();
+      $current = false;
       if (!is_file($database))
       {
          return 'missing';
@@ -275,6 +320,7 @@ if (!function_exists('MemberString'))
       // Whole-array functions rather than a loop: a file of 10,000 members
       // is read on every login.
       $lines = preg_split('/\r?\n/', $text);
+      $current = rtrim($lines[0], "\r") === MemberFileGuard();
       $lines = preg_grep('/\S/', $lines);
       $lines = array_values(preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT));
       return 'ok';
@@ -350,14 +396,40 @@ if (!function_exists('MemberString'))
       error_log('The member database ' . $target . ' could not be written.');
       return 'error';
    }
+   // The lines of the member file, read under its shared lock: 'error'
+   // when the lock cannot be had in time, never lines read while another
+   // request may be changing them. A file that begins with the guard of an
+   // earlier version gets this version's at once: the older guard leaves
+   // the lines after it to PHP's parser, and a visitor's text among them
+   // makes the file a parse error that the server shows with its path.
+   function MemberFileRead($store, &$lines)
+   {
+      $lines = array();
+      if (!is_file($store['file']))
+      {
+         return 'missing';
+      }
+      $lock = MemberFileLock($store['file'], false);
+      if ($lock === false)
+      {
+         return 'error';
+      }
+      $status = MemberFileLines($store['file'], $lines, $current);
+      MemberFileUnlock($lock);
+      if ($status === 'ok' && !$current && MemberStoreWritable($store))
+      {
+         MemberFileChange($store, function ($lines) {
+            return $lines;
+         });
+      }
+      return $status;
+   }
    // Every record of the file; missing: no file.
    function MemberFileRecords($store, &$records)
    {
       $records = array();
       $extras = MemberExtraCount($store);
-      $lock = is_file($store['file']) ? MemberFileLock($store['file'], false) : false;
-      $status = MemberFileLines($store['file'], $lines);
-      MemberFileUnlock($lock);
+      $status = MemberFileRead($store, $lines);
       if ($status !== 'ok')
       {
          return $status;
@@ -417,7 +489,6 @@ if (!function_exists('MemberString'))
       $lock = MemberFileLock($store['file'], true);
       if ($lock === false)
       {
-         error_log('The member database ' . $store['file'] . ' could not be locked.');
          return 'error';
       }
       $status = MemberFileLines($store['file'], $lines);
@@ -540,9 +611,7 @@ if (!function_exists('MemberString'))
       }
       if (MemberIsFile($store))
       {
-         $lock = is_file($store['file']) ? MemberFileLock($store['file'], false) : false;
-         $status = MemberFileLines($store['file'], $lines);
-         MemberFileUnlock($lock);
+         $status = MemberFileRead($store, $lines);
          // Only the lines that hold the value at all are taken apart.
          $index = $field === 'username' ? 0 : 2;
          foreach ($value === '' ? $lines : MemberLinesHolding($lines, $value) as $line)
@@ -863,9 +932,32 @@ if (!function_exists('MemberString'))
 
    // ---- Session ---------------------------------------------------------------
 
+   // Whether the browser asked for the page over TLS: the server's own
+   // word, or behind a proxy that ends TLS the scheme it names (the first
+   // proxy's Forwarded element, else X-Forwarded-Proto), as the form's
+   // origin check takes it. A client that names https on its own gets
+   // only cookies it cannot send back.
    function MemberHttps()
    {
-      return isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';
+      if (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off')
+      {
+         return true;
+      }
+      $proto = '';
+      if (isset($_SERVER['HTTP_FORWARDED']) && is_string($_SERVER['HTTP_FORWARDED']))
+      {
+         $first = explode(',', $_SERVER['HTTP_FORWARDED']);
+         if (preg_match('/(?:^|;)\s*proto\s*=\s*"?([A-Za-z]+)/i', $first[0], $found))
+         {
+            $proto = $found[1];
+         }
+      }
+      if ($proto === '' && isset($_SERVER['HTTP_X_FORWARDED_PROTO']) && is_string($_SERVER['HTTP_X_FORWARDED_PROTO']))
+      {
+         $first = explode(',', $_SERVER['HTTP_X_FORWARDED_PROTO']);
+         $proto = trim($first[0]);
+      }
+      return strtolower($proto) === 'https';
    }
    // Starts the visitor's session (its cookie hidden from scripts, kept to
    // the site's own pages, secure on HTTPS); false when none can run.
@@ -1216,6 +1308,16 @@ if (!function_exists('MemberString'))
          error_log('The failed logins of ' . $place . ' cannot be counted: ' . $folder . ' is not a folder of ' . MemberServerUser() . '\'s own that no other account may write (another account made it, or it is a link). Remove it: the next login makes it anew.');
          return false;
       }
+      // An empty start page, so that a server that lists folders shows
+      // nothing of this one.
+      if (!is_file($folder . '/index.html'))
+      {
+         $page = @fopen($folder . '/index.html', 'x');
+         if ($page !== false)
+         {
+            fclose($page);
+         }
+      }
       $path = $folder . '/counters.php';
       if (is_link($path))
       {
@@ -1274,13 +1376,13 @@ if (!function_exists('MemberString'))
             return false;
          }
          $handle = @fopen($path, 'c+');
-         if ($handle === false || !flock($handle, LOCK_EX))
+         if ($handle === false || !MemberLockUntil($handle, LOCK_EX, microtime(true) + MemberLockSeconds()))
          {
             if ($handle !== false)
             {
                fclose($handle);
             }
-            error_log('The failed logins cannot be counted in ' . $path . '.');
+            error_log('The failed logins cannot be counted in ' . $path . ($handle !== false ? ': it stayed locked for ' . MemberLockSeconds() . ' seconds.' : '.'));
             return false;
          }
          $text = stream_get_contents($handle);
@@ -1347,7 +1449,7 @@ if (!function_exists('MemberString'))
          $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 3)', array($lock)));
          if (!$held || (string)$held[0] !== '1')
          {
-            error_log('The failed logins of the table ' . $table . ' could not be locked: too many logins at once.');
+            error_log('The failed logins of the table ' . $table . ' could not be locked within 3 seconds: ' . MemberCounterLockHolder($db, $lock));
             return 'error';
          }
          try
@@ -1406,6 +1508,30 @@ if (!function_exists('MemberString'))
          }
       }
       return 'brisel-logins-' . substr(hash('sha256', $secret[0] . "\0" . $secret[1] . "\0" . $table), 0, 48);
+   }
+   // Who held the counters' lock that a request waited for in vain, for
+   // the owner to read in the log. An account sees the connections of its
+   // own only: a holder it cannot see is another account's, which learnt
+   // the lock's name where the server shows every account the locks held
+   // (MariaDB's metadata_lock_info plugin).
+   function MemberCounterLockHolder($db, $lock)
+   {
+      try
+      {
+         $holder = mysqli_fetch_row(MemberStatement($db, 'SELECT IS_USED_LOCK(?)', array($lock)));
+         if ($holder && $holder[0] !== null)
+         {
+            $own = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?', array((string)$holder[0])));
+            if ($own && (string)$own[0] === '0')
+            {
+               return 'another account of the database server holds the lock (its connection ' . (int)$holder[0] . '). The lock\'s name is kept from other accounts, but a server with the metadata_lock_info plugin shows the names of the locks held to every account (information_schema.METADATA_LOCK_INFO): ask the host to remove the plugin, or keep the members on a database server of their own.';
+            }
+         }
+      }
+      catch (mysqli_sql_exception $ignored)
+      {
+      }
+      return 'too many logins at once.';
    }
    // MemberCounters on a MySQL store whose lock is held.
    function MemberCountersLocked($db, $table, $keys, $window, $now, $change)
@@ -1482,15 +1608,18 @@ if (!function_exists('MemberString'))
          }
       }
    }
-   // Whether a guess may be judged now, counted before it is judged: under
-   // the counters' lock, a guess on an account or from an address that is
-   // locked is refused (its seconds left are returned, the counters
-   // unchanged); any other is counted as a failure for both at once
-   // (failures then holds the account's count) and 0 is returned, so that
-   // guesses sent together are judged at most as many times as the limit
-   // allows. MemberLoginSucceeded takes the count back for a right
-   // password. False when the counters cannot be had: the guess must be
-   // refused.
+   // Whether a guess may be judged now: under the counters' lock, a guess
+   // on an account or from an address that is locked is refused (its
+   // seconds left are returned, the counters unchanged); any other is
+   // counted as a failure of its account before it is judged (failures
+   // then holds the account's count) and 0 is returned, so that guesses on
+   // one account sent together are judged at most as many times as the
+   // limit allows. The address is counted only once the guess was judged
+   // wrong (MemberLoginWrong): counted before, the members behind one
+   // address (a company's NAT, a proxy) who log in at the same moment
+   // would lock it with right passwords. MemberLoginSucceeded takes the
+   // account's count back for a right password. False when the counters
+   // cannot be had: the guess must be refused.
    function MemberLoginBegin($store, $scope, $account, &$failures = null)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
@@ -1498,32 +1627,79 @@ if (!function_exists('MemberString'))
       $left = 0;
       $failures = 0;
       $had = MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, &$left, &$failures) {
-         $now = MemberNow();
-         foreach ($keys as $kind => $key)
-         {
-            $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
-            if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
-            {
-               $left = max($left, $entries[$key]['last'] + $limits['window'] - $now, 1);
-            }
-         }
+         $left = MemberLoginLeft($entries, $keys, $limits);
          if ($left > 0)
          {
             return array();
          }
-         $changed = array();
-         foreach ($keys as $kind => $key)
-         {
-            $count = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
-            $changed[$key] = array('failures' => $count, 'last' => $now);
-            if ($kind === 'account')
-            {
-               $failures = $count;
-            }
-         }
-         return $changed;
+         $key = $keys['account'];
+         $failures = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
+         return array($key => array('failures' => $failures, 'last' => MemberNow()));
       });
       return $had ? $left : false;
+   }
+   // The seconds the account or the address of keys stays locked by the
+   // counters in entries; 0 when neither is.
+   function MemberLoginLeft($entries, $keys, $limits)
+   {
+      $left = 0;
+      foreach ($keys as $kind => $key)
+      {
+         $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
+         if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
+         {
+            $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow(), 1);
+         }
+      }
+      return $left;
+   }
+   // A guess that MemberLoginBegin let be judged was judged: right or
+   // wrong, its answer is told only where its address is not locked by
+   // then (guesses sent together from one address are judged side by
+   // side: this look, made one request after the other, lets at most the
+   // address's limit of wrong ones be told). A wrong one is counted for
+   // the address. The seconds the address stays locked (the answer is
+   // refused), 0, or false when the counters cannot be had.
+   function MemberLoginJudged($store, $scope, $account, $right)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $keys = MemberLoginKeys($scope, $account);
+      $left = 0;
+      $had = MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, $right, &$left) {
+         $left = MemberLoginLeft($entries, array('client' => $keys['client']), $limits);
+         if ($left > 0)
+         {
+            return array();
+         }
+         if ($right)
+         {
+            // A right password clears the account's failures.
+            return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
+         }
+         $key = $keys['client'];
+         return array($key => array('failures' => (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1, 'last' => MemberNow()));
+      });
+      return $had ? $left : false;
+   }
+   // Ends the script where the answer to a judged guess may not be told.
+   function MemberLoginTell($left)
+   {
+      if ($left === false)
+      {
+         MemberStoreFailed();
+      }
+      if ($left > 0)
+      {
+         MemberLoginRefused($left);
+      }
+   }
+   // A guess that MemberLoginBegin counted was wrong: counted for the
+   // address too, then it waits the longer, the more failures went before.
+   // Ends the script where the address is locked by then.
+   function MemberLoginWrong($store, $scope, $account, $failures)
+   {
+      MemberLoginTell(MemberLoginJudged($store, $scope, $account, false));
+      MemberLoginWait($store, $failures);
    }
    // A guess that MemberLoginBegin counted was wrong: it waits the longer,
    // the more failures went before.
@@ -1595,23 +1771,22 @@ if (!function_exists('MemberString'))
       });
       MemberLoginWait($store, $failures);
    }
-   // A right password clears the account's failures; the address keeps
-   // its own, less the count MemberLoginBegin made for this guess (begun
-   // says whether it made one).
+   // A right password clears the account's failures. begun: the guess was
+   // begun by MemberLoginBegin; the script then ends where its address is
+   // locked by now, and the visitor is not logged in.
    function MemberLoginSucceeded($store, $scope, $account, $begun = false)
    {
+      if ($begun)
+      {
+         MemberLoginTell(MemberLoginJudged($store, $scope, $account, true));
+         return;
+      }
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
       $keys = MemberLoginKeys($scope, $account);
       // Most logins follow no failure: their look at the counters writes
       // nothing.
-      MemberCounters($store, $begun ? array_values($keys) : array($keys['account']), $limits['window'], function ($entries) use ($keys, $begun) {
-         $changed = isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
-         if ($begun && isset($entries[$keys['client']]))
-         {
-            $entry = $entries[$keys['client']];
-            $changed[$keys['client']] = $entry['failures'] > 1 ? array('failures' => $entry['failures'] - 1, 'last' => $entry['last']) : null;
-         }
-         return $changed;
+      MemberCounters($store, array($keys['account']), $limits['window'], function ($entries) use ($keys) {
+         return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
       });
    }
    // Refuses a guess while its account or address is locked, with the
@@ -1649,7 +1824,7 @@ if (!function_exists('MemberString'))
       }
       if ($status !== 'ok')
       {
-         MemberLoginWait($store, $failures);
+         MemberLoginWrong($store, 'member', $username, $failures);
          MemberRedirect($error_page);
       }
       MemberLoginSucceeded($store, 'member', $username, true);

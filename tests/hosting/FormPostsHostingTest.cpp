@@ -2,8 +2,12 @@
 // publish to: two sites of one account under one parent folder each keep
 // their own posts, a second local account can neither read (where PHP runs
 // as the sites' owner) nor replace or redirect them, Chromium sends the form
-// to the server on its own port and through a proxy that ends TLS, and posts
-// from other origins are refused with an error status; a data file named by
+// to the server on its own port and through a proxy that ends TLS (behind
+// which the server restores each visitor's address, so that the rate limit
+// and the CSV see visitors, the session cookie is Secure and an upload's
+// link names the proxy's scheme), and posts from other origins are refused
+// with an error status; a second account that locks a data file has posts
+// refused, not held, while the form's page answers; a data file named by
 // its full path leaves its folder as it was, a hostile field leaves the data
 // files valid PHP, the upload folder takes no other account's files, server
 // rules put into the data and upload folders are removed at the next post
@@ -32,6 +36,8 @@ namespace
 void PublishContactSite(const wxString& folder)
 {
     CBriselDoc doc;
+    // No site address: an upload's link names the address the post came to.
+    doc.m_strSiteURL.clear();
     for (const char* name : {"kontakt", "begrenzt", "absolut", "hochladen"})
     {
         const wxString pageName = name;
@@ -96,12 +102,15 @@ TEST_P(FormPostsHosting, EachSiteKeepsItsPostsFromOtherAccountsAndOtherOrigins)
     // own origin and a post without a token, Chromium and two foreign
     // origins through each port of the proxy, the data file named by its
     // full path, the hostile field, the uploads (an old upload folder
-    // cleaned at a post with and without a file), the rules planted by
-    // another site's PHP and by another account where PHP runs as www-data,
-    // the second account's tries and what the log says of them, the owner's
-    // removal where PHP runs as www-data, the site inside another site, and
-    // the logs; nginx runs PHP both ways.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 112u : 61u) << output;
+    // cleaned at a post with and without a file), the second account's
+    // tries and what the log says of them, the owner's removal where PHP
+    // runs as www-data, the site inside another site, and the logs; through
+    // the proxy the cookie, the visitors' addresses and the upload's link on
+    // each port and one visitor's limit; where PHP runs as www-data the
+    // posts while a data file is held; the rules planted by another site's
+    // PHP and by another account where PHP runs as www-data; nginx runs PHP
+    // both ways.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 131u : 73u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, FormPostsHosting, testutil::HostingServers(), testutil::HostingServerName);

@@ -207,12 +207,18 @@ TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
 // makes the counters first (beside the member file, or in a temporary
 // folder) gets the logins refused and nothing written into its files, and
 // can neither read, empty nor remove the counters the web server makes;
-// the member file and the counters answer "not found" over HTTP, and no
-// lock file lies beside the member file.
+// the member file and the counters answer "not found" over HTTP, their
+// folder lists nothing, a member file of the older guard is converted when
+// read, and no lock file lies beside the member file; a second MySQL
+// account holding the lock whose name it learnt has the log name it; a
+// second local account holding a lock on the member file (or the old lock
+// file) has 32 logins at once refused while a plain PHP page still
+// answers; 32 members logging in at once from one address are each logged
+// in, while as many wrong guesses from it are judged at most 20 times.
 TEST_P(HostingMatrix, LoginCountersHoldOnEveryEngineAndAgainstOtherAccounts)
 {
     ASSERT_NE(getpwnam("briselother"), nullptr) << "the second account briselother is needed (scripts/setup.sh)";
-    EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 17u);
+    EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 27u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

@@ -13,7 +13,11 @@ to replace or redirect them. Chromium sends the form to the server on its own
 port (never 80), and posts from other origins, another port of the same host
 among them, are refused with an error status. Behind an nginx proxy that ends
 TLS (X-Forwarded- headers on one port, Forwarded on another) Chromium's posts
-are taken and foreign ones refused. A data file named by its full path (in
+are taken and foreign ones refused; the server restores each visitor's
+address from X-Forwarded-For, trusting only the proxy, so the rate limit and
+the CSV see visitors, and the session cookie and an upload's link take the
+proxy's scheme. Where PHP runs as www-data, a data file the second account
+locks has posts refused, never held. A data file named by its full path (in
 the site's root, or a folder the host gave the web server) leaves its folder
 as it was and answers nothing over HTTP; a hostile field leaves every data
 file valid PHP; the upload folder takes no other account's files and no
@@ -25,6 +29,7 @@ its posts there. One line per check, "OK\tname" or
 "FAIL\tname\tdetail", and "DONE" at the end.
 """
 import concurrent.futures
+import hashlib
 import http.client
 import json
 import os
@@ -37,11 +42,12 @@ import sys
 import ssl
 import tempfile
 import urllib.parse
+import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
-from processor_site import get, post, report, RESULTS  # noqa: E402
+from processor_site import get, multipart, post, report, RESULTS  # noqa: E402
 
 OWNER = 'briselftp'
 OTHER = 'briselother'
@@ -125,16 +131,19 @@ def https_request(port, path, method='GET', body=None, headers=None):
         connection.close()
 
 
-def https_post(port, fields, headers=None):
-    """Opens the contact page through the proxy as a visitor and posts the
-    fields with its token and session cookie."""
-    status, answer, body = https_request(port, PAGE)
+def https_post(port, fields, headers=None, page=PAGE, files=()):
+    """Opens the page (the contact page) through the proxy as a visitor and
+    posts the fields (and files, see processor_site.post) with its token and
+    session cookie; headers go with both requests."""
+    status, answer, body = https_request(port, page, headers={k: v for k, v in (headers or {}).items()
+                                                               if k.lower() == 'x-forwarded-for'})
     cookies = [value.split(';', 1)[0] for name, value in answer.items() if name.lower() == 'set-cookie']
     found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
-    data = urllib.parse.urlencode(list(fields) + [('csrf_token', found.group(1) if found else '')])
-    sent = {'Content-Type': 'application/x-www-form-urlencoded', 'Cookie': '; '.join(cookies)}
+    boundary = uuid.uuid4().hex
+    data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
+    sent = {'Content-Type': 'multipart/form-data; boundary=' + boundary, 'Cookie': '; '.join(cookies)}
     sent.update(headers or {})
-    return https_request(port, PAGE, 'POST', data, sent)
+    return https_request(port, page, 'POST', data, sent)
 
 
 PROXY_SERVER = '''    server {
@@ -276,8 +285,10 @@ class Case:
 
     def start(self):
         for name, site in self.sites.items():
+            # The TLS proxy of the checks runs on this host: the visitor's
+            # address is taken from what it forwards.
             self.servers[name] = web_servers.start(self.kind, site, os.path.join(self.work, 'server-' + name), {},
-                                                   php_user=self.php_user)
+                                                   php_user=self.php_user, proxies=('127.0.0.1',))
 
     def end(self):
         ended = True
@@ -358,7 +369,7 @@ class Case:
         # The form from Chromium, on the server's own port.
         self.browser()
         self.origins()
-        for step in (self.proxy, self.absolute, self.hostile, self.uploads, self.planted):
+        for step in (self.absolute, self.hostile, self.uploads, self.proxy, self.held_data_files, self.planted):
             # One layout that breaks the harness leaves the others to check.
             try:
                 step()
@@ -494,10 +505,89 @@ class Case:
                     self.check('a post from %s through the proxy (%s) is refused with 403' % (name, headers),
                                status == 403 and 'can only be sent from its own page' in body,
                                '%s %s' % (status, body[:300]))
+                self.proxied_visitors(port, headers)
             self.check('nothing of a post refused through the proxy is kept',
                        'Foreign through proxy' not in text_of(self.data_file('site-a')), '')
+            self.proxied_limit(ports[0])
         finally:
             self.check('the TLS proxy is ended with its process group', process_groups.end(process))
+
+    def proxied_visitors(self, port, headers):
+        """Through the proxy's port (passing headers), where the server
+        restores each visitor's address from X-Forwarded-For: the session
+        cookie is Secure, 12 visitors from 12 addresses are each taken by
+        begrenzt.php (5 posts an hour from an address), its CSV records each
+        address, and an upload's link names the proxy's scheme and port."""
+        status, answer, _ = https_request(port, PAGE)
+        cookie = [v for k, v in answer.items() if k.lower() == 'set-cookie']
+        self.check('through the proxy (%s) the session cookie is Secure' % headers, status == 200 and cookie
+                   and all('secure' in c.lower().replace(' ', '').split(';') for c in cookie), repr(cookie))
+        base = 10 if 'Forwarded' == headers else 0
+        addresses = ['203.0.113.%d' % (base + i + 1) for i in range(12)]
+        answers = [https_post(port, [('formid', 'form1'), ('name', 'Visitor at ' + a), ('email', 'v@example.com'),
+                                     ('message', 'x')], {'X-Forwarded-For': a}, 'begrenzt.php')[0] for a in addresses]
+        lines = self.lines('site-a', 'begrenzt.csv')
+        recorded = [a for a in addresses if any(',%s,Visitor at %s,' % (a, a) in l for l in lines)]
+        self.check('through the proxy (%s) 12 visitors from 12 addresses are each taken by a form that takes 5 posts '
+                   'an hour from an address, and the CSV records each address' % headers,
+                   answers == [302] * 12 and recorded == addresses, '%r %r' % (answers, lines[-12:]))
+        if not self.as_owner:
+            # The upload folder as the publish log asks the owner to open it.
+            web_servers.open_to_server_group(os.path.join(self.sites['site-a'], 'files', 'uploads'), 0o2775)
+        pdf = b'%PDF-1.4 proxied'
+        status, _, body = https_post(port, [('formid', 'form1'), ('name', 'Proxied upload'), ('email', 'u@example.com'),
+                                            ('message', 'a file')], page='hochladen.php',
+                                     files=[('attachment', 'proxied.pdf', pdf)])
+        links = [l for l in self.lines('site-a', 'hochladen.csv') if 'Proxied upload' in l]
+        self.check('through the proxy (%s) an upload\'s link names the proxy\'s scheme and port' % headers,
+                   status == 302 and links and 'https://127.0.0.1:%d/files/uploads/' % port in links[-1],
+                   '%s %s %r' % (status, body[:300], links[-1:]))
+
+    def proxied_limit(self, port):
+        """The rate limit still counts per visitor behind the proxy: a
+        visitor whose address sent one post gets 4 more taken, then 429."""
+        answers = [https_post(port, [('formid', 'form1'), ('name', 'Again'), ('email', 'v@example.com'),
+                                     ('message', 'x')], {'X-Forwarded-For': '203.0.113.1'}, 'begrenzt.php')[0]
+                   for _ in range(5)]
+        self.check('through the proxy one visitor\'s address gets 5 posts an hour, the sixth 429',
+                   answers == [302] * 4 + [429], repr(answers))
+
+    def held_data_files(self):
+        """Where PHP runs as www-data the data files are 644: the second
+        account may read them, and so lock them. While it holds the CSV
+        file, and then the rate limit's counts, posts sent at once from
+        more connections than PHP has workers are each refused with a
+        server error on the error page, the form's page still answers, and
+        the log names the file; then posts are taken again."""
+        if self.as_owner:
+            return
+        # The counts of the contact page: named after its path.
+        page = hashlib.sha256(os.path.realpath(os.path.join(self.sites['site-a'], PAGE)).encode()).hexdigest()[:16]
+        counts = os.path.join(self.data_folder('site-a'), 'posts-form1-%s.json.php' % page)
+        for name, held in (('the CSV file', self.data_file('site-a')), ('the rate limit\'s counts', counts)):
+            holder = process_groups.hold_lock(OTHER, held)
+            try:
+                def send(number):
+                    try:
+                        if number == 16:
+                            return get(self.port('site-a'), PAGE)[0]
+                        return self.send('site-a', 'While held %d' % number)
+                    except OSError as error:
+                        return (0, {}, repr(error))
+                with concurrent.futures.ThreadPoolExecutor(max_workers=17) as pool:
+                    sent = list(pool.map(send, range(17)))
+                holding = holder.poll() is None
+            finally:
+                process_groups.end(holder)
+            page = sent.pop()
+            self.check('while another account holds a lock on %s, 16 posts at once are each refused with a server '
+                       'error and the form\'s page answers' % name, holding and page == 200
+                       and all(s[0] == 500 and 'could not store what you sent' in s[2] for s in sent),
+                       '%r %r %r' % (holding, page, sorted(set((s[0], s[2][:100]) for s in sent))))
+            self.check('the log names %s that stayed locked' % name,
+                       '%s: it stayed locked for 3 seconds' % held in self.logs(), self.logs()[-800:])
+        status, _, body = self.send('site-a', 'After the lock')
+        self.check('once the lock is let go, a post is taken', status == 302, '%s %s' % (status, body[:300]))
 
     def absolute_folder(self):
         """The folder absolut.php names by its full path: the site's root

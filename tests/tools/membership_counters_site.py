@@ -4,7 +4,10 @@ membership_guards_site.py serves (see MembershipGuardsTestSite.h), all on
 loopback: guesses sent at once on a counters table of a server whose
 default engine is MyISAM, and a second local account of the host that
 tries to make the counters first, where the member file lies and in the
-temporary folders, to read them, empty them or take them away.
+temporary folders, to read them, empty them or take them away, or that
+holds a lock on the member file while members log in; a second MySQL
+account that holds the counters' lock; members who log in together from
+one address.
 
     membership_counters_site.py FOLDER MYSQL_PORT
 
@@ -29,6 +32,7 @@ import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
 OTHER = 'briselother'
+CROWD = ['crowd%d' % i for i in range(AT_ONCE)]
 REFUSED = 'The member database cannot be reached'
 
 
@@ -154,6 +158,27 @@ class CountersSite(Site):
                    and not any('limited-secret' in text or '"limited"' in text for text in texts),
                    '%d sessions %r' % (len(texts), [t for t in texts if 'limited' in t][:2]))
 
+    def named_lock(self):
+        """The second MySQL account learns the lock's name (as it can where
+        the server shows every account the locks held) and holds it: a login
+        is refused as a store failure, and the server log names the cause."""
+        secret = sql(self.socket, "SELECT failures, last FROM membersdb.members_logins WHERE name = '~lock'")
+        name = 'brisel-logins-' + hashlib.sha256(('%s\0%s\0`members_logins`' % tuple(secret[0])).encode()).hexdigest()[:48]
+        holder = process_groups.start(['mariadb', '--no-defaults', '-h', '127.0.0.1', '-P', str(self.mysql_port),
+                                       '-ustranger', '-pstranger-secret', '-B', '-N', '-e',
+                                       "SELECT GET_LOCK('%s', 0); SELECT SLEEP(600);" % name],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        try:
+            while holder.poll() is None and sql(self.socket, "SELECT IS_USED_LOCK('%s') IS NULL" % name) == [['1']]:
+                pass
+            status, _, body, _ = self.right_login('a/mlogin.php', 'member0', 'member0pass')
+        finally:
+            process_groups.end(holder)
+        self.check('while another MySQL account holds the lock it learnt, a login is refused as a store failure and '
+                   'the log names the cause', status == 500 and REFUSED in body
+                   and 'another account of the database server holds the lock' in self.server_log(),
+                   '%s %s %s' % (status, body[:200], self.server_log()[-600:]))
+
     # ---- A second account ------------------------------------------------------
 
     def squatted(self):
@@ -273,9 +298,105 @@ class CountersSite(Site):
             answers[page] = (status, body[:100], os.path.isfile(os.path.join(self.folder, page)))
         self.check('the member file and the counters answer "not found" and show nothing over HTTP',
                    all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
+        status, _, body, _ = self.request('a/.usersdb.php.logins/')
+        self.check('the counters\' folder lists nothing over HTTP', status in (200, 403, 404)
+                   and 'counters.php' not in body, '%s %s' % (status, body[:300]))
+        # A member file of the older guard whose lines hold a visitor's
+        # "<?php }": the first login converts it.
+        with open(path, 'w', newline='') as f:
+            f.write('<?php exit; ?>\r\neve|%s|eve@example.com|<?php }|1|NA\r\n' % self.hash('evepass'))
+        os.chown(path, owner.st_uid, owner.st_gid)
+        status, _, body, _ = self.right_login('a/login.php', 'eve', 'evepass')
+        linted = subprocess.run(['php', '-l', path], capture_output=True, text=True)
+        served = self.request('a/usersdb.php')
+        self.check('a member file of the older guard holding a visitor\'s "<?php }" is converted when read: valid PHP, '
+                   'and "not found" over HTTP', status == 302 and linted.returncode == 0 and served[0] == 404
+                   and served[2] == '', '%s %s %s %r' % (status, linted.stdout, linted.stderr, served[:3]))
         status, _, body, _ = self.request('a/usersdb.php.lock')
         self.check('after the member file changed, no lock file beside it answers over HTTP', status in (403, 404)
                    and not os.path.exists(path + '.lock'), '%s %s' % (status, body[:100]))
+
+    # ---- A lock held by another account ---------------------------------------
+
+    def add_crowd(self):
+        """The members of site a's flat file that log in together below."""
+        path = os.path.join(self.folder, 'a', 'usersdb.php')
+        digest = self.hash('crowdpass')
+        with open(path, 'a', newline='') as f:
+            for name in CROWD:
+                f.write('%s|%s|%s@example.com|%s|1|NA\r\n' % (name, digest, name, name.title()))
+        with open(os.path.join(self.folder, 'a', 'ping.php'), 'w') as f:
+            f.write('<?php echo "pong";\n')
+
+    def crowd_logins(self, password=lambda i: 'crowdpass', names=CROWD, ping=False):
+        """The logins of names on site a, sent at once from as many
+        connections (ping: with a request for a page that needs no member
+        file, one more than the server has workers); their answers."""
+        def send(i, visitor):
+            if i == len(names):
+                return self.request('a/ping.php')
+            cookies, token = visitor
+            return self.request('a/login.php', [('form_name', 'loginform'), ('username', names[i]),
+                                                ('password', password(i)), ('csrf_token', token)], cookies=cookies)
+        return self.at_once(lambda i: self.visit('a/login.php') if i < len(names) else None, send,
+                            len(names) + (1 if ping else 0))
+
+    def held_lock(self):
+        """The second account, which may read the member file (664, as the
+        owner opens it to the web server's group), holds a lock on it, and
+        then on the lock file of earlier versions: members logging in at
+        once, as many as the server has PHP workers, are each refused as a
+        store failure while it holds on, and a PHP page that needs no member
+        file answers meanwhile. The owner is told why."""
+        path = os.path.realpath(os.path.join(self.folder, 'a', 'usersdb.php'))
+        for name, held in (('the member file', path), ('the lock file of earlier versions', path + '.lock')):
+            if not os.path.exists(held):
+                shutil.copy2(path, held)
+                owner = os.stat(path)
+                os.chown(held, owner.st_uid, owner.st_gid)
+            holder = process_groups.hold_lock(OTHER, held)
+            try:
+                answers = self.crowd_logins(ping=True)
+                holding = holder.poll() is None
+            finally:
+                process_groups.end(holder)
+            pinged = answers.pop()
+            self.check('while the second account holds a lock on %s, %d members logging in at once are each refused '
+                       'as a store failure, and a page that needs no member file answers' % (name, AT_ONCE),
+                       holding and all(a[0] == 500 and REFUSED in a[2] for a in answers)
+                       and pinged[0] == 200 and pinged[2] == 'pong',
+                       '%r %r %r' % (holding, sorted(set((a[0], a[2][:80]) for a in answers)), pinged[:3]))
+        os.unlink(path + '.lock')
+        self.check('the server log tells the owner the lock was held too long, naming both files',
+                   all('%s stayed locked for 3 seconds' % held in self.server_log() for held in (path, path + '.lock')),
+                   self.server_log()[-800:])
+        answers = self.crowd_logins(names=CROWD[:4])[:4]
+        self.check('once the lock is let go, members log in again', all(a[0] == 302 for a in answers),
+                   repr([(a[0], a[2][:80]) for a in answers]))
+
+    # ---- Many members behind one address ----------------------------------------
+
+    def crowd(self):
+        """The crowd logs in with right passwords at once from one address
+        (as from behind a NAT or a proxy): each member is logged in. Then
+        as many wrong guesses at once for as many names: at most the
+        address's limit is judged, the others refused, and a member's right
+        password from that address then too."""
+        answers = self.crowd_logins()
+        self.check('%d members with right passwords logging in at once from one address are each logged in' % AT_ONCE,
+                   all(a[0] == 302 and a[1].get('location', '').endswith('guarded.php') for a in answers),
+                   repr(sorted(set((a[0], a[1].get('location', ''), a[2][:80]) for a in answers))))
+        answers = self.crowd_logins(lambda i: 'wrong%d' % i, ['stranger%d' % i for i in range(AT_ONCE)])
+        judged = [a for a in answers if a[0] == 302]
+        refused = [a for a in answers if a[0] == 429 and 'Too many failed logins' in a[2]]
+        self.check('of %d wrong guesses for as many names sent at once from one address at most %d are judged, the '
+                   'others refused' % (AT_ONCE, 4 * LIMIT), 1 <= len(judged) <= 4 * LIMIT
+                   and len(judged) + len(refused) == AT_ONCE,
+                   '%d judged, %d refused: %r' % (len(judged), len(refused),
+                                                  sorted(set((a[0], a[2][:80]) for a in answers))))
+        status, _, body, _ = self.right_login('a/login.php', CROWD[0], 'crowdpass')
+        self.check('then a member\'s right password from that address is refused too', status == 429,
+                   '%s %s' % (status, body[:200]))
 
     def run(self):
         self.serve(self.counters_checks)
@@ -283,9 +404,13 @@ class CountersSite(Site):
     def counters_checks(self):
         self.myisam_race()
         self.foreign_lock()
+        self.named_lock()
         self.squatted()
         self.no_place()
         self.not_found()
+        self.add_crowd()
+        self.held_lock()
+        self.crowd()
         self.server_log_check(self.servers)
 
 def main():

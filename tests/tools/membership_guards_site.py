@@ -94,12 +94,12 @@ class Site(Run):
         token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
         return cookies, token.group(1) if token else ''
 
-    def at_once(self, prepare, send):
-        """AT_ONCE visitors, each prepared on its own (a session, a token),
+    def at_once(self, prepare, send, count=AT_ONCE):
+        """count visitors, each prepared on its own (a session, a token),
         then all sent together from as many connections; their answers."""
-        prepared = [prepare(i) for i in range(AT_ONCE)]
-        barrier = threading.Barrier(AT_ONCE)
-        answers = [None] * AT_ONCE
+        prepared = [prepare(i) for i in range(count)]
+        barrier = threading.Barrier(count)
+        answers = [None] * count
 
         def run(i):
             try:
@@ -107,7 +107,7 @@ class Site(Run):
                 answers[i] = send(i, prepared[i])
             except Exception as error:  # a failed request is an answer too
                 answers[i] = (0, {}, repr(error), {})
-        threads = [threading.Thread(target=run, args=(i,)) for i in range(AT_ONCE)]
+        threads = [threading.Thread(target=run, args=(i,)) for i in range(count)]
         for thread in threads:
             thread.start()
         for thread in threads:

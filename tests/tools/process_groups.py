@@ -57,6 +57,18 @@ def start(args, **options):
     return process
 
 
+def hold_lock(account, path):
+    """Has account hold an exclusive lock on the file at path (flock -x), as
+    another account of the host may on a file it can read, in a group of
+    its own; the process, once the lock is held (or it ended). End it to
+    let go."""
+    holder = start(['setpriv', '--reuid=' + account, '--regid=' + account, '--init-groups',
+                    'flock', '-x', path, 'sleep', '600'])
+    while holder.poll() is None and subprocess.run(['flock', '-n', '-s', path, 'true']).returncode == 0:
+        pass
+    return holder
+
+
 def free_port():
     """A port of 127.0.0.1 that nothing listens on now."""
     with socket.socket() as s:

@@ -237,6 +237,21 @@ def visit(port, page):
     return '; '.join(cookies), found.group(1) if found else ''
 
 
+def multipart(boundary, fields, files=()):
+    """The body of a multipart/form-data post of fields and files (see post)."""
+    body = b''
+    for name, value in fields:
+        body += ('--%s\r\nContent-Disposition: form-data; name="%s"\r\n\r\n' % (boundary, name)).encode()
+        body += value.encode() if isinstance(value, str) else value
+        body += b'\r\n'
+    for field, filename, data in files:
+        body += ('--%s\r\nContent-Disposition: form-data; name="%s"; filename="%s"\r\n'
+                 'Content-Type: application/x-php\r\n\r\n' % (boundary, field, filename)).encode()
+        body += data + b'\r\n'
+    body += ('--%s--\r\n' % boundary).encode()
+    return body
+
+
 def post(port, page, fields, files=(), token=True, headers=None, body=None):
     """fields: list of (name, value); files: list of (field, filename, bytes).
     token: True sends the token of a visit to the page with its session
@@ -249,16 +264,7 @@ def post(port, page, fields, files=(), token=True, headers=None, body=None):
         cookie, visited = visit(port, page)
         fields.append(('csrf_token', visited if token is True else token))
     if body is None:
-        body = b''
-        for name, value in fields:
-            body += ('--%s\r\nContent-Disposition: form-data; name="%s"\r\n\r\n' % (boundary, name)).encode()
-            body += value.encode() if isinstance(value, str) else value
-            body += b'\r\n'
-        for field, filename, data in files:
-            body += ('--%s\r\nContent-Disposition: form-data; name="%s"; filename="%s"\r\n'
-                     'Content-Type: application/x-php\r\n\r\n' % (boundary, field, filename)).encode()
-            body += data + b'\r\n'
-        body += ('--%s--\r\n' % boundary).encode()
+        body = multipart(boundary, fields, files)
     request = urllib.request.Request('http://127.0.0.1:%d/%s' % (port, page), data=body, method='POST')
     request.add_header('Content-Type', 'multipart/form-data; boundary=' + boundary)
     request.add_header('User-Agent', 'ProcessorTest/1.0 \'; DROP TABLE x; --')

@@ -100,13 +100,15 @@ def server_file(path):
     return path
 
 
-def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None):
+def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=()):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
     pool), when not the server's own number. php_user: the account PHP-FPM's
     pool runs as (nginx only; hosts that run each site's PHP as its owner),
-    www-data when None."""
+    www-data when None. proxies: the addresses of the proxies in front of
+    the server, whose X-Forwarded-For the server takes the visitor's address
+    from (Apache's mod_remoteip, nginx's real_ip), as the README tells."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -119,10 +121,10 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')
     if kind == 'nginx':
-        return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER)
+        return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies)
     if php_user and php_user != SERVER_USER:
         raise ValueError(kind + ' runs PHP as its own user')
-    return _start_apache(kind, site, work, ini, port, env, workers)
+    return _start_apache(kind, site, work, ini, port, env, workers, proxies)
 
 
 def _start_php(site, work, ini, port, env, cli_args):
@@ -139,7 +141,7 @@ def _start_php(site, work, ini, port, env, cli_args):
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env, workers):
+def _start_apache(kind, site, work, ini, port, env, workers, proxies):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
@@ -147,6 +149,9 @@ def _start_apache(kind, site, work, ini, port, env, workers):
     for module in APACHE_MODULES:
         lines.append('LoadModule %s_module %s/mod_%s.so' % (module, MODULES, module))
     lines.append('LoadModule php_module %s/libphp8.2.so' % MODULES)
+    if proxies:
+        lines += ['LoadModule remoteip_module %s/mod_remoteip.so' % MODULES, 'RemoteIPHeader X-Forwarded-For',
+                  'RemoteIPInternalProxy ' + ' '.join(proxies)]
     if workers:
         lines += ['StartServers %d' % workers, 'MinSpareServers 1', 'MaxSpareServers %d' % workers,
                   'MaxRequestWorkers %d' % workers, 'ServerLimit %d' % workers]
@@ -174,7 +179,7 @@ def _start_apache(kind, site, work, ini, port, env, workers):
     return server
 
 
-def _start_nginx(site, work, ini, port, env, workers, php_user):
+def _start_nginx(site, work, ini, port, env, workers, php_user, proxies):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -208,7 +213,7 @@ http {
     uwsgi_temp_path %(work)s/nginx-uwsgi;
     scgi_temp_path %(work)s/nginx-scgi;
     client_max_body_size 32m;
-    server {
+%(real_ip)s    server {
         listen 127.0.0.1:%(port)d;
         server_name 127.0.0.1;
         root %(site)s;
@@ -222,7 +227,9 @@ http {
         }
     }
 }
-''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'port': port, 'site': site, 'socket': socket_path}
+''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'port': port, 'site': site, 'socket': socket_path,
+       'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
+       + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
     nginx_conf = _write(os.path.join(work, 'nginx.conf'), conf)
     console = open(os.path.join(work, 'nginx-console.log'), 'w')
     nginx = process_groups.start(['nginx', '-c', nginx_conf, '-p', work + '/', '-e', error_log],

@@ -834,5 +834,5 @@ TEST(ProcessorRecord, AProjectWithLimitedFormsOpensWithEveryObject)
     // The published script counts with the stored limit.
     EXPECT_TRUE(wxDynamicCast(doc.m_arrPageItems[0]->m_Page.m_arrObjects[0], CWebForm)
                     ->GetStartofPageHTML()
-                    .Contains("__FILE__), 0, 16) . '.json', $formid, false), 3))"));
+                    .Contains("__FILE__), 0, 16) . '.json', $formid, false), 3);"));
 }
