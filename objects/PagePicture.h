@@ -16,6 +16,17 @@ class wxDC;
 // by dc's zoom.
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at);
 
+// The part of bounds (in page pixels) that a paint of dc reaches: bounds
+// cut to dc's clipping box, or all of bounds where dc has none.
+wxRect PaintedPart(wxDC& dc, const wxRect& bounds);
+
+// Calls draw with each tile of area, tiles of at most 1024 page pixels a
+// side that overlap by a few pixels (scaled smoothly, a picture's edge
+// fades, and the overlap covers it), in rows from the top; stops where
+// draw returns false. A picture made per tile stays of bounded size
+// whatever the size of what it shows.
+void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw);
+
 class CBriselObject;
 
 // On a zoomed dc, calls draw with a context at the page's size whose

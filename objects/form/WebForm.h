@@ -136,6 +136,10 @@ public:
     static bool HasTabIndex(CBriselObject* object);
     // A tab-order badge for text, centred on the rectangle's top-left corner.
     static void DrawTabIndex(wxDC* dc, wxString& text, wxRect& rect);
+    // Draws part of the box (in the box's coordinates) through a picture of
+    // its size, the fill, children and border as the whole box shows them;
+    // false when no picture of that size could be made.
+    bool DrawPicturePart(wxDC& dc, const wxRect& part, bool namedStyle);
 
     // ---- Output ------------------------------------------------------------
     // The form id the processor recognises posts by: the object name as an
