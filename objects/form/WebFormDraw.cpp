@@ -36,6 +36,11 @@ bool IsKindOfName(CBriselObject* object, const wxChar* className)
 }
 } // namespace
 
+wxPoint CWebForm::GetDrawOrigin()
+{
+    return s_drawOffset;
+}
+
 bool CWebForm::HasTabIndex(CBriselObject* object)
 {
     if (!object)

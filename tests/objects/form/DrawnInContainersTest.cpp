@@ -1,0 +1,129 @@
+// Objects inside containers are drawn on the canvas of the real main window
+// where the published page shows them in Chromium: a merged object inside a
+// form and inside a layer (its members keep their page places), and a
+// polygon inside a form inside a form (its points are page coordinates).
+// The canvas is read from the screen; the window is saved under
+// build/artifacts/containers/.
+#include "tests/walks/KindInWindowSite.h"
+
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "objects/drawing/DrawPolygon.h"
+#include "objects/form/WebForm.h"
+#include "objects/layer/WebLayer.h"
+#include "objects/master/WebMergedObject.h"
+#include "objects/shape/WebShape.h"
+
+#include <cstdlib>
+
+namespace
+{
+// The box of the pixels of colour (to within a few shades) in image, in
+// the image's coordinates; empty where none is.
+wxRect InkOf(const wxImage& image, const wxColour& colour)
+{
+    wxRect box;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            if (std::abs(image.GetRed(x, y) - colour.Red()) > 24 || std::abs(image.GetGreen(x, y) - colour.Green()) > 24 ||
+                std::abs(image.GetBlue(x, y) - colour.Blue()) > 24)
+                continue;
+            box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
+        }
+    return box;
+}
+} // namespace
+
+using DrawnInContainers = KindInTheWindow;
+
+TEST_F(DrawnInContainers, MergedObjectsAndPolygonsAreDrawnWherePublished)
+{
+    CCloseProject close{m_manager};
+    GetAppSettings().m_bShowOutlines = false;
+    CBriselPage& page = m_item->m_Page;
+    page.m_colBackground = *wxWHITE;
+    page.m_nDocType = 3;
+    auto add = [this](CBriselObject* object, CBriselObject* container) {
+        m_project->Add(m_item, object);
+        object->m_pView = m_view;
+        if (CWebForm* form = wxDynamicCast(container, CWebForm))
+        {
+            object->m_nContainerID = form->m_nObjectID;
+            form->m_arrChildIDs.push_back(object->m_nObjectID);
+        }
+        return object;
+    };
+    // A merged object of one shape filled with colour, its members at
+    // their page places.
+    auto merged = [&](const wxRect& rect, const wxColour& colour, CBriselObject* container) {
+        CWebShape* shape = new CWebShape(rect);
+        shape->m_colFill = colour;
+        shape->m_nShapeBorderWidth = 0;
+        shape->m_pDoc = m_project;
+        shape->m_pPageItem = m_item;
+        CWebMergedObject* object = new CWebMergedObject;
+        object->m_rect = rect;
+        object->m_lstObjects.push_back(shape);
+        return add(object, container);
+    };
+    const wxColour red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0);
+    CWebForm* form = static_cast<CWebForm*>(add(new CWebForm(wxRect(20, 20, 250, 200)), nullptr));
+    CBriselObject* inForm = merged(wxRect(80, 90, 60, 40), red, form);
+    CWebLayer* layer = static_cast<CWebLayer*>(add(new CWebLayer(wxRect(300, 20, 250, 200)), nullptr));
+    CBriselObject* inLayer = merged(wxRect(380, 100, 50, 50), blue, layer);
+    CWebForm* outer = static_cast<CWebForm*>(add(new CWebForm(wxRect(20, 260, 400, 280)), nullptr));
+    CWebForm* inner = static_cast<CWebForm*>(add(new CWebForm(wxRect(60, 300, 300, 220)), outer));
+    CDrawPolygon* polygon = new CDrawPolygon(wxRect(150, 360, 100, 80));
+    polygon->m_arrPoints = {{150, 360}, {250, 360}, {250, 440}, {150, 440}};
+    polygon->m_colFill = green;
+    polygon->m_nBorderWidth = 0;
+    add(polygon, inner);
+    polygon->RecalcBounds(m_view);
+    m_view->Select(nullptr, false);
+    m_view->OnUpdate(nullptr);
+    FlushIdle();
+
+    // The canvas as the screen shows it, in page coordinates.
+    CBriselCanvas* canvas = m_frame->GetCanvas();
+    canvas->Refresh();
+    canvas->Update();
+    FlushIdle();
+    const wxImage shown = testutil::ScreenPixels(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    ASSERT_TRUE(shown.IsOk());
+    testutil::SaveScreenshot(m_frame, "containers", "merged-and-polygon-in-containers");
+    wxPoint pageOrigin(0, 0);
+    m_view->DocToClient(pageOrigin);
+
+    testutil::CTempDir folder;
+    m_project->GeneratePage(nullptr, m_item, false, 0, folder.Path(), false);
+    const struct
+    {
+        CBriselObject* object;
+        wxColour colour;
+    } cases[] = {{inForm, red}, {inLayer, blue}, {polygon, green}};
+    std::vector<wxString> ids;
+    for (const auto& c : cases)
+        ids.push_back(c.object->m_strID);
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(folder.Path(), {{"index.html", ids}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    const sitecheck::CPageReport* report = check.Find("index.html");
+    ASSERT_NE(report, nullptr);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.object->m_strID.utf8_string());
+        ASSERT_TRUE(report->HasBox(c.object->m_strID));
+        const sitecheck::CElementBox& published = report->m_mapBoxes.at(c.object->m_strID);
+        wxRect drawn = InkOf(shown, c.colour);
+        if (drawn.IsEmpty())
+        {
+            ADD_FAILURE() << "not drawn on the canvas";
+            continue;
+        }
+        drawn.Offset(-pageOrigin.x, -pageOrigin.y);
+        EXPECT_NEAR(drawn.x, published.m_dLeft, 2);
+        EXPECT_NEAR(drawn.y, published.m_dTop, 2);
+        EXPECT_NEAR(drawn.width, published.m_dWidth, 2);
+        EXPECT_NEAR(drawn.height, published.m_dHeight, 2);
+    }
+}
