@@ -42,8 +42,6 @@ namespace
 // tracker's labels are drawn elsewhere).
 constexpr int Margin = 40;
 
-// The largest side of one picture, in page pixels (4 MB a picture).
-constexpr int PictureTile = 1024;
 constexpr int TileOverlap = 4;
 } // namespace
 
@@ -70,19 +68,19 @@ wxRect PaintedPart(wxDC& dc, const wxRect& bounds)
     return area;
 }
 
-void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw)
+void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side)
 {
-    if (area.IsEmpty())
+    if (area.IsEmpty() || side <= TileOverlap)
         return;
     const long long right = static_cast<long long>(area.x) + area.width;
     const long long bottom = static_cast<long long>(area.y) + area.height;
-    for (long long top = area.y; top < bottom; top += PictureTile)
+    for (long long top = area.y; top < bottom; top += side)
     {
-        for (long long left = area.x; left < right; left += PictureTile)
+        for (long long left = area.x; left < right; left += side)
         {
             wxRect tile(static_cast<int>(left), static_cast<int>(top),
-                        static_cast<int>(std::min<long long>(PictureTile, right - left)),
-                        static_cast<int>(std::min<long long>(PictureTile, bottom - top)));
+                        static_cast<int>(std::min<long long>(side, right - left)),
+                        static_cast<int>(std::min<long long>(side, bottom - top)));
             tile.Inflate(TileOverlap, TileOverlap);
             tile.Intersect(area);
             if (!draw(tile))

@@ -79,7 +79,7 @@ void CWebBlog::Draw(wxDC* dc)
                 return false;
             DrawPagePicture(*dc, *picture, wxRect(wxPoint(0, 0), part.GetSize()), tile.GetTopLeft());
             return true;
-        });
+        }, BoxPictureTile);
         return;
     }
     if (!m_pCacheBitmap || m_pCacheBitmap->GetWidth() != r.width || m_pCacheBitmap->GetHeight() != r.height)

@@ -96,7 +96,7 @@ void CWebForm::Draw(wxDC* dc)
         wxRect part = tile;
         part.Offset(-boxOrigin.x, -boxOrigin.y);
         return DrawPicturePart(*dc, part, namedStyle);
-    });
+    }, BoxPictureTile);
 
     if (m_bDropHighlight)
     {
