@@ -6,6 +6,7 @@
 // build/artifacts/containers/.
 #include "tests/walks/KindInWindowSite.h"
 
+#include "common/PixelDifferences.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "objects/drawing/DrawPolygon.h"
@@ -13,27 +14,6 @@
 #include "objects/layer/WebLayer.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
-
-#include <cstdlib>
-
-namespace
-{
-// The box of the pixels of colour (to within a few shades) in image, in
-// the image's coordinates; empty where none is.
-wxRect InkOf(const wxImage& image, const wxColour& colour)
-{
-    wxRect box;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-        {
-            if (std::abs(image.GetRed(x, y) - colour.Red()) > 24 || std::abs(image.GetGreen(x, y) - colour.Green()) > 24 ||
-                std::abs(image.GetBlue(x, y) - colour.Blue()) > 24)
-                continue;
-            box = box.IsEmpty() ? wxRect(x, y, 1, 1) : box.Union(wxRect(x, y, 1, 1));
-        }
-    return box;
-}
-} // namespace
 
 using DrawnInContainers = KindInTheWindow;
 
@@ -114,7 +94,7 @@ TEST_F(DrawnInContainers, MergedObjectsAndPolygonsAreDrawnWherePublished)
         SCOPED_TRACE(c.object->m_strID.utf8_string());
         ASSERT_TRUE(report->HasBox(c.object->m_strID));
         const sitecheck::CElementBox& published = report->m_mapBoxes.at(c.object->m_strID);
-        wxRect drawn = InkOf(shown, c.colour);
+        wxRect drawn = testutil::ExtentOf(shown, c.colour, 24);
         if (drawn.IsEmpty())
         {
             ADD_FAILURE() << "not drawn on the canvas";
