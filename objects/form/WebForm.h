@@ -142,6 +142,10 @@ public:
     // places by other page coordinates of its own (a polygon's points, a
     // merged object's members) takes it off itself.
     static wxPoint GetDrawOrigin();
+    // Sets it for what draws children of its own from another origin (a
+    // merged object moves its context's origin instead); returns the one
+    // it replaces, to be set again afterwards.
+    static wxPoint SetDrawOrigin(const wxPoint& origin);
     // Draws part of the box (in the box's coordinates) through a picture of
     // its size, the fill, children and border as the whole box shows them;
     // false when no picture of that size could be made.

@@ -41,6 +41,13 @@ wxPoint CWebForm::GetDrawOrigin()
     return s_drawOffset;
 }
 
+wxPoint CWebForm::SetDrawOrigin(const wxPoint& origin)
+{
+    const wxPoint previous = s_drawOffset;
+    s_drawOffset = origin;
+    return previous;
+}
+
 bool CWebForm::HasTabIndex(CBriselObject* object)
 {
     if (!object)

@@ -135,8 +135,9 @@ void CWebMergedObject::Draw(wxDC* dc)
     InitializePointers();
     // The members keep their page places; inside a container, whose
     // children are drawn from its page position, they are drawn from there
-    // too, by the context's origin (a drawn member places itself by points).
-    const wxPoint from = CWebForm::GetDrawOrigin();
+    // too, by the context's origin, which also takes a drawn member's
+    // points there: for them no container's position is left to take off.
+    const wxPoint from = CWebForm::SetDrawOrigin(wxPoint(0, 0));
     const wxPoint origin = dc->GetDeviceOrigin();
     double scaleX = 1, scaleY = 1;
     dc->GetUserScale(&scaleX, &scaleY);
@@ -149,6 +150,7 @@ void CWebMergedObject::Draw(wxDC* dc)
             object->Draw(dc);
     if (from != wxPoint(0, 0))
         dc->SetDeviceOrigin(origin.x, origin.y);
+    CWebForm::SetDrawOrigin(from);
 }
 
 void CWebMergedObject::MoveTo(const wxRect& rect, CBriselView* view)

@@ -1,7 +1,8 @@
 // Objects inside containers are drawn on the canvas of the real main window
 // where the published page shows them in Chromium: a merged object inside a
-// form and inside a layer (its members keep their page places), and a
-// polygon inside a form inside a form (its points are page coordinates).
+// form and inside a layer (its members keep their page places, a drawn
+// member its points), and a polygon inside a form inside a form (its points
+// are page coordinates).
 // The canvas is read from the screen; the window is saved under
 // build/artifacts/containers/.
 #include "tests/walks/KindInWindowSite.h"
@@ -34,32 +35,46 @@ TEST_F(DrawnInContainers, MergedObjectsAndPolygonsAreDrawnWherePublished)
         }
         return object;
     };
-    // A merged object of one shape filled with colour, its members at
-    // their page places.
-    auto merged = [&](const wxRect& rect, const wxColour& colour, CBriselObject* container) {
-        CWebShape* shape = new CWebShape(rect);
-        shape->m_colFill = colour;
-        shape->m_nShapeBorderWidth = 0;
-        shape->m_pDoc = m_project;
-        shape->m_pPageItem = m_item;
+    // A polygon of the rectangle filled with colour, its points page
+    // coordinates.
+    auto polygonOf = [&](const wxRect& rect, const wxColour& colour) {
+        CDrawPolygon* polygon = new CDrawPolygon(rect);
+        polygon->m_arrPoints = {rect.GetTopLeft(), rect.GetTopRight() + wxPoint(1, 0),
+                                rect.GetBottomRight() + wxPoint(1, 1), rect.GetBottomLeft() + wxPoint(0, 1)};
+        polygon->m_colFill = colour;
+        polygon->m_nBorderWidth = 0;
+        return polygon;
+    };
+    // A merged object of one shape or polygon filled with colour, its
+    // member at its page place.
+    auto merged = [&](const wxRect& rect, const wxColour& colour, CBriselObject* container, bool drawn) {
+        CBriselObject* member = nullptr;
+        if (drawn)
+            member = polygonOf(rect, colour);
+        else
+        {
+            CWebShape* shape = new CWebShape(rect);
+            shape->m_colFill = colour;
+            shape->m_nShapeBorderWidth = 0;
+            member = shape;
+        }
+        member->m_pDoc = m_project;
+        member->m_pPageItem = m_item;
         CWebMergedObject* object = new CWebMergedObject;
         object->m_rect = rect;
-        object->m_lstObjects.push_back(shape);
+        object->m_lstObjects.push_back(member);
         return add(object, container);
     };
-    const wxColour red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0);
+    const wxColour red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0), orange(255, 128, 0);
     CWebForm* form = static_cast<CWebForm*>(add(new CWebForm(wxRect(20, 20, 250, 200)), nullptr));
-    CBriselObject* inForm = merged(wxRect(80, 90, 60, 40), red, form);
+    CBriselObject* inForm = merged(wxRect(80, 90, 60, 40), red, form, false);
+    CBriselObject* drawnInForm = merged(wxRect(160, 150, 50, 30), orange, form, true);
     CWebLayer* layer = static_cast<CWebLayer*>(add(new CWebLayer(wxRect(300, 20, 250, 200)), nullptr));
-    CBriselObject* inLayer = merged(wxRect(380, 100, 50, 50), blue, layer);
+    CBriselObject* inLayer = merged(wxRect(380, 100, 50, 50), blue, layer, false);
     CWebForm* outer = static_cast<CWebForm*>(add(new CWebForm(wxRect(20, 260, 400, 280)), nullptr));
     CWebForm* inner = static_cast<CWebForm*>(add(new CWebForm(wxRect(60, 300, 300, 220)), outer));
-    CDrawPolygon* polygon = new CDrawPolygon(wxRect(150, 360, 100, 80));
-    polygon->m_arrPoints = {{150, 360}, {250, 360}, {250, 440}, {150, 440}};
-    polygon->m_colFill = green;
-    polygon->m_nBorderWidth = 0;
+    CDrawPolygon* polygon = polygonOf(wxRect(150, 360, 100, 80), green);
     add(polygon, inner);
-    polygon->RecalcBounds(m_view);
     m_view->Select(nullptr, false);
     m_view->OnUpdate(nullptr);
     FlushIdle();
@@ -81,7 +96,7 @@ TEST_F(DrawnInContainers, MergedObjectsAndPolygonsAreDrawnWherePublished)
     {
         CBriselObject* object;
         wxColour colour;
-    } cases[] = {{inForm, red}, {inLayer, blue}, {polygon, green}};
+    } cases[] = {{inForm, red}, {drawnInForm, orange}, {inLayer, blue}, {polygon, green}};
     std::vector<wxString> ids;
     for (const auto& c : cases)
         ids.push_back(c.object->m_strID);
