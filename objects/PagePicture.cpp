@@ -42,8 +42,6 @@ namespace
 // tracker's labels are drawn elsewhere).
 constexpr int Margin = 40;
 
-// The largest side of one picture, in page pixels (4 MB a picture).
-constexpr int PictureTile = 1024;
 constexpr int TileOverlap = 4;
 } // namespace
 
@@ -52,12 +50,8 @@ bool IsDrawnAsPagePicture(const CBriselObject& object)
     return object.DrawsTextOnCanvas();
 }
 
-bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxDC&)>& draw)
+wxRect PaintedPart(wxDC& dc, const wxRect& bounds)
 {
-    double scaleX = 1, scaleY = 1;
-    dc.GetUserScale(&scaleX, &scaleY);
-    if ((scaleX == 1 && scaleY == 1) || !dc.GetGraphicsContext())
-        return false;
     wxRect area = bounds;
     // Only the part being repainted is drawn: a drag repaints a small area,
     // and without a clipping region the box is the context's whole extent.
@@ -69,39 +63,63 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
         clip.Inflate(2, 2);
         area.Intersect(clip);
     }
-    else if (area.width > 16384 || area.height > 16384)
-        return false;
     if (area.width <= 0 || area.height <= 0)
-        return true;
-    // A large area (a page-wide table zoomed out) is drawn in tiles, so that
-    // the memory a picture takes stays bounded whatever the object's size.
-    for (int top = area.y; top < area.GetBottom() + 1; top += PictureTile)
+        return wxRect();
+    return area;
+}
+
+void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side)
+{
+    if (area.IsEmpty() || side <= TileOverlap)
+        return;
+    const long long right = static_cast<long long>(area.x) + area.width;
+    const long long bottom = static_cast<long long>(area.y) + area.height;
+    for (long long top = area.y; top < bottom; top += side)
     {
-        for (int left = area.x; left < area.GetRight() + 1; left += PictureTile)
+        for (long long left = area.x; left < right; left += side)
         {
-            // Neighbouring tiles overlap a little: scaled smoothly, a picture's
-            // edge fades, and the overlap covers it with the same page.
-            wxRect tile(left, top, std::min(PictureTile, area.GetRight() + 1 - left),
-                        std::min(PictureTile, area.GetBottom() + 1 - top));
+            wxRect tile(static_cast<int>(left), static_cast<int>(top),
+                        static_cast<int>(std::min<long long>(side, right - left)),
+                        static_cast<int>(std::min<long long>(side, bottom - top)));
             tile.Inflate(TileOverlap, TileOverlap);
             tile.Intersect(area);
-            // A clear picture: what is left undrawn shows the page under it.
-            wxImage clear(tile.width, tile.height);
-            clear.InitAlpha();
-            std::fill_n(clear.GetAlpha(), static_cast<size_t>(tile.width) * tile.height, 0);
-            wxBitmap picture(clear, 32);
-            if (!picture.IsOk())
-                return false;
-            {
-                wxMemoryDC memory(picture);
-                memory.SetDeviceOrigin(-tile.x, -tile.y);
-                draw(memory);
-                memory.SelectObject(wxNullBitmap);
-            }
-            DrawPagePicture(dc, picture, wxRect(0, 0, tile.width, tile.height), tile.GetTopLeft());
+            if (!draw(tile))
+                return;
         }
     }
-    return true;
+}
+
+bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxDC&)>& draw)
+{
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    if ((scaleX == 1 && scaleY == 1) || !dc.GetGraphicsContext())
+        return false;
+    wxCoord cx, cy, cw, ch;
+    dc.GetClippingBox(&cx, &cy, &cw, &ch);
+    if ((cw <= 0 || ch <= 0) && (bounds.width > 16384 || bounds.height > 16384))
+        return false;
+    // A large area (a page-wide table zoomed out) is drawn in tiles, so that
+    // the memory a picture takes stays bounded whatever the object's size.
+    bool drawn = true;
+    ForEachPictureTile(PaintedPart(dc, bounds), [&](const wxRect& tile) {
+        // A clear picture: what is left undrawn shows the page under it.
+        wxImage clear(tile.width, tile.height);
+        clear.InitAlpha();
+        std::fill_n(clear.GetAlpha(), static_cast<size_t>(tile.width) * tile.height, 0);
+        wxBitmap picture(clear, 32);
+        if (!picture.IsOk())
+            return drawn = false;
+        {
+            wxMemoryDC memory(picture);
+            memory.SetDeviceOrigin(-tile.x, -tile.y);
+            draw(memory);
+            memory.SelectObject(wxNullBitmap);
+        }
+        DrawPagePicture(dc, picture, wxRect(0, 0, tile.width, tile.height), tile.GetTopLeft());
+        return true;
+    });
+    return drawn;
 }
 
 void DrawObjectAtPageSize(wxDC& dc, CBriselObject& object)

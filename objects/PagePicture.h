@@ -16,6 +16,26 @@ class wxDC;
 // by dc's zoom.
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at);
 
+// The largest side of one picture of a part of an object, in page pixels
+// (4 MB a picture).
+constexpr int PictureTile = 1024;
+// The same for a container's or a preview's box, which is drawn whole
+// again for each of its pictures (its fill, its children): a zoomed-out
+// canvas's paint takes one or two (64 MB a picture).
+constexpr int BoxPictureTile = 4096;
+
+// The part of bounds (in page pixels) that a paint of dc reaches: bounds
+// cut to dc's clipping box, or all of bounds where dc has none.
+wxRect PaintedPart(wxDC& dc, const wxRect& bounds);
+
+// Calls draw with each tile of area, tiles of at most side page pixels a
+// side that overlap by a few pixels (scaled smoothly, a picture's edge
+// fades, and the overlap covers it), in rows from the top; stops where
+// draw returns false. A picture made per tile stays of bounded size
+// whatever the size of what it shows.
+void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw,
+                        int side = PictureTile);
+
 class CBriselObject;
 
 // On a zoomed dc, calls draw with a context at the page's size whose

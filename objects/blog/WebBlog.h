@@ -188,6 +188,12 @@ public:
 private:
     void CommonConstruct();
     bool LoadDivider();
+    // The preview laid out in a box of size, the part of it (in the box's
+    // coordinates) as a picture of the part's size; null when no picture
+    // of that size could be made.
+    std::unique_ptr<wxBitmap> RenderPreview(const wxSize& size, const wxRect& part);
+    // The largest preview kept whole between paints, in pixels (16 MB).
+    static constexpr long long CachedPixels = 2048LL * 2048;
     wxString m_strPublishError;
     wxString m_strPublishWarning;
 };

@@ -66,41 +66,31 @@ void CWebBlog::Draw(wxDC* dc)
     // A blog smaller than its margins and border shows nothing more.
     if (r.width <= 0 || r.height <= 0)
         return;
+    // A preview of a size no picture holds whole is rendered afresh at each
+    // paint, only the part painted, a tile at a time.
+    if (static_cast<long long>(r.width) * r.height > CachedPixels)
+    {
+        DestroyCache();
+        ForEachPictureTile(PaintedPart(*dc, r), [&](const wxRect& tile) {
+            wxRect part = tile;
+            part.Offset(-r.x, -r.y);
+            std::unique_ptr<wxBitmap> picture = RenderPreview(r.GetSize(), part);
+            if (!picture)
+                return false;
+            DrawPagePicture(*dc, *picture, wxRect(wxPoint(0, 0), part.GetSize()), tile.GetTopLeft());
+            return true;
+        }, BoxPictureTile);
+        return;
+    }
     if (!m_pCacheBitmap || m_pCacheBitmap->GetWidth() != r.width || m_pCacheBitmap->GetHeight() != r.height)
     {
         DestroyCache();
-        const wxString html = GetInlineFrameHTML();
-        auto bitmap = std::make_unique<wxBitmap>(r.width, r.height);
-        if (!bitmap->IsOk())
+        std::unique_ptr<wxBitmap> bitmap = RenderPreview(r.GetSize(), wxRect(r.GetSize()));
+        if (!bitmap)
             return;
-        auto memory = std::make_unique<wxMemoryDC>();
-        memory->SelectObject(*bitmap);
-        memory->SetPen(*wxTRANSPARENT_PEN);
-        if (m_nFillType != 0)
-            memory->SetBrush(*wxWHITE_BRUSH);
-        else
-            memory->SetBrush(wxBrush(Usable(GetBackgroundColor()), wxBRUSHSTYLE_SOLID));
-        memory->DrawRectangle(0, 0, r.width, r.height);
-
-        int sizes[4] = {m_nSubjectFontSize, m_nDateFontSize, m_nTextFontSize, m_nCommentsFontSize};
-        std::stable_sort(std::begin(sizes), std::end(sizes));
-        int fonts[7] = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[3], sizes[3], sizes[3]};
-        // Sizes from a damaged file would make the renderer ask for huge fonts.
-        for (int& size : fonts)
-            size = std::clamp(size, 1, 400);
-        std::copy(std::begin(fonts), std::end(fonts), std::begin(m_RenderSizes));
-        {
-            wxLogNull quiet; // a missing picture of an item shows as none
-            wxHtmlDCRenderer renderer;
-            renderer.SetFonts(wxEmptyString, wxEmptyString, fonts);
-            renderer.SetDC(memory.get(), 1.0, 1.0);
-            renderer.SetSize(r.width, r.height);
-            renderer.SetHtmlText(html, wxEmptyString, true);
-            renderer.Render(0, 0, 0, INT_MAX);
-        }
-        ++m_nRenderCount;
         m_pCacheBitmap = std::move(bitmap);
-        m_pCacheDC = std::move(memory);
+        m_pCacheDC = std::make_unique<wxMemoryDC>();
+        m_pCacheDC->SelectObject(*m_pCacheBitmap);
     }
     // Laid out at the page's size; zoomed, the picture is scaled smoothly.
     double scaleX = 1, scaleY = 1;
@@ -113,4 +103,42 @@ void CWebBlog::Draw(wxDC* dc)
         return;
     }
     dc->Blit(r.x, r.y, r.width, r.height, m_pCacheDC.get(), 0, 0, wxCOPY, false);
+}
+
+std::unique_ptr<wxBitmap> CWebBlog::RenderPreview(const wxSize& size, const wxRect& part)
+{
+    const wxString html = GetInlineFrameHTML();
+    auto bitmap = std::make_unique<wxBitmap>(part.width, part.height);
+    if (!bitmap->IsOk())
+        return nullptr;
+    wxMemoryDC memory(*bitmap);
+    memory.SetPen(*wxTRANSPARENT_PEN);
+    if (m_nFillType != 0)
+        memory.SetBrush(*wxWHITE_BRUSH);
+    else
+        memory.SetBrush(wxBrush(Usable(GetBackgroundColor()), wxBRUSHSTYLE_SOLID));
+    memory.DrawRectangle(0, 0, part.width, part.height);
+    // The preview is laid out in the whole box; the part is what the
+    // picture shows of it.
+    memory.SetDeviceOrigin(-part.x, -part.y);
+
+    int sizes[4] = {m_nSubjectFontSize, m_nDateFontSize, m_nTextFontSize, m_nCommentsFontSize};
+    std::stable_sort(std::begin(sizes), std::end(sizes));
+    int fonts[7] = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[3], sizes[3], sizes[3]};
+    // Sizes from a damaged file would make the renderer ask for huge fonts.
+    for (int& fontSize : fonts)
+        fontSize = std::clamp(fontSize, 1, 400);
+    std::copy(std::begin(fonts), std::end(fonts), std::begin(m_RenderSizes));
+    {
+        wxLogNull quiet; // a missing picture of an item shows as none
+        wxHtmlDCRenderer renderer;
+        renderer.SetFonts(wxEmptyString, wxEmptyString, fonts);
+        renderer.SetDC(&memory, 1.0, 1.0);
+        renderer.SetSize(size.x, size.y);
+        renderer.SetHtmlText(html, wxEmptyString, true);
+        renderer.Render(0, 0, 0, INT_MAX);
+    }
+    ++m_nRenderCount;
+    memory.SelectObject(wxNullBitmap);
+    return bitmap;
 }

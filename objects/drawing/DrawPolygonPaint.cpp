@@ -5,6 +5,7 @@
 
 #include "model/BriselDoc.h"
 #include "objects/FillPainter.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/dc.h>
 #include <wx/filefn.h>
@@ -44,11 +45,9 @@ void CDrawPolygon::Draw(wxDC* dc)
     std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(*dc));
     if (!gc)
         return;
-    wxPoint offset(0, 0);
-    if (m_nContainerID != -1 && m_pDoc && m_pPageItem)
-        if (CBriselObject* container = m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID))
-            offset = container->m_rect.GetTopLeft();
-    Draw(gc.get(), m_rect, offset);
+    // The points are page coordinates; inside a container (at any depth)
+    // they are drawn from its page position, as its rectangle is.
+    Draw(gc.get(), m_rect, CWebForm::GetDrawOrigin());
 }
 
 void CDrawPolygon::Draw(wxGraphicsContext* gc, const wxRect& rect, const wxPoint& offset)

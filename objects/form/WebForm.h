@@ -136,6 +136,20 @@ public:
     static bool HasTabIndex(CBriselObject* object);
     // A tab-order badge for text, centred on the rectangle's top-left corner.
     static void DrawTabIndex(wxDC* dc, wxString& text, wxRect& rect);
+    // The page position of the container whose children are being drawn,
+    // (0, 0) where none is: a container draws its children with their
+    // rectangles (and a line's ends) taken off by it, and what a child
+    // places by other page coordinates of its own (a polygon's points, a
+    // merged object's members) takes it off itself.
+    static wxPoint GetDrawOrigin();
+    // Sets it for what draws children of its own from another origin (a
+    // merged object moves its context's origin instead); returns the one
+    // it replaces, to be set again afterwards.
+    static wxPoint SetDrawOrigin(const wxPoint& origin);
+    // Draws part of the box (in the box's coordinates) through a picture of
+    // its size, the fill, children and border as the whole box shows them;
+    // false when no picture of that size could be made.
+    bool DrawPicturePart(wxDC& dc, const wxRect& part, bool namedStyle);
 
     // ---- Output ------------------------------------------------------------
     // The form id the processor recognises posts by: the object name as an

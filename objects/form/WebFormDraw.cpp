@@ -36,6 +36,18 @@ bool IsKindOfName(CBriselObject* object, const wxChar* className)
 }
 } // namespace
 
+wxPoint CWebForm::GetDrawOrigin()
+{
+    return s_drawOffset;
+}
+
+wxPoint CWebForm::SetDrawOrigin(const wxPoint& origin)
+{
+    const wxPoint previous = s_drawOffset;
+    s_drawOffset = origin;
+    return previous;
+}
+
 bool CWebForm::HasTabIndex(CBriselObject* object)
 {
     if (!object)
@@ -78,12 +90,40 @@ void CWebForm::Draw(wxDC* dc)
 
     DrawBoxShadow(dc, true);
 
-    wxBitmap bitmap(w, h);
-    wxMemoryDC mem(bitmap);
-    wxRect whole(0, 0, w, h);
-
     // The painters count border styles as CBorder does; the form stores one less.
     const bool namedStyle = m_pDoc && !m_strStyle.empty() && m_pDoc->FindStyle(m_strStyle);
+    if (m_nOverflow == 3)
+        NeedScrollBars();
+    // Only the part of the box being painted is drawn, a tile at a time: a
+    // picture of a whole large box is more than a context can take (scaled
+    // at a zoom, one of 24,000 pixels a side made the toolkit ask for a
+    // negative size). Each tile is drawn in the box's own coordinates.
+    const wxPoint boxOrigin = m_rect.GetTopLeft();
+    ForEachPictureTile(PaintedPart(*dc, m_rect), [&](const wxRect& tile) {
+        wxRect part = tile;
+        part.Offset(-boxOrigin.x, -boxOrigin.y);
+        return DrawPicturePart(*dc, part, namedStyle);
+    }, BoxPictureTile);
+
+    if (m_bDropHighlight)
+    {
+        dc->SetBrush(*wxTRANSPARENT_BRUSH);
+        dc->SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 1, wxPENSTYLE_SOLID));
+        dc->DrawRectangle(m_rect.x, m_rect.y, w - 1, h - 1);
+        dc->DrawRectangle(m_rect.x + 1, m_rect.y + 1, w - 3, h - 3);
+    }
+}
+
+bool CWebForm::DrawPicturePart(wxDC& dc, const wxRect& part, bool namedStyle)
+{
+    const int w = m_rect.width;
+    const int h = m_rect.height;
+    wxBitmap bitmap(part.width, part.height);
+    if (!bitmap.IsOk())
+        return false;
+    wxMemoryDC mem(bitmap);
+    mem.SetDeviceOrigin(-part.x, -part.y);
+    wxRect whole(0, 0, w, h);
     if (m_nBorderRadius != 0 || (m_nFillType >= FillGradient && m_nFillType <= FillEmpty))
     {
         const int stored = m_nBorderStyle;
@@ -107,8 +147,6 @@ void CWebForm::Draw(wxDC* dc)
             DrawBackgroundImageEx(&mem, whole, m_BackgroundImage, m_strBackgroundImage);
     }
 
-    if (m_nOverflow == 3)
-        NeedScrollBars();
     const int scrollWidth = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X);
 
     const CAppSettings& settings = GetAppSettings();
@@ -139,6 +177,15 @@ void CWebForm::Draw(wxDC* dc)
             const wxRect rect = child->m_rect;
             child->m_rect.x = Clamp(static_cast<long long>(rect.x) - origin.x);
             child->m_rect.y = Clamp(static_cast<long long>(rect.y) - origin.y);
+            // A child far from the part drawn leaves it as it is (what a
+            // child draws around its box, a shadow, stays within the margin).
+            wxRect reach = child->m_rect.Union(child->GetRealRect());
+            reach.Inflate(40, 40);
+            if (!reach.Intersects(part))
+            {
+                child->m_rect = rect;
+                continue;
+            }
             CDrawLine* line = wxDynamicCast(child, CDrawLine);
             wxPoint start, end;
             if (line)
@@ -158,6 +205,7 @@ void CWebForm::Draw(wxDC* dc)
                 real.width += 1;
                 real.height += 1;
                 wxGCDC gdc(mem);
+                gdc.SetDeviceOrigin(mem.GetDeviceOrigin().x, mem.GetDeviceOrigin().y);
                 if (wxGraphicsContext* gc = gdc.GetGraphicsContext())
                 {
                     gc->SetPen(*wxTRANSPARENT_PEN);
@@ -213,13 +261,6 @@ void CWebForm::Draw(wxDC* dc)
     mem.SelectObject(wxNullBitmap);
     // The fields are laid out at the page's size; zoomed, the picture is
     // scaled smoothly and keeps their letters.
-    DrawPagePicture(*dc, bitmap, whole, m_rect.GetTopLeft());
-
-    if (m_bDropHighlight)
-    {
-        dc->SetBrush(*wxTRANSPARENT_BRUSH);
-        dc->SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT), 1, wxPENSTYLE_SOLID));
-        dc->DrawRectangle(m_rect.x, m_rect.y, w - 1, h - 1);
-        dc->DrawRectangle(m_rect.x + 1, m_rect.y + 1, w - 3, h - 3);
-    }
+    DrawPagePicture(dc, bitmap, wxRect(0, 0, part.width, part.height), m_rect.GetTopLeft() + part.GetTopLeft());
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "imaging/ImageEx.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebMergedObject, CBriselObject);
 
@@ -131,10 +133,24 @@ void CWebMergedObject::Draw(wxDC* dc)
         dc->DrawRectangle(m_rect);
     }
     InitializePointers();
+    // The members keep their page places; inside a container, whose
+    // children are drawn from its page position, they are drawn from there
+    // too, by the context's origin, which also takes a drawn member's
+    // points there: for them no container's position is left to take off.
+    const wxPoint from = CWebForm::SetDrawOrigin(wxPoint(0, 0));
+    const wxPoint origin = dc->GetDeviceOrigin();
+    double scaleX = 1, scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    if (from != wxPoint(0, 0))
+        dc->SetDeviceOrigin(origin.x - static_cast<wxCoord>(std::lround(from.x * scaleX)),
+                            origin.y - static_cast<wxCoord>(std::lround(from.y * scaleY)));
     // A hidden object is left out here as in the published picture.
     for (CBriselObject* object : m_lstObjects)
         if (object->IsVisible())
             object->Draw(dc);
+    if (from != wxPoint(0, 0))
+        dc->SetDeviceOrigin(origin.x, origin.y);
+    CWebForm::SetDrawOrigin(from);
 }
 
 void CWebMergedObject::MoveTo(const wxRect& rect, CBriselView* view)

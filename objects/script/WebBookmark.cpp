@@ -109,13 +109,21 @@ void CWebBookmark::WriteHTMLCode(CPageBuffer& out, bool bare)
     if (!bare)
         html << m_strBeforeTag;
     // The name is the designer's text: escaped for its attribute, so that a
-    // quote in it cannot end the element. HTML5 has no named link targets:
-    // there the name is the element's id, which links reach the same way.
+    // quote in it cannot end the element. On HTML5 pages the name is the
+    // element's id, which links reach the same way, where it can be one.
+    // Where it cannot (a blank in it, an id of the page or an earlier
+    // anchor already), the link dialogs still offer it: it stays a named
+    // target, which browsers follow as they always did. HTML5 takes a name
+    // on a link only, so the anchor links to itself; hidden, it takes no
+    // click and no focus.
     html << wxS("<a style=\"visibility:hidden\"");
-    if (!UseHTML5())
-        html << wxS(" name=\"") << ToSafeAttribute(m_strName) << wxS("\"");
-    else if (IsHtml5Target())
+    if (UseHTML5() && IsHtml5Target())
         html << wxS(" id=\"") << ToSafeAttribute(m_strName) << wxS("\"");
+    else if (!UseHTML5())
+        html << wxS(" name=\"") << ToSafeAttribute(m_strName) << wxS("\"");
+    else if (!m_strName.empty())
+        html << wxS(" name=\"") << ToSafeAttribute(m_strName) << wxS("\" href=\"")
+             << ToSafeAttribute(EncodeURL(wxS("#") + m_strName)) << wxS("\"");
     if (!bare && !m_strInsideTag.empty())
         html << wxS(" ") << m_strInsideTag;
     html << wxS(">&nbsp;</a>\r\n");

@@ -220,7 +220,8 @@ std::vector<long long> CharacterEnds(const wxFont& font, const wxString& text)
 // holds of its own (kept here, so that no other font takes its place while it
 // names measures); its face, size and lines cannot change while it is shared.
 // Only the main thread keeps measures: fonts count their holders unguarded.
-// When there are many, they all go.
+// When they hold much memory, or are many, they all go: long texts measured
+// at many sizes hold their characters and widths each time.
 class CMeasureMemo
 {
 public:
@@ -249,8 +250,9 @@ public:
     }
     void KeepExtent(const wxFont& font, const wxString& text, const SExtent& extent)
     {
-        if (Hold(font))
-            m_extents.emplace(SKey{font.GetRefData(), text}, extent);
+        if (Hold(font, EntryBytes(text) + sizeof(SExtent)) &&
+            m_extents.emplace(SKey{font.GetRefData(), text}, extent).second)
+            m_bytes += EntryBytes(text) + sizeof(SExtent);
     }
     const std::vector<long long>* FindEnds(const wxFont& font, const wxString& text) const
     {
@@ -259,12 +261,14 @@ public:
     }
     void KeepEnds(const wxFont& font, const wxString& text, const std::vector<long long>& ends)
     {
-        if (Hold(font))
-            m_ends.emplace(SKey{font.GetRefData(), text}, ends);
+        const size_t bytes = EntryBytes(text) + sizeof(std::vector<long long>) + ends.size() * sizeof(long long);
+        if (Hold(font, bytes) && m_ends.emplace(SKey{font.GetRefData(), text}, ends).second)
+            m_bytes += bytes;
     }
 
-    // The most measures kept at once.
+    // The most measures kept at once, and the most memory they hold.
     static constexpr size_t Most = 20000;
+    static constexpr size_t MostBytes = 16 * 1024 * 1024;
 
 private:
     struct SKey
@@ -281,15 +285,27 @@ private:
         }
     };
 
-    bool Hold(const wxFont& font)
+    // What a kept measure of text holds besides its value: the key's copy
+    // of the characters and the table's node around it.
+    static size_t EntryBytes(const wxString& text)
     {
-        if (!font.IsOk() || !font.GetRefData())
+        return sizeof(SKey) + 4 * sizeof(void*) + (text.length() + 1) * sizeof(wxChar);
+    }
+
+    // Whether a measure of bytes in font may be kept; the measures kept so
+    // far go first where it would pass a bound. One larger than the bound
+    // alone is not kept.
+    bool Hold(const wxFont& font, size_t bytes)
+    {
+        if (!font.IsOk() || !font.GetRefData() || bytes > MostBytes)
             return false;
-        if (m_extents.size() + m_ends.size() >= Most)
+        if (m_extents.size() + m_ends.size() >= Most || m_bytes + bytes > MostBytes)
         {
-            m_extents.clear();
-            m_ends.clear();
+            // Swapped with empty tables: a cleared table keeps its buckets.
+            decltype(m_extents)().swap(m_extents);
+            decltype(m_ends)().swap(m_ends);
             m_fonts.clear();
+            m_bytes = 0;
         }
         m_fonts.emplace(font.GetRefData(), font);
         return true;
@@ -298,6 +314,7 @@ private:
     std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
     std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
     std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
+    size_t m_bytes = 0; // held by the measures kept, as EntryBytes and their values count
 };
 
 class CBrowserTextDCImpl : public wxGCDCImpl

@@ -2,8 +2,12 @@
 // window shows with what it should show.
 #pragma once
 
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace testutil
@@ -32,5 +36,29 @@ inline std::string PixelDifferences(const wxImage& a, const wxImage& b, int* cou
         }
     }
     return where;
+}
+
+// The smallest rectangle holding every pixel of colour, each channel to
+// within tolerance; empty when there is none.
+inline wxRect ExtentOf(const wxImage& image, const wxColour& colour, int tolerance = 0)
+{
+    int minX = image.GetWidth(), minY = image.GetHeight(), maxX = -1, maxY = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+    {
+        for (int x = 0; x < image.GetWidth(); ++x)
+        {
+            if (std::abs(image.GetRed(x, y) - colour.Red()) > tolerance ||
+                std::abs(image.GetGreen(x, y) - colour.Green()) > tolerance ||
+                std::abs(image.GetBlue(x, y) - colour.Blue()) > tolerance)
+                continue;
+            minX = std::min(minX, x);
+            minY = std::min(minY, y);
+            maxX = std::max(maxX, x);
+            maxY = std::max(maxY, y);
+        }
+    }
+    if (maxX < 0)
+        return wxRect();
+    return wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
 }
 } // namespace testutil

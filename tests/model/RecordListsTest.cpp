@@ -14,12 +14,12 @@
 #include "model/Transition.h"
 
 #include "common/ArchiveTestHelpers.h"
+#include "common/HeapBlocks.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/stream.h>
 
-#include <mimalloc.h>
 
 #include <algorithm>
 #include <cstring>
@@ -180,29 +180,6 @@ private:
     std::vector<unsigned char> m_bytes;
     size_t m_pos = 0;
 };
-
-// The size of the largest heap block that make() asked for and still holds:
-// its allocations are taken from a heap of their own, whose blocks are then
-// handed back to the thread's usual heap.
-template <class Make>
-size_t LargestBlockMadeBy(Make make)
-{
-    mi_heap_t* heap = mi_heap_new();
-    mi_heap_t* previous = mi_heap_set_default(heap);
-    make();
-    mi_heap_set_default(previous);
-    size_t largest = 0;
-    mi_heap_visit_blocks(
-        heap, true,
-        [](const mi_heap_t*, const mi_heap_area_t* area, void* block, size_t blockSize, void* answer) {
-            if (block && area->used > 0)
-                *static_cast<size_t*>(answer) = std::max(*static_cast<size_t*>(answer), blockSize);
-            return true;
-        },
-        &largest);
-    mi_heap_delete(heap);
-    return largest;
-}
 } // namespace
 
 TEST(RecordListArchive, UncheckableCountsReserveOnlyWhatArrives)
@@ -227,7 +204,7 @@ TEST(RecordListArchive, UncheckableCountsReserveOnlyWhatArrives)
         CArrayGuideLine loaded;
         // Room reserved for the count would be one large block.
         const size_t largest =
-            LargestBlockMadeBy([&] { loaded.SerializeRecords(ar, CGuideLine::MinStoredBytes); });
+            testutil::BlocksHeldAfter([&] { loaded.SerializeRecords(ar, CGuideLine::MinStoredBytes); }).largest;
         EXPECT_LT(largest, 256u * 1024) << count;
         EXPECT_FALSE(ar.IsOk()) << count;
         EXPECT_EQ(ar.GetErrorMessage(), "End of stream error while reading!") << count;

@@ -1,5 +1,6 @@
 // Fills, background pictures, logos and generated background files of page
 // objects, drawn into bitmaps the way the canvas draws them.
+#include "common/PixelDifferences.h"
 #include "common/TestHelpers.h"
 #include "objects/FillPainter.h"
 #include "ObjectTestSite.h"
@@ -16,6 +17,7 @@
 using testutil::CSettingsGuard;
 using testutil::CTempDir;
 using testutil::CTestSite;
+using testutil::ExtentOf;
 using testutil::FilledBitmap;
 using testutil::PixelAt;
 
@@ -44,27 +46,6 @@ std::vector<unsigned char> PictureBytes(int width, int height, const wxColour& c
     wxMemoryOutputStream stream;
     EXPECT_TRUE(image.SaveFile(stream, wxBITMAP_TYPE_PNG));
     return testutil::StreamBytes(stream);
-}
-
-// The smallest rectangle holding every pixel of that colour; empty when none.
-wxRect ExtentOf(const wxImage& image, const wxColour& colour)
-{
-    int minX = image.GetWidth(), minY = image.GetHeight(), maxX = -1, maxY = -1;
-    for (int y = 0; y < image.GetHeight(); ++y)
-    {
-        for (int x = 0; x < image.GetWidth(); ++x)
-        {
-            if (PixelAt(image, x, y) != colour)
-                continue;
-            minX = std::min(minX, x);
-            minY = std::min(minY, y);
-            maxX = std::max(maxX, x);
-            maxY = std::max(maxY, y);
-        }
-    }
-    if (maxX < 0)
-        return wxRect();
-    return wxRect(minX, minY, maxX - minX + 1, maxY - minY + 1);
 }
 
 // Draws with draw on a canvas of one colour and returns the result.

@@ -121,3 +121,67 @@ TEST(ScriptKindsPage, SnippetsAtEveryPlaceAnchorsAndATimerMakeOneValidPage)
     else
         std::setlocale(LC_ALL, saved.c_str());
 }
+
+// Every anchor the link dialogs offer takes the browser to it on an HTML5
+// page: also one whose name holds blanks, and so cannot be the page's id,
+// and one whose name an earlier anchor already has (the first of the name,
+// as a named target always did). The page passes the markup checker.
+TEST(ScriptKindsPage, EveryAnchorOfAnHtml5PageIsALinkTarget)
+{
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    const struct
+    {
+        const char* name;
+        int top;      // where the anchor lies on the page
+        int scrolled; // where a link to it takes the browser
+    } anchors[] = {
+        {"plain", 1000, 1000},
+        {"two words", 2000, 2000},
+        {"three  blank words", 2500, 2500},
+        {"plain", 4000, 1000},
+    };
+    {
+        CBriselDoc doc;
+        doc.m_bOffScreen = true;
+        CBriselPageItem* item = sitefixture::AddPage(doc, nullptr, "index", 1);
+        item->m_Page.m_sizePage = wxSize(970, 5000);
+        item->m_Page.m_nDocType = 3;
+        for (const auto& a : anchors)
+        {
+            CWebBookmark* anchor = new CWebBookmark(wxRect(10, a.top, 16, 16));
+            doc.Add(item, anchor);
+            anchor->m_strName = a.name;
+        }
+        doc.GeneratePage(nullptr, item, false, 0, site, false);
+    }
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site);
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    // Each link followed from the page's top, as the address bar's
+    // "index.html#two%20words" does; the place read once the browser has
+    // drawn the page scrolled.
+    std::vector<wxString> steps{site, "index.html"};
+    for (const auto& a : anchors)
+    {
+        wxString hash = wxString::FromUTF8(a.name);
+        hash.Replace(" ", "%20");
+        steps.push_back("eval:scrollTo(0, 0); location.hash = '" + hash + "'; 1");
+        steps.push_back("eval:new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => "
+                        "done(Math.round(scrollY)))))");
+    }
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", steps, lines, error)) << error.utf8_string();
+    std::vector<wxString> places;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t") && line != "EVAL\t1")
+            places.push_back(line.Mid(5));
+        else if (!line.StartsWith("EVAL\t"))
+            ADD_FAILURE() << line.utf8_string();
+    ASSERT_EQ(places.size(), WXSIZEOF(anchors));
+    for (size_t i = 0; i < WXSIZEOF(anchors); ++i)
+        EXPECT_EQ(places[i], wxString::Format("%d", anchors[i].scrolled)) << anchors[i].name;
+}

@@ -163,13 +163,21 @@ TEST(ScriptKinds, AnchorIsANamedTargetOnHtml4PagesAndAnIdOnHtml5Pages)
     EXPECT_EQ(quoted->GetHTMLCode(false),
               wxS("<a style=\"visibility:hidden\" name=\"a&quot;b&amp;&lt;c&gt;\">&nbsp;</a>\r\n"));
 
-    // HTML5 has no named targets: the name is the id, where it can be one.
+    // On HTML5 pages the name is the id, where it can be one; where it
+    // cannot, a named target that links to itself (HTML5 names links only).
     site.m_pItem->m_Page.m_nDocType = 3;
     EXPECT_EQ(first->GetHTMLCode(true), wxS("<a style=\"visibility:hidden\" id=\"anchor1\">&nbsp;</a>\r\n"));
     EXPECT_EQ(quoted->GetHTMLCode(true),
               wxS("<a style=\"visibility:hidden\" id=\"a&quot;b&amp;&lt;c&gt;\">&nbsp;</a>\r\n"));
-    for (CWebBookmark* none : {again, blank, object})
-        EXPECT_EQ(none->GetHTMLCode(true), wxS("<a style=\"visibility:hidden\">&nbsp;</a>\r\n")) << none->m_strID;
+    EXPECT_EQ(again->GetHTMLCode(true),
+              wxS("<a style=\"visibility:hidden\" name=\"anchor1\" href=\"#anchor1\">&nbsp;</a>\r\n"));
+    EXPECT_EQ(blank->GetHTMLCode(true),
+              wxS("<a style=\"visibility:hidden\" name=\"two words\" href=\"#two%20words\">&nbsp;</a>\r\n"));
+    EXPECT_EQ(object->GetHTMLCode(true),
+              wxS("<a style=\"visibility:hidden\" name=\"Anchor1\" href=\"#Anchor1\">&nbsp;</a>\r\n"));
+    // No name, no target.
+    blank->m_strName.clear();
+    EXPECT_EQ(blank->GetHTMLCode(true), wxS("<a style=\"visibility:hidden\">&nbsp;</a>\r\n"));
 }
 
 TEST(ScriptKinds, NewAnchorsTakeTheFirstFreeNameOfTheirPage)

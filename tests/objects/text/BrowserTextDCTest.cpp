@@ -3,6 +3,7 @@
 // font of the same kind measures and draws it.
 #include "objects/text/BrowserTextDC.h"
 
+#include "common/HeapBlocks.h"
 #include "common/PixelDifferences.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/image.h>
+
+#include <vector>
 
 namespace
 {
@@ -83,6 +86,36 @@ TEST(BrowserTextDC, ATextIsMeasuredAgainOnlyInTheSameFont)
     const SMeasure shorter = Measure(dc, font, wxS("Measured"));
     EXPECT_LT(shorter.width, largeBold.width);
     EXPECT_EQ(shorter.partial.size(), 8u);
+}
+
+// The measures kept for the next ask are bounded by the memory they hold,
+// not only by their count: long texts measured at many sizes (a paste of
+// long paragraphs, laid out at every font size of the page) hold their
+// characters and widths each time, and the measures stay after the texts
+// are gone. 400 texts of 2,000 characters at 20 sizes, measured as a text's
+// layout measures them, leave at most the kept measures' bound on the heap.
+TEST(BrowserTextDC, KeptMeasuresHoldBoundedMemory)
+{
+    if (!CBrowserTextDC::Available())
+        GTEST_SKIP() << "no text engine";
+    std::vector<wxFont> fonts;
+    for (int size = 8; size < 28; ++size)
+        fonts.emplace_back(wxFontInfo(size).FaceName("DejaVu Sans"));
+    const testutil::SHeldBlocks held = testutil::BlocksHeldAfter([&fonts] {
+        CBrowserTextDC dc;
+        for (int text = 0; text < 400; ++text)
+        {
+            wxString words = wxString::Format("Paragraph %d ", text);
+            while (words.length() < 2000)
+                words += wxS("lorem ipsum dolor sit amet ");
+            words.Truncate(2000);
+            for (const wxFont& font : fonts)
+                Measure(dc, font, words);
+        }
+    });
+    // The bound of the kept measures, 16 MB, and what the text engine keeps
+    // of its own for 20 fonts.
+    EXPECT_LT(held.bytes, 24u * 1024 * 1024);
 }
 
 // What the context leaves to the toolkit's own drawing (text turned by an
