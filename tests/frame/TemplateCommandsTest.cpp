@@ -88,6 +88,7 @@ public:
     }
     void ShowNewPage(CBriselPageItem* item) override { m_shown.push_back(item); }
     void ShowError(const wxString& message) override { m_errors.push_back(message); }
+    void ShowNotice(const wxString& message) override { m_notices.push_back(message); }
     wxString ChooseImportFile() override { return m_importFile; }
     wxString AskImportAddress(const wxString& proposed) override
     {
@@ -107,7 +108,7 @@ public:
     wxString m_template, m_projectFile, m_proposed, m_created, m_importFile, m_address;
     int m_pageId = -1;
     bool m_confirmed = false, m_overwrite = false;
-    std::vector<wxString> m_overwriteQuestions, m_errors;
+    std::vector<wxString> m_overwriteQuestions, m_errors, m_notices;
     std::vector<CBriselPageItem*> m_shown;
     std::unique_ptr<CBriselDoc> m_newDoc;
     CStubImporter m_importer;
