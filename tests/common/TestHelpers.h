@@ -31,6 +31,23 @@ bool SaveScreenshot(wxWindow* window, const wxString& area, const wxString& name
 // first. Empty when it cannot be read.
 wxImage ScreenPixels(const wxRect& rect);
 
+// How the X server holds the top-level windows titled title (framed by a
+// window manager or not), in the order of its window tree: Unmapped,
+// Unviewable (mapped, a parent not) or Viewable. Empty when it has none.
+enum class EXWindowState
+{
+    Unmapped,
+    Unviewable,
+    Viewable
+};
+std::vector<EXWindowState> XWindowStatesOf(const wxString& title);
+inline std::ostream& operator<<(std::ostream& out, EXWindowState state)
+{
+    return out << (state == EXWindowState::Viewable     ? "Viewable"
+                   : state == EXWindowState::Unviewable ? "Unviewable"
+                                                        : "Unmapped");
+}
+
 // Answers a native file dialog with path: the toolkit's chooser takes the
 // path in once it has read the folder.
 void AnswerFileDialog(wxFileDialog* file, const wxString& path);
