@@ -408,10 +408,37 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
             links.emplace_back(run, CRichTextLink::FromAttributes(attr));
         return true;
     });
-    buffer.ApplyStyleSheet(sheet);
+    ApplySheetKeepingOwnLists(buffer, sheet);
     for (auto& entry : links)
         entry.second.ApplyTo(entry.first->GetAttributes());
     buffer.Invalidate(wxRICHTEXT_ALL);
+}
+
+void CWebText::ApplySheetKeepingOwnLists(wxRichTextBuffer& buffer, wxRichTextStyleSheet* sheet)
+{
+    // The toolkit takes the list a paragraph names from the sheet without
+    // asking whether the sheet has it, and crashes on one it lacks. The
+    // project's sheet holds its bullet and numbered lists only; the numbered,
+    // lettered and Roman lists of Bullets and Numbering, and a list of a text
+    // from elsewhere, are not in it. Such a paragraph keeps the indent and
+    // bullet it was given, and the name it is stored with.
+    std::vector<std::pair<wxRichTextParagraph*, wxString>> ownLists;
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        wxRichTextAttr& attr = paragraph->GetAttributes();
+        const wxString list = attr.GetListStyleName();
+        if (list.empty() || !attr.GetParagraphStyleName().empty() || sheet->FindListStyle(list))
+            continue;
+        ownLists.emplace_back(paragraph, list);
+        attr.SetListStyleName(wxEmptyString);
+    }
+    buffer.ApplyStyleSheet(sheet);
+    for (auto& [paragraph, list] : ownLists)
+        paragraph->GetAttributes().SetListStyleName(list);
 }
 
 void CWebText::ReadStoredText()

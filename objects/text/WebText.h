@@ -304,6 +304,9 @@ private:
     void ApplySheetNow();
     // The buffer's part of ApplyStyleSheet.
     void ApplySheetToBuffer(wxRichTextStyleSheet* sheet);
+    // The toolkit's ApplyStyleSheet of a sheet (not null), but a paragraph
+    // naming a list the sheet does not define is left as it is.
+    static void ApplySheetKeepingOwnLists(wxRichTextBuffer& buffer, wxRichTextStyleSheet* sheet);
     // The sheet handed to the text while it was stored, not applied yet.
     wxRichTextStyleSheet* m_pPendingSheet = nullptr;
 

@@ -739,7 +739,7 @@ void CWebText::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
     if (!sheet)
         return;
     // Paragraph and list styles as the toolkit gives them.
-    buffer.ApplyStyleSheet(sheet);
+    ApplySheetKeepingOwnLists(buffer, sheet);
     // A run naming a character style takes that style's attributes whole;
     // a link keeps its fields and stays blue and underlined.
     ForEachRun(buffer, [&](wxRichTextParagraph*, wxRichTextObject* run) {

@@ -11,6 +11,7 @@
 #include "canvas/BriselView.h"
 #include "canvas/RulerWindow.h"
 #include "commands/CommandIds.h"
+#include "common/SiteCheck.h"
 #include "common/WaitFor.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/ColourCtrl.h"
@@ -1108,3 +1109,121 @@ TEST_P(FarTextEdited, OpensTheEditorOverItsTextAndTheRulersFollowTheScroll)
 
 INSTANTIATE_TEST_SUITE_P(Texts, FarTextEdited, ::testing::ValuesIn(kFarTexts),
                          [](const ::testing::TestParamInfo<SFarText>& info) { return std::string(info.param.name); });
+
+// A numbered list given in place through Bullets and Numbering stays the
+// project's: the saved file reads back, the project opened again draws,
+// publishes it as a numbered HTML list, copies, pastes and undoes with the
+// list on every copy.
+TEST_F(TextEditedInPlace, ANumberedListFromTheDialogIsSavedOpenedDrawnPublishedAndCopied)
+{
+    const wxString words = wxString(kOpened) + "\nPears";
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    editor->SetInsertionPointEnd();
+    Key(WXK_RETURN, wxMOD_NONE);
+    Type(editor, "Pears");
+    ASSERT_EQ(editor->GetValue(), words);
+    Key('A', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetStringSelection() == words; })) << editor->GetStringSelection();
+
+    // The dialog is shown for real; its choice is changed as a pick of the
+    // list changes it, and its OK pressed.
+    int shown = 0;
+    m_answer = [this, &shown](wxDialog& dialog) {
+        auto* bullets = dynamic_cast<CBulletsDlg*>(&dialog);
+        if (!bullets)
+            return Answer(dialog);
+        ++shown;
+        bullets->CallAfter([bullets] {
+            bullets->m_pKind->SetSelection(CBulletsDlg::ListNumbers);
+            wxCommandEvent choice(wxEVT_CHOICE, bullets->m_pKind->GetId());
+            choice.SetEventObject(bullets->m_pKind);
+            bullets->m_pKind->GetEventHandler()->ProcessEvent(choice);
+            testutil::SaveScreenshot(bullets, "words-typed", "numbered-list-dialog");
+            PressButtonWindow(bullets->FindWindow(wxID_OK));
+        });
+        return bullets->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_BULLETS_AND_NUMBERING));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    // Every paragraph of the text, numbered from 1 on.
+    auto numbered = [](wxRichTextParagraphLayoutBox& box) {
+        std::vector<int> numbers;
+        for (wxRichTextObject* node : box.GetChildren())
+            if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+            {
+                const wxRichTextAttr& attr = paragraph->GetAttributes();
+                numbers.push_back(CBulletsDlg::KindOfParagraph(attr) == CBulletsDlg::ListNumbers
+                                      ? attr.GetBulletNumber()
+                                      : 0);
+            }
+        return numbers;
+    };
+    const std::vector<int> oneTwo = {1, 2};
+    ASSERT_EQ(numbered(editor->GetBuffer()), oneTwo);
+
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(TextOfProjectFile(m_strPath), words) << "the file reads back";
+
+    // Closed and opened again through the File menu, then drawn.
+    ASSERT_TRUE(Command(wxID_CLOSE));
+    FlushIdle();
+    ASSERT_EQ(Doc(), nullptr);
+    m_strChoose = m_strPath;
+    ASSERT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_NE(Text(), nullptr);
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "words-typed", "numbered-list-opened");
+    EXPECT_EQ(Text()->GetText(), words);
+    EXPECT_EQ(numbered(Text()->GetBuffer()), oneTwo);
+
+    // Published: one numbered HTML list of both items, clean in the browser.
+    Doc()->m_strPublishLocation = "Folder";
+    ASSERT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    const wxString html = FileText(m_home.File("published/index.html"));
+    const size_t list = html.find("<ol");
+    ASSERT_NE(list, wxString::npos) << html.Left(3000);
+    EXPECT_TRUE(html.Mid(list, html.find('>', list) - list).Contains("type=\"1\"")) << html.Mid(list, 200);
+    const size_t end = html.find("</ol>", list);
+    ASSERT_NE(end, wxString::npos);
+    const wxString items = html.Mid(list, end - list);
+    EXPECT_TRUE(items.Contains("Opening words") && items.Contains("Pears")) << items;
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(m_home.File("published"), {{"index.html", {}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(sitecheck::PageIsClean(check.m_arrPages.front()));
+
+    // Copied and pasted on the page, drawn; an undo takes the copy away.
+    CBriselPageItem* page = Doc()->m_arrPageItems.front();
+    View()->Select(Text(), false);
+    ASSERT_TRUE(Command(wxID_COPY));
+    ASSERT_TRUE(Command(wxID_PASTE));
+    FlushIdle();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 2u);
+    for (CBriselObject* object : page->m_Page.m_arrObjects)
+    {
+        auto* text = wxDynamicCast(object, CWebText);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), words);
+        EXPECT_EQ(numbered(text->GetBuffer()), oneTwo);
+    }
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "words-typed", "numbered-list-pasted");
+    ASSERT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 1u);
+    EXPECT_EQ(Text()->GetText(), words);
+    EXPECT_EQ(numbered(Text()->GetBuffer()), oneTwo);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}

@@ -7,6 +7,7 @@
 #include "core/AtomicFileWriter.h"
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
+#include "dialogs/BulletsDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/table/WebTableCell.h"
@@ -1912,6 +1913,92 @@ TEST(WebText, TextsTakeTheSheetHandedToThemAsIfAtOnce)
         ASSERT_TRUE(atOnce.SaveProject(dir.File("at-once.brs"), error)) << error;
         EXPECT_EQ(testutil::FileBytes(dir.File("now.brs")), testutil::FileBytes(dir.File("at-once.brs")))
             << steps[last].first;
+    }
+}
+
+// A list of Bullets and Numbering that the project's sheet does not define
+// (numbers, letters, Roman numerals) is kept as it was given when the text
+// takes the sheet: read after opening, when the styles change and when the
+// named styles are given again, and in a copy.
+TEST(WebText, ListsTheSheetLacksKeepTheirBulletsWhenTheTextTakesTheSheet)
+{
+    const int kinds[] = {CBulletsDlg::ListBullets,      CBulletsDlg::ListNumbers,    CBulletsDlg::ListLowerLetters,
+                         CBulletsDlg::ListUpperLetters, CBulletsDlg::ListLowerRoman, CBulletsDlg::ListUpperRoman};
+    testutil::CTempDir dir;
+    const wxString path = dir.File("site.brs");
+    std::vector<std::vector<wxRichTextAttr>> given;
+    {
+        CBriselDoc doc;
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        doc.m_arrPageItems.push_back(item);
+        for (int kind : kinds)
+        {
+            // Two items at the second level, numbered as the dialog numbers them.
+            std::unique_ptr<wxRichTextListStyleDefinition> list(CBulletsDlg::CreateListDefinition(kind));
+            ASSERT_TRUE(list);
+            CWebText* text = new CWebText(wxRect(10, 10, 200, 80));
+            doc.Add(item, text);
+            CBufferBuilder builder(text->GetBuffer());
+            given.emplace_back();
+            for (int number : {1, 2})
+            {
+                wxRichTextAttr attr = *list->GetLevelAttributes(1);
+                attr.SetListStyleName(list->GetName());
+                attr.SetBulletNumber(number);
+                builder.Paragraph({{number == 1 ? "Apples" : "Pears", Font()}}, attr);
+                given.back().push_back(attr);
+            }
+        }
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+    }
+
+    const std::vector<std::pair<const char*, std::function<CWebText*(CBriselDoc&, CWebText&)>>> paths = {
+        {"read after opening", [](CBriselDoc&, CWebText& text) { return &text; }},
+        {"styles changed",
+         [](CBriselDoc& doc, CWebText& text) {
+             text.GetText();
+             doc.m_arrStyles.RemoveAt(0);
+             doc.CreateRichTextStyleSheet();
+             return &text;
+         }},
+        {"named styles given again",
+         [](CBriselDoc& doc, CWebText& text) {
+             text.UpdateStyleSheet(doc.m_pStyleSheet);
+             return &text;
+         }},
+        {"copied",
+         [](CBriselDoc& doc, CWebText& text) {
+             return static_cast<CWebText*>(text.Clone(&doc, nullptr));
+         }},
+    };
+    for (const auto& [name, path_] : paths)
+    {
+        CBriselDoc doc;
+        wxString error;
+        ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+        const std::vector<CBriselObject*> objects = doc.m_arrPageItems[0]->m_Page.m_arrObjects;
+        ASSERT_EQ(objects.size(), std::size(kinds));
+        for (size_t i = 0; i < objects.size(); ++i)
+        {
+            SCOPED_TRACE(std::string(name) + ", list kind " + std::to_string(kinds[i]));
+            CWebText* text = path_(doc, *static_cast<CWebText*>(objects[i]));
+            std::unique_ptr<CWebText> copy(text != objects[i] ? text : nullptr);
+            EXPECT_EQ(text->GetText(), "Apples\nPears");
+            wxRichTextBuffer& buffer = text->GetBuffer();
+            ASSERT_EQ(buffer.GetChildCount(), 2u);
+            for (size_t p = 0; p < 2; ++p)
+            {
+                const wxRichTextAttr& attr = static_cast<wxRichTextParagraph*>(buffer.GetChild(p))->GetAttributes();
+                EXPECT_EQ(attr.GetListStyleName(), given[i][p].GetListStyleName());
+                EXPECT_EQ(attr.GetBulletStyle(), given[i][p].GetBulletStyle());
+                EXPECT_EQ(attr.GetBulletNumber(), given[i][p].GetBulletNumber());
+                EXPECT_EQ(attr.GetLeftIndent(), given[i][p].GetLeftIndent());
+            }
+        }
     }
 }
 
