@@ -356,8 +356,10 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
     }
 
-    // The folders this run made, whose modes the server chose.
+    // The folders this run made, whose modes the server chose, and the
+    // site's folders among them by their paths below the remote folder.
     wxArrayString createdFolders = madeFolders;
+    std::map<wxString, wxString> createdInSite;
     if (!failed)
     {
         for (wxString folder : m_Folders)
@@ -367,6 +369,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             {
                 PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), folder));
                 createdFolders.Add(CFtpClient::Join(base, folder));
+                createdInSite[CFtpClient::Join(base, folder)] = folder;
             }
             else
                 PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.DescribeFailure()));
@@ -458,12 +461,28 @@ wxThread::ExitCode wxPublishThread::Entry()
     unsigned long folderMode = 0;
     bool setFolderModes = false;
     bool foldersSet = false;
+    // Each folder keeps the special bits it was made with: one made inside
+    // a set-group-id folder has that bit too, so that what PHP writes into
+    // it keeps the group of the folder above.
     const auto openFolders = [&] {
         if (foldersSet)
             return;
         foldersSet = true;
         for (const wxString& made : createdFolders)
-            AddModeBits(ftp, folderMode, 0, 0x755, made, modesRefused);
+        {
+            CFtpEntry entry;
+            const auto inSite = createdInSite.find(made);
+            const auto listed = inSite == createdInSite.end() ? remote.m_Entries.end()
+                                                              : remote.m_Entries.find(inSite->second);
+            if (listed != remote.m_Entries.end())
+                entry = listed->second;
+            else
+                RemoteEntry(ftp, made, entry);
+            if (entry.m_Permissions != 0)
+                AddModeBits(ftp, entry.m_Permissions, entry.m_SpecialMode, 0x755, made, modesRefused);
+            else
+                AddModeBits(ftp, folderMode, 0, 0x755, made, modesRefused);
+        }
     };
     if (!failed && !createdFolders.empty())
     {

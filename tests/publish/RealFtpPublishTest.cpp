@@ -431,8 +431,9 @@ TEST(RealFtpPublish, AServerEndsWithItsSessions)
 // opened for it, and so are the site's folders, by adding the bits it
 // needs: a folder the owner made writable for the web server's group (as
 // the README asks for the folders PHP writes to) keeps its group's write
-// and its set-group-id bit, and a folder an earlier run left closed only
-// gains what the web server needs.
+// and its set-group-id bit, a folder the run makes inside a set-group-id
+// folder keeps the bit it was made with, and a folder an earlier run left
+// closed only gains what the web server needs.
 TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
 {
     ASSERT_NE(CFtpServer::OtherGid(), static_cast<gid_t>(-1)) << "scripts/setup.sh creates briselother";
@@ -448,15 +449,21 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
         // server's group's to write to; the pictures' folder was left closed.
         WriteText(root + "/members/posts.txt", "");
         WriteText(root + "/images/old.png", "old");
+        WriteText(root + "/forms/old.txt", "");
         server.GiveToAccount();
         ASSERT_EQ(chown((root + "/members").fn_str(), CFtpServer::AccountUid(), CFtpServer::OtherGid()), 0);
         ASSERT_EQ(chmod((root + "/members").fn_str(), 02775), 0);
         ASSERT_EQ(chmod((root + "/images").fn_str(), 0710), 0);
+        // A folder of the account's own group that passes its group on (a
+        // change of mode keeps the set-group-id bit only for a member of the
+        // folder's group).
+        ASSERT_EQ(chmod((root + "/forms").fn_str(), 02775), 0);
         testutil::CTempDir site;
         WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
         WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
         WriteText(site.Path() + "/images/logo.png", "logo");
         WriteText(site.Path() + "/js/menu.js", "var menu = 1;");
+        WriteText(site.Path() + "/forms/new/post.php", "<?php echo 2;");
         SJobRun run;
         RunPublishJob(run, site.Path(), TargetOf(server));
         ASSERT_TRUE(run.m_bFinished);
@@ -465,7 +472,9 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
         {
             const char* path;
             mode_t mode;
-        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755},
+        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755}, {"forms", 02775},
+                        // vsftpd's SITE CHMOD sets no special bit.
+                        {"forms/new", kind == EFtpServerKind::Vsftpd ? 0755u : 02755u},
                         {"index.html", 0644}, {"members/intern.php", 0644}, {"images/logo.png", 0644}};
         for (const auto& e : expected)
         {
