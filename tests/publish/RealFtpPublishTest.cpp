@@ -13,10 +13,12 @@
 
 #include <wx/dir.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace publishtest;
 using ftpservers::CFtpServer;
@@ -616,4 +618,99 @@ TEST(RealFtpPublish, FilesTheServerLostThatTheRunDidNotMakeAreMadeAgainByTheNext
     EXPECT_EQ(after.Files().count("js/menu.js"), 0u);
     EXPECT_EQ(after.Files().count("index.html"), 1u);
     testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-lost-files");
+}
+
+// On a server where files go under their own names (no SITE CHMOD, so no
+// upload folder closed to others; ProFTPD stores onto no existing file), a
+// broken upload leaves part of a file in place. The next "modified only"
+// publish compares the sizes the listing shows with what it sent, and
+// sends the cut file again, whole: its script runs again.
+TEST(RealFtpPublish, AFileABrokenUploadCutShortIsSentWholeByTheNextModifiedOnlyPublish)
+{
+    const struct
+    {
+        EFtpServerKind kind;
+        bool killed; // else cut short on the server, by the account
+    } cases[] = {{EFtpServerKind::ProFtpd, true},
+                 {EFtpServerKind::ProFtpd, false},
+                 {EFtpServerKind::Vsftpd, true},
+                 {EFtpServerKind::PureFtpd, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s, %s", ftpservers::KindName(c.kind),
+                                      c.killed ? "server stopped mid-upload" : "cut short on the server"));
+        testutil::CTempDir work;
+        chmod(work.Path().fn_str(), 0755);
+        const wxString root = work.File("www");
+        ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
+        ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
+        const wxString script = "mail/PHPMailer.php";
+        const wxString onServer = root + "/" + script;
+        testutil::CTempDir site;
+        // The generated site, written again before each publish (the job
+        // removes what it sent).
+        const auto generate = [&] {
+            WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+            WriteText(site.Path() + "/" + script, PhpScript(177947));
+        };
+        generate();
+        const auto sent = TreeOf(site.Path());
+        const size_t whole = sent.at(script).size();
+        SFtpServerOptions options = Of(c.kind);
+        options.m_Root = root;
+        options.m_AllowChmod = false;
+        CPublishRecord record;
+        {
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            SJobRun run;
+            RunPublishJob(run, site.Path(), TargetOf(server), false, &record);
+            ASSERT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        }
+        if (c.killed)
+        {
+            // The whole site again; the server goes while the script is
+            // part written. The record is what that run confirmed.
+            SFtpServerOptions slow = options;
+            slow.m_MaxUploadRate = 32 * 1024;
+            CFtpServer server(slow);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            generate();
+            SJobRun run;
+            bool stopped = false;
+            RunPublishJob(run, site.Path(), TargetOf(server), false, &record, [&](wxPublishThread&) {
+                const wxULongLong size = wxFileName::GetSize(onServer);
+                if (!stopped && size != wxInvalidSize && size > 0 && size < whole)
+                {
+                    server.Stop();
+                    stopped = true;
+                }
+            });
+            ASSERT_TRUE(stopped) << run.Log();
+            ASSERT_TRUE(run.m_recorder.m_strFailure.StartsWith("Unable to upload file")) << run.Log();
+        }
+        else
+            ASSERT_EQ(truncate(onServer.fn_str(), 125952), 0);
+        ASSERT_LT(wxFileName::GetSize(onServer), whole);
+
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        generate();
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server), true, &record);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_TRUE(run.HasStatus("Changed files sent: 1 of 2.")) << run.Log();
+        if (!c.killed)
+        {
+            EXPECT_TRUE(run.HasStatus("Unchanged files that the server holds with another size than was sent, sent "
+                                      "again: 1."))
+                << run.Log();
+        }
+        EXPECT_TRUE(TreeOf(root) == sent) << run.Log();
+        wxArrayString output;
+        wxArrayString errors;
+        EXPECT_EQ(wxExecute("php -l " + onServer, output, errors, wxEXEC_SYNC), 0)
+            << wxJoin(output, '\n') << wxJoin(errors, '\n');
+    }
 }
