@@ -47,6 +47,7 @@ struct CFtpClient::SImpl
     bool m_readEnded = false;
     int64_t m_size = -1; // of the upload, when known
     int64_t m_handedOver = 0;
+    std::chrono::steady_clock::time_point m_dataBegan; // the first byte handed over
     long m_idleSeconds = 30;
 
     void Open()
@@ -134,6 +135,8 @@ size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
         impl->m_localError = true;
         return CURL_READFUNC_ABORT;
     }
+    if (impl->m_handedOver == 0)
+        impl->m_dataBegan = std::chrono::steady_clock::now();
     impl->m_handedOver += got;
     if (got == 0 || (impl->m_size >= 0 && impl->m_handedOver >= impl->m_size))
         impl->m_readEnded = true;
@@ -225,10 +228,12 @@ std::string ReadLateReply(curl_socket_t fd)
 // (asked for each second by the connection's keep-alive probes, which the
 // server answers with its window). The room offered stops growing at the
 // largest the server offers while it may still hold more than that: once
-// nothing moves, the wait also allows for reading that much at the pace
-// the queue here drained, when it drained for a while. A stop, a reset
-// connection, or a server that shows no progress for the time-out and that
-// allowance end it. Returns close's answer.
+// nothing moves, the wait also allows for reading that much at the pace the
+// server took the whole file (from the first byte handed over until none
+// was queued here), when that took a while: this side may have looked only
+// after the queue drained. A stop, a reset connection, or a server that
+// shows no progress for the time-out and that allowance end it. Returns
+// close's answer.
 int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
 {
     using clock = std::chrono::steady_clock;
@@ -273,11 +278,18 @@ int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
     uint32_t window = 0;
     if (!progress(queued, window))
         return close(fd);
-    const auto began = clock::now();
-    const int first = queued;
+    auto moved = clock::now();
     uint32_t largest = window;
-    auto moved = began;
-    std::chrono::milliseconds allowance{0};
+    // The server's pace over the whole file, in bytes a second (0: not
+    // known yet, or the file was taken too quickly to tell one).
+    double pace = 0;
+    const auto notePace = [&](clock::time_point now) {
+        const double seconds = std::chrono::duration<double>(now - impl->m_dataBegan).count();
+        if (impl->m_handedOver > 0 && seconds >= 0.5)
+            pace = static_cast<double>(impl->m_handedOver) / seconds;
+    };
+    if (queued == 0)
+        notePace(moved);
     while (!stopped() && !ended(50))
     {
         int nowQueued = 0;
@@ -288,16 +300,12 @@ int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
         if (nowQueued != queued || nowWindow > window)
             moved = now;
         if (queued > 0 && nowQueued == 0)
-        {
-            // The pace at which the server took what was queued here.
-            const double seconds = std::chrono::duration<double>(now - began).count();
-            if (seconds >= 0.5)
-                allowance = std::chrono::milliseconds(
-                    static_cast<long>(std::min(3600.0, largest / (first / seconds)) * 1000));
-        }
+            notePace(now);
         queued = nowQueued;
         window = nowWindow;
         largest = std::max(largest, nowWindow);
+        const auto allowance = std::chrono::milliseconds(
+            pace > 0 ? static_cast<long>(std::min(3600.0, largest / pace) * 1000) : 0L);
         if (now - moved >= idle + allowance)
             break;
     }

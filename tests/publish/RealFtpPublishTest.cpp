@@ -490,44 +490,34 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
 
 // A server that takes the data more slowly than the client hands it over
 // (an account's bandwidth limit) receives a file for longer than the wait
-// for its answers after the client handed over the last byte, also when
-// the file fits in the connection's buffers and the server reads it after
-// the client's side is empty: the wait counts from the last byte the
-// server took, and the file arrives.
+// for its answers after the client handed over the last byte: the wait
+// lasts while the server still takes the data, also once nothing is queued
+// on the client's side, and the file arrives. (A script that fits in the
+// buffers, through a slower link, is sent in tests/hosting.)
 TEST(RealFtpPublish, AServerThatTakesTheDataSlowlyGetsAFileThatTakesLongerThanTheWait)
 {
-    const struct
+    for (EFtpServerKind kind : {EFtpServerKind::PureFtpd, EFtpServerKind::Vsftpd})
     {
-        EFtpServerKind kind;
-        long rate; // bytes a second
-        int timeout;
-        const char* file;
-        size_t size;
-    } cases[] = {
-        // The mail script of a form at 10 KB/s, with the wait users have:
-        // the server takes about as long as the wait once it holds it all.
-        {EFtpServerKind::PureFtpd, 10 * 1024, 30, "mail/SMTP.php", 47435},
-        // About six seconds at the limit, three times the wait.
-        {EFtpServerKind::PureFtpd, 256 * 1024, 2, "media/video.txt", 1536 * 1024},
-        {EFtpServerKind::Vsftpd, 256 * 1024, 2, "media/video.txt", 1536 * 1024},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(wxString::Format("%s at %ld bytes a second", ftpservers::KindName(c.kind), c.rate));
-        SFtpServerOptions options = Of(c.kind);
-        options.m_MaxUploadRate = c.rate;
+        SCOPED_TRACE(ftpservers::KindName(kind));
+        SFtpServerOptions options = Of(kind);
+        options.m_MaxUploadRate = 256 * 1024;
         CFtpServer server(options);
         ASSERT_TRUE(server.IsOk()) << server.Error();
         testutil::CTempDir site;
-        WriteText(site.Path() + "/" + c.file, PhpScript(c.size));
+        WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+        // About six seconds at the limit, three times the wait.
+        std::string bytes(1536 * 1024, 'v');
+        for (size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + (i * 7) % 26);
+        WriteText(site.Path() + "/media/video.txt", wxString::FromUTF8(bytes.c_str()));
         const auto sent = TreeOf(site.Path());
         SJobTarget target = TargetOf(server);
-        target.m_timeout = c.timeout;
+        target.m_timeout = 2;
         SJobRun run;
         RunPublishJob(run, site.Path(), target);
         ASSERT_TRUE(run.m_bFinished);
         EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
-        EXPECT_TRUE(TreeOf(server.Root()) == sent) << run.Log();
+        EXPECT_EQ(TreeOf(server.Root()), sent);
     }
 }
 
