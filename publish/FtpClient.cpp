@@ -42,14 +42,12 @@ struct CFtpClient::SImpl
     std::string m_lateReply;
     const std::atomic<bool>* m_stop = nullptr; // a stopped transfer waits for no answer
     // An upload handed its last byte over (its data connection is then
-    // closed once the server took what waits to be sent), and how long
-    // the data may stand still.
+    // closed once the server read to its end), and how long the data may
+    // stand still.
     bool m_readEnded = false;
     int64_t m_size = -1; // of the upload, when known
     int64_t m_handedOver = 0;
-    curl_socket_t m_dataSocket = CURL_SOCKET_BAD; // a data connection this side opened (passive mode)
-    int64_t m_windowReadAt = 0;
-    int64_t m_serverWindow = 0;
+    std::chrono::steady_clock::time_point m_dataBegan; // the first byte handed over
     long m_idleSeconds = 30;
 
     void Open()
@@ -127,23 +125,6 @@ bool IsValidHost(const wxString& host)
 // tcp_info does not tell the receive window that the server offers).
 constexpr unsigned kTcpClose = 7;
 
-// The largest receive window the server offered on the data connection,
-// read as the upload goes: what the server may hold unread once the client
-// handed every byte over.
-void NoteServerWindow(CFtpClient::SImpl* impl)
-{
-    // First as the data begins, while the window is whole, then every 64 KiB.
-    if (impl->m_dataSocket == CURL_SOCKET_BAD ||
-        (impl->m_windowReadAt > 0 && impl->m_handedOver - impl->m_windowReadAt < 65536))
-        return;
-    impl->m_windowReadAt = std::max<int64_t>(1, impl->m_handedOver);
-    tcp_info info{};
-    socklen_t length = sizeof info;
-    if (getsockopt(impl->m_dataSocket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
-        length >= offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd)
-        impl->m_serverWindow = std::max<int64_t>(impl->m_serverWindow, info.tcpi_snd_wnd);
-}
-
 size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
 {
     auto* impl = static_cast<CFtpClient::SImpl*>(user);
@@ -154,8 +135,9 @@ size_t ReadCallback(char* buffer, size_t size, size_t count, void* user)
         impl->m_localError = true;
         return CURL_READFUNC_ABORT;
     }
+    if (impl->m_handedOver == 0)
+        impl->m_dataBegan = std::chrono::steady_clock::now();
     impl->m_handedOver += got;
-    NoteServerWindow(impl);
     if (got == 0 || (impl->m_size >= 0 && impl->m_handedOver >= impl->m_size))
         impl->m_readEnded = true;
     return static_cast<size_t>(got);
@@ -204,8 +186,6 @@ curl_socket_t OpenSocketCallback(void* user, curlsocktype purpose, curl_sockaddr
     const curl_socket_t fd = socket(address->family, address->socktype, address->protocol);
     if (fd != CURL_SOCKET_BAD && purpose == CURLSOCKTYPE_IPCXN && impl->m_control == CURL_SOCKET_BAD)
         impl->m_control = fd;
-    else if (fd != CURL_SOCKET_BAD && purpose == CURLSOCKTYPE_IPCXN)
-        impl->m_dataSocket = fd;
     return fd;
 }
 
@@ -238,88 +218,103 @@ std::string ReadLateReply(curl_socket_t fd)
 }
 
 // An upload's data connection: its end is sent after the last byte at once,
-// and it is closed once the server took every byte that waited to be sent
-// on it, or answered; the answer is then awaited for as long as the server
-// needs to read what it holds at the rate it took the rest, besides the
-// time-out: a server that takes the data slowly (a bandwidth limit)
-// answers long after the client handed the last byte over. Each wait
-// counts from the last byte the server took; a stop, a reset connection
-// or data that stands still for the time-out end them. Returns close's
-// answer.
+// and it is closed once the server read to that end (it closes its side or
+// answers). A server that takes the data slowly (a bandwidth limit) reads
+// long after the client handed the last byte over: a file that fits in the
+// connection's buffers is all on the server's side at once, and the server
+// then reads what it holds at its own pace. The wait lasts as long as the
+// server makes progress: the bytes still queued here drain, and once none
+// is, the room the server offers for more grows as it reads what it holds
+// (asked for each second by the connection's keep-alive probes, which the
+// server answers with its window). The room offered stops growing at the
+// largest the server offers while it may still hold more than that: once
+// nothing moves, the wait also allows for reading that much at the pace the
+// server took the whole file (from the first byte handed over until none
+// was queued here), when that took a while: this side may have looked only
+// after the queue drained. A stop, a reset connection, or a server that
+// shows no progress for the time-out and that allowance end it. Returns
+// close's answer.
 int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
 {
     using clock = std::chrono::steady_clock;
     const auto idle = std::chrono::seconds(std::max(1L, impl->m_idleSeconds));
     const auto stopped = [impl] { return impl->m_stop && impl->m_stop->load(); };
-    // Whether the server's answer came on the control connection, waiting
-    // for it at most milliseconds.
-    const auto answered = [impl](int milliseconds) {
-        if (impl->m_control == CURL_SOCKET_BAD)
-        {
-            usleep(static_cast<useconds_t>(milliseconds) * 1000);
-            return false;
-        }
-        pollfd answer{impl->m_control, POLLIN, 0};
-        return poll(&answer, 1, milliseconds) != 0;
+    // Whether the server's answer came on the control connection, or the
+    // server closed the data connection (it read to the end), waiting for
+    // either at most milliseconds.
+    const auto ended = [impl, fd](int milliseconds) {
+        pollfd waits[2] = {{fd, POLLIN | POLLRDHUP, 0}, {impl->m_control, POLLIN, 0}};
+        const nfds_t count = impl->m_control == CURL_SOCKET_BAD ? 1 : 2;
+        return poll(waits, count, milliseconds) > 0;
     };
-    // A connection the server reset takes no more bytes.
-    const auto reset = [fd] {
+    // What the connection shows of the server's progress: the bytes queued
+    // here and the room the server offers; false when it was reset (it
+    // takes no more bytes).
+    const auto progress = [fd](int& queued, uint32_t& window) {
         tcp_info info{};
         socklen_t length = sizeof info;
         int error = 0;
         socklen_t size = sizeof error;
-        return getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
-               getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state == kTcpClose;
+        if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0 ||
+            getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || info.tcpi_state == kTcpClose)
+            return false;
+        window = length >= offsetof(tcp_info, tcpi_snd_wnd) + sizeof info.tcpi_snd_wnd ? info.tcpi_snd_wnd : 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) != 0)
+            queued = 0;
+        return true;
     };
     // The end of the data follows the last byte at once, as a close sends it.
     shutdown(fd, SHUT_WR);
-    int waiting = 0;
-    const auto began = clock::now();
-    auto moved = began;
-    int taken = 0;
-    if (ioctl(fd, TIOCOUTQ, &waiting) == 0 && waiting > 0)
+    // The server answers each probe with the room it offers; probes that go
+    // unanswered do not end the connection before the wait does.
+    const int on = 1;
+    const int second = 1;
+    const int probes = static_cast<int>(std::min(3600L, std::max(1L, impl->m_idleSeconds) + 1));
+    setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &second, sizeof second);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &second, sizeof second);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
+    int queued = 0;
+    uint32_t window = 0;
+    if (!progress(queued, window))
+        return close(fd);
+    auto moved = clock::now();
+    uint32_t largest = window;
+    // The server's pace over the whole file, in bytes a second (0: not
+    // known yet, or the file was taken too quickly to tell one).
+    double pace = 0;
+    const auto notePace = [&](clock::time_point now) {
+        const double seconds = std::chrono::duration<double>(now - impl->m_dataBegan).count();
+        if (impl->m_handedOver > 0 && seconds >= 0.5)
+            pace = static_cast<double>(impl->m_handedOver) / seconds;
+    };
+    if (queued == 0)
+        notePace(moved);
+    while (!stopped() && !ended(50))
     {
-        const int first = waiting;
-        while (!stopped())
-        {
-            if (answered(10) || reset())
-                return close(fd);
-            int now = 0;
-            if (ioctl(fd, TIOCOUTQ, &now) != 0 || now <= 0)
-            {
-                taken = first;
-                moved = clock::now();
-                break;
-            }
-            if (now != waiting)
-            {
-                waiting = now;
-                moved = clock::now();
-            }
-            else if (clock::now() - moved >= idle)
-                return close(fd);
-        }
+        int nowQueued = 0;
+        uint32_t nowWindow = 0;
+        if (!progress(nowQueued, nowWindow))
+            break;
+        const auto now = clock::now();
+        if (nowQueued != queued || nowWindow > window)
+            moved = now;
+        if (queued > 0 && nowQueued == 0)
+            notePace(now);
+        queued = nowQueued;
+        window = nowWindow;
+        largest = std::max(largest, nowWindow);
+        const auto allowance = std::chrono::milliseconds(
+            pace > 0 ? static_cast<long>(std::min(3600.0, largest / pace) * 1000) : 0L);
+        if (now - moved >= idle + allowance)
+            break;
     }
-    const int result = close(fd);
-    // What the server holds unread, at the rate it took the data.
-    const double seconds = std::chrono::duration<double>(moved - began).count();
-    double reading = 0;
-    if (taken > 0 && seconds > 0.05 && impl->m_serverWindow > 0)
-        reading = std::min(3600.0, static_cast<double>(impl->m_serverWindow) / (taken / seconds));
-    if (impl->m_control == CURL_SOCKET_BAD || reading <= 0)
-        return result;
-    const auto end = clock::now() + idle + std::chrono::milliseconds(static_cast<long>(reading * 1000));
-    while (!stopped() && clock::now() < end && !answered(50))
-    {
-    }
-    return result;
+    return close(fd);
 }
 
 int CloseSocketCallback(void* user, curl_socket_t fd)
 {
     auto* impl = static_cast<CFtpClient::SImpl*>(user);
-    if (fd == impl->m_dataSocket)
-        impl->m_dataSocket = CURL_SOCKET_BAD;
     if (fd != impl->m_control && impl->m_read && impl->m_readEnded && !impl->m_localError)
         return CloseUploadData(impl, fd);
     if (fd == impl->m_control)
@@ -503,8 +498,6 @@ void CFtpClient::Prepare(const wxString& path)
     m_impl->m_readEnded = false;
     m_impl->m_size = -1;
     m_impl->m_handedOver = 0;
-    m_impl->m_windowReadAt = 0;
-    m_impl->m_serverWindow = 0;
     m_impl->m_idleSeconds = std::max(1L, m_settings.m_TimeoutSeconds);
     m_impl->m_errorBuffer[0] = 0;
     m_replyLines.Clear();

@@ -35,6 +35,7 @@ struct CFtpEntry
     unsigned long m_Permissions = 0; // 0x755 reads like the octal mode
     unsigned long m_SpecialMode = 0; // 0x4000 set-user-id, 0x2000 set-group-id, 0x1000 sticky
     int64_t m_Size = 0;
+    bool m_SizeKnown = false; // the listing told the size
     wxDateTime m_Date;
 };
 

@@ -46,6 +46,7 @@ bool ParseDos(const wxString& line, CFtpEntry& entry)
         entry.m_Size = ParseSize(fields[2], ok);
         if (!ok)
             return false;
+        entry.m_SizeKnown = true;
     }
     wxDateTime when;
     wxString::const_iterator end;
@@ -100,6 +101,7 @@ bool ParseUnix(const wxString& line, CFtpEntry& entry)
     entry.m_Size = ParseSize(fields[4], ok);
     if (!ok)
         return false;
+    entry.m_SizeKnown = true;
     wxString dateText = fields[5] + " " + fields[6] + " ";
     wxString timeText;
     if (fields[7].Find(':') == wxNOT_FOUND)
@@ -181,6 +183,7 @@ bool ParseMachineListLine(const wxString& line, CFtpEntry& entry)
             entry.m_Size = ParseSize(value, ok);
             if (!ok)
                 return false;
+            entry.m_SizeKnown = true;
         }
         else if (key == "modify")
         {

@@ -142,6 +142,15 @@ struct wxPublishThread::SRemoteSite
         }
         return false;
     }
+    // Whether the listing shows the file with another size than size: cut
+    // short by an upload that broke while it went under its own name, or
+    // changed on the server.
+    bool Differs(const wxString& relative, int64_t size) const
+    {
+        const auto listed = m_Entries.find(relative);
+        return listed != m_Entries.end() && !listed->second.m_IsFolder && !listed->second.m_IsLink &&
+               listed->second.m_SizeKnown && listed->second.m_Size != size;
+    }
     // Lists the folder (relative, "" for the remote folder) into the
     // record of what the server holds.
     bool List(CFtpClient& ftp, const wxString& base, const wxString& folder, std::vector<CFtpEntry>& entries)
@@ -356,8 +365,10 @@ wxThread::ExitCode wxPublishThread::Entry()
         }
     }
 
-    // The folders this run made, whose modes the server chose.
+    // The folders this run made, whose modes the server chose, and the
+    // site's folders among them by their paths below the remote folder.
     wxArrayString createdFolders = madeFolders;
+    std::map<wxString, wxString> createdInSite;
     if (!failed)
     {
         for (wxString folder : m_Folders)
@@ -367,6 +378,7 @@ wxThread::ExitCode wxPublishThread::Entry()
             {
                 PostStatusUpdate(wxString::Format(_("Succesfully created folder '%s'..."), folder));
                 createdFolders.Add(CFtpClient::Join(base, folder));
+                createdInSite[CFtpClient::Join(base, folder)] = folder;
             }
             else
                 PostStatusUpdate(wxString::Format(_("Response from server: %s"), ftp.DescribeFailure()));
@@ -393,6 +405,7 @@ wxThread::ExitCode wxPublishThread::Entry()
     std::vector<SFile> files;
     uint64_t total = m_TotalBytes;
     int missing = 0;
+    int otherSize = 0;
     if (!failed)
     {
         total = 0;
@@ -406,9 +419,12 @@ wxThread::ExitCode wxPublishThread::Entry()
             if (m_ModifiedOnly && !file.m_Sha256.empty() &&
                 m_Record.IsUnchanged(file.m_Relative, file.m_Size, file.m_Sha256))
             {
-                if (!remote.Lacks(file.m_Relative))
+                if (remote.Lacks(file.m_Relative))
+                    ++missing;
+                else if (remote.Differs(file.m_Relative, file.m_Size))
+                    ++otherSize;
+                else
                     continue;
-                ++missing;
             }
             total += static_cast<uint64_t>(std::max<int64_t>(0, file.m_Size));
             files.push_back(file);
@@ -418,9 +434,13 @@ wxThread::ExitCode wxPublishThread::Entry()
         if (missing > 0)
             PostStatusUpdate(wxString::Format(_("Unchanged files that the server no longer holds, sent again: %d."),
                                               missing));
-        // Files of the record that the server lacks and that this run did
-        // not make: the record forgets them, so that they are sent again
-        // once they are made.
+        if (otherSize > 0)
+            PostStatusUpdate(wxString::Format(_("Unchanged files that the server holds with another size than was "
+                                                "sent, sent again: %d."),
+                                              otherSize));
+        // Files of the record that the server lacks, or holds with another
+        // size, and that this run did not make: the record forgets them, so
+        // that they are sent again once they are made.
         if (m_ModifiedOnly)
         {
             std::set<wxString> made;
@@ -436,7 +456,7 @@ wxThread::ExitCode wxPublishThread::Entry()
                 const wxString folder = SRemoteSite::FolderOf(relative);
                 if (remote.m_Listed.count(folder) == 0 && tried.insert(folder).second)
                     remote.List(ftp, base, folder, entries);
-                if (remote.Lacks(relative))
+                if (remote.Lacks(relative) || remote.Differs(relative, recorded.m_Size))
                     m_LostFiles.Add(relative);
             }
             for (const wxString& relative : m_LostFiles)
@@ -458,12 +478,28 @@ wxThread::ExitCode wxPublishThread::Entry()
     unsigned long folderMode = 0;
     bool setFolderModes = false;
     bool foldersSet = false;
+    // Each folder keeps the special bits it was made with: one made inside
+    // a set-group-id folder has that bit too, so that what PHP writes into
+    // it keeps the group of the folder above.
     const auto openFolders = [&] {
         if (foldersSet)
             return;
         foldersSet = true;
         for (const wxString& made : createdFolders)
-            AddModeBits(ftp, folderMode, 0, 0x755, made, modesRefused);
+        {
+            CFtpEntry entry;
+            const auto inSite = createdInSite.find(made);
+            const auto listed = inSite == createdInSite.end() ? remote.m_Entries.end()
+                                                              : remote.m_Entries.find(inSite->second);
+            if (listed != remote.m_Entries.end())
+                entry = listed->second;
+            else
+                RemoteEntry(ftp, made, entry);
+            if (entry.m_Permissions != 0)
+                AddModeBits(ftp, entry.m_Permissions, entry.m_SpecialMode, 0x755, made, modesRefused);
+            else
+                AddModeBits(ftp, folderMode, 0, 0x755, made, modesRefused);
+        }
     };
     if (!failed && !createdFolders.empty())
     {
@@ -576,6 +612,10 @@ wxThread::ExitCode wxPublishThread::Entry()
             temporary = temporaries == ETemporary::InPlace
                             ? target
                             : CFtpClient::Join(waitFolder, UploadWaitingName(token, i, file.m_Relative));
+            // Under its own name a broken upload leaves part of the file in
+            // place: the record no longer says that the location holds it.
+            if (temporary == target)
+                m_Record.Remove(file.m_Relative);
             sent = 0;
             local.Seek(0);
             ok = ftp.Upload(temporary, file.m_Size, [&](char* data, size_t size) {

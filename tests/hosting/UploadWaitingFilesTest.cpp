@@ -4,7 +4,8 @@
 // while the program's upload job sends a script that holds a password to
 // vsftpd, Pure-FTPd and ProFTPD (AllowOverwrite off); the server is killed
 // in the middle of the script, twice, and the site is then published again,
-// whole and modified files only, by servers started on the same folder.
+// whole and modified files only, by servers started on the same folder. A
+// script sent through a slow link arrives whole and runs.
 #include "TestPaths.h"
 #include "common/FtpServers.h"
 #include "tests/publish/PublishJobRun.h"
@@ -358,5 +359,43 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
         // the break left goes all the same.
         whole("modified files only after the third break", true, &record);
         EXPECT_GT(visitor.m_asked, 0u);
+    }
+}
+
+// A form's mail script sent through an account's slow link (Pure-FTPd at
+// 10 KB/s), with the wait users have, arrives whole and runs on every web
+// server: the script fits in the connection's buffers, so the client hands
+// over its last byte at once, and the server takes about as long as the
+// wait to read what it then holds.
+TEST(UploadWaitingFiles, AScriptSentThroughASlowLinkArrivesWholeAndRuns)
+{
+    testutil::CTempDir work;
+    chmod(work.Path().fn_str(), 0755);
+    const wxString root = work.File("www");
+    ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
+    ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
+    CWebServers web(root, work.File("web"));
+    ASSERT_TRUE(web.IsReady()) << web.Said();
+    testutil::CTempDir generated;
+    WriteText(generated.Path() + "/mail/SMTP.php", SecretScript(47435));
+    const auto site = TreeOf(generated.Path());
+    SFtpServerOptions options;
+    options.m_Kind = EFtpServerKind::PureFtpd;
+    options.m_Root = root;
+    options.m_MaxUploadRate = 10 * 1024;
+    CFtpServer server(options);
+    ASSERT_TRUE(server.IsOk()) << server.Error();
+    SJobTarget target = AccountTarget(server);
+    target.m_timeout = 30;
+    SJobRun run;
+    RunPublishJob(run, generated.Path(), target);
+    ASSERT_TRUE(run.m_bFinished);
+    EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+    EXPECT_TRUE(TreeOf(root) == site) << run.Log();
+    for (const auto& [name, port] : web.Ports())
+    {
+        const SAnswer page = HttpGet(port, "/mail/SMTP.php");
+        EXPECT_EQ(page.m_status, 200) << name;
+        EXPECT_NE(page.m_body.find(kEnded), std::string::npos) << name << ": " << page.m_body.substr(0, 300);
     }
 }

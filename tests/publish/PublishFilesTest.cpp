@@ -66,6 +66,9 @@ TEST(FtpListing, LinesOfEveryKindAreReadAndHostileNamesRefused)
         EXPECT_EQ(entry.m_Name, c.name);
         EXPECT_EQ(entry.m_IsFolder, c.folder);
         EXPECT_EQ(entry.m_Size, c.size);
+        // A size the line does not tell is not taken for a file of 0 bytes.
+        const wxString line = c.line;
+        EXPECT_EQ(entry.m_SizeKnown, c.machine ? line.Contains("size=") : !line.Contains("<DIR>"));
         EXPECT_EQ(entry.m_Permissions, c.permissions);
         EXPECT_EQ(entry.m_IsLink, c.link);
         EXPECT_EQ(entry.m_SpecialMode, c.special);

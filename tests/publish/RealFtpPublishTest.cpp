@@ -13,10 +13,12 @@
 
 #include <wx/dir.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace publishtest;
 using ftpservers::CFtpServer;
@@ -431,8 +433,9 @@ TEST(RealFtpPublish, AServerEndsWithItsSessions)
 // opened for it, and so are the site's folders, by adding the bits it
 // needs: a folder the owner made writable for the web server's group (as
 // the README asks for the folders PHP writes to) keeps its group's write
-// and its set-group-id bit, and a folder an earlier run left closed only
-// gains what the web server needs.
+// and its set-group-id bit, a folder the run makes inside a set-group-id
+// folder keeps the bit it was made with, and a folder an earlier run left
+// closed only gains what the web server needs.
 TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
 {
     ASSERT_NE(CFtpServer::OtherGid(), static_cast<gid_t>(-1)) << "scripts/setup.sh creates briselother";
@@ -448,15 +451,21 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
         // server's group's to write to; the pictures' folder was left closed.
         WriteText(root + "/members/posts.txt", "");
         WriteText(root + "/images/old.png", "old");
+        WriteText(root + "/forms/old.txt", "");
         server.GiveToAccount();
         ASSERT_EQ(chown((root + "/members").fn_str(), CFtpServer::AccountUid(), CFtpServer::OtherGid()), 0);
         ASSERT_EQ(chmod((root + "/members").fn_str(), 02775), 0);
         ASSERT_EQ(chmod((root + "/images").fn_str(), 0710), 0);
+        // A folder of the account's own group that passes its group on (a
+        // change of mode keeps the set-group-id bit only for a member of the
+        // folder's group).
+        ASSERT_EQ(chmod((root + "/forms").fn_str(), 02775), 0);
         testutil::CTempDir site;
         WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
         WriteText(site.Path() + "/members/intern.php", "<?php echo 1;");
         WriteText(site.Path() + "/images/logo.png", "logo");
         WriteText(site.Path() + "/js/menu.js", "var menu = 1;");
+        WriteText(site.Path() + "/forms/new/post.php", "<?php echo 2;");
         SJobRun run;
         RunPublishJob(run, site.Path(), TargetOf(server));
         ASSERT_TRUE(run.m_bFinished);
@@ -465,7 +474,9 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
         {
             const char* path;
             mode_t mode;
-        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755},
+        } expected[] = {{"members", 02775}, {"images", 0755}, {"js", 0755}, {"forms", 02775},
+                        // vsftpd's SITE CHMOD sets no special bit.
+                        {"forms/new", kind == EFtpServerKind::Vsftpd ? 0755u : 02755u},
                         {"index.html", 0644}, {"members/intern.php", 0644}, {"images/logo.png", 0644}};
         for (const auto& e : expected)
         {
@@ -480,7 +491,9 @@ TEST(RealFtpPublish, OpeningTheSiteToTheWebServerTakesNoRightAway)
 // A server that takes the data more slowly than the client hands it over
 // (an account's bandwidth limit) receives a file for longer than the wait
 // for its answers after the client handed over the last byte: the wait
-// counts from the last byte that moved, and the file arrives.
+// lasts while the server still takes the data, also once nothing is queued
+// on the client's side, and the file arrives. (A script that fits in the
+// buffers, through a slower link, is sent in tests/hosting.)
 TEST(RealFtpPublish, AServerThatTakesTheDataSlowlyGetsAFileThatTakesLongerThanTheWait)
 {
     for (EFtpServerKind kind : {EFtpServerKind::PureFtpd, EFtpServerKind::Vsftpd})
@@ -595,4 +608,99 @@ TEST(RealFtpPublish, FilesTheServerLostThatTheRunDidNotMakeAreMadeAgainByTheNext
     EXPECT_EQ(after.Files().count("js/menu.js"), 0u);
     EXPECT_EQ(after.Files().count("index.html"), 1u);
     testutil::SaveScreenshot(&run, "publish", "publish-run-ftp-lost-files");
+}
+
+// On a server where files go under their own names (no SITE CHMOD, so no
+// upload folder closed to others; ProFTPD stores onto no existing file), a
+// broken upload leaves part of a file in place. The next "modified only"
+// publish compares the sizes the listing shows with what it sent, and
+// sends the cut file again, whole: its script runs again.
+TEST(RealFtpPublish, AFileABrokenUploadCutShortIsSentWholeByTheNextModifiedOnlyPublish)
+{
+    const struct
+    {
+        EFtpServerKind kind;
+        bool killed; // else cut short on the server, by the account
+    } cases[] = {{EFtpServerKind::ProFtpd, true},
+                 {EFtpServerKind::ProFtpd, false},
+                 {EFtpServerKind::Vsftpd, true},
+                 {EFtpServerKind::PureFtpd, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(wxString::Format("%s, %s", ftpservers::KindName(c.kind),
+                                      c.killed ? "server stopped mid-upload" : "cut short on the server"));
+        testutil::CTempDir work;
+        chmod(work.Path().fn_str(), 0755);
+        const wxString root = work.File("www");
+        ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
+        ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
+        const wxString script = "mail/PHPMailer.php";
+        const wxString onServer = root + "/" + script;
+        testutil::CTempDir site;
+        // The generated site, written again before each publish (the job
+        // removes what it sent).
+        const auto generate = [&] {
+            WriteText(site.Path() + "/index.html", "<!doctype html><title>x</title>");
+            WriteText(site.Path() + "/" + script, PhpScript(177947));
+        };
+        generate();
+        const auto sent = TreeOf(site.Path());
+        const size_t whole = sent.at(script).size();
+        SFtpServerOptions options = Of(c.kind);
+        options.m_Root = root;
+        options.m_AllowChmod = false;
+        CPublishRecord record;
+        {
+            CFtpServer server(options);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            SJobRun run;
+            RunPublishJob(run, site.Path(), TargetOf(server), false, &record);
+            ASSERT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        }
+        if (c.killed)
+        {
+            // The whole site again; the server goes while the script is
+            // part written. The record is what that run confirmed.
+            SFtpServerOptions slow = options;
+            slow.m_MaxUploadRate = 32 * 1024;
+            CFtpServer server(slow);
+            ASSERT_TRUE(server.IsOk()) << server.Error();
+            generate();
+            SJobRun run;
+            bool stopped = false;
+            RunPublishJob(run, site.Path(), TargetOf(server), false, &record, [&](wxPublishThread&) {
+                const wxULongLong size = wxFileName::GetSize(onServer);
+                if (!stopped && size != wxInvalidSize && size > 0 && size < whole)
+                {
+                    server.Stop();
+                    stopped = true;
+                }
+            });
+            ASSERT_TRUE(stopped) << run.Log();
+            ASSERT_TRUE(run.m_recorder.m_strFailure.StartsWith("Unable to upload file")) << run.Log();
+        }
+        else
+            ASSERT_EQ(truncate(onServer.fn_str(), 125952), 0);
+        ASSERT_LT(wxFileName::GetSize(onServer), whole);
+
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        generate();
+        SJobRun run;
+        RunPublishJob(run, site.Path(), TargetOf(server), true, &record);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_TRUE(run.HasStatus("Changed files sent: 1 of 2.")) << run.Log();
+        if (!c.killed)
+        {
+            EXPECT_TRUE(run.HasStatus("Unchanged files that the server holds with another size than was sent, sent "
+                                      "again: 1."))
+                << run.Log();
+        }
+        EXPECT_TRUE(TreeOf(root) == sent) << run.Log();
+        wxArrayString output;
+        wxArrayString errors;
+        EXPECT_EQ(wxExecute("php -l " + onServer, output, errors, wxEXEC_SYNC), 0)
+            << wxJoin(output, '\n') << wxJoin(errors, '\n');
+    }
 }
