@@ -144,6 +144,14 @@ void CBriselObject::ProperyInsertMargin(wxPropertyGridPage* page)
     page->Collapse(margin);
 }
 
+bool CBriselObject::CheckValue(const wxString& row, const wxVariant& value, wxString& error)
+{
+    if (row != ObjectRows::ID)
+        return true;
+    wxString id = value.IsNull() ? wxString() : value.GetString();
+    return CheckObjectID(*this, id, error);
+}
+
 bool CBriselObject::ApplyValue(wxPGProperty* property)
 {
     if (!property)
