@@ -27,10 +27,12 @@
 #include "objects/script/ui/ScriptRows.h"
 #include "objects/shape/WebShape.h"
 #include "objects/ui/BriselObjectRows.h"
+#include "objects/ui/LinkPanel.h"
 #include "common/SiteCheck.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -469,6 +471,20 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     Select(shape);
     const std::vector<wxString> offered = LinkToAnchor([](CLinkDlg&) {});
     EXPECT_EQ(offered, (std::vector<wxString>{" ", "contact-us"}));
+    // The link settings of the menu bar's items, the slide show's pictures
+    // and the hot spots offer the same.
+    {
+        CLinkForm form;
+        bool edited = false;
+        wxDialog host(m_frame, wxID_ANY, "Link");
+        auto* panel = new CLinkPanel(&host, form, edited);
+        panel->SetContext(m_project, m_item);
+        panel->ShowLink(wxString(), wxString());
+        auto* choices = wxDynamicCast(panel->FindWindow(CLinkPanel::AnchorId), wxComboBox);
+        ASSERT_NE(choices, nullptr);
+        const wxArrayString strings = choices->GetStrings();
+        EXPECT_EQ(std::vector<wxString>(strings.begin(), strings.end()), (std::vector<wxString>{"", "contact-us"}));
+    }
 
     testutil::CTempDir dir;
     const wxString site = dir.File("site");
