@@ -119,6 +119,19 @@ void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)
     }
 }
 
+bool HasBookmark(CBriselPageItem* item, const wxString& name, const CBriselObject* except)
+{
+    if (!item)
+        return false;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        const wxString* anchor = object && object != except ? object->GetBookmarkAnchor() : nullptr;
+        if (anchor && *anchor == name)
+            return true;
+    }
+    return false;
+}
+
 bool IsReachableBookmark(CBriselPageItem* item, const CBriselObject* anchor, const wxString& name)
 {
     if (!item)

@@ -41,6 +41,9 @@ bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder);
 // drawing order; the box keeps what it held.
 void FillInlineFrames(wxComboBox* box, CBriselPageItem* item);
 
+// Whether an anchor of item's page other than except is named name.
+bool HasBookmark(CBriselPageItem* item, const wxString& name, const CBriselObject* except = nullptr);
+
 // Whether a link to name on item's page reaches the anchor object holding
 // it: no other object of the page has name as its ID, which a browser goes
 // to before any named target.

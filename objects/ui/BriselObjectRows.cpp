@@ -13,6 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/EventEx.h"
+#include "model/PageHelpers.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -149,7 +150,18 @@ bool CBriselObject::CheckValue(const wxString& row, const wxVariant& value, wxSt
     if (row != ObjectRows::ID)
         return true;
     wxString id = value.IsNull() ? wxString() : value.GetString();
-    return CheckObjectID(*this, id, error);
+    if (!CheckObjectID(*this, id, error))
+        return false;
+    // A browser goes to the element of a link's ID before any named target:
+    // the links to an anchor of that name would lead to this object.
+    if (HasBookmark(m_pPageItem, id, this))
+    {
+        error = wxString::Format(_("An anchor on this page is named \"%s\": "
+                                   "its links would lead to this object."),
+                                 id);
+        return false;
+    }
+    return true;
 }
 
 bool CBriselObject::ApplyValue(wxPGProperty* property)

@@ -407,9 +407,9 @@ TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
 
 // A link to an anchor takes the visitor to it. A browser goes to the element
 // whose ID a link names before any named target, so the anchor's Name row
-// refuses a name that another object of the page has as its ID, and the
-// link dialog leaves out an anchor named so (as a project of an earlier
-// version may hold it). Every anchor the dialog offers, followed in
+// refuses a name that another object of the page has as its ID, an object's
+// ID row refuses an anchor's name, and the link dialog leaves out an anchor
+// named so (as a project of an earlier version may hold it). Every anchor the dialog offers, followed in
 // Chromium on the published page, scrolls the page to it.
 TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
 {
@@ -460,6 +460,12 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     }
     EXPECT_TRUE(TypeIntoRow(ScriptRows::AnchorName, "contact-us").empty());
     ExpectOneStep("named again");
+    // Nor does the shape's ID row take the anchor's name.
+    Select(shape);
+    EXPECT_EQ(TypeIntoRow(ObjectRows::ID, "contact-us"),
+              std::vector<wxString>{"An anchor on this page is named \"contact-us\": its links would lead to this object."});
+    EXPECT_EQ(shape->m_strID, "contact");
+    ExpectNoStep("shape's ID refused");
 
     // The page as laid out, with a second anchor named as the shape's ID.
     shape->m_rect = wxRect(500, 2000, 100, 60);
