@@ -263,11 +263,7 @@ void CPropertyInspector::OnPropertyGridChanging(wxPropertyGridEvent& event)
     bool accepted = true;
     if (m_pShownObject)
     {
-        if (property->GetName() == ObjectRows::ID)
-        {
-            wxString id = event.GetValue().IsNull() ? wxString() : event.GetValue().GetString();
-            accepted = CheckObjectID(*m_pShownObject, id, error);
-        }
+        accepted = m_pShownObject->CheckValue(property->GetName(), event.GetValue(), error);
     }
     else
     {

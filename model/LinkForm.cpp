@@ -2,6 +2,7 @@
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageHelpers.h"
 #include "objects/BriselObject.h"
 
 #include <wx/arrstr.h>
@@ -278,19 +279,6 @@ wxString CLinkForm::ComposeTarget() const
 
 namespace
 {
-bool HasBookmark(CBriselPageItem* item, const wxString& name)
-{
-    if (!item)
-        return false;
-    for (CBriselObject* object : item->m_Page.m_arrObjects)
-    {
-        const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
-        if (anchor && *anchor == name)
-            return true;
-    }
-    return false;
-}
-
 // The link inside a popup or lightbox call as composed, parameters and anchor
 // included.
 wxString InnerLink(const CLinkForm& form)

@@ -119,6 +119,31 @@ void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)
     }
 }
 
+bool HasBookmark(CBriselPageItem* item, const wxString& name, const CBriselObject* except)
+{
+    if (!item)
+        return false;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        const wxString* anchor = object && object != except ? object->GetBookmarkAnchor() : nullptr;
+        if (anchor && *anchor == name)
+            return true;
+    }
+    return false;
+}
+
+bool IsReachableBookmark(CBriselPageItem* item, const CBriselObject* anchor, const wxString& name)
+{
+    if (!item)
+        return true;
+    for (const CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        if (object && object != anchor && object->m_strID == name)
+            return false;
+    }
+    return true;
+}
+
 void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
 {
     if (!choice || !item || !enabled)
@@ -128,7 +153,10 @@ void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
     choice->Append(" ");
     for (CBriselObject* object : item->m_Page.m_arrObjects)
     {
-        if (const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr)
+        // An anchor named as another object's ID cannot be reached: a link
+        // to it would lead to that object.
+        const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
+        if (anchor && IsReachableBookmark(item, object, *anchor))
             choice->Append(*anchor);
     }
 }

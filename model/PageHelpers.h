@@ -41,8 +41,17 @@ bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder);
 // drawing order; the box keeps what it held.
 void FillInlineFrames(wxComboBox* box, CBriselPageItem* item);
 
+// Whether an anchor of item's page other than except is named name.
+bool HasBookmark(CBriselPageItem* item, const wxString& name, const CBriselObject* except = nullptr);
+
+// Whether a link to name on item's page reaches the anchor object holding
+// it: no other object of the page has name as its ID, which a browser goes
+// to before any named target.
+bool IsReachableBookmark(CBriselPageItem* item, const CBriselObject* anchor, const wxString& name);
+
 // Refills choice with " " (no bookmark) and the name of every bookmark of
-// item's page, in drawing order; nothing when enabled is false or item is null.
+// item's page that a link reaches, in drawing order; nothing when enabled is
+// false or item is null.
 void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item);
 
 // source drawn smoothly into a new bitmap of exactly width x height over a

@@ -55,6 +55,7 @@ class wxMouseEvent;
 class wxPGProperty;
 class wxPropertyGridPage;
 class wxSerialize;
+class wxVariant;
 class wxWindow;
 
 class CBriselDoc;
@@ -267,6 +268,9 @@ public:
     // The common inspector rows; kinds call these first.
     virtual void PopulatePropertyGrid(wxPropertyGridPage* page);
     virtual bool ApplyValue(wxPGProperty* property);
+    // Whether value, typed into the inspector row named row, may be applied;
+    // error says why not. The base checks the ID row.
+    virtual bool CheckValue(const wxString& row, const wxVariant& value, wxString& error);
     virtual int GetBorderWidth();       // from the named style when one applies
     // The border the published element draws inside the object's box; its
     // wrapper is smaller by twice this on each axis.

@@ -30,6 +30,7 @@ public:
     bool Serialize(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
+    bool CheckValue(const wxString& row, const wxVariant& value, wxString& error) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
 
     wxString m_strName; // the anchor name links point to after "#"

@@ -10,6 +10,7 @@
 #include "model/Border.h"
 #include "objects/table/WebTableCell.h"
 #include "model/PageChange.h"
+#include "objects/form/WebForm.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -424,10 +425,8 @@ void CWebTable::Draw(wxDC* dc)
         m_nCurRow = -1;
         DeselectAll();
     }
-    CBriselObject* container = nullptr;
-    if (m_nContainerID != -1 && m_pDoc)
-        container = m_pDoc->GetObjectFromID(m_pPageItem, m_nContainerID);
     const bool outlines = GetAppSettings().m_bShowTableCellOutlines;
+    const wxPoint drawOrigin = CWebForm::GetDrawOrigin();
     std::vector<wxRect> slots;
     PlaceCells(&slots);
     for (int i = 0; i < m_nColumns; ++i)
@@ -470,8 +469,10 @@ void CWebTable::Draw(wxDC* dc)
             cell->m_rect = drawn;
             cell->m_nContainerID = -1;
             cell->m_nFillType = fillType;
-            if (container)
-                cell->m_rect.Offset(container->m_rect.x, container->m_rect.y);
+            // Clicks find a cell by its page rectangle, while a container
+            // draws the table from its own page position (the outer form's
+            // rectangle plus its own, inside nested forms).
+            cell->m_rect.Offset(drawOrigin);
         }
     }
 }

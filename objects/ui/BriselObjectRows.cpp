@@ -13,6 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/EventEx.h"
+#include "model/PageHelpers.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -142,6 +143,25 @@ void CBriselObject::ProperyInsertMargin(wxPropertyGridPage* page)
         page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
     }
     page->Collapse(margin);
+}
+
+bool CBriselObject::CheckValue(const wxString& row, const wxVariant& value, wxString& error)
+{
+    if (row != ObjectRows::ID)
+        return true;
+    wxString id = value.IsNull() ? wxString() : value.GetString();
+    if (!CheckObjectID(*this, id, error))
+        return false;
+    // A browser goes to the element of a link's ID before any named target:
+    // the links to an anchor of that name would lead to this object.
+    if (HasBookmark(m_pPageItem, id, this))
+    {
+        error = wxString::Format(_("An anchor on this page is named \"%s\": "
+                                   "its links would lead to this object."),
+                                 id);
+        return false;
+    }
+    return true;
 }
 
 bool CBriselObject::ApplyValue(wxPGProperty* property)

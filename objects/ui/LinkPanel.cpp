@@ -5,6 +5,7 @@
 #include "dialogs/SelectPageDlg.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageHelpers.h"
 #include "objects/master/WebInlineFrame.h"
 #include "objects/script/WebBookmark.h"
 
@@ -191,7 +192,9 @@ void CLinkPanel::FillBookmarks(CBriselPageItem* item)
         return;
     for (CBriselObject* object : item->m_Page.m_arrObjects)
     {
-        if (CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark))
+        // As the link dialog: only the anchors a link reaches.
+        CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark);
+        if (bookmark && IsReachableBookmark(item, bookmark, bookmark->m_strName))
             m_pAnchor->Append(bookmark->m_strName);
     }
 }

@@ -26,10 +26,16 @@
 #include "objects/script/ui/InsertJavaScriptDlg.h"
 #include "objects/script/ui/ScriptRows.h"
 #include "objects/shape/WebShape.h"
+#include "objects/ui/BriselObjectRows.h"
+#include "objects/ui/LinkPanel.h"
+#include "common/SiteCheck.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
+#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
@@ -148,6 +154,55 @@ protected:
         FlushIdle();
         ExpectOneStep(name);
     }
+    // The link dialog of the selected object, on "Page in this project":
+    // the anchors it offers, after choose has picked what it picks; OK.
+    std::vector<wxString> LinkToAnchor(const std::function<void(CLinkDlg&)>& choose)
+    {
+        std::vector<wxString> offered;
+        m_answer = [&](wxDialog& dialog) {
+            auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+            if (!link)
+                return static_cast<int>(wxID_CANCEL);
+            const int page = link->m_pLinkType->FindString(_("Page in this project"));
+            EXPECT_NE(page, wxNOT_FOUND);
+            link->m_pLinkType->SetSelection(page);
+            link->OnSelchangeType();
+            for (unsigned i = 0; i < link->m_pAnchor->GetCount(); ++i)
+                offered.push_back(link->m_pAnchor->GetString(i));
+            choose(*link);
+            return static_cast<int>(wxID_OK);
+        };
+        CanvasCommand(ID_INSERT_LINK);
+        m_answer = nullptr;
+        return offered;
+    }
+    // Text typed into a row's field and Enter pressed; the messages of the
+    // dialogs shown meanwhile.
+    std::vector<wxString> TypeIntoRow(const wxString& name, const wxString& text)
+    {
+        std::vector<wxString> messages;
+        m_answer = [&](wxDialog& dialog) {
+            if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(message->GetMessage());
+            return static_cast<int>(wxID_OK);
+        };
+        Grid()->SelectProperty(Row(name), true);
+        auto* field = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+        EXPECT_NE(field, nullptr) << name;
+        if (field)
+        {
+            field->ChangeValue(text);
+            Grid()->EditorsValueWasModified();
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+            enter.SetEventObject(field);
+            enter.SetString(text);
+            field->GetEventHandler()->ProcessEvent(enter);
+        }
+        FlushIdle();
+        m_answer = nullptr;
+        Grid()->ClearSelection(false);
+        return messages;
+    }
     void Shot(const wxString& name)
     {
         m_frame->GetCanvas()->Refresh();
@@ -180,25 +235,12 @@ TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
     CWebShape* shape = OfKind<CWebShape>(m_item)[0];
     ExpectOneStep("shape drawn");
     Select(shape);
-    std::vector<wxString> anchorsOffered;
-    m_answer = [&](wxDialog& dialog) {
-        auto* link = dynamic_cast<CLinkDlg*>(&dialog);
-        if (!link)
-            return static_cast<int>(wxID_CANCEL);
-        const int page = link->m_pLinkType->FindString(_("Page in this project"));
-        EXPECT_NE(page, wxNOT_FOUND);
-        link->m_pLinkType->SetSelection(page);
-        link->OnSelchangeType();
-        for (unsigned i = 0; i < link->m_pAnchor->GetCount(); ++i)
-            anchorsOffered.push_back(link->m_pAnchor->GetString(i));
-        link->m_pAnchor->SetStringSelection("top");
-        wxCommandEvent chosen(wxEVT_CHOICE, link->m_pAnchor->GetId());
-        chosen.SetEventObject(link->m_pAnchor);
-        link->m_pAnchor->GetEventHandler()->ProcessEvent(chosen);
-        return static_cast<int>(wxID_OK);
-    };
-    CanvasCommand(ID_INSERT_LINK);
-    m_answer = nullptr;
+    const std::vector<wxString> anchorsOffered = LinkToAnchor([](CLinkDlg& link) {
+        link.m_pAnchor->SetStringSelection("top");
+        wxCommandEvent chosen(wxEVT_CHOICE, link.m_pAnchor->GetId());
+        chosen.SetEventObject(link.m_pAnchor);
+        link.m_pAnchor->GetEventHandler()->ProcessEvent(chosen);
+    });
     EXPECT_NE(std::find(anchorsOffered.begin(), anchorsOffered.end(), "top"), anchorsOffered.end())
         << "the page's anchors are offered";
     EXPECT_TRUE(shape->m_strLink.EndsWith("#top")) << shape->m_strLink << " offered: " << wxJoin(wxArrayString(anchorsOffered.size(), anchorsOffered.data()), ',');
@@ -361,4 +403,123 @@ TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
     EditRow(ScriptRows::Description, wxVariant(wxString::FromUTF8("Zähler")));
     EXPECT_EQ(snippet->m_strDescription, wxString::FromUTF8("Zähler"));
     Shot("walk-3-German");
+}
+
+// A link to an anchor takes the visitor to it. A browser goes to the element
+// whose ID a link names before any named target, so the anchor's Name row
+// refuses a name that another object of the page has as its ID, an object's
+// ID row refuses an anchor's name, and the link dialog leaves out an anchor
+// named so (as a project of an earlier version may hold it). Every anchor the dialog offers, followed in
+// Chromium on the published page, scrolls the page to it.
+TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
+{
+    m_item->m_Page.m_nDocType = 3;
+    m_item->m_Page.m_sizePage = wxSize(970, 5000);
+    Draw(16036, wxPoint(500, 40), wxPoint(600, 100));
+    ASSERT_EQ(OfKind<CWebShape>(m_item).size(), 1u);
+    CWebShape* shape = OfKind<CWebShape>(m_item)[0];
+    ExpectOneStep("shape drawn");
+    Select(shape);
+    EXPECT_TRUE(TypeIntoRow(ObjectRows::ID, "contact").empty());
+    EXPECT_EQ(shape->m_strID, "contact");
+    ExpectOneStep("shape named");
+
+    Draw(16023, wxPoint(40, 30), wxPoint(60, 50));
+    ASSERT_EQ(OfKind<CWebBookmark>(m_item).size(), 1u);
+    CWebBookmark* anchor = OfKind<CWebBookmark>(m_item)[0];
+    ExpectOneStep("anchor placed");
+    Select(anchor);
+    const struct
+    {
+        const char* typed;
+        const char* refusal; // empty where the name is taken
+    } names[] = {
+        {"contact", "An object on this page already has the ID \"contact\": "
+                    "a link to the anchor would lead to that object."},
+        {"contact-us", ""},
+        // Its own ID is no other object's.
+        {"Anchor1", ""},
+    };
+    for (const auto& name : names)
+    {
+        SCOPED_TRACE(name.typed);
+        const wxString before = anchor->m_strName;
+        const std::vector<wxString> messages = TypeIntoRow(ScriptRows::AnchorName, name.typed);
+        if (*name.refusal)
+        {
+            EXPECT_EQ(messages, std::vector<wxString>{name.refusal});
+            EXPECT_EQ(anchor->m_strName, before);
+            ExpectNoStep(name.typed);
+        }
+        else
+        {
+            EXPECT_TRUE(messages.empty()) << messages.front().utf8_string();
+            EXPECT_EQ(anchor->m_strName, name.typed);
+            ExpectOneStep(name.typed);
+        }
+    }
+    EXPECT_TRUE(TypeIntoRow(ScriptRows::AnchorName, "contact-us").empty());
+    ExpectOneStep("named again");
+    // Nor does the shape's ID row take the anchor's name.
+    Select(shape);
+    EXPECT_EQ(TypeIntoRow(ObjectRows::ID, "contact-us"),
+              std::vector<wxString>{"An anchor on this page is named \"contact-us\": its links would lead to this object."});
+    EXPECT_EQ(shape->m_strID, "contact");
+    ExpectNoStep("shape's ID refused");
+
+    // The page as laid out, with a second anchor named as the shape's ID.
+    shape->m_rect = wxRect(500, 2000, 100, 60);
+    anchor->m_rect = wxRect(40, 1000, 16, 16);
+    CWebBookmark* clash = new CWebBookmark(wxRect(40, 3000, 16, 16));
+    m_project->Add(m_item, clash);
+    clash->m_strName = "contact";
+
+    Select(shape);
+    const std::vector<wxString> offered = LinkToAnchor([](CLinkDlg&) {});
+    EXPECT_EQ(offered, (std::vector<wxString>{" ", "contact-us"}));
+    // The link settings of the menu bar's items, the slide show's pictures
+    // and the hot spots offer the same.
+    {
+        CLinkForm form;
+        bool edited = false;
+        wxDialog host(m_frame, wxID_ANY, "Link");
+        auto* panel = new CLinkPanel(&host, form, edited);
+        panel->SetContext(m_project, m_item);
+        panel->ShowLink(wxString(), wxString());
+        auto* choices = wxDynamicCast(panel->FindWindow(CLinkPanel::AnchorId), wxComboBox);
+        ASSERT_NE(choices, nullptr);
+        const wxArrayString strings = choices->GetStrings();
+        EXPECT_EQ(std::vector<wxString>(strings.begin(), strings.end()), (std::vector<wxString>{"", "contact-us"}));
+    }
+
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    m_project->GeneratePage(nullptr, m_item, false, 0, site, false);
+    std::vector<wxString> steps{site, "index.html"};
+    std::vector<wxString> expected;
+    for (const wxString& name : offered)
+    {
+        if (name == " ")
+            continue;
+        for (CWebBookmark* one : OfKind<CWebBookmark>(m_item))
+            if (one->m_strName == name)
+                expected.push_back(wxString::Format("%d", one->m_rect.y));
+        wxString hash = name;
+        hash.Replace(" ", "%20");
+        steps.push_back("eval:scrollTo(0, 0); location.hash = '" + hash + "'; 1");
+        steps.push_back("eval:new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => "
+                        "done(Math.round(scrollY)))))");
+    }
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", steps, lines, error)) << error.utf8_string();
+    std::vector<wxString> places;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t") && line != "EVAL\t1")
+            places.push_back(line.Mid(5));
+        else if (!line.StartsWith("EVAL\t"))
+            ADD_FAILURE() << line.utf8_string();
+    EXPECT_EQ(places, expected);
+    Shot("anchors-offered");
 }

@@ -72,6 +72,18 @@ protected:
 
 
 
+    // The column and row of each selected cell of the table.
+    std::vector<std::pair<int, int>> PickedCells() const
+    {
+        std::vector<std::pair<int, int>> picked;
+        CWebTable* table = Table();
+        for (int column = 0; table && column < table->m_nColumns; ++column)
+            for (int row = 0; row < table->m_nRows; ++row)
+                if (table->m_pCells[column][row].bSelected)
+                    picked.emplace_back(column, row);
+        return picked;
+    }
+
     // A new project holding a 2 x 2 table drawn from the toolbox; the
     // table, selected, or null.
     CWebTable* DrawTableInNewProject()
@@ -102,8 +114,14 @@ protected:
     {
         const wxPoint centre = Table()->GetCell(column, row)->m_rect.GetPosition() +
                                wxPoint(Table()->GetCell(column, row)->m_rect.width / 2, 6);
+        Click(centre, control, twice);
+    }
+
+    // A click with the real pointer at a page point.
+    void Click(wxPoint page, bool control = false, bool twice = false)
+    {
         wxUIActionSimulator sim;
-        sim.MouseMove(Screen(centre));
+        sim.MouseMove(Screen(page));
         FlushIdle();
         if (control)
             sim.KeyDown(WXK_CONTROL);
@@ -297,12 +315,7 @@ TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
         Mouse(wxEVT_LEFT_UP, strip.at);
         FlushIdle();
         table = Table();
-        std::vector<std::pair<int, int>> picked;
-        for (int column = 0; column < table->m_nColumns; ++column)
-            for (int row = 0; row < table->m_nRows; ++row)
-                if (table->m_pCells[column][row].bSelected)
-                    picked.emplace_back(column, row);
-        EXPECT_EQ(picked, strip.picked);
+        EXPECT_EQ(PickedCells(), strip.picked);
         EXPECT_EQ(table->m_rect, drawn);
     }
 
@@ -317,6 +330,45 @@ TEST_F(TableWindow, PressesThatPickCellsLeaveTheTableInPlace)
     Shot("presses-keep-the-table");
     wxUIActionSimulator().Char(WXK_ESCAPE);
     WaitFor([&] { return m_frame->GetCanvas()->GetShownTextEditor() == nullptr; });
+}
+
+// A click on a cell of a table inside a form inside a form picks that cell:
+// the cells are found where the canvas draws them, at the table's place on
+// the page. The point clicked lies near the first cell's far corner, where
+// a cell placed by the inner form's place within the outer one (40 pixels
+// up and left of it) would be the last cell.
+TEST_F(TableWindow, AClickPicksTheCellOfATableInNestedForms)
+{
+    CCloseProjects closeProjects{m_manager};
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = m_frame->GetPageItem();
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag(wxPoint(40, 40), wxPoint(600, 440));
+    PickTool(ID_TOOL_FORM_AREA);
+    Drag(wxPoint(100, 100), wxPoint(560, 400));
+    PickTool(ID_TOOL_TABLE);
+    Drag(wxPoint(150, 150), wxPoint(450, 310));
+    CWebTable* table = Table();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(item->m_Page.m_arrObjects.size(), 3u);
+    CBriselObject* outer = item->m_Page.m_arrObjects[0];
+    CBriselObject* inner = item->m_Page.m_arrObjects[1];
+    ASSERT_EQ(inner->m_nContainerID, outer->m_nObjectID);
+    ASSERT_EQ(table->m_nContainerID, inner->m_nObjectID);
+    ASSERT_EQ(table->m_nColumns, 2);
+    ASSERT_EQ(table->m_nRows, 2);
+    ASSERT_TRUE(View()->IsSelected(table));
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+
+    const wxRect drawn = table->m_rect;
+    Click(drawn.GetPosition() + wxPoint(drawn.width / 2 - 10, drawn.height / 2 - 10));
+    table = Table();
+    EXPECT_EQ(PickedCells(), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(View()->GetSelection(), std::vector<CBriselObject*>{table});
+    EXPECT_EQ(table->m_rect, drawn);
+    Shot("cell-in-nested-forms");
 }
 
 // Tab while a cell is being edited ends that edit and opens the next cell,
