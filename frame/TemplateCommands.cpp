@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/ForeignPageLinks.h"
 #include "model/ProjectsMadeHere.h"
 #include "model/SiteChange.h"
 #include "publish/PublishFiles.h"
@@ -260,13 +261,30 @@ void CTemplateCommands::OnPageFromTemplate()
             item->m_Page.m_strMasterPage.clear();
         }
     }
+    // Its links to pages name them by their ids in the template too.
+    CForeignPageLinks links(source, *doc);
+    links.Bring(from, item);
+    const wxArrayString cleared = links.MapLinks(*item);
     change.Commit(0);
     m_host.ShowNewPage(item);
+    wxString notice;
     if (masterDropped)
-        m_host.ShowNotice(wxString::Format(
+        notice = wxString::Format(
             _("The page '%s' used a master page of its template, and no page of this site uses a master page: the "
               "new page has none. To give it one, choose a page in its Master Frame row of the Property Inspector."),
-            item->m_strName));
+            item->m_strName);
+    if (!cleared.IsEmpty())
+    {
+        if (!notice.empty())
+            notice += "\n\n";
+        notice += wxString::Format(_("The page '%s' links to pages of its template that this site does not have. "
+                                     "These links were cleared:"),
+                                   item->m_strName);
+        for (const wxString& line : cleared)
+            notice += "\n" + line;
+    }
+    if (!notice.empty())
+        m_host.ShowNotice(notice);
 }
 
 void CTemplateCommands::OnImportHtml(bool shiftDown)

@@ -24,6 +24,7 @@
 #include "model/GradientColor.h"
 #include "model/PageHelpers.h"
 #include "model/TemplateLibrary.h"
+#include "objects/form/WebForm.h"
 #include "objects/image/WebImage.h"
 #include "objects/master/WebContentPlaceHolder.h"
 #include "publish/PublishDialogsHandOff.h"
@@ -269,10 +270,58 @@ protected:
         m_answer = nullptr;
     }
 
+    // Page > New Page from Template on the site root: in the real chooser
+    // the template entry and its page named page; what the program said in
+    // messages.
+    void PageFromTemplate(const SShipped& entry, const wxString& page, const wxString& shot,
+                          std::vector<wxString>& messages, bool& picked)
+    {
+        wxTreeCtrl* tree = m_frame->GetSiteTree();
+        ASSERT_NE(tree, nullptr);
+        tree->SelectItem(tree->GetRootItem());
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* pages = dynamic_cast<CSelectTemplateForPageDlg*>(&dialog))
+            {
+                wxComboBox* categories = pages->GetCategoryList();
+                categories->SetSelection(categories->FindString(entry.category, true));
+                wxCommandEvent category(wxEVT_COMBOBOX, CSelectTemplateForPageDlg::ID_CATEGORY);
+                category.SetEventObject(categories);
+                pages->ProcessWindowEvent(category);
+                wxListBox* templates = pages->GetTemplateList();
+                const int row = templates->FindString(entry.name, true);
+                EXPECT_NE(row, wxNOT_FOUND);
+                templates->SetSelection(row);
+                wxCommandEvent pick(wxEVT_LISTBOX, CSelectTemplateForPageDlg::ID_TEMPLATES);
+                pick.SetEventObject(templates);
+                pick.SetInt(row);
+                pages->ProcessWindowEvent(pick);
+                wxThumbnailCtrl* grid = pages->GetGrid();
+                for (int i = 0; i < grid->GetCount(); ++i)
+                    if (grid->GetItem(i)->GetFilePath() == page)
+                    {
+                        ClickThumbnail(grid, i);
+                        picked = true;
+                    }
+                ShowForPicture(*pages, shot);
+                pages->Hide();
+                return picked && pages->GetOkButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
+            }
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_CANCEL;
+        };
+        EXPECT_TRUE(Command(ID_PAGE_FROM_TEMPLATE));
+        FlushIdle();
+        m_answer = nullptr;
+    }
+
     // Published as the user publishes: File > Publish, the publish dialog's
     // folder location "Site" (at site) confirmed, the run copying the site
-    // there.
-    void Publish(const wxString& site, std::vector<wxString>& messages, bool& ran, bool& sent, wxArrayString& runLog)
+    // there. With acceptOutside the question before the first publish of a
+    // project from elsewhere is answered "Publish them" (and not noted in
+    // messages).
+    void Publish(const wxString& site, std::vector<wxString>& messages, bool& ran, bool& sent, wxArrayString& runLog,
+                 bool acceptOutside = false)
     {
         {
             CMemoryCredentialStore passwords;
@@ -307,7 +356,11 @@ protected:
                 return CPublishWebsiteDlg::ID_CLOSED;
             }
             if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+            {
+                if (acceptOutside && box->GetMessage().StartsWith("This project was not made on this computer."))
+                    return wxID_YES;
                 messages.push_back(box->GetMessage());
+            }
             return wxID_CANCEL;
         };
         const bool commanded = Command(ID_FILE_PUBLISH);
@@ -762,44 +815,8 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateTakesThisSitesMasterPage)
 
     // The site root chosen in the site tree, then Page > New Page from
     // Template: Business > Restaurant, its page "contact".
-    wxTreeCtrl* tree = m_frame->GetSiteTree();
-    ASSERT_NE(tree, nullptr);
-    tree->SelectItem(tree->GetRootItem());
     bool picked = false;
-    m_answer = [&](wxDialog& dialog) -> int {
-        if (auto* pages = dynamic_cast<CSelectTemplateForPageDlg*>(&dialog))
-        {
-            wxComboBox* categories = pages->GetCategoryList();
-            categories->SetSelection(categories->FindString(restaurant.category, true));
-            wxCommandEvent category(wxEVT_COMBOBOX, CSelectTemplateForPageDlg::ID_CATEGORY);
-            category.SetEventObject(categories);
-            pages->ProcessWindowEvent(category);
-            wxListBox* templates = pages->GetTemplateList();
-            const int row = templates->FindString(restaurant.name, true);
-            EXPECT_NE(row, wxNOT_FOUND);
-            templates->SetSelection(row);
-            wxCommandEvent pick(wxEVT_LISTBOX, CSelectTemplateForPageDlg::ID_TEMPLATES);
-            pick.SetEventObject(templates);
-            pick.SetInt(row);
-            pages->ProcessWindowEvent(pick);
-            wxThumbnailCtrl* grid = pages->GetGrid();
-            for (int i = 0; i < grid->GetCount(); ++i)
-                if (grid->GetItem(i)->GetFilePath() == "contact")
-                {
-                    ClickThumbnail(grid, i);
-                    picked = true;
-                }
-            ShowForPicture(*pages, "page-from-another-template");
-            pages->Hide();
-            return picked && pages->GetOkButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
-        }
-        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
-            messages.push_back(box->GetMessage());
-        return wxID_CANCEL;
-    };
-    ASSERT_TRUE(Command(ID_PAGE_FROM_TEMPLATE));
-    FlushIdle();
-    m_answer = nullptr;
+    PageFromTemplate(restaurant, "contact", "page-from-another-template", messages, picked);
     ASSERT_TRUE(picked);
     ASSERT_EQ(doc->m_arrPageItems.size(), pagesBefore + 1);
     CBriselPageItem* added = doc->m_arrPageItems.back();
@@ -853,4 +870,142 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateTakesThisSitesMasterPage)
     for (CBriselObject* object : master->m_Page.m_arrObjects)
         fromMaster += object ? 1 : 0;
     EXPECT_GE(fromMaster, 3u) << "banner, navigation and footer";
+}
+
+namespace
+{
+CBriselPageItem* PageNamed(CBriselDoc& doc, const wxString& name)
+{
+    wxString probe = name;
+    return doc.FindPageName(probe);
+}
+
+wxString PageLink(CBriselPageItem* item)
+{
+    return item ? wxString::Format("smartlink://page%05d", item->m_nPageID) : wxString();
+}
+
+template <class T>
+T* ObjectNamed(CBriselPageItem* item, const wxString& id)
+{
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+        if (object && object->m_strID == id)
+            return dynamic_cast<T*>(object);
+    return nullptr;
+}
+} // namespace
+
+// The links of a page taken from a template of the designer's own, made
+// from the Restaurant: its contact form thanks on the template's "thanks"
+// page and reports a failure on its "menu", both by their ids there, and
+// its address text leads home. Added to a Portfolio site, where those ids
+// belong to other pages, the form thanks on the site's own "thanks" page,
+// the home link leads to the site's home page, and the link to "menu",
+// which the site does not have, is cleared and named in one notice.
+TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
+{
+    OpenFrame();
+    const auto find = [&](const wxString& name) {
+        const std::vector<SShipped> now = LibraryTemplates();
+        const auto found = std::find_if(now.begin(), now.end(), [&](const SShipped& e) { return e.name == name; });
+        return found == now.end() ? SShipped() : *found;
+    };
+    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    ASSERT_FALSE(portfolio.path.empty());
+    ASSERT_FALSE(restaurant.path.empty());
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    std::vector<wxString> messages;
+    bool chosen = false;
+
+    // The designer's template: the Restaurant with its form's pages chosen
+    // by page, saved beside the shipped one.
+    NewSite(restaurant, m_home.File("sites/Restaurant"), "Restaurant", messages, chosen);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* contact = PageNamed(*doc, "contact");
+    ASSERT_NE(contact, nullptr);
+    auto* form = ObjectNamed<CWebForm>(contact, "ContactForm");
+    ASSERT_NE(form, nullptr);
+    const int thanksThere = PageNamed(*doc, "thanks")->m_nPageID;
+    const int menuThere = PageNamed(*doc, "menu")->m_nPageID;
+    form->m_strSuccessPage = PageLink(PageNamed(*doc, "thanks"));
+    form->m_strErrorPage = PageLink(PageNamed(*doc, "menu"));
+    const wxString custom = wxFileName(restaurant.path).GetPath() + "/My Restaurant." + wxFileName(restaurant.path).GetExt();
+    wxString error;
+    ASSERT_TRUE(doc->SaveAsTemplate(custom, error)) << error;
+    doc->Modify(false);
+    const SShipped mine = find(CTemplateLibrary::GetTemplateName(custom));
+    ASSERT_EQ(mine.path, custom);
+
+    NewSite(portfolio, m_home.File("sites/Portfolio"), "Portfolio", messages, chosen);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* thanks = PageNamed(*doc, "thanks");
+    CBriselPageItem* home = PageNamed(*doc, "index");
+    ASSERT_NE(thanks, nullptr);
+    ASSERT_NE(home, nullptr);
+    // The template's ids name other pages here: taken as they are, the form
+    // would thank on another page and fail to a page that is not "menu".
+    ASSERT_NE(doc->FindPageID(thanksThere), nullptr);
+    ASSERT_NE(doc->FindPageID(thanksThere), thanks);
+    ASSERT_NE(doc->FindPageID(menuThere), nullptr);
+
+    bool picked = false;
+    PageFromTemplate(mine, "contact", "page-links-from-another-template", messages, picked);
+    ASSERT_TRUE(picked);
+    CBriselPageItem* added = doc->m_arrPageItems.back();
+    ASSERT_EQ(m_frame->GetPageItem(), added);
+    form = ObjectNamed<CWebForm>(added, "ContactForm");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_strSuccessPage, PageLink(thanks));
+    EXPECT_EQ(form->m_strErrorPage, "");
+    auto* address = ObjectNamed<CBriselObject>(added, "Address");
+    ASSERT_NE(address, nullptr);
+    ASSERT_EQ(address->GetURLCount(), 1);
+    EXPECT_EQ(address->GetURL(0), PageLink(home));
+    EXPECT_EQ(messages.size(), 1u) << "one notice of the cleared link";
+    for (const wxString& message : messages)
+        EXPECT_TRUE(message.Contains("Link 2 of \"ContactForm\" went to the page 'menu'.")) << message;
+    testutil::SaveScreenshot(m_frame, "templates", "page-links-from-another-template-window");
+
+    testutil::CTempDir published;
+    const wxString site = published.File("www");
+    bool ran = false;
+    bool sent = false;
+    wxArrayString runLog;
+    messages.clear();
+    // The designer's template was not made by a save of a project here: the
+    // publish asks before it takes the template's files, and is answered yes.
+    Publish(site, messages, ran, sent, runLog, true);
+    ASSERT_TRUE(ran) << (messages.empty() ? wxString() : messages.front());
+    ASSERT_TRUE(sent) << Lines(runLog);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    doc->Modify(false);
+
+    // In the browser: the home link goes to this site's home page, and the
+    // form, sent, thanks on this site's "thanks" page.
+    CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    wxArrayString lines;
+    ASSERT_TRUE(RunTool("submit-processor-form.js",
+                        {server.Url(PageFile(added)),
+                         "eval:Array.from(document.querySelectorAll('#" + ElementId(address) +
+                             " a')).map(a => a.href)",
+                         "fill:#name=Ada Visitor", "fill:#email=ada@example.com", "fill:#message=Hello",
+                         "submit:#send"},
+                        lines, error))
+        << error << Lines(lines);
+    bool homeLink = false, thanked = false;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+            << line;
+        homeLink = homeLink || (line.StartsWith("EVAL\t") && line == "EVAL\t[\"" + server.Url(PageFile(home)) + "\"]");
+        thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
+    }
+    EXPECT_TRUE(homeLink) << Lines(lines);
+    EXPECT_TRUE(thanked) << Lines(lines);
 }

@@ -6,6 +6,7 @@
 #include "common/TestHelpers.h"
 #include "core/FileHelpers.h"
 #include "frame/TemplateCommands.h"
+#include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
 #include "objects/script/WebHtml.h"
 #include "model/BriselDoc.h"
@@ -16,6 +17,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <iterator>
+#include <map>
 #include <thread>
 
 namespace
@@ -262,6 +265,92 @@ TEST(TemplateCommands, PageFromTemplateTakesTheProjectsMasterPageOrNoneAndSaysSo
                                             "a page in its Master Frame row of the Property Inspector."});
         }
     }
+    f.m_host.m_doc = &f.m_doc;
+    EXPECT_TRUE(f.m_host.m_errors.empty());
+}
+
+// The links of a page from a template name pages by their ids in the
+// template. Each goes to the project's page of the same place and name, or
+// of the same name elsewhere in the project, or to the new page itself when
+// it names the page taken; a link to a page the project lacks is cleared and
+// named in the notice. The ids of the template name other pages here.
+TEST(TemplateCommands, PageFromTemplateLinksToTheProjectsPages)
+{
+    CTemplateFixture f;
+    const auto link = [](int id) { return wxString::Format("smartlink://page%05d", id); };
+    struct SCase
+    {
+        const char* what;
+        const char* stored; // %s: the link to the template's page named target
+        const char* target;
+        const char* expected; // %s: the link to the project's page named target; "" cleared
+    };
+    const SCase cases[] = {
+        {"the same place and name, with an anchor", "%s#hours", "index", "%s#hours"},
+        {"the same name in another folder", "%s", "thanks", "%s"},
+        {"the page taken itself, with parameters", "%s?from=form", "news", "%s?from=form"},
+        {"inside a popup link", "javascript:popupwnd('%s','no','no','no','no','no','no',10,10,300,200)", "index",
+         "javascript:popupwnd('%s','no','no','no','no','no','no',10,10,300,200)"},
+        {"a page the project lacks", "%s", "menu", ""},
+        {"a web address", "http://example.com/%s", "", "http://example.com/%s"},
+    };
+    {
+        // index, info/thanks, menu, news: news holds one form per case.
+        CBriselDoc source;
+        source.SetTitle("paper.brst");
+        std::map<wxString, int> ids;
+        for (const char* name : {"index", "menu", "news"})
+        {
+            wxString page = name;
+            ids[name] = source.AddPage(page, -1);
+        }
+        wxString info = "info", thanks = "thanks";
+        ids["thanks"] = source.AddPage(thanks, source.AddFolder(info, -1));
+        CBriselPageItem* news = source.FindPageID(ids["news"]);
+        for (size_t i = 0; i < std::size(cases); ++i)
+        {
+            auto* form = new CWebForm(wxRect(10, 10 + 60 * static_cast<int>(i), 200, 50));
+            source.Add(news, form);
+            form->m_strID = wxString::Format("Form%zu", i + 1);
+            const wxString target = *cases[i].target ? link(ids[cases[i].target]) : wxString();
+            form->m_strSuccessPage = wxString::Format(cases[i].stored, target);
+        }
+        wxString error;
+        f.m_template = f.m_host.m_template = f.m_dir.File("paper.brst");
+        ASSERT_TRUE(source.SaveAsTemplate(f.m_template, error)) << error;
+    }
+    // The project: about, thanks, index, each at another id than in the
+    // template.
+    CBriselDoc doc;
+    for (const char* name : {"about", "thanks", "index"})
+    {
+        wxString page = name;
+        doc.AddPage(page, -1);
+    }
+    f.m_host.m_doc = &doc;
+    f.m_host.m_pageId = f.TemplatePageId(2);
+    f.m_commands.OnPageFromTemplate();
+    ASSERT_EQ(doc.m_arrPageItems.size(), 4u);
+    CBriselPageItem* added = doc.m_arrPageItems.back();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        SCOPED_TRACE(cases[i].what);
+        const wxString id = wxString::Format("Form%zu", i + 1);
+        CWebForm* form = nullptr;
+        for (CBriselObject* object : added->m_Page.m_arrObjects)
+            if (object->m_strID == id)
+                form = dynamic_cast<CWebForm*>(object);
+        ASSERT_NE(form, nullptr);
+        wxString name = cases[i].target;
+        CBriselPageItem* here = name == "news" ? added : doc.FindPageName(name);
+        const wxString expected = *cases[i].expected ? wxString::Format(cases[i].expected, here ? link(here->m_nPageID)
+                                                                                                 : wxString())
+                                                     : wxString();
+        EXPECT_EQ(form->m_strSuccessPage, expected);
+    }
+    EXPECT_EQ(f.m_host.m_notices,
+              std::vector<wxString>{"The page 'news' links to pages of its template that this site does not have. "
+                                    "These links were cleared:\nLink 1 of \"Form5\" went to the page 'menu'."});
     f.m_host.m_doc = &f.m_doc;
     EXPECT_TRUE(f.m_host.m_errors.empty());
 }
