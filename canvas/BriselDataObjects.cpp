@@ -127,7 +127,7 @@ bool CBriselDataObjects::SerializeObjects(wxSerialize& archive, std::vector<CBri
         }
         object->m_pDoc = doc;
         made.push_back(object);
-        ok = object->Serialize(archive) && archive.IsOk();
+        ok = object->ReadRecord(archive);
     }
     if (!ok)
     {

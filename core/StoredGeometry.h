@@ -3,12 +3,16 @@
 // file is brought into them, so that a damaged file cannot hand the layout,
 // the drawing or the generator numbers whose sums, differences or negations
 // overflow. Every value the program itself stores lies inside them, so a
-// valid project reads and saves unchanged.
+// valid project reads and saves unchanged. Once the whole record is read,
+// each kind brings every number it holds into the range its inspector row
+// accepts, mostly narrower ones (CBriselObject::ClampStoredNumbers, with
+// ClampEach below).
 #pragma once
 
 #include <wx/gdicmn.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace storedgeometry
 {
@@ -30,6 +34,22 @@ constexpr int kMaxOffset = 32767;
 inline void Clamp(int& value, int low, int high)
 {
     value = std::clamp(value, low, high);
+}
+
+// A number of a record and the range it is read into, as its inspector row
+// accepts it.
+struct SStoredRange
+{
+    int& value;
+    int low;
+    int high;
+};
+
+// Each number brought into its own range.
+inline void ClampEach(std::initializer_list<SStoredRange> numbers)
+{
+    for (const SStoredRange& number : numbers)
+        number.value = std::clamp(number.value, number.low, number.high);
 }
 
 inline void ClampCoordinate(int& value)

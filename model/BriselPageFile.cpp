@@ -316,7 +316,7 @@ void SerializeObjects(CBriselPage& page, wxSerialize& ar)
             break;
         object->m_pDoc = page.m_pDoc;
         object->m_pPageItem = page.m_pPageItem;
-        if (!object->Serialize(ar) || !ar.IsOk())
+        if (!object->ReadRecord(ar))
         {
             delete object;
             break;

@@ -311,7 +311,7 @@ CBriselObject* CloneThroughRecord(CBriselObject& object)
     ar.SetUserData(object.m_pDoc);
     clone->m_pDoc = object.m_pDoc;
     clone->m_pPageItem = object.m_pPageItem;
-    if (!clone->Serialize(ar) || !ar.IsOk())
+    if (!clone->ReadRecord(ar))
     {
         delete clone;
         return nullptr;
@@ -548,6 +548,31 @@ void CBriselObject::ClampStoredGeometry()
                              !InAngle(m_nAngle),
                          0))
         ClampEachStoredNumber(*this);
+}
+
+bool CBriselObject::ReadRecord(wxSerialize& ar)
+{
+    if (!Serialize(ar) || !ar.IsOk())
+        return false;
+    ClampStoredNumbers();
+    return true;
+}
+
+void CBriselObject::ClampStoredNumbers()
+{
+    using namespace storedgeometry;
+    // The border's width as core/StoredGeometry.h tells (the kinds whose
+    // row stops sooner bring it into their own range); the margins, the box
+    // shadow and the opacity as the shared rows accept them.
+    ClampEach({{m_nBorderWidth, 0, kMaxSpacing},
+               {m_nMarginLeft, 0, 99},
+               {m_nMarginTop, 0, 99},
+               {m_nMarginRight, 0, 99},
+               {m_nMarginBottom, 0, 99},
+               {m_nShadowBlur, 0, 99},
+               {m_nShadowOffsetX, -99, 99},
+               {m_nShadowOffsetY, -99, 99},
+               {m_nOpacity, 0, 100}});
 }
 
 void CBriselObject::SerializeFileContents(wxSerialize& /*ar*/)

@@ -261,6 +261,16 @@ public:
     // Brings the position, size, angle, paddings, margins and box-shadow
     // numbers read from a record into their ranges (core/StoredGeometry.h).
     void ClampStoredGeometry();
+    // Reads the object's record as every reader of projects, pages, pasted
+    // objects and undo snapshots does: Serialize, then, when the record was
+    // accepted, every number it held brought into its range
+    // (ClampStoredNumbers). False when the record is refused.
+    bool ReadRecord(wxSerialize& ar);
+    // Brings every number of the kind's record, once read whole, into the
+    // range its inspector row accepts, so that drawing, hit-testing and the
+    // markup never meet a number no designer could have given. Each kind
+    // lists its own numbers (storedgeometry::ClampEach) after its base's.
+    virtual void ClampStoredNumbers();
     virtual wxRect GetPosition();       // the published rectangle
     virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
     // Room the box shadow needs outside the rectangle.

@@ -1,6 +1,7 @@
 // CWebBlog: its fields and their defaults, the record, copying, the links,
 // pictures and fonts it reports, and the global replacements.
 #include "objects/blog/WebBlog.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
@@ -384,6 +385,25 @@ bool CWebBlog::Serialize(wxSerialize& ar)
         m_imgDivider.Destroy();
     }
     return ar.IsOk();
+}
+
+void CWebBlog::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nSubjectFontSize, 1, 999},
+                               {m_nDateFontSize, 1, 999},
+                               {m_nCommentsFontSize, 1, 999},
+                               {m_nTextFontSize, 1, 999},
+                               {m_nRssIcon, 0, 4},
+                               {m_nRssTtl, 0, 9999},
+                               {m_nScrollbars, 0, 2},
+                               {m_nDateFormat, 0, DateFormatCount - 1},
+                               {m_nItemsPerPage, 0, 999},
+                               {m_nSortOrder, 0, 1},
+                               {m_nPadding, 0, 99},
+                               {m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nFillType, 0, 1}});
 }
 
 // A template carries the divider and the items' pictures.

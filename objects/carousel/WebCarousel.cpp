@@ -2,6 +2,7 @@
 // every panel, canvas clicks, the children's offset in the strip, colour
 // replace and the asset files.
 #include "objects/carousel/WebCarousel.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -370,6 +371,29 @@ bool CWebCarousel::Serialize(wxSerialize& ar)
     m_pDefaultImage.reset();
     m_pActiveImage.reset();
     return ar.IsOk();
+}
+
+void CWebCarousel::ClampStoredNumbers()
+{
+    CWebjQueryTabs::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nCarouselEasing, 0, 32},
+                               {m_nAnimationDuration, 0, 9999},
+                               {m_nPauseTime, 0, 9999},
+                               {m_nIconPadding, 0, 99},
+                               {m_nIconSize, 0, 999},
+                               {m_nStartPage, 0, static_cast<int>(MaxPanels) - 1},
+                               {m_nSlideMode, 0, ModeCount - 1},
+                               {m_nPaginationMode, 0, 2},
+                               {m_nPreviousHorizontalAlign, 0, 2},
+                               {m_nNextHorizontalAlign, 0, 2},
+                               {m_nPreviousVerticalAlign, 0, 2},
+                               {m_nNextVerticalAlign, 0, 2},
+                               {m_nPreviousOffsetX, 0, 99},
+                               {m_nPreviousOffsetY, 0, 99},
+                               {m_nNextOffsetX, 0, 99},
+                               {m_nNextOffsetY, 0, 99},
+                               {m_nIconHorizontalAlign, 0, 2},
+                               {m_nIconVerticalAlign, 0, 2}});
 }
 
 void CWebCarousel::SerializeFileContents(wxSerialize& ar)

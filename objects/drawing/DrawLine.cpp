@@ -1,6 +1,7 @@
 // The drawn line's model: its record, its end points and box, its two
 // handles, and its drawing with the heads at either end.
 #include "objects/drawing/DrawLine.h"
+#include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -362,6 +363,21 @@ bool CDrawLine::Serialize(wxSerialize& ar)
     if (CBriselDoc::GetFileVersion(ar) >= kVersionOutputFormat)
         Item(ar, m_nOutputFormat);
     return ar.IsOk();
+}
+
+void CDrawLine::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nLineSize, 1, 25},
+                               {m_nArrowStartSize, 1, 25},
+                               {m_nArrowEndSize, 1, 25},
+                               {m_nArrowStart, 0, 6},
+                               {m_nArrowEnd, 0, 6},
+                               {m_nLineStyle, 0, 4},
+                               {m_ptStart.x, storedgeometry::kMinCoordinate, storedgeometry::kMaxCoordinate},
+                               {m_ptStart.y, storedgeometry::kMinCoordinate, storedgeometry::kMaxCoordinate},
+                               {m_ptEnd.x, storedgeometry::kMinCoordinate, storedgeometry::kMaxCoordinate},
+                               {m_ptEnd.y, storedgeometry::kMinCoordinate, storedgeometry::kMaxCoordinate}});
 }
 
 void CDrawLine::TakeLayoutRect(const wxRect& rect, bool /*isDefault*/)

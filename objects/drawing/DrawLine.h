@@ -67,6 +67,7 @@ public:
     // ---- Copying and record ----------------------------------------------------------------
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
 

@@ -1,6 +1,7 @@
 // The drawn polygon's model: points, bounds, moving, scaling and turning,
 // handles and point editing, its record and copying.
 #include "objects/drawing/DrawPolygon.h"
+#include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -421,6 +422,15 @@ bool CDrawPolygon::Serialize(wxSerialize& ar)
     if (CBriselDoc::GetFileVersion(ar) >= kVersionOutputFormat)
         ar >> m_nOutputFormat;
     return ar.IsOk();
+}
+
+void CDrawPolygon::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderWidth, 0, 99},
+                               {m_nBackgroundMode, 0, 5},
+                               {m_nGradientStyle, 0, GradientStyleCount - 1},
+                               {m_nOutputFormat, 0, 1}});
 }
 
 // ---- Files and links -----------------------------------------------------------------------------

@@ -34,6 +34,8 @@ public:
     static constexpr int ScribbleToolId = 16047;
     static constexpr int CurveToolId = 16048;
     static constexpr int ClosedCurveToolId = 16049;
+    // The gradient styles a drawn polygon offers: the shape's first fourteen.
+    static constexpr int GradientStyleCount = 14;
 
     // What the points draw; the drawing tool's id minus PolygonToolId.
     enum Kind
@@ -129,6 +131,7 @@ public:
     // ---- Copying, record and files ---------------------------------------------------
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void ResetUniqueName() override { m_strUniqueName.clear(); }
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;

@@ -1,6 +1,7 @@
 // The logo's model: its defaults, its record, copying, moving with a size
 // preset, and the files and links it holds.
 #include "objects/drawing/WebLogo.h"
+#include "core/StoredGeometry.h"
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
 
@@ -204,6 +205,27 @@ bool CWebLogo::Serialize(wxSerialize& ar)
     if (!ar.IsStoring())
         m_bRenderDirty = true;
     return ar.IsOk();
+}
+
+void CWebLogo::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nLogoBorderStyle, 0, 4},
+                               {m_nLogoBorderWidth, 0, 25},
+                               {m_nBackgroundMode, 0, 4},
+                               {m_nReflectionAmount, 0, 100},
+                               {m_nReflectionOffset, -99, 99},
+                               {m_nBorderOffset, 0, 99},
+                               {m_nLogoShadowBlur, 0, 100},
+                               {m_nLogoShadowOffsetX, -50, 50},
+                               {m_nLogoShadowOffsetY, -50, 50},
+                               {m_nShadowOpacity, 0, 255},
+                               {m_nImageStyle, 0, 1},
+                               {m_nTextAlignH, 0, 2},
+                               {m_nTextAlignV, 0, 2},
+                               {m_nTextOffsetH, 0, 999},
+                               {m_nTextOffsetV, 0, 999},
+                               {m_nOutputFormat, 0, 1}});
 }
 
 void CWebLogo::SerializeFileContents(wxSerialize& ar)

@@ -72,6 +72,7 @@ public:
     // ---- Copying and record (WebLogo.cpp) ------------------------------------------
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override { m_strImageFileName.clear(); }
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strImageFileName); }

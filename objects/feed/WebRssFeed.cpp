@@ -1,6 +1,7 @@
 // CWebRssFeed: its fields and their defaults, the record, copying, the
 // icon on the canvas and its size rule, and the page code.
 #include "objects/feed/WebRssFeed.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/FileHelpers.h"
@@ -241,6 +242,12 @@ bool CWebRssFeed::Serialize(wxSerialize& ar)
     m_imgCustomLogo.Destroy();
     LoadLogos();
     return ar.IsOk();
+}
+
+void CWebRssFeed::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nLogo, 0, 4}, {m_nTtl, 0, 9999}});
 }
 
 // A template carries the channel image and a local custom icon.

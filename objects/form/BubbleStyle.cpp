@@ -1,4 +1,5 @@
 #include "objects/form/BubbleStyle.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -57,4 +58,9 @@ void CBubbleStyle::SerializeBlock(wxSerialize& ar)
     else
         ar >> m_Effect >> m_BubbleType >> m_FontSize >> m_FontStyle >> m_OffsetX >> m_OffsetY >> m_Position >>
             m_FontName;
+}
+
+void CBubbleStyle::ClampStoredNumbers()
+{
+    storedgeometry::ClampEach({{m_OffsetX, -99, 99}, {m_OffsetY, -99, 99}, {m_FontSize, 1, 999}});
 }

@@ -25,6 +25,9 @@ public:
     // and loading. The codes read are kept as stored; GetBubbleStyle and the
     // dialogs treat codes out of range as their first choice.
     void SerializeBlock(wxSerialize& ar);
+    // The offsets and the font size read brought into the ranges the
+    // bubble's dialog gives them.
+    void ClampStoredNumbers();
 
     int m_Effect = 0;      // 0 none, 1 fade, 2 slide
     int m_BubbleType = 0;  // 0 arrow at the bottom, 1 arrow at the left, 2 tooltip

@@ -1,6 +1,7 @@
 // CWebCombobox: fields, record, copying, the items dialog, the minimum
 // height and the canvas look.
 #include "objects/form/WebCombobox.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -122,6 +123,12 @@ bool CWebCombobox::Serialize(wxSerialize& ar)
     FieldSupport::DeadFlag(ar);
     SerializeBubbleThenMode(ar, version);
     return ar.IsOk();
+}
+
+void CWebCombobox::ClampStoredNumbers()
+{
+    CWebFormField::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_comboType, 0, 2}});
 }
 
 CBriselObject* CWebCombobox::Clone(CBriselDoc* doc, CBriselPageItem* item)

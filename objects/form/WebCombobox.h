@@ -46,6 +46,7 @@ public:
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     // A select element counts its border inside its width, so the element

@@ -1,6 +1,7 @@
 // CWebEditbox: fields and defaults, the record, copying, the canvas look,
 // the minimum size and the published files.
 #include "objects/form/WebEditbox.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -121,6 +122,12 @@ bool CWebEditbox::Serialize(wxSerialize& ar)
         m_bubbleStyle.SerializeBlock(ar);
     }
     return ar.IsOk();
+}
+
+void CWebEditbox::ClampStoredNumbers()
+{
+    CWebFormField::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_maxLength, 0, 9999}});
 }
 
 // ---- Copying ------------------------------------------------------------------

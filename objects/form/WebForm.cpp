@@ -1,6 +1,7 @@
 // CWebForm: fields and defaults, the archive record, copying, links, assets
 // and the small answers every container gives.
 #include "objects/form/WebForm.h"
+#include "core/StoredGeometry.h"
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
 
@@ -217,6 +218,19 @@ bool CWebForm::Serialize(wxSerialize& ar)
     if (!SerializeContainerRecord(ar))
         return false;
     return SerializeProcessorSettings(ar);
+}
+
+void CWebForm::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // The form stores its border style one less than the border counts it.
+    storedgeometry::ClampEach({{m_nBorderStyle, -1, 7},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nOverflow, 0, 3},
+                               {m_nWebStorageType, 0, 1},
+                               {m_nMailEngine, 0, 4},
+                               {m_nSMTPSecure, 0, 1}});
 }
 
 namespace

@@ -1,6 +1,7 @@
 // CWebFormField: the asset, resources, publish step and shared record runs
 // of the form fields.
 #include "objects/form/WebFormField.h"
+#include "core/StoredGeometry.h"
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -158,4 +159,25 @@ void CWebFormField::SerializeBubbleThenMode(wxSerialize& ar, int version)
         return;
     m_bubbleStyle.SerializeBlock(ar);
     Item(ar, m_validationMode);
+}
+
+void CWebFormField::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nFillType, 0, 4},
+                               {m_nGradientStyle, 0, 16},
+                               {m_nImageHorizontalPos, 0, 2},
+                               {m_nImageRepeat, 0, 3},
+                               {m_nImageVerticalPos, 0, 2},
+                               {m_nHorizontalAlign, -1, 2},
+                               {m_nFontSize, 0, 1000},
+                               {m_nPaddingLeft, 0, 99},
+                               {m_nPaddingTop, 0, 99},
+                               {m_nPaddingRight, 0, 99},
+                               {m_nPaddingBottom, 0, 99},
+                               {m_validationMode, 0, 2}});
+    m_bubbleStyle.ClampStoredNumbers();
 }

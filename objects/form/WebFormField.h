@@ -35,6 +35,8 @@ public:
     bool UseRealTimeValidation() override;
     // A template carries the background picture.
     void SerializeFileContents(wxSerialize& ar) override;
+    // The numbers the fields' shared rows edit, and the bubble's.
+    void ClampStoredNumbers() override;
     // Event files and the background pictures.
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     void FreeMemory() override;

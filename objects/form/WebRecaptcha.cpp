@@ -1,5 +1,6 @@
 // CWebRecaptcha: model, canvas picture, record, rows and published pieces.
 #include "objects/form/WebRecaptcha.h"
+#include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
 #include "core/HtmlTextHelpers.h"
@@ -154,6 +155,12 @@ bool CWebRecaptcha::Serialize(wxSerialize& ar)
     Item(ar, m_theme);
     Item(ar, m_errorPage);
     return ar.IsOk();
+}
+
+void CWebRecaptcha::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_theme, 0, 3}});
 }
 
 bool CWebRecaptcha::IsOnPhpPage() const

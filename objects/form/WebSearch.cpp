@@ -1,6 +1,7 @@
 // CWebSearch: fields and defaults, the record, copying, the canvas look and
 // the box's share of the project-wide find-and-replace.
 #include "objects/form/WebSearch.h"
+#include "core/StoredGeometry.h"
 
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -146,6 +147,12 @@ bool CWebSearch::Serialize(wxSerialize& ar)
     SerializeColor(ar, m_termsHighlightColor);
     Item(ar, m_resultPage);
     return ar.IsOk();
+}
+
+void CWebSearch::ClampStoredNumbers()
+{
+    CWebEditbox::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_resultsPadding, 0, 99}});
 }
 
 // ---- Copying ------------------------------------------------------------------

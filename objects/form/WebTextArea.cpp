@@ -1,6 +1,7 @@
 // CWebTextArea: fields, record, copying, the canvas look and the published
 // element; validation goes through a temporary edit box.
 #include "objects/form/WebTextArea.h"
+#include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -156,6 +157,12 @@ bool CWebTextArea::Serialize(wxSerialize& ar)
     if (!storing && ar.IsOk())
         m_maxLength = std::max(0, m_maxLength);
     return ar.IsOk();
+}
+
+void CWebTextArea::ClampStoredNumbers()
+{
+    CWebFormField::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_maxLength, 0, 9999}});
 }
 
 CBriselObject* CWebTextArea::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -30,6 +30,7 @@ public:
     void Draw(wxDC* dc) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;

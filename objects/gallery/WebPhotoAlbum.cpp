@@ -1,6 +1,7 @@
 // CWebPhotoAlbum: fields and defaults, the record, copying, the entries as
 // assets, replace and the sketch of the first index page on the canvas.
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/LinkHelpers.h"
@@ -241,6 +242,21 @@ bool CWebPhotoAlbum::Serialize(wxSerialize& ar)
     m_ImageFormat = m_ImageFormat ? 1 : 0;
     m_nBorderWidth = 1;
     return ar.IsOk();
+}
+
+void CWebPhotoAlbum::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nFillType, 0, 2},
+                               {m_CellPadding, 0, 99},
+                               {m_CellSpacing, 0, 99},
+                               {m_Columns, 1, 10},
+                               {m_Rows, 1, 10},
+                               {m_ThumbnailHeight, 1, 999},
+                               {m_ThumbnailWidth, 1, 999},
+                               {m_LargeImageHeight, 1, 999},
+                               {m_LargeImageWidth, 1, 999},
+                               {m_NavigationType, 0, 2}});
 }
 
 CBriselObject* CWebPhotoAlbum::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // CWebPhotoGallery: fields and defaults, the record, copying, the image
 // entries and the pictures of the canvas, assets and replace.
 #include "objects/gallery/WebPhotoGallery.h"
+#include "core/StoredGeometry.h"
 
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
@@ -374,6 +375,23 @@ bool CWebPhotoGallery::Serialize(wxSerialize& ar)
         m_nFontSize = 999;
     m_ImagesLoaded = false;
     return ar.IsOk();
+}
+
+void CWebPhotoGallery::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_Columns, 0, 99},
+                               {m_CellPadding, 0, 99},
+                               {m_CellSpacing, 0, 99},
+                               {m_ThumbnailWidth, -1, 999},
+                               {m_ThumbnailHeight, -1, 999},
+                               {m_TextAlign, 0, 2},
+                               {m_HorizontalAlign, 0, 2},
+                               {m_nVerticalAlign, -1, 2},
+                               {m_Target, 0, 4},
+                               {m_nBorderStyle, 0, 8},
+                               {m_ImageBorderWidth, 0, 99},
+                               {m_nFontSize, 1, 999}});
 }
 
 void CWebPhotoGallery::SerializeFileContents(wxSerialize& ar)

@@ -66,6 +66,7 @@ public:
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

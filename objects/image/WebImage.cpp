@@ -343,6 +343,25 @@ bool CWebImage::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+void CWebImage::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nImageShadowBlur, 0, 100},
+                               {m_nImageShadowOffsetX, -99, 100},
+                               {m_nImageShadowOffsetY, -99, 100},
+                               {m_nShadowOpacity, 0, 100},
+                               {m_nReflection, 0, 100},
+                               {m_nWaterMarkType, WaterMarkNone, WaterMarkEmbossed},
+                               {m_nWaterMarkOpacity, 0, 255},
+                               {m_nWaterMarkHorzAlign, 0, 2},
+                               {m_nWaterMarkHorzOffset, 0, 100},
+                               {m_nWaterMarkVertAlign, 0, 2},
+                               {m_nWaterMarkVertOffset, 0, 100}});
+}
+
 void CWebImage::SerializeFileContents(wxSerialize& ar)
 {
     if (!m_pDoc)

@@ -94,6 +94,7 @@ public:
     // In the title, then the alternate text (never the watermark).
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void ResetUniqueName() override;

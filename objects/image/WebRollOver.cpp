@@ -1,6 +1,7 @@
 // The rollover image's model: fields and defaults, the archive record,
 // copying, drawing on the canvas, sizing to the picture, assets and links.
 #include "objects/image/WebRollOver.h"
+#include "core/StoredGeometry.h"
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
 
@@ -178,6 +179,13 @@ bool CWebRollOver::Serialize(wxSerialize& ar)
     // The picture of an older state is drawn again from the file.
     m_bmpImage = wxNullBitmap;
     return ar.IsOk();
+}
+
+void CWebRollOver::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach(
+        {{m_nAnimation, 0, EffectCount - 1}, {m_nAnimationDuration, 0, 9999}, {m_nEasing, 0, 32}});
 }
 
 void CWebRollOver::SerializeFileContents(wxSerialize& ar)

@@ -74,6 +74,7 @@ public:
     // In the alternate text, then the title.
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void FreeMemory() override;

@@ -1,6 +1,7 @@
 // The caption image's model: fields and defaults, the archive record,
 // copying, drawing on the canvas, sizing to the picture and replace.
 #include "objects/image/WebRollOverText.h"
+#include "core/StoredGeometry.h"
 
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -238,6 +239,21 @@ bool CWebRollOverText::Serialize(wxSerialize& ar)
         ar >> m_nCaptionPadding >> m_nCaptionSpacing;
     m_bmpImage = wxNullBitmap;
     return ar.IsOk();
+}
+
+void CWebRollOverText::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+                               {m_nCaptionPosition, 0, 2},
+                               {m_nAnimation, 0, EffectCount - 1},
+                               {m_nAnimationDuration, 0, 9999},
+                               {m_nEasing, 0, 32},
+                               {m_nCaptionOpacity, 0, 100},
+                               {m_nUnderlineMode, 0, 2},
+                               {m_nCaptionPadding, 0, 99},
+                               {m_nCaptionSpacing, 0, 99},
+                               {m_nHorizontalAlign, -1, 2}});
 }
 
 void CWebRollOverText::SerializeFileContents(wxSerialize& ar)

@@ -1,6 +1,7 @@
 // CWebjQueryAccordion: fields, the record, copying, the stacked headers on
 // the canvas, moving, header clicks, the drop area and the theme's icons.
 #include "objects/jqueryui/WebjQueryAccordion.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 
 #include "core/CssParser.h"
@@ -393,6 +394,24 @@ bool CWebjQueryAccordion::Serialize(wxSerialize& ar)
         m_nAccordionPaddingBottom >> m_nIconOffset >> m_nIconIndex >> m_nIconIndexSelected >> m_strActiveOption;
     RecomputeHeaderHeight();
     return ar.IsOk();
+}
+
+void CWebjQueryAccordion::ClampStoredNumbers()
+{
+    CWebjQueryTabs::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nEasingEffect, 0, EasingCount - 1},
+                               {m_nAccordionMarginLeft, -99, 99},
+                               {m_nAccordionMarginTop, -99, 99},
+                               {m_nAccordionMarginRight, -99, 99},
+                               {m_nAccordionMarginBottom, -99, 99},
+                               {m_nAccordionPaddingLeft, 0, 99},
+                               {m_nAccordionPaddingTop, 0, 99},
+                               {m_nAccordionPaddingRight, 0, 99},
+                               {m_nAccordionPaddingBottom, 0, 99},
+                               {m_nIconOffset, 0, 999},
+                               {m_nIconIndex, 0, 173},
+                               {m_nIconIndexSelected, 0, 173}});
+    RecomputeHeaderHeight();
 }
 
 void CWebjQueryAccordion::CopyAccordionTo(CWebjQueryAccordion* target) const

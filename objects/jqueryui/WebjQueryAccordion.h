@@ -40,6 +40,7 @@ public:
     void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;

@@ -1,6 +1,7 @@
 // CWebjQueryAutoComplete: fields and defaults, the record, copying and the
 // published style rule, script and files. The element is the edit box's.
 #include "objects/jqueryui/WebjQueryAutoComplete.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -96,6 +97,12 @@ bool CWebjQueryAutoComplete::Serialize(wxSerialize& ar)
     SerializeStringArray(ar, m_items);
     Item(ar, m_sourceURL);
     return ar.IsOk();
+}
+
+void CWebjQueryAutoComplete::ClampStoredNumbers()
+{
+    CWebEditbox::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_dataSource, Local, Remote}, {m_delay, 0, 9999}, {m_minLength, 0, 99}});
 }
 
 CBriselObject* CWebjQueryAutoComplete::Clone(CBriselDoc* doc, CBriselPageItem* item)

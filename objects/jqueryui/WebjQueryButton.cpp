@@ -1,6 +1,7 @@
 // CWebjQueryButton: fields and defaults, the record, copying, links and
 // files, the colours of the page's jQuery UI theme and the canvas preview.
 #include "objects/jqueryui/WebjQueryButton.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
@@ -223,6 +224,17 @@ bool CWebjQueryButton::Serialize(wxSerialize& ar)
     Item(ar, m_secondaryIconRight);
     SerializeStringArray(ar, m_menuItems);
     return ar.IsOk();
+}
+
+void CWebjQueryButton::ClampStoredNumbers()
+{
+    CWebButton::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_checked, 0, 1},
+                               {m_primaryIcon, 0, kIconNameCount - 1},
+                               {m_primaryIconLeft, -999, 999},
+                               {m_secondaryIcon, 0, kIconNameCount - 1},
+                               {m_secondaryIconRight, -999, 999}});
 }
 
 CBriselObject* CWebjQueryButton::Clone(CBriselDoc* doc, CBriselPageItem* item)

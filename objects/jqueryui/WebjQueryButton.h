@@ -71,6 +71,7 @@ public:
     bool IncludePopupScript(const wxString& text) override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     int GetBorderWidth() override;

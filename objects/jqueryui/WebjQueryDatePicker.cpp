@@ -1,6 +1,7 @@
 // CWebjQueryDatePicker: fields and defaults, the record, copying, moving and
 // the clock of the calendar preview.
 #include "objects/jqueryui/WebjQueryDatePicker.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -332,6 +333,15 @@ bool CWebjQueryDatePicker::Serialize(wxSerialize& ar)
     Item(ar, m_displayMode);
     Item(ar, m_useCurrentDate);
     return ar.IsOk();
+}
+
+void CWebjQueryDatePicker::ClampStoredNumbers()
+{
+    CWebEditbox::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_pickerFontSize, 1, 999},
+                               {m_animation, 0, 3},
+                               {m_regionalLanguage, 0, RegionalCount - 1},
+                               {m_displayMode, 0, 1}});
 }
 
 // ---- Copying ------------------------------------------------------------------

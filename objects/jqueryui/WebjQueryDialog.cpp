@@ -3,6 +3,7 @@
 // and what it publishes: its element with the children, the rules of the
 // page's dialogs, the script that makes it a dialog, and its script files.
 #include "objects/jqueryui/WebjQueryDialog.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 
 #include "core/ColorHelpers.h"
@@ -325,6 +326,22 @@ bool CWebjQueryDialog::Serialize(wxSerialize& ar)
     ar >> m_nButtonPaddingLeft >> m_nButtonPaddingTop >> m_nButtonPaddingRight >> m_nButtonPaddingBottom;
     RecomputeTabHeight();
     return ar.IsOk();
+}
+
+void CWebjQueryDialog::ClampStoredNumbers()
+{
+    CWebjQueryTabs::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nDialogVerticalAlignment, 0, 3},
+                               {m_nDialogHorizontalAlignment, 0, 3},
+                               {m_nShowAnimation, 0, EffectCount - 1},
+                               {m_nHideAnimation, 0, EffectCount - 1},
+                               {m_nFontSize, 1, 999},
+                               {m_nIconOffset, 0, 999},
+                               {m_nButtonPaddingLeft, 0, 99},
+                               {m_nButtonPaddingTop, 0, 99},
+                               {m_nButtonPaddingRight, 0, 99},
+                               {m_nButtonPaddingBottom, 0, 99}});
+    RecomputeTabHeight();
 }
 
 void CWebjQueryDialog::CopyDialogTo(CWebjQueryDialog* target) const

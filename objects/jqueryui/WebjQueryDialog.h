@@ -45,6 +45,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -1,6 +1,7 @@
 // CWebjQueryProgressbar: fields, record, copying, the theme's look, the
 // canvas preview and the published element, rules and script.
 #include "objects/jqueryui/WebjQueryProgressbar.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
@@ -102,6 +103,12 @@ bool CWebjQueryProgressbar::Serialize(wxSerialize& ar)
         return false;
     FieldSupport::Item(ar, m_nValue);
     return ar.IsOk();
+}
+
+void CWebjQueryProgressbar::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nValue, 0, 100}});
 }
 
 CBriselObject* CWebjQueryProgressbar::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // CWebjQuerySlider: fields, record, copying, the theme's look, the canvas
 // preview and the published element, rules and script.
 #include "objects/jqueryui/WebjQuerySlider.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 #include "objects/jqueryui/WebjQuerySpinner.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
@@ -171,6 +172,20 @@ bool CWebjQuerySlider::Serialize(wxSerialize& ar)
     // its first error.
     m_arrSliderEvents.SerializeRecords(ar, CEventEx::MinStoredBytes);
     return ar.IsOk();
+}
+
+void CWebjQuerySlider::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nSliderSize, 1, 999},
+                               {m_nAnimate, 0, 4},
+                               {m_nHandleHeight, 1, 999},
+                               {m_nHandleWidth, 1, 999},
+                               {m_nValue, -99999, 99999},
+                               {m_nMax, -99999, 99999},
+                               {m_nMin, -99999, 99999},
+                               {m_nOrientation, 0, 1},
+                               {m_nRange, 0, 2}});
 }
 
 CBriselObject* CWebjQuerySlider::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -3,6 +3,7 @@
 // lands escaped: attribute values through ToSafeAttribute, the number
 // options only as numbers.
 #include "objects/jqueryui/WebjQuerySpinner.h"
+#include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
@@ -171,6 +172,13 @@ bool CWebjQuerySpinner::Serialize(wxSerialize& ar)
     Item(ar, m_bUnderline);
     SerializeColor(ar, m_colText);
     return ar.IsOk();
+}
+
+void CWebjQuerySpinner::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach(
+        {{m_nFontSize, 1, 999}, {m_nUpIcon, 0, kIconNameCount - 1}, {m_nDownIcon, 0, kIconNameCount - 1}});
 }
 
 CBriselObject* CWebjQuerySpinner::Clone(CBriselDoc* doc, CBriselPageItem* item)

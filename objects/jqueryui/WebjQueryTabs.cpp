@@ -1,6 +1,7 @@
 // CWebjQueryTabs: fields, the record, copying, the panels and their
 // children, moving and the hit test of the tabs.
 #include "objects/jqueryui/WebjQueryTabs.h"
+#include "core/StoredGeometry.h"
 #include "objects/carousel/WebCarousel.h"
 
 #include "objects/TextMeasurer.h"
@@ -454,6 +455,33 @@ bool CWebjQueryTabs::Serialize(wxSerialize& ar)
         return ar.IsOk();
     }
     return SerializeTabsRecord(ar);
+}
+
+void CWebjQueryTabs::ClampStoredNumbers()
+{
+    CWebLayer::ClampStoredNumbers();
+    // The header margins reach below the rows' 0: the default -1 keeps the
+    // tabs on their panel's border.
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nTabHeight, 0, storedgeometry::kMaxSize},
+                               {m_nTabWidth, 0, storedgeometry::kMaxSize},
+                               {m_nWidgetPaddingLeft, 0, 99},
+                               {m_nWidgetPaddingTop, 0, 99},
+                               {m_nWidgetPaddingRight, 0, 99},
+                               {m_nWidgetPaddingBottom, 0, 99},
+                               {m_nHeaderPaddingLeft, 0, 99},
+                               {m_nHeaderPaddingTop, 0, 99},
+                               {m_nHeaderPaddingRight, 0, 99},
+                               {m_nHeaderPaddingBottom, 0, 99},
+                               {m_nHeaderMarginLeft, -99, 99},
+                               {m_nHeaderMarginTop, -99, 99},
+                               {m_nHeaderMarginRight, -99, 99},
+                               {m_nHeaderMarginBottom, -99, 99},
+                               {m_nItemPaddingLeft, 0, 99},
+                               {m_nItemPaddingTop, 0, 99},
+                               {m_nItemPaddingRight, 0, 99},
+                               {m_nItemPaddingBottom, 0, 99}});
+    RecomputeTabHeight();
 }
 
 bool CWebjQueryTabs::SerializeTabsRecord(wxSerialize& ar)

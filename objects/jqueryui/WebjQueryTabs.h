@@ -105,6 +105,7 @@ public:
     void OnLButtonDown(CBriselView* view, wxMouseEvent& event, const wxPoint& point) override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

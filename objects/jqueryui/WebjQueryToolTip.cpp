@@ -1,6 +1,7 @@
 // CWebjQueryToolTip: fields, record, copying, the canvas placeholder and
 // the tooltip's style rule and script.
 #include "objects/jqueryui/WebjQueryToolTip.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -96,6 +97,17 @@ bool CWebjQueryToolTip::Serialize(wxSerialize& ar)
     Item(ar, m_bTrackMouse);
     Item(ar, m_strText);
     return ar.IsOk();
+}
+
+void CWebjQueryToolTip::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nAnimation, 0, 2},
+                               {m_nHorizontalAlign, -1, 2},
+                               {m_nVerticalAlign, -1, 2},
+                               {m_nHorizontalOffset, 0, 99},
+                               {m_nVerticalOffset, 0, 99}});
 }
 
 CBriselObject* CWebjQueryToolTip::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
 
@@ -152,6 +153,12 @@ bool CWebFloatingText::Serialize(wxSerialize& ar)
         m_bUnderline >> m_bBold;
     m_bPiecesValid = false;
     return ar.IsOk();
+}
+
+void CWebFloatingText::ClampStoredNumbers()
+{
+    CWebLayer::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999}, {m_nTextAlignment, TextLeft, TextRight}});
 }
 
 CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)

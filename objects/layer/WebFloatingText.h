@@ -51,6 +51,7 @@ public:
     void Draw(wxDC* dc) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     wxString GetCSS() override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;

@@ -1,6 +1,7 @@
 // CWebLayer: fields and defaults, the archive record, copying, the small
 // answers to the object framework and the floating layout of its children.
 #include "objects/layer/WebLayer.h"
+#include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -271,6 +272,36 @@ bool CWebLayer::Serialize(wxSerialize& ar)
     // The opacity is a percentage wherever it is written.
     m_nOpacity = std::clamp(m_nOpacity, 0, 100);
     return ar.IsOk();
+}
+
+void CWebLayer::ClampStoredNumbers()
+{
+    // The layer reads its record after the object's, not the form's: the
+    // form's own numbers are not its own.
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nFillType, 0, 4},
+                               {m_nGradientStyle, 0, 16},
+                               {m_nImageHorizontalPos, 0, 2},
+                               {m_nImageRepeat, 0, 3},
+                               {m_nImageVerticalPos, 0, 2},
+                               {m_nOverflow, 0, 3},
+                               {m_nAlignment, AlignLeft, AlignStretch},
+                               {m_nMode, ModeDefault, ModePanel},
+                               {m_nDelay, 0, 9999},
+                               {m_nStickyOffsetX, 0, 999},
+                               {m_nStickyOffsetY, 0, 999},
+                               {m_nOrientation, 0, 8},
+                               {m_nDockMode, DockCenterHorizontally, DockBottom},
+                               {m_nFloatingMode, FloatDefault, FloatFullWidth},
+                               {m_nDirection, 0, 1},
+                               {m_nStackLevel, -1, 1},
+                               {m_nAnimation, 0, 1},
+                               {m_nTiming, 0, 9999},
+                               {m_nEasing, 0, 32},
+                               {m_nDisplay, 0, 1},
+                               {m_nPanelPosition, 0, 3}});
 }
 
 // ---- Copying ------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // top edge and the published element with its auto-hide script; the
 // inspector rows are in ui/WebPageHeaderRows.cpp.
 #include "objects/layer/WebPageHeader.h"
+#include "core/StoredGeometry.h"
 #include "objects/KindInsertion.h"
 #include "core/PageBuffer.h"
 
@@ -120,6 +121,12 @@ bool CWebPageHeader::Serialize(wxSerialize& ar)
         ar >> m_nHeaderMode >> m_nAnimationDelay >> m_nAnimationType >> m_nAnimationDuration >> m_nAnimationEasing >>
             m_bSynchronize;
     return ar.IsOk();
+}
+
+void CWebPageHeader::ClampStoredNumbers()
+{
+    CWebLayer::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nAnimationDelay, 0, 9999}, {m_nAnimationDuration, 0, 9999}});
 }
 
 CBriselObject* CWebPageHeader::Clone(CBriselDoc* doc, CBriselPageItem* item)

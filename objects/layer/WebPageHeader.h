@@ -38,6 +38,7 @@ public:
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
     void OnInsertionBrokenOff(CBriselView* view) override;

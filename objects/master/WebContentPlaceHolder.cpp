@@ -1,5 +1,6 @@
 // CWebContentPlaceHolder: record, canvas look and files.
 #include "objects/master/WebContentPlaceHolder.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/wxSerialize.h"
@@ -125,6 +126,20 @@ bool CWebContentPlaceHolder::Serialize(wxSerialize& ar)
     if (!ar.IsStoring())
         m_imgBackground = wxImage();
     return ar.IsOk();
+}
+
+void CWebContentPlaceHolder::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 7},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nFillType, 0, 2},
+                               {m_nImageHorizontalPos, 0, 2},
+                               {m_nImageRepeat, 0, 3},
+                               {m_nImageVerticalPos, 0, 2},
+                               {m_nHorizontalAlign, -1, 2},
+                               {m_nOverflowMode, 0, 2}});
 }
 
 void CWebContentPlaceHolder::Draw(wxDC* dc)

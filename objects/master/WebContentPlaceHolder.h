@@ -36,6 +36,7 @@ public:
     bool UseDIV() override;
     int GetBoxBorderWidth() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     // The background picture travels with the merge.

@@ -1,5 +1,6 @@
 // CWebInlineFrame: record, copy, canvas look and published output.
 #include "objects/master/WebInlineFrame.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -153,6 +154,16 @@ bool CWebInlineFrame::Serialize(wxSerialize& ar)
     if (!storing)
         m_bmpPreview = wxBitmap();
     return ar.IsOk();
+}
+
+void CWebInlineFrame::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nScrollbars, 0, 2},
+                               {m_nLightboxWidth, 0, 9999},
+                               {m_nLightboxHeight, 0, 9999}});
 }
 
 // ---- Canvas ----------------------------------------------------------------------------

@@ -35,6 +35,7 @@ public:
     // iframe carries its own place.
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;

@@ -1,4 +1,5 @@
 #include "objects/master/WebMergedObject.h"
+#include "core/StoredGeometry.h"
 
 #include "model/PageHelpers.h"
 #include "core/PageBuffer.h"
@@ -214,7 +215,7 @@ bool CWebMergedObject::Serialize(wxSerialize& ar)
                 return false;
             object->m_pDoc = m_pDoc;
             object->m_pPageItem = m_pPageItem;
-            if (!object->Serialize(ar) || !ar.IsOk())
+            if (!object->ReadRecord(ar))
             {
                 delete object;
                 return false;
@@ -231,6 +232,12 @@ bool CWebMergedObject::Serialize(wxSerialize& ar)
     Item(ar, m_strTarget);
     Item(ar, m_strLinkTitle);
     return ar.IsOk();
+}
+
+void CWebMergedObject::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nImageFormat, 0, 1}, {m_nFillType, 0, 1}});
 }
 
 // ---- Publishing ----------------------------------------------------------------------

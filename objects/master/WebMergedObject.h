@@ -53,6 +53,7 @@ public:
     void MoveByOffset(int dx, int dy, CBriselView* view) override;
     std::vector<CBriselObject*>* GetMergedObjects() override { return &m_lstObjects; }
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
 
     // ---- Publishing: one picture of the merged objects, inside its link ----
     // The generator writes no wrapper: the picture carries its own place.

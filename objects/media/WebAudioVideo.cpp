@@ -1,6 +1,7 @@
 // CWebAudioVideo: fields, record, copying, assets, the document-ready
 // script, the resources the page needs and the files copied at publish.
 #include "objects/media/WebAudioVideo.h"
+#include "core/StoredGeometry.h"
 
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -296,6 +297,12 @@ bool CWebAudioVideo::Serialize(wxSerialize& ar)
         UpdateLogo();
     }
     return ar.IsOk();
+}
+
+void CWebAudioVideo::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nType, 0, 5}});
 }
 
 void CWebAudioVideo::SerializeFileContents(wxSerialize& ar)

@@ -1,6 +1,7 @@
 // CWebYouTube: fields, record, copying, the player's address, the three
 // published forms, the style rules, the lightbox script and the canvas.
 #include "objects/media/WebYouTube.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/DrawingHelpers.h"
@@ -182,6 +183,12 @@ bool CWebYouTube::Serialize(wxSerialize& ar)
     if (!ar.IsStoring())
         m_bmpPreview = wxBitmap();
     return ar.IsOk();
+}
+
+void CWebYouTube::ClampStoredNumbers()
+{
+    CWebFlash::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nProgressBar, 0, 1}, {m_nTheme, 0, 2}});
 }
 
 void CWebYouTube::SerializeFileContents(wxSerialize& ar)

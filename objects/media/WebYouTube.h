@@ -35,6 +35,7 @@ public:
     bool IncludeSwfObject() override;
     bool IncludePopupScript(const wxString& text) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

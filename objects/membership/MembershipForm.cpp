@@ -1,5 +1,6 @@
 // The looks, store and button picture the membership forms share.
 #include "objects/membership/MembershipForm.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -112,6 +113,18 @@ bool CMembershipForm::SerializeLooks(wxSerialize& ar, int& styleBorderWidth)
     Items(ar, styleBorderWidth, m_strFontFamily, m_nFontSize, m_bBold, m_bItalic, m_bUnderline);
     CBriselDoc::SerializeProjectFileName(ar, m_strButtonImage);
     return true;
+}
+
+void CMembershipForm::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nEditboxHeight, 0, 999},
+                               {m_nEditboxWidth, 0, 999},
+                               {m_nButtonHeight, 0, 999},
+                               {m_nButtonWidth, 0, 999},
+                               {m_nButtonBorderWidth, 0, 99},
+                               {m_nEditboxBorderWidth, 0, 99},
+                               {m_nSpacing, 0, 99}});
 }
 
 void CMembershipForm::SerializeBoxColours(wxSerialize& ar)

@@ -38,6 +38,9 @@ public:
     CMembershipForm();
     explicit CMembershipForm(const wxRect& rect);
 
+    // The sizes, borders and spacing every membership form's rows edit.
+    void ClampStoredNumbers() override;
+
     // The forms open no dialog of their own.
     void OnEditProperties() override;
     // A flat file's folder: the server rewrites the file and counts the

@@ -1,6 +1,7 @@
 // CZizUvudizaAdmin: record, copy, canvas preview, minimum size, the inline
 // frame's HTML and CSS.
 #include "objects/membership/ZizUvudizaAdmin.h"
+#include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -238,6 +239,12 @@ bool CZizUvudizaAdmin::Serialize(wxSerialize& ar)
         m_nSessionTimeout = std::clamp(m_nSessionTimeout, 0, 99999);
     }
     return ar.IsOk();
+}
+
+void CZizUvudizaAdmin::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nSessionTimeout, 0, 99999}, {m_nFrameBorderWidth, 0, 99}});
 }
 
 SMembershipSettings CZizUvudizaAdmin::Settings() const

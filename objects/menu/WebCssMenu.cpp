@@ -3,6 +3,7 @@
 // button's rectangle for its shadow, the hover colours of the current
 // page's button) is a local of the call or restored before it returns.
 #include "objects/menu/WebCssMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/DrawingHelpers.h"
@@ -175,6 +176,13 @@ bool CWebCssMenu::Serialize(wxSerialize& ar)
     for (int* padding : {&m_nPaddingBottomNav, &m_nPaddingLeftNav, &m_nPaddingRightNav, &m_nPaddingTopNav})
         *padding = std::clamp(*padding, 0, 999);
     return ar.IsOk();
+}
+
+void CWebCssMenu::ClampStoredNumbers()
+{
+    CWebNavigationBar::ClampStoredNumbers();
+    storedgeometry::ClampEach(
+        {{m_nHorizontalAlign, -1, 2}, {m_nFillType, 0, 3}, {m_nGradientStyle, 0, 16}, {m_nBorderStyle, 0, 8}});
 }
 
 CBriselObject* CWebCssMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -7,6 +7,7 @@
 // button's caption as text or attribute values, links and targets as
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
+#include "core/StoredGeometry.h"
 #include "objects/form/FieldSupport.h"
 
 #include "app/BriselApp.h"
@@ -231,6 +232,12 @@ bool CWebGoMenu::Serialize(wxSerialize& ar)
     m_nFontSize = std::clamp(m_nFontSize, 1, 999);
     m_nBorderWidth = std::clamp(m_nBorderWidth, 0, 99);
     return ar.IsOk();
+}
+
+void CWebGoMenu::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, 0, 99}});
 }
 
 CBriselObject* CWebGoMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // CWebMegaMenu: the button tree and settings, the record, copying, the theme
 // look, the canvas drawing, fitting to the buttons and the numbered links.
 #include "objects/menu/WebMegaMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/CssParser.h"
@@ -262,6 +263,29 @@ bool CWebMegaMenu::Serialize(wxSerialize& ar)
         ar >> m_bUseActiveStateStyle;
     UpdateFromStyle();
     return ar.IsOk();
+}
+
+void CWebMegaMenu::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nSubMenuPaddingBottom, 0, 99},
+                               {m_nSubMenuPaddingLeft, 0, 99},
+                               {m_nSubMenuPaddingRight, 0, 99},
+                               {m_nSubMenuPaddingTop, 0, 99},
+                               {m_nButtonPaddingBottom, 0, 99},
+                               {m_nButtonPaddingLeft, 0, 99},
+                               {m_nButtonPaddingRight, 0, 99},
+                               {m_nButtonPaddingTop, 0, 99},
+                               {m_nLinkPaddingTop, 0, 99},
+                               {m_nLinkPaddingRight, 0, 99},
+                               {m_nLinkPaddingBottom, 0, 99},
+                               {m_nLinkPaddingLeft, 0, 99},
+                               {m_nAnimation, 0, 1},
+                               {m_nFontSize, 1, 999},
+                               {m_nButtonIconIndex, 0, kIconNameCount - 1},
+                               {m_nSubMenuIconIndex, 0, kIconNameCount - 1},
+                               {m_nButtonSpacing, 0, 99},
+                               {m_nButtonIconOffset, -999, 999}});
 }
 
 CBriselObject* CWebMegaMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

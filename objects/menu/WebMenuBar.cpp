@@ -2,6 +2,7 @@
 // links, the font, colour and text commands, the themes, the canvas drawing
 // and the fitting to the items.
 #include "objects/menu/WebMenuBar.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -418,6 +419,13 @@ bool CWebMenuBar::Serialize(wxSerialize& ar)
     m_FontSize = Clamp(m_FontSize, 1, 999);
     m_Opacity = Clamp(m_Opacity, 0, 100);
     return ar.IsOk();
+}
+
+void CWebMenuBar::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach(
+        {{m_Effect, 0, 2}, {m_Opacity, 0, 100}, {m_ItemTextAlign, 0, 2}, {m_SubItemTextAlign, 0, 2}});
 }
 
 void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const

@@ -1,6 +1,7 @@
 // CWebPanelMenu: the button and panel settings, the record, copying, the
 // icon and the canvas drawing.
 #include "objects/menu/WebPanelMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/DrawingHelpers.h"
@@ -219,6 +220,27 @@ bool CWebPanelMenu::Serialize(wxSerialize& ar)
     m_iconImage = wxImage();
     m_iconTried.clear();
     return ar.IsOk();
+}
+
+void CWebPanelMenu::ClampStoredNumbers()
+{
+    CWebNavigationBar::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
+                               {m_nFontSize, 1, 999},
+                               {m_nFillType, 0, 2},
+                               {m_nGradientStyle, 0, 16},
+                               {m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nBorderRadius, 0, 99},
+                               {m_nAnimation, 0, 1},
+                               {m_displayMode, 0, 1},
+                               {m_panelPosition, 0, 3},
+                               {m_nAnimationDuration, 0, 9999},
+                               {m_easing, 0, 32},
+                               {m_iconOffset, 0, 9999},
+                               {m_iconPosition, 0, 3},
+                               {m_imageWidth, 0, storedgeometry::kMaxSize},
+                               {m_imageHeight, 0, storedgeometry::kMaxSize}});
 }
 
 void CWebPanelMenu::SerializeFileContents(wxSerialize& ar)

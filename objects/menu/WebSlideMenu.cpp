@@ -2,6 +2,7 @@
 // the numbered links, the theme colours, global replace, the canvas drawing
 // and the height that follows the content.
 #include "objects/menu/WebSlideMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/CssParser.h"
@@ -200,6 +201,12 @@ bool CWebSlideMenu::Serialize(wxSerialize& ar)
 {
     CBriselObject::Serialize(ar);
     return SerializeMenuPart(ar);
+}
+
+void CWebSlideMenu::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_menuBorderWidth, 0, 25}, {m_animation, 0, 2}});
 }
 
 bool CWebSlideMenu::SerializeMenuPart(wxSerialize& ar)

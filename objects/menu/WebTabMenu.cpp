@@ -1,6 +1,7 @@
 // CWebTabMenu: the defaults, the record, copying, the theme pictures, the
 // sizes and the canvas drawing. Drawing and measuring change no field.
 #include "objects/menu/WebTabMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/DrawingHelpers.h"
@@ -327,6 +328,12 @@ bool CWebTabMenu::Serialize(wxSerialize& ar)
     m_nLayout = 0;
     LoadTheme();
     return ar.IsOk();
+}
+
+void CWebTabMenu::ClampStoredNumbers()
+{
+    CWebNavigationBar::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nMenuPaddingLeft, 0, 999}, {m_nMenuPaddingTop, 0, 999}, {m_nBorderRadius, 0, 999}});
 }
 
 CBriselObject* CWebTabMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -58,6 +58,7 @@ public:
     // The menu box draws no border: the wrapper is the whole box.
     int GetBoxBorderWidth() override { return 0; }
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool modifiedOnly) override;

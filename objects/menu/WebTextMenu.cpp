@@ -6,6 +6,7 @@
 // name as a CSS identifier; a font family reaches the style sheet only as
 // letters, digits, blanks, "-", "_" and ".".
 #include "objects/menu/WebTextMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -145,6 +146,12 @@ bool CWebTextMenu::Serialize(wxSerialize& ar)
     m_nUnderlineMode = std::clamp(m_nUnderlineMode, 0, 2);
     m_BackgroundCache = wxImage();
     return ar.IsOk();
+}
+
+void CWebTextMenu::ClampStoredNumbers()
+{
+    CWebNavigationBar::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nUnderlineMode, 0, 2}});
 }
 
 CBriselObject* CWebTextMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -6,6 +6,7 @@
 // identifier, a script string (the element's look-up) and a script
 // identifier (the options variable).
 #include "objects/menu/WebjQueryMenu.h"
+#include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
 #include "core/ColorHelpers.h"
@@ -174,6 +175,12 @@ bool CWebjQueryMenu::Serialize(wxSerialize& ar)
     m_MenuMode = m_MenuMode == 1 ? 1 : 0;
     UpdateFromStyle();
     return ar.IsOk();
+}
+
+void CWebjQueryMenu::ClampStoredNumbers()
+{
+    CWebMenuBar::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_SubMenuDirection, 0, 3}, {m_SubMenuIcon, 0, 173}});
 }
 
 CBriselObject* CWebjQueryMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -36,6 +36,7 @@ public:
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void GetGeneratedImageNames(wxArrayString& names) override;

@@ -1,6 +1,7 @@
 // CWebNewsViewer: its fields and their defaults, the record, copying, the
 // placeholder on the canvas and the font and text tools.
 #include "objects/news/WebNewsViewer.h"
+#include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
 #include "core/StringHelpers.h"
@@ -274,6 +275,23 @@ bool CWebNewsViewer::Serialize(wxSerialize& ar)
         }
     }
     return ar.IsOk();
+}
+
+void CWebNewsViewer::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nFillType, 0, 1},
+                               {m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, 0, 99},
+                               {m_nDataSource, 0, 4},
+                               {m_nMode, 0, 3},
+                               {m_nMaxItems, 1, 99},
+                               {m_nFetchMode, 0, 2},
+                               {m_nPause, 1, 999},
+                               {m_nSpeed, 1, 999},
+                               {m_nSortOrder, 0, 1},
+                               {m_nAnimation, 0, 5},
+                               {m_nAnimationDuration, 1, 9999}});
 }
 
 CBriselObject* CWebNewsViewer::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -61,6 +61,8 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    // Each number as its inspector row accepts it (WebPayPalRows.cpp).
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -1,4 +1,5 @@
 #include "objects/script/WebHtml.h"
+#include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -57,6 +58,12 @@ bool CWebHtml::Serialize(wxSerialize& ar)
     else
         ar >> m_strHtml >> m_strDescription >> m_nOverflow >> m_nType;
     return ar.IsOk();
+}
+
+void CWebHtml::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nOverflow, 0, 3}, {m_nType, TypeNoDiv, TypeEndOfPage}});
 }
 
 void CWebHtml::WriteHTMLCode(CPageBuffer& out, bool /*publish*/)

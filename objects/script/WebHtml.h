@@ -46,6 +46,7 @@ public:
     // The snippet of a fixed page place is collected by the page.
     wxString GetPageHtml(int place) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     // Its code when a web server runs it (start of page, or "<?" / "<%").
     void ListOutsideContent(const wxString& projectFolder, wxArrayString& lines) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;

@@ -1,5 +1,6 @@
 // CWebTimer: record, copy, canvas look and the script.
 #include "objects/script/WebTimer.h"
+#include "core/StoredGeometry.h"
 
 #include "core/NameHelpers.h"
 #include "core/PageBuffer.h"
@@ -7,6 +8,8 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/script/ScriptKinds.h"
+
+#include <climits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebTimer, CBriselObject);
 
@@ -122,6 +125,14 @@ bool CWebTimer::Serialize(wxSerialize& ar)
     else
         ar >> m_nTimerType >> m_nInterval >> m_bAutoStart;
     return ar.IsOk();
+}
+
+void CWebTimer::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // Every type but the interval is a time-out; the interval is never
+    // negative, as its row keeps it.
+    storedgeometry::ClampEach({{m_nInterval, 0, INT_MAX}});
 }
 
 void CWebTimer::WriteHTMLCode(CPageBuffer& out, bool /*bare*/)

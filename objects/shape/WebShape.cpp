@@ -370,6 +370,34 @@ bool CWebShape::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+void CWebShape::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nShapeBorderStyle, 0, 5},
+                               {m_nShapeBorderWidth, 0, 99},
+                               {m_nBackgroundMode, 0, 5},
+                               {m_nGradientStyle, 0, GradientStyleCount - 1},
+                               {m_nShapePatternStyle, 0, PatternCount - 1},
+                               {m_nCornerRadius, 0, 99},
+                               {m_nStarPoints, 0, 99},
+                               {m_nStarRadius, 0, 99},
+                               {m_nRoundedCorners, 0, 15},
+                               {m_nDesignWidth, 0, storedgeometry::kMaxSize},
+                               {m_nDesignHeight, 0, storedgeometry::kMaxSize},
+                               {m_nShapeShadowBlur, 0, 100},
+                               {m_nShapeShadowOffsetX, -25, 25},
+                               {m_nShapeShadowOffsetY, -25, 25},
+                               {m_nShapeShadowOpacity, 0, 100},
+                               {m_nShapeOpacity, 0, 100},
+                               {m_nOutputFormat, 0, 2},
+                               {m_nHorizontalAlign, -1, 2},
+                               {m_nVerticalAlign, -1, 2},
+                               {m_nPaddingLeft, 0, 99},
+                               {m_nPaddingTop, 0, 99},
+                               {m_nPaddingRight, 0, 99},
+                               {m_nPaddingBottom, 0, 99}});
+}
+
 void CWebShape::SerializeFileContents(wxSerialize& ar)
 {
     if (!m_pDoc)

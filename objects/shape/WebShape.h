@@ -72,6 +72,7 @@ public:
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strImageName); }

@@ -1,6 +1,7 @@
 // CWebSlideShow: fields and defaults, the record, copying, the slide links
 // and the assets the site-wide tools reach.
 #include "objects/slideshow/WebSlideShow.h"
+#include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -274,6 +275,29 @@ bool CWebSlideShow::Serialize(wxSerialize& ar)
     m_NextVAlign = Clamp(m_NextVAlign, 0, 2, 1);
     m_FirstImageBitmap = wxBitmap();
     return ar.IsOk();
+}
+
+void CWebSlideShow::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+                               {m_Type, 0, 3},
+                               {m_Delay, 0, 99},
+                               {m_Effect, 0, EffectCount - 1},
+                               {m_EffectLength, 0, 99},
+                               {m_Spacing, 0, 99},
+                               {m_Speed, 0, 99},
+                               {m_BarCount, 2, 25},
+                               {m_FullScreenMode, 0, 4},
+                               {m_PreviousHAlign, 0, 2},
+                               {m_PreviousVAlign, 0, 2},
+                               {m_NextHAlign, 0, 2},
+                               {m_NextVAlign, 0, 2},
+                               {m_nBorderWidth, 0, 99},
+                               {m_PreviousOffsetX, 0, 99},
+                               {m_PreviousOffsetY, 0, 99},
+                               {m_NextOffsetX, 0, 99},
+                               {m_NextOffsetY, 0, 99}});
 }
 
 void CWebSlideShow::SerializeFileContents(wxSerialize& ar)

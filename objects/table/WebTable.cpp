@@ -334,6 +334,17 @@ bool CWebTable::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+void CWebTable::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // Its cells are read inside its record; each brings its own numbers
+    // into range.
+    for (std::vector<CTableCellEntry>& column : m_pCells)
+        for (CTableCellEntry& entry : column)
+            if (entry.pCell)
+                entry.pCell->ClampStoredNumbers();
+}
+
 void CWebTable::SerializeFileContents(wxSerialize& ar)
 {
     CBriselDoc* doc = static_cast<CBriselDoc*>(ar.GetUserData());

@@ -223,6 +223,7 @@ public:
     uint64_t GetEventActions() override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

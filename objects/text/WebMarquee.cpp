@@ -1,4 +1,5 @@
 #include "objects/text/WebMarquee.h"
+#include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -154,6 +155,16 @@ bool CWebMarquee::Serialize(wxSerialize& ar)
     // A border read from a damaged record must not reach the layout negative.
     m_nBorderWidth = std::max(0, m_nBorderWidth);
     return ar.IsOk();
+}
+
+void CWebMarquee::ClampStoredNumbers()
+{
+    CWebText::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_Direction, 0, 3},
+                               {m_ScrollDelay, 0, 999},
+                               {m_ScrollAmount, 0, 999},
+                               {m_Loop, 0, 999},
+                               {m_Behaviour, 0, 2}});
 }
 
 void CWebMarquee::WriteHTMLCode(CPageBuffer& out, bool forObjectHtmlDialog)

@@ -37,6 +37,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     wxString GetBkColor() override;
     // true: the element alone, for the Object HTML dialog. Direction and
     // behaviour out of range are clamped into the object first.

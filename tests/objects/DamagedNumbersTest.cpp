@@ -104,6 +104,10 @@ CGuideLine* Guide(CBriselDoc& doc)
     return &home->m_Page.m_arrGuides[0];
 }
 
+// The margins and the box shadow are read into the ranges of their rows.
+constexpr int kMaxMarginRow = 99;
+constexpr int kMaxShadowRow = 99;
+
 // One stored number: where it lives and the range it is read into.
 struct SField
 {
@@ -136,33 +140,29 @@ const std::vector<SField>& Fields()
         {"padding top", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingTop; })), 0, kMaxSpacing},
         {"padding right", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingRight; })), 0, kMaxSpacing},
         {"padding bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingBottom; })), 0, kMaxSpacing},
-        {"margin left", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginLeft; })), kMinOffset, kMaxOffset},
-        {"margin top", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginTop; })), kMinOffset, kMaxOffset},
-        {"margin right", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginRight; })), kMinOffset, kMaxOffset},
-        {"margin bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginBottom; })), kMinOffset, kMaxOffset},
+        {"margin left", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginLeft; })), 0, kMaxMarginRow},
+        {"margin top", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginTop; })), 0, kMaxMarginRow},
+        {"margin right", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginRight; })), 0, kMaxMarginRow},
+        {"margin bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginBottom; })), 0, kMaxMarginRow},
         {"border radius", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderRadius; })), 0, kMaxSpacing},
         {"text border width", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderWidth; })), 0, kMaxSpacing},
-        {"box shadow blur", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowBlur; })), 0, kMaxSpacing},
-        {"box shadow x", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetX; })), kMinOffset, kMaxOffset},
-        {"box shadow y", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetY; })), kMinOffset, kMaxOffset},
+        {"box shadow blur", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowBlur; })), 0, kMaxShadowRow},
+        {"box shadow x", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetX; })), -kMaxShadowRow, kMaxShadowRow},
+        {"box shadow y", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetY; })), -kMaxShadowRow, kMaxShadowRow},
         {"image x", Of(Image, Img([](CWebImage& o) { return &o.m_rect.x; })), kMinCoordinate, kMaxCoordinate},
         {"image y", Of(Image, Img([](CWebImage& o) { return &o.m_rect.y; })), kMinCoordinate, kMaxCoordinate},
         {"angle", Of(Image, Img([](CWebImage& o) { return &o.m_nAngle; })), -kMaxAngle, kMaxAngle},
-        {"image border width", Of(Image, Img([](CWebImage& o) { return &o.m_nBorderWidth; })), 0, kMaxSpacing},
-        {"image shadow blur", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowBlur; })), 0, kMaxSpacing},
-        {"image shadow x", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowOffsetX; })), kMinOffset,
-         kMaxOffset},
-        {"image shadow y", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowOffsetY; })), kMinOffset,
-         kMaxOffset},
-        {"watermark x", Of(Image, Img([](CWebImage& o) { return &o.m_nWaterMarkHorzOffset; })), kMinOffset,
-         kMaxOffset},
-        {"watermark y", Of(Image, Img([](CWebImage& o) { return &o.m_nWaterMarkVertOffset; })), kMinOffset,
-         kMaxOffset},
+        {"image border width", Of(Image, Img([](CWebImage& o) { return &o.m_nBorderWidth; })), 0, 99},
+        {"image shadow blur", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowBlur; })), 0, 100},
+        {"image shadow x", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowOffsetX; })), -99, 100},
+        {"image shadow y", Of(Image, Img([](CWebImage& o) { return &o.m_nImageShadowOffsetY; })), -99, 100},
+        {"watermark x", Of(Image, Img([](CWebImage& o) { return &o.m_nWaterMarkHorzOffset; })), 0, 100},
+        {"watermark y", Of(Image, Img([](CWebImage& o) { return &o.m_nWaterMarkVertOffset; })), 0, 100},
         {"watermark font size", Of(Image, Img([](CWebImage& o) { return &o.m_nWaterMarkFontSize; })), 0, kMaxSize},
-        {"breakpoint x", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.x; })),
-         kMinCoordinate, kMaxCoordinate},
-        {"breakpoint y", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.y; })),
-         kMinCoordinate, kMaxCoordinate},
+        {"breakpoint x", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.x; })), kMinCoordinate,
+         kMaxCoordinate},
+        {"breakpoint y", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.y; })), kMinCoordinate,
+         kMaxCoordinate},
         {"breakpoint width", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.width; })), 0,
          kMaxSize},
         {"breakpoint height", Of(BreakpointState, State([](CBreakPointState& s) { return &s.m_rect.height; })), 0,

@@ -19,9 +19,6 @@
 
 namespace
 {
-// The gradient styles a drawn polygon offers: the shape's first fourteen.
-const int kPolygonGradientStyles = 14;
-
 long ReadInt(const wxVariant& value)
 {
     if (value.GetType() == wxPG_VARIANT_TYPE_LONG)
@@ -105,7 +102,7 @@ void CDrawPolygon::PopulatePropertyGrid(wxPropertyGridPage* page)
         }
         {
             wxArrayString styles;
-            for (int i = 0; i < kPolygonGradientStyles; ++i)
+            for (int i = 0; i < GradientStyleCount; ++i)
                 styles.Add(wxGetTranslation(CWebShape::g_szGradientStyles[i]));
             choice(_("Gradient Style"), "polygon.GradientStyle", styles, m_nGradientStyle, wxString());
         }
@@ -213,7 +210,8 @@ bool CDrawPolygon::ApplyValue(wxPGProperty* property)
         m_pFillBitmap = nullptr;
     }
     else if (key == "GradientColor" || key == "PatternColor") colour(m_colFill2);
-    else if (key == "GradientStyle") m_nGradientStyle = ClampInt(number, 0, kPolygonGradientStyles - 1);
+    else if (key == "GradientStyle")
+        m_nGradientStyle = ClampInt(number, 0, GradientStyleCount - 1);
     else if (key == "AlternateText") m_strAlternateText = shown;
     else if (key == "PatternStyle") m_nPatternStyle = ClampInt(number, 0, CWebShape::PatternCount - 1);
     else if (key == "GradientName") m_strGradientName = shown;

@@ -401,6 +401,20 @@ void CWebPayPal::PropertyGridCleanup(wxPropertyGrid* grid)
     }
 }
 
+void CWebPayPal::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // A choice's number is one of its list, a spin row's from the row's
+    // least to 99 as shown.
+    for (const SRow& row : Rows())
+    {
+        if (row.type == ERow::Choice)
+            this->*row.number = ShownChoice(this->*row.number, row.list);
+        else if (row.type == ERow::Spin)
+            this->*row.number = std::clamp(this->*row.number, SpinMin(row) - row.offset, kSpinMax - row.offset);
+    }
+}
+
 bool CWebPayPal::ApplyValue(wxPGProperty* property)
 {
     if (!property)

@@ -860,7 +860,13 @@ TEST(WebLogo, BadInputFallsBackOrSaysSo)
         loaded.item.m_strName = "index";
         CWebLogo* back = ReadBack(loaded, record);
         ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(PageRecord(loaded.item.m_Page) == record) << "written back as read";
+        // Numbers past their rows' ranges are read into them; what was read
+        // is written back as read from then on.
+        const std::vector<unsigned char> written = PageRecord(loaded.item.m_Page);
+        objecttest::CTestPage again;
+        again.item.m_strName = "index";
+        ASSERT_NE(ReadBack(again, written), nullptr);
+        EXPECT_TRUE(PageRecord(again.item.m_Page) == written) << "written back as read";
         back->m_rect = logo->m_rect; // a damaged size is drawn as it stands
 
         wxBitmap bitmap(200, 100);

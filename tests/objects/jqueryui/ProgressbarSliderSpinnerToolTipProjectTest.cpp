@@ -44,7 +44,7 @@ TEST(WidgetsProject, OpensWithEverySettingAndSeedsTheFuzzer)
         item->m_Page.m_strTheme = "ui-darkness";
         auto* bar = new CWebjQueryProgressbar(wxRect(10, 10, 300, 22));
         made.Add(item, bar);
-        bar->m_nValue = 150;
+        bar->m_nValue = 80;
         auto* edit = new CWebEditbox(wxRect(10, 300, 150, 22));
         made.Add(item, edit);
         auto* slider = new CWebjQuerySlider(wxRect(10, 60, 300, 20));
@@ -82,7 +82,7 @@ TEST(WidgetsProject, OpensWithEverySettingAndSeedsTheFuzzer)
         tip->m_strTargetID = spinner->m_strID;
         tip->m_strText = "Line one\nIt's \\ </script>";
         tip->m_nAnimation = 2;
-        tip->m_nHorizontalOffset = -5;
+        tip->m_nHorizontalOffset = 7;
         tip->m_nVerticalOffset = 12;
         tip->m_nHorizontalAlign = 2;
         tip->m_bTrackMouse = true;
@@ -102,7 +102,7 @@ TEST(WidgetsProject, OpensWithEverySettingAndSeedsTheFuzzer)
         if (auto* bar = wxDynamicCast(object, CWebjQueryProgressbar))
         {
             ++bars;
-            EXPECT_EQ(bar->m_nValue, 150);
+            EXPECT_EQ(bar->m_nValue, 80);
         }
         else if (auto* slider = wxDynamicCast(object, CWebjQuerySlider))
         {
@@ -127,7 +127,7 @@ TEST(WidgetsProject, OpensWithEverySettingAndSeedsTheFuzzer)
         {
             ++tips;
             EXPECT_EQ(tip->m_strText, "Line one\nIt's \\ </script>");
-            EXPECT_EQ(tip->m_nHorizontalOffset, -5);
+            EXPECT_EQ(tip->m_nHorizontalOffset, 7);
         }
         else
             continue;
