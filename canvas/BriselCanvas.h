@@ -18,6 +18,7 @@
 #pragma once
 
 #include "commands/CommandRegistry.h"
+#include "model/Undo.h"
 #include "objects/text/TextEditorHost.h"
 
 #include <wx/arrstr.h>
@@ -516,7 +517,9 @@ public:
     // The undo steps a site-wide replace gave its pages, by page id: undo
     // and redo of one of them on the page shown take the others along, so
     // that the replace is taken back or made again on every page at once.
-    std::vector<std::pair<int, const void*>> m_arrSiteReplaceSteps;
+    // Once one of them has left its page's history the replace can no
+    // longer be taken back as a whole, and the group is forgotten.
+    std::vector<std::pair<int, CUndo::StepId>> m_arrSiteReplaceSteps;
 
 private:
     // Binds every command of the registry that names a canvas handler or rule.
@@ -581,7 +584,7 @@ private:
         int backgroundMode = 0;
         wxSize backgroundCell;
         // The page's undo lists: every kept change and every undo moves them.
-        const void* newestSnapshot = nullptr;
+        CUndo::StepId newestSnapshot = 0;
         size_t snapshots = 0;
         size_t redoSnapshots = 0;
         size_t objects = 0;

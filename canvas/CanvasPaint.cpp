@@ -76,7 +76,7 @@ CBriselCanvas::SPaintState CBriselCanvas::CurrentPaintState() const
             // first paint, or by whatever came first) changes nothing drawn.
             // A step whose snapshot is written later counts from the start.
             const bool shownOnly = page.GetStepCount() == 1 && page.m_arrRedo.empty();
-            state.newestSnapshot = shownOnly ? nullptr : page.GetNewestStep();
+            state.newestSnapshot = shownOnly ? 0 : page.GetNewestStep();
             state.snapshots = shownOnly ? 0 : page.GetStepCount();
             state.redoSnapshots = page.m_arrRedo.size();
             state.objects = page.m_arrObjects.size();

@@ -74,13 +74,22 @@ void RunStep(CBriselCanvas* canvas, CBriselView* view, Step step)
         {
             // A step of a site-wide replace is taken back or made again on
             // every page it changed, as long as each still has it next.
-            const auto nextStep = [step](const CBriselPage& p) -> const void* {
+            const auto nextStep = [step](const CBriselPage& p) -> CUndo::StepId {
                 if (step == Step::Undo)
-                    return p.CanUndo() ? p.GetNewestStep() : nullptr;
-                return p.CanRedo() ? p.m_arrRedo.front() : nullptr;
+                    return p.CanUndo() ? p.GetNewestStep() : 0;
+                return p.CanRedo() ? p.GetNextRedoStep() : 0;
             };
             std::vector<CBriselPageItem*> along;
             auto& group = canvas->m_arrSiteReplaceSteps;
+            // A step of the replace dropped from its page's history (the
+            // oldest of a full list, or a redo step a new change discarded)
+            // leaves a replace that can only be taken back in part.
+            const auto gone = [doc](const std::pair<int, CUndo::StepId>& entry) {
+                CBriselPageItem* member = doc ? doc->FindPageID(entry.first) : nullptr;
+                return !member || !member->IsPage() || !member->m_Page.HasStep(entry.second);
+            };
+            if (std::any_of(group.begin(), group.end(), gone))
+                group.clear();
             const auto mine = std::find_if(group.begin(), group.end(), [&](const auto& entry) {
                 return entry.first == item->m_nPageID && entry.second == nextStep(page);
             });

@@ -2,6 +2,7 @@
 // button images, scripts copied into published sites).
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 // The resources folder: the environment variable BRISEL_RESOURCES_DIR when
@@ -10,6 +11,10 @@
 // the platform's resources folder of the installed program. No trailing
 // separator.
 wxString GetResourcesFolder();
+// The folders GetResourcesFolder looks in, in its order: the environment
+// variable's alone when it is set, else the folder beside the executable and
+// the installed program's (one, when they are the same).
+wxArrayString GetResourcesFoldersTried();
 // Whether folder holds the program's data files (the start-up tells the
 // user when the resources folder does not).
 bool ResourcesFolderHoldsData(const wxString& folder);

@@ -143,6 +143,12 @@ void CFrameTemplateHost::ShowError(const wxString& message)
     ShowModalDialog(box);
 }
 
+void CFrameTemplateHost::ShowNotice(const wxString& message)
+{
+    wxMessageDialog box(&m_frame, message, "Brisel", wxOK | wxICON_INFORMATION);
+    ShowModalDialog(box);
+}
+
 wxString CFrameTemplateHost::ChooseImportFile()
 {
     wxFileDialog chooser(&m_frame, _("Import HTML"), wxEmptyString, wxEmptyString,

@@ -28,6 +28,7 @@ public:
     CBriselDoc* CreateNewDocument(const wxString& path) override;
     void ShowNewPage(CBriselPageItem* item) override;
     void ShowError(const wxString& message) override;
+    void ShowNotice(const wxString& message) override;
     wxString ChooseImportFile() override;
     wxString AskImportAddress(const wxString& proposed) override;
     CHtmlImporter* GetImporter() override;

@@ -21,9 +21,13 @@
 #include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/valtext.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -474,6 +478,53 @@ wxString CSiteManagerDlg::RefuseRename(const wxTreeItemId& node, const wxString&
     return wxString();
 }
 
+namespace
+{
+// Checks the name in the Rename box whenever the box is accepted (Enter, its
+// OK button, or any other way the dialog takes its answer), before it ends:
+// a name that cannot be taken is told over the box, which stays on screen
+// with the typed name selected, to be typed over.
+class CRenameValidator : public wxTextValidator
+{
+public:
+    CRenameValidator(std::function<wxString(const wxString&)> refusalOf,
+                     std::function<void(wxWindow*, const wxString&)> refuse)
+        : wxTextValidator(wxFILTER_NONE), m_refusalOf(std::move(refusalOf)), m_refuse(std::move(refuse))
+    {
+    }
+    CRenameValidator(const CRenameValidator&) = default;
+    wxObject* Clone() const override { return new CRenameValidator(*this); }
+
+    bool Validate(wxWindow* parent) override
+    {
+        auto* text = wxDynamicCast(GetWindow(), wxTextCtrl);
+        if (!text)
+            return true;
+        const wxString typed = text->GetValue();
+        const wxString refusal = typed.empty() ? wxString() : m_refusalOf(typed);
+        if (refusal.empty())
+            return true;
+        m_refuse(parent ? parent : wxGetTopLevelParent(text), refusal);
+        // Once the refusal is gone the window system hands the keyboard on
+        // (to the main window, when the box came from a menu): the box
+        // takes it back, the name selected.
+        const auto takeKeys = [text] {
+            if (wxWindow* box = wxGetTopLevelParent(text))
+                box->Raise();
+            text->SetFocus();
+            text->SelectAll();
+        };
+        takeKeys();
+        text->CallAfter(takeKeys);
+        return false;
+    }
+
+private:
+    std::function<wxString(const wxString&)> m_refusalOf;
+    std::function<void(wxWindow*, const wxString&)> m_refuse;
+};
+} // namespace
+
 void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
 {
     if (!m_SiteTree || !node.IsOk() || node == m_SiteTree->GetRootItem())
@@ -492,18 +543,12 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
     // with what was typed. The refusal's parent is the box itself: over the
     // main window it would bring that window to the front, and the box,
     // still waiting for its answer, would be hidden behind it.
-    prompt.Bind(
-        wxEVT_BUTTON,
-        [&](wxCommandEvent& event) {
+    prompt.SetTextValidator(CRenameValidator(
+        [&](const wxString& typed) {
             wxString cleaned;
-            const wxString typed = prompt.GetValue();
-            const wxString refusal = typed.empty() ? wxString() : RefuseRename(node, typed, cleaned);
-            if (refusal.empty())
-                event.Skip();
-            else
-                refuse(&prompt, refusal);
+            return RefuseRename(node, typed, cleaned);
         },
-        wxID_OK);
+        [&](wxWindow*, const wxString& message) { refuse(&prompt, message); }));
     if (ShowModalDialog(prompt) != wxID_OK)
         return;
     const wxString typed = prompt.GetValue();

@@ -15,6 +15,7 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -157,6 +158,35 @@ void CTemplateCommands::OnFileNewFromTemplate()
         CProjectsMadeHere::Note(path);
 }
 
+namespace
+{
+// The master page the pages of the site use (the one most of them use, the
+// first of them in the site's order on a tie), leaving out the page itself;
+// null when no page uses one.
+CBriselPageItem* SiteMasterPage(CBriselDoc& doc, const CBriselPageItem* except)
+{
+    std::vector<CBriselPageItem*> pages;
+    doc.GetAllPages(pages);
+    std::vector<std::pair<CBriselPageItem*, int>> used;
+    for (CBriselPageItem* page : pages)
+    {
+        if (page == except)
+            continue;
+        wxString error;
+        CBriselPageItem* master = doc.GetMasterPageItem(page, error);
+        if (!master || master == except)
+            continue;
+        auto found = std::find_if(used.begin(), used.end(), [master](const auto& entry) { return entry.first == master; });
+        if (found == used.end())
+            used.emplace_back(master, 1);
+        else
+            ++found->second;
+    }
+    const auto most = std::max_element(used.begin(), used.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == used.end() ? nullptr : most->first;
+}
+} // namespace
+
 void CTemplateCommands::OnPageFromTemplate()
 {
     CBriselDoc* doc = m_host.GetDocument();
@@ -213,8 +243,30 @@ void CTemplateCommands::OnPageFromTemplate()
     item->m_Page.m_pPageItem = item;
     item->m_Page.m_nCurrentBreakpoint = -1;
     item->m_Page.ResetUniqueNames();
+    // The template names its master page by the page's id in the template;
+    // here that id is another page's, or none. The page takes the master
+    // page of this site instead, or none when the site uses none.
+    bool masterDropped = false;
+    if (item->m_Page.m_bMasterPage || !item->m_Page.m_strMasterPage.empty())
+    {
+        wxString error;
+        const bool usedOne = from->m_Page.m_bMasterPage && source.GetMasterPageItem(from, error) != nullptr;
+        if (CBriselPageItem* master = usedOne ? SiteMasterPage(*doc, item) : nullptr)
+            item->m_Page.m_strMasterPage = wxString::Format("smartlink://page%05d", master->m_nPageID);
+        else
+        {
+            masterDropped = usedOne;
+            item->m_Page.m_bMasterPage = false;
+            item->m_Page.m_strMasterPage.clear();
+        }
+    }
     change.Commit(0);
     m_host.ShowNewPage(item);
+    if (masterDropped)
+        m_host.ShowNotice(wxString::Format(
+            _("The page '%s' used a master page of its template, and no page of this site uses a master page: the "
+              "new page has none. To give it one, choose a page in its Master Frame row of the Property Inspector."),
+            item->m_strName));
 }
 
 void CTemplateCommands::OnImportHtml(bool shiftDown)

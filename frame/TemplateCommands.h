@@ -39,6 +39,8 @@ public:
     // inside them).
     virtual void ShowNewPage(CBriselPageItem* item) = 0;
     virtual void ShowError(const wxString& message) = 0;
+    // Tells the user something done on their behalf.
+    virtual void ShowNotice(const wxString& message) = 0;
     // The file or address to import ("" when cancelled).
     virtual wxString ChooseImportFile() = 0;
     virtual wxString AskImportAddress(const wxString& proposed) = 0;

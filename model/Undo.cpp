@@ -6,6 +6,7 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace
@@ -32,6 +33,13 @@ void FitToContents(wxMemoryOutputStream* stream)
 {
     stream->GetOutputStreamBuffer()->Truncate();
 }
+
+// The number of a new step, counted over every page of every project.
+CUndo::StepId NewStep()
+{
+    static std::atomic<CUndo::StepId> last{0};
+    return ++last;
+}
 } // namespace
 
 CUndo::~CUndo()
@@ -50,16 +58,7 @@ void CUndo::CheckPoint()
 
     // A full list drops its oldest snapshot, whose memory then holds the new
     // one: it is already in use by the process, and about the right size.
-    wxMemoryOutputStream* snapshot = nullptr;
-    while (m_arrUndo.size() > UndoLimit)
-    {
-        wxMemoryOutputStream* oldest = m_arrUndo.back();
-        m_arrUndo.pop_back();
-        if (snapshot)
-            delete oldest;
-        else
-            snapshot = oldest;
-    }
+    wxMemoryOutputStream* snapshot = DropOldest(true);
     // Room for the last snapshot and a little more, so that a page that grew
     // a bit since is still written without growing the buffer; the room not
     // used is given back below. The oldest snapshot's memory is reused as it
@@ -77,11 +76,40 @@ void CUndo::CheckPoint()
         Store(snapshot);
     }
     FitToContents(snapshot);
+    // The memory may be the dropped step's; the step is a new one.
+    KeepStep(snapshot, NewStep());
+}
 
-    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+wxMemoryOutputStream* CUndo::DropOldest(bool keep)
+{
+    wxMemoryOutputStream* kept = nullptr;
+    while (m_arrUndo.size() > UndoLimit)
+    {
+        wxMemoryOutputStream* oldest = m_arrUndo.back();
+        m_arrUndo.pop_back();
+        m_arrUndoSteps.pop_back();
+        if (keep && !kept)
+            kept = oldest;
+        else
+            delete oldest;
+    }
+    return kept;
+}
+
+void CUndo::ClearRedo()
+{
     for (wxMemoryOutputStream* stream : m_arrRedo)
         delete stream;
     m_arrRedo.clear();
+    m_arrRedoSteps.clear();
+}
+
+void CUndo::KeepStep(wxMemoryOutputStream* snapshot, StepId step)
+{
+    DropOldest(false);
+    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    m_arrUndoSteps.insert(m_arrUndoSteps.begin(), step);
+    ClearRedo();
 }
 
 void CUndo::Store(wxMemoryOutputStream* stream)
@@ -139,15 +167,7 @@ void CUndo::KeepSnapshot(wxMemoryOutputStream* snapshot)
     if (!snapshot)
         return;
     TakeDeferredSnapshot();
-    while (m_arrUndo.size() > UndoLimit)
-    {
-        delete m_arrUndo.back();
-        m_arrUndo.pop_back();
-    }
-    m_arrUndo.insert(m_arrUndo.begin(), snapshot);
-    for (wxMemoryOutputStream* stream : m_arrRedo)
-        delete stream;
-    m_arrRedo.clear();
+    KeepStep(snapshot, NewStep());
 }
 
 bool CUndo::DeferSnapshot()
@@ -158,9 +178,8 @@ bool CUndo::DeferSnapshot()
         return false;
     TakeDeferredSnapshot();
     m_pDeferred = new wxMemoryOutputStream;
-    for (wxMemoryOutputStream* stream : m_arrRedo)
-        delete stream;
-    m_arrRedo.clear();
+    m_nDeferredStep = NewStep();
+    ClearRedo();
     return true;
 }
 
@@ -169,14 +188,16 @@ void CUndo::TakeDeferredSnapshot()
     if (!m_pDeferred)
         return;
     wxMemoryOutputStream* snapshot = m_pDeferred;
+    const StepId step = m_nDeferredStep;
     m_pDeferred = nullptr;
+    m_nDeferredStep = 0;
     if (!m_pUndoDoc)
     {
         delete snapshot;
         return;
     }
-    // Written as StoreSnapshot writes, into the stream that stood for the
-    // step, so that the step keeps its identity.
+    // Written as StoreSnapshot writes, and kept under the number the step
+    // had while it waited.
     const size_t last = m_arrUndo.empty() ? 0 : static_cast<size_t>(m_arrUndo.front()->GetLength());
     GiveRoom(snapshot, std::max(static_cast<size_t>(InitialStreamSize), last + last / 16));
     {
@@ -184,14 +205,29 @@ void CUndo::TakeDeferredSnapshot()
         Store(snapshot);
     }
     FitToContents(snapshot);
-    KeepSnapshot(snapshot);
+    KeepStep(snapshot, step);
 }
 
-const void* CUndo::GetNewestStep() const
+CUndo::StepId CUndo::GetNewestStep() const
 {
     if (m_pDeferred)
-        return m_pDeferred;
-    return m_arrUndo.empty() ? nullptr : m_arrUndo.front();
+        return m_nDeferredStep;
+    return m_arrUndoSteps.empty() ? 0 : m_arrUndoSteps.front();
+}
+
+CUndo::StepId CUndo::GetNextRedoStep() const
+{
+    return m_arrRedoSteps.empty() ? 0 : m_arrRedoSteps.front();
+}
+
+bool CUndo::HasStep(StepId step) const
+{
+    if (step == 0)
+        return false;
+    const auto holds = [step](const std::vector<StepId>& steps) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    };
+    return step == m_nDeferredStep || holds(m_arrUndoSteps) || holds(m_arrRedoSteps);
 }
 
 void CUndo::Undo()
@@ -202,6 +238,8 @@ void CUndo::Undo()
     wxMemoryOutputStream* current = m_arrUndo.front();
     m_arrUndo.erase(m_arrUndo.begin());
     m_arrRedo.insert(m_arrRedo.begin(), current);
+    m_arrRedoSteps.insert(m_arrRedoSteps.begin(), m_arrUndoSteps.front());
+    m_arrUndoSteps.erase(m_arrUndoSteps.begin());
     RestoreSnapshot(m_arrUndo.front());
     SnapshotLoaded();
 }
@@ -212,13 +250,12 @@ void CUndo::Redo()
     if (m_arrRedo.empty())
         return;
     wxMemoryOutputStream* snapshot = m_arrRedo.front();
+    const StepId step = m_arrRedoSteps.front();
     m_arrRedo.erase(m_arrRedo.begin());
-    while (m_arrUndo.size() > UndoLimit)
-    {
-        delete m_arrUndo.back();
-        m_arrUndo.pop_back();
-    }
+    m_arrRedoSteps.erase(m_arrRedoSteps.begin());
+    DropOldest(false);
     m_arrUndo.insert(m_arrUndo.begin(), snapshot);
+    m_arrUndoSteps.insert(m_arrUndoSteps.begin(), step);
     RestoreSnapshot(snapshot);
     SnapshotLoaded();
 }
@@ -227,10 +264,10 @@ void CUndo::ClearUndo()
 {
     delete m_pDeferred;
     m_pDeferred = nullptr;
+    m_nDeferredStep = 0;
     for (wxMemoryOutputStream* stream : m_arrUndo)
         delete stream;
     m_arrUndo.clear();
-    for (wxMemoryOutputStream* stream : m_arrRedo)
-        delete stream;
-    m_arrRedo.clear();
+    m_arrUndoSteps.clear();
+    ClearRedo();
 }

@@ -64,10 +64,19 @@ public:
     // Writes the deferred snapshot, when there is one, and keeps it as the
     // newest. Undo, redo and every new snapshot call it first.
     virtual void TakeDeferredSnapshot();
+    // Each step has a number of its own that no other step of any page gets
+    // while the program runs: a step written into the memory of one dropped
+    // from the list is another step. 0 stands for none.
+    using StepId = unsigned long long;
     // The steps of the undo list, the deferred one counted, and the newest
-    // of them (null: none), which stays the same when it is written.
+    // of them (0: none), which stays the same when it is written.
     size_t GetStepCount() const { return m_arrUndo.size() + (m_pDeferred ? 1 : 0); }
-    const void* GetNewestStep() const;
+    StepId GetNewestStep() const;
+    // The step Redo makes again (0: none).
+    StepId GetNextRedoStep() const;
+    // Whether the step is still in the undo or redo list (a step dropped as
+    // the oldest, or with the redo list, never comes back).
+    bool HasStep(StepId step) const;
 
 protected:
     // Undo's and redo's reading of the owner from a snapshot (Load); the
@@ -83,6 +92,17 @@ public:
     CBriselDoc* m_pUndoDoc = nullptr;             // the archive's user pointer
 
 private:
+    // Keeps snapshot as the newest step, numbered step.
+    void KeepStep(wxMemoryOutputStream* snapshot, StepId step);
+    // Drops the oldest snapshots while the undo list is full; the first one
+    // dropped is handed back when keep is set (the caller owns it).
+    wxMemoryOutputStream* DropOldest(bool keep);
+    void ClearRedo();
+
     // The newest step while its snapshot is not written yet (owned, empty).
     wxMemoryOutputStream* m_pDeferred = nullptr;
+    StepId m_nDeferredStep = 0;
+    // The number of each snapshot of m_arrUndo and m_arrRedo, in their order.
+    std::vector<StepId> m_arrUndoSteps;
+    std::vector<StepId> m_arrRedoSteps;
 };

@@ -266,12 +266,21 @@ bool CBriselApplication::OnInit()
     // Without its data files the program has no menus' themes, button
     // images or files for the published sites: the user is told where it
     // looked.
-    if (const wxString resources = CBriselApp::GetResourcesFolder(); !ResourcesFolderHoldsData(resources))
-        ShowNotice(wxString::Format(_("The program's data files were not found in \"%s\": button images, themes "
-                                      "and the files published sites need are missing. Start the program from "
-                                      "the folder it was built or installed in, or set BRISEL_RESOURCES_DIR to "
-                                      "its resources folder."),
-                                    resources));
+    if (!ResourcesFolderHoldsData(CBriselApp::GetResourcesFolder()))
+    {
+        // Every place looked in is named: the folder beside the program
+        // and the installed one.
+        const wxArrayString tried = GetResourcesFoldersTried();
+        const wxString missing = _("button images, themes and the files published sites need are missing. Start "
+                                   "the program from the folder it was built or installed in, or set "
+                                   "BRISEL_RESOURCES_DIR to its resources folder.");
+        if (tried.size() > 1)
+            ShowNotice(wxString::Format(_("The program's data files were not found in \"%s\" nor in \"%s\": %s"),
+                                        tried[0], tried[1], missing));
+        else
+            ShowNotice(wxString::Format(_("The program's data files were not found in \"%s\": %s"),
+                                        tried.empty() ? CBriselApp::GetResourcesFolder() : tried[0], missing));
+    }
 
     wxString matched;
     if (!HasArialFont(&matched))

@@ -173,8 +173,10 @@ wxString CWebRecaptcha::GetPublishError() const
 {
     if (IsOnPhpPage())
         return wxString();
-    return wxString::Format(_("The captcha '%s' needs a PHP page: set the page's extension to php and publish again. "
-                              "Until then the page has no captcha check."),
+    // Told as the reason nothing of the site was published: a page without
+    // its check would take every post.
+    return wxString::Format(_("The captcha '%s' works only on a PHP page: with nothing selected on the page, choose "
+                              "php in the File Extension row of the Property Inspector and publish again."),
                             m_strID);
 }
 

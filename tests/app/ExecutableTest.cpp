@@ -282,7 +282,8 @@ TEST(Executable, AFirstStartLeavesTheShippedLibraryInTheHomeFolder)
 // Started without BRISEL_RESOURCES_DIR, as a user types build/brisel, the
 // program finds its data files beside itself: the themes they hold are
 // offered and nothing is told. A copy of it in a folder without them says
-// so in the info bar, with the folder it looked in.
+// so in the info bar, naming both places it looked in: the folder beside it
+// and the installed program's.
 TEST(Executable, FindsItsResourcesBesideItselfOrSaysSo)
 {
     const wxString resources = wxString::FromUTF8(getenv("BRISEL_RESOURCES_DIR"));
@@ -313,7 +314,14 @@ TEST(Executable, FindsItsResourcesBesideItselfOrSaysSo)
     SaveScreen(run.report, "startup-without-resources");
     const auto notices = Lines(run.report, "notice");
     ASSERT_EQ(notices.size(), 1u) << ReadText(run.report);
-    EXPECT_TRUE(notices[0][1].StartsWith("The program's data files were not found in \"")) << notices[0][1];
+    const wxString notice = notices[0][1];
+    const wxString beside = "\"" + elsewhere.File("resources") + "\"";
+    const wxString opening = "The program's data files were not found in " + beside + " nor in \"";
+    ASSERT_TRUE(notice.StartsWith(opening)) << notice;
+    const wxString installed = notice.Mid(opening.length()).BeforeFirst('"');
+    EXPECT_FALSE(installed.empty()) << "the installed place is named: " << notice;
+    EXPECT_NE("\"" + installed + "\"", beside);
+    EXPECT_TRUE(notice.EndsWith("set BRISEL_RESOURCES_DIR to its resources folder.")) << notice;
     EXPECT_EQ(Lines(run.report, "window").size(), 1u) << "no dialog opens";
     EXPECT_EQ(Stop(run), 0);
 }

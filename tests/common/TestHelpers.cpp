@@ -117,6 +117,35 @@ bool HoldsMapped(Display* display, Window window, Window target, int depth)
         XFree(children);
     return found;
 }
+
+// The states of the windows below window named title, depth first; the
+// toolkit names its top-level windows, a window manager's frames hold them.
+void FindNamedStates(Display* display, Window window, const std::string& title, std::vector<EXWindowState>& states)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name)
+    {
+        const bool same = title == name;
+        XFree(name);
+        XWindowAttributes attributes{};
+        if (same && XGetWindowAttributes(display, window, &attributes))
+        {
+            states.push_back(attributes.map_state == IsViewable     ? EXWindowState::Viewable
+                             : attributes.map_state == IsUnviewable ? EXWindowState::Unviewable
+                                                                    : EXWindowState::Unmapped);
+            return;
+        }
+    }
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned i = 0; i < count; ++i)
+        FindNamedStates(display, children[i], title, states);
+    if (children)
+        XFree(children);
+}
 } // namespace
 
 int ScreenStackingPlace(unsigned long window)
@@ -141,6 +170,24 @@ int ScreenStackingPlace(unsigned long window)
     if (children)
         XFree(children);
     return place;
+}
+
+std::vector<EXWindowState> XWindowStatesOf(const wxString& title)
+{
+    // Asked on the toolkit's connection after everything it sent before.
+    std::vector<EXWindowState> states;
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy)
+        return states;
+    Display* display = static_cast<Display*>(info.dpy);
+    XSync(display, False);
+    // A window that goes away while the tree is walked is no error of the
+    // program's: the toolkit's handler would end it.
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    FindNamedStates(display, DefaultRootWindow(display), title.utf8_string(), states);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return states;
 }
 
 void AnswerFileDialog(wxFileDialog* file, const wxString& path)

@@ -36,6 +36,23 @@ wxImage ScreenPixels(const wxRect& rect);
 // window it holds); -1 while it is not mapped.
 int ScreenStackingPlace(unsigned long window);
 
+// How the X server holds the top-level windows titled title (framed by a
+// window manager or not), in the order of its window tree: Unmapped,
+// Unviewable (mapped, a parent not) or Viewable. Empty when it has none.
+enum class EXWindowState
+{
+    Unmapped,
+    Unviewable,
+    Viewable
+};
+std::vector<EXWindowState> XWindowStatesOf(const wxString& title);
+inline std::ostream& operator<<(std::ostream& out, EXWindowState state)
+{
+    return out << (state == EXWindowState::Viewable     ? "Viewable"
+                   : state == EXWindowState::Unviewable ? "Unviewable"
+                                                        : "Unmapped");
+}
+
 // Answers a native file dialog with path: the toolkit's chooser takes the
 // path in once it has read the folder.
 void AnswerFileDialog(wxFileDialog* file, const wxString& path);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 TEST(Resources, FolderComesFromTheEnvironmentWhenSet)
@@ -9,12 +14,33 @@ TEST(Resources, FolderComesFromTheEnvironmentWhenSet)
     wxString previous;
     const bool had = wxGetEnv("BRISEL_RESOURCES_DIR", &previous);
 
-    wxSetEnv("BRISEL_RESOURCES_DIR", "/tmp/brisel-resources/");
-    EXPECT_EQ(GetResourcesFolder(), "/tmp/brisel-resources");
-    wxSetEnv("BRISEL_RESOURCES_DIR", "");
-    EXPECT_FALSE(GetResourcesFolder().empty()) << "an empty setting falls back to the installed folder";
-    wxUnsetEnv("BRISEL_RESOURCES_DIR");
-    EXPECT_FALSE(GetResourcesFolder().empty());
+    // The folder, and the places looked in that the start-up names when
+    // they hold no data files.
+    const wxString beside =
+        wxFileName(wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(), "resources").GetFullPath();
+    const wxString installed = wxStandardPaths::Get().GetResourcesDir();
+    struct SCase
+    {
+        const char* setting; // null: not set
+        std::vector<wxString> tried;
+    };
+    const SCase cases[] = {
+        {"/tmp/brisel-resources/", {"/tmp/brisel-resources"}},
+        {"", {beside, installed}},
+        {nullptr, {beside, installed}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.setting ? c.setting : "(not set)");
+        if (c.setting)
+            wxSetEnv("BRISEL_RESOURCES_DIR", c.setting);
+        else
+            wxUnsetEnv("BRISEL_RESOURCES_DIR");
+        const wxArrayString tried = GetResourcesFoldersTried();
+        EXPECT_EQ(std::vector<wxString>(tried.begin(), tried.end()), c.tried);
+        EXPECT_NE(std::find(c.tried.begin(), c.tried.end(), GetResourcesFolder()), c.tried.end())
+            << "the folder is one of the places looked in";
+    }
 
     if (had)
         wxSetEnv("BRISEL_RESOURCES_DIR", previous);

@@ -41,6 +41,9 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/socket.h>
+#include <wx/treectrl.h>
+
+#include <algorithm>
 
 #include <map>
 #include <set>
@@ -224,6 +227,96 @@ protected:
         CBriselApp::SetUserDataFolder(m_previousUserData);
         CBriselApp::LoadGradients();
     }
+    // File > New from Template: the template chosen in the real chooser,
+    // the project saved at project; what the program said in messages.
+    void NewSite(const SShipped& entry, const wxString& project, const wxString& shortName,
+                 std::vector<wxString>& messages, bool& chosen)
+    {
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
+            {
+                wxComboBox* list = chooser->GetCategoryList();
+                const int index = list->FindString(entry.category, true);
+                EXPECT_NE(index, wxNOT_FOUND);
+                list->SetSelection(index);
+                wxCommandEvent pick(wxEVT_COMBOBOX, CSelectTemplateDlg::ID_CATEGORY);
+                pick.SetEventObject(list);
+                chooser->ProcessWindowEvent(pick);
+                wxThumbnailCtrl* grid = chooser->GetGrid();
+                for (int i = 0; i < grid->GetCount(); ++i)
+                {
+                    if (grid->GetItem(i)->GetFilePath() == entry.path)
+                    {
+                        ClickThumbnail(grid, i);
+                        chosen = true;
+                    }
+                }
+                ShowForPicture(*chooser, "chooser-" + shortName);
+                chooser->Hide();
+                return chooser->GetChooseButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
+            }
+            if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
+            {
+                testutil::AnswerFileDialog(file, project);
+                return wxID_OK;
+            }
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_CANCEL;
+        };
+        EXPECT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
+        FlushIdle();
+        m_answer = nullptr;
+    }
+
+    // Published as the user publishes: File > Publish, the publish dialog's
+    // folder location "Site" (at site) confirmed, the run copying the site
+    // there.
+    void Publish(const wxString& site, std::vector<wxString>& messages, bool& ran, bool& sent, wxArrayString& runLog)
+    {
+        {
+            CMemoryCredentialStore passwords;
+            CArrayPublishLocation locations;
+            CPublishLocation folder;
+            folder.m_Name = "Site";
+            folder.m_Folder = site;
+            locations.Add(folder);
+            ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), passwords));
+        }
+        CPublishDialogsHandOff dialogs;
+        CPublishHandOff* previous = CPublishHandOff::Get();
+        CPublishHandOff::Install(&dialogs);
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* where = dynamic_cast<CPublishDlg*>(&dialog))
+            {
+                for (long row = 0; row < where->m_LocationList->GetItemCount(); ++row)
+                    if (where->m_LocationList->GetItemText(row, 0) == "Site")
+                        where->m_LocationList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(where);
+                where->GetEventHandler()->ProcessEvent(ok);
+                return where->m_LocationName == "Site" ? wxID_OK : wxID_CANCEL;
+            }
+            if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+            {
+                ran = true;
+                run->OnPublish();
+                EXPECT_TRUE(publishtest::PumpUntil([&] { return run->IsDone(); }));
+                runLog = run->GetLogLines();
+                sent = run->m_Published;
+                return CPublishWebsiteDlg::ID_CLOSED;
+            }
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_CANCEL;
+        };
+        const bool commanded = Command(ID_FILE_PUBLISH);
+        FlushIdle();
+        CPublishHandOff::Install(previous);
+        EXPECT_TRUE(commanded);
+        m_answer = nullptr;
+    }
+
     wxString m_previousUserData;
 };
 } // namespace
@@ -430,40 +523,7 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
         const wxString project = m_home.File("sites/" + shortName);
         std::vector<wxString> messages;
         bool chosen = false;
-        m_answer = [&](wxDialog& dialog) -> int {
-            if (auto* chooser = dynamic_cast<CSelectTemplateDlg*>(&dialog))
-            {
-                wxComboBox* list = chooser->GetCategoryList();
-                const int index = list->FindString(entry.category, true);
-                EXPECT_NE(index, wxNOT_FOUND);
-                list->SetSelection(index);
-                wxCommandEvent pick(wxEVT_COMBOBOX, CSelectTemplateDlg::ID_CATEGORY);
-                pick.SetEventObject(list);
-                chooser->ProcessWindowEvent(pick);
-                wxThumbnailCtrl* grid = chooser->GetGrid();
-                for (int i = 0; i < grid->GetCount(); ++i)
-                {
-                    if (grid->GetItem(i)->GetFilePath() == entry.path)
-                    {
-                        ClickThumbnail(grid, i);
-                        chosen = true;
-                    }
-                }
-                ShowForPicture(*chooser, "chooser-" + shortName);
-                chooser->Hide();
-                return chooser->GetChooseButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
-            }
-            if (auto* file = dynamic_cast<wxFileDialog*>(&dialog))
-            {
-                testutil::AnswerFileDialog(file, project);
-                return wxID_OK;
-            }
-            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
-                messages.push_back(box->GetMessage());
-            return wxID_CANCEL;
-        };
-        ASSERT_TRUE(Command(ID_FILE_NEW_FROM_TEMPLATE));
-        FlushIdle();
+        NewSite(entry, project, shortName, messages, chosen);
         ASSERT_TRUE(chosen);
         EXPECT_TRUE(messages.empty()) << messages.front();
         CBriselDoc* doc = m_frame->GetDocument();
@@ -477,49 +537,10 @@ TEST_P(ShippedTemplateSite, EveryTemplateBecomesASiteThatPublishesClean)
         // The site in a folder of its own: the form keeps its records beside
         // it, outside the document root.
         const wxString site = published.File("www");
-        {
-            CMemoryCredentialStore passwords;
-            CArrayPublishLocation locations;
-            CPublishLocation folder;
-            folder.m_Name = "Site";
-            folder.m_Folder = site;
-            locations.Add(folder);
-            ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), passwords));
-        }
-        CPublishDialogsHandOff dialogs;
-        CPublishHandOff* previous = CPublishHandOff::Get();
-        CPublishHandOff::Install(&dialogs);
         bool ran = false;
         bool sent = false;
         wxArrayString runLog;
-        m_answer = [&](wxDialog& dialog) -> int {
-            if (auto* where = dynamic_cast<CPublishDlg*>(&dialog))
-            {
-                for (long row = 0; row < where->m_LocationList->GetItemCount(); ++row)
-                    if (where->m_LocationList->GetItemText(row, 0) == "Site")
-                        where->m_LocationList->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-                ok.SetEventObject(where);
-                where->GetEventHandler()->ProcessEvent(ok);
-                return where->m_LocationName == "Site" ? wxID_OK : wxID_CANCEL;
-            }
-            if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-            {
-                ran = true;
-                run->OnPublish();
-                EXPECT_TRUE(publishtest::PumpUntil([&] { return run->IsDone(); }));
-                runLog = run->GetLogLines();
-                sent = run->m_Published;
-                return CPublishWebsiteDlg::ID_CLOSED;
-            }
-            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
-                messages.push_back(box->GetMessage());
-            return wxID_CANCEL;
-        };
-        const bool commanded = Command(ID_FILE_PUBLISH);
-        FlushIdle();
-        CPublishHandOff::Install(previous);
-        ASSERT_TRUE(commanded);
+        Publish(site, messages, ran, sent, runLog);
         ASSERT_TRUE(ran) << "the publish run was shown";
         ASSERT_TRUE(sent) << Lines(runLog);
         EXPECT_TRUE(messages.empty()) << messages.front();
@@ -709,3 +730,127 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplateSite, ::testing::Range<size_t
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              return "template" + std::to_string(info.param);
                          });
+
+// A page taken from another template into a site: the Restaurant's contact
+// page, with New Page from Template on the site root of a Portfolio site.
+// It takes the master page the site's pages use, not the page of the site
+// that happens to have the id of the template's master page; published, it
+// shows the site's banner, navigation and footer around its own content,
+// and nothing is said about ids used twice.
+TEST_F(ShippedTemplates, APageFromAnotherTemplateTakesThisSitesMasterPage)
+{
+    OpenFrame();
+    const std::vector<SShipped> shipped = LibraryTemplates();
+    const auto find = [&](const wxString& name) {
+        const auto found = std::find_if(shipped.begin(), shipped.end(), [&](const SShipped& e) { return e.name == name; });
+        return found == shipped.end() ? SShipped() : *found;
+    };
+    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    ASSERT_FALSE(portfolio.path.empty());
+    ASSERT_FALSE(restaurant.path.empty());
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    std::vector<wxString> messages;
+    bool chosen = false;
+    NewSite(portfolio, m_home.File("sites/Portfolio"), "Portfolio", messages, chosen);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* master = MasterOf(*doc, doc->m_arrPageItems.at(0));
+    ASSERT_NE(master, nullptr);
+    const size_t pagesBefore = doc->m_arrPageItems.size();
+
+    // The site root chosen in the site tree, then Page > New Page from
+    // Template: Business > Restaurant, its page "contact".
+    wxTreeCtrl* tree = m_frame->GetSiteTree();
+    ASSERT_NE(tree, nullptr);
+    tree->SelectItem(tree->GetRootItem());
+    bool picked = false;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* pages = dynamic_cast<CSelectTemplateForPageDlg*>(&dialog))
+        {
+            wxComboBox* categories = pages->GetCategoryList();
+            categories->SetSelection(categories->FindString(restaurant.category, true));
+            wxCommandEvent category(wxEVT_COMBOBOX, CSelectTemplateForPageDlg::ID_CATEGORY);
+            category.SetEventObject(categories);
+            pages->ProcessWindowEvent(category);
+            wxListBox* templates = pages->GetTemplateList();
+            const int row = templates->FindString(restaurant.name, true);
+            EXPECT_NE(row, wxNOT_FOUND);
+            templates->SetSelection(row);
+            wxCommandEvent pick(wxEVT_LISTBOX, CSelectTemplateForPageDlg::ID_TEMPLATES);
+            pick.SetEventObject(templates);
+            pick.SetInt(row);
+            pages->ProcessWindowEvent(pick);
+            wxThumbnailCtrl* grid = pages->GetGrid();
+            for (int i = 0; i < grid->GetCount(); ++i)
+                if (grid->GetItem(i)->GetFilePath() == "contact")
+                {
+                    ClickThumbnail(grid, i);
+                    picked = true;
+                }
+            ShowForPicture(*pages, "page-from-another-template");
+            pages->Hide();
+            return picked && pages->GetOkButton()->IsEnabled() ? wxID_OK : wxID_CANCEL;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+            messages.push_back(box->GetMessage());
+        return wxID_CANCEL;
+    };
+    ASSERT_TRUE(Command(ID_PAGE_FROM_TEMPLATE));
+    FlushIdle();
+    m_answer = nullptr;
+    ASSERT_TRUE(picked);
+    ASSERT_EQ(doc->m_arrPageItems.size(), pagesBefore + 1);
+    CBriselPageItem* added = doc->m_arrPageItems.back();
+    ASSERT_EQ(m_frame->GetPageItem(), added);
+    EXPECT_EQ(MasterOf(*doc, added), master) << "the master frame names " << added->m_Page.m_strMasterPage.utf8_string();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    testutil::SaveScreenshot(m_frame, "templates", "page-from-another-template-window");
+
+    testutil::CTempDir published;
+    const wxString site = published.File("www");
+    bool ran = false;
+    bool sent = false;
+    wxArrayString runLog;
+    Publish(site, messages, ran, sent, runLog);
+    ASSERT_TRUE(ran);
+    ASSERT_TRUE(sent) << Lines(runLog);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    doc->Modify(false);
+
+    // In the browser: the master page's objects where they stand and the
+    // page's own inside the content placeholder.
+    wxString problem;
+    const std::vector<SBox> boxes = ExpectedBoxes(*doc, added, master, false, problem);
+    ASSERT_TRUE(problem.empty()) << problem;
+    std::vector<wxString> ids;
+    for (const SBox& box : boxes)
+        ids.push_back(box.element);
+    ASSERT_TRUE(wxFileName::FileExists(site + "/" + PageFile(added))) << PageFile(added);
+    // The contact page is PHP: the browser gets it as its server sends it.
+    const wxString file = "page-as-served.html";
+    {
+        CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+        ASSERT_TRUE(server.IsOk());
+        std::string output;
+        ASSERT_EQ(processortest::RunCommand("php -n -r " +
+                                                processortest::Quoted("echo file_get_contents('" +
+                                                                      server.Url(PageFile(added)) + "');") +
+                                                " > " + processortest::Quoted(site + "/" + file),
+                                            output),
+                  0)
+            << output;
+    }
+    const CBrowserCheck check =
+        CheckInBrowser(site, {{file, ids, kDesktopWindow, ArtifactsFolder() + "/page-from-another-template.png"}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError;
+    ASSERT_EQ(check.m_arrPages.size(), 1u);
+    EXPECT_TRUE(PageIsClean(check.m_arrPages[0]));
+    size_t fromMaster = 0;
+    for (const SBox& box : boxes)
+        EXPECT_TRUE(ElementIsAt(check.m_arrPages[0], box.element, box.box.x, box.box.y, box.box.width, box.box.height));
+    for (CBriselObject* object : master->m_Page.m_arrObjects)
+        fromMaster += object ? 1 : 0;
+    EXPECT_GE(fromMaster, 3u) << "banner, navigation and footer";
+}

@@ -16,6 +16,7 @@
 #include "dialogs/PageWeightDlg.h"
 #include "dialogs/SearchIndexDlg.h"
 #include "commands/CommandIds.h"
+#include "model/PageChange.h"
 #include "model/ProjectDocTemplate.h"
 #include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
@@ -43,6 +44,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 using namespace sitetools;
 
@@ -50,6 +52,20 @@ namespace
 {
 const wxColour kBrand(200, 10, 10);
 const wxColour kNew(10, 10, 200);
+
+// Whether the build checks every memory access (and so never hands a freed
+// block out again soon).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressChecks = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressChecks = true;
+#else
+constexpr bool kAddressChecks = false;
+#endif
+#else
+constexpr bool kAddressChecks = false;
+#endif
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
 {
@@ -200,6 +216,35 @@ protected:
         m_pDoc->Modify(false);
     }
 
+    // Edit > Find and Replace over the whole site, the brand colour for the
+    // new one, answered in the real dialog (inDialog runs before its OK);
+    // what the program then told.
+    std::vector<wxString> ReplaceBrandColour(const std::function<void(CGlobalReplaceDlg*)>& inDialog = {})
+    {
+        std::vector<wxString> told;
+        m_answer = [&](wxDialog& shown) {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
+            {
+                told.push_back(box->GetTitle() + "|" + box->GetMessage());
+                return static_cast<int>(wxID_OK);
+            }
+            auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
+            if (!dialog)
+                return static_cast<int>(wxID_CANCEL);
+            return RunModal(*dialog, [dialog, &inDialog] {
+                dialog->m_pOldColor->SetCurColor(kBrand);
+                dialog->m_pNewColor->SetCurColor(kNew);
+                if (inDialog)
+                    inDialog(dialog);
+                ClickButton(*dialog, wxID_OK);
+            });
+        };
+        EXPECT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+        FlushIdle();
+        m_answer = nullptr;
+        return told;
+    }
+
     CWebShape* Shape(CBriselPageItem* item, const wxString& id, const wxColour& fill)
     {
         auto* shape = Put(item, new CWebShape, id, wxRect(40, 40, 120, 80));
@@ -253,30 +298,14 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
 {
     OpenSite();
     ASSERT_EQ(m_frame->GetPageItem(), m_index);
-    std::vector<wxString> told;
-    m_answer = [&](wxDialog& shown) {
-        if (auto* box = dynamic_cast<wxMessageDialog*>(&shown))
-        {
-            told.push_back(box->GetTitle() + "|" + box->GetMessage());
-            return static_cast<int>(wxID_OK);
-        }
-        auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
-        if (!dialog)
-            return static_cast<int>(wxID_CANCEL);
-        return RunModal(*dialog, [this, dialog] {
-            dialog->m_pOldColor->SetCurColor(kBrand);
-            dialog->m_pNewColor->SetCurColor(kNew);
-            Shot(dialog, "find-and-replace");
-            // Each colour button shows its whole drop-down arrow: a row of
-            // five dark pixels and the rows of three and one below it, near
-            // its right end.
-            for (wxColourPicker* picker : {dialog->m_pOldColor, dialog->m_pNewColor})
-                EXPECT_TRUE(ShowsArrow(testutil::ScreenPixels(picker->GetScreenRect())));
-            ClickButton(*dialog, wxID_OK);
-        });
-    };
-    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
-    FlushIdle();
+    const std::vector<wxString> told = ReplaceBrandColour([this](CGlobalReplaceDlg* dialog) {
+        Shot(dialog, "find-and-replace");
+        // Each colour button shows its whole drop-down arrow: a row of
+        // five dark pixels and the rows of three and one below it, near
+        // its right end.
+        for (wxColourPicker* picker : {dialog->m_pOldColor, dialog->m_pNewColor})
+            EXPECT_TRUE(ShowsArrow(testutil::ScreenPixels(picker->GetScreenRect())));
+    });
     // What was replaced is told once it is done.
     EXPECT_EQ(told, std::vector<wxString>{"Find and Replace|2 replacements on 2 pages."});
     EXPECT_EQ(m_logo->m_colFill, kNew);
@@ -318,6 +347,102 @@ TEST_F(SiteToolsWindow, AColourReplacedSiteWideIsOneUndoStepPerChangedPage)
     ASSERT_TRUE(Command(12013));
     FlushIdle();
     EXPECT_EQ(fills(), (std::vector<wxColour>{kBrand, kBrand}));
+}
+
+// The replace's steps stay one group only while each is in its page's
+// history. Here the first page's history fills past its limit, its step of
+// the replace is dropped, and the memory it held comes back as the newest
+// step of that page: the allocator hands out a freed block again whenever
+// it likes, and the test makes it do so at once. Undo on that page then
+// takes back its own last move and leaves the other page's colour alone.
+TEST_F(SiteToolsWindow, AnUndoAfterTheReplaceLeftTheHistoryChangesOnlyItsPage)
+{
+    OpenSite();
+    ASSERT_EQ(m_frame->GetPageItem(), m_index);
+    ASSERT_EQ(ReplaceBrandColour(), std::vector<wxString>{"Find and Replace|2 replacements on 2 pages."});
+    const auto fills = [&] {
+        std::vector<wxColour> colours;
+        for (CBriselPageItem* item : {m_index, m_about})
+            colours.push_back(wxDynamicCast(item->m_Page.m_arrObjects.at(0), CWebShape)->m_colFill);
+        return colours;
+    };
+    ASSERT_EQ(fills(), (std::vector<wxColour>{kNew, kNew}));
+    CBriselPage& page = m_index->m_Page;
+    const wxMemoryOutputStream* replaced = page.m_arrUndo.front();
+
+    // The logo nudged by the arrow keys on the canvas, right and left in
+    // turn, so that every snapshot holds as many bytes as the one before.
+    CBriselView* view = wxDynamicCast(m_pDoc->GetFirstView(), CBriselView);
+    ASSERT_NE(view, nullptr);
+    CWebShape* logo = wxDynamicCast(page.m_arrObjects.at(0), CWebShape);
+    view->SelectExactly(logo);
+    CBriselCanvas* canvas = view->GetCanvas();
+    int moves = 0;
+    wxPoint before;
+    const auto nudge = [&] {
+        before = logo->m_rect.GetPosition();
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.SetEventObject(canvas);
+        key.m_keyCode = moves++ % 2 == 0 ? WXK_RIGHT : WXK_LEFT;
+        canvas->ProcessWindowEvent(key);
+    };
+    const auto holds = [&page](const wxMemoryOutputStream* snapshot) {
+        return std::find(page.m_arrUndo.begin(), page.m_arrUndo.end(), snapshot) != page.m_arrUndo.end();
+    };
+    while (holds(replaced) && moves < 1000)
+        nudge();
+    ASSERT_FALSE(holds(replaced)) << "the replace's step left the history after " << moves << " moves";
+    // A move's snapshot is written when the next change comes: the last
+    // one's now, so that the next move drops nothing more.
+    page.TakeDeferredSnapshot();
+    if (kAddressChecks)
+        GTEST_SKIP() << "the address checks keep freed memory from being handed out again";
+    // The freed block handed to the next step. The allocator hands out the
+    // blocks of a size from a list that takes in the freed ones only once
+    // it is empty: every free block of the size is taken until the freed
+    // one comes, it is given back and taken again once the list is empty,
+    // and given back once more, alone, to be the next one handed out. The
+    // block may be held by something else for a while: then one more move.
+    for (int attempt = 0; attempt < 20 && page.m_arrUndo.front() != replaced; ++attempt)
+    {
+        std::vector<void*> taken;
+        const auto takeUntilFreed = [&] {
+            while (taken.size() < 200000)
+            {
+                void* block = std::malloc(sizeof(wxMemoryOutputStream));
+                if (block == replaced)
+                    return true;
+                taken.push_back(block);
+            }
+            return false;
+        };
+        if (takeUntilFreed())
+        {
+            std::free(const_cast<wxMemoryOutputStream*>(replaced));
+            if (takeUntilFreed())
+                std::free(const_cast<wxMemoryOutputStream*>(replaced));
+        }
+        // The move as the canvas commits it, the new snapshot the first
+        // thing allocated.
+        before = logo->m_rect.GetPosition();
+        {
+            CPageChange change(m_pDoc, m_index);
+            logo->m_rect.x += attempt % 2 == 0 ? 1 : -1;
+            change.Commit(CPageChange::Refresh | CPageChange::Changed);
+        }
+        for (void* other : taken)
+            std::free(other);
+        page.TakeDeferredSnapshot();
+    }
+    ASSERT_EQ(page.m_arrUndo.front(), replaced) << "the newest step is written where the dropped one was";
+    ASSERT_NE(logo->m_rect.GetPosition(), before);
+
+    ASSERT_TRUE(Command(12013)); // Edit > Undo
+    FlushIdle();
+    EXPECT_EQ(fills(), (std::vector<wxColour>{kNew, kNew})) << "the undo reached the other page";
+    logo = wxDynamicCast(page.m_arrObjects.at(0), CWebShape);
+    EXPECT_EQ(logo->m_rect.GetPosition(), before) << "the last move is taken back";
+    EXPECT_EQ(m_about->m_Page.GetStepCount(), 2u) << "the other page keeps the replace";
 }
 
 // "Modified only" after a site-wide colour replace sends the files of the

@@ -19,6 +19,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -269,10 +270,12 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxAndRemovingAsksWithNoAsTheDef
 }
 
 // A rename the site manager refuses keeps the Rename box in front, open with
-// what was typed, whichever way it was opened in the real window: F2 with
-// the tree focused, or the tree's context menu opened from the keyboard.
-// The refusal is shown over the box: over the main window it brought that
-// window to the front and hid the box behind it.
+// what was typed, whichever way it was opened in the real window (F2 with
+// the tree focused, or the tree's context menu opened from the keyboard) and
+// ended (Enter, or a click on OK). The refusal is shown over the box, which
+// the X server still shows: over the main window it brought that window to
+// the front and hid the box behind it. After the refusal the box is on
+// screen with the typed name selected, to be typed over.
 TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMenu)
 {
     NewProject();
@@ -322,13 +325,34 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
              WaitFor([&] { return !walk.IsRunning(); }, 5000);
          }},
     };
-    for (const SPath& path : paths)
+    struct SEnd
     {
-        SCOPED_TRACE(path.name);
+        const char* name;
+        std::function<void(wxTextEntryDialog*)> end;
+    };
+    const SEnd ends[] = {
+        {"Enter", [&](wxTextEntryDialog*) { sim.Char(WXK_RETURN); }},
+        {"OK clicked",
+         [&](wxTextEntryDialog* prompt) {
+             wxWindow* ok = prompt->FindWindow(wxID_OK);
+             ASSERT_NE(ok, nullptr);
+             const wxPoint centre = ok->GetScreenRect().GetPosition() + ok->GetSize() / 2;
+             sim.MouseMove(centre);
+             WaitFor([&] { return wxGetMousePosition() == centre; });
+             sim.MouseClick();
+         }},
+    };
+    for (const SPath& path : paths)
+        for (const SEnd& end : ends)
+    {
+        SCOPED_TRACE(wxString(path.name) + ", " + end.name);
         std::vector<wxString> told;
         int prompts = 0;
         bool overTheBox = false;
         bool stayedOpen = false;
+        using testutil::EXWindowState;
+        std::vector<EXWindowState> whileRefused, afterRefusal;
+        bool selected = false;
         wxString kept;
         wxTextEntryDialog* shown = nullptr;
         m_answer = [&](wxDialog& dialog) -> int {
@@ -336,7 +360,25 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
             {
                 told.push_back(message->GetMessage());
                 overTheBox = shown && message->GetParent() == shown;
-                return wxID_OK;
+                // The refusal shown for real, titled as the box. Once the X
+                // server has both windows and shows one, what it holds of
+                // them is noted and the refusal answered with Enter.
+                wxTimer answer;
+                int ticks = 0;
+                answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                    const std::vector<EXWindowState> states = testutil::XWindowStatesOf("Rename page");
+                    const bool up = states.size() == 2 &&
+                                    std::find(states.begin(), states.end(), EXWindowState::Viewable) != states.end();
+                    if (!up && ++ticks < 500)
+                        return;
+                    answer.Stop();
+                    whileRefused = states;
+                    sim.Char(WXK_RETURN);
+                });
+                answer.Start(20);
+                const int answered = message->ShowModal();
+                answer.Stop();
+                return answered;
             }
             auto* prompt = dynamic_cast<wxTextEntryDialog*>(&dialog);
             if (!prompt)
@@ -346,15 +388,33 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
             prompt->CallAfter([&, prompt] {
                 WaitFor([&] { return prompt->IsShownOnScreen() && prompt->IsActive(); });
                 prompt->SetValue("INDEX");
-                // Enter, as the user ends the box.
-                sim.Char(WXK_RETURN);
+                end.end(prompt);
                 WaitFor([&] { return !told.empty() || !prompt->IsModal(); });
                 FlushIdle();
                 stayedOpen = prompt->IsModal() && prompt->IsShown();
                 kept = prompt->GetValue();
                 if (!stayedOpen)
                     return;
-                wxString shot = wxString("rename-refused-") + path.name;
+                WaitFor([&] { return testutil::XWindowStatesOf("Rename page").size() == 1; });
+                afterRefusal = testutil::XWindowStatesOf("Rename page");
+                // A key typed now replaces the whole name: the box has the
+                // keyboard and the name is selected. (Without a window
+                // manager the keys go to the window under the pointer.)
+                const wxPoint over = prompt->GetScreenPosition() + wxPoint(8, 8);
+                sim.MouseMove(over);
+                WaitFor([&] { return wxGetMousePosition() == over; });
+                // The box's own field: the dialog hands out what it held
+                // when it was last accepted.
+                wxTextCtrl* field = nullptr;
+                for (wxWindow* child : prompt->GetChildren())
+                    if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+                        field = text;
+                ASSERT_NE(field, nullptr);
+                sim.Text("z");
+                WaitFor([&] { return field->GetValue() != "INDEX"; });
+                selected = field->GetValue() == "z";
+                field->SetValue("INDEX");
+                wxString shot = wxString("rename-refused-") + path.name + "-" + end.name;
                 shot.Replace(" ", "-");
                 testutil::SaveScreenshot(prompt, "site-manager", shot);
                 PressButtonWindow(prompt->FindWindow(wxID_CANCEL));
@@ -370,7 +430,12 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
         EXPECT_EQ(prompts, 1);
         EXPECT_EQ(told, std::vector<wxString>{"The name 'INDEX' is already in use."});
         EXPECT_TRUE(overTheBox) << "the refusal is shown over the Rename box";
+        EXPECT_EQ(whileRefused, std::vector<EXWindowState>(2, EXWindowState::Viewable))
+            << "the box is on screen under the refusal";
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(afterRefusal, std::vector<EXWindowState>{EXWindowState::Viewable})
+            << "the box is on screen after the refusal";
+        EXPECT_TRUE(selected) << "the typed name is selected in the box, which has the keyboard";
         EXPECT_EQ(kept, "INDEX");
         EXPECT_EQ(Site(), "index,about");
     }

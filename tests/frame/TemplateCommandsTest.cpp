@@ -88,6 +88,7 @@ public:
     }
     void ShowNewPage(CBriselPageItem* item) override { m_shown.push_back(item); }
     void ShowError(const wxString& message) override { m_errors.push_back(message); }
+    void ShowNotice(const wxString& message) override { m_notices.push_back(message); }
     wxString ChooseImportFile() override { return m_importFile; }
     wxString AskImportAddress(const wxString& proposed) override
     {
@@ -107,7 +108,7 @@ public:
     wxString m_template, m_projectFile, m_proposed, m_created, m_importFile, m_address;
     int m_pageId = -1;
     bool m_confirmed = false, m_overwrite = false;
-    std::vector<wxString> m_overwriteQuestions, m_errors;
+    std::vector<wxString> m_overwriteQuestions, m_errors, m_notices;
     std::vector<CBriselPageItem*> m_shown;
     std::unique_ptr<CBriselDoc> m_newDoc;
     CStubImporter m_importer;
@@ -196,6 +197,72 @@ TEST(TemplateCommands, PageFromTemplateGoesToTheEndWithAUsableName)
     EXPECT_TRUE(f.m_doc.IsModified());
     // The template's document never reached the main window's style controls.
     EXPECT_EQ(watch.m_touches, 0);
+    EXPECT_TRUE(f.m_host.m_errors.empty());
+}
+
+// A template page that uses a master page of its template takes the master
+// page this project's pages use, whatever page has the template master's id
+// here; a project whose pages use none gives it none, and the user is told.
+TEST(TemplateCommands, PageFromTemplateTakesTheProjectsMasterPageOrNoneAndSaysSo)
+{
+    CTemplateFixture f;
+    {
+        // "layout" first, "news" using it as its master page.
+        CBriselDoc source;
+        source.SetTitle("paper.brst");
+        for (const char* name : {"layout", "news"})
+        {
+            wxString page = name;
+            source.AddPage(page, -1);
+        }
+        CBriselPage& news = source.m_arrPageItems[1]->m_Page;
+        news.m_bMasterPage = true;
+        news.m_strMasterPage = wxString::Format("smartlink://page%05d", source.m_arrPageItems[0]->m_nPageID);
+        wxString error;
+        f.m_template = f.m_host.m_template = f.m_dir.File("paper.brst");
+        ASSERT_TRUE(source.SaveAsTemplate(f.m_template, error)) << error;
+    }
+    struct SCase
+    {
+        const char* what;
+        bool projectUsesOne; // "frame" is the master page of "home"
+    };
+    for (const SCase c : {SCase{"a project without a master page", false}, SCase{"a project with one", true}})
+    {
+        SCOPED_TRACE(c.what);
+        CBriselDoc doc;
+        wxString home = "home", frame = "frame";
+        doc.AddPage(home, -1);
+        doc.AddPage(frame, -1);
+        if (c.projectUsesOne)
+        {
+            doc.m_arrPageItems[0]->m_Page.m_bMasterPage = true;
+            doc.m_arrPageItems[0]->m_Page.m_strMasterPage =
+                wxString::Format("smartlink://page%05d", doc.m_arrPageItems[1]->m_nPageID);
+        }
+        f.m_host.m_doc = &doc;
+        f.m_host.m_notices.clear();
+        f.m_host.m_pageId = f.TemplatePageId(1);
+        f.m_commands.OnPageFromTemplate();
+        ASSERT_EQ(doc.m_arrPageItems.size(), 3u);
+        const CBriselPage& added = doc.m_arrPageItems.back()->m_Page;
+        if (c.projectUsesOne)
+        {
+            EXPECT_TRUE(added.m_bMasterPage);
+            EXPECT_EQ(added.m_strMasterPage, wxString::Format("smartlink://page%05d", doc.m_arrPageItems[1]->m_nPageID));
+            EXPECT_TRUE(f.m_host.m_notices.empty());
+        }
+        else
+        {
+            EXPECT_FALSE(added.m_bMasterPage);
+            EXPECT_TRUE(added.m_strMasterPage.empty());
+            EXPECT_EQ(f.m_host.m_notices,
+                      std::vector<wxString>{"The page 'news' used a master page of its template, and no page of this "
+                                            "site uses a master page: the new page has none. To give it one, choose "
+                                            "a page in its Master Frame row of the Property Inspector."});
+        }
+    }
+    f.m_host.m_doc = &f.m_doc;
     EXPECT_TRUE(f.m_host.m_errors.empty());
 }
 

@@ -355,8 +355,9 @@ protected:
 
     // The project published to folder, its location named "Folder", through
     // File > Publish; the run's dialog is photographed as photo.
+    // Publishes to folder through the publish dialog; shown is what comes up.
     void PublishToFolder(publishtest::CPublishEnvironment& environment, CBriselDoc& doc, const wxString& folder,
-                         const wxString& photo)
+                         const wxString& photo, const std::vector<wxString>& shown = {"publish", "run"})
     {
         {
             CArrayPublishLocation locations;
@@ -368,8 +369,8 @@ protected:
         m_strPhoto = photo;
         ASSERT_TRUE(Command(ID_FILE_PUBLISH));
         FlushIdle();
-        EXPECT_EQ(m_shown, (std::vector<wxString>{"publish", "run"}));
-        ASSERT_TRUE(m_run.ran);
+        EXPECT_EQ(m_shown, shown);
+        ASSERT_EQ(m_run.ran, std::find(shown.begin(), shown.end(), "run") != shown.end());
     }
 
     static CPublishLocation Folder(const wxString& name, const wxString& folder)
@@ -1377,7 +1378,8 @@ TEST_F(ErrorsOnScreen, APublishLocationNeedsANameNoOtherLocationHas)
 // Drawn from the toolbox on a page published as html, it asks to make the
 // page a PHP page: agreed, the page is published as PHP that php runs;
 // refused, the page stays html and its publish warns, naming the page and
-// the object.
+// the object; a captcha refused keeps the site from being published, as the
+// question said.
 TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysSo)
 {
     struct SCase
@@ -1386,12 +1388,18 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
         wxString label;
         int answer;
         wxString served; // what the page PHP hands out shows of the object
+        wxString otherwise; // what the question says comes of a No
     };
+    const wxString withoutPhp = "Otherwise the page is published without the object's PHP, and the object does not "
+                                "work, until php is chosen in the page's File Extension row of the Property Inspector.";
+    const wxString notPublished = "Otherwise the site is not published until php is chosen in the page's File "
+                                  "Extension row of the Property Inspector.";
     const std::vector<SCase> cases = {
-        {ID_TOOL_LOGIN, "Login", wxID_YES, "<form"},
-        {ID_TOOL_LOGIN, "Login", wxID_NO, ""},
-        {ID_TOOL_SIGNUP, "Signup", wxID_NO, ""},
-        {CWebRecaptcha::ToolId, "reCAPTCHA", wxID_YES, "g-recaptcha"},
+        {ID_TOOL_LOGIN, "Login", wxID_YES, "<form", withoutPhp},
+        {ID_TOOL_LOGIN, "Login", wxID_NO, "", withoutPhp},
+        {ID_TOOL_SIGNUP, "Signup", wxID_NO, "", withoutPhp},
+        {CWebRecaptcha::ToolId, "reCAPTCHA", wxID_YES, "g-recaptcha", notPublished},
+        {CWebRecaptcha::ToolId, "reCAPTCHA", wxID_NO, "", notPublished},
     };
     for (const SCase& c : cases)
     {
@@ -1421,9 +1429,25 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
         EXPECT_EQ(m_messages[0].text, "The " + c.label +
                                           " object works only on a PHP page. Make the page 'index' a PHP page "
                                           "(extension php)?");
+        ASSERT_EQ(m_extended.size(), 1u);
+        EXPECT_EQ(m_extended[0], c.otherwise);
         EXPECT_EQ(item->m_Page.m_strExtension == "php", c.answer == wxID_YES);
 
         const wxString folder = files.Path() + "/published";
+        if (c.otherwise == notPublished && c.answer == wxID_NO)
+        {
+            // As the question said: the refusal, and nothing goes out.
+            PublishToFolder(environment, *doc, folder, wxString(), {"publish", "message"});
+            ASSERT_EQ(m_messages.size(), 1u);
+            EXPECT_EQ(m_messages[0].text, "Nothing was published, because some files of the site could not be "
+                                          "generated:\nThe captcha '" +
+                                              object->m_strID +
+                                              "' works only on a PHP page: with nothing selected on the page, "
+                                              "choose php in the File Extension row of the Property Inspector and "
+                                              "publish again.");
+            EXPECT_FALSE(wxFileName::Exists(folder + "/index.html"));
+            continue;
+        }
         PublishToFolder(environment, *doc, folder, wxString());
         EXPECT_TRUE(m_run.published) << m_run.log;
         const wxString lost = "Warning (page 'index'): the " + c.label + " '" + object->m_strID +

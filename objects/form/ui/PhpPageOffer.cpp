@@ -49,9 +49,15 @@ bool OfferPhpPageFor(wxWindow* parent, CBriselObject& object)
                                                 "page (extension php)?"),
                                               label, item->m_strName),
                              label, wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
-    question.SetExtendedMessage(_("Otherwise the page is published without the object's PHP, and the object does "
-                                  "not work, until php is chosen in the page's File Extension row of the Property "
-                                  "Inspector."));
+    // An object that refuses the publish off a PHP page (the captcha) keeps
+    // the whole site from going out; the others go out without their PHP.
+    if (!object.GetPublishError().empty())
+        question.SetExtendedMessage(_("Otherwise the site is not published until php is chosen in the page's File "
+                                      "Extension row of the Property Inspector."));
+    else
+        question.SetExtendedMessage(_("Otherwise the page is published without the object's PHP, and the object "
+                                      "does not work, until php is chosen in the page's File Extension row of the "
+                                      "Property Inspector."));
     question.SetYesNoLabels(_("Make it a PHP page"), _("Keep the page as it is"));
     if (ShowModalDialog(question) != wxID_YES)
         return false;
