@@ -114,8 +114,11 @@ CWindowManager::CWindowManager()
     Display* display = ToolkitDisplay();
     if (!display || m_dir.Path().empty())
         return;
-    if (Ask(display, WindowManagerAnnounced))
-        return; // the display has a window manager of its own
+    // A display that has a window manager of its own (a desktop the tests
+    // are run on) keeps it.
+    m_bManaging = Ask(display, WindowManagerAnnounced);
+    if (m_bManaging)
+        return;
     const wxString configuration = m_dir.File("rc.xml");
     wxFFile file(configuration, "w");
     if (!file.IsOpened() || !file.Write(kConfiguration))

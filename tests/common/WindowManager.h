@@ -2,8 +2,9 @@
 // tests that check what a user meets on a desktop: openbox, with a
 // configuration of its own in a temporary folder (the user's own settings
 // are never read), managing every window of the display once it has been
-// made. Its whole process group ends with the object, also when the test
-// fails, and the windows are back on the bare display then.
+// made; a display that has a window manager already keeps that one. Its
+// whole process group ends with the object, also when the test fails, and
+// the windows are back on the bare display then.
 #pragma once
 
 #include "common/TestHelpers.h"
