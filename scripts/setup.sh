@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev lld
   xvfb xauth adwaita-icon-theme fonts-liberation fonts-urw-base35 fonts-crosextra-carlito fonts-crosextra-caladea fonts-dejavu-core locales
+  # The window tests that check what is on screen run their windows under a
+  # real window manager on the test's own display.
+  openbox
   nodejs
   openssl ca-certificates
   chromium default-jre-headless

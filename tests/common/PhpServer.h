@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace phpserver
@@ -59,15 +60,36 @@ inline std::string ShellQuoted(const wxString& text)
     return quoted + "'";
 }
 
-// Starts php with these arguments in the folder, in a process group of its
-// own, its output appended to the log file; the process id, or -1.
-inline pid_t StartInGroup(const std::string& folder, const std::string& log, const std::vector<std::string>& args)
+// Starts program with these arguments in the folder, in a process group of
+// its own, with the environment's variables set over the test's, its output
+// appended to the log file; the process id, or -1.
+inline pid_t StartProgramInGroup(const std::string& program, const std::string& folder, const std::string& log,
+                                 const std::vector<std::string>& args,
+                                 const std::vector<std::pair<std::string, std::string>>& environment = {})
 {
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>("php"));
+    argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args)
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    // The child's environment is put together before the fork: between the
+    // fork and the program's start nothing may allocate.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable)
+    {
+        const std::string entry(*variable);
+        bool replaced = false;
+        for (const auto& [name, value] : environment)
+            replaced = replaced || entry.compare(0, name.size() + 1, name + "=") == 0;
+        if (!replaced)
+            variables.push_back(entry);
+    }
+    for (const auto& [name, value] : environment)
+        variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0)
     {
@@ -80,12 +102,18 @@ inline pid_t StartInGroup(const std::string& folder, const std::string& log, con
             dup2(out, 1);
             dup2(out, 2);
         }
-        execvp("php", argv.data());
+        execvpe(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }
     if (pid > 0)
         setpgid(pid, pid);
     return pid > 0 ? pid : -1;
+}
+
+// Starts php with these arguments in the folder, as above.
+inline pid_t StartInGroup(const std::string& folder, const std::string& log, const std::vector<std::string>& args)
+{
+    return StartProgramInGroup("php", folder, log, args);
 }
 
 // Waits, 20 ms at a time, until the port accepts connections; false when

@@ -117,34 +117,7 @@ bool HoldsMapped(Display* display, Window window, Window target, int depth)
         XFree(children);
     return found;
 }
-} // namespace
 
-int ScreenStackingPlace(unsigned long window)
-{
-    const wxDisplayInfo info = wxGetDisplayInfo();
-    if (info.type != wxDisplayX11 || !info.dpy || !window)
-        return -1;
-    Display* display = static_cast<Display*>(info.dpy);
-    // What the program asked of the server is done before it is asked.
-    XSync(display, False);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
-        return -1;
-    // The children come from the bottom of the stack to its top.
-    int place = -1;
-    for (unsigned i = 0; i < count && place < 0; ++i)
-        if (HoldsMapped(display, children[i], static_cast<Window>(window), 2))
-            place = static_cast<int>(i);
-    if (children)
-        XFree(children);
-    return place;
-}
-
-namespace
-{
 // The states of the windows below window named title, depth first; the
 // toolkit names its top-level windows, a window manager's frames hold them.
 void FindNamedStates(Display* display, Window window, const std::string& title, std::vector<EXWindowState>& states)
@@ -174,6 +147,30 @@ void FindNamedStates(Display* display, Window window, const std::string& title, 
         XFree(children);
 }
 } // namespace
+
+int ScreenStackingPlace(unsigned long window)
+{
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !window)
+        return -1;
+    Display* display = static_cast<Display*>(info.dpy);
+    // What the program asked of the server is done before it is asked.
+    XSync(display, False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return -1;
+    // The children come from the bottom of the stack to its top.
+    int place = -1;
+    for (unsigned i = 0; i < count && place < 0; ++i)
+        if (HoldsMapped(display, children[i], static_cast<Window>(window), 2))
+            place = static_cast<int>(i);
+    if (children)
+        XFree(children);
+    return place;
+}
 
 std::vector<EXWindowState> XWindowStatesOf(const wxString& title)
 {

@@ -5,6 +5,7 @@
 // entry out, and sitemap.xml is well-formed.
 #include "SiteManagerTestSite.h"
 
+#include "common/WindowManager.h"
 #include "dialogs/SiteMapDlg.h"
 #include "html/PublishHandOff.h"
 
@@ -275,9 +276,13 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxAndRemovingAsksWithNoAsTheDef
 // ended (Enter, or a click on OK). The refusal is shown over the box, which
 // the X server still shows: over the main window it brought that window to
 // the front and hid the box behind it. After the refusal the box is on
-// screen with the typed name selected, to be typed over.
+// screen with the typed name selected, to be typed over. The windows are
+// under a window manager, as on a desktop: it maps, stacks and focuses
+// them, and the X server says what is on screen.
 TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMenu)
 {
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
     NewProject();
     Add("about");
     wxTreeCtrl* tree = m_panel->m_SiteTree;
@@ -336,7 +341,10 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
          [&](wxTextEntryDialog* prompt) {
              wxWindow* ok = prompt->FindWindow(wxID_OK);
              ASSERT_NE(ok, nullptr);
-             const wxPoint centre = ok->GetScreenRect().GetPosition() + ok->GetSize() / 2;
+             // Where the button is drawn: a window manager's frame puts
+             // the box's own window below its title bar, which the box's
+             // screen position counts in.
+             const wxPoint centre = ok->ClientToScreen(wxPoint(0, 0) + ok->GetClientSize() / 2);
              sim.MouseMove(centre);
              WaitFor([&] { return wxGetMousePosition() == centre; });
              sim.MouseClick();
@@ -398,11 +406,8 @@ TEST_F(SiteManagerWindow, ARefusedRenameKeepsTheBoxInFrontByF2AndByTheContextMen
                 WaitFor([&] { return testutil::XWindowStatesOf("Rename page").size() == 1; });
                 afterRefusal = testutil::XWindowStatesOf("Rename page");
                 // A key typed now replaces the whole name: the box has the
-                // keyboard and the name is selected. (Without a window
-                // manager the keys go to the window under the pointer.)
-                const wxPoint over = prompt->GetScreenPosition() + wxPoint(8, 8);
-                sim.MouseMove(over);
-                WaitFor([&] { return wxGetMousePosition() == over; });
+                // keyboard (the window manager gives it, wherever the
+                // pointer is) and the name is selected.
                 // The box's own field: the dialog hands out what it held
                 // when it was last accepted.
                 wxTextCtrl* field = nullptr;

@@ -13,6 +13,7 @@
 #include "commands/CommandIds.h"
 #include "common/SiteCheck.h"
 #include "common/WaitFor.h"
+#include "common/WindowManager.h"
 #include "controls/AuiBriselToolBar.h"
 #include "controls/ColourCtrl.h"
 #include "controls/ColourPickerPopup.h"
@@ -935,9 +936,12 @@ class DialogOfTheEditor : public TextEditedInPlace, public ::testing::WithParamI
 // The auto-backup's copy falls due while a dialog the editor opened is up:
 // it waits until the dialog has closed, the dialog stays over the main
 // window, and its answer styles the words it was asked for; the copy
-// written then and the next save hold the words.
+// written then and the next save hold the words. The windows are under a
+// window manager, which stacks them as a desktop does.
 TEST_P(DialogOfTheEditor, HoldsTheBackupUntilItClosesAndStylesTheWordsItWasAskedFor)
 {
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
     const SEditorDialog& row = GetParam();
     GetAppSettings().m_nAutoBackup = 1;
     m_frame->StartBackupTimer();
