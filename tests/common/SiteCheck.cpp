@@ -101,6 +101,31 @@ bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayS
     return RunNode(script, args, lines, error);
 }
 
+bool ScrollPlacesOfAnchors(const wxString& site, const wxString& page, const std::vector<wxString>& names,
+                           std::vector<wxString>& places, wxString& error)
+{
+    std::vector<wxString> steps{site, page};
+    for (wxString hash : names)
+    {
+        hash.Replace(" ", "%20");
+        steps.push_back("eval:scrollTo(0, 0); location.hash = '" + hash + "'; 1");
+        steps.push_back("eval:new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => "
+                        "done(Math.round(scrollY)))))");
+    }
+    wxArrayString lines;
+    if (!RunTool("drive-form.js", steps, lines, error))
+        return false;
+    places.clear();
+    for (const wxString& line : lines)
+    {
+        if (line.StartsWith("EVAL\t") && line != "EVAL\t1")
+            places.push_back(line.Mid(5));
+        else if (!line.StartsWith("EVAL\t"))
+            error += line + "\n";
+    }
+    return error.empty();
+}
+
 const CPageReport* CBrowserCheck::Find(const wxString& page, int windowWidth) const
 {
     for (const CPageReport& report : m_arrPages)

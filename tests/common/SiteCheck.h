@@ -112,4 +112,12 @@ bool CaptureElements(const wxString& pageFile, const wxString& outFolder, const 
 // Runs one of the node scripts of tests/tools with args; its standard output
 // as lines. False when it could not run or failed (its output in error).
 bool RunTool(const wxString& script, const std::vector<wxString>& args, wxArrayString& lines, wxString& error);
+
+// Where Chromium scrolls page (of the published site in folder site) for
+// each anchor name, followed from the page's top as the address bar's
+// "page#two%20words" does: the scroll positions in order, read once the
+// browser has drawn the page scrolled. False when the browser could not
+// run or a step failed (said in error).
+bool ScrollPlacesOfAnchors(const wxString& site, const wxString& page, const std::vector<wxString>& names,
+                           std::vector<wxString>& places, wxString& error);
 } // namespace sitecheck

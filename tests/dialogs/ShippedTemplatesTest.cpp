@@ -80,6 +80,15 @@ std::vector<SShipped> LibraryTemplates()
     return found;
 }
 
+// The template of the user's library named name (as it is now: a template
+// the designer saved counts); empty when there is none.
+SShipped LibraryTemplate(const wxString& name)
+{
+    const std::vector<SShipped> now = LibraryTemplates();
+    const auto found = std::find_if(now.begin(), now.end(), [&](const SShipped& e) { return e.name == name; });
+    return found == now.end() ? SShipped() : *found;
+}
+
 // A left click in the middle of a thumbnail.
 void ClickThumbnail(wxThumbnailCtrl* grid, int index)
 {
@@ -793,12 +802,7 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplateSite, ::testing::Range<size_t
 TEST_F(ShippedTemplates, APageFromAnotherTemplateTakesThisSitesMasterPage)
 {
     OpenFrame();
-    const std::vector<SShipped> shipped = LibraryTemplates();
-    const auto find = [&](const wxString& name) {
-        const auto found = std::find_if(shipped.begin(), shipped.end(), [&](const SShipped& e) { return e.name == name; });
-        return found == shipped.end() ? SShipped() : *found;
-    };
-    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    const SShipped portfolio = LibraryTemplate("Portfolio"), restaurant = LibraryTemplate("Restaurant");
     ASSERT_FALSE(portfolio.path.empty());
     ASSERT_FALSE(restaurant.path.empty());
     wxFileName::Mkdir(m_home.File("sites"), 0777);
@@ -905,12 +909,7 @@ T* ObjectNamed(CBriselPageItem* item, const wxString& id)
 TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
 {
     OpenFrame();
-    const auto find = [&](const wxString& name) {
-        const std::vector<SShipped> now = LibraryTemplates();
-        const auto found = std::find_if(now.begin(), now.end(), [&](const SShipped& e) { return e.name == name; });
-        return found == now.end() ? SShipped() : *found;
-    };
-    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    const SShipped portfolio = LibraryTemplate("Portfolio"), restaurant = LibraryTemplate("Restaurant");
     ASSERT_FALSE(portfolio.path.empty());
     ASSERT_FALSE(restaurant.path.empty());
     wxFileName::Mkdir(m_home.File("sites"), 0777);
@@ -936,7 +935,7 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
     wxString error;
     ASSERT_TRUE(doc->SaveAsTemplate(custom, error)) << error;
     doc->Modify(false);
-    const SShipped mine = find(CTemplateLibrary::GetTemplateName(custom));
+    const SShipped mine = LibraryTemplate(CTemplateLibrary::GetTemplateName(custom));
     ASSERT_EQ(mine.path, custom);
 
     NewSite(portfolio, m_home.File("sites/Portfolio"), "Portfolio", messages, chosen);

@@ -496,8 +496,7 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     m_project->GeneratePage(nullptr, m_item, false, 0, site, false);
-    std::vector<wxString> steps{site, "index.html"};
-    std::vector<wxString> expected;
+    std::vector<wxString> expected, followed;
     for (const wxString& name : offered)
     {
         if (name == " ")
@@ -505,21 +504,11 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
         for (CWebBookmark* one : OfKind<CWebBookmark>(m_item))
             if (one->m_strName == name)
                 expected.push_back(wxString::Format("%d", one->m_rect.y));
-        wxString hash = name;
-        hash.Replace(" ", "%20");
-        steps.push_back("eval:scrollTo(0, 0); location.hash = '" + hash + "'; 1");
-        steps.push_back("eval:new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => "
-                        "done(Math.round(scrollY)))))");
+        followed.push_back(name);
     }
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", steps, lines, error)) << error.utf8_string();
     std::vector<wxString> places;
-    for (const wxString& line : lines)
-        if (line.StartsWith("EVAL\t") && line != "EVAL\t1")
-            places.push_back(line.Mid(5));
-        else if (!line.StartsWith("EVAL\t"))
-            ADD_FAILURE() << line.utf8_string();
+    wxString error;
+    ASSERT_TRUE(sitecheck::ScrollPlacesOfAnchors(site, "index.html", followed, places, error)) << error.utf8_string();
     EXPECT_EQ(places, expected);
     Shot("anchors-offered");
 }

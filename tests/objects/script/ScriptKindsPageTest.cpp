@@ -163,24 +163,12 @@ TEST(ScriptKindsPage, EveryAnchorOfAnHtml5PageIsALinkTarget)
     // Each link followed from the page's top, as the address bar's
     // "index.html#two%20words" does; the place read once the browser has
     // drawn the page scrolled.
-    std::vector<wxString> steps{site, "index.html"};
+    std::vector<wxString> names;
     for (const auto& a : anchors)
-    {
-        wxString hash = wxString::FromUTF8(a.name);
-        hash.Replace(" ", "%20");
-        steps.push_back("eval:scrollTo(0, 0); location.hash = '" + hash + "'; 1");
-        steps.push_back("eval:new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => "
-                        "done(Math.round(scrollY)))))");
-    }
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(sitecheck::RunTool("drive-form.js", steps, lines, error)) << error.utf8_string();
+        names.push_back(wxString::FromUTF8(a.name));
     std::vector<wxString> places;
-    for (const wxString& line : lines)
-        if (line.StartsWith("EVAL\t") && line != "EVAL\t1")
-            places.push_back(line.Mid(5));
-        else if (!line.StartsWith("EVAL\t"))
-            ADD_FAILURE() << line.utf8_string();
+    wxString error;
+    ASSERT_TRUE(sitecheck::ScrollPlacesOfAnchors(site, "index.html", names, places, error)) << error.utf8_string();
     ASSERT_EQ(places.size(), WXSIZEOF(anchors));
     for (size_t i = 0; i < WXSIZEOF(anchors); ++i)
         EXPECT_EQ(places[i], wxString::Format("%d", anchors[i].scrolled)) << anchors[i].name;
