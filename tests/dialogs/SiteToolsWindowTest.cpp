@@ -379,7 +379,7 @@ TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedP
         ASSERT_TRUE(wxFileName(sent + "/" + path).SetTimes(&old, &old, nullptr)) << path;
     ASSERT_TRUE(publish("Before", 0));
 
-    m_answer = [this](wxDialog& shown) {
+    m_answer = [](wxDialog& shown) {
         auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);

@@ -149,7 +149,7 @@ TEST_F(SiteManagerWindow, APageIsAddedDraggedIntoAFolderRenamedAndKeptOutOfPubli
 
     // Site map settings from the root's menu command: switched on, the
     // address typed, the folder's page given "daily".
-    m_answer = [this, page](wxDialog& dialog) {
+    m_answer = [page](wxDialog& dialog) {
         auto* settings = dynamic_cast<CSiteMapDlg*>(&dialog);
         if (!settings)
             return static_cast<int>(wxID_CANCEL);
