@@ -26,6 +26,7 @@
 
 #include "tests/objects/text/RichTextTestBuffers.h"
 #include "tests/publish/PublishTestHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -51,17 +52,7 @@ namespace
 const wxColour kBrand(200, 10, 10);
 const wxColour kNew(10, 10, 200);
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 10)
-    {
-        if (done())
-            return true;
-        wxYield();
-        wxMilliSleep(10);
-    }
-    return done();
-}
+using testutil::WaitFor;
 
 // Shows the dialog modally while steps run inside its loop; a guard ends a
 // loop that nothing ended, so that a missed click fails instead of hanging.

@@ -7,6 +7,7 @@
 
 #include "dialogs/SiteMapDlg.h"
 #include "html/PublishHandOff.h"
+#include "common/WaitFor.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/checkbox.h>
@@ -24,19 +25,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 class CCollectingHandOff : public CPublishHandOff
 {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ToolBoxClicks.h"
+#include "common/WaitFor.h"
 #include "MainFrameTestSite.h"
 
 #include "canvas/BaseTool.h"
@@ -16,6 +17,8 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+
+using testutil::WaitFor;
 
 class DesignerWindow : public MainFrameSite
 {
@@ -110,17 +113,6 @@ protected:
         wxUIActionSimulator sim;
         sim.Char(code, modifiers);
         FlushIdle();
-    }
-
-    static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-    {
-        for (int waited = 0; waited < milliseconds && !done(); waited += 10)
-        {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-            wxMilliSleep(10);
-        }
-        return done();
     }
 
     // The window at the size of a small screen, laid out.

@@ -39,6 +39,7 @@
 #include "publish/PublishWebsiteDlg.h"
 
 #include "tests/publish/PublishTestHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/dir.h>
 #include <wx/filedlg.h>
@@ -162,19 +163,7 @@ private:
     bool m_bChanged = false;
 };
 
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 struct SMessage
 {
