@@ -17,6 +17,7 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <vector>
 
 using testutil::WaitFor;
 
@@ -121,7 +122,30 @@ protected:
         m_frame->Maximize(false);
         m_frame->SetSize(wxRect(0, 0, width, height));
         WaitFor([&] { return m_frame->GetSize() == wxSize(width, height); }, 1000);
-        FlushIdle();
+        SettleLayout();
+    }
+
+    // The panes and the inspector's columns as the layout leaves them. A
+    // change of size reaches them over several turns of the event loop: the
+    // frame's size event queues the fit of the right dock, the dock's new
+    // width reaches the inspector in the toolkit's next allocation, whose
+    // size event queues the placing of the splitter. Read before the last
+    // of them, the splitter still stands where it was placed for an earlier
+    // width. Settled once nothing is queued and nothing moved over two
+    // turns.
+    void SettleLayout()
+    {
+        wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+        std::vector<int> last;
+        int quiet = 0;
+        WaitFor([&] {
+            FlushIdle();
+            const std::vector<int> now = {m_frame->GetClientSize().x, Canvas()->GetSize().x,
+                                          grid->GetClientSize().x, grid->GetSplitterPosition()};
+            quiet = now == last && !wxTheApp->HasPendingEvents() ? quiet + 1 : 0;
+            last = now;
+            return quiet >= 2;
+        });
     }
 
     void Shot(const wxString& name)
