@@ -168,18 +168,18 @@ public:
     int GuidelineHitTest(const wxPoint& point) const;
     CGuideLine* GetGuideLineInfo(int index) const;
     void RemoveGuideLine(int index);
-    void OnAddHorizontalRulerGuide(wxCommandEvent& event);
-    void OnAddVerticalRulerGuide(wxCommandEvent& event);
-    void OnClearAllRulerGuides(wxCommandEvent& event);
-    void OnFormatRulerGuides(wxCommandEvent& event);
+    void OnAddHorizontalRulerGuide(wxCommandEvent& event) override;
+    void OnAddVerticalRulerGuide(wxCommandEvent& event) override;
+    void OnClearAllRulerGuides(wxCommandEvent& event) override;
+    void OnFormatRulerGuides(wxCommandEvent& event) override;
     // Adds a guide pulled out of a ruler at a page position; false (nothing
     // added) for a position of 0 or less.
     bool AddGuideFromRuler(bool horizontal, int position);
 
     // ---- Zoom ------------------------------------------------------------------------
 
-    void OnViewZoom(wxCommandEvent& event);
-    void OnUpdateViewZoom(wxUpdateUIEvent& event);
+    void OnViewZoom(wxCommandEvent& event) override;
+    void OnUpdateViewZoom(wxUpdateUIEvent& event) override;
     // The width of a vertical scroll bar that takes room (0 for overlay bars).
     void SetScrollBarWidth(int width) { m_nScrollBarWidth = width; }
 
@@ -192,16 +192,16 @@ public:
     void OnLock(wxCommandEvent& event);
     void OnLockAll(wxCommandEvent& event);
     void OnUnlockAll(wxCommandEvent& event);
-    void OnUpdateLock(wxUpdateUIEvent& event);
-    void OnUpdateLockAll(wxUpdateUIEvent& event);
-    void OnUpdateUnlockAll(wxUpdateUIEvent& event);
+    void OnUpdateLock(wxUpdateUIEvent& event) override;
+    void OnUpdateLockAll(wxUpdateUIEvent& event) override;
+    void OnUpdateUnlockAll(wxUpdateUIEvent& event) override;
     void BreakPointsRemoveObject(CBriselObject* object);
     void BreakPointsRemoveChildObjects(CBreakPoint* breakpoint, CBriselObject* object);
 
     // ---- Commands of the select tool -------------------------------------------------
 
-    void OnProperties(wxCommandEvent& event);
-    void OnObjectHtml(wxCommandEvent& event);
+    void OnProperties(wxCommandEvent& event) override;
+    void OnObjectHtml(wxCommandEvent& event) override;
 
     // ---- Image tools and hot spots (CanvasImage.cpp) ---------------------------------
 
@@ -211,16 +211,16 @@ public:
     void ApplyImageEffect(int type);
     void OnUpdateImageTools(wxUpdateUIEvent& event);
     void OnUpdateImageCrop(wxUpdateUIEvent& event);
-    void OnRestoreOriginalSize(wxCommandEvent& event);
-    void OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event);
-    void OnAddCircle(wxCommandEvent& event);
-    void OnAddRectangle(wxCommandEvent& event);
-    void OnAddPolygon(wxCommandEvent& event);
-    void OnEditHotspot(wxCommandEvent& event);
-    void OnDeleteHotspot(wxCommandEvent& event);
+    void OnRestoreOriginalSize(wxCommandEvent& event) override;
+    void OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event) override;
+    void OnAddCircle(wxCommandEvent& event) override;
+    void OnAddRectangle(wxCommandEvent& event) override;
+    void OnAddPolygon(wxCommandEvent& event) override;
+    void OnEditHotspot(wxCommandEvent& event) override;
+    void OnDeleteHotspot(wxCommandEvent& event) override;
     // Edit Hotspot and Delete Hotspot: a hot spot of the one selected map.
-    void OnUpdateEditHotspot(wxUpdateUIEvent& event);
-    void OnConvertToForm(wxCommandEvent& event);
+    void OnUpdateEditHotspot(wxUpdateUIEvent& event) override;
+    void OnConvertToForm(wxCommandEvent& event) override;
     // The one selected object when it is an image (maps included) or a map.
     CWebImage* GetSelectedImage() const;
     CWebImageMap* GetSelectedImageMap() const;
@@ -280,7 +280,7 @@ public:
     // project is modified (the title shows it, closing asks) long before
     // the edit ends and takes the words back into the text.
     void MarkEditedTextModified();
-    void OnEditText(wxCommandEvent& event);
+    void OnEditText(wxCommandEvent& event) override;
     // Grows the edited object and the editor to the height of the text.
     void TextObjectLayoutUpdate();
 
@@ -341,16 +341,16 @@ public:
     static wxString SuggestLinkURL(const wxString& selected);
     // ---- Clipboard and deletion (CanvasClipboard.cpp) ---------------------------------
 
-    void OnCopy(wxCommandEvent& event);
-    void OnCut(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event) override;
+    void OnCut(wxCommandEvent& event) override;
     void OnPaste(wxCommandEvent& event);
-    void OnPasteInPlace(wxCommandEvent& event);
-    void OnDelete(wxCommandEvent& event);
-    void OnSelectAll(wxCommandEvent& event);
-    void OnUpdateCut(wxUpdateUIEvent& event);
-    void OnUpdateCopy(wxUpdateUIEvent& event);
-    void OnUpdatePaste(wxUpdateUIEvent& event);
-    void OnUpdateDelete(wxUpdateUIEvent& event);
+    void OnPasteInPlace(wxCommandEvent& event) override;
+    void OnDelete(wxCommandEvent& event) override;
+    void OnSelectAll(wxCommandEvent& event) override;
+    void OnUpdateCut(wxUpdateUIEvent& event) override;
+    void OnUpdateCopy(wxUpdateUIEvent& event) override;
+    void OnUpdatePaste(wxUpdateUIEvent& event) override;
+    void OnUpdateDelete(wxUpdateUIEvent& event) override;
     // Pastes at the page point given (the right-click point of the context
     // menu); objects keep their stored places without one.
     void PasteAt(const wxPoint* pagePoint);
@@ -372,30 +372,30 @@ public:
 
     // ---- Arrange, group, merge, edit state (CanvasArrange.cpp) --------------------------
 
-    void OnAlignMoveToFront(wxCommandEvent& event);
-    void OnAlignMoveToBack(wxCommandEvent& event);
-    void OnAlignMoveForward(wxCommandEvent& event);
-    void OnAlignMoveBack(wxCommandEvent& event);
-    void OnAlignGroup(wxCommandEvent& event);
-    void OnAlignUngroup(wxCommandEvent& event);
-    void OnAlignMerge(wxCommandEvent& event);
-    void OnAlignSplit(wxCommandEvent& event);
-    void OnUpdateGroup(wxUpdateUIEvent& event);
-    void OnUpdateUngroup(wxUpdateUIEvent& event);
-    void OnUpdateSplit(wxUpdateUIEvent& event);
+    void OnAlignMoveToFront(wxCommandEvent& event) override;
+    void OnAlignMoveToBack(wxCommandEvent& event) override;
+    void OnAlignMoveForward(wxCommandEvent& event) override;
+    void OnAlignMoveBack(wxCommandEvent& event) override;
+    void OnAlignGroup(wxCommandEvent& event) override;
+    void OnAlignUngroup(wxCommandEvent& event) override;
+    void OnAlignMerge(wxCommandEvent& event) override;
+    void OnAlignSplit(wxCommandEvent& event) override;
+    void OnUpdateGroup(wxUpdateUIEvent& event) override;
+    void OnUpdateUngroup(wxUpdateUIEvent& event) override;
+    void OnUpdateSplit(wxUpdateUIEvent& event) override;
     void OnSetTabOrder(wxCommandEvent& event);
     void OnUpdateSetTabOrder(wxUpdateUIEvent& event);
     void OnObjectArrangeObjects(wxCommandEvent& event);
     void OnUpdateObjectArrangeObjects(wxUpdateUIEvent& event);
-    void OnAnimations(wxCommandEvent& event);
-    void OnUpdateAnimations(wxUpdateUIEvent& event);
-    void OnEvents(wxCommandEvent& event);
-    void OnUpdateEvents(wxUpdateUIEvent& event);
+    void OnAnimations(wxCommandEvent& event) override;
+    void OnUpdateAnimations(wxUpdateUIEvent& event) override;
+    void OnEvents(wxCommandEvent& event) override;
+    void OnUpdateEvents(wxUpdateUIEvent& event) override;
 
     // ---- Point editing of drawn polygons (CanvasPoints.cpp) ------------------------------
     // Switches the points of the one selected drawn polygon on or off.
-    void OnArrangeEditPoints(wxCommandEvent& event);
-    void OnUpdateArrangeEditPoints(wxUpdateUIEvent& event);
+    void OnArrangeEditPoints(wxCommandEvent& event) override;
+    void OnUpdateArrangeEditPoints(wxUpdateUIEvent& event) override;
     bool IsEditPointsMode() const { return m_bEditPointsMode; }
 
     // ---- Align, space, same size, centre (CanvasAlign.cpp) ------------------------------
@@ -409,27 +409,27 @@ public:
 
     // ---- Breakpoints, clone and hide (CanvasBreakpoints.cpp) ----------------------------
 
-    void OnPageAddBreakpoint(wxCommandEvent& event);
-    void OnPageManageBreakPoints(wxCommandEvent& event);
-    void OnPageBreakPoint(wxCommandEvent& event);
-    void OnUpdatePageBreakPoint(wxUpdateUIEvent& event);
-    void OnCloneAndHide(wxCommandEvent& event);
-    void OnIncludeVisibility(wxCommandEvent& event);
-    void OnUpdateIncludeVisibility(wxUpdateUIEvent& event);
-    void OnEditHide(wxCommandEvent& event);
+    void OnPageAddBreakpoint(wxCommandEvent& event) override;
+    void OnPageManageBreakPoints(wxCommandEvent& event) override;
+    void OnPageBreakPoint(wxCommandEvent& event) override;
+    void OnUpdatePageBreakPoint(wxUpdateUIEvent& event) override;
+    void OnCloneAndHide(wxCommandEvent& event) override;
+    void OnIncludeVisibility(wxCommandEvent& event) override;
+    void OnUpdateIncludeVisibility(wxUpdateUIEvent& event) override;
+    void OnEditHide(wxCommandEvent& event) override;
 
     // ---- Site tools (CanvasSiteTools.cpp) -----------------------------------------------
 
-    void OnPageHtml(wxCommandEvent& event);
-    void OnSiteMap(wxCommandEvent& event);
-    void OnPageWeight(wxCommandEvent& event);
-    void OnErrorReports(wxCommandEvent& event);
-    void OnToolsSearchIndex(wxCommandEvent& event);
-    void OnToolsThemeManager(wxCommandEvent& event);
-    void OnToolsAnimationManager(wxCommandEvent& event);
-    void OnToolsAnimationTimeLine(wxCommandEvent& event);
-    void OnPageGoogleAnalystics(wxCommandEvent& event);
-    void OnToolsGlobalReplace(wxCommandEvent& event);
+    void OnPageHtml(wxCommandEvent& event) override;
+    void OnSiteMap(wxCommandEvent& event) override;
+    void OnPageWeight(wxCommandEvent& event) override;
+    void OnErrorReports(wxCommandEvent& event) override;
+    void OnToolsSearchIndex(wxCommandEvent& event) override;
+    void OnToolsThemeManager(wxCommandEvent& event) override;
+    void OnToolsAnimationManager(wxCommandEvent& event) override;
+    void OnToolsAnimationTimeLine(wxCommandEvent& event) override;
+    void OnPageGoogleAnalystics(wxCommandEvent& event) override;
+    void OnToolsGlobalReplace(wxCommandEvent& event) override;
 
     // ---- Table commands (CanvasTable.cpp) ------------------------------------------------
     // The one selected object when it has cells (a table), else null.

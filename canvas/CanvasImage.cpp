@@ -19,8 +19,6 @@
 #include "objects/image/ui/HotSpotAddRectangleDlg.h"
 #include "objects/image/ui/WaterMarkDlg.h"
 #include "objects/image/WebImage.h"
-#include "objects/image/WebRollOver.h"
-#include "objects/image/WebRollOverText.h"
 #include "objects/image/WebImageMap.h"
 
 #include <wx/intl.h>
@@ -244,19 +242,7 @@ void CBriselCanvas::OnRestoreOriginalSize(wxCommandEvent& /*event*/)
         return;
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     for (CBriselObject* object : m_pView->GetSelection())
-    {
-        if (CWebImage* image = wxDynamicCast(object, CWebImage))
-        {
-            image->PrepareWorkingImage(false);
-            image->RestoreOriginalSize();
-        }
-        else if (CWebRollOver* rollover = wxDynamicCast(object, CWebRollOver))
-            rollover->RestoreOriginalSize();
-        else if (CWebRollOverText* caption = wxDynamicCast(object, CWebRollOverText))
-            caption->RestoreOriginalSize();
-        else
-            object->RestoreOriginalSize(true);
-    }
+        object->RestoreOriginalSize(true);
     change.Commit(CPageChange::Refresh | CPageChange::Geometry);
 }
 
@@ -266,8 +252,7 @@ void CBriselCanvas::OnUpdateRestoreOriginalSize(wxUpdateUIEvent& event)
     if (m_pView)
     {
         for (CBriselObject* object : m_pView->GetSelection())
-            any = any || wxDynamicCast(object, CWebImage) != nullptr || wxDynamicCast(object, CWebRollOver) != nullptr ||
-                  wxDynamicCast(object, CWebRollOverText) != nullptr || object->RestoreOriginalSize(false);
+            any = any || object->RestoreOriginalSize(false);
     }
     event.Enable(any);
 }

@@ -86,7 +86,8 @@ function(brisel_unity target batch)
     set_source_files_properties(${BRISEL_UNITY_MEMBERS} PROPERTIES HEADER_FILE_ONLY ON)
     # Included into a batch, a source counts as a header to the compiler,
     # which then warns of every test fixture in an anonymous namespace.
-    set_source_files_properties(${BRISEL_UNITY_BATCHES} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
+    set_source_files_properties(${BRISEL_UNITY_BATCHES} PROPERTIES COMPILE_OPTIONS
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     target_sources(${target} PRIVATE ${BRISEL_UNITY_BATCHES})
   else()
     include(${groups_file})

@@ -730,7 +730,7 @@ void CMainFrame::BuildObjectManager()
     m_pObjectManagerPane->Layout();
     // It shows the project as if it had followed every change.
     m_pObjectManager->SetDocument(GetDocument());
-    m_pObjectManager->Refresh(true);
+    m_pObjectManager->RebuildRows(true);
     if (!GetSelection().empty())
         m_pObjectManager->SelectObject(GetSelection().front());
 }
@@ -738,7 +738,7 @@ void CMainFrame::BuildObjectManager()
 void CMainFrame::RefreshObjectManager(bool force)
 {
     if (m_pObjectManager)
-        m_pObjectManager->Refresh(force);
+        m_pObjectManager->RebuildRows(force);
 }
 
 void CMainFrame::SetObjectManagerDocument(CBriselDoc* doc)

@@ -126,7 +126,7 @@ void CMainFrame::OnViewObjectManager(wxCommandEvent& /*event*/)
     UpdatePanes();
     if (wasHidden && m_pObjectManager)
     {
-        m_pObjectManager->Refresh(true);
+        m_pObjectManager->RebuildRows(true);
         if (!GetSelection().empty())
             m_pObjectManager->SelectObject(GetSelection().front());
     }

@@ -136,7 +136,7 @@ void CObjectManagerDlg::Clear()
     m_pTree->DeleteAllItems();
 }
 
-void CObjectManagerDlg::Refresh(bool /*force*/)
+void CObjectManagerDlg::RebuildRows(bool /*force*/)
 {
     CMainFrame* frame = GetFrame();
     if (!frame || !IsShownOnScreen() || frame->m_bDocumentClosing)

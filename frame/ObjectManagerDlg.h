@@ -6,7 +6,7 @@
 // the canvas's delete path, change its place in the stacking order and
 // toggle its visibility.
 //
-// The panel holds no copy of the page: Refresh rebuilds the rows whenever
+// The panel holds no copy of the page: RebuildRows rebuilds them whenever
 // the page's objects changed.
 #pragma once
 
@@ -33,7 +33,7 @@ public:
     // Rebuilds the tree from the current page, keeping the selected object
     // selected. Nothing happens while the pane is hidden, without a page or
     // while the document closes.
-    void Refresh(bool force);
+    void RebuildRows(bool force);
     // Selects the object's row (the root for null) and scrolls to it.
     void SelectObject(CBriselObject* object);
     // The root row's text, after the current page was renamed.

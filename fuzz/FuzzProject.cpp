@@ -88,12 +88,15 @@ void ExerciseUndo(CBriselPageItem* item, int& budget)
 } // namespace
 
 // Some kinds measure their texts when read (the menus size themselves to
-// their items), which loads the font configuration: its caches live as long
-// as the program, and the leak check does not count them.
+// their items), which loads the font configuration. The blocks fontconfig
+// keeps behind offsets are told to the leak checker
+// (tests/sanitizers/FontconfigBlocks.c); the two functions that fill a
+// pattern's elements are excepted by name, as in the sanitizer build's
+// suite. Every other block is checked.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n"
-           "leak:libglib-2.0.so\n";
+    return "leak:FcValueSave\n"
+           "leak:FcLangSetCopy\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -61,13 +61,14 @@ void CopyPicture(const wxString& name, const wxString& folder)
 }
 } // namespace
 
-// The toolkit's font, style and session caches live as long as the program;
-// the leak check does not count them.
+// The blocks fontconfig keeps behind offsets are told to the leak checker
+// (tests/sanitizers/FontconfigBlocks.c); the two functions that fill a
+// pattern's elements are excepted by name, as in the sanitizer build's
+// suite. Every other block, of GLib and fontconfig too, is checked.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libglib-2.0.so\n";
+    return "leak:FcValueSave\n"
+           "leak:FcLangSetCopy\n";
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -76,6 +77,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     static char name[] = "fuzz_publish";
     static char* arguments[] = {name, nullptr};
     int count = 1;
+    // The desktop's accessibility bridge stays off, as in the sanitizer
+    // build's suite: it keeps its bus connection until the process ends.
+    setenv("NO_AT_BRIDGE", "1", 1);
     wxApp::SetInstance(new CFuzzApp);
     if (!wxEntryStart(count, arguments))
         std::abort();

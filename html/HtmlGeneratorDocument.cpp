@@ -364,28 +364,6 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
                                               "{\r\n"
                                               "   return filter_var($email, FILTER_VALIDATE_EMAIL) === false ? 0 : 1;\r\n"
                                               "}\r\n";
-    // Says whether the folder is there, without a warning where the web
-    // server may not write. A folder it makes is PHP's own: no other
-    // account of the server may write to it, or put scripts there.
-    static const char* const kRecursiveMkdir = "function RecursiveMkdir($path)\r\n"
-                                               "{\r\n"
-                                               "   if (is_dir($path))\r\n"
-                                               "   {\r\n"
-                                               "      return true;\r\n"
-                                               "   }\r\n"
-                                               "   $parent = dirname($path);\r\n"
-                                               "   if ($parent === $path || !RecursiveMkdir($parent) || "
-                                               "!is_writable($parent))\r\n"
-                                               "   {\r\n"
-                                               "      return false;\r\n"
-                                               "   }\r\n"
-                                               "   if (!@mkdir($path, 0755) && !is_dir($path))\r\n"
-                                               "   {\r\n"
-                                               "      return false;\r\n"
-                                               "   }\r\n"
-                                               "   @chmod($path, 0755);\r\n"
-                                               "   return true;\r\n"
-                                               "}\r\n";
     // One pass, longest name first: "$name" never replaces the start of
     // "$name2", a posted value is never searched for further names, and the
     // visitor's address cannot be replaced by a posted field. The filled
@@ -414,7 +392,6 @@ void CHtmlGenerator::WriteServerSidePrologue(CPageBuffer& document, CPageTexts& 
         "}\r\n";
     FillSharedPiece(code, wxS("$PHPMAILER$"), kMailer);
     FillSharedPiece(code, wxS("$VALIDATE_EMAIL$"), kValidateEmail);
-    FillSharedPiece(code, wxS("$RECURSIVE_MKDIR$"), kRecursiveMkdir);
     FillSharedPiece(code, wxS("$REPLACE_VARIABLES$"), kReplaceVariables);
     FillSharedPiece(code, MembershipModulePlaceholder(), MembershipModuleCode());
 

@@ -42,7 +42,7 @@
 #include <utility>
 #include <vector>
 
-class CKindDescriptor;
+struct CKindDescriptor;
 class CPageBuffer;
 class wxArrayString;
 class wxBitmap;

@@ -40,19 +40,17 @@ int ClampToInt(long long value)
 }
 
 // The top-left corner of the square of 7 pixels drawn around a handle's
-// point, kept where the square's far side is still a number: a damaged box
-// may put its handles at the ends of the range.
+// point. Only for the handles whose square reaches into the part of the page
+// the context shows (HandleSquareIn), which lie within a few pixels of it.
 wxPoint HandleSquareCorner(const wxPoint& point)
 {
-    const auto corner = [](int centre) {
-        return static_cast<int>(std::clamp<long long>(centre - 3LL, INT_MIN, INT_MAX - 6LL));
-    };
-    return wxPoint(corner(point.x), corner(point.y));
+    return wxPoint(point.x - 3, point.y - 3);
 }
 
 // Whether the square of 7 pixels around a handle's point reaches into area.
 // The handles of a damaged box may lie at the ends of the range, where the
-// context could not even scale them to its pixels.
+// context could not even scale them to its pixels: only the handles this
+// lets through are drawn.
 bool HandleSquareIn(const wxPoint& point, const wxRect& area)
 {
     return point.x + 3LL >= area.x && point.x - 3LL < static_cast<long long>(area.x) + area.width &&

@@ -15,8 +15,7 @@ bool SquaresOverlap(const std::vector<wxPoint>& points)
 {
     for (size_t i = 0; i < points.size(); ++i)
         for (size_t j = i + 1; j < points.size(); ++j)
-            if (std::llabs(static_cast<long long>(points[i].x) - points[j].x) < 7 &&
-                std::llabs(static_cast<long long>(points[i].y) - points[j].y) < 7)
+            if (std::abs(points[i].x - points[j].x) < 7 && std::abs(points[i].y - points[j].y) < 7)
                 return true;
     return false;
 }
@@ -39,13 +38,10 @@ bool FillSquaresAsPaths(wxDC& dc, const std::vector<wxPoint>& points, const wxCo
         return false;
     wxGraphicsPath frames = gc->CreatePath();
     wxGraphicsPath fills = gc->CreatePath();
-    // In the context's own numbers: a handle may lie at the ends of the
-    // range of int, where the corner of its square would not.
     for (const wxPoint& point : points)
     {
-        const wxDouble x = point.x, y = point.y;
-        frames.AddRectangle(x - 3, y - 3, 7, 7);
-        fills.AddRectangle(x - 2, y - 2, 5, 5);
+        frames.AddRectangle(point.x - 3, point.y - 3, 7, 7);
+        fills.AddRectangle(point.x - 2, point.y - 2, 5, 5);
     }
     // No pen while filling: the context shifts what it draws by half a
     // pixel under a pen of one pixel, which would blur every square.

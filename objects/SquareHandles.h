@@ -16,5 +16,7 @@ class wxDC;
 // trackers took most of a paint). Only where the squares come out pixel for
 // pixel as drawn one by one: the device's own pixels (no scaling) and squares
 // that do not overlap each other. False, with nothing drawn, otherwise: the
-// caller draws them one by one.
+// caller draws them one by one. The points are those whose squares reach
+// into the part of the page dc shows (the tracker leaves out the others), so
+// they lie within a few pixels of it, far from the ends of the range of int.
 bool DrawSquareHandles(wxDC& dc, const std::vector<wxPoint>& points, const wxColour& frame, const wxColour& fill);

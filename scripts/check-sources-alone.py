@@ -8,9 +8,13 @@ builds there, and then fails in a build that compiles each source alone
 the compile commands of built trees and compiles each source of each batch
 on its own, with its batch's command and the precompiled header the build
 made, checking syntax and types only (no code is generated, which costs a
-fraction of the compilation). Sources the build does not compile (targets
-left out of the default build, such as the benchmarks) are checked the same
-way. Each source is checked once, with the first tree that has it.
+fraction of the compilation). The first source of a batch that the build
+compiled is not checked again: nothing came before it there. Sources the
+build does not compile (targets left out of the default build, such as the
+benchmarks) are checked the same way; the benchmarks' sources that no tree
+has commands for (Google Benchmark was not found when it was configured)
+are listed as not checked. Each source is checked once, with the first tree
+that has it.
 
     check-sources-alone.py [-j JOBS] BUILD_DIR [BUILD_DIR...]
 
@@ -74,10 +78,25 @@ def output_of(arguments):
     return None
 
 
+def source_dir_of(build_dir):
+    """The source tree a build tree was configured from, or None."""
+    try:
+        with open(os.path.join(build_dir, "CMakeCache.txt")) as f:
+            for line in f:
+                if line.startswith("CMAKE_HOME_DIRECTORY:"):
+                    return line.split("=", 1)[1].strip()
+    except OSError:
+        pass
+    return None
+
+
 def collect(build_dirs):
-    """(source, command, directory) for each source to check, once each."""
+    """(source, command, directory) for each source to check, once each, the
+    number of sources the batches' builds checked already, and the
+    benchmarks' sources that no tree has a command for."""
     seen = set()
     checks = []
+    first_members = 0
     for build_dir in build_dirs:
         path = os.path.join(build_dir, "compile_commands.json")
         if not os.path.exists(path):
@@ -93,11 +112,19 @@ def collect(build_dirs):
                         members = INCLUDE.findall(f.read())
                 except OSError:
                     sys.exit("%s: the batch is missing (build the tree first)" % source)
-                for member in members:
+                output = output_of(arguments)
+                built = output and os.path.exists(os.path.join(entry["directory"], output))
+                for index, member in enumerate(members):
                     member = os.path.normpath(os.path.join(os.path.dirname(source), member))
-                    if member not in seen:
-                        seen.add(member)
-                        checks.append((member, alone_command(arguments, member), entry["directory"]))
+                    if member in seen:
+                        continue
+                    seen.add(member)
+                    # The batch's first source came after nothing but the
+                    # precompiled header: the build compiled it as alone.
+                    if index == 0 and built:
+                        first_members += 1
+                        continue
+                    checks.append((member, alone_command(arguments, member), entry["directory"]))
                 continue
             if not source.endswith((".cpp", ".cc", ".cxx")):
                 continue
@@ -109,7 +136,16 @@ def collect(build_dirs):
                 seen.add(source)
                 if not built:
                     checks.append((source, alone_command(arguments, source), entry["directory"]))
-    return checks
+    missing = []
+    for build_dir in build_dirs:
+        source_dir = source_dir_of(build_dir)
+        bench = source_dir and os.path.join(source_dir, "bench")
+        if bench and os.path.isdir(bench):
+            for name in sorted(os.listdir(bench)):
+                path = os.path.normpath(os.path.join(bench, name))
+                if name.endswith(".cpp") and path not in seen and path not in missing:
+                    missing.append(path)
+    return checks, first_members, missing
 
 
 def main():
@@ -117,7 +153,10 @@ def main():
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
     parser.add_argument("build_dirs", nargs="+")
     options = parser.parse_args()
-    checks = collect([os.path.abspath(d) for d in options.build_dirs])
+    checks, first_members, missing = collect([os.path.abspath(d) for d in options.build_dirs])
+    # The longest first (the tests' sources, which bring the test framework),
+    # so that no long check is left for the end.
+    checks.sort(key=lambda check: "/tests/" not in check[0])
 
     def run(check):
         source, command, directory = check
@@ -132,7 +171,13 @@ def main():
                 sys.stderr.write(output)
             if status != 0:
                 failed.append(source)
-    print("%d sources checked on their own, %d failed" % (len(checks), len(failed)))
+    print("%d sources checked on their own, %d failed (%d more compiled first in their batches)"
+          % (len(checks), len(failed), first_members))
+    if missing:
+        print("%d benchmark sources not checked: no compile commands for them, as Google Benchmark "
+              "(libbenchmark-dev) was not found when %s was configured:" % (len(missing), " ".join(options.build_dirs)))
+        for source in missing:
+            print("  not checked: %s" % source)
     for source in failed:
         print("  does not compile on its own: %s" % source, file=sys.stderr)
     return 1 if failed else 0

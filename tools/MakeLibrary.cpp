@@ -173,7 +173,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
               << cond.utf8_string() << " " << msg.utf8_string() << "\n";
     std::_Exit(3);
 }
+} // namespace
 
+// Outside the file's own names: the toolkit's wxGetApp() returns it.
 class CLibraryMakerApp : public wxApp
 {
 public:
@@ -181,7 +183,6 @@ public:
     int OnRun() override { return m_nResult; }
     int m_nResult = 1;
 };
-} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(CLibraryMakerApp);
 

@@ -44,7 +44,6 @@ enum
     LayoutCount
 };
 const int kNarrowWidth = 480;
-const int kPageWidth = 960;
 
 // The master page's frame around the content, in each layout. Every
 // picture keeps its shape in both: the banner is half as high in half the

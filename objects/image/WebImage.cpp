@@ -497,10 +497,13 @@ bool CWebImage::Initialize(const wxString& path, wxString* error)
     return loaded;
 }
 
-void CWebImage::RestoreOriginalSize()
+bool CWebImage::RestoreOriginalSize(bool apply)
 {
+    if (!apply)
+        return true;
+    PrepareWorkingImage(false);
     if (!m_Image.IsLoaded())
-        return;
+        return true;
     wxRect rect = m_rect;
     rect.width = m_Image.m_Image.GetWidth() + 2 * m_nBorderWidth;
     rect.height = m_Image.m_Image.GetHeight() + 2 * m_nBorderWidth;
@@ -508,6 +511,7 @@ void CWebImage::RestoreOriginalSize()
     m_bRenderDirty = true;
     m_bReflectionDirty = true;
     Invalidate();
+    return true;
 }
 
 void CWebImage::GetContextEntries(std::vector<CContextEntry>& entries, bool /*editing*/)

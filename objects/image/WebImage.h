@@ -115,8 +115,9 @@ public:
     // the canvas is narrower). False, with a message for the user in error,
     // when the picture cannot be loaded; the object keeps the name anyway.
     bool Initialize(const wxString& path, wxString* error = nullptr);
-    // Gives the object the picture's own size plus its border.
-    void RestoreOriginalSize();
+    // Gives the object the picture's own size plus its border, loading the
+    // working picture first.
+    bool RestoreOriginalSize(bool apply) override;
 
     // ---- Effects, stencil, transparent colour, watermark (WebImageEffects.cpp)
 

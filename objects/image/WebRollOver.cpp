@@ -330,12 +330,15 @@ void CWebRollOver::ResizeRectTracker()
     s_bRatioKey = key;
 }
 
-void CWebRollOver::RestoreOriginalSize()
+bool CWebRollOver::RestoreOriginalSize(bool apply)
 {
+    if (!apply)
+        return true;
     if (!m_bmpImage.IsOk())
         LoadInitialImage();
     ResizeRectTracker();
     Invalidate();
+    return true;
 }
 
 void CWebRollOver::Initialize(const wxString& file)

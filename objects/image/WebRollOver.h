@@ -95,7 +95,7 @@ public:
     void Initialize(const wxString& file);
     // The object takes its picture's size, its position staying.
     void ResizeRectTracker();
-    void RestoreOriginalSize();
+    bool RestoreOriginalSize(bool apply) override;
     // Loads the initial picture into the canvas bitmap (the bitmap is
     // dropped first, so that a failure shows the placeholder); whether it
     // loaded.

@@ -422,12 +422,15 @@ void CWebRollOverText::ResizeRectTracker()
     CWebRollOver::s_bRatioKey = key;
 }
 
-void CWebRollOverText::RestoreOriginalSize()
+bool CWebRollOverText::RestoreOriginalSize(bool apply)
 {
+    if (!apply)
+        return true;
     if (!m_bmpImage.IsOk())
         LoadImageFile();
     ResizeRectTracker();
     Invalidate();
+    return true;
 }
 
 void CWebRollOverText::Initialize(const wxString& file)

@@ -97,7 +97,7 @@ public:
     // The picture chosen when the object was inserted.
     void Initialize(const wxString& file);
     void ResizeRectTracker();
-    void RestoreOriginalSize();
+    bool RestoreOriginalSize(bool apply) override;
     // Loads the picture into the canvas bitmap (dropped first, so that a
     // failure shows the placeholder); whether it loaded.
     bool LoadImageFile();

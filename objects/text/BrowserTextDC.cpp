@@ -27,7 +27,15 @@ namespace
 // A thread's measuring context, released when the thread ends: it holds the
 // thread's font map and every font it matched, some hundreds of kilobytes
 // that a publish or a preview thread would otherwise leave behind each time.
-std::atomic<int> g_threadContexts{0};
+// g_measuringContexts counts the contexts GObject has not yet finalised, as
+// GObject itself tells (a weak reference on each), so that a context still
+// referenced somewhere stays counted.
+std::atomic<int> g_measuringContexts{0};
+
+void ForgetMeasuringContext(gpointer /*data*/, GObject* /*finalised*/)
+{
+    --g_measuringContexts;
+}
 
 class CThreadContext
 {
@@ -40,13 +48,13 @@ public:
         if (!m_pContext)
             return;
         g_object_unref(m_pContext);
-        --g_threadContexts;
     }
     PangoContext* Get() const { return m_pContext; }
     void Set(PangoContext* context)
     {
         m_pContext = context;
-        ++g_threadContexts;
+        ++g_measuringContexts;
+        g_object_weak_ref(G_OBJECT(context), ForgetMeasuringContext, nullptr);
     }
 
 private:
@@ -588,7 +596,7 @@ bool EngineAvailable()
     return false;
 }
 
-constexpr int g_threadContexts = 0;
+constexpr int g_measuringContexts = 0;
 
 // Without the text engine's headers the context measures and draws as the
 // toolkit does.
@@ -660,7 +668,7 @@ bool CBrowserTextDC::Available()
     return EngineAvailable();
 }
 
-int CBrowserTextDC::ThreadContextsHeld()
+int CBrowserTextDC::MeasuringContextsAlive()
 {
-    return g_threadContexts;
+    return g_measuringContexts;
 }

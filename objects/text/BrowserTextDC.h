@@ -30,9 +30,10 @@ public:
     // is not, the context measures and draws as the toolkit does.
     static bool Available();
 
-    // How many threads hold the text engine's context to measure with: each
-    // thread that measured a text, until it ends.
-    static int ThreadContextsHeld();
+    // How many of the text engine's contexts to measure with exist: one for
+    // each thread that measured a text, from its first text until the
+    // context is finalised (which the thread's end does).
+    static int MeasuringContextsAlive();
 
 private:
     wxDECLARE_NO_COPY_CLASS(CBrowserTextDC);

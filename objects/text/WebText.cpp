@@ -1677,8 +1677,8 @@ struct SPlainIdCharacters
             m_bPlain[c] = true;
         for (int c = '0'; c <= '9'; ++c)
             m_bPlain[c] = true;
-        m_bPlain['_'] = true;
-        m_bPlain['-'] = true;
+        m_bPlain[int{'_'}] = true;
+        m_bPlain[int{'-'}] = true;
     }
     bool m_bPlain[128];
 };

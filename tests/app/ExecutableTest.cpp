@@ -3,6 +3,7 @@
 #include "TestPaths.h"
 #include "AppTestHelpers.h"
 #include "common/PixelDifferences.h"
+#include "common/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -82,8 +83,9 @@ CRun Start(const wxString& home, const std::vector<std::string>& extraEnvironmen
         execve(program.c_str(), argv, envp.data());
         _exit(127);
     }
-    for (int i = 0; i < 600 && !wxFileExists(run.report); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The report is written once the event loop runs, after every check of
+    // the start-up (and its notices): it tells the start-up whole.
+    testutil::WaitFor([&] { return wxFileExists(run.report); }, 60000);
     return run;
 }
 
@@ -91,12 +93,8 @@ int Stop(CRun& run)
 {
     kill(run.pid, SIGTERM);
     int status = -1;
-    for (int i = 0; i < 300; ++i)
-    {
-        if (waitpid(run.pid, &status, WNOHANG) == run.pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    if (testutil::WaitFor([&] { return waitpid(run.pid, &status, WNOHANG) == run.pid; }, 30000))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     kill(run.pid, SIGKILL);
     waitpid(run.pid, &status, 0);
     return -1;
@@ -129,23 +127,6 @@ wxRect ReportedFrame(const wxString& report)
     if (w <= 0 || h <= 0)
         return wxRect();
     return wxRect(int(x), int(y), int(w), int(h));
-}
-
-// What the display shows inside the program's window, as a picture.
-void SaveScreen(const wxString& report, const wxString& name)
-{
-    const wxRect frame = ReportedFrame(report);
-    if (frame.IsEmpty())
-        return;
-    const int x = frame.x, y = frame.y, w = frame.width, h = frame.height;
-    wxBitmap bitmap(w, h);
-    wxMemoryDC memory(bitmap);
-    wxScreenDC screen;
-    memory.Blit(0, 0, w, h, &screen, x, y);
-    memory.SelectObject(wxNullBitmap);
-    const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
-    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-    bitmap.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 // What the display shows inside the program's window once its pixels have
@@ -182,6 +163,18 @@ wxImage SettledScreen(const wxString& report, const wxImage& awaited = wxImage()
         last = now;
     }
     return last;
+}
+
+// The program's window, once it has stopped changing, saved as a picture
+// for the reviewer.
+void SaveScreen(const wxString& report, const wxString& name)
+{
+    const wxImage shown = SettledScreen(report);
+    if (!shown.IsOk())
+        return;
+    const wxString folder = wxString(BRISEL_ARTIFACTS_DIR) + "/app";
+    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+    shown.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 } // namespace
 
@@ -310,7 +303,6 @@ TEST(Executable, FindsItsResourcesBesideItselfOrSaysSo)
     ASSERT_TRUE(wxFileName(copy).SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE | wxPOSIX_USER_EXECUTE));
     CRun run = Start(home.Path(), {}, false, copy);
     ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
-    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
     SaveScreen(run.report, "startup-without-resources");
     const auto notices = Lines(run.report, "notice");
     ASSERT_EQ(notices.size(), 1u) << ReadText(run.report);

@@ -12,6 +12,7 @@
 #include "canvas/CanvasHost.h"
 #include "canvas/RulerWindow.h"
 #include "common/TestHelpers.h"
+#include "common/WaitFor.h"
 #include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -133,6 +134,8 @@ inline void ResetCanvasSettings()
     s.m_bRenderInvisible = false;
 }
 
+using testutil::WaitFor;
+
 class CanvasFixture : public ::testing::Test
 {
 public:
@@ -209,19 +212,6 @@ public:
             wxYield();
             wxMilliSleep(5);
         }
-    }
-
-    // Runs the event loop until done() holds or the time is up (a loaded
-    // machine delivers timers and X events late); the answer is done().
-    bool WaitFor(const std::function<bool()>& done, int milliseconds = 5000)
-    {
-        const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-        while (!done() && wxGetLocalTimeMillis() < end)
-        {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        return done();
     }
 
     std::vector<unsigned char> PageBytes()

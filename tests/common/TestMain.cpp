@@ -25,14 +25,15 @@
 #include <optional>
 #include <utility>
 
-namespace
-{
+// Outside the file's own names: the toolkit's wxGetApp() returns it.
 class CTestApp : public wxApp
 {
 public:
     bool OnInit() override { return true; }
 };
 
+namespace
+{
 void AssertToFailure(const wxString& file, int line, const wxString& func, const wxString& cond,
                      const wxString& msg)
 {

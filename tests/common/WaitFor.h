@@ -17,7 +17,9 @@ bool WaitFor(Condition condition, int milliseconds = 5000)
     while (watch.Time() < milliseconds)
     {
         wxTheApp->ProcessPendingEvents();
-        wxYield();
+        // Only if needed: a wait may run inside an event handler (a modal
+        // dialog's steps), where a second yield is refused.
+        wxTheApp->Yield(true);
         if (condition())
             return true;
         wxMilliSleep(10);

@@ -22,6 +22,7 @@
 #include "objects/script/WebBookmark.h"
 #include "objects/text/WebText.h"
 #include "tests/html/SiteOperationsHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -53,16 +54,7 @@ void Pump()
     }
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 4000)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (!done() && wxGetLocalTimeMillis() < end)
-    {
-        Pump();
-        wxMilliSleep(10);
-    }
-    return done();
-}
+using testutil::WaitFor;
 
 // A click of the real pointer in the middle of window.
 void Click(wxWindow* window)

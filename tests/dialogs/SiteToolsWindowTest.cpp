@@ -27,6 +27,7 @@
 
 #include "tests/objects/text/RichTextTestBuffers.h"
 #include "tests/publish/PublishTestHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -53,6 +54,8 @@ namespace
 const wxColour kBrand(200, 10, 10);
 const wxColour kNew(10, 10, 200);
 
+using testutil::WaitFor;
+
 // Whether the build checks every memory access (and so never hands a freed
 // block out again soon).
 #if defined(__SANITIZE_ADDRESS__)
@@ -66,18 +69,6 @@ constexpr bool kAddressChecks = false;
 #else
 constexpr bool kAddressChecks = false;
 #endif
-
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 10)
-    {
-        if (done())
-            return true;
-        wxYield();
-        wxMilliSleep(10);
-    }
-    return done();
-}
 
 // Shows the dialog modally while steps run inside its loop; a guard ends a
 // loop that nothing ended, so that a missed click fails instead of hanging.
@@ -504,7 +495,7 @@ TEST_F(SiteToolsWindow, ModifiedOnlyPublishAfterASiteWideReplaceSendsTheChangedP
         ASSERT_TRUE(wxFileName(sent + "/" + path).SetTimes(&old, &old, nullptr)) << path;
     ASSERT_TRUE(publish("Before", 0));
 
-    m_answer = [this](wxDialog& shown) {
+    m_answer = [](wxDialog& shown) {
         auto* dialog = dynamic_cast<CGlobalReplaceDlg*>(&shown);
         if (!dialog)
             return static_cast<int>(wxID_CANCEL);

@@ -15,6 +15,7 @@
 #include "dialogs/GradientManagerDlg.h"
 #include "dialogs/HyperLinkStyleSheetDlg.h"
 #include "dialogs/StyleManagerDlg.h"
+#include "common/WaitFor.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -30,19 +31,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 // A click in the middle of window, as the mouse gives it.
 void Click(wxWindow* window)

@@ -16,6 +16,7 @@
 #include "dialogs/ThemeManagerDlg.h"
 #include "dialogs/ThemeFolderWriter.h"
 #include "model/BriselPageItem.h"
+#include "common/WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -29,19 +30,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 void Click(wxWindow* window)
 {

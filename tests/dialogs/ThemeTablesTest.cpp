@@ -182,7 +182,8 @@ TEST(ThemeRecord, DefaultsCopiesAndTheList)
     copy.m_strGradientName[4] = "changed";
     copy.m_clrIcon[2] = *wxRED;
     ExpectEqual(full, FullTheme());
-    copy = copy; // assigning to itself keeps it
+    const CTheme& itself = copy;
+    copy = itself; // assigning to itself keeps it
     EXPECT_EQ(copy.m_strName, "changed");
 
     CArrayTheme list;

@@ -51,7 +51,10 @@ public:
         m_frame->Destroy();
     }
 
-    // CPageCommandHost
+    // CPageCommandHost; the interface of the program's windows has
+    // functions of the same names, which this host leaves as they are.
+    using CBriselUi::EditPageHtml;
+    using CBriselUi::RefreshObjectManager;
     CBriselDoc* GetDocument() override { return &m_doc; }
     wxTreeCtrl* GetSiteTree() override { return m_tree; }
     CBriselPageItem* GetCurrentPage() override { return m_current; }

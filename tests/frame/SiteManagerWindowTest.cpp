@@ -8,6 +8,7 @@
 #include "common/WindowManager.h"
 #include "dialogs/SiteMapDlg.h"
 #include "html/PublishHandOff.h"
+#include "common/WaitFor.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/checkbox.h>
@@ -26,19 +27,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 class CCollectingHandOff : public CPublishHandOff
 {
@@ -151,7 +140,7 @@ TEST_F(SiteManagerWindow, APageIsAddedDraggedIntoAFolderRenamedAndKeptOutOfPubli
 
     // Site map settings from the root's menu command: switched on, the
     // address typed, the folder's page given "daily".
-    m_answer = [this, page](wxDialog& dialog) {
+    m_answer = [page](wxDialog& dialog) {
         auto* settings = dynamic_cast<CSiteMapDlg*>(&dialog);
         if (!settings)
             return static_cast<int>(wxID_CANCEL);

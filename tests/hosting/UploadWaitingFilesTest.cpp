@@ -50,17 +50,6 @@ wxString SecretScript(size_t size)
     return text;
 }
 
-// The upload job's target: the server's account, its folder.
-SJobTarget AccountTarget(const CFtpServer& server)
-{
-    SJobTarget target;
-    target.m_port = server.Port();
-    target.m_user = CFtpServer::User();
-    target.m_password = CFtpServer::Password();
-    target.m_remote = server.RemoteFolder();
-    return target;
-}
-
 struct SAnswer
 {
     int m_status = 0;

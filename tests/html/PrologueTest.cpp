@@ -22,7 +22,7 @@ using Sections = CHtmlGeneratorDocumentSections;
 
 namespace prologuetest
 {
-const char* const kSharedFunctions[] = {"LoadMailer", "ValidateEmail", "RecursiveMkdir", "ReplaceVariables"};
+const char* const kSharedFunctions[] = {"LoadMailer", "ValidateEmail", "ReplaceVariables"};
 
 wxString Prologue(const wxString& startText, const wxString& code)
 {
@@ -165,12 +165,12 @@ TEST(ServerSidePrologue, SharedFunctionsAreWrittenOnceWhereFirstAskedFor)
          "<?php\r\n$VALIDATE_EMAIL$\r\n$forms[] = 3;\r\n?>\r\n",
          "<?php\r\n[ValidateEmail]\r\n$forms[] = 1;\r\n$forms[] = 2;\r\n$forms[] = 3;\r\n?>\r\n"},
         {"every piece in its own place",
-         "<?php\r\n$REPLACE_VARIABLES$\r\n$RECURSIVE_MKDIR$\r\n$VALIDATE_EMAIL$\r\n$PHPMAILER$\r\n?>\r\n",
-         "<?php\r\n[ReplaceVariables]\r\n[RecursiveMkdir]\r\n[ValidateEmail]\r\n[LoadMailer]\r\n?>\r\n"},
+         "<?php\r\n$REPLACE_VARIABLES$\r\n$VALIDATE_EMAIL$\r\n$PHPMAILER$\r\n?>\r\n",
+         "<?php\r\n[ReplaceVariables]\r\n[ValidateEmail]\r\n[LoadMailer]\r\n?>\r\n"},
         {"later copies removed in every block",
-         "<?php\r\n$RECURSIVE_MKDIR$\r\n$REPLACE_VARIABLES$\r\n?>\r\n<?php\r\n$REPLACE_VARIABLES$\r\n"
-         "$RECURSIVE_MKDIR$\r\n?>\r\n",
-         "<?php\r\n[RecursiveMkdir]\r\n[ReplaceVariables]\r\n?>\r\n"},
+         "<?php\r\n$VALIDATE_EMAIL$\r\n$REPLACE_VARIABLES$\r\n?>\r\n<?php\r\n$REPLACE_VARIABLES$\r\n"
+         "$VALIDATE_EMAIL$\r\n?>\r\n",
+         "<?php\r\n[ValidateEmail]\r\n[ReplaceVariables]\r\n?>\r\n"},
         {"two blocks become one", a + "<?php\r\nB;\r\n?>\r\n", "<?php\r\nA;\r\nB;\r\n?>\r\n"},
         {"line feed alone does not join", "<?php\r\nA;\r\n?>\n<?php\r\nB;\r\n?>\r\n",
          "<?php\r\nA;\r\n?>\n<?php\r\nB;\r\n?>\r\n"},
@@ -286,35 +286,6 @@ TEST(ServerSidePrologue, ValidateEmailAcceptsAddressesAndRefusesTheRest)
     }
     testutil::CTempDir dir;
     EXPECT_EQ(RunPage(dir.Path(), Prologue("", "<?php\r\n$VALIDATE_EMAIL$\r\n?>\r\n"), rest), expected);
-}
-
-// The folders for stored uploads and data: made to any depth, written to
-// by the page afterwards and by no other account; a path that cannot be a
-// folder is refused without a warning to the visitor.
-TEST(ServerSidePrologue, RecursiveMkdirMakesNestedFoldersThePageWritesTo)
-{
-    ASSERT_TRUE(HasPhp()) << "php-cli is needed";
-    const std::string rest =
-        "function Check($path)\r\n"
-        "{\r\n"
-        "   $made = RecursiveMkdir($path);\r\n"
-        "   $written = is_dir($path) && @file_put_contents($path . '/probe.txt', 'x') === 1;\r\n"
-        "   echo var_export($made, true), ' ', is_dir($path) ? 'folder' : 'none', ' ',\r\n"
-        "      $written ? 'written' : 'not written', ' ',\r\n"
-        "      is_dir($path) ? decoct(fileperms($path) & 0777) : '-', \"\\n\";\r\n"
-        "}\r\n"
-        "Check(__DIR__ . '/uploads/2027/01/form1');\r\n"
-        "Check(__DIR__ . '/uploads/2027/01/form1');\r\n"
-        "Check(__DIR__ . '/uploads/2027/02');\r\n"
-        "Check(__DIR__ . '/page.php/inside');\r\n"
-        "Check(__DIR__ . '/page.php');\r\n";
-    testutil::CTempDir dir;
-    EXPECT_EQ(RunPage(dir.Path(), Prologue("", "<?php\r\n$RECURSIVE_MKDIR$\r\n?>\r\n"), rest),
-              "true folder written 755\n"
-              "true folder written 755\n"
-              "true folder written 755\n"
-              "false none not written -\n"
-              "false none not written -\n");
 }
 
 // The texts filled from a post (mails, the success page) are HTML: each

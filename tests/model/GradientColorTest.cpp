@@ -255,7 +255,8 @@ TEST(GradientColor, CopiesAreIndependent)
 
     CGradientColor assigned;
     assigned = original;
-    assigned = assigned; // itself: unchanged
+    const CGradientColor& itself = assigned;
+    assigned = itself; // itself: unchanged
     EXPECT_EQ(assigned.GetCount(), 2);
     EXPECT_EQ(assigned.GetColor(1), kBlue);
     EXPECT_EQ(assigned.GetPosition(1), 1.0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "PublishTestHelpers.h"
+#include "common/FtpServers.h"
 
 #include "publish/PublishFiles.h"
 #include "publish/PublishThread.h"
@@ -71,6 +72,17 @@ struct SJobTarget
     bool m_passive = true;
     int m_timeout = 10;
 };
+
+// The job's target on a test server: its account, its folder.
+inline SJobTarget AccountTarget(const ftpservers::CFtpServer& server)
+{
+    SJobTarget target;
+    target.m_port = server.Port();
+    target.m_user = ftpservers::CFtpServer::User();
+    target.m_password = ftpservers::CFtpServer::Password();
+    target.m_remote = server.RemoteFolder();
+    return target;
+}
 
 // Runs the job on the site in folder; meanwhile calls each time the events
 // were handled (to stop the job or the server when the test sees its

@@ -37,16 +37,6 @@ namespace
 {
 const char* const kPlanted = "<?php /* planted by another account */ echo 'planted';";
 
-SJobTarget AccountTarget(const CFtpServer& server)
-{
-    SJobTarget target;
-    target.m_port = server.Port();
-    target.m_user = CFtpServer::User();
-    target.m_password = CFtpServer::Password();
-    target.m_remote = server.RemoteFolder();
-    return target;
-}
-
 // The other account, as a process of its own that, until its input ends,
 // goes through every entry of the site folder whose name holds
 // "brisel-upload" (following links, as that account would through a folder

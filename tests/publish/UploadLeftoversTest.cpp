@@ -22,20 +22,6 @@ using ftpservers::CFtpServer;
 using ftpservers::EFtpServerKind;
 using ftpservers::SFtpServerOptions;
 
-namespace
-{
-// The upload job's target: the server's account, its folder.
-SJobTarget AccountTarget(const CFtpServer& server)
-{
-    SJobTarget target;
-    target.m_port = server.Port();
-    target.m_user = CFtpServer::User();
-    target.m_password = CFtpServer::Password();
-    target.m_remote = server.RemoteFolder();
-    return target;
-}
-} // namespace
-
 TEST(UploadLeftovers, EveryPublishRemovesWhatBrokenUploadsLeftAndKeepsTheOwnersFiles)
 {
     for (EFtpServerKind kind : {EFtpServerKind::Vsftpd, EFtpServerKind::PureFtpd, EFtpServerKind::ProFtpd})

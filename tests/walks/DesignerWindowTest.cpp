@@ -564,7 +564,7 @@ TEST_F(DesignerWindow, InspectorValuesShowWholeAtSmallScreenWidths)
                 ASSERT_FALSE(item->m_Page.m_arrObjects.empty());
                 View()->Select(item->m_Page.m_arrObjects.back(), false);
             }
-            FlushIdle();
+            SettleLayout();
             const int room = grid->GetClientSize().x - grid->GetSplitterPosition();
             int values = 0;
             std::vector<wxString> met;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/ToolBoxClicks.h"
+#include "common/WaitFor.h"
 #include "MainFrameTestSite.h"
 
 #include "canvas/BaseTool.h"
@@ -16,6 +17,9 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <vector>
+
+using testutil::WaitFor;
 
 class DesignerWindow : public MainFrameSite
 {
@@ -98,7 +102,7 @@ protected:
     // A click on the toolbox row of a kind, as the pointer gives it.
     void PickTool(int id)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 
@@ -112,24 +116,36 @@ protected:
         FlushIdle();
     }
 
-    static bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-    {
-        for (int waited = 0; waited < milliseconds && !done(); waited += 10)
-        {
-            wxTheApp->ProcessPendingEvents();
-            wxYield();
-            wxMilliSleep(10);
-        }
-        return done();
-    }
-
     // The window at the size of a small screen, laid out.
     void ResizeWindow(int width, int height)
     {
         m_frame->Maximize(false);
         m_frame->SetSize(wxRect(0, 0, width, height));
         WaitFor([&] { return m_frame->GetSize() == wxSize(width, height); }, 1000);
-        FlushIdle();
+        SettleLayout();
+    }
+
+    // The panes and the inspector's columns as the layout leaves them. A
+    // change of size reaches them over several turns of the event loop: the
+    // frame's size event queues the fit of the right dock, the dock's new
+    // width reaches the inspector in the toolkit's next allocation, whose
+    // size event queues the placing of the splitter. Read before the last
+    // of them, the splitter still stands where it was placed for an earlier
+    // width. Settled once nothing is queued and nothing moved over two
+    // turns.
+    void SettleLayout()
+    {
+        wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+        std::vector<int> last;
+        int quiet = 0;
+        WaitFor([&] {
+            FlushIdle();
+            const std::vector<int> now = {m_frame->GetClientSize().x, Canvas()->GetSize().x,
+                                          grid->GetClientSize().x, grid->GetSplitterPosition()};
+            quiet = now == last && !wxTheApp->HasPendingEvents() ? quiet + 1 : 0;
+            last = now;
+            return quiet >= 2;
+        });
     }
 
     void Shot(const wxString& name)

@@ -39,6 +39,7 @@
 #include "publish/PublishWebsiteDlg.h"
 
 #include "tests/publish/PublishTestHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/dir.h>
 #include <wx/filedlg.h>
@@ -162,19 +163,7 @@ private:
     bool m_bChanged = false;
 };
 
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 struct SMessage
 {
@@ -334,7 +323,7 @@ protected:
     // A picture placed from the toolbox, its file chosen in the open dialog.
     CWebImage* PlacePicture(const wxString& picturePath)
     {
-        if (!testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_IMAGE, [this] { FlushIdle(); }))
+        if (!testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_IMAGE, [] { FlushIdle(); }))
             return nullptr;
         m_strChoose = picturePath;
         Mouse(wxEVT_LEFT_DOWN, wxPoint(40, 40));
@@ -956,7 +945,7 @@ TEST_F(ErrorsOnScreen, APublishWithWarningsSaysSoAndListsThemWholeTheLostFormFir
     doc->Add(item, player);
     player->m_pView = View();
     // The form drawn from the toolbox, its processor chosen in its rows.
-    ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_FORM_AREA, [this] { FlushIdle(); }));
+    ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), ID_TOOL_FORM_AREA, [] { FlushIdle(); }));
     Mouse(wxEVT_LEFT_DOWN, wxPoint(40, 40));
     for (int i = 1; i <= 4; ++i)
         Mouse(wxEVT_MOTION, wxPoint(40 + 60 * i, 40 + 40 * i));
@@ -1417,7 +1406,7 @@ TEST_F(ErrorsOnScreen, ALoginToolOnAnHtmlPageAsksForPhpAndAPublishWithoutItSaysS
         Forget();
         m_nMessageAnswer = c.answer;
         m_strPhoto = c.answer == wxID_YES ? "login-asks-for-php-page" : wxString();
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), c.tool, [this] { FlushIdle(); }));
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), c.tool, [] { FlushIdle(); }));
         Mouse(wxEVT_LEFT_DOWN, wxPoint(60, 60));
         Mouse(wxEVT_LEFT_UP, wxPoint(60, 60));
         FlushIdle();

@@ -20,15 +20,17 @@
 #include <functional>
 
 // Closes every open project without asking to save it.
+inline void CloseProjects(wxDocManager* manager)
+{
+    for (wxDocument* doc : manager->GetDocumentsVector())
+        doc->Modify(false);
+    manager->CloseDocuments(true);
+}
+
 struct CCloseProject
 {
     wxDocManager* manager;
-    ~CCloseProject()
-    {
-        for (wxDocument* doc : manager->GetDocumentsVector())
-            doc->Modify(false);
-        manager->CloseDocuments(true);
-    }
+    ~CCloseProject() { CloseProjects(manager); }
 };
 
 // A click on the button id of a dialog, through its own handler.
@@ -107,7 +109,7 @@ protected:
     // A click on the tool's entry in the toolbox.
     void PickTool(int id)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
     // A click on the button a row shows while it is selected.

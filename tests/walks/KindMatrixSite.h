@@ -292,7 +292,7 @@ protected:
     void TearDown() override
     {
         CBaseTool::g_toolType = CBaseTool::SelectToolId;
-        CCloseProject{m_manager};
+        CloseProjects(m_manager);
         FlushIdle();
         CBriselApp::SetUserDataFolder(m_savedDataFolder);
         GetAppSettings().m_bCopyThemes = m_bSavedCopyThemes;

@@ -264,8 +264,9 @@ TEST_F(KindMatrix, EveryKindsAddressesAnswerFromAFolderTwoDownAndFromAMasterPage
         for (const SPageSeen::STarget& target : there->targets)
             if (target.status != "200")
             {
-                const auto owner = owners(item == framed ? master : item).find(target.owner);
-                const auto kind = owner == owners(item == framed ? master : item).end()
+                const auto named = owners(item == framed ? master : item);
+                const auto owner = named.find(target.owner);
+                const auto kind = owner == named.end()
                                       ? kinds.end()
                                       : kinds.find(owner->second);
                 ADD_FAILURE() << (kind == kinds.end() ? std::string("the page") : KindName(*kind->second)) << ", "
@@ -424,7 +425,7 @@ TEST_F(KindMatrix, EveryKindReadsBackByteForByteAndTheInspectorShowsItsValues)
         m_view->Select(nullptr, false);
     }
     // Opened as File > Open opens it, in the window.
-    CCloseProject{m_manager};
+    CloseProjects(m_manager);
     FlushIdle();
     m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(path, wxDOC_SILENT));
     ASSERT_NE(m_project, nullptr);
@@ -705,7 +706,7 @@ TEST_F(KindMatrix, EveryKindCopiesWithItsMarkupAndItsFiles)
     const int height = index->m_Page.m_sizePage.y;
     for (const bool saved : {true, false})
     {
-        CCloseProject{m_manager};
+        CloseProjects(m_manager);
         FlushIdle();
         m_project = dynamic_cast<CBriselDoc*>(m_manager->CreateDocument(wxEmptyString, wxDOC_NEW));
         ASSERT_NE(m_project, nullptr);

@@ -25,6 +25,7 @@
 #include "common/SiteCheck.h"
 #include "tests/publish/FtpTestServer.h"
 #include "tests/publish/PublishTestHelpers.h"
+#include "common/WaitFor.h"
 
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
@@ -113,19 +114,7 @@ std::vector<wxString> Objects(const CBriselPageItem* item)
     return out;
 }
 
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 wxString VisibleText(const wxString& pageFile)
 {

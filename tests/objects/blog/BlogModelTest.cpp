@@ -116,7 +116,8 @@ TEST(BlogItem, ListsHoldTheirOwnCopies)
     list[0].m_strSubject = "first";
     EXPECT_EQ(list[1].m_strSubject, "a");
     EXPECT_EQ(list[2].m_strSubject, "a");
-    item = item;
+    const CBlogItem& itself = item;
+    item = itself;
     EXPECT_EQ(item.m_strSubject, "changed");
     CArrayBlogItem more;
     more.Add(item);

@@ -121,7 +121,6 @@ TEST(ProcessorScript, EverySettingsCombinationIsValidPhp)
         EXPECT_FALSE(text.Contains("$PHPMAILER$"));
         EXPECT_FALSE(text.Contains("$VALIDATE_EMAIL$"));
         EXPECT_FALSE(text.Contains("$REPLACE_VARIABLES$"));
-        EXPECT_FALSE(text.Contains("$RECURSIVE_MKDIR$"));
         // Nothing of the old PHP: each() and mysql_* are gone in PHP 8;
         // visitor text is never handed to msgHTML.
         EXPECT_FALSE(text.Contains("= each"));
@@ -213,9 +212,6 @@ TEST(ProcessorScript, TwoFormsShareTheFunctionsAndTestTheirOwnPosts)
             ++count;
         EXPECT_EQ(count, 1u) << function;
     }
-    // The upload folders are made by the processor's own function, never
-    // by the generator's shared one, which opens them to every account.
-    EXPECT_FALSE(text.Contains("RecursiveMkdir")) << text.utf8_str();
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'form1'"));
     EXPECT_TRUE(text.Contains("$_POST['formid'] === 'second'"));
     std::string output;

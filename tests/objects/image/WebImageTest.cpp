@@ -693,13 +693,13 @@ TEST(WebImage, OriginalSizeIsThePicturePlusTheBorder)
     CWebImage image(wxRect(3, 4, 10, 10));
     image.m_pView = objecttest::FakeView();
     image.m_nBorderWidth = 2;
-    image.RestoreOriginalSize();
+    image.RestoreOriginalSize(true);
     EXPECT_EQ(image.m_rect, wxRect(3, 4, 10, 10)) << "nothing without a loaded picture";
 
     image.m_strFileName = WritePicture(dir.File("p.png"), 64, 48);
     ASSERT_TRUE(image.PrepareWorkingImage(false));
     image.m_bRenderDirty = false;
-    image.RestoreOriginalSize();
+    image.RestoreOriginalSize(true);
     EXPECT_EQ(image.m_rect, wxRect(3, 4, 68, 52));
     EXPECT_TRUE(image.m_bRenderDirty);
 }

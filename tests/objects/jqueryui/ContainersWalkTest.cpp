@@ -19,6 +19,7 @@
 #include "objects/jqueryui/ui/TabPanelsDlg.h"
 
 #include "app/BriselApp.h"
+#include "common/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -32,19 +33,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 struct CCloseProjects
 {

@@ -46,7 +46,7 @@ protected:
 
     void PickTool(int id)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 

@@ -89,7 +89,7 @@ protected:
     }
     void Drop(int id, wxPoint at)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         ASSERT_EQ(CBaseTool::g_toolType, id);
         Mouse(wxEVT_LEFT_DOWN, at);
         Mouse(wxEVT_MOTION, at + wxPoint(3, 3));

@@ -14,6 +14,7 @@
 #include "objects/menu/ui/MenuBarItemsDlg.h"
 #include "objects/menu/ui/MenuBarTreeItemData.h"
 #include "objects/script/WebBookmark.h"
+#include "common/WaitFor.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -44,16 +45,7 @@ void Pump()
     }
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 3000)
-{
-    const wxLongLong end = wxGetLocalTimeMillis() + milliseconds;
-    while (!done() && wxGetLocalTimeMillis() < end)
-    {
-        Pump();
-        wxMilliSleep(10);
-    }
-    return done();
-}
+using testutil::WaitFor;
 
 void MoveMouse(const wxPoint& point)
 {

@@ -226,7 +226,7 @@ protected:
     // Clicks the tool's entry in the toolbox.
     void PickTool(int id)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
     void Command(int id)

@@ -237,7 +237,7 @@ TEST_P(ShapesInTheWindow, InsertedWithTheirToolsAndEveryRowEdited)
     // The Horizontal line picked in the toolbox with the mouse.
     {
         // The list shows the Shape, further down, since it was chosen.
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), 16001, [this] { FlushIdle(); }))
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), 16001, [] { FlushIdle(); }))
             << "the line's group is open";
         EXPECT_EQ(CBaseTool::g_toolType, 16001);
     }

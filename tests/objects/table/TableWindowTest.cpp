@@ -18,6 +18,7 @@
 
 #include "TableTestHelpers.h"
 #include "common/SiteCheck.h"
+#include "common/WaitFor.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -30,19 +31,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitFor(Condition condition, int milliseconds = 5000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 struct CCloseProjects
 {
@@ -98,7 +87,7 @@ protected:
 
     void PickTool(int id)
     {
-        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [this] { FlushIdle(); })) << id;
+        ASSERT_TRUE(testutil::ClickToolRow(m_frame->GetToolBox(), id, [] { FlushIdle(); })) << id;
         EXPECT_EQ(CBaseTool::g_toolType, id);
     }
 

@@ -13,6 +13,7 @@
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
+#include "common/WaitFor.h"
 
 #include <wx/ctrlsub.h>
 #include <wx/menu.h>
@@ -22,19 +23,7 @@
 
 namespace
 {
-template <class Condition>
-bool WaitUntil(Condition condition, int milliseconds = 3000)
-{
-    for (int waited = 0; waited < milliseconds; waited += 20)
-    {
-        if (condition())
-            return true;
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(20);
-    }
-    return condition();
-}
+using testutil::WaitFor;
 
 // Clicks the middle of window until condition holds (a page just brought
 // to the front may not take the first click).
@@ -43,14 +32,14 @@ bool ClickUntil(wxWindow* window, Condition condition)
 {
     for (int attempt = 0; window && attempt < 3; ++attempt)
     {
-        WaitUntil([window] { return window->IsShownOnScreen(); }, 1000);
+        WaitFor([window] { return window->IsShownOnScreen(); }, 1000);
         const wxRect rect = window->GetScreenRect();
         wxUIActionSimulator sim;
         sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
         wxYield();
         sim.MouseClick();
         wxYield();
-        if (WaitUntil(condition, 2000))
+        if (WaitFor(condition, 2000))
             return true;
     }
     return false;

@@ -30,18 +30,18 @@ TEST(TextEngineThreads, AThreadThatMeasuredTextsLeavesNoContextBehind)
 {
     if (!CBrowserTextDC::Available())
         GTEST_SKIP() << "the text engine is not at hand";
-    const int held = CBrowserTextDC::ThreadContextsHeld();
+    const int held = CBrowserTextDC::MeasuringContextsAlive();
     for (const char* face : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans"})
     {
         SCOPED_TRACE(face);
         const wxSize size = MeasureOnAThread(wxString::FromUTF8(face));
         EXPECT_GT(size.x, 0);
         EXPECT_GT(size.y, 0);
-        EXPECT_EQ(CBrowserTextDC::ThreadContextsHeld(), held);
+        EXPECT_EQ(CBrowserTextDC::MeasuringContextsAlive(), held);
     }
     // The main thread's own stays while it measures.
     CBrowserTextDC dc;
     dc.SetFont(wxFontInfo(12).FaceName("DejaVu Sans"));
     EXPECT_GT(dc.GetTextExtent(wxS("Measured on the main thread")).x, 0);
-    EXPECT_GE(CBrowserTextDC::ThreadContextsHeld(), 1);
+    EXPECT_GE(CBrowserTextDC::MeasuringContextsAlive(), 1);
 }
