@@ -11,6 +11,7 @@
 #include "TestPaths.h"
 #include "common/PhpServer.h"
 #include "common/SiteCheck.h"
+#include "common/WaitFor.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 
 #include "app/BriselApp.h"
@@ -1072,11 +1073,20 @@ TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
                     ids[field.first] = ElementId(object);
         return ids;
     };
+    // Kept by kind: the Restaurant's objects go with it.
+    const wxClassInfo* addressKind = address->GetClassInfo();
     const wxString thanksId = PageLink(thanksThere), menuId = PageLink(menuThere), aboutId = PageLink(aboutThere);
 
+    // Edit > Copy and Paste act on the page while the canvas has the focus,
+    // as after a click on it.
+    const auto focusCanvas = [&] {
+        m_frame->GetCanvas()->SetFocus();
+        return testutil::WaitFor([&] { return wxWindow::FindFocus() == m_frame->GetCanvas(); });
+    };
     // Edit > Copy of the form and the address on the contact page.
     m_frame->OpenPage(contact);
     FlushIdle();
+    ASSERT_TRUE(focusCanvas());
     CBriselView* view = m_frame->GetCanvas()->GetView();
     ASSERT_NE(view, nullptr);
     view->Select(nullptr, false);
@@ -1087,6 +1097,7 @@ TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
     const auto paste = [&](CBriselPageItem* into) {
         m_frame->OpenPage(into);
         FlushIdle();
+        EXPECT_TRUE(focusCanvas());
         const size_t before = into->m_Page.m_arrObjects.size();
         m_answer = [&](wxDialog& dialog) -> int {
             if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
@@ -1104,7 +1115,7 @@ TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
         {
             if (auto* f = dynamic_cast<CWebForm*>(object))
                 pastedForm = f;
-            else if (object->GetClassInfo() == address->GetClassInfo() && object->GetURLCount() == 1)
+            else if (object->GetClassInfo() == addressKind && object->GetURLCount() == 1)
                 pastedAddress = object;
         }
         return std::make_tuple(pastedForm, pastedAddress, pasted);
