@@ -14,6 +14,45 @@ namespace
 {
 // The least bytes one object record takes: the class name's item and length.
 constexpr size_t MinRecordBytes = 5;
+// What follows the objects when the data names their project.
+const wxString kCopiedFromMark = wxS("bzqCopiedFrom");
+// The least bytes a page's record takes: its id, path and two flags.
+constexpr size_t MinPageBytes = 12;
+
+void WriteCopiedFrom(wxSerialize& archive, const SCopiedFrom& from)
+{
+    archive << kCopiedFromMark << from.token << static_cast<int>(from.pages.size());
+    for (const SForeignPage& page : from.pages)
+        archive << page.id << page.path << page.folder << page.external;
+}
+
+// False, with from left empty, when the project is not named or damaged.
+bool ReadCopiedFrom(wxSerialize& archive, SCopiedFrom& from)
+{
+    if (archive.PeekItemType() < 0)
+        return false;
+    wxString mark;
+    int count = 0;
+    archive >> mark;
+    if (!archive.IsOk() || mark != kCopiedFromMark)
+        return false;
+    SCopiedFrom read;
+    archive >> read.token >> count;
+    if (!archive.IsOk() || read.token.empty() || count < 0 || count > CBriselDataObjects::MaxPages ||
+        !archive.CheckCount(count, MinPageBytes))
+        return false;
+    read.pages.reserve(archive.ReservableCount(count));
+    for (int i = 0; i < count; ++i)
+    {
+        SForeignPage page;
+        archive >> page.id >> page.path >> page.folder >> page.external;
+        if (!archive.IsOk())
+            return false;
+        read.pages.push_back(page);
+    }
+    from = read;
+    return true;
+}
 
 CBriselObject* CreatePageObject(const wxString& className)
 {
@@ -33,6 +72,11 @@ CBriselObject* CreatePageObject(const wxString& className)
 CBriselDataObjects::CBriselDataObjects() = default;
 
 CBriselDataObjects::CBriselDataObjects(const std::vector<CBriselObject*>& objects)
+    : CBriselDataObjects(objects, SCopiedFrom())
+{
+}
+
+CBriselDataObjects::CBriselDataObjects(const std::vector<CBriselObject*>& objects, const SCopiedFrom& from)
 {
     if (objects.empty())
         return;
@@ -41,6 +85,8 @@ CBriselDataObjects::CBriselDataObjects(const std::vector<CBriselObject*>& object
         wxSerialize archive(stream, 1, wxEmptyString, false);
         std::vector<CBriselObject*> list = objects;
         SerializeObjects(archive, list);
+        if (!from.token.empty())
+            WriteCopiedFrom(archive, from);
     }
     m_data.resize(static_cast<size_t>(stream.GetLength()));
     if (!m_data.empty())
@@ -139,8 +185,10 @@ bool CBriselDataObjects::SerializeObjects(wxSerialize& archive, std::vector<CBri
     return true;
 }
 
-bool CBriselDataObjects::GetObjects(std::vector<CBriselObject*>& objects, CBriselDoc* document)
+bool CBriselDataObjects::GetObjects(std::vector<CBriselObject*>& objects, CBriselDoc* document, SCopiedFrom* from)
 {
+    if (from)
+        *from = SCopiedFrom();
     if (m_data.empty())
         return false;
     std::vector<unsigned char> data;
@@ -148,7 +196,9 @@ bool CBriselDataObjects::GetObjects(std::vector<CBriselObject*>& objects, CBrise
     wxMemoryInputStream stream(data.data(), data.size());
     wxSerialize archive(stream, 0, wxEmptyString, false);
     archive.SetUserData(document);
-    if (!archive.IsOk())
+    if (!archive.IsOk() || !SerializeObjects(archive, objects))
         return false;
-    return SerializeObjects(archive, objects);
+    if (from)
+        ReadCopiedFrom(archive, *from);
+    return true;
 }

@@ -1,11 +1,16 @@
 // CBriselDataObjects: page objects on the system clipboard, in the
 // program's own format "bzqObjects": an archive holding the number of
-// objects and, for each, its class name and its stored settings.
+// objects and, for each, its class name and its stored settings; after the
+// objects, the project they were copied from: its token for this session and
+// its pages (which a reader of the objects alone never reaches, and which
+// data written without them lacks).
 //
 // What the clipboard holds may come from any program: it is read like a
 // project file. Only page-object kinds are created, counts and lengths are
 // bounded by the archive, and the first error discards the whole paste.
 #pragma once
+
+#include "model/ForeignPageLinks.h"
 
 #include <wx/dataobj.h>
 
@@ -16,6 +21,13 @@ class wxSerialize;
 class CBriselDoc;
 class CBriselObject;
 
+// The project objects were copied in, as their page links know it.
+struct SCopiedFrom
+{
+    wxString token; // CBriselDoc::GetSessionToken
+    std::vector<SForeignPage> pages;
+};
+
 class CBriselDataObjects : public wxDataObject
 {
 public:
@@ -25,6 +37,8 @@ public:
     CBriselDataObjects();
     // The archive of objects, in list order; no data for an empty list.
     explicit CBriselDataObjects(const std::vector<CBriselObject*>& objects);
+    // The same, followed by the project they were copied from.
+    CBriselDataObjects(const std::vector<CBriselObject*>& objects, const SCopiedFrom& from);
     ~CBriselDataObjects() override;
 
     CBriselDataObjects(const CBriselDataObjects&) = delete;
@@ -46,12 +60,17 @@ public:
     // The objects of the data, made anew for document (which may be null);
     // the data is taken: a second call finds none. False, with nothing
     // appended, for no data or damaged data.
-    bool GetObjects(std::vector<CBriselObject*>& objects, CBriselDoc* document);
+    // from, when given, receives the project the objects were copied from,
+    // and an empty token when the data does not name it (written before it
+    // did, or damaged after the objects).
+    bool GetObjects(std::vector<CBriselObject*>& objects, CBriselDoc* document, SCopiedFrom* from = nullptr);
 
     const std::vector<unsigned char>& GetBytes() const { return m_data; }
 
     // The most objects one paste makes.
     static constexpr int MaxObjects = 10000;
+    // The most pages the data names.
+    static constexpr int MaxPages = 100000;
 
 private:
     std::vector<unsigned char> m_data;

@@ -8,6 +8,7 @@
 #include "canvas/CanvasHost.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/ForeignPageLinks.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
 #include "objects/KindRegistry.h"
@@ -80,7 +81,13 @@ void CBriselCanvas::OnCopy(wxCommandEvent& /*event*/)
         wxLogError(_("Can't open the clipboard"));
         return;
     }
-    wxTheClipboard->SetData(new CBriselDataObjects(list));
+    // Their page links name pages by their ids in this project: the paste
+    // tells by the token whether it is into this project, and by the pages
+    // which page of another project each link means.
+    SCopiedFrom from;
+    from.token = doc->GetSessionToken();
+    from.pages = CForeignPageLinks::PagesOf(*doc);
+    wxTheClipboard->SetData(new CBriselDataObjects(list, from));
     m_nClipboardState = 1;
 }
 
@@ -134,6 +141,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     CBriselPageItem* item = m_pView->GetCurrentPageItem();
 
     std::vector<CBriselObject*> objects;
+    SCopiedFrom from;
     {
         wxClipboardLocker locker;
         if (!locker)
@@ -144,7 +152,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         CBriselDataObjects data;
         // Damaged or foreign data pastes nothing at all.
         if (!wxTheClipboard->IsSupported(CBriselDataObjects::GetFormat()) || !wxTheClipboard->GetData(data) ||
-            !data.GetObjects(objects, doc) || objects.empty())
+            !data.GetObjects(objects, doc, &from) || objects.empty())
         {
             m_nClipboardState = 0;
             for (CBriselObject* object : objects)
@@ -268,6 +276,14 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
             object->m_nContainerID = it == ids.end() ? -1 : it->second;
         }
     }
+    // Copied in another project, their links name pages by that project's
+    // ids: each goes to the page of this site with the same place or name,
+    // or is cleared. Within the project (or from data that does not name
+    // its project) the ids are this site's own, also of a page renamed
+    // since the copy.
+    wxArrayString cleared;
+    if (!from.token.empty() && from.token != doc->GetSessionToken())
+        cleared = CForeignPageLinks(from.pages, *doc).MapLinks(objects);
     for (CBriselObject* object : objects)
         BreakPointsRemoveObject(object);
     m_pView->m_bPasting = false;
@@ -285,6 +301,14 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     m_pView->OnUpdate(nullptr);
     if (m_pHost)
         m_pHost->PropertyGridUpdateSelection();
+    if (!cleared.IsEmpty() && m_pHost)
+    {
+        wxString notice = _("The pasted objects link to pages of the project they were copied from that this site "
+                            "does not have. These links were cleared:");
+        for (const wxString& line : cleared)
+            notice += "\n" + line;
+        m_pHost->ShowNotice(notice);
+    }
 }
 
 void CBriselCanvas::OnDelete(wxCommandEvent& event)

@@ -8,6 +8,7 @@
 class CBriselObject;
 class CBriselPageItem;
 class CRulerWindow;
+class wxString;
 
 class CCanvasHost
 {
@@ -34,4 +35,7 @@ public:
     virtual void RefreshResponsiveMenu() {}
     // Shows the page of the view as the selected node of the site manager.
     virtual void SelectActivePageInSiteManager() {}
+    // Tells the user what an edit did beyond what the page shows (the links
+    // a paste cleared).
+    virtual void ShowNotice(const wxString& /*message*/) {}
 };

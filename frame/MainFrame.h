@@ -152,6 +152,7 @@ public:
     void UpdateToolboxSelection() override;
     void UpdateObjectManagerSelection() override;
     void SelectActivePageInSiteManager() override;
+    void ShowNotice(const wxString& message) override;
     // The object whose rows the inspector shows, null for the page's rows.
     CBriselObject* GetInspectorObject() const;
     void ForgetInspectorObject();

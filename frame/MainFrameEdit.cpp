@@ -148,6 +148,12 @@ void CMainFrame::OnPaste(wxCommandEvent& event)
         m_pCanvas->OnPaste(event);
 }
 
+void CMainFrame::ShowNotice(const wxString& message)
+{
+    wxMessageDialog box(this, message, "Brisel", wxOK | wxICON_INFORMATION);
+    ShowModalDialog(box);
+}
+
 void CMainFrame::OnDelete(wxCommandEvent& event)
 {
     if (m_pCanvas)

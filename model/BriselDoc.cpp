@@ -23,6 +23,7 @@
 #include <cstring>
 #include <cwchar>
 #include <map>
+#include <random>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -94,7 +95,17 @@ int CBriselDoc::GetFileVersion(const wxSerialize& ar)
     return doc ? doc->m_nFileVersion : CurrentFileVersion;
 }
 
-CBriselDoc::CBriselDoc()
+namespace
+{
+wxString NewSessionToken()
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    return wxString::Format("%016llx%016llx", static_cast<unsigned long long>(generator()),
+                            static_cast<unsigned long long>(generator()));
+}
+} // namespace
+
+CBriselDoc::CBriselDoc() : m_strSessionToken(NewSessionToken())
 {
     for (int i = 0; i < CustomColorCount; ++i)
         m_colCustom[i] = wxColour(16 * i, 16 * i, 16 * i);
@@ -189,6 +200,7 @@ bool CBriselDoc::DeleteContents()
     for (CBriselPageItem* item : m_arrPageItems)
         delete item;
     m_arrPageItems.clear();
+    m_strSessionToken = NewSessionToken();
     return wxDocument::DeleteContents();
 }
 

@@ -64,6 +64,11 @@ public:
     CBriselDoc(const CBriselDoc&) = delete;
     CBriselDoc& operator=(const CBriselDoc&) = delete;
 
+    // Tells this open project from every other one of this session (objects
+    // copied here name its pages by their ids here): random, made anew
+    // whenever the document's contents go.
+    const wxString& GetSessionToken() const { return m_strSessionToken; }
+
     // The file-format version of the project being read or written through
     // the archive: that of the document in its user pointer, or the current
     // version when no document is attached (records copied in memory).
@@ -384,6 +389,8 @@ public:
     bool GetDocumentThumbnail(wxBitmap& out, int width, int height, CBriselPageItem* item);
 
     // ---- Members ------------------------------------------------------------
+
+    wxString m_strSessionToken;
 
     // Owned content.
     std::vector<CBriselPageItem*> m_arrPageItems; // top-level site-tree items, owned

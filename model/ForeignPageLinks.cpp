@@ -15,28 +15,56 @@ const wxString kPageLink = wxS("smartlink://page");
 // A page link names its page by the five characters after the marker.
 const size_t kIdDigits = 5;
 
-// The nodes from the top of the tree down to target, in path; false when
-// target is not below nodes.
-bool PathTo(const std::vector<CBriselPageItem*>& nodes, const CBriselPageItem* target,
-            std::vector<const CBriselPageItem*>& path)
+void AddPages(const std::vector<CBriselPageItem*>& nodes, wxArrayString& path, std::vector<SForeignPage>& pages)
 {
     for (const CBriselPageItem* node : nodes)
     {
         if (!node)
             continue;
-        path.push_back(node);
-        if (node == target || PathTo(node->m_arrChildren, target, path))
-            return true;
-        path.pop_back();
+        path.Add(node->m_strName);
+        SForeignPage page;
+        page.id = node->m_nPageID;
+        page.path = path;
+        page.folder = node->IsFolder();
+        page.external = node->IsExternalFile();
+        pages.push_back(page);
+        AddPages(node->m_arrChildren, path, pages);
+        path.RemoveAt(path.GetCount() - 1);
     }
-    return false;
 }
 
-bool SameKind(const CBriselPageItem& a, const CBriselPageItem& b)
+bool SameKind(const CBriselPageItem& a, const SForeignPage& b)
 {
-    return a.IsFolder() == b.IsFolder() && a.IsExternalFile() == b.IsExternalFile();
+    return a.IsFolder() == b.folder && a.IsExternalFile() == b.external;
 }
 } // namespace
+
+CForeignPageLinks::CForeignPageLinks(CBriselDoc& source, CBriselDoc& site) : CForeignPageLinks(PagesOf(source), site)
+{
+    m_fromTemplate = true;
+}
+
+CForeignPageLinks::CForeignPageLinks(const std::vector<SForeignPage>& source, CBriselDoc& site)
+    : m_site(site), m_fromTemplate(false)
+{
+    for (const SForeignPage& page : source)
+        if (!page.path.IsEmpty())
+            m_source.emplace(page.id, page);
+}
+
+std::vector<SForeignPage> CForeignPageLinks::PagesOf(CBriselDoc& doc)
+{
+    std::vector<SForeignPage> pages;
+    wxArrayString path;
+    AddPages(doc.m_arrPageItems, path, pages);
+    return pages;
+}
+
+const SForeignPage* CForeignPageLinks::SourcePage(int sourceId) const
+{
+    const auto found = m_source.find(sourceId);
+    return found == m_source.end() ? nullptr : &found->second;
+}
 
 void CForeignPageLinks::Bring(const CBriselPageItem* from, CBriselPageItem* here)
 {
@@ -49,18 +77,17 @@ CBriselPageItem* CForeignPageLinks::PageHere(int sourceId) const
     const auto brought = m_brought.find(sourceId);
     if (brought != m_brought.end())
         return m_site.FindPageID(brought->second);
-    CBriselPageItem* from = m_source.FindPageID(sourceId);
-    std::vector<const CBriselPageItem*> path;
-    if (!from || !PathTo(m_source.m_arrPageItems, from, path))
+    const SForeignPage* from = SourcePage(sourceId);
+    if (!from)
         return nullptr;
     // The same folders and name, compared as the site compares its names.
     const std::vector<CBriselPageItem*>* level = &m_site.m_arrPageItems;
     CBriselPageItem* found = nullptr;
-    for (const CBriselPageItem* step : path)
+    for (const wxString& step : from->path)
     {
         found = nullptr;
         for (CBriselPageItem* node : *level)
-            if (node && node->m_strName.IsSameAs(step->m_strName, false))
+            if (node && node->m_strName.IsSameAs(step, false))
                 found = node;
         if (!found)
             break;
@@ -70,7 +97,7 @@ CBriselPageItem* CForeignPageLinks::PageHere(int sourceId) const
         return found;
     // Page names are unique over the whole site: the page of that name
     // stands in another folder here.
-    wxString name = from->m_strName;
+    wxString name = from->path.Last();
     found = m_site.FindPageName(name);
     return found && SameKind(*found, *from) ? found : nullptr;
 }
@@ -95,8 +122,8 @@ wxString CForeignPageLinks::MapLink(const wxString& link, wxString& missing) con
         CBriselPageItem* here = PageHere(id);
         if (!here)
         {
-            const CBriselPageItem* source = m_source.FindPageID(id);
-            missing = source ? source->m_strName : wxString();
+            const SForeignPage* source = SourcePage(id);
+            missing = source ? source->path.Last() : wxString();
             return wxString();
         }
         mapped += link.substr(from, at - from);
@@ -110,8 +137,13 @@ wxString CForeignPageLinks::MapLink(const wxString& link, wxString& missing) con
 
 wxArrayString CForeignPageLinks::MapLinks(CBriselPageItem& page)
 {
+    return MapLinks(page.m_Page.m_arrObjects);
+}
+
+wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& objects)
+{
     wxArrayString cleared;
-    for (CBriselObject* object : page.m_Page.m_arrObjects)
+    for (CBriselObject* object : objects)
     {
         if (!object)
             continue;
@@ -133,9 +165,12 @@ wxArrayString CForeignPageLinks::MapLinks(CBriselPageItem& page)
                 const wxString what =
                     item.empty() ? wxString::Format(_("Link %d of \"%s\""), i + 1, object->m_strID)
                                  : wxString::Format(_("The item \"%s\" of \"%s\""), item, object->m_strID);
-                lines.push_back(missing.empty()
-                                    ? wxString::Format(_("%s went to a page its template no longer has."), what)
-                                    : wxString::Format(_("%s went to the page '%s'."), what, missing));
+                if (!missing.empty())
+                    lines.push_back(wxString::Format(_("%s went to the page '%s'."), what, missing));
+                else if (m_fromTemplate)
+                    lines.push_back(wxString::Format(_("%s went to a page its template no longer has."), what));
+                else
+                    lines.push_back(wxString::Format(_("%s went to a page its project no longer has."), what));
             }
             object->SetURL(i, mapped);
         }

@@ -11,14 +11,35 @@
 #include <wx/string.h>
 
 #include <map>
+#include <vector>
 
 class CBriselDoc;
+class CBriselObject;
 class CBriselPageItem;
+
+// A page of another project as its links know it: its id there and its
+// place, the names of its folders from the top of the site tree down to its
+// own name.
+struct SForeignPage
+{
+    int id = 0;
+    wxArrayString path;
+    bool folder = false;
+    bool external = false;
+};
 
 class CForeignPageLinks
 {
 public:
-    CForeignPageLinks(CBriselDoc& source, CBriselDoc& site) : m_source(source), m_site(site) {}
+    // The source project open here (a template).
+    CForeignPageLinks(CBriselDoc& source, CBriselDoc& site);
+    // The source project known by its page list only (objects copied in
+    // another project): a link to a page it lacks is cleared as one to a
+    // page "its project no longer has".
+    CForeignPageLinks(const std::vector<SForeignPage>& source, CBriselDoc& site);
+
+    // The page list of a project, every page and folder of its site tree.
+    static std::vector<SForeignPage> PagesOf(CBriselDoc& doc);
 
     // A page of the source project that comes along: links to it go to its
     // page here.
@@ -28,6 +49,8 @@ public:
     // site's page; one line per cleared link, naming the object and the
     // source project's page it went to.
     wxArrayString MapLinks(CBriselPageItem& page);
+    // The same for the given objects (pasted ones) of a page of the site.
+    wxArrayString MapLinks(const std::vector<CBriselObject*>& objects);
 
     // The link with each page id of the source project replaced by the one
     // of its page here; "" when one of them has no page here (its source
@@ -38,7 +61,10 @@ private:
     // The site's page for the source project's page id, or null.
     CBriselPageItem* PageHere(int sourceId) const;
 
-    CBriselDoc& m_source;
+    const SForeignPage* SourcePage(int sourceId) const;
+
+    std::map<int, SForeignPage> m_source; // source page id -> its page
     CBriselDoc& m_site;
+    bool m_fromTemplate = true;
     std::map<int, int> m_brought; // source page id -> page id here
 };

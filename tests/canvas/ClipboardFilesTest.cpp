@@ -21,6 +21,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -147,6 +148,71 @@ TEST(ClipboardFiles, PastedObjectsFindTheirFilesInAnotherProjectAndANewOne)
             for (const wxString& file : FilesOf(*objects[i]))
                 EXPECT_TRUE(wxFileName::FileExists(file)) << kKinds[i].what << ": " << file;
             doc.Add(doc.m_arrPageItems.at(0), objects[i]);
+        }
+    }
+}
+
+// After the objects the data names the project they were copied from, its
+// token and its pages, for the paste to tell its page links apart. A reader
+// that stops after the objects, as earlier versions do, pastes them; data
+// without the project, or cut short inside it, pastes its objects from an
+// unnamed project.
+TEST(ClipboardFiles, TheDataNamesTheProjectTheObjectsWereCopiedIn)
+{
+    CWebImage image(wxRect(10, 20, 30, 40));
+    const std::vector<CBriselObject*> selection{&image};
+    SCopiedFrom from;
+    from.token = "0123456789abcdef";
+    SForeignPage about;
+    about.id = 7;
+    about.path.Add("info");
+    about.path.Add("about");
+    SForeignPage info;
+    info.id = 6;
+    info.path.Add("info");
+    info.folder = true;
+    from.pages = {info, about};
+    const std::vector<unsigned char> named = CBriselDataObjects(selection, from).GetBytes();
+    const std::vector<unsigned char> plain = CBriselDataObjects(selection).GetBytes();
+    ASSERT_GT(named.size(), plain.size());
+    ASSERT_TRUE(std::equal(plain.begin(), plain.end(), named.begin())) << "the objects come first, as before";
+    const std::vector<unsigned char> cut(named.begin(),
+                                         named.begin() + static_cast<long>((plain.size() + named.size()) / 2));
+
+    const struct
+    {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool askFrom; // false: read as a reader that knows only the objects
+        bool named;
+    } cases[] = {
+        {"named, read to the end", named, true, true},
+        {"named, read as before", named, false, false},
+        {"written without the project", plain, true, false},
+        {"cut short inside the project", cut, true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CBriselDataObjects data;
+        ASSERT_TRUE(data.SetData(CBriselDataObjects::GetFormat(), c.bytes.size(), c.bytes.data()));
+        std::vector<CBriselObject*> objects;
+        SCopiedFrom read;
+        read.token = "stale";
+        ASSERT_TRUE(data.GetObjects(objects, nullptr, c.askFrom ? &read : nullptr));
+        ASSERT_EQ(objects.size(), 1u);
+        EXPECT_EQ(objects[0]->m_rect, image.m_rect);
+        delete objects[0];
+        if (!c.askFrom)
+            continue;
+        EXPECT_EQ(read.token, c.named ? from.token : wxString());
+        ASSERT_EQ(read.pages.size(), c.named ? from.pages.size() : 0u);
+        for (size_t i = 0; i < read.pages.size(); ++i)
+        {
+            EXPECT_EQ(read.pages[i].id, from.pages[i].id);
+            EXPECT_EQ(read.pages[i].path, from.pages[i].path);
+            EXPECT_EQ(read.pages[i].folder, from.pages[i].folder);
+            EXPECT_EQ(read.pages[i].external, from.pages[i].external);
         }
     }
 }

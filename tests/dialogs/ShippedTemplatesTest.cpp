@@ -11,6 +11,7 @@
 #include "TestPaths.h"
 #include "common/PhpServer.h"
 #include "common/SiteCheck.h"
+#include "common/WaitFor.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 
 #include "app/BriselApp.h"
@@ -47,6 +48,7 @@
 #include <algorithm>
 
 #include <map>
+#include <tuple>
 #include <set>
 
 using namespace sitecheck;
@@ -1006,5 +1008,194 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
         thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
     }
     EXPECT_TRUE(homeLink) << Lines(lines);
+    EXPECT_TRUE(thanked) << Lines(lines);
+}
+
+// Objects copied in one project and pasted in another: the contact form of
+// a Restaurant site thanks on its "thanks" page and reports a failure on its
+// "menu", and its address text links to its "about" page, all by their ids
+// there. Pasted into the same project after its "thanks" page was renamed,
+// they keep their ids; pasted into a Portfolio site, where those ids belong
+// to other pages, the form thanks on the site's own "thanks" page, the
+// address leads to its "about" page, and the link to "menu", which the site
+// does not have, is cleared and named in one notice.
+TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
+{
+    OpenFrame();
+    const auto find = [&](const wxString& name) {
+        const std::vector<SShipped> now = LibraryTemplates();
+        const auto found = std::find_if(now.begin(), now.end(), [&](const SShipped& e) { return e.name == name; });
+        return found == now.end() ? SShipped() : *found;
+    };
+    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    ASSERT_FALSE(portfolio.path.empty());
+    ASSERT_FALSE(restaurant.path.empty());
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    std::vector<wxString> messages;
+    bool chosen = false;
+
+    NewSite(restaurant, m_home.File("sites/Restaurant"), "Restaurant", messages, chosen);
+    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    // The site's "about" page, which the Restaurant does not ship.
+    wxString aboutName = "about";
+    ASSERT_GT(doc->AddPage(aboutName, -1), 0);
+    CBriselPageItem* contact = PageNamed(*doc, "contact");
+    CBriselPageItem* thanksThere = PageNamed(*doc, "thanks");
+    CBriselPageItem* aboutThere = PageNamed(*doc, "about");
+    CBriselPageItem* menuThere = PageNamed(*doc, "menu");
+    ASSERT_TRUE(contact && thanksThere && aboutThere && menuThere);
+    auto* form = ObjectNamed<CWebForm>(contact, "ContactForm");
+    auto* address = ObjectNamed<CBriselObject>(contact, "Address");
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(address, nullptr);
+    ASSERT_EQ(address->GetURLCount(), 1);
+    form->m_strSuccessPage = PageLink(thanksThere);
+    form->m_strErrorPage = PageLink(menuThere);
+    wxString aboutLink = PageLink(aboutThere);
+    address->SetURL(0, aboutLink);
+    // The form's fields, told apart after the paste by their kind and place.
+    std::map<wxString, std::pair<const wxClassInfo*, wxRect>> fields;
+    for (const char* name : {"name", "email", "message", "send"})
+    {
+        const CBriselObject* object = ObjectNamed<CBriselObject>(contact, name);
+        ASSERT_NE(object, nullptr) << name;
+        fields[name] = {object->GetClassInfo(), object->m_rect};
+    }
+    const auto fieldsAs = [&](const std::vector<CBriselObject*>& pasted) {
+        std::map<wxString, wxString> ids;
+        for (const auto& field : fields)
+            for (CBriselObject* object : pasted)
+                if (object->GetClassInfo() == field.second.first && object->m_rect == field.second.second)
+                    ids[field.first] = ElementId(object);
+        return ids;
+    };
+    // Kept by kind: the Restaurant's objects go with it.
+    const wxClassInfo* addressKind = address->GetClassInfo();
+    const wxString thanksId = PageLink(thanksThere), menuId = PageLink(menuThere), aboutId = PageLink(aboutThere);
+
+    // Edit > Copy and Paste act on the page while the canvas has the focus,
+    // as after a click on it.
+    const auto focusCanvas = [&] {
+        m_frame->GetCanvas()->SetFocus();
+        return testutil::WaitFor([&] { return wxWindow::FindFocus() == m_frame->GetCanvas(); });
+    };
+    // Edit > Copy of the form and the address on the contact page.
+    m_frame->OpenPage(contact);
+    FlushIdle();
+    ASSERT_TRUE(focusCanvas());
+    CBriselView* view = m_frame->GetCanvas()->GetView();
+    ASSERT_NE(view, nullptr);
+    view->Select(nullptr, false);
+    view->Select(form, true);
+    view->Select(address, true);
+    ASSERT_TRUE(Command(wxID_COPY));
+
+    const auto paste = [&](CBriselPageItem* into) {
+        m_frame->OpenPage(into);
+        FlushIdle();
+        EXPECT_TRUE(focusCanvas());
+        const size_t before = into->m_Page.m_arrObjects.size();
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_OK;
+        };
+        EXPECT_TRUE(Command(wxID_PASTE));
+        FlushIdle();
+        m_answer = nullptr;
+        std::vector<CBriselObject*> pasted(into->m_Page.m_arrObjects.begin() + static_cast<long>(before),
+                                           into->m_Page.m_arrObjects.end());
+        CWebForm* pastedForm = nullptr;
+        CBriselObject* pastedAddress = nullptr;
+        for (CBriselObject* object : pasted)
+        {
+            if (auto* f = dynamic_cast<CWebForm*>(object))
+                pastedForm = f;
+            else if (object->GetClassInfo() == addressKind && object->GetURLCount() == 1)
+                pastedAddress = object;
+        }
+        return std::make_tuple(pastedForm, pastedAddress, pasted);
+    };
+
+    // The same project, its "thanks" page renamed since the copy: the ids
+    // are still this project's own.
+    thanksThere->m_strName = "merci";
+    const auto same = paste(PageNamed(*doc, "index"));
+    ASSERT_TRUE(std::get<0>(same) && std::get<1>(same));
+    EXPECT_EQ(std::get<0>(same)->m_strSuccessPage, thanksId);
+    EXPECT_EQ(std::get<0>(same)->m_strErrorPage, menuId);
+    EXPECT_EQ(std::get<1>(same)->GetURL(0), aboutId);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    messages.clear();
+    doc->Modify(false);
+
+    NewSite(portfolio, m_home.File("sites/Portfolio"), "Portfolio", messages, chosen);
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* thanks = PageNamed(*doc, "thanks");
+    CBriselPageItem* about = PageNamed(*doc, "about");
+    CBriselPageItem* home = PageNamed(*doc, "index");
+    ASSERT_TRUE(thanks && about && home);
+    ASSERT_EQ(PageNamed(*doc, "menu"), nullptr);
+    // The copied ids name other pages here, or none.
+    EXPECT_NE(thanksId, PageLink(thanks));
+    EXPECT_NE(aboutId, PageLink(about));
+
+    const auto other = paste(home);
+    CWebForm* pastedForm = std::get<0>(other);
+    CBriselObject* pastedAddress = std::get<1>(other);
+    ASSERT_TRUE(pastedForm && pastedAddress);
+    EXPECT_EQ(pastedForm->m_strSuccessPage, PageLink(thanks));
+    EXPECT_EQ(pastedForm->m_strErrorPage, "");
+    EXPECT_EQ(pastedAddress->GetURL(0), PageLink(about));
+    std::map<wxString, wxString> field = fieldsAs(std::get<2>(other));
+    ASSERT_EQ(field.size(), fields.size());
+    ASSERT_EQ(messages.size(), 1u) << "one notice of the cleared link";
+    EXPECT_TRUE(messages.front().Contains("of \"" + pastedForm->m_strID + "\" went to the page 'menu'."))
+        << messages.front();
+    testutil::SaveScreenshot(m_frame, "templates", "objects-pasted-into-another-project");
+    // The form is processed on its page, published as PHP as the
+    // Restaurant's contact page is.
+    home->m_Page.m_strExtension = "php";
+
+    testutil::CTempDir published;
+    const wxString site = published.File("www");
+    bool ran = false;
+    bool sent = false;
+    wxArrayString runLog;
+    messages.clear();
+    Publish(site, messages, ran, sent, runLog, true);
+    ASSERT_TRUE(ran) << (messages.empty() ? wxString() : messages.front());
+    ASSERT_TRUE(sent) << Lines(runLog);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    doc->Modify(false);
+
+    // In the browser: the address leads to this site's "about" page, and
+    // the form, sent, thanks on this site's "thanks" page.
+    CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(RunTool("submit-processor-form.js",
+                        {server.Url(PageFile(home)),
+                         "eval:Array.from(document.querySelectorAll('#" + ElementId(pastedAddress) +
+                             " a')).map(a => a.href)",
+                         "fill:#" + field["name"] + "=Ada Visitor", "fill:#" + field["email"] + "=ada@example.com",
+                         "fill:#" + field["message"] + "=Hello", "submit:#" + field["send"]},
+                        lines, error))
+        << error << Lines(lines);
+    bool toAbout = false, thanked = false;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+            << line;
+        toAbout = toAbout || (line.StartsWith("EVAL\t") && line == "EVAL\t[\"" + server.Url(PageFile(about)) + "\"]");
+        thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
+    }
+    EXPECT_TRUE(toAbout) << Lines(lines);
     EXPECT_TRUE(thanked) << Lines(lines);
 }
