@@ -15,6 +15,7 @@
 #include "tests/objects/form/ProcessorTestSite.h"
 
 #include "app/BriselApp.h"
+#include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
 #include "commands/CommandIds.h"
 #include "controls/ThumbnailCtrl.h"
