@@ -382,6 +382,47 @@ protected:
         m_answer = nullptr;
     }
 
+    // Publishes the project (answering yes to the question about a project
+    // from elsewhere), serves it with PHP and, in Chromium, reads where the
+    // links of the text address lead on page and sends its form with the
+    // form steps: the text leads to linked alone, the form thanks on thanks,
+    // and the page loads clean.
+    void PublishedLinksLeadTo(CBriselPageItem* page, CBriselObject* address, CBriselPageItem* linked,
+                              CBriselPageItem* thanks, const std::vector<wxString>& formSteps)
+    {
+        testutil::CTempDir published;
+        const wxString site = published.File("www");
+        bool ran = false;
+        bool sent = false;
+        wxArrayString runLog;
+        std::vector<wxString> messages;
+        Publish(site, messages, ran, sent, runLog, true);
+        ASSERT_TRUE(ran) << (messages.empty() ? wxString() : messages.front());
+        ASSERT_TRUE(sent) << Lines(runLog);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        m_frame->GetDocument()->Modify(false);
+
+        CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+        ASSERT_TRUE(server.IsOk());
+        std::vector<wxString> steps{server.Url(PageFile(page)),
+                                    "eval:Array.from(document.querySelectorAll('#" + ElementId(address) +
+                                        " a')).map(a => a.href)"};
+        steps.insert(steps.end(), formSteps.begin(), formSteps.end());
+        wxArrayString lines;
+        wxString error;
+        ASSERT_TRUE(RunTool("submit-processor-form.js", steps, lines, error)) << error << Lines(lines);
+        bool leads = false, thanked = false;
+        for (const wxString& line : lines)
+        {
+            EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+                << line;
+            leads = leads || (line.StartsWith("EVAL\t") && line == "EVAL\t[\"" + server.Url(PageFile(linked)) + "\"]");
+            thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
+        }
+        EXPECT_TRUE(leads) << Lines(lines);
+        EXPECT_TRUE(thanked) << Lines(lines);
+    }
+
     wxString m_previousUserData;
 };
 } // namespace
@@ -973,43 +1014,13 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
         EXPECT_TRUE(message.Contains("Link 2 of \"ContactForm\" went to the page 'menu'.")) << message;
     testutil::SaveScreenshot(m_frame, "templates", "page-links-from-another-template-window");
 
-    testutil::CTempDir published;
-    const wxString site = published.File("www");
-    bool ran = false;
-    bool sent = false;
-    wxArrayString runLog;
-    messages.clear();
     // The designer's template was not made by a save of a project here: the
-    // publish asks before it takes the template's files, and is answered yes.
-    Publish(site, messages, ran, sent, runLog, true);
-    ASSERT_TRUE(ran) << (messages.empty() ? wxString() : messages.front());
-    ASSERT_TRUE(sent) << Lines(runLog);
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    doc->Modify(false);
-
-    // In the browser: the home link goes to this site's home page, and the
-    // form, sent, thanks on this site's "thanks" page.
-    CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
-    ASSERT_TRUE(server.IsOk());
-    wxArrayString lines;
-    ASSERT_TRUE(RunTool("submit-processor-form.js",
-                        {server.Url(PageFile(added)),
-                         "eval:Array.from(document.querySelectorAll('#" + ElementId(address) +
-                             " a')).map(a => a.href)",
-                         "fill:#name=Ada Visitor", "fill:#email=ada@example.com", "fill:#message=Hello",
-                         "submit:#send"},
-                        lines, error))
-        << error << Lines(lines);
-    bool homeLink = false, thanked = false;
-    for (const wxString& line : lines)
-    {
-        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
-            << line;
-        homeLink = homeLink || (line.StartsWith("EVAL\t") && line == "EVAL\t[\"" + server.Url(PageFile(home)) + "\"]");
-        thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
-    }
-    EXPECT_TRUE(homeLink) << Lines(lines);
-    EXPECT_TRUE(thanked) << Lines(lines);
+    // publish asks before it takes the template's files, and is answered
+    // yes. In the browser the home link goes to this site's home page, and
+    // the form, sent, thanks on this site's "thanks" page.
+    PublishedLinksLeadTo(added, address, home, thanks,
+                         {"fill:#name=Ada Visitor", "fill:#email=ada@example.com", "fill:#message=Hello",
+                          "submit:#send"});
 }
 
 // Objects copied in one project and pasted in another: the contact form of
@@ -1023,12 +1034,7 @@ TEST_F(ShippedTemplates, APageFromAnotherTemplateLinksToThisSitesPages)
 TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
 {
     OpenFrame();
-    const auto find = [&](const wxString& name) {
-        const std::vector<SShipped> now = LibraryTemplates();
-        const auto found = std::find_if(now.begin(), now.end(), [&](const SShipped& e) { return e.name == name; });
-        return found == now.end() ? SShipped() : *found;
-    };
-    const SShipped portfolio = find("Portfolio"), restaurant = find("Restaurant");
+    const SShipped portfolio = LibraryTemplate("Portfolio"), restaurant = LibraryTemplate("Restaurant");
     ASSERT_FALSE(portfolio.path.empty());
     ASSERT_FALSE(restaurant.path.empty());
     wxFileName::Mkdir(m_home.File("sites"), 0777);
@@ -1163,40 +1169,9 @@ TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
     // Restaurant's contact page is.
     home->m_Page.m_strExtension = "php";
 
-    testutil::CTempDir published;
-    const wxString site = published.File("www");
-    bool ran = false;
-    bool sent = false;
-    wxArrayString runLog;
-    messages.clear();
-    Publish(site, messages, ran, sent, runLog, true);
-    ASSERT_TRUE(ran) << (messages.empty() ? wxString() : messages.front());
-    ASSERT_TRUE(sent) << Lines(runLog);
-    EXPECT_TRUE(messages.empty()) << messages.front();
-    doc->Modify(false);
-
     // In the browser: the address leads to this site's "about" page, and
     // the form, sent, thanks on this site's "thanks" page.
-    CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
-    ASSERT_TRUE(server.IsOk());
-    wxArrayString lines;
-    wxString error;
-    ASSERT_TRUE(RunTool("submit-processor-form.js",
-                        {server.Url(PageFile(home)),
-                         "eval:Array.from(document.querySelectorAll('#" + ElementId(pastedAddress) +
-                             " a')).map(a => a.href)",
-                         "fill:#" + field["name"] + "=Ada Visitor", "fill:#" + field["email"] + "=ada@example.com",
-                         "fill:#" + field["message"] + "=Hello", "submit:#" + field["send"]},
-                        lines, error))
-        << error << Lines(lines);
-    bool toAbout = false, thanked = false;
-    for (const wxString& line : lines)
-    {
-        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
-            << line;
-        toAbout = toAbout || (line.StartsWith("EVAL\t") && line == "EVAL\t[\"" + server.Url(PageFile(about)) + "\"]");
-        thanked = thanked || (line.StartsWith("PAGE\t") && line.Contains(server.Url(PageFile(thanks))));
-    }
-    EXPECT_TRUE(toAbout) << Lines(lines);
-    EXPECT_TRUE(thanked) << Lines(lines);
+    PublishedLinksLeadTo(home, pastedAddress, about, thanks,
+                         {"fill:#" + field["name"] + "=Ada Visitor", "fill:#" + field["email"] + "=ada@example.com",
+                          "fill:#" + field["message"] + "=Hello", "submit:#" + field["send"]});
 }
