@@ -21,6 +21,7 @@
 #include "objects/image/WebImage.h"
 #include "objects/image/WebRollOver.h"
 #include "objects/image/WebRollOverText.h"
+#include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 #include "objects/table/WebTable.h"
@@ -871,8 +872,8 @@ bool EditsItsOwnLinks(CBriselObject* object)
 
 // The link fields of an object whose link the link dialog edits; false for
 // other kinds (an image map edits its links per hot spot). removable tells
-// whether Remove Link is offered for the kind (a merged object keeps the
-// link it was given until the link dialog changes it).
+// whether Remove Link is offered for the kind (a merged object and a jQuery
+// button keep the link they were given until the link dialog changes it).
 bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, bool& removable)
 {
     removable = true;
@@ -925,6 +926,14 @@ bool ObjectLinkFields(CBriselObject* object, wxString*& url, wxString*& target, 
     {
         url = &merged->m_strLink;
         target = &merged->m_strTarget;
+        removable = false;
+        return true;
+    }
+    // The link of a link button and of a split button's main part.
+    if (CWebjQueryButton* button = wxDynamicCast(object, CWebjQueryButton))
+    {
+        url = &button->m_linkURL;
+        target = &button->m_linkTarget;
         removable = false;
         return true;
     }

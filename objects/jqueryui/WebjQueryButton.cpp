@@ -169,24 +169,42 @@ void CWebjQueryButton::SetAssetFileName(int /*index*/, wxString& file)
     FreeMemory();
 }
 
+// The button's own link (set with Insert > Link), then the menu items'
+// addresses: the tools that follow a site's links (find and replace, a page
+// taken from elsewhere, the check for links to missing pages) reach both.
 int CWebjQueryButton::GetURLCount()
 {
-    return static_cast<int>(m_menuItems.GetCount());
+    return static_cast<int>(m_menuItems.GetCount()) + 1;
 }
 
 wxString CWebjQueryButton::GetURL(int index)
 {
+    if (index == 0)
+        return m_linkURL;
     if (index < 0 || index >= GetURLCount())
         return wxString();
-    return SplitText(m_menuItems[static_cast<size_t>(index)], 1, '|');
+    return SplitText(m_menuItems[static_cast<size_t>(index - 1)], 1, '|');
 }
 
 void CWebjQueryButton::SetURL(int index, wxString& url)
 {
+    if (index == 0)
+    {
+        if (&url != &m_linkURL)
+            m_linkURL = url;
+        return;
+    }
     if (index < 0 || index >= GetURLCount())
         return;
-    wxString& item = m_menuItems[static_cast<size_t>(index)];
+    wxString& item = m_menuItems[static_cast<size_t>(index - 1)];
     item = SplitText(item, 0, '|') + wxS("|") + url + wxS("|") + SplitText(item, 2, '|');
+}
+
+wxString CWebjQueryButton::GetURLItemName(int index)
+{
+    if (index < 1 || index >= GetURLCount())
+        return wxString();
+    return SplitText(m_menuItems[static_cast<size_t>(index - 1)], 0, '|');
 }
 
 bool CWebjQueryButton::IncludePopupScript(const wxString& text)

@@ -60,6 +60,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
     void IncludeResource(wxArrayString& files) override;
     bool IncludeTheme() override;
     bool HasEvents() override;

@@ -128,16 +128,21 @@ TEST(ButtonRecord, TheButtonsFieldsFollowTheFormButtonAndRoundTrip)
         EXPECT_FALSE(testutil::LoadRecord(std::vector<unsigned char>(record.begin(), record.begin() + cut), damaged));
     }
 
-    // Links: the local file of the link, and the menu items' addresses.
+    // Links: the local file of the link, the link itself and the menu
+    // items' addresses.
     EXPECT_EQ(button.GetAssetCount(), 1);
     EXPECT_EQ(button.GetAssetFileName(0), "/home/me/site/doc.pdf");
-    EXPECT_EQ(button.GetURLCount(), 2);
-    EXPECT_EQ(button.GetURL(0), "one.html");
-    EXPECT_EQ(button.GetURL(1), "");
+    EXPECT_EQ(button.GetURLCount(), 3);
+    EXPECT_EQ(button.GetURL(0), button.m_linkURL);
+    EXPECT_EQ(button.GetURLItemName(0), "");
+    EXPECT_EQ(button.GetURL(1), "one.html");
+    EXPECT_EQ(button.GetURLItemName(1), "One");
+    EXPECT_EQ(button.GetURL(2), "");
     wxString url = "new.html";
-    button.SetURL(1, url);
+    button.SetURL(2, url);
     EXPECT_EQ(button.m_menuItems[1], "Two|new.html|");
     button.SetURL(5, url);
+    EXPECT_EQ(button.GetURLCount(), 3);
     EXPECT_FALSE(button.IncludePopupScript("javascript:popupwnd("));
     button.m_menuItems.Add("P|javascript:popupwnd('a.html','no','no','no','no','no','no',0,0,100,100)|");
     EXPECT_TRUE(button.IncludePopupScript("javascript:popupwnd("));

@@ -6,6 +6,7 @@
 #include "dialogs/LinkDlg.h"
 #include "model/LinkForm.h"
 #include "objects/image/WebImage.h"
+#include "objects/jqueryui/WebjQueryButton.h"
 #include "objects/master/WebMergedObject.h"
 #include "objects/shape/WebShape.h"
 
@@ -36,6 +37,11 @@ TEST_F(TextEditorFixture, LinkDialogAndRemoveLinkReachTheKindsThatCarryALink)
          [](CBriselObject* o) {
              auto* merged = static_cast<CWebMergedObject*>(o);
              return merged->m_strLink + "|" + merged->m_strTarget;
+         }},
+        {"CWebjQueryButton", true, false,
+         [](CBriselObject* o) {
+             auto* button = static_cast<CWebjQueryButton*>(o);
+             return button->m_linkURL + "|" + button->m_linkTarget;
          }},
         // An image map links each hot spot on its own.
         {"CWebImageMap", false, false, nullptr},

@@ -1,0 +1,185 @@
+// A jQuery button's link as a designer gives it in the real main window: a
+// "Link Button" drawn on the page, Insert > Link... with it selected opens
+// the link dialog, where a page of the project and a target are chosen. The
+// link is one undo step, comes back with redo, is kept by File > Save As and
+// File > Open, and the published button, clicked in Chromium, leads to the
+// page. Remove Link is not offered for the kind (the link dialog changes its
+// link).
+#include "WidgetsWalkSupport.h"
+
+#include "common/SiteCheck.h"
+#include "dialogs/LinkDlg.h"
+#include "dialogs/SelectPageDlg.h"
+#include "model/LinkForm.h"
+#include "objects/form/ui/FieldRows.h"
+#include "objects/jqueryui/WebjQueryButton.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/treectrl.h>
+
+class JQueryButtonLink : public JQueryWalk
+{
+protected:
+    // The one jQuery button of the page shown.
+    CWebjQueryButton* Button()
+    {
+        const std::vector<CWebjQueryButton*> buttons = Kind<CWebjQueryButton>(m_frame->GetPageItem());
+        return buttons.size() == 1 ? buttons[0] : nullptr;
+    }
+    wxString m_strChoose;
+};
+
+TEST_F(JQueryButtonLink, TheLinkDialogGivesALinkButtonItsLink)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* index = m_frame->GetPageItem();
+    ASSERT_NE(index, nullptr);
+    // A second page, added in the site manager, to link to.
+    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
+    EXPECT_TRUE(Command(ID_PAGE_ADD));
+    FlushIdle();
+    ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
+    CBriselPageItem* offer = doc->m_arrPageItems.back();
+    const wxString offerFile = offer->m_strName + "." + offer->m_Page.m_strExtension;
+    m_frame->OpenPage(index);
+    FlushIdle();
+    index->m_Page.m_nDocType = 3;
+    offer->m_Page.m_nDocType = 3;
+
+    // Drawn with the toolbox's jQuery button and made a link button.
+    PickTool(CWebjQueryButton::ToolId);
+    Drag(wxPoint(80, 80), wxPoint(240, 116));
+    CWebjQueryButton* button = Button();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(m_frame->GetInspectorObject(), button);
+    Change(FieldRows::Type, wxVariant(long(CWebjQueryButton::Link)));
+    ASSERT_EQ(button->GetButtonType(), CWebjQueryButton::Link);
+    const wxString id = button->m_strID;
+
+    EXPECT_TRUE(UpdateUi(ID_INSERT_LINK).GetEnabled());
+    EXPECT_FALSE(UpdateUi(ID_FORMAT_REMOVE_LINK).GetEnabled());
+    const size_t steps = Checkpoints(index);
+    doc->Modify(false);
+
+    // Insert > Link...: a page of the project, picked with Select, and the
+    // top window as its target.
+    bool asked = false;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* picker = dynamic_cast<CSelectPageDlg*>(&dialog))
+        {
+            const wxTreeItemId node = picker->FindItem(offer->m_strName);
+            EXPECT_TRUE(node.IsOk());
+            picker->m_pTree->SelectItem(node);
+            wxString message;
+            return picker->AcceptSelection(message) ? wxID_OK : wxID_CANCEL;
+        }
+        auto* link = dynamic_cast<CLinkDlg*>(&dialog);
+        if (!link)
+            return wxID_CANCEL;
+        asked = true;
+        EXPECT_EQ(link->GetTitle(), "Link");
+        link->m_pLinkType->SetSelection(CLinkForm::TypePage);
+        wxCommandEvent type(wxEVT_CHOICE, CLinkDlg::ID_LINK_TYPE);
+        type.SetInt(CLinkForm::TypePage);
+        type.SetEventObject(link->m_pLinkType);
+        link->GetEventHandler()->ProcessEvent(type);
+        PressButtonWindow(link->m_pSelect);
+        link->m_pTargetType->SetSelection(CLinkForm::TargetFrame);
+        wxCommandEvent target(wxEVT_CHOICE, CLinkDlg::ID_TARGET_TYPE);
+        target.SetInt(CLinkForm::TargetFrame);
+        target.SetEventObject(link->m_pTargetType);
+        link->GetEventHandler()->ProcessEvent(target);
+        link->m_pFrame->SetValue("_top");
+        link->Show();
+        Shoot("jqueryui", "link-button-link-dialog");
+        testutil::SaveScreenshot(link, "jqueryui", "link-button-link-dialog-alone");
+        link->Hide();
+        EXPECT_TRUE(link->Validate() && link->TransferDataFromWindow());
+        return wxID_OK;
+    };
+    EXPECT_TRUE(Command(ID_INSERT_LINK));
+    FlushIdle();
+    m_answer = nullptr;
+    ASSERT_TRUE(asked) << "the link dialog opened";
+    const wxString page = wxString::Format("smartlink://page%05d", offer->m_nPageID);
+    button = Button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_linkURL, page);
+    EXPECT_EQ(button->m_linkTarget, "_top");
+    EXPECT_EQ(Checkpoints(index), steps + 1) << "one undo step";
+    EXPECT_TRUE(doc->IsModified());
+    Shoot("jqueryui", "link-button-linked");
+
+    // Undone, the button has no link; redone, it has it again.
+    EXPECT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->m_linkURL, "");
+    EXPECT_EQ(Button()->m_linkTarget, "");
+    EXPECT_TRUE(Command(ID_REDO));
+    FlushIdle();
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->m_linkURL, page);
+    EXPECT_EQ(Button()->m_linkTarget, "_top");
+
+    // File > Save As, then File > Open of the file saved.
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
+        {
+            testutil::AnswerFileDialog(chooser, m_strChoose);
+            return wxID_OK;
+        }
+        return wxID_CANCEL;
+    };
+    m_strChoose = m_home.File("button-link.brs");
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    ASSERT_TRUE(wxFileName::FileExists(m_strChoose));
+    EXPECT_TRUE(Command(wxID_NEW));
+    FlushIdle();
+    EXPECT_TRUE(Command(wxID_OPEN));
+    FlushIdle();
+    m_answer = nullptr;
+    doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(doc->GetFilename(), m_strChoose);
+    index = doc->m_arrPageItems.at(0);
+    m_frame->OpenPage(index);
+    FlushIdle();
+    button = Button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_strID, id);
+    EXPECT_EQ(button->m_linkURL, page);
+    EXPECT_EQ(button->m_linkTarget, "_top");
+
+    // Published: the page loads clean, its button is where it was drawn,
+    // and clicked it leads to the page, in the window its target names.
+    testutil::CTempDir folder;
+    const wxString site = folder.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    for (CBriselPageItem* item : doc->m_arrPageItems)
+        doc->GeneratePage(nullptr, item, false, 0, site, false);
+    wxString html;
+    {
+        wxFFile file(site + "/index.html", "rb");
+        ASSERT_TRUE(file.IsOpened());
+        file.ReadAll(&html, wxConvUTF8);
+    }
+    EXPECT_TRUE(html.Contains("href=\"./" + offerFile + "\" target=\"_top\"")) << html;
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site, {{"index.html", {"bz_" + id}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    ASSERT_NE(check.Find("index.html"), nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*check.Find("index.html")));
+    EXPECT_TRUE(sitecheck::ElementIsAt(*check.Find("index.html"), "bz_" + id, button->m_rect.x, button->m_rect.y,
+                                       button->m_rect.width, button->m_rect.height));
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("follow-links.js", {site, "index.html"}, lines, error)) << error.utf8_string();
+    EXPECT_NE(lines.Index("LINK\t./" + offerFile + "\t200\t/" + offerFile), wxNOT_FOUND)
+        << wxJoin(lines, '\n').utf8_string();
+}
