@@ -16,14 +16,49 @@ namespace
 constexpr size_t MinRecordBytes = 5;
 // What follows the objects when the data names their project.
 const wxString kCopiedFromMark = wxS("bzqCopiedFrom");
+// What follows the pages when the data names the page copied on.
+const wxString kCopiedOnMark = wxS("bzqCopiedOn");
 // The least bytes a page's record takes: its id, path and two flags.
 constexpr size_t MinPageBytes = 12;
+// The least bytes a page's extension takes: the string's item and length.
+constexpr size_t MinExtensionBytes = 5;
 
 void WriteCopiedFrom(wxSerialize& archive, const SCopiedFrom& from)
 {
     archive << kCopiedFromMark << from.token << static_cast<int>(from.pages.size());
     for (const SForeignPage& page : from.pages)
         archive << page.id << page.path << page.folder << page.external;
+    archive << kCopiedOnMark << from.page << static_cast<int>(from.pages.size());
+    for (const SForeignPage& page : from.pages)
+        archive << page.extension;
+}
+
+// The page copied on and the pages' extensions into from, when the data
+// names them; from keeps its pages without them otherwise.
+void ReadCopiedOn(wxSerialize& archive, SCopiedFrom& from)
+{
+    if (archive.PeekItemType() < 0)
+        return;
+    wxString mark;
+    int page = -1;
+    int count = 0;
+    archive >> mark;
+    if (!archive.IsOk() || mark != kCopiedOnMark)
+        return;
+    archive >> page >> count;
+    if (!archive.IsOk() || count != static_cast<int>(from.pages.size()) ||
+        !archive.CheckCount(count, MinExtensionBytes))
+        return;
+    std::vector<wxString> extensions(static_cast<size_t>(count));
+    for (wxString& extension : extensions)
+    {
+        archive >> extension;
+        if (!archive.IsOk())
+            return;
+    }
+    from.page = page;
+    for (size_t i = 0; i < extensions.size(); ++i)
+        from.pages[i].extension = extensions[i];
 }
 
 // False, with from left empty, when the project is not named or damaged.
@@ -50,6 +85,7 @@ bool ReadCopiedFrom(wxSerialize& archive, SCopiedFrom& from)
             return false;
         read.pages.push_back(page);
     }
+    ReadCopiedOn(archive, read);
     from = read;
     return true;
 }

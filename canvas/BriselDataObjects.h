@@ -3,7 +3,8 @@
 // objects and, for each, its class name and its stored settings; after the
 // objects, the project they were copied from: its token for this session and
 // its pages (which a reader of the objects alone never reaches, and which
-// data written without them lacks).
+// data written without them lacks), then the page they were copied on and
+// the pages' file extensions (which data written before them lacks).
 //
 // What the clipboard holds may come from any program: it is read like a
 // project file. Only page-object kinds are created, counts and lengths are
@@ -26,6 +27,9 @@ struct SCopiedFrom
 {
     wxString token; // CBriselDoc::GetSessionToken
     std::vector<SForeignPage> pages;
+    // The page the objects were copied on, by its id there (their links by
+    // file name are read from its folder); -1 where the data does not tell.
+    int page = -1;
 };
 
 class CBriselDataObjects : public wxDataObject

@@ -87,6 +87,7 @@ void CBriselCanvas::OnCopy(wxCommandEvent& /*event*/)
     SCopiedFrom from;
     from.token = doc->GetSessionToken();
     from.pages = CForeignPageLinks::PagesOf(*doc);
+    from.page = item->m_nPageID;
     wxTheClipboard->SetData(new CBriselDataObjects(list, from));
     m_nClipboardState = 1;
 }
@@ -277,13 +278,18 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         }
     }
     // Copied in another project, their links name pages by that project's
-    // ids: each goes to the page of this site with the same place or name,
-    // or is cleared. Within the project (or from data that does not name
+    // ids, or by file names seen from the page they were copied on: each
+    // goes to the page of this site with the same place or name, or is
+    // cleared. Within the project (or from data that does not name
     // its project) the ids are this site's own, also of a page renamed
     // since the copy.
     wxArrayString cleared;
     if (!from.token.empty() && from.token != doc->GetSessionToken())
-        cleared = CForeignPageLinks(from.pages, *doc).MapLinks(objects);
+    {
+        CForeignPageLinks links(from.pages, *doc);
+        links.SetLinkedFrom(from.page);
+        cleared = links.MapLinks(objects);
+    }
     for (CBriselObject* object : objects)
         BreakPointsRemoveObject(object);
     m_pView->m_bPasting = false;

@@ -261,9 +261,11 @@ void CTemplateCommands::OnPageFromTemplate()
             item->m_Page.m_strMasterPage.clear();
         }
     }
-    // Its links to pages name them by their ids in the template too.
+    // Its links to pages name them by their ids in the template too, or by
+    // their file names as seen from its place there.
     CForeignPageLinks links(source, *doc);
     links.Bring(from, item);
+    links.SetLinkedFrom(from->m_nPageID);
     const wxArrayString cleared = links.MapLinks(*item);
     change.Commit(0);
     m_host.ShowNewPage(item);

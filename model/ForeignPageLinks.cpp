@@ -2,6 +2,7 @@
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/LinkForm.h"
 #include "objects/BriselObject.h"
 
 #include <wx/intl.h>
@@ -27,6 +28,8 @@ void AddPages(const std::vector<CBriselPageItem*>& nodes, wxArrayString& path, s
         page.path = path;
         page.folder = node->IsFolder();
         page.external = node->IsExternalFile();
+        if (node->IsPage())
+            page.extension = node->m_Page.m_strExtension;
         pages.push_back(page);
         AddPages(node->m_arrChildren, path, pages);
         path.RemoveAt(path.GetCount() - 1);
@@ -36,6 +39,16 @@ void AddPages(const std::vector<CBriselPageItem*>& nodes, wxArrayString& path, s
 bool SameKind(const CBriselPageItem& a, const SForeignPage& b)
 {
     return a.IsFolder() == b.folder && a.IsExternalFile() == b.external;
+}
+
+bool SameNames(const wxArrayString& a, const wxArrayString& b)
+{
+    if (a.GetCount() != b.GetCount())
+        return false;
+    for (size_t i = 0; i < a.GetCount(); ++i)
+        if (!a[i].IsSameAs(b[i], false))
+            return false;
+    return true;
 }
 } // namespace
 
@@ -135,9 +148,142 @@ wxString CForeignPageLinks::MapLink(const wxString& link, wxString& missing) con
     return mapped;
 }
 
+const SForeignPage* CForeignPageLinks::SourcePageAt(const wxArrayString& path) const
+{
+    for (const auto& entry : m_source)
+        if (SameNames(entry.second.path, path))
+            return &entry.second;
+    return nullptr;
+}
+
+wxArrayString CForeignPageLinks::SourceFolder(const SForeignPage& page) const
+{
+    // As the site places its files: a page below another page lies in that
+    // page's folder; otherwise in the folders above it, up to the first
+    // item that is no folder.
+    wxArrayString folders;
+    wxArrayString path = page.path;
+    if (path.IsEmpty())
+        return folders;
+    path.RemoveAt(path.GetCount() - 1);
+    const SForeignPage* parent = path.IsEmpty() ? nullptr : SourcePageAt(path);
+    if (parent && !parent->folder)
+        return SourceFolder(*parent);
+    while (parent && parent->folder)
+    {
+        folders.Insert(parent->path.Last(), 0);
+        path.RemoveAt(path.GetCount() - 1);
+        parent = path.IsEmpty() ? nullptr : SourcePageAt(path);
+    }
+    return folders;
+}
+
+const SForeignPage* CForeignPageLinks::SourcePageOfFile(const wxString& path) const
+{
+    const SForeignPage* from = SourcePage(m_linkedFrom);
+    if (!from || path.empty())
+        return nullptr;
+    wxArrayString folders = SourceFolder(*from);
+    const wxArrayString steps = wxSplit(path, '/', '\0');
+    for (size_t i = 0; i + 1 < steps.GetCount(); ++i)
+    {
+        const wxString& step = steps[i];
+        if (step == ".")
+            continue;
+        if (step == "..")
+        {
+            // Above the top of the site: not one of its pages.
+            if (folders.IsEmpty())
+                return nullptr;
+            folders.RemoveAt(folders.GetCount() - 1);
+            continue;
+        }
+        if (step.empty())
+            return nullptr;
+        folders.Add(step);
+    }
+    const wxString file = steps.Last();
+    if (file.empty() || file == "." || file == "..")
+        return nullptr;
+    for (const auto& entry : m_source)
+    {
+        const SForeignPage& page = entry.second;
+        if (page.folder || page.path.IsEmpty())
+            continue;
+        wxString name = page.path.Last();
+        if (!page.external)
+        {
+            if (page.extension.empty())
+                continue;
+            name += "." + page.extension;
+        }
+        if (name.IsSameAs(file, false) && SameNames(SourceFolder(page), folders))
+            return &page;
+    }
+    return nullptr;
+}
+
+wxString CForeignPageLinks::MapFileLink(const wxString& link, wxString& missing) const
+{
+    if (m_linkedFrom < 0 || link.empty())
+        return link;
+    // Read as the link editors read it: inside a popup or lightbox link too.
+    CLinkForm form;
+    form.Parse(link, wxString());
+    const wxString address = form.m_strAddress;
+    if (form.m_nType != CLinkForm::TypeWebSite || address.empty() || address.Contains(":") ||
+        address.StartsWith("/") || address.StartsWith("#") || address.StartsWith("?"))
+        return link;
+    const size_t cut = address.find_first_of("?#");
+    const wxString path = cut == wxString::npos ? address : address.Left(cut);
+    const SForeignPage* source = SourcePageOfFile(path);
+    if (!source)
+        return link;
+    CBriselPageItem* here = PageHere(source->id);
+    if (!here)
+    {
+        missing = source->path.Last();
+        return wxString();
+    }
+    wxString rest = cut == wxString::npos ? wxString() : address.Mid(cut);
+    wxString anchor;
+    const size_t hash = rest.find('#');
+    if (hash != wxString::npos)
+    {
+        anchor = rest.Mid(hash + 1);
+        rest = rest.Left(hash);
+    }
+    form.m_nType = CLinkForm::TypePage;
+    form.m_strAddress.clear();
+    form.m_nPageID = here->m_nPageID;
+    form.m_strParameters = rest.StartsWith("?") ? rest.Mid(1) : wxString();
+    form.m_strAnchor = anchor;
+    return form.ComposeLink();
+}
+
+wxString CForeignPageLinks::ClearedLine(const wxString& what, const wxString& missing) const
+{
+    if (!missing.empty())
+        return wxString::Format(_("%s went to the page '%s'."), what, missing);
+    if (m_fromTemplate)
+        return wxString::Format(_("%s went to a page its template no longer has."), what);
+    return wxString::Format(_("%s went to a page its project no longer has."), what);
+}
+
 wxArrayString CForeignPageLinks::MapLinks(CBriselPageItem& page)
 {
-    return MapLinks(page.m_Page.m_arrObjects);
+    wxArrayString cleared = MapLinks(page.m_Page.m_arrObjects);
+    // The page's own redirect is a link to a page as well.
+    wxString& redirect = page.m_Page.m_strRedirectURL;
+    if (!redirect.empty())
+    {
+        wxString missing;
+        const wxString mapped = redirect.Contains(kPageLink) ? MapLink(redirect, missing) : MapFileLink(redirect, missing);
+        if (mapped.empty())
+            cleared.Add(ClearedLine(_("The page's redirect"), missing));
+        redirect = mapped;
+    }
+    return cleared;
 }
 
 wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& objects)
@@ -153,10 +299,8 @@ wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& obj
         for (int i = object->GetURLCount() - 1; i >= 0; --i)
         {
             const wxString link = object->GetURL(i);
-            if (!link.Contains(kPageLink))
-                continue;
             wxString missing;
-            wxString mapped = MapLink(link, missing);
+            wxString mapped = link.Contains(kPageLink) ? MapLink(link, missing) : MapFileLink(link, missing);
             if (mapped == link)
                 continue;
             if (mapped.empty())
@@ -165,12 +309,7 @@ wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& obj
                 const wxString what =
                     item.empty() ? wxString::Format(_("Link %d of \"%s\""), i + 1, object->m_strID)
                                  : wxString::Format(_("The item \"%s\" of \"%s\""), item, object->m_strID);
-                if (!missing.empty())
-                    lines.push_back(wxString::Format(_("%s went to the page '%s'."), what, missing));
-                else if (m_fromTemplate)
-                    lines.push_back(wxString::Format(_("%s went to a page its template no longer has."), what));
-                else
-                    lines.push_back(wxString::Format(_("%s went to a page its project no longer has."), what));
+                lines.push_back(ClearedLine(what, missing));
             }
             object->SetURL(i, mapped);
         }

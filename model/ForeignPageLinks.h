@@ -1,10 +1,13 @@
 // CForeignPageLinks: the links of a page that came from another project (a
 // page taken from a template). Its links to pages name them by the page ids
-// of that project, which in this site belong to other pages or to none. Each
-// such link is given the page of this site with the same place and name
-// (a page with the same name elsewhere in the site when none stands in the
-// same place), or the page here that came along from that project; a link
-// to a page that has neither is cleared, and said so.
+// of that project, which in this site belong to other pages or to none, or
+// by their file names as seen from the page they were written on (a form's
+// "thanks.html"), which this site may not have. Each such link is given the
+// page of this site with the same place and name (a page with the same name
+// elsewhere in the site when none stands in the same place), or the page
+// here that came along from that project; a link to a page that has neither
+// is cleared, and said so. A file name that names no page of that project
+// is not a link to one of its pages and stays as it is.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -26,6 +29,9 @@ struct SForeignPage
     wxArrayString path;
     bool folder = false;
     bool external = false;
+    // A page's file extension ("html", "php"); empty for folders and
+    // external files, and where the list does not tell it.
+    wxString extension;
 };
 
 class CForeignPageLinks
@@ -44,10 +50,14 @@ public:
     // A page of the source project that comes along: links to it go to its
     // page here.
     void Bring(const CBriselPageItem* from, CBriselPageItem* here);
+    // The page of the source project the links were written on, by its id
+    // there: a link by file name is read from its folder. Without it, such
+    // links stay as they are.
+    void SetLinkedFrom(int sourceId) { m_linkedFrom = sourceId; }
 
-    // Gives every page link of the objects of page (a page of the site) the
-    // site's page; one line per cleared link, naming the object and the
-    // source project's page it went to.
+    // Gives every page link of the objects of page (a page of the site),
+    // and the page's own redirect, the site's page; one line per cleared
+    // link, naming the object and the source project's page it went to.
     wxArrayString MapLinks(CBriselPageItem& page);
     // The same for the given objects (pasted ones) of a page of the site.
     wxArrayString MapLinks(const std::vector<CBriselObject*>& objects);
@@ -58,6 +68,21 @@ public:
     wxString MapLink(const wxString& link, wxString& missing) const;
 
 private:
+    // MapLink for a link by file name: the link naming the page here by its
+    // id ("thanks.html#form" becomes "smartlink://page00004#form"), the
+    // link itself when it names no page of the source project, or "" with
+    // missing set when that page has no page here.
+    wxString MapFileLink(const wxString& link, wxString& missing) const;
+    // The source page a file name written on the linked-from page names
+    // (a page by its name and extension, an external file by its name, in
+    // the folder the path leads to), or null.
+    const SForeignPage* SourcePageOfFile(const wxString& path) const;
+    // The folders a source page is published in, from the top of the site.
+    wxArrayString SourceFolder(const SForeignPage& page) const;
+    const SForeignPage* SourcePageAt(const wxArrayString& path) const;
+    // The one line of a cleared link.
+    wxString ClearedLine(const wxString& what, const wxString& missing) const;
+
     // The site's page for the source project's page id, or null.
     CBriselPageItem* PageHere(int sourceId) const;
 
@@ -67,4 +92,5 @@ private:
     CBriselDoc& m_site;
     bool m_fromTemplate = true;
     std::map<int, int> m_brought; // source page id -> page id here
+    int m_linkedFrom = -1;        // source page id
 };

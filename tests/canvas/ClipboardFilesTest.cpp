@@ -153,10 +153,12 @@ TEST(ClipboardFiles, PastedObjectsFindTheirFilesInAnotherProjectAndANewOne)
 }
 
 // After the objects the data names the project they were copied from, its
-// token and its pages, for the paste to tell its page links apart. A reader
+// token and its pages, then the page they were copied on and the pages'
+// file extensions, for the paste to tell its page links apart. A reader
 // that stops after the objects, as earlier versions do, pastes them; data
 // without the project, or cut short inside it, pastes its objects from an
-// unnamed project.
+// unnamed project; data cut short after the pages names the project and
+// no page copied on.
 TEST(ClipboardFiles, TheDataNamesTheProjectTheObjectsWereCopiedIn)
 {
     CWebImage image(wxRect(10, 20, 30, 40));
@@ -167,17 +169,19 @@ TEST(ClipboardFiles, TheDataNamesTheProjectTheObjectsWereCopiedIn)
     about.id = 7;
     about.path.Add("info");
     about.path.Add("about");
+    about.extension = "php";
     SForeignPage info;
     info.id = 6;
     info.path.Add("info");
     info.folder = true;
     from.pages = {info, about};
+    from.page = 7;
     const std::vector<unsigned char> named = CBriselDataObjects(selection, from).GetBytes();
     const std::vector<unsigned char> plain = CBriselDataObjects(selection).GetBytes();
     ASSERT_GT(named.size(), plain.size());
     ASSERT_TRUE(std::equal(plain.begin(), plain.end(), named.begin())) << "the objects come first, as before";
-    const std::vector<unsigned char> cut(named.begin(),
-                                         named.begin() + static_cast<long>((plain.size() + named.size()) / 2));
+    const std::vector<unsigned char> cut(named.begin(), named.begin() + static_cast<long>(plain.size() + 20));
+    const std::vector<unsigned char> cutAfterPages(named.begin(), named.end() - 1);
 
     const struct
     {
@@ -185,11 +189,13 @@ TEST(ClipboardFiles, TheDataNamesTheProjectTheObjectsWereCopiedIn)
         std::vector<unsigned char> bytes;
         bool askFrom; // false: read as a reader that knows only the objects
         bool named;
+        bool copiedOn;
     } cases[] = {
-        {"named, read to the end", named, true, true},
-        {"named, read as before", named, false, false},
-        {"written without the project", plain, true, false},
-        {"cut short inside the project", cut, true, false},
+        {"named, read to the end", named, true, true, true},
+        {"named, read as before", named, false, false, false},
+        {"written without the project", plain, true, false, false},
+        {"cut short inside the project", cut, true, false, false},
+        {"cut short after the pages", cutAfterPages, true, true, false},
     };
     for (const auto& c : cases)
     {
@@ -213,6 +219,8 @@ TEST(ClipboardFiles, TheDataNamesTheProjectTheObjectsWereCopiedIn)
             EXPECT_EQ(read.pages[i].path, from.pages[i].path);
             EXPECT_EQ(read.pages[i].folder, from.pages[i].folder);
             EXPECT_EQ(read.pages[i].external, from.pages[i].external);
+            EXPECT_EQ(read.pages[i].extension, c.copiedOn ? from.pages[i].extension : wxString());
         }
+        EXPECT_EQ(read.page, c.copiedOn ? 7 : -1);
     }
 }

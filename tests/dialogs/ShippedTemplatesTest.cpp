@@ -423,6 +423,61 @@ protected:
         EXPECT_TRUE(thanked) << Lines(lines);
     }
 
+    // File > New, the old project left unsaved: the new site's home page.
+    CBriselDoc* NewBlankSite()
+    {
+        if (CBriselDoc* old = m_frame->GetDocument())
+            old->Modify(false);
+        EXPECT_TRUE(Command(wxID_NEW));
+        FlushIdle();
+        CBriselDoc* doc = m_frame->GetDocument();
+        EXPECT_TRUE(doc && doc->m_arrPageItems.size() == 1 && doc->m_arrPageItems[0]->m_strName == "index");
+        return doc;
+    }
+
+    // The site published, its form page served by PHP and its form sent in
+    // Chromium with the fields filled (by default those of the templates'
+    // contact form): the page the visitor ends on, "" when the run failed.
+    wxString SendForm(CBriselPageItem* page, std::vector<wxString> fill = {})
+    {
+        testutil::CTempDir published;
+        const wxString site = published.File("www");
+        bool ran = false;
+        bool sent = false;
+        wxArrayString runLog;
+        std::vector<wxString> messages;
+        Publish(site, messages, ran, sent, runLog);
+        EXPECT_TRUE(ran && sent) << Lines(runLog);
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        m_frame->GetDocument()->Modify(false);
+        if (fill.empty())
+            fill = {"#name=Ada Visitor", "#email=ada@example.com", "#message=Hello", "#send"};
+        std::vector<wxString> steps{wxString()};
+        for (size_t i = 0; i + 1 < fill.size(); ++i)
+            steps.push_back("fill:" + fill[i]);
+        steps.push_back("submit:" + fill.back());
+        CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+        EXPECT_TRUE(server.IsOk());
+        if (!server.IsOk())
+            return wxString();
+        steps[0] = server.Url(PageFile(page));
+        wxArrayString lines;
+        wxString error;
+        EXPECT_TRUE(RunTool("submit-processor-form.js", steps, lines, error)) << error << Lines(lines);
+        wxString last;
+        for (const wxString& line : lines)
+        {
+            EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+                << line;
+            if (line.StartsWith("PAGE\t"))
+                last = line.AfterFirst('\t').BeforeFirst('\t');
+        }
+        const wxString file = last.AfterLast('/').BeforeFirst('?');
+        EXPECT_TRUE(!file.empty() && wxFileName::FileExists(site + "/" + file))
+            << "the visitor ends on " << last << " that the site does not have\n" << Lines(lines);
+        return file;
+    }
+
     wxString m_previousUserData;
 };
 } // namespace
@@ -1174,4 +1229,252 @@ TEST_F(ShippedTemplates, ObjectsPastedIntoAnotherProjectLinkToItsPages)
     PublishedLinksLeadTo(home, pastedAddress, about, thanks,
                          {"fill:#" + field["name"] + "=Ada Visitor", "fill:#" + field["email"] + "=ada@example.com",
                           "fill:#" + field["message"] + "=Hello", "submit:#" + field["send"]});
+}
+
+namespace
+{
+// Where a link of a page added at the top of doc's site leads: "" when to a
+// page of the site (by its id, or by the file name a page of the site is
+// published under) or to no page at all; otherwise what is wrong with it.
+wxString LinkProblem(CBriselDoc& doc, const wxString& link)
+{
+    if (link.Contains("smartlink://page"))
+    {
+        wxString probe = link;
+        return doc.FindPageNameFromURL(probe) ? wxString() : "names a page id this site does not have: " + link;
+    }
+    if (link.empty() || link.Contains(":") || link.StartsWith("#"))
+        return wxString();
+    const wxString file = link.BeforeFirst('#').BeforeFirst('?');
+    for (CBriselPageItem* item : doc.m_arrPageItems)
+        if (item->IsPage() && PageFile(item) == file)
+            return wxString();
+    return "names a file this site does not publish: " + link;
+}
+
+// The page names of a template as the page chooser lists them.
+std::vector<wxString> ChooserPages(const wxString& path)
+{
+    std::vector<wxString> names;
+    CSelectTemplateForPageDlg dialog(nullptr, wxID_ANY, "New Page from Template", wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    wxComboBox* categories = dialog.GetCategoryList();
+    for (unsigned c = 0; c < categories->GetCount(); ++c)
+    {
+        categories->SetSelection(static_cast<int>(c));
+        wxCommandEvent category(wxEVT_COMBOBOX, CSelectTemplateForPageDlg::ID_CATEGORY);
+        category.SetEventObject(categories);
+        dialog.ProcessWindowEvent(category);
+        wxListBox* templates = dialog.GetTemplateList();
+        for (unsigned t = 0; t < templates->GetCount(); ++t)
+        {
+            templates->SetSelection(static_cast<int>(t));
+            wxCommandEvent pick(wxEVT_LISTBOX, CSelectTemplateForPageDlg::ID_TEMPLATES);
+            pick.SetEventObject(templates);
+            pick.SetInt(static_cast<int>(t));
+            dialog.ProcessWindowEvent(pick);
+            if (dialog.GetTemplatePath() != path)
+                continue;
+            for (int i = 0; i < dialog.GetGrid()->GetCount(); ++i)
+                names.push_back(dialog.GetGrid()->GetItem(i)->GetFilePath());
+            return names;
+        }
+    }
+    return names;
+}
+} // namespace
+
+// Each page of a shipped template, taken with New Page from Template into a
+// new site that has only its home page: every link it brings leads to a page
+// of the site or is cleared and named in the notice, the links by file name
+// (the contact form's thanks page "thanks.html") as the links by page. Sent
+// in Chromium over PHP, the contact form ends on a page the site has; in a
+// site of its own "thanks" page (published as PHP, so not under the
+// template's file name) the form thanks there.
+class ShippedTemplatePages : public ShippedTemplates, public ::testing::WithParamInterface<size_t>
+{
+};
+
+TEST_P(ShippedTemplatePages, EveryLinkOfAPageFromATemplateLeadsToAPageTheSiteHas)
+{
+    OpenFrame();
+    std::vector<SShipped> shipped;
+    for (const SShipped& entry : LibraryTemplates())
+        if (entry.category != "Default")
+            shipped.push_back(entry);
+    ASSERT_EQ(shipped.size(), kShippedTemplates);
+    const SShipped& entry = shipped[GetParam()];
+    SCOPED_TRACE(entry.name.utf8_string());
+    wxString shortName = entry.name;
+    shortName.Replace(" ", "-");
+    const std::vector<wxString> names = ChooserPages(entry.path);
+    ASSERT_GE(names.size(), 4u);
+    bool formSeen = false;
+    for (const wxString& name : names)
+    {
+        SCOPED_TRACE(name.utf8_string());
+        CBriselDoc* doc = NewBlankSite();
+        ASSERT_NE(doc, nullptr);
+        std::vector<wxString> messages;
+        bool picked = false;
+        PageFromTemplate(entry, name, "page-of-" + shortName, messages, picked);
+        ASSERT_TRUE(picked);
+        ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
+        CBriselPageItem* added = doc->m_arrPageItems.back();
+        ASSERT_EQ(m_frame->GetPageItem(), added);
+        // Said at once, in one notice.
+        ASSERT_LE(messages.size(), 1u);
+        const wxString notice = messages.empty() ? wxString() : messages.front();
+        size_t links = 0;
+        for (CBriselObject* object : added->m_Page.m_arrObjects)
+            for (int i = 0; i < object->GetURLCount(); ++i)
+            {
+                ++links;
+                const wxString problem = LinkProblem(*doc, object->GetURL(i));
+                EXPECT_TRUE(problem.empty()) << object->m_strID << ": " << problem;
+            }
+        EXPECT_TRUE(LinkProblem(*doc, added->m_Page.m_strRedirectURL).empty());
+        EXPECT_GT(links, 0u);
+
+        CWebForm* form = ObjectNamed<CWebForm>(added, "ContactForm");
+        if (!form)
+            continue;
+        formSeen = true;
+        // The site has no thanks page: the form's is cleared, and said so.
+        EXPECT_EQ(form->m_strSuccessPage, "");
+        EXPECT_TRUE(notice.Contains("Link 1 of \"ContactForm\" went to the page 'thanks'.")) << notice;
+        testutil::SaveScreenshot(m_frame, "templates", "page-of-" + shortName + "-without-thanks");
+        EXPECT_EQ(SendForm(added), PageFile(added)) << "the form comes back to its own page";
+
+        // A site with a thanks page of its own, published as PHP: the form
+        // thanks there.
+        doc = NewBlankSite();
+        ASSERT_NE(doc, nullptr);
+        wxString thanksName = "thanks";
+        const int thanksId = doc->AddPage(thanksName, -1);
+        CBriselPageItem* thanks = doc->FindPageID(thanksId);
+        ASSERT_NE(thanks, nullptr);
+        thanks->m_Page.m_strExtension = "php";
+        m_frame->OpenPage(doc->m_arrPageItems.front());
+        FlushIdle();
+        messages.clear();
+        picked = false;
+        PageFromTemplate(entry, name, "page-of-" + shortName + "-with-thanks", messages, picked);
+        ASSERT_TRUE(picked);
+        added = doc->m_arrPageItems.back();
+        form = ObjectNamed<CWebForm>(added, "ContactForm");
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->m_strSuccessPage, PageLink(thanks));
+        for (const wxString& message : messages)
+            EXPECT_FALSE(message.Contains("ContactForm")) << message;
+        EXPECT_EQ(SendForm(added), "thanks.php");
+    }
+    EXPECT_TRUE(formSeen) << "a contact page with the form";
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedTemplatePages, ::testing::Range<size_t>(0, kShippedTemplates),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return "Template" + std::to_string(info.param);
+                         });
+
+// The contact form of a Restaurant site, as shipped: it thanks on
+// "thanks.html", its page by file name. Copied and pasted into a new site
+// with only its home page, its thanks page is cleared and named in the
+// notice; pasted into a new site with a "thanks" page of its own, published
+// as PHP, it thanks there, sent in Chromium over PHP.
+TEST_F(ShippedTemplates, PastedObjectsLinkingAPageByFileNameLinkToThisSitesPage)
+{
+    OpenFrame();
+    const SShipped restaurant = LibraryTemplate("Restaurant");
+    ASSERT_FALSE(restaurant.path.empty());
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    std::vector<wxString> messages;
+    bool chosen = false;
+    NewSite(restaurant, m_home.File("sites/Restaurant"), "Restaurant", messages, chosen);
+    ASSERT_TRUE(chosen);
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* contact = PageNamed(*doc, "contact");
+    ASSERT_NE(contact, nullptr);
+    auto* form = ObjectNamed<CWebForm>(contact, "ContactForm");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->m_strSuccessPage, "thanks.html");
+    // The fields, told apart after the paste by their kind and place.
+    std::vector<std::pair<wxString, wxRect>> fields;
+    for (const char* name : {"name", "email", "message", "send"})
+    {
+        const CBriselObject* object = ObjectNamed<CBriselObject>(contact, name);
+        ASSERT_NE(object, nullptr) << name;
+        fields.emplace_back(name, object->m_rect);
+    }
+
+    const auto focusCanvas = [&] {
+        m_frame->GetCanvas()->SetFocus();
+        return testutil::WaitFor([&] { return wxWindow::FindFocus() == m_frame->GetCanvas(); });
+    };
+    // Edit > Copy of the form, which takes its fields along.
+    m_frame->OpenPage(contact);
+    FlushIdle();
+    ASSERT_TRUE(focusCanvas());
+    CBriselView* view = m_frame->GetCanvas()->GetView();
+    ASSERT_NE(view, nullptr);
+    view->Select(nullptr, false);
+    view->Select(form, true);
+    ASSERT_TRUE(Command(wxID_COPY));
+
+    // Edit > Paste on the home page of the site now shown; the pasted form.
+    const auto paste = [&](CBriselDoc* site) -> CWebForm* {
+        CBriselPageItem* home = site->m_arrPageItems.front();
+        m_frame->OpenPage(home);
+        FlushIdle();
+        EXPECT_TRUE(focusCanvas());
+        messages.clear();
+        m_answer = [&](wxDialog& dialog) -> int {
+            if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+                messages.push_back(box->GetMessage());
+            return wxID_OK;
+        };
+        EXPECT_TRUE(Command(wxID_PASTE));
+        FlushIdle();
+        m_answer = nullptr;
+        CWebForm* pasted = nullptr;
+        for (CBriselObject* object : home->m_Page.m_arrObjects)
+            if (auto* found = dynamic_cast<CWebForm*>(object))
+                pasted = found;
+        return pasted;
+    };
+
+    CBriselDoc* bare = NewBlankSite();
+    ASSERT_NE(bare, nullptr);
+    CWebForm* pasted = paste(bare);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->m_strSuccessPage, "");
+    ASSERT_EQ(messages.size(), 1u) << "one notice of the cleared link";
+    EXPECT_TRUE(messages.front().Contains("Link 1 of \"" + pasted->m_strID + "\" went to the page 'thanks'."))
+        << messages.front();
+    testutil::SaveScreenshot(m_frame, "templates", "form-pasted-into-a-site-without-thanks");
+
+    CBriselDoc* site = NewBlankSite();
+    ASSERT_NE(site, nullptr);
+    wxString thanksName = "thanks";
+    CBriselPageItem* thanks = site->FindPageID(site->AddPage(thanksName, -1));
+    ASSERT_NE(thanks, nullptr);
+    thanks->m_Page.m_strExtension = "php";
+    CBriselPageItem* home = site->m_arrPageItems.front();
+    // The form is processed on its page.
+    home->m_Page.m_strExtension = "php";
+    pasted = paste(site);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->m_strSuccessPage, PageLink(thanks));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    std::vector<wxString> fill;
+    for (const auto& [name, rect] : fields)
+        for (CBriselObject* object : home->m_Page.m_arrObjects)
+            if (object->m_rect == rect && object->m_nContainerID == pasted->m_nObjectID)
+            {
+                const wxString value = name == "email" ? "ada@example.com" : name == "send" ? "" : "Ada";
+                fill.push_back("#" + ElementId(object) + (value.empty() ? wxString() : "=" + value));
+            }
+    ASSERT_EQ(fill.size(), fields.size());
+    EXPECT_EQ(SendForm(home, fill), "thanks.php");
 }
