@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <set>
 
 namespace
 {
@@ -144,6 +145,24 @@ bool IsReachableBookmark(CBriselPageItem* item, const CBriselObject* anchor, con
     return true;
 }
 
+wxArrayString ReachableBookmarks(CBriselPageItem* item)
+{
+    wxArrayString names;
+    if (!item)
+        return names;
+    std::set<wxString> listed;
+    for (CBriselObject* object : item->m_Page.m_arrObjects)
+    {
+        // An anchor named as another object's ID cannot be reached: a link
+        // to it would lead to that object. A name that two anchors share
+        // is one place to link to (the browser goes to the first).
+        const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
+        if (anchor && IsReachableBookmark(item, object, *anchor) && listed.insert(*anchor).second)
+            names.Add(*anchor);
+    }
+    return names;
+}
+
 void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
 {
     if (!choice || !item || !enabled)
@@ -151,14 +170,8 @@ void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item)
     choice->Clear();
     // The blank entry stands for a link without bookmark.
     choice->Append(" ");
-    for (CBriselObject* object : item->m_Page.m_arrObjects)
-    {
-        // An anchor named as another object's ID cannot be reached: a link
-        // to it would lead to that object.
-        const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr;
-        if (anchor && IsReachableBookmark(item, object, *anchor))
-            choice->Append(*anchor);
-    }
+    for (const wxString& name : ReachableBookmarks(item))
+        choice->Append(name);
 }
 
 wxBitmap Scale(wxBitmap& source, int width, int height)

@@ -4,6 +4,7 @@
 // dialogs offer, and the smooth scaling of page thumbnails.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/bitmap.h>
 #include <wx/gdicmn.h>
 
@@ -49,9 +50,12 @@ bool HasBookmark(CBriselPageItem* item, const wxString& name, const CBriselObjec
 // to before any named target.
 bool IsReachableBookmark(CBriselPageItem* item, const CBriselObject* anchor, const wxString& name);
 
-// Refills choice with " " (no bookmark) and the name of every bookmark of
-// item's page that a link reaches, in drawing order; nothing when enabled is
-// false or item is null.
+// The names of the bookmarks of item's page that a link reaches, each once,
+// in drawing order; none when item is null.
+wxArrayString ReachableBookmarks(CBriselPageItem* item);
+
+// Refills choice with " " (no bookmark) and the ReachableBookmarks of
+// item's page; nothing when enabled is false or item is null.
 void FillBookmarks(bool enabled, wxChoice* choice, CBriselPageItem* item);
 
 // source drawn smoothly into a new bitmap of exactly width x height over a

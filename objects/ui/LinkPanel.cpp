@@ -7,7 +7,6 @@
 #include "model/BriselPageItem.h"
 #include "model/PageHelpers.h"
 #include "objects/master/WebInlineFrame.h"
-#include "objects/script/WebBookmark.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -188,15 +187,9 @@ void CLinkPanel::FillBookmarks(CBriselPageItem* item)
 {
     m_pAnchor->Clear();
     m_pAnchor->Append(wxString());
-    if (!item)
-        return;
-    for (CBriselObject* object : item->m_Page.m_arrObjects)
-    {
-        // As the link dialog: only the anchors a link reaches.
-        CWebBookmark* bookmark = wxDynamicCast(object, CWebBookmark);
-        if (bookmark && IsReachableBookmark(item, bookmark, bookmark->m_strName))
-            m_pAnchor->Append(bookmark->m_strName);
-    }
+    // As the link dialog: only the anchors a link reaches, each name once.
+    for (const wxString& name : ReachableBookmarks(item))
+        m_pAnchor->Append(name);
 }
 
 void CLinkPanel::ShowForm()

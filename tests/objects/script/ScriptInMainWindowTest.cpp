@@ -409,8 +409,10 @@ TEST_F(ScriptsInTheWindow, EachScriptKindIsPlacedEditedAndLinkedInTheWindow)
 // whose ID a link names before any named target, so the anchor's Name row
 // refuses a name that another object of the page has as its ID, an object's
 // ID row refuses an anchor's name, and the link dialog leaves out an anchor
-// named so (as a project of an earlier version may hold it). Every anchor the dialog offers, followed in
-// Chromium on the published page, scrolls the page to it.
+// named so (as a project of an earlier version may hold it). A name two
+// anchors share is offered once. Every anchor the dialog offers, followed in
+// Chromium on the published page, scrolls the page to it (to the first of
+// two of one name).
 TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
 {
     m_item->m_Page.m_nDocType = 3;
@@ -473,6 +475,10 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     CWebBookmark* clash = new CWebBookmark(wxRect(40, 3000, 16, 16));
     m_project->Add(m_item, clash);
     clash->m_strName = "contact";
+    // And a third of the first one's name, further down.
+    CWebBookmark* twin = new CWebBookmark(wxRect(40, 4000, 16, 16));
+    m_project->Add(m_item, twin);
+    twin->m_strName = "contact-us";
 
     Select(shape);
     const std::vector<wxString> offered = LinkToAnchor([](CLinkDlg&) {});
@@ -503,7 +509,10 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
             continue;
         for (CWebBookmark* one : OfKind<CWebBookmark>(m_item))
             if (one->m_strName == name)
+            {
                 expected.push_back(wxString::Format("%d", one->m_rect.y));
+                break;
+            }
         followed.push_back(name);
     }
     std::vector<wxString> places;
@@ -512,3 +521,4 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     EXPECT_EQ(places, expected);
     Shot("anchors-offered");
 }
+
