@@ -11,6 +11,7 @@
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
 #include "model/PageChange.h"
+#include "model/PageHelpers.h"
 #include "model/SiteChange.h"
 #include "objects/BriselObject.h"
 
@@ -829,6 +830,15 @@ bool CBriselDoc::ValidateObjectID(CBriselPageItem* item, CBriselObject* object, 
                 return false;
             }
         }
+        // A browser goes to the element of a link's ID before any named
+        // target: the links to an anchor of that name would lead to it.
+        if (HasBookmark(item, id, object))
+        {
+            error = wxString::Format(_("An anchor on this page is named \"%s\": "
+                                       "its links would lead to this object."),
+                                     id);
+            return false;
+        }
     }
     error.clear();
     return true;
@@ -890,8 +900,9 @@ int CBriselDoc::GetUniqueID(CBriselPageItem* item)
 wxString CBriselDoc::GetUniqueID(CBriselPageItem* item, const wxString& base)
 {
     wxString prefix = base;
-    // The numbers n for which prefix and n name an object already: of n
-    // objects at least one of 1 to n + 1 is free, so only those count.
+    // The numbers n for which prefix and n name an object or an anchor
+    // already: of n names at least one of 1 to n + 1 is free, so only those
+    // count.
     std::vector<bool> taken(1, true);
     if (item)
     {
@@ -903,15 +914,20 @@ wxString CBriselDoc::GetUniqueID(CBriselPageItem* item, const wxString& base)
         GetPagesPublishedWith(item, pages);
         size_t count = 0;
         for (const CBriselPageItem* page : pages)
-            count += page->m_Page.m_arrObjects.size();
+            count += 2 * page->m_Page.m_arrObjects.size();
         taken.assign(count + 2, false);
         taken[0] = true;
         for (const CBriselPageItem* page : pages)
         {
-            for (const CBriselObject* object : page->m_Page.m_arrObjects)
+            for (CBriselObject* object : page->m_Page.m_arrObjects)
             {
-                if (object)
-                    taken[NumberAfterPrefix(object->m_strID, prefix, count + 1)] = true;
+                if (!object)
+                    continue;
+                taken[NumberAfterPrefix(object->m_strID, prefix, count + 1)] = true;
+                // A browser goes to the element of a link's ID before any
+                // named target: an ID named as an anchor takes its links.
+                if (const wxString* anchor = object->GetBookmarkAnchor())
+                    taken[NumberAfterPrefix(*anchor, prefix, count + 1)] = true;
             }
         }
     }
@@ -962,8 +978,11 @@ wxString CBriselDoc::GetUniqueFolderName()
 
 wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
 {
-    // Anchors are compared ignoring case, on the pages published together.
+    // Anchors are compared ignoring case, on the pages published together;
+    // an object's ID as the browser compares it (a link to the name would
+    // lead to that object).
     std::set<wxString> taken;
+    std::set<wxString> ids;
     std::vector<CBriselPageItem*> pages;
     if (item)
         GetPagesPublishedWith(item, pages);
@@ -971,14 +990,17 @@ wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
     {
         for (CBriselObject* object : page->m_Page.m_arrObjects)
         {
-            if (const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr)
+            if (!object)
+                continue;
+            ids.insert(object->m_strID);
+            if (const wxString* anchor = object->GetBookmarkAnchor())
                 taken.insert(anchor->Lower());
         }
     }
     for (int n = 1;; ++n)
     {
         const wxString candidate = wxString::Format("anchor%d", n);
-        if (!taken.count(candidate.Lower()))
+        if (!taken.count(candidate.Lower()) && !ids.count(candidate))
             return candidate;
     }
 }
@@ -1536,10 +1558,12 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
     // an ID is also free on the pages published with this one.
     std::vector<CBriselPageItem*> pages;
     GetPagesPublishedWith(item, pages);
+    // An anchor's name counts as an ID taken (a link to it would lead to
+    // an element of that ID): each object holds at most two names.
     size_t onPages = 0;
     for (const CBriselPageItem* other : pages)
-        onPages += other->m_Page.m_arrObjects.size();
-    const size_t limit = std::max(page.m_arrObjects.size(), onPages) + objects.size() + 2;
+        onPages += 2 * other->m_Page.m_arrObjects.size();
+    const size_t limit = std::max(page.m_arrObjects.size(), onPages) + 2 * objects.size() + 2;
     CFreeNumbers ids(limit);
     for (const CBriselObject* object : page.m_arrObjects)
         if (object)
@@ -1558,10 +1582,22 @@ void CBriselDoc::AddObjects(CBriselPageItem* item, const std::vector<CBriselObje
     // One pass over the pages: each ID is read once, for every name the
     // objects bring.
     for (const CBriselPageItem* other : pages)
-        for (const CBriselObject* held : other->m_Page.m_arrObjects)
+        for (CBriselObject* held : other->m_Page.m_arrObjects)
             if (held)
+            {
+                const wxString* anchor = held->GetBookmarkAnchor();
                 for (auto& [base, taken] : numbers)
+                {
                     taken.Hold(static_cast<long long>(NumberAfterPrefix(held->m_strID, base, limit)));
+                    if (anchor)
+                        taken.Hold(static_cast<long long>(NumberAfterPrefix(*anchor, base, limit)));
+                }
+            }
+    // The anchors among the objects bring their names too.
+    for (CBriselObject* object : objects)
+        if (const wxString* anchor = object ? object->GetBookmarkAnchor() : nullptr)
+            for (auto& [base, taken] : numbers)
+                taken.Hold(static_cast<long long>(NumberAfterPrefix(*anchor, base, limit)));
     std::unordered_set<int> given;
     wxColour background = page.GetBackgroundColor();
     for (CBriselObject* object : objects)

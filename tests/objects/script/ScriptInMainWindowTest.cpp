@@ -15,6 +15,7 @@
 #include "commands/CommandIds.h"
 #include "dialogs/AddEventDlg.h"
 #include "dialogs/EventsDlg.h"
+#include "dialogs/GlobalReplaceDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "model/LinkForm.h"
 #include "objects/script/ScriptKinds.h"
@@ -29,6 +30,7 @@
 #include "objects/ui/BriselObjectRows.h"
 #include "objects/ui/LinkPanel.h"
 #include "common/SiteCheck.h"
+#include "common/WaitFor.h"
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -522,3 +524,104 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
     Shot("anchors-offered");
 }
 
+// Every ID the program gives an object skips the names of the page's
+// anchors, since a link to an anchor would lead to the object of that ID: an
+// anchor named "Shape1", then a shape drawn, is not followed by a shape
+// "Shape1", nor is the shape pasted with a copy of the anchor, and the Find
+// and Replace of IDs keeps an ID it would turn into the anchor's name. The
+// link dialog offers the anchor, and the link to it leads there in Chromium.
+TEST_F(ScriptsInTheWindow, NoIDTheProgramGivesIsTheNameOfAnAnchor)
+{
+    m_item->m_Page.m_nDocType = 3;
+    m_item->m_Page.m_sizePage = wxSize(970, 5000);
+    Draw(16023, wxPoint(40, 30), wxPoint(60, 50));
+    ASSERT_EQ(OfKind<CWebBookmark>(m_item).size(), 1u);
+    CWebBookmark* anchor = OfKind<CWebBookmark>(m_item)[0];
+    ExpectOneStep("anchor placed");
+    Select(anchor);
+    EXPECT_TRUE(TypeIntoRow(ScriptRows::AnchorName, "Shape1").empty());
+    ASSERT_EQ(anchor->m_strName, "Shape1");
+    ExpectOneStep("anchor named");
+
+    Draw(16036, wxPoint(500, 40), wxPoint(600, 100));
+    ASSERT_EQ(OfKind<CWebShape>(m_item).size(), 1u);
+    CWebShape* shape = OfKind<CWebShape>(m_item)[0];
+    EXPECT_EQ(shape->m_strID, "Shape2");
+    ExpectOneStep("shape drawn");
+
+    // Edit > Copy of the anchor and the shape, Edit > Paste: the copy of the
+    // anchor keeps its name, the copy of the shape takes the next free ID.
+    m_frame->GetCanvas()->SetFocus();
+    ASSERT_TRUE(testutil::WaitFor([&] { return wxWindow::FindFocus() == m_frame->GetCanvas(); }));
+    m_view->Select(anchor, false);
+    m_view->Select(shape, true);
+    FlushIdle();
+    ASSERT_TRUE(Command(wxID_COPY));
+    ASSERT_TRUE(Command(wxID_PASTE));
+    FlushIdle();
+    ASSERT_EQ(OfKind<CWebShape>(m_item).size(), 2u);
+    ASSERT_EQ(OfKind<CWebBookmark>(m_item).size(), 2u);
+    EXPECT_EQ(OfKind<CWebBookmark>(m_item)[1]->m_strName, "Shape1");
+    EXPECT_EQ(OfKind<CWebShape>(m_item)[1]->m_strID, "Shape3");
+    // One step, whose snapshot may wait for the window to be idle.
+    EXPECT_EQ(m_item->m_Page.GetStepCount(), m_steps + 2) << "pasted";
+    EXPECT_TRUE(m_project->IsModified());
+    ++m_steps;
+    m_project->Modify(false);
+    // Drawn again, with the pasted shape on the page: the next one.
+    Draw(16036, wxPoint(500, 400), wxPoint(600, 460));
+    ASSERT_EQ(OfKind<CWebShape>(m_item).size(), 3u);
+    EXPECT_EQ(OfKind<CWebShape>(m_item)[2]->m_strID, "Shape4");
+    ExpectOneStep("shape drawn again");
+
+    // Tools > Find and Replace of the object IDs "Shape2" by "Shape1" over
+    // the site: the shape keeps its ID, and the window says so.
+    std::vector<wxString> messages;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            messages.push_back(message->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
+        auto* replace = dynamic_cast<CGlobalReplaceDlg*>(&dialog);
+        if (!replace)
+            return static_cast<int>(wxID_CANCEL);
+        replace->m_nProperty = 6;
+        replace->m_nFindIn = 1;
+        replace->m_strOldValue = "Shape2";
+        replace->m_strNewValue = "Shape1";
+        return static_cast<int>(wxID_OK);
+    };
+    ASSERT_TRUE(Command(ID_TOOLS_GLOBAL_REPLACE));
+    FlushIdle();
+    m_answer = nullptr;
+    EXPECT_EQ(shape->m_strID, "Shape2");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].StartsWith("Nothing was replaced.")) << messages[0].utf8_string();
+    EXPECT_TRUE(messages[0].EndsWith("\nShape1")) << messages[0].utf8_string();
+
+    // Linked to the anchor in the link dialog, which offers its name once,
+    // the shape leads to the first anchor of that name.
+    anchor->m_rect = wxRect(40, 2000, 16, 16);
+    OfKind<CWebBookmark>(m_item)[1]->m_rect = wxRect(40, 3000, 16, 16);
+    Select(shape);
+    const std::vector<wxString> offered = LinkToAnchor([](CLinkDlg& link) {
+        link.m_pAnchor->SetSelection(link.m_pAnchor->FindString("Shape1"));
+        wxCommandEvent pick(wxEVT_CHOICE, CLinkDlg::ID_ANCHOR);
+        pick.SetEventObject(link.m_pAnchor);
+        pick.SetInt(link.m_pAnchor->GetSelection());
+        link.GetEventHandler()->ProcessEvent(pick);
+    });
+    EXPECT_EQ(offered, (std::vector<wxString>{" ", "Shape1"}));
+    EXPECT_EQ(shape->m_strLink, "#Shape1");
+    Shot("ids-skip-anchor-names");
+
+    testutil::CTempDir dir;
+    const wxString site = dir.File("site");
+    ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
+    m_project->GeneratePage(nullptr, m_item, false, 0, site, false);
+    std::vector<wxString> places;
+    wxString error;
+    ASSERT_TRUE(sitecheck::ScrollPlacesOfAnchors(site, "index.html", {"Shape1"}, places, error)) << error.utf8_string();
+    EXPECT_EQ(places, std::vector<wxString>{"2000"});
+}

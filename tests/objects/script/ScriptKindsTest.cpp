@@ -186,17 +186,23 @@ TEST(ScriptKinds, NewAnchorsTakeTheFirstFreeNameOfTheirPage)
     {
         std::vector<const char*> names;
         const char* next;
+        std::vector<const char*> ids; // of other objects of the page
     } cases[] = {
-        {{}, "anchor1"},
-        {{"anchor1", "ANCHOR2"}, "anchor3"},
-        {{"anchor2"}, "anchor1"},
-        {{"x", "anchor1", "anchor1"}, "anchor2"},
+        {{}, "anchor1", {}},
+        {{"anchor1", "ANCHOR2"}, "anchor3", {}},
+        {{"anchor2"}, "anchor1", {}},
+        {{"x", "anchor1", "anchor1"}, "anchor2", {}},
+        // A link to the name would lead to the object of that ID.
+        {{"anchor2"}, "anchor3", {"anchor1"}},
+        {{}, "anchor1", {"Anchor1"}},
     };
     for (const auto& c : cases)
     {
         testutil::CTestSite site;
         for (const char* name : c.names)
             site.Add(new CWebBookmark(wxRect(0, 0, 16, 16)), wxS("A"))->m_strName = name;
+        for (const char* id : c.ids)
+            site.Add(new CWebBookmark(wxRect(0, 0, 16, 16)), id)->m_strName = wxS("elsewhere");
         // Counted per page: another page starts at anchor1.
         CBriselPageItem* other = site.AddPage("other");
         EXPECT_EQ(site.m_Doc.GetBookmarkName(site.m_pItem), c.next);
