@@ -259,13 +259,6 @@ void CBriselCanvas::UpdateRulersNoPage()
 
 // ---- Modes, editor, tools ------------------------------------------------------------------
 
-void CBriselCanvas::KillEditFocus()
-{
-    // The text takes its edited text back; the editor is gone afterwards.
-    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
-        editor->SaveAndDestroy();
-}
-
 void CBriselCanvas::CancelTabOrderMode()
 {
     if (!m_bTabOrderMode)

@@ -143,44 +143,6 @@ CHtmlRichTextCtrl* CBriselCanvas::GetShownTextEditor(long serial) const
     return serial == m_nTextEditorSerial ? GetShownTextEditor() : nullptr;
 }
 
-void CBriselCanvas::PauseTextEdit()
-{
-    if (m_nTextEditPauses++ == 0)
-    {
-        m_pausedEdit = STextEditPlace();
-        if (CHtmlRichTextCtrl* editor = GetShownTextEditor(); editor && editor->m_pOwner)
-        {
-            m_pausedEdit.text = editor->m_pOwner;
-            m_pausedEdit.caret = editor->GetInsertionPoint();
-            m_pausedEdit.selected = editor->HasSelection();
-            const wxRichTextRange selection = editor->GetSelectionRange();
-            m_pausedEdit.selectionStart = selection.GetStart();
-            m_pausedEdit.selectionEnd = selection.GetEnd();
-        }
-    }
-    KillEditFocus();
-}
-
-void CBriselCanvas::ResumeTextEdit()
-{
-    if (m_nTextEditPauses == 0 || --m_nTextEditPauses > 0)
-        return;
-    const STextEditPlace place = std::exchange(m_pausedEdit, STextEditPlace());
-    CWebText* text = place.text;
-    if (!text || !m_pView || GetTextEditor() || text->m_pDoc != m_pView->GetBriselDoc() ||
-        text->m_pPageItem != m_pView->GetCurrentPageItem())
-        return;
-    text->OnOpen(m_pView);
-    CHtmlRichTextCtrl* again = GetShownTextEditor();
-    if (!again)
-        return;
-    const long last = again->GetLastPosition();
-    again->SetInsertionPoint(std::clamp(place.caret, 0L, last));
-    if (place.selected)
-        again->SetSelectionRange(wxRichTextRange(std::clamp(place.selectionStart, 0L, last),
-                                                 std::clamp(place.selectionEnd, 0L, last)));
-}
-
 void CBriselCanvas::ShowEditorMessage(const wxString& text, const wxString& caption)
 {
     wxWindow* parent = wxGetTopLevelParent(this);
