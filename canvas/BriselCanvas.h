@@ -358,9 +358,19 @@ public:
     // Pastes at the page point given (the right-click point of the context
     // menu); objects keep their stored places without one.
     void PasteAt(const wxPoint* pagePoint);
-    // Whether the clipboard offers objects, as last seen: asked again when
-    // the clipboard changes, not at every idle.
+    // What the clipboard offers (objects of a page; what the text editor
+    // pastes: text, rich text or a picture), as last seen. The paste rules
+    // run at idle time, also inside a dialog's or a menu's loop: the
+    // clipboard is never asked there in a way that waits for its answer
+    // (a wait that would hold the dialog's events back). It is asked once
+    // without waiting, the answer arrives as an event, and it is kept until
+    // the clipboard may have changed; until then nothing is offered.
     bool ClipboardHasObjects();
+    bool ClipboardHasEditorContent();
+    // A copy or cut here, or the focus back from another program.
+    void ClipboardMayHaveChanged();
+    // The editor put its selection on the clipboard.
+    void EditorCopied();
     void OnClipboardChanged(wxClipboardEvent& event);
 
     // ---- Drop (CanvasDrop.cpp) --------------------------------------------------------
@@ -639,7 +649,24 @@ private:
     bool RunHotSpotEditor(int kind, CHotSpot& spot);
     void AddHotSpot(int shape);
     int m_nScrollBarWidth = -1;          // -1: ask the system
-    int m_nClipboardState = -1;          // objects on the clipboard: -1 unknown, 0 no, 1 yes
+    // The clipboard's offer as last seen (see ClipboardHasObjects).
+    struct SClipboardOffer
+    {
+        enum EState
+        {
+            Unknown,
+            Asked,
+            Known
+        };
+        EState state = Unknown;
+        // Asked when it changed again: the answer coming is of before.
+        bool askAgain = false;
+        bool objects = false;
+        bool editorContent = false;
+    };
+    SClipboardOffer m_clipboardOffer;
+    // Asks the clipboard without waiting, when its offer is not known.
+    void AskClipboardOffer();
 
     wxDECLARE_EVENT_TABLE();
 };

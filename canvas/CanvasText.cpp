@@ -136,6 +136,28 @@ void CBriselCanvas::SetTextEditor(CHtmlRichTextCtrl* editor)
 {
     m_pRichTextCtrl = editor;
     ++m_nTextEditorSerial;
+    if (!editor)
+        return;
+    // The editor's own rule for its context menu's Paste would wait for the
+    // clipboard's answer: the canvas's rule answers from the offer last seen.
+    editor->Bind(
+        wxEVT_UPDATE_UI,
+        [this, editor](wxUpdateUIEvent& event) { event.Enable(editor->IsEditable() && ClipboardHasEditorContent()); },
+        wxID_PASTE);
+    // The context menu's Copy and Cut reach the editor itself.
+    auto copied = [this, editor](wxCommandEvent& event) {
+        const bool copies = event.GetId() == wxID_COPY ? editor->CanCopy() : editor->CanCut();
+        event.Skip();
+        if (copies)
+            EditorCopied();
+    };
+    editor->Bind(wxEVT_MENU, copied, wxID_COPY);
+    editor->Bind(wxEVT_MENU, copied, wxID_CUT);
+    // Another program may have copied while the editor had no focus.
+    editor->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ClipboardMayHaveChanged();
+        event.Skip();
+    });
 }
 
 CHtmlRichTextCtrl* CBriselCanvas::GetShownTextEditor(long serial) const
