@@ -4,13 +4,16 @@
 // dialog of the editor. Undo in the editor works as before the write, the
 // toolbar's Undo with it; ending the edit takes one undo step of the page
 // for all that was typed, and the project is marked only when it holds
-// words no save wrote.
+// words no save wrote. A save that renames a file a link of the text names
+// gives the edit the new name.
 #include "EditedTextSite.h"
 
 #include "commands/CommandIds.h"
 #include "core/ModalDialog.h"
+#include "objects/text/RichTextLink.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 
 namespace
@@ -186,3 +189,63 @@ TEST_P(EditorHistory, EndingTheEditTakesOneStepAndNoMarkOfTheWritesOwn)
 
 INSTANTIATE_TEST_SUITE_P(Writes, EditorHistory, ::testing::ValuesIn(kWrites),
                          [](const ::testing::TestParamInfo<SWrite>& info) { return std::string(info.param.name); });
+
+namespace
+{
+class EditedLinkedText : public EditedTextSite
+{
+protected:
+    // The address of the link on the editor's first word.
+    static wxString LinkOfFirstWord(CHtmlRichTextCtrl* editor)
+    {
+        wxRichTextAttr attr;
+        return editor && editor->GetStyle(2, attr) ? CRichTextLink::FromAttributes(attr).m_strURL : wxString();
+    }
+};
+} // namespace
+
+// A save that copies the file a link of the text names into the project's
+// folder renames the link in the text it writes: the edit goes on with the
+// new name and the typed words, and ends as saved.
+TEST_F(EditedLinkedText, ASaveThatRenamesALinkedFileGivesTheEditTheNewName)
+{
+    GetAppSettings().m_bEnableAssetManagement = true;
+    ASSERT_TRUE(wxFileName::Mkdir(m_home.File("elsewhere"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    const wxString linked = m_home.File("elsewhere/prices.pdf");
+    {
+        wxFFile file(linked, "wb");
+        ASSERT_TRUE(file.IsOpened() && file.Write(wxString("%PDF-1.4 prices")));
+    }
+    // The first word links to the file.
+    CWebText* text = Text();
+    ASSERT_NE(text, nullptr);
+    wxRichTextAttr link;
+    CRichTextLink("file://" + linked).ApplyTo(link);
+    text->GetBuffer().SetStyle(wxRichTextRange(0, 7), link);
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(LinkOfFirstWord(editor), "file://" + linked);
+    editor->SetInsertionPointEnd();
+    Type(editor, " and typed ones");
+    ASSERT_FALSE(HasFatalFailure());
+    const wxString words = wxString(kOpened) + " and typed ones";
+
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(TextOfProjectFile(m_strPath), words);
+    CHtmlRichTextCtrl* again = Canvas()->GetShownTextEditor();
+    ASSERT_NE(again, nullptr) << "the edit goes on";
+    EXPECT_EQ(again->GetValue(), words);
+    EXPECT_EQ(again->GetInsertionPoint(), again->GetLastPosition());
+    const wxString renamed = LinkOfFirstWord(again);
+    EXPECT_FALSE(renamed.Contains("elsewhere")) << renamed;
+    EXPECT_TRUE(renamed.Contains("prices.pdf")) << renamed;
+
+    Key(WXK_ESCAPE, wxMOD_NONE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    EXPECT_FALSE(Doc()->IsModified()) << "the edit ends as saved";
+    wxRichTextAttr attr;
+    ASSERT_TRUE(Text()->GetBuffer().GetStyle(2, attr));
+    EXPECT_EQ(CRichTextLink::FromAttributes(attr).m_strURL, renamed);
+    EXPECT_EQ(Text()->GetText(), words);
+}
