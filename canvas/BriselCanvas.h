@@ -364,7 +364,8 @@ public:
     // clipboard is never asked there in a way that waits for its answer
     // (a wait that would hold the dialog's events back). It is asked once
     // without waiting, the answer arrives as an event, and it is kept until
-    // the clipboard may have changed; until then nothing is offered.
+    // the clipboard may have changed; until the next answer, what was seen
+    // last (at first: nothing) stands.
     bool ClipboardHasObjects();
     bool ClipboardHasEditorContent();
     // A copy or cut here, or the focus back from another program.
