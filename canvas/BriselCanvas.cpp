@@ -90,8 +90,7 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
     // the canvas had no focus.
     Bind(wxEVT_CLIPBOARD_CHANGED, &CBriselCanvas::OnClipboardChanged, this);
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
-        if (m_nClipboardState != -2)
-            m_nClipboardState = -1;
+        ClipboardMayHaveChanged();
         event.Skip();
     });
     // Drop (CanvasDrop.cpp): toolbox entries and pictures.
@@ -258,13 +257,6 @@ void CBriselCanvas::UpdateRulersNoPage()
 }
 
 // ---- Modes, editor, tools ------------------------------------------------------------------
-
-void CBriselCanvas::KillEditFocus()
-{
-    // The text takes its edited text back; the editor is gone afterwards.
-    if (CHtmlRichTextCtrl* editor = GetShownTextEditor())
-        editor->SaveAndDestroy();
-}
 
 void CBriselCanvas::CancelTabOrderMode()
 {

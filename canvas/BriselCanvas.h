@@ -23,6 +23,7 @@
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
+#include <wx/buffer.h>
 #include <wx/colour.h>
 #include <wx/region.h>
 #include <wx/scrolwin.h>
@@ -48,6 +49,8 @@ class CBriselObject;
 class CBriselView;
 class CCanvasHost;
 class CGuideLine;
+class CHtmlRichTextCtrl;
+class CWebText;
 
 class CBriselCanvas : public wxScrolledWindow, public CTextEditorHost, public CCanvasCommands
 {
@@ -74,7 +77,7 @@ public:
     void SetView(CBriselView* view)
     {
         m_pView = view;
-        m_pausedEdit = STextEditPlace();
+        m_pausedEdit = SPausedEdit();
     }
     CBriselView* GetView() const { return m_pView; }
 
@@ -264,11 +267,12 @@ public:
 
     // A write or a show of the project that keeps it open (a save, a
     // backup copy, a template, a publish, a preview; CTextEditPause through
-    // the main window) ends the edit in place, so that the text holds its
-    // words, and opens it again when done, with the caret and the selection
-    // where they were: the designer types on. Pauses nest; the outermost
-    // resume opens the edit again, when no text is edited then and the text
-    // is on the page shown.
+    // the main window) lends the editor's words to the text it edits, so
+    // that the project holds them, and takes them back when done: the
+    // editor stays open with its caret, selection and history, and the
+    // page gets no undo step and the project no mark of the pause's own.
+    // The edit's step is taken when it ends, as without the pause. Pauses
+    // nest; the outermost one lends and takes back.
     void PauseTextEdit();
     void ResumeTextEdit();
 
@@ -354,9 +358,20 @@ public:
     // Pastes at the page point given (the right-click point of the context
     // menu); objects keep their stored places without one.
     void PasteAt(const wxPoint* pagePoint);
-    // Whether the clipboard offers objects, as last seen: asked again when
-    // the clipboard changes, not at every idle.
+    // What the clipboard offers (objects of a page; what the text editor
+    // pastes: text, rich text or a picture), as last seen. The paste rules
+    // run at idle time, also inside a dialog's or a menu's loop: the
+    // clipboard is never asked there in a way that waits for its answer
+    // (a wait that would hold the dialog's events back). It is asked once
+    // without waiting, the answer arrives as an event, and it is kept until
+    // the clipboard may have changed; until the next answer, what was seen
+    // last (at first: nothing) stands.
     bool ClipboardHasObjects();
+    bool ClipboardHasEditorContent();
+    // A copy or cut here, or the focus back from another program.
+    void ClipboardMayHaveChanged();
+    // The editor put its selection on the clipboard.
+    void EditorCopied();
     void OnClipboardChanged(wxClipboardEvent& event);
 
     // ---- Drop (CanvasDrop.cpp) --------------------------------------------------------
@@ -496,17 +511,32 @@ public:
     // child window), set and cleared by the text object.
     wxWindow* m_pRichTextCtrl = nullptr;
     long m_nTextEditorSerial = 0;
-    // The edit a pause ended: its text, caret and selection.
-    struct STextEditPlace
+    // The edit a pause lent the editor's words to its text for: the
+    // editor (by its serial) and the text, what the text held before (its
+    // words, whether it was edited, its file flags) and the words lent.
+    struct SPausedEdit
     {
-        class CWebText* text = nullptr;
-        long caret = 0;
-        long selectionStart = 0;
-        long selectionEnd = 0;
-        bool selected = false;
+        CWebText* text = nullptr;
+        long serial = -1;
+        wxMemoryBuffer own{0};
+        wxMemoryBuffer lent{0};
+        bool lentOthers = false; // the text took words other than its own
+        bool editing = false;
+        bool assetsModified = false;
+        bool filesModified = false;
+        bool projectModified = false;
     };
-    STextEditPlace m_pausedEdit;
+    SPausedEdit m_pausedEdit;
     int m_nTextEditPauses = 0;
+    // The editor's words a save wrote while its edit went on (by the
+    // editor's serial): an edit that ends with them leaves the project as
+    // saved.
+    long m_nSavedWordsSerial = -1;
+    wxMemoryBuffer m_savedWords{0};
+    // The write changed the words it was lent (a save renamed the linked
+    // files it copied into the project's folder): the text keeps them as a
+    // step of its page, and the edit opens again on them where it was.
+    void ReopenChangedEdit(CHtmlRichTextCtrl* editor, CWebText* text, bool projectModified);
 
     // A window getting the focus inside the canvas is scrolled into view
     // only when it lies on the canvas: a dialog the canvas parents (the
@@ -620,7 +650,24 @@ private:
     bool RunHotSpotEditor(int kind, CHotSpot& spot);
     void AddHotSpot(int shape);
     int m_nScrollBarWidth = -1;          // -1: ask the system
-    int m_nClipboardState = -1;          // objects on the clipboard: -1 unknown, 0 no, 1 yes
+    // The clipboard's offer as last seen (see ClipboardHasObjects).
+    struct SClipboardOffer
+    {
+        enum EState
+        {
+            Unknown,
+            Asked,
+            Known
+        };
+        EState state = Unknown;
+        // Asked when it changed again: the answer coming is of before.
+        bool askAgain = false;
+        bool objects = false;
+        bool editorContent = false;
+    };
+    SClipboardOffer m_clipboardOffer;
+    // Asks the clipboard without waiting, when its offer is not known.
+    void AskClipboardOffer();
 
     wxDECLARE_EVENT_TABLE();
 };

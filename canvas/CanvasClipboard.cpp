@@ -16,6 +16,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/richtext/richtextbuffer.h>
 #include <wx/richtext/richtextctrl.h>
 
 #include <algorithm>
@@ -62,7 +63,10 @@ void CBriselCanvas::OnCopy(wxCommandEvent& /*event*/)
         return;
     if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
     {
+        const bool copies = editor->CanCopy();
         editor->Copy();
+        if (copies)
+            EditorCopied();
         return;
     }
     if (!m_pView || !m_pView->GetCurrentPageItem() || m_pView->GetSelection().empty())
@@ -89,7 +93,10 @@ void CBriselCanvas::OnCopy(wxCommandEvent& /*event*/)
     from.pages = CForeignPageLinks::PagesOf(*doc);
     from.page = item->m_nPageID;
     wxTheClipboard->SetData(new CBriselDataObjects(list, from));
-    m_nClipboardState = 1;
+    // Known at once; the offer is asked again all the same.
+    ClipboardMayHaveChanged();
+    m_clipboardOffer.objects = true;
+    m_clipboardOffer.editorContent = false;
 }
 
 void CBriselCanvas::OnCut(wxCommandEvent& event)
@@ -98,7 +105,10 @@ void CBriselCanvas::OnCut(wxCommandEvent& event)
         return;
     if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
     {
+        const bool copies = editor->CanCut();
         editor->Cut();
+        if (copies)
+            EditorCopied();
         return;
     }
     OnCopy(event);
@@ -155,7 +165,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
         if (!wxTheClipboard->IsSupported(CBriselDataObjects::GetFormat()) || !wxTheClipboard->GetData(data) ||
             !data.GetObjects(objects, doc, &from) || objects.empty())
         {
-            m_nClipboardState = 0;
+            m_clipboardOffer.objects = false;
             for (CBriselObject* object : objects)
                 delete object;
             wxLogStatus(_("No objects on the clipboard"));
@@ -174,7 +184,7 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
                   objects.end());
     if (objects.empty())
     {
-        m_nClipboardState = 0;
+        m_clipboardOffer.objects = false;
         wxLogStatus(_("No objects on the clipboard"));
         return;
     }
@@ -407,8 +417,10 @@ void CBriselCanvas::OnUpdateCopy(wxUpdateUIEvent& event)
 
 void CBriselCanvas::OnUpdatePaste(wxUpdateUIEvent& event)
 {
+    // Never the editor's own question (CanPaste), which waits for the
+    // clipboard's answer.
     if (wxRichTextCtrl* editor = Editor(m_pRichTextCtrl))
-        event.Enable(editor->CanPaste());
+        event.Enable(editor->IsEditable() && ClipboardHasEditorContent());
     else
         event.Enable(ClipboardHasObjects());
 }
@@ -427,20 +439,59 @@ void CBriselCanvas::OnUpdateDelete(wxUpdateUIEvent& event)
 
 bool CBriselCanvas::ClipboardHasObjects()
 {
-    // Asking the clipboard is a round trip to the display server: the
-    // answer is asked for once, without waiting, and kept until the
-    // clipboard may have changed (a copy here, the canvas taking the focus
-    // back from another program, a paste).
-    if (m_nClipboardState == -1)
-    {
-        m_nClipboardState = -2;
-        if (!wxTheClipboard->IsSupportedAsync(this))
-            m_nClipboardState = wxTheClipboard->IsSupported(CBriselDataObjects::GetFormat()) ? 1 : 0;
-    }
-    return m_nClipboardState == 1;
+    AskClipboardOffer();
+    return m_clipboardOffer.objects;
+}
+
+bool CBriselCanvas::ClipboardHasEditorContent()
+{
+    AskClipboardOffer();
+    return m_clipboardOffer.editorContent;
+}
+
+void CBriselCanvas::EditorCopied()
+{
+    ClipboardMayHaveChanged();
+    m_clipboardOffer.objects = false;
+    m_clipboardOffer.editorContent = true;
+}
+
+void CBriselCanvas::ClipboardMayHaveChanged()
+{
+    if (m_clipboardOffer.state == SClipboardOffer::Asked)
+        m_clipboardOffer.askAgain = true;
+    else
+        m_clipboardOffer.state = SClipboardOffer::Unknown;
+}
+
+void CBriselCanvas::AskClipboardOffer()
+{
+    // Asking is a round trip to the display server, and to the program
+    // that holds the clipboard: asked once, without waiting, and kept until
+    // the clipboard may have changed.
+    if (m_clipboardOffer.state != SClipboardOffer::Unknown)
+        return;
+    m_clipboardOffer.state = SClipboardOffer::Asked;
+    // Still busy with a question asked elsewhere: the next update asks.
+    if (!wxTheClipboard->IsSupportedAsync(this))
+        m_clipboardOffer.state = SClipboardOffer::Unknown;
 }
 
 void CBriselCanvas::OnClipboardChanged(wxClipboardEvent& event)
 {
-    m_nClipboardState = event.SupportsFormat(CBriselDataObjects::GetFormat()) ? 1 : 0;
+    SClipboardOffer& offer = m_clipboardOffer;
+    if (offer.askAgain)
+    {
+        // The answer is of the clipboard before its last change.
+        offer.askAgain = false;
+        offer.state = SClipboardOffer::Unknown;
+        return;
+    }
+    offer.state = SClipboardOffer::Known;
+    offer.objects = event.SupportsFormat(CBriselDataObjects::GetFormat());
+    // What the text editor pastes (the toolkit's rich-text buffer asks the
+    // same formats).
+    offer.editorContent = event.SupportsFormat(wxDF_UNICODETEXT) || event.SupportsFormat(wxDF_TEXT) ||
+                          event.SupportsFormat(wxDataFormat(wxRichTextBufferDataObject::GetRichTextBufferFormatId())) ||
+                          event.SupportsFormat(wxDF_BITMAP);
 }

@@ -137,49 +137,33 @@ void CBriselCanvas::SetTextEditor(CHtmlRichTextCtrl* editor)
 {
     m_pRichTextCtrl = editor;
     ++m_nTextEditorSerial;
+    if (!editor)
+        return;
+    // The editor's own rule for its context menu's Paste would wait for the
+    // clipboard's answer: the canvas's rule answers from the offer last seen.
+    editor->Bind(
+        wxEVT_UPDATE_UI,
+        [this, editor](wxUpdateUIEvent& event) { event.Enable(editor->IsEditable() && ClipboardHasEditorContent()); },
+        wxID_PASTE);
+    // The context menu's Copy and Cut reach the editor itself.
+    auto copied = [this, editor](wxCommandEvent& event) {
+        const bool copies = event.GetId() == wxID_COPY ? editor->CanCopy() : editor->CanCut();
+        event.Skip();
+        if (copies)
+            EditorCopied();
+    };
+    editor->Bind(wxEVT_MENU, copied, wxID_COPY);
+    editor->Bind(wxEVT_MENU, copied, wxID_CUT);
+    // Another program may have copied while the editor had no focus.
+    editor->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ClipboardMayHaveChanged();
+        event.Skip();
+    });
 }
 
 CHtmlRichTextCtrl* CBriselCanvas::GetShownTextEditor(long serial) const
 {
     return serial == m_nTextEditorSerial ? GetShownTextEditor() : nullptr;
-}
-
-void CBriselCanvas::PauseTextEdit()
-{
-    if (m_nTextEditPauses++ == 0)
-    {
-        m_pausedEdit = STextEditPlace();
-        if (CHtmlRichTextCtrl* editor = GetShownTextEditor(); editor && editor->m_pOwner)
-        {
-            m_pausedEdit.text = editor->m_pOwner;
-            m_pausedEdit.caret = editor->GetInsertionPoint();
-            m_pausedEdit.selected = editor->HasSelection();
-            const wxRichTextRange selection = editor->GetSelectionRange();
-            m_pausedEdit.selectionStart = selection.GetStart();
-            m_pausedEdit.selectionEnd = selection.GetEnd();
-        }
-    }
-    KillEditFocus();
-}
-
-void CBriselCanvas::ResumeTextEdit()
-{
-    if (m_nTextEditPauses == 0 || --m_nTextEditPauses > 0)
-        return;
-    const STextEditPlace place = std::exchange(m_pausedEdit, STextEditPlace());
-    CWebText* text = place.text;
-    if (!text || !m_pView || GetTextEditor() || text->m_pDoc != m_pView->GetBriselDoc() ||
-        text->m_pPageItem != m_pView->GetCurrentPageItem())
-        return;
-    text->OnOpen(m_pView);
-    CHtmlRichTextCtrl* again = GetShownTextEditor();
-    if (!again)
-        return;
-    const long last = again->GetLastPosition();
-    again->SetInsertionPoint(std::clamp(place.caret, 0L, last));
-    if (place.selected)
-        again->SetSelectionRange(wxRichTextRange(std::clamp(place.selectionStart, 0L, last),
-                                                 std::clamp(place.selectionEnd, 0L, last)));
 }
 
 void CBriselCanvas::ShowEditorMessage(const wxString& text, const wxString& caption)

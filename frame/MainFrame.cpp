@@ -37,6 +37,7 @@
 #include "model/BriselTreeItemData.h"
 #include "objects/BriselObject.h"
 #include "core/ModalDialog.h"
+#include "core/NestedLoops.h"
 #include "dialogs/ProgramDialogs.h"
 
 #include <wx/app.h>
@@ -135,6 +136,9 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
 {
     // What the program logs for the user is shown over this window.
     m_pWindowLog = std::make_unique<CWindowLog>(this);
+    // The auto-backup waits while a menu or a drag runs its own loop: the
+    // watch of them starts before the first can open.
+    WatchNestedLoops();
     const CAppSettings& settings = GetAppSettings();
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(wxAUI_MGR_DEFAULT | wxAUI_MGR_ALLOW_ACTIVE_PANE);

@@ -7,6 +7,7 @@
 #include "canvas/BriselCanvas.h"
 #include "canvas/GuideSettingsDlg.h"
 #include "core/ModalDialog.h"
+#include "core/NestedLoops.h"
 #include "dialogs/AssetManagerDlg.h"
 #include "dialogs/ExtensionManager.h"
 #include "dialogs/FormWizard.h"
@@ -172,11 +173,12 @@ void CMainFrame::OnTimer(wxTimerEvent& event)
 
 void CMainFrame::WriteDueBackup()
 {
-    // The copy takes the words of a text edited in place, which ends that
-    // edit and opens it again. A dialog up (one the editor opened for its
-    // selection, a chooser) keeps the window beneath it as it is: the copy
-    // waits until it has closed and the next idle time writes it.
-    if (!m_bBackupDue || IsModalDialogShown())
+    // The timer's tick and the idle time come inside a dialog's loop, an
+    // open menu's (the editor's context menu, a toolbar's drop-down) and a
+    // drag's too, while the window that runs it lies beneath: the copy,
+    // which hands the words of a text edited in place to the project,
+    // waits until that loop has returned, and the next idle time writes it.
+    if (!m_bBackupDue || IsNestedLoopRunning())
         return;
     m_bBackupDue = false;
     CBriselDoc* doc = GetView() || m_pDoc ? GetDocument() : nullptr;

@@ -675,9 +675,10 @@ void CBriselDoc::EndTextEdit()
 
 CTextEditPause CBriselDoc::CompleteEdits()
 {
-    CTextEditPause edit(*this);
+    // The steps waiting for their snapshots get them first: the words the
+    // pause lends to a text edited in place are no step (yet).
     TakeDeferredSnapshots();
-    return edit;
+    return CTextEditPause(*this);
 }
 
 void CBriselDoc::TakeDeferredSnapshots()

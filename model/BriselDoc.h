@@ -165,9 +165,9 @@ public:
     // close, after which nothing is edited (CompleteEdits pauses it).
     void EndTextEdit();
     // Before the project is read as a whole (a save, a backup copy, a
-    // template, a publish, a preview): the text edited in place keeps its
-    // words, and the steps waiting for their snapshots get them. The edit
-    // goes on where it was once the pause returned ends.
+    // template, a publish, a preview): the steps waiting for their
+    // snapshots get them, and the text edited in place holds its typed
+    // words while the pause returned lives. The edit goes on throughout.
     [[nodiscard]] CTextEditPause CompleteEdits();
     CBriselObject* ObjectAt(CBriselPageItem* item, const wxPoint& point);
     CBriselObject* GetObjectFromID(CBriselPageItem* item, int id);

@@ -1000,9 +1000,9 @@ bool CBriselDoc::SaveAs()
 bool CBriselDoc::OnSaveDocument(const wxString& path)
 {
     // The copy into the project's folder renames the objects' files: the
-    // steps waiting for their snapshots get them with the names before
-    // (the words of a text edited in place among them). The edit goes on
-    // once the project is written.
+    // steps waiting for their snapshots get them with the names before.
+    // The words of a text edited in place are written with the project,
+    // and the edit goes on.
     const CTextEditPause edit = CompleteEdits();
     // A failed backup never stops the save.
     BackupPreviousVersion(path);

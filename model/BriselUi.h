@@ -64,8 +64,9 @@ public:
     virtual wxPoint ClientToDoc(CBriselView* /*view*/, const wxPoint& point) { return point; }
     // Ends in-place text editing on the canvas, keeping the text.
     virtual void KillEditFocus() {}
-    // The same for a write or a show of the project that keeps it open
-    // (CTextEditPause); ResumeTextEdit opens the edit again where it was.
+    // A write or a show of the project that keeps it open (CTextEditPause):
+    // the text edited holds the typed words until ResumeTextEdit, and the
+    // edit goes on. Where texts are not edited in place, the edit ends.
     virtual void PauseTextEdit() { KillEditFocus(); }
     virtual void ResumeTextEdit() {}
     // In-place text editing: the window a text of view is edited in, or

@@ -57,6 +57,8 @@ const SAllowed kAllowed[] = {
      "the question before a modified project closes: No leaves its changes, as the document manager's own does"},
     {"canvas/ObjectTool.cpp", "Modify", 1,
      "an insert that put nothing on the page gives the project back the flag it had before the press"},
+    {"canvas/CanvasTextPause.cpp", "Modify", 2,
+     "an edit in place that ends with the words a save wrote while it went on leaves the project as saved"},
 };
 
 std::string SourceRoot()

@@ -694,6 +694,11 @@ TEST_F(TextEditedInPlace, AFormatMarksTheProjectAndACancelledCloseKeepsTheEdit)
     Key('S', wxMOD_CONTROL);
     ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
     EXPECT_EQ(TextOfProjectFile(m_strPath), wxString(kOpened) + kTyped);
+    // The edit ended: the text has the words with their format, and the
+    // project is as saved.
+    Key(WXK_ESCAPE, wxMOD_NONE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    EXPECT_FALSE(Doc()->IsModified());
     CWebText* text = Text();
     ASSERT_NE(text, nullptr);
     wxRichTextAttr attr;
