@@ -3,6 +3,8 @@
 // below it in the inspector is still within reach.
 #include "DesignerWindowTest.h"
 
+#include "canvas/CanvasHost.h"
+#include "canvas/RulerWindow.h"
 #include "dialogs/AddBreakPointDlg.h"
 #include "model/ui/BriselPageRows.h"
 #include "objects/ui/BriselObjectRows.h"
@@ -50,6 +52,86 @@ TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
                                         << ", canvas shows 0.." << client.GetBottom();
     FlushIdle();
     testutil::SaveScreenshot(m_frame, "canvas", "object-below-a-fixed-page");
+}
+
+// Scrolled to an object far beyond a page of the usual size, zoomed out, the
+// rulers number the page's pixels to the end of what the canvas shows: they
+// stopped some 800 pixels short at 33 % and 1,900 at 20 % (their scale ran
+// over the page and the part scrolled past, not over all the canvas scrolls
+// to).
+TEST_F(DesignerWindow, TheRulersNumberWhatTheCanvasShowsBeyondThePage)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = View()->GetCurrentPageItem();
+    ASSERT_NE(item, nullptr);
+    const wxSize pageSize = item->m_Page.m_sizePage;
+    ASSERT_LT(pageSize.x, 2000);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({40, 40}, {240, 140});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* shape = View()->GetSelection().front();
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    wxPGProperty* position = grid->GetPropertyByName(ObjectRows::Position);
+    ASSERT_NE(position, nullptr);
+    grid->ChangePropertyValue(position, WXVARIANT(wxPoint(32400, 32400)));
+    FlushIdle();
+    ASSERT_EQ(shape->m_rect.GetPosition(), wxPoint(32400, 32400));
+    WaitFor([&] { return Canvas()->GetVirtualSize().x >= shape->m_rect.GetRight(); });
+    auto* rulers = static_cast<CCanvasHost*>(m_frame);
+    for (int zoom : {100, 50, 33, 25, 20})
+    {
+        SCOPED_TRACE(zoom);
+        View()->SetZoomLevel(zoom);
+        FlushIdle();
+        // As far right and down as the canvas goes.
+        Canvas()->Scroll(Canvas()->GetVirtualSize().x, Canvas()->GetVirtualSize().y);
+        FlushIdle();
+        const wxPoint scroll = Canvas()->GetScrollPosition();
+        ASSERT_GT(scroll.x, 0);
+        wxRect shown = shape->m_rect;
+        View()->DocToClient(shown);
+        ASSERT_TRUE(wxRect(Canvas()->GetClientSize()).Intersects(shown)) << "the object is not in view";
+        const float scale = zoom == 100 ? 1.0f : zoom / 100.0f;
+        const int step = zoom > 20 ? 100 : 250;
+        for (CRulerWindow* ruler : {rulers->GetHorizontalRuler(), rulers->GetVerticalRuler()})
+        {
+            const bool horizontal = ruler->GetOrientation() == CRulerWindow::Horizontal;
+            SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+            ruler->Refresh();
+            ruler->Update();
+            FlushIdle();
+            const wxSize size = ruler->GetClientSize();
+            const wxImage pixels = testutil::ScreenPixels(wxRect(ruler->ClientToScreen(wxPoint(0, 0)), size));
+            ASSERT_TRUE(pixels.IsOk());
+            const int length = horizontal ? size.x : size.y;
+            const int thickness = horizontal ? size.y : size.x;
+            const int offset = horizontal ? scroll.x : scroll.y;
+            // Every numbered tick the ruler's length shows, beside the canvas
+            // (which ends at the ruler's end, less the corner and bar).
+            const int canvasLength = horizontal ? Canvas()->GetClientSize().x : Canvas()->GetClientSize().y;
+            int ticks = 0;
+            wxString missing;
+            for (long long v = step; v <= 40000; v += step)
+            {
+                const long long at = static_cast<long long>(v * scale) - offset;
+                if (at < 2 || at >= std::min(length, canvasLength) - 2)
+                    continue;
+                const int along = static_cast<int>(at);
+                const int across = thickness - 3;
+                const int x = horizontal ? along : across;
+                const int y = horizontal ? across : along;
+                ++ticks;
+                if (pixels.GetRed(x, y) > 200)
+                {
+                    missing += wxString::Format(" %lld", v);
+                }
+            }
+            EXPECT_GT(ticks, 2);
+            EXPECT_TRUE(missing.empty()) << "no tick at" << missing;
+        }
+        testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("rulers-far-%d", zoom));
+    }
+    View()->SetZoomLevel(100);
 }
 
 // A second breakpoint of a width the page has already is refused in the
