@@ -6,6 +6,7 @@
 #include "canvas/CanvasHost.h"
 #include "canvas/RulerWindow.h"
 #include "dialogs/AddBreakPointDlg.h"
+#include "frame/PageCommands.h"
 #include "model/ui/BriselPageRows.h"
 #include "objects/ui/BriselObjectRows.h"
 
@@ -132,6 +133,80 @@ TEST_F(DesignerWindow, TheRulersNumberWhatTheCanvasShowsBeyondThePage)
         testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("rulers-far-%d", zoom));
     }
     View()->SetZoomLevel(100);
+}
+
+// Each page starts where the designer left it: a page shown for the first
+// time at its top-left corner, one shown before where it was scrolled to;
+// a project opened next starts at its own top-left corner. The canvas kept
+// the scroll of whatever it showed last.
+TEST_F(DesignerWindow, EachPageAndProjectIsShownWhereItWasLeft)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* first = View()->GetCurrentPageItem();
+    ASSERT_NE(first, nullptr);
+    wxString name = "second";
+    CBriselPageItem* second = doc->FindPageID(doc->AddPage(name, -1));
+    ASSERT_NE(second, nullptr);
+    for (CBriselPageItem* item : {first, second})
+    {
+        item->m_Page.m_bAutoPageSize = false;
+        item->m_Page.m_sizePage = wxSize(3000, 4000);
+    }
+    doc->InitSiteManager();
+    FlushIdle();
+    // Through the site manager, as the designer picks a page.
+    auto show = [&](CBriselPageItem* item) {
+        const wxTreeItemId node = m_frame->GetPageCommands().FindItem(item->m_nPageID);
+        ASSERT_TRUE(node.IsOk());
+        m_frame->GetSiteTree()->SelectItem(node);
+        FlushIdle();
+        ASSERT_EQ(View()->GetCurrentPageItem(), item);
+    };
+    auto scrollTo = [&](wxPoint at) {
+        int unitX = 1, unitY = 1;
+        Canvas()->GetScrollPixelsPerUnit(&unitX, &unitY);
+        Canvas()->Scroll(at.x / std::max(1, unitX), at.y / std::max(1, unitY));
+        FlushIdle();
+        return Canvas()->GetScrollPosition();
+    };
+    show(first);
+    View()->SetPageSize(first->m_Page.m_sizePage, true);
+    FlushIdle();
+    const wxPoint firstLeft = scrollTo(wxPoint(1200, 2100));
+    ASSERT_NE(firstLeft, wxPoint(0, 0));
+    show(second);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(0, 0)) << "a page not shown before";
+    const wxPoint secondLeft = scrollTo(wxPoint(600, 900));
+    ASSERT_NE(secondLeft, wxPoint(0, 0));
+    show(first);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), firstLeft);
+    // The rulers follow.
+    auto* rulers = static_cast<CCanvasHost*>(m_frame);
+    EXPECT_EQ(rulers->GetHorizontalRuler()->GetScrollPosition(), firstLeft);
+    // Zoomed in meanwhile, the page's same point stays at the corner.
+    View()->SetZoomLevel(200);
+    FlushIdle();
+    show(second);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(secondLeft.x * 2, secondLeft.y * 2));
+    View()->SetZoomLevel(100);
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "canvas", "page-shown-where-left");
+
+    // Another project: its page starts at its top-left corner.
+    show(first);
+    ASSERT_NE(Canvas()->GetScrollPosition(), wxPoint(0, 0));
+    doc->Modify(false);
+    CBriselDoc* next = NewProject();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(View(), nullptr);
+    CBriselPageItem* page = View()->GetCurrentPageItem();
+    ASSERT_NE(page, nullptr);
+    page->m_Page.m_bAutoPageSize = false;
+    page->m_Page.m_sizePage = wxSize(3000, 4000);
+    View()->SetPageSize(page->m_Page.m_sizePage, true);
+    FlushIdle();
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(0, 0)) << "the next project";
 }
 
 // A second breakpoint of a width the page has already is refused in the
