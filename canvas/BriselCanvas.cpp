@@ -222,6 +222,8 @@ void CBriselCanvas::UpdateRulersInfo(int kind, const wxPoint& scroll, const wxPo
     info.m_ptScroll = scroll;
     info.m_ptCursor = cursor;
     info.m_sizePage = m_pView->GetCurrentPageItem()->m_Page.m_sizePage;
+    // The view paints its margin beyond the scroll area too.
+    info.m_sizeArea = GetVirtualSize() + wxSize(m_pView->m_nMargin, m_pView->m_nMargin);
     const int zoom = m_pView->GetZoomLevel();
     info.m_fZoom = zoom == 100 ? 1.0f : zoom / 100.0f;
     info.m_pPageItem = m_pView->GetCurrentPageItem();

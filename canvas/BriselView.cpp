@@ -190,6 +190,15 @@ void CBriselView::SetCurrentPageItem(CBriselPageItem* item)
 {
     if (item && !item->IsPage())
         item = nullptr;
+    // The page shown until now keeps where it was scrolled to; the next
+    // starts where it was left, or at its top-left corner.
+    if (m_pCanvas && m_pPageItem && m_nZoom > 0)
+    {
+        const wxPoint scroll = m_pCanvas->GetScrollPosition();
+        m_mapPageScroll[m_pPageItem->m_nPageID] =
+            wxPoint(static_cast<int>(static_cast<long long>(scroll.x) * 100 / m_nZoom),
+                    static_cast<int>(static_cast<long long>(scroll.y) * 100 / m_nZoom));
+    }
     ForgetPageObjects();
     if (m_pCanvas)
     {
@@ -233,6 +242,13 @@ void CBriselView::SetCurrentPageItem(CBriselPageItem* item)
     SetPageSize(page.m_sizePage, true);
     if (m_pCanvas)
     {
+        const auto kept = m_mapPageScroll.find(m_pPageItem->m_nPageID);
+        const wxPoint at = kept != m_mapPageScroll.end() ? kept->second : wxPoint(0, 0);
+        int unitX = 1, unitY = 1;
+        m_pCanvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+        m_pCanvas->Scroll(static_cast<int>(static_cast<long long>(at.x) * m_nZoom / 100 / std::max(1, unitX)),
+                          static_cast<int>(static_cast<long long>(at.y) * m_nZoom / 100 / std::max(1, unitY)));
+        m_pCanvas->UpdateRulers();
         m_pCanvas->ScheduleLayoutCalculate();
         m_pCanvas->Refresh();
     }

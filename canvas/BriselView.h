@@ -18,6 +18,7 @@
 #include <wx/docview.h>
 #include <wx/gdicmn.h>
 
+#include <map>
 #include <vector>
 
 class wxBitmap;
@@ -81,7 +82,8 @@ public:
     CBriselPageItem* GetCurrentPageItem() const { return m_pPageItem; }
     // Shows another page (or none): the tools are cancelled, the selection
     // emptied, the background reloaded and the page gets its undo baseline;
-    // the rulers and the canvas follow.
+    // the rulers and the canvas follow, the canvas scrolled where this view
+    // last left the page, or to its top-left corner.
     void SetCurrentPageItem(CBriselPageItem* item);
     // Forgets every object pointer held for the page: selection, tools'
     // gestures, mouse capture. Called before the page's objects are
@@ -177,4 +179,7 @@ private:
     wxSize m_sizeBackgroundCell;           // the size of one picture within m_pBackgroundTile
     wxString m_strBackgroundLoaded;        // the file m_pBackgroundImage came from
     bool m_bBackgroundFailed = false;      // that file could not be read: not tried on every paint
+    // Where each page shown in this view was scrolled to when another was
+    // shown: the page point at the canvas's top-left corner, by page id.
+    std::map<int, wxPoint> m_mapPageScroll;
 };

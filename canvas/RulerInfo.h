@@ -21,6 +21,7 @@ struct CRulerInfo
     wxPoint m_ptScroll;                  // the canvas's scroll position in pixels
     wxPoint m_ptCursor;                  // pointer in canvas window coordinates (MoveCursor)
     wxSize m_sizePage;                   // page pixels
+    wxSize m_sizeArea;                   // what the canvas shows of the page: its virtual size and margin, window pixels
     float m_fZoom = 1.0f;                // zoom percentage / 100; exactly 1 at 100 %
     CBriselPageItem* m_pPageItem = nullptr; // not owned; null with NoPage
 };

@@ -81,6 +81,7 @@ void CRulerWindow::UpdateRulersInfo(const CRulerInfo& info)
         return;
     }
     m_ptScroll = info.m_ptScroll;
+    m_sizeArea = info.m_sizeArea;
     if (!HasCapture())
         m_sizePage = info.m_sizePage;
     m_fZoom = info.m_fZoom > 0 ? info.m_fZoom : 1.0f;
@@ -231,7 +232,12 @@ void CRulerWindow::OnPaint(wxPaintEvent& /*event*/)
     dc.SetTextForeground(wxColour(32, 32, 32));
     if (m_pPageItem || m_sizePage.x > 0)
     {
-        const wxRect R = horizontal ? wxRect(1, 1, E, T - 2) : wxRect(1, 1, T - 2, E);
+        // The scale runs over the page and on over all the canvas scrolls
+        // to (objects beyond the page's edge): scrolled there, zoomed out,
+        // it stopped short of what the canvas showed.
+        const long long area = horizontal ? m_sizeArea.x : m_sizeArea.y;
+        const int length = static_cast<int>(std::clamp<long long>(area - S, E, std::numeric_limits<int>::max() / 2));
+        const wxRect R = horizontal ? wxRect(1, 1, length, T - 2) : wxRect(1, 1, T - 2, length);
         const float z = m_fZoom;
         DrawTicker(&dc, R, z > 0.2f ? 100 : 250, 0, true);
         if (z >= 0.5f)

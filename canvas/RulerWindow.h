@@ -71,6 +71,7 @@ private:
     int m_nCursorX = 0;
     int m_nCursorY = 0;
     wxSize m_sizePage;
+    wxSize m_sizeArea; // what the canvas scrolls over, window pixels
     bool m_bGuideDrag = false;
     wxRect m_rectGuide; // canvas window coordinates
     float m_fZoom = 1.0f;

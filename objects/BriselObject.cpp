@@ -8,6 +8,7 @@
 #include "core/StoredGeometry.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "objects/BoxShadowPicture.h"
 #include "objects/ContextEntry.h"
 #include "objects/KindRegistry.h"
 #include "objects/ObjectReadingScope.h"
@@ -140,6 +141,8 @@ void CBriselObject::DestroyBoxShadow()
 {
     delete m_pBoxShadowBitmap;
     m_pBoxShadowBitmap = nullptr;
+    delete m_pBoxShadowPicture;
+    m_pBoxShadowPicture = nullptr;
 }
 
 wxString CBriselObject::GetName()

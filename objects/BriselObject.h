@@ -58,6 +58,7 @@ class wxSerialize;
 class wxVariant;
 class wxWindow;
 
+class CBoxShadowPicture;
 class CBriselDoc;
 class CBriselPageItem;
 class CBriselView;
@@ -390,7 +391,8 @@ public:
     // None of the pictures the base's FreeMemory drops is held.
     bool HoldsNoCachedPictures() const
     {
-        return !m_pLogoBitmap && !m_pBackgroundBitmap && !m_pBackgroundImage && !m_pBoxShadowBitmap;
+        return !m_pLogoBitmap && !m_pBackgroundBitmap && !m_pBackgroundImage && !m_pBoxShadowBitmap &&
+               !m_pBoxShadowPicture;
     }
     // Re-reads the look that comes from a style or theme.
     virtual void UpdateFromStyle();
@@ -941,6 +943,9 @@ public:
     wxBitmap* m_pBackgroundBitmap = nullptr; // owned
     wxImage* m_pBackgroundImage = nullptr;   // owned
     wxBitmap* m_pBoxShadowBitmap = nullptr;  // owned
+    // A shadow too large for one picture, kept as the shadow of a smaller
+    // box whose middle stands for the rest (owned; null beside the bitmap).
+    CBoxShadowPicture* m_pBoxShadowPicture = nullptr;
     wxString m_strLastFailedImage;           // not tried again until another loads
 };
 

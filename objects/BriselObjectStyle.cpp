@@ -18,8 +18,10 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
+#include "objects/BoxShadowPicture.h"
 #include "objects/FillPainter.h"
 #include "objects/ObjectNameIndex.h"
+#include "objects/PagePicture.h"
 #include "objects/master/WebEmbeddedPage.h"
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
@@ -46,7 +48,7 @@ namespace
 {
 const wxString kLineEnd = wxS("\r\n");
 
-// Largest shadow or scaled background picture, in pixels; a bigger one is not
+// Largest scaled background picture, in pixels; a bigger one is not
 // drawn (a damaged project may give an object or a background size any value).
 const long long kMaxPicturePixels = 64LL * 1024 * 1024;
 
@@ -665,8 +667,12 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
 
     if (shadow.blur == 0)
     {
-        FillSolidRect(dc, wxRect(m_rect.x + shadow.offsetX, m_rect.y + shadow.offsetY, m_rect.width, m_rect.height),
-                      colour);
+        // Only what the paint reaches: a box at the end of the page's range,
+        // zoomed, has corners far outside what a context can take.
+        const wxRect hard =
+            PaintedPart(*dc, wxRect(m_rect.x + shadow.offsetX, m_rect.y + shadow.offsetY, m_rect.width, m_rect.height));
+        if (!hard.IsEmpty())
+            FillSolidRect(dc, hard, colour);
         return;
     }
 
@@ -675,53 +681,51 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
     const double margin = shadow.blur * 1.5;
     const int bitmapWidth = Round(2 * margin + width);
     const int bitmapHeight = Round(2 * margin + height);
-    if (width <= 0 || height <= 0 || bitmapWidth <= 0 || bitmapHeight <= 0 ||
-        static_cast<long long>(bitmapWidth) * bitmapHeight > kMaxPicturePixels)
+    if (width <= 0 || height <= 0 || bitmapWidth <= 0 || bitmapHeight <= 0)
         return;
-    if (m_pBoxShadowBitmap &&
-        (m_pBoxShadowBitmap->GetWidth() != bitmapWidth || m_pBoxShadowBitmap->GetHeight() != bitmapHeight))
+    const wxSize size(bitmapWidth, bitmapHeight);
+    if ((m_pBoxShadowBitmap && m_pBoxShadowBitmap->GetSize() != size) ||
+        (m_pBoxShadowPicture && m_pBoxShadowPicture->GetSize() != size))
         DestroyBoxShadow();
     // No blurred shadow is computed while the user drags the size.
     if (m_bResizing)
         return;
 
-    if (!m_pBoxShadowBitmap)
+    if (!m_pBoxShadowBitmap && !m_pBoxShadowPicture)
     {
-        wxImage shape(bitmapWidth, bitmapHeight, true);
-        shape.InitAlpha();
-        std::fill(shape.GetAlpha(), shape.GetAlpha() + static_cast<size_t>(bitmapWidth) * bitmapHeight, 0);
+        std::unique_ptr<CBoxShadowPicture> picture = CBoxShadowPicture::Make(
+            width, height, shadow.blur, m_nBorderRadius != 0 ? GetBorderRadius() : 0, m_nShadowOpacity, colour);
+        if (!picture || picture->GetSize() != size)
+            return;
+        // A shadow larger than one picture takes stays as the shadow of a
+        // smaller box, drawn a part at a time.
+        if (picture->IsWhole())
+            m_pBoxShadowBitmap = new wxBitmap(picture->ToImage());
+        else
+            m_pBoxShadowPicture = picture.release();
+    }
+
+    const int marginPixels = static_cast<int>(margin);
+    const int dx = 2 * marginPixels > width ? (bitmapWidth - width) / 2 : marginPixels;
+    const int dy = 2 * marginPixels > height ? (bitmapHeight - height) / 2 : marginPixels;
+    const int x = m_rect.x + shadow.offsetX - dx;
+    const int y = m_rect.y + shadow.offsetY - dy;
+    if (m_pBoxShadowPicture)
+    {
+        if (whole)
         {
-            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(shape));
-            if (gc)
-            {
-                gc->SetBrush(wxBrush(colour));
-                gc->SetPen(*wxTRANSPARENT_PEN);
-                if (m_nBorderRadius != 0)
-                    gc->DrawRoundedRectangle(margin, margin, width, height, GetBorderRadius());
-                else
-                    gc->DrawRectangle(margin, margin, width, height);
-            }
+            m_pBoxShadowPicture->Draw(*dc, wxPoint(x, y), nullptr);
+            return;
         }
-        const size_t count = static_cast<size_t>(bitmapWidth) * bitmapHeight;
-        std::vector<unsigned long> values(count, 0);
-        const unsigned long strength = static_cast<unsigned long>(std::max(0, Round(m_nShadowOpacity / 50.0 * 65280.0)));
-        const unsigned char* alpha = shape.GetAlpha();
-        for (size_t i = 0; i < count; ++i)
-            values[i] = alpha[i] != 0 ? strength : 0;
-        BlurRecursive(values.data(), bitmapWidth, bitmapHeight, shadow.blur);
-        wxImage blurred(bitmapWidth, bitmapHeight, false);
-        blurred.InitAlpha();
-        AlphaShl16Color(blurred, values.data(), colour);
-        m_pBoxShadowBitmap = new wxBitmap(blurred);
+        // As below: what lies around the object is drawn whatever the
+        // object clipped, and no clipping region is left.
+        dc->DestroyClippingRegion();
+        m_pBoxShadowPicture->Draw(*dc, wxPoint(x, y), &m_rect);
+        dc->DestroyClippingRegion();
+        return;
     }
     if (!m_pBoxShadowBitmap->IsOk())
         return;
-
-    const int marginPixels = static_cast<int>(margin);
-    const int dx = 2 * marginPixels > width ? (m_pBoxShadowBitmap->GetWidth() - width) / 2 : marginPixels;
-    const int dy = 2 * marginPixels > height ? (m_pBoxShadowBitmap->GetHeight() - height) / 2 : marginPixels;
-    const int x = m_rect.x + shadow.offsetX - dx;
-    const int y = m_rect.y + shadow.offsetY - dy;
     if (whole)
     {
         dc->DrawBitmap(*m_pBoxShadowBitmap, x, y, true);

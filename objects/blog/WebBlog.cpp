@@ -11,6 +11,7 @@
 #include "model/BriselDoc.h"
 
 #include <wx/filename.h>
+#include <wx/html/htmprint.h>
 #include <wx/log.h>
 
 #include <algorithm>

@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class wxHtmlDCRenderer;
 class wxPropertyGrid;
 
 class CWebBlog : public CBriselObject
@@ -183,16 +184,25 @@ public:
     wxImage m_imgDivider; // measured by the page code; FreeMemory drops it
     std::unique_ptr<wxMemoryDC> m_pCacheDC;
     std::unique_ptr<wxBitmap> m_pCacheBitmap;
-    int m_nRenderCount = 0;  // how often the preview was rendered (tests)
+    // The preview laid out for the box of m_sizeLaidOut, kept with the
+    // cache: a preview too large to keep as one picture draws the part a
+    // paint reaches from it, without being laid out again. m_pLayoutDC is
+    // the context it was measured on.
+    std::unique_ptr<wxMemoryDC> m_pLayoutDC;
+    std::unique_ptr<wxHtmlDCRenderer> m_pLayout;
+    wxSize m_sizeLaidOut;
+    int m_nRenderCount = 0;  // how often the preview was laid out (tests)
     int m_RenderSizes[7] = {0, 0, 0, 0, 0, 0, 0}; // the renderer's font sizes of the last render
 
 private:
     void CommonConstruct();
     bool LoadDivider();
-    // The preview laid out in a box of size, the part of it (in the box's
-    // coordinates) as a picture of the part's size; null when no picture
-    // of that size could be made.
+    // The preview laid out in a box of size (kept until DestroyCache), the
+    // part of it (in the box's coordinates) as a picture of the part's
+    // size; null when no picture of that size could be made.
     std::unique_ptr<wxBitmap> RenderPreview(const wxSize& size, const wxRect& part);
+    // Lays the preview out for a box of size, unless it is laid out so.
+    bool LayOutPreview(const wxSize& size);
     // The largest preview kept whole between paints, in pixels (16 MB).
     static constexpr long long CachedPixels = 2048LL * 2048;
     wxString m_strPublishError;

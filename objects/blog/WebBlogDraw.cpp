@@ -1,5 +1,7 @@
-// CWebBlog on the canvas: the preview document rendered once into a cached
-// bitmap, copied on every later paint until something it shows changes.
+// CWebBlog on the canvas: the preview document laid out and rendered once
+// into a cached bitmap, copied on every later paint until something it shows
+// changes. A preview too large for one bitmap keeps its layout, and each
+// paint renders from it the part it reaches.
 #include "objects/blog/WebBlog.h"
 
 #include "core/GeometryHelpers.h"
@@ -27,6 +29,9 @@ void CWebBlog::DestroyCache()
         m_pCacheDC->SelectObject(wxNullBitmap);
     m_pCacheDC.reset();
     m_pCacheBitmap.reset();
+    m_pLayout.reset();
+    m_pLayoutDC.reset();
+    m_sizeLaidOut = wxSize();
 }
 
 void CWebBlog::MoveTo(const wxRect& rect, CBriselView* view)
@@ -66,11 +71,14 @@ void CWebBlog::Draw(wxDC* dc)
     // A blog smaller than its margins and border shows nothing more.
     if (r.width <= 0 || r.height <= 0)
         return;
-    // A preview of a size no picture holds whole is rendered afresh at each
-    // paint, only the part painted, a tile at a time.
+    // A preview of a size no picture holds whole draws, at each paint, only
+    // the part painted, a tile at a time, from the layout it keeps.
     if (static_cast<long long>(r.width) * r.height > CachedPixels)
     {
-        DestroyCache();
+        if (m_pCacheDC)
+            m_pCacheDC->SelectObject(wxNullBitmap);
+        m_pCacheDC.reset();
+        m_pCacheBitmap.reset();
         ForEachPictureTile(PaintedPart(*dc, r), [&](const wxRect& tile) {
             wxRect part = tile;
             part.Offset(-r.x, -r.y);
@@ -91,6 +99,10 @@ void CWebBlog::Draw(wxDC* dc)
         m_pCacheBitmap = std::move(bitmap);
         m_pCacheDC = std::make_unique<wxMemoryDC>();
         m_pCacheDC->SelectObject(*m_pCacheBitmap);
+        // The picture is all later paints need.
+        m_pLayout.reset();
+        m_pLayoutDC.reset();
+        m_sizeLaidOut = wxSize();
     }
     // Laid out at the page's size; zoomed, the picture is scaled smoothly.
     double scaleX = 1, scaleY = 1;
@@ -105,9 +117,44 @@ void CWebBlog::Draw(wxDC* dc)
     dc->Blit(r.x, r.y, r.width, r.height, m_pCacheDC.get(), 0, 0, wxCOPY, false);
 }
 
+bool CWebBlog::LayOutPreview(const wxSize& size)
+{
+    if (m_pLayout && m_sizeLaidOut == size)
+        return true;
+    m_pLayout.reset();
+    m_pLayoutDC.reset();
+    m_sizeLaidOut = wxSize();
+    // The context the preview is measured on; it draws nothing.
+    wxBitmap surface(1, 1);
+    auto measure = std::make_unique<wxMemoryDC>(surface);
+    if (!surface.IsOk() || !measure->IsOk())
+        return false;
+    int sizes[4] = {m_nSubjectFontSize, m_nDateFontSize, m_nTextFontSize, m_nCommentsFontSize};
+    std::stable_sort(std::begin(sizes), std::end(sizes));
+    int fonts[7] = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[3], sizes[3], sizes[3]};
+    // Sizes from a damaged file would make the renderer ask for huge fonts.
+    for (int& fontSize : fonts)
+        fontSize = std::clamp(fontSize, 1, 400);
+    std::copy(std::begin(fonts), std::end(fonts), std::begin(m_RenderSizes));
+    auto layout = std::make_unique<wxHtmlDCRenderer>();
+    {
+        wxLogNull quiet; // a missing picture of an item shows as none
+        layout->SetFonts(wxEmptyString, wxEmptyString, fonts);
+        layout->SetDC(measure.get(), 1.0, 1.0);
+        layout->SetSize(size.x, size.y);
+        layout->SetHtmlText(GetInlineFrameHTML(), wxEmptyString, true);
+    }
+    ++m_nRenderCount;
+    m_pLayoutDC = std::move(measure);
+    m_pLayout = std::move(layout);
+    m_sizeLaidOut = size;
+    return true;
+}
+
 std::unique_ptr<wxBitmap> CWebBlog::RenderPreview(const wxSize& size, const wxRect& part)
 {
-    const wxString html = GetInlineFrameHTML();
+    if (!LayOutPreview(size))
+        return nullptr;
     auto bitmap = std::make_unique<wxBitmap>(part.width, part.height);
     if (!bitmap->IsOk())
         return nullptr;
@@ -119,26 +166,14 @@ std::unique_ptr<wxBitmap> CWebBlog::RenderPreview(const wxSize& size, const wxRe
         memory.SetBrush(wxBrush(Usable(GetBackgroundColor()), wxBRUSHSTYLE_SOLID));
     memory.DrawRectangle(0, 0, part.width, part.height);
     // The preview is laid out in the whole box; the part is what the
-    // picture shows of it.
+    // picture shows of it, and only what lies in its rows is drawn.
     memory.SetDeviceOrigin(-part.x, -part.y);
-
-    int sizes[4] = {m_nSubjectFontSize, m_nDateFontSize, m_nTextFontSize, m_nCommentsFontSize};
-    std::stable_sort(std::begin(sizes), std::end(sizes));
-    int fonts[7] = {sizes[0], sizes[1], sizes[2], sizes[3], sizes[3], sizes[3], sizes[3]};
-    // Sizes from a damaged file would make the renderer ask for huge fonts.
-    for (int& fontSize : fonts)
-        fontSize = std::clamp(fontSize, 1, 400);
-    std::copy(std::begin(fonts), std::end(fonts), std::begin(m_RenderSizes));
     {
-        wxLogNull quiet; // a missing picture of an item shows as none
-        wxHtmlDCRenderer renderer;
-        renderer.SetFonts(wxEmptyString, wxEmptyString, fonts);
-        renderer.SetDC(&memory, 1.0, 1.0);
-        renderer.SetSize(size.x, size.y);
-        renderer.SetHtmlText(html, wxEmptyString, true);
-        renderer.Render(0, 0, 0, INT_MAX);
+        wxLogNull quiet;
+        m_pLayout->SetDC(&memory, 1.0, 1.0);
+        m_pLayout->Render(0, part.y, part.y, part.y + part.height);
+        m_pLayout->SetDC(m_pLayoutDC.get(), 1.0, 1.0);
     }
-    ++m_nRenderCount;
     memory.SelectObject(wxNullBitmap);
     return bitmap;
 }

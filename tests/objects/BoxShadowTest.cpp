@@ -2,6 +2,8 @@
 // it needs and its rows in the property inspector.
 #include "ObjectTestSite.h"
 
+#include "common/PixelDifferences.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
@@ -159,7 +161,7 @@ TEST(BoxShadow, ShadowOfAnotherRectangleRestoresTheObjectsOwn)
 
 TEST(BoxShadow, DamagedSizesDrawNothing)
 {
-    for (const wxRect& rect : {wxRect(0, 0, 0, 40), wxRect(0, 0, 40, -5), wxRect(0, 0, 32767, 32767)})
+    for (const wxRect& rect : {wxRect(0, 0, 0, 40), wxRect(0, 0, 40, -5)})
     {
         CBriselObject object(rect);
         object.m_nShadowBlur = 4;
@@ -169,6 +171,126 @@ TEST(BoxShadow, DamagedSizesDrawNothing)
     CBriselObject negative(wxRect(10, 10, 20, 20));
     negative.m_nShadowBlur = -50;
     Paint(50, 50, [&](wxDC& dc) { negative.DrawBoxShadow(&dc, true); });
+    // A blur no row gives, on the largest box, keeps no picture at all.
+    CBriselObject blurred(wxRect(0, 0, 32767, 32767));
+    blurred.m_nShadowBlur = 32767;
+    Paint(50, 50, [&](wxDC& dc) { blurred.DrawBoxShadow(&dc, true); });
+    EXPECT_TRUE(blurred.HoldsNoCachedPictures());
+}
+
+// A box too large for one shadow picture (more than 2,048 pixels a side with
+// its shadow) casts, pixel for pixel, the shadow of a box that fits: the
+// same corners and edges, the same middle, the part under it left out
+// alike, square or rounded; only the picture kept is small.
+TEST(BoxShadow, ABoxTooLargeForOnePictureCastsTheShadowOfOneThatFits)
+{
+    struct SCase
+    {
+        int blur, radius, opacity;
+    };
+    for (const SCase& c : {SCase{5, 0, 50}, SCase{12, 9, 80}, SCase{2, 30, 50}})
+    {
+        SCOPED_TRACE(c.blur);
+        // Both 100 pixels wider and higher; the larger one's picture is
+        // too large.
+        const wxSize fits(1990, 1500);
+        const wxSize larger(2090, 2100);
+        const int extra = larger.x - fits.x;
+        const int extraY = larger.y - fits.y;
+        auto make = [&](const wxSize& size) {
+            auto object = std::make_unique<CBriselObject>(wxRect(wxPoint(30, 30), size));
+            object->m_nShadowBlur = c.blur;
+            object->m_nShadowOffsetX = 4;
+            object->m_nShadowOffsetY = -3;
+            object->m_nBorderRadius = c.radius;
+            object->m_nShadowOpacity = c.opacity;
+            object->m_colShadow = wxColour(20, 40, 200);
+            return object;
+        };
+        const std::unique_ptr<CBriselObject> small = make(fits);
+        const std::unique_ptr<CBriselObject> large = make(larger);
+        for (bool whole : {true, false})
+        {
+            SCOPED_TRACE(whole);
+            auto draw = [&](const wxSize& size, const wxRect& view) {
+                CBriselObject& object = size == fits ? *small : *large;
+                wxBitmap bitmap = FilledBitmap(view.width, view.height, kWhite);
+                {
+                    wxMemoryDC dc(bitmap);
+                    dc.SetDeviceOrigin(-view.x, -view.y);
+                    object.DrawBoxShadow(&dc, whole);
+                }
+                EXPECT_EQ(object.m_pBoxShadowBitmap != nullptr, size == fits);
+                EXPECT_EQ(object.m_pBoxShadowPicture != nullptr, size != fits);
+                return bitmap.ConvertToImage();
+            };
+            // Each corner of the larger box against the same corner of the
+            // one that fits; the middles of the edges against the fitting
+            // box's middle.
+            const int span = 3 * c.blur + c.radius + 24;
+            struct SView
+            {
+                wxPoint at;    // in the fitting box's picture
+                wxPoint moved; // how much further the larger's lies
+            };
+            const SView views[] = {{{0, 0}, {0, 0}},
+                                   {{30 + fits.x - span, 0}, {extra, 0}},
+                                   {{0, 30 + fits.y - span}, {0, extraY}},
+                                   {{30 + fits.x - span, 30 + fits.y - span}, {extra, extraY}},
+                                   {{30 + fits.x / 2 - span, 0}, {extra / 2, 0}},
+                                   {{0, 30 + fits.y / 2 - span}, {0, extraY / 2}}};
+            int shaded = 0;
+            for (const SView& v : views)
+            {
+                const wxRect area(v.at, wxSize(2 * span, 2 * span));
+                const wxImage expected = draw(fits, area);
+                const wxImage drawn = draw(larger, wxRect(area.GetPosition() + v.moved, area.GetSize()));
+                int count = 0;
+                const std::string where = testutil::PixelDifferences(expected, drawn, &count);
+                EXPECT_EQ(count, 0) << "at " << v.at.x << ";" << v.at.y << ": " << where;
+                shaded += AnyShadow(drawn, wxRect(wxPoint(0, 0), area.GetSize()));
+            }
+            // The shadow, cast right and up, shows at least there.
+            EXPECT_GE(shaded, 4);
+        }
+    }
+}
+
+// Zoomed in and out, the large shadow is drawn at the device's pixels, where
+// the toolkit draws a picture of a fitting one scaled: the same shadow to
+// within the smoothing, in the same place.
+TEST(BoxShadow, ALargeShadowZoomedShowsAsAFittingOneScaled)
+{
+    for (double scale : {0.25, 0.5, 4.0})
+    {
+        SCOPED_TRACE(scale);
+        auto draw = [&](int width) {
+            CBriselObject object(wxRect(40, 40, width, 200));
+            object.m_nShadowBlur = 8;
+            object.m_nShadowOffsetX = 5;
+            object.m_nShadowOffsetY = 5;
+            const wxSize device(static_cast<int>(400 * std::max(1.0, scale)), static_cast<int>(400 * std::max(1.0, scale)));
+            wxBitmap bitmap = FilledBitmap(device.x, device.y, kWhite);
+            {
+                wxMemoryDC dc(bitmap);
+                dc.SetUserScale(scale, scale);
+                if (scale > 1)
+                    dc.SetDeviceOrigin(0, static_cast<int>(-150 * scale));
+                object.DrawBoxShadow(&dc, false);
+            }
+            return bitmap.ConvertToImage();
+        };
+        // The left end of a 1,900-pixel box and of a 2,600-pixel one.
+        const wxImage fitting = draw(1900);
+        const wxImage large = draw(2600);
+        int worst = 0;
+        for (int y = 0; y < fitting.GetHeight(); ++y)
+            for (int x = 0; x < fitting.GetWidth(); ++x)
+                worst = std::max(worst, std::abs(fitting.GetRed(x, y) - large.GetRed(x, y)));
+        EXPECT_LE(worst, 40);
+        EXPECT_EQ(ShadowCentre(fitting).x >= 0, true);
+        EXPECT_NEAR(ShadowCentre(large).y, ShadowCentre(fitting).y, 1.0);
+    }
 }
 
 TEST(BoxShadow, ExtraSpaceIsTheBlurReachAndTheLargerOffset)

@@ -3,7 +3,10 @@
 // below it in the inspector is still within reach.
 #include "DesignerWindowTest.h"
 
+#include "canvas/CanvasHost.h"
+#include "canvas/RulerWindow.h"
 #include "dialogs/AddBreakPointDlg.h"
+#include "frame/PageCommands.h"
 #include "model/ui/BriselPageRows.h"
 #include "objects/ui/BriselObjectRows.h"
 
@@ -50,6 +53,160 @@ TEST_F(DesignerWindow, AnObjectBelowAPageOfFixedHeightCanBeScrolledTo)
                                         << ", canvas shows 0.." << client.GetBottom();
     FlushIdle();
     testutil::SaveScreenshot(m_frame, "canvas", "object-below-a-fixed-page");
+}
+
+// Scrolled to an object far beyond a page of the usual size, zoomed out, the
+// rulers number the page's pixels to the end of what the canvas shows: they
+// stopped some 800 pixels short at 33 % and 1,900 at 20 % (their scale ran
+// over the page and the part scrolled past, not over all the canvas scrolls
+// to).
+TEST_F(DesignerWindow, TheRulersNumberWhatTheCanvasShowsBeyondThePage)
+{
+    ASSERT_NE(NewProject(), nullptr);
+    CBriselPageItem* item = View()->GetCurrentPageItem();
+    ASSERT_NE(item, nullptr);
+    const wxSize pageSize = item->m_Page.m_sizePage;
+    ASSERT_LT(pageSize.x, 2000);
+    PickTool(ID_TOOL_SHAPE);
+    Drag({40, 40}, {240, 140});
+    ASSERT_EQ(View()->GetSelection().size(), 1u);
+    CBriselObject* shape = View()->GetSelection().front();
+    wxPropertyGrid* grid = m_frame->GetPropertyInspector()->GetGrid();
+    wxPGProperty* position = grid->GetPropertyByName(ObjectRows::Position);
+    ASSERT_NE(position, nullptr);
+    grid->ChangePropertyValue(position, WXVARIANT(wxPoint(32400, 32400)));
+    FlushIdle();
+    ASSERT_EQ(shape->m_rect.GetPosition(), wxPoint(32400, 32400));
+    WaitFor([&] { return Canvas()->GetVirtualSize().x >= shape->m_rect.GetRight(); });
+    auto* rulers = static_cast<CCanvasHost*>(m_frame);
+    for (int zoom : {100, 50, 33, 25, 20})
+    {
+        SCOPED_TRACE(zoom);
+        View()->SetZoomLevel(zoom);
+        FlushIdle();
+        // As far right and down as the canvas goes.
+        Canvas()->Scroll(Canvas()->GetVirtualSize().x, Canvas()->GetVirtualSize().y);
+        FlushIdle();
+        const wxPoint scroll = Canvas()->GetScrollPosition();
+        ASSERT_GT(scroll.x, 0);
+        wxRect shown = shape->m_rect;
+        View()->DocToClient(shown);
+        ASSERT_TRUE(wxRect(Canvas()->GetClientSize()).Intersects(shown)) << "the object is not in view";
+        const float scale = zoom == 100 ? 1.0f : zoom / 100.0f;
+        const int step = zoom > 20 ? 100 : 250;
+        for (CRulerWindow* ruler : {rulers->GetHorizontalRuler(), rulers->GetVerticalRuler()})
+        {
+            const bool horizontal = ruler->GetOrientation() == CRulerWindow::Horizontal;
+            SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+            ruler->Refresh();
+            ruler->Update();
+            FlushIdle();
+            const wxSize size = ruler->GetClientSize();
+            const wxImage pixels = testutil::ScreenPixels(wxRect(ruler->ClientToScreen(wxPoint(0, 0)), size));
+            ASSERT_TRUE(pixels.IsOk());
+            const int length = horizontal ? size.x : size.y;
+            const int thickness = horizontal ? size.y : size.x;
+            const int offset = horizontal ? scroll.x : scroll.y;
+            // Every numbered tick the ruler's length shows, beside the canvas
+            // (which ends at the ruler's end, less the corner and bar).
+            const int canvasLength = horizontal ? Canvas()->GetClientSize().x : Canvas()->GetClientSize().y;
+            int ticks = 0;
+            wxString missing;
+            for (long long v = step; v <= 40000; v += step)
+            {
+                const long long at = static_cast<long long>(v * scale) - offset;
+                if (at < 2 || at >= std::min(length, canvasLength) - 2)
+                    continue;
+                const int along = static_cast<int>(at);
+                const int across = thickness - 3;
+                const int x = horizontal ? along : across;
+                const int y = horizontal ? across : along;
+                ++ticks;
+                if (pixels.GetRed(x, y) > 200)
+                {
+                    missing += wxString::Format(" %lld", v);
+                }
+            }
+            EXPECT_GT(ticks, 2);
+            EXPECT_TRUE(missing.empty()) << "no tick at" << missing;
+        }
+        testutil::SaveScreenshot(m_frame, "canvas", wxString::Format("rulers-far-%d", zoom));
+    }
+    View()->SetZoomLevel(100);
+}
+
+// Each page starts where the designer left it: a page shown for the first
+// time at its top-left corner, one shown before where it was scrolled to;
+// a project opened next starts at its own top-left corner. The canvas kept
+// the scroll of whatever it showed last.
+TEST_F(DesignerWindow, EachPageAndProjectIsShownWhereItWasLeft)
+{
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* first = View()->GetCurrentPageItem();
+    ASSERT_NE(first, nullptr);
+    wxString name = "second";
+    CBriselPageItem* second = doc->FindPageID(doc->AddPage(name, -1));
+    ASSERT_NE(second, nullptr);
+    for (CBriselPageItem* item : {first, second})
+    {
+        item->m_Page.m_bAutoPageSize = false;
+        item->m_Page.m_sizePage = wxSize(3000, 4000);
+    }
+    doc->InitSiteManager();
+    FlushIdle();
+    // Through the site manager, as the designer picks a page.
+    auto show = [&](CBriselPageItem* item) {
+        const wxTreeItemId node = m_frame->GetPageCommands().FindItem(item->m_nPageID);
+        ASSERT_TRUE(node.IsOk());
+        m_frame->GetSiteTree()->SelectItem(node);
+        FlushIdle();
+        ASSERT_EQ(View()->GetCurrentPageItem(), item);
+    };
+    auto scrollTo = [&](wxPoint at) {
+        int unitX = 1, unitY = 1;
+        Canvas()->GetScrollPixelsPerUnit(&unitX, &unitY);
+        Canvas()->Scroll(at.x / std::max(1, unitX), at.y / std::max(1, unitY));
+        FlushIdle();
+        return Canvas()->GetScrollPosition();
+    };
+    show(first);
+    View()->SetPageSize(first->m_Page.m_sizePage, true);
+    FlushIdle();
+    const wxPoint firstLeft = scrollTo(wxPoint(1200, 2100));
+    ASSERT_NE(firstLeft, wxPoint(0, 0));
+    show(second);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(0, 0)) << "a page not shown before";
+    const wxPoint secondLeft = scrollTo(wxPoint(600, 900));
+    ASSERT_NE(secondLeft, wxPoint(0, 0));
+    show(first);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), firstLeft);
+    // The rulers follow.
+    auto* rulers = static_cast<CCanvasHost*>(m_frame);
+    EXPECT_EQ(rulers->GetHorizontalRuler()->GetScrollPosition(), firstLeft);
+    // Zoomed in meanwhile, the page's same point stays at the corner.
+    View()->SetZoomLevel(200);
+    FlushIdle();
+    show(second);
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(secondLeft.x * 2, secondLeft.y * 2));
+    View()->SetZoomLevel(100);
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "canvas", "page-shown-where-left");
+
+    // Another project: its page starts at its top-left corner.
+    show(first);
+    ASSERT_NE(Canvas()->GetScrollPosition(), wxPoint(0, 0));
+    doc->Modify(false);
+    CBriselDoc* next = NewProject();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(View(), nullptr);
+    CBriselPageItem* page = View()->GetCurrentPageItem();
+    ASSERT_NE(page, nullptr);
+    page->m_Page.m_bAutoPageSize = false;
+    page->m_Page.m_sizePage = wxSize(3000, 4000);
+    View()->SetPageSize(page->m_Page.m_sizePage, true);
+    FlushIdle();
+    EXPECT_EQ(Canvas()->GetScrollPosition(), wxPoint(0, 0)) << "the next project";
 }
 
 // A second breakpoint of a width the page has already is refused in the

@@ -278,3 +278,63 @@ TEST_F(BlogInTheWindow, BlogAndFeedAreMadeAndEditedAsAUserDoes)
               wxString::Format("%d; %d", feed->m_rect.width, feed->m_rect.height));
     Shot("feed-edited");
 }
+
+// A blog too tall to keep its preview as one picture (960 x 5000, 30
+// items) is laid out once, however often the canvas paints it and scrolls
+// over it, at 100 %, 25 % and 400 %; a change it shows lays it out once
+// more. Each paint draws the part of it in view from that layout.
+TEST_F(BlogInTheWindow, ATallBlogIsLaidOutOnceForEveryPaintAndScroll)
+{
+    CCloseProject close{m_manager};
+    CWebBlog* blog = new CWebBlog(wxRect(20, 20, 960, 5000));
+    for (int i = 0; i < 30; ++i)
+    {
+        CBlogItem item;
+        item.m_strSubject = wxString::Format("Entry %d", i + 1);
+        item.m_strText = "A text with <b>bold</b> words and <a href=\"https://example.com\">a link</a>.";
+        blog->m_arrItems.Add(item);
+    }
+    m_project->Add(m_item, blog);
+    m_item->m_Page.m_sizePage = wxSize(1000, 5100);
+    m_view->SetCurrentPageItem(m_item);
+    FlushIdle();
+    CBriselCanvas* canvas = m_frame->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    canvas->Refresh();
+    canvas->Update();
+    FlushIdle();
+    const int laidOut = blog->m_nRenderCount;
+    ASSERT_GE(laidOut, 1);
+    for (int zoom : {100, 25, 400})
+    {
+        SCOPED_TRACE(zoom);
+        m_view->SetZoomLevel(zoom);
+        FlushIdle();
+        int unitX = 1, unitY = 1;
+        canvas->GetScrollPixelsPerUnit(&unitX, &unitY);
+        canvas->Scroll(0, 2500 * zoom / 100 / std::max(1, unitY));
+        FlushIdle();
+        const long draws = canvas->GetPageDrawCount();
+        for (int step = 0; step < 6; ++step)
+        {
+            int x = 0, y = 0;
+            canvas->GetViewStart(&x, &y);
+            canvas->Scroll(x, y + (step % 2 == 0 ? 40 : -40) / std::max(1, unitY));
+            canvas->Update();
+            FlushIdle();
+            canvas->Refresh();
+            canvas->Update();
+            FlushIdle();
+        }
+        EXPECT_GT(canvas->GetPageDrawCount(), draws + 6) << "the canvas was not painted";
+        EXPECT_EQ(blog->m_nRenderCount, laidOut) << "laid out again";
+        Shot(wxString::Format("tall-blog-%d", zoom));
+    }
+    m_view->SetZoomLevel(100);
+    blog->m_strCommentsText = "Write to us";
+    blog->DestroyCache();
+    canvas->Refresh();
+    canvas->Update();
+    FlushIdle();
+    EXPECT_EQ(blog->m_nRenderCount, laidOut + 1);
+}
