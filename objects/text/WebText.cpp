@@ -466,6 +466,11 @@ void CWebText::ReadStoredText()
     if (!stored.IsEmpty())
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetLength());
     buffer.SetStyleSheet(GetStyleSheet());
+    // The canvas counts the lists as the published page does, whatever
+    // numbers the text was stored with (texts saved before counted a list
+    // continued after Enter as 1. 1. 1.); the stored form stays the one a
+    // save writes, which is read the same way.
+    wxRichTextHTMLExHandler::NumberListsAsWritten(buffer, m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1);
     // A text whose own alignment is missing or "default" is not written
     // with one, and the next reading would start from left alignment: take
     // it as left now, so that a project saves the same way every time it is

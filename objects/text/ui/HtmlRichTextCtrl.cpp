@@ -2,6 +2,8 @@
 
 #include "core/DialogHelpers.h"
 #include "model/BriselUi.h"
+#include "model/BriselPageItem.h"
+#include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
@@ -21,6 +23,9 @@ wxBEGIN_EVENT_TABLE(CHtmlRichTextCtrl, wxRichTextCtrl)
     EVT_CHAR(CHtmlRichTextCtrl::OnChar)
     EVT_LEFT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
     EVT_RIGHT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
+    EVT_RICHTEXT_CONTENT_INSERTED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
+    EVT_RICHTEXT_CONTENT_DELETED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
+    EVT_RICHTEXT_STYLE_CHANGED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -68,6 +73,34 @@ void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
     }
     m_bTypedLetter = m_bTypedLetter || !blank;
     event.Skip();
+}
+
+void CHtmlRichTextCtrl::OnTextChanged(wxRichTextEvent& event)
+{
+    // The canvas sees the change too.
+    event.Skip();
+    if (event.GetEventObject() == this)
+        NumberListsAsPublished();
+}
+
+void CHtmlRichTextCtrl::NumberListsAsPublished()
+{
+    const CBriselPageItem* page = m_pOwner ? m_pOwner->m_pPageItem : nullptr;
+    const bool rightToLeft = page && page->m_Page.m_nTextDirection == 1;
+    wxRichTextRange changed;
+    if (!wxRichTextHTMLExHandler::NumberListsAsWritten(GetBuffer(), rightToLeft, &changed))
+        return;
+    GetBuffer().Invalidate(changed);
+    Refresh(false);
+}
+
+bool CHtmlRichTextCtrl::NumberList(const wxRichTextRange& range, wxRichTextListStyleDefinition* def, int flags,
+                                   int startFrom, int specifiedLevel)
+{
+    if (def)
+        return wxRichTextCtrl::NumberList(range, def, flags, startFrom, specifiedLevel);
+    NumberListsAsPublished();
+    return true;
 }
 
 void CHtmlRichTextCtrl::OnMouseDown(wxMouseEvent& event)

@@ -79,6 +79,7 @@ public:
     void OnMoveMouse(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnTextChanged(wxRichTextEvent& event);
 
     // Typed letters are one undo step per word: Undo takes back the word
     // typed last, not its last letter.
@@ -87,6 +88,18 @@ public:
     bool CanUndo() const override;
     // Closes the word being typed as an undo step of its own.
     void EndTyping();
+
+    // The numbers of the text's lists as the published page counts them
+    // (see wxRichTextHTMLExHandler::NumberListsAsWritten), given again
+    // after every change of the text or its formatting.
+    void NumberListsAsPublished();
+    // The toolkit renumbers the list at the caret after Enter and
+    // Backspace by the list's definition in the style sheet, which the lists
+    // of Bullets and Numbering are not in: the lists are numbered as
+    // published instead, whatever their definition.
+    using wxRichTextCtrl::NumberList;
+    bool NumberList(const wxRichTextRange& range, wxRichTextListStyleDefinition* def = nullptr,
+                    int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO, int startFrom = 1, int specifiedLevel = -1) override;
 
 private:
     // The combined character style of the selection; false without one.

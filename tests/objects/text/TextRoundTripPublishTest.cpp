@@ -87,6 +87,14 @@ CWebText* AddText(CBriselDoc& doc, CBriselPageItem* item, const wxRect& rect, co
 
 const int kNumbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
 
+// An item of a numbered list with its number, as the editor numbers it.
+wxRichTextAttr Numbered(int leftIndent, int number)
+{
+    wxRichTextAttr attr = Bullet(leftIndent, kNumbered);
+    attr.SetBulletNumber(number);
+    return attr;
+}
+
 wxRichTextAttr RightAligned(wxRichTextAttr attr)
 {
     attr.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
@@ -137,8 +145,8 @@ void FillProject(CBriselDoc& doc)
     CBufferBuilder(lists->GetBuffer(), lists->GetDefaultTextStyle(*wxBLACK))
         .Text("one", Bullet(100))
         .Text("one.one", Bullet(200))
-        .Text("one.one.one", Bullet(300, kNumbered))
-        .Text("one.one.two", Bullet(300, kNumbered))
+        .Text("one.one.one", Numbered(300, 1))
+        .Text("one.one.two", Numbered(300, 2))
         .Text("two", Bullet(100))
         .Text(kHebrew, Bullet(100))
         .Text(kHebrew + " 2", RightAligned(Bullet(100)))

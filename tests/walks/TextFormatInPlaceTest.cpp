@@ -1,0 +1,453 @@
+// Formats given to a text edited in place, in the real main window under a
+// window manager, with the keys and the real dialogs a designer uses: a
+// list from Bullets and Numbering continued with Enter counts as the
+// published page counts it (on the canvas, after the project is opened
+// again, in Chromium); Format > Font... takes a typed size and leaves what it
+// was not asked to change; More Symbols... comes with its shortcut and
+// replaces the selection as typing does.
+#include "MainFrameTestSite.h"
+
+#include "app/BriselApp.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "common/SiteCheck.h"
+#include "common/WaitFor.h"
+#include "common/WindowManager.h"
+#include "dialogs/BulletsDlg.h"
+#include "model/ProjectDocTemplate.h"
+#include "model/ProjectsMadeHere.h"
+#include "model/Style.h"
+#include "objects/text/WebText.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
+#include "publish/CredentialStore.h"
+#include "publish/MemoryCredentialStore.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextfontpage.h>
+#include <wx/richtext/richtextformatdlg.h>
+#include <wx/richtext/richtextstyles.h>
+#include <wx/richtext/richtextsymboldlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+using testutil::WaitFor;
+
+// The named style the words of the text are written in.
+constexpr const char* kBody = "Body";
+const wxColour kBodyColour(51, 51, 51);
+constexpr int kBodySize = 11;
+
+// A paragraph of the project's text: its words, the character style of its
+// first word (empty: none) and the list it is an item of (the list kind of
+// Bullets and Numbering, CBulletsDlg::ListNone for none) with its number.
+struct SParagraph
+{
+    wxString words;
+    bool bodyFirstWord = false;
+    int list = CBulletsDlg::ListNone;
+    int number = 0;
+};
+
+// The bullet texts the canvas draws for the paragraphs of a text ("1.",
+// "2." ...), empty for a paragraph of no list.
+std::vector<wxString> BulletTexts(wxRichTextParagraphLayoutBox& box)
+{
+    std::vector<wxString> texts;
+    for (wxRichTextObject* node : box.GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+        {
+            const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
+            texts.push_back(attr.HasBulletStyle() && attr.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE
+                                ? paragraph->GetBulletText()
+                                : wxString());
+        }
+    return texts;
+}
+
+// The main window over a project of one page holding one text, opened from
+// its file.
+class TextFormattedInPlace : public MainFrameSite
+{
+protected:
+    // The paragraphs of the project's text.
+    virtual std::vector<SParagraph> Paragraphs() const { return {{"Opening words", true}}; }
+
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        m_strUserData = CBriselApp::GetUserDataFolder();
+        CBriselApp::SetUserDataFolder(m_home.File("user"));
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        settings.m_bEnableAssetManagement = false;
+        settings.m_strBackupFolder = m_home.File("backups");
+        settings.m_nAutoBackup = 0;
+        CCredentialStore::Install(&m_credentials);
+        CArrayPublishLocation locations;
+        CPublishLocation local;
+        local.m_Name = "Folder";
+        local.m_Folder = m_home.File("published");
+        locations.Add(local);
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), m_credentials));
+
+        ASSERT_TRUE(wxFileName::Mkdir(m_home.File("work"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        m_strPath = m_home.File("work/site.brs");
+        WriteProject(m_strPath, Paragraphs());
+        new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+        ASSERT_TRUE(m_frame->OpenProjectFile(m_strPath));
+        FlushIdle();
+        m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    }
+
+    void TearDown() override
+    {
+        if (m_frame)
+        {
+            for (wxDocument* doc : m_manager->GetDocumentsVector())
+                doc->Modify(false);
+            m_manager->CloseDocuments(true);
+            FlushIdle();
+        }
+        CCredentialStore::Install(nullptr);
+        MainFrameSite::TearDown();
+        CBriselApp::SetUserDataFolder(m_strUserData);
+    }
+
+    // A project of one page with one text of the paragraphs and the named
+    // style "Body", written off the window.
+    static void WriteProject(const wxString& path, const std::vector<SParagraph>& paragraphs)
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc doc;
+        CBriselUi::Install(ui);
+        doc.m_bOffScreen = true;
+        auto* body = new CStyle;
+        body->m_strName = kBody;
+        body->m_strFontFamily = "Arial";
+        body->m_strFontSize = wxString::Format("%d", kBodySize);
+        body->m_clrText = kBodyColour;
+        doc.m_arrStyles.Add(body);
+        doc.CreateRichTextStyleSheet();
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 1;
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = item->m_strName;
+        doc.m_arrPageItems.push_back(item);
+        auto* text = new CWebText(wxRect(40, 40, 320, 160));
+        text->m_pDoc = &doc;
+        text->m_pPageItem = item;
+        text->m_nObjectID = 1;
+        text->m_strID = "Text1";
+        wxRichTextBuffer& buffer = text->GetBuffer();
+        buffer.Clear();
+        buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
+        wxRichTextCharacterStyleDefinition* style = doc.m_pStyleSheet->FindCharacterStyle(kBody);
+        ASSERT_NE(style, nullptr);
+        for (const SParagraph& words : paragraphs)
+        {
+            auto* paragraph = new wxRichTextParagraph(&buffer);
+            wxString rest = words.words;
+            if (words.bodyFirstWord)
+            {
+                const wxString first = rest.BeforeFirst(' ');
+                rest = rest.Mid(first.length());
+                wxRichTextAttr named = style->GetStyleMergedWithBase(doc.m_pStyleSheet);
+                named.SetCharacterStyleName(kBody);
+                paragraph->AppendChild(new wxRichTextPlainText(first, paragraph, &named));
+            }
+            if (!rest.empty())
+            {
+                wxRichTextAttr plain;
+                plain.SetTextColour(*wxBLACK);
+                paragraph->AppendChild(new wxRichTextPlainText(rest, paragraph, &plain));
+            }
+            if (words.list != CBulletsDlg::ListNone)
+            {
+                std::unique_ptr<wxRichTextListStyleDefinition> list(CBulletsDlg::CreateListDefinition(words.list));
+                wxRichTextAttr attr = *list->GetLevelAttributes(0);
+                attr.SetListStyleName(list->GetName());
+                attr.SetBulletNumber(words.number);
+                paragraph->SetAttributes(attr);
+            }
+            buffer.AppendChild(paragraph);
+        }
+        buffer.UpdateRanges();
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        item->m_Page.m_arrObjects.push_back(text);
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+        CProjectsMadeHere::Note(path, doc.m_strSavedDigest);
+    }
+
+    CBriselDoc* Doc() const { return m_frame ? m_frame->GetDocument() : nullptr; }
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = Doc();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+    CBriselCanvas* Canvas() const { return m_frame->GetCanvas(); }
+    CWebText* Text() const
+    {
+        CBriselDoc* doc = Doc();
+        if (!doc || doc->m_arrPageItems.empty() || doc->m_arrPageItems.front()->m_Page.m_arrObjects.empty())
+            return nullptr;
+        return wxDynamicCast(doc->m_arrPageItems.front()->m_Page.m_arrObjects.front(), CWebText);
+    }
+
+    // A double click on the text opens its editor.
+    CHtmlRichTextCtrl* OpenEditor()
+    {
+        CWebText* text = Text();
+        if (!text || !View())
+            return nullptr;
+        View()->Select(text, false);
+        wxPoint centre(text->m_rect.x + text->m_rect.width / 2, text->m_rect.y + text->m_rect.height / 2);
+        View()->DocToClient(centre);
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetEventObject(Canvas());
+        click.SetPosition(centre);
+        click.m_leftDown = true;
+        Canvas()->ProcessWindowEvent(click);
+        FlushIdle();
+        CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        if (editor)
+        {
+            editor->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == editor; });
+        }
+        return editor;
+    }
+
+    // Keys typed where the keyboard is.
+    void Key(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator sim;
+        sim.Char(key, modifiers);
+        FlushIdle();
+    }
+    void Type(CHtmlRichTextCtrl* editor, const wxString& words)
+    {
+        const wxString before = editor->GetValue();
+        const long caret = editor->GetInsertionPoint();
+        wxUIActionSimulator sim;
+        sim.Text(words.utf8_str());
+        const wxString after = before.Left(caret) + words + before.Mid(caret);
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == after; })) << editor->GetValue();
+    }
+
+    // The dialogs the paths of the tests meet besides the ones they answer.
+    int Answer(wxDialog& dialog)
+    {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
+        {
+            testutil::AnswerFileDialog(chooser, m_strChoose);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            publish->CallAfter([publish] { PressButtonWindow(publish->FindWindow(wxID_OK)); });
+            return publish->ShowModal();
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            auto idle = [run](wxIdleEvent& event) {
+                event.Skip();
+                if (run->IsDone() && run->IsModal())
+                    run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
+            };
+            run->Bind(wxEVT_IDLE, idle);
+            const int code = run->ShowModal();
+            run->Unbind(wxEVT_IDLE, idle);
+            return code;
+        }
+        m_unexpected.push_back(dialog.GetTitle());
+        return static_cast<int>(wxID_CANCEL);
+    }
+
+    // Saves with Ctrl+S, closes the project and opens its file again
+    // through the File menu.
+    void SaveCloseAndOpenAgain()
+    {
+        Key('S', wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return Doc() && !Doc()->IsModified(); })) << "the save ran";
+        ASSERT_TRUE(Command(wxID_CLOSE));
+        FlushIdle();
+        ASSERT_EQ(Doc(), nullptr);
+        m_strChoose = m_strPath;
+        ASSERT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        ASSERT_NE(Text(), nullptr);
+        Canvas()->Refresh();
+        Canvas()->Update();
+        FlushIdle();
+    }
+
+    // The page published to the folder location, as its file.
+    wxString Publish()
+    {
+        Doc()->m_strPublishLocation = "Folder";
+        EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        return m_home.File("published/index.html");
+    }
+
+    // The markers Chromium gives the list items of a page file.
+    static std::vector<wxString> MarkersInChromium(const wxString& page)
+    {
+        wxArrayString lines;
+        wxString error;
+        std::vector<wxString> markers;
+        if (!sitecheck::RunTool("read-list-markers.js", {page}, lines, error))
+        {
+            ADD_FAILURE() << error;
+            return markers;
+        }
+        for (const wxString& line : lines)
+            if (line.StartsWith("MARKER\t"))
+                markers.push_back(line.Mid(7));
+        return markers;
+    }
+
+    CMemoryCredentialStore m_credentials;
+    wxString m_strUserData;
+    wxString m_strPath;
+    wxString m_strChoose;
+    std::vector<wxString> m_unexpected;
+};
+
+// Lists of Bullets and Numbering: a paragraph given numbers, continued with
+// End, Enter and two more items.
+class NumberedInPlace : public TextFormattedInPlace
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override { return {{"first"}}; }
+};
+
+// A list saved by a version that numbered the items typed after Enter as
+// the one before them.
+class NumberedBefore : public TextFormattedInPlace
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        return {{"first", false, CBulletsDlg::ListNumbers, 1},
+                {"second", false, CBulletsDlg::ListNumbers, 1},
+                {"third", false, CBulletsDlg::ListNumbers, 1},
+                {"after the list"},
+                {"again", false, CBulletsDlg::ListLowerRoman, 2}};
+    }
+};
+} // namespace
+
+// Numbers chosen in the dialog on a paragraph, then End, Enter "second",
+// Enter "third": the editor and the canvas count 1. 2. 3., also once the
+// project is saved and opened again, as Chromium counts the published list.
+TEST_F(NumberedInPlace, AListContinuedWithEnterCountsOnTheCanvasAsThePublishedPageDoes)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetInsertionPoint(2);
+
+    // The dialog shown for real over the window; its choice picked with
+    // the keyboard and its OK pressed with Enter.
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* bullets = dynamic_cast<CBulletsDlg*>(&dialog);
+        if (!bullets)
+            return Answer(dialog);
+        ++shown;
+        bullets->CallAfter([&, bullets] {
+            EXPECT_TRUE(WaitFor([&] { return bullets->IsActive(); })) << "the dialog has the keyboard";
+            bullets->m_pKind->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == bullets->m_pKind; });
+            bullets->m_pKind->SetSelection(CBulletsDlg::ListNumbers);
+            wxCommandEvent choice(wxEVT_CHOICE, bullets->m_pKind->GetId());
+            choice.SetEventObject(bullets->m_pKind);
+            bullets->m_pKind->GetEventHandler()->ProcessEvent(choice);
+            testutil::SaveScreenshot(bullets, "text-format", "numbers-dialog");
+            PressButtonWindow(bullets->FindWindow(wxID_OK));
+        });
+        return bullets->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_BULLETS_AND_NUMBERING));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
+
+    Key(WXK_END);
+    Key(WXK_RETURN);
+    Type(editor, "second");
+    Key(WXK_RETURN);
+    Type(editor, "third");
+    FlushIdle();
+    const std::vector<wxString> counted = {"1.", "2.", "3."};
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), counted) << "in the editor";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-typed");
+
+    // The edit ended: the canvas draws the text's own numbers.
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    ASSERT_EQ(Text()->GetText(), "first\nsecond\nthird");
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "on the canvas";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-drawn");
+
+    SaveCloseAndOpenAgain();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "opened again";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-opened");
+
+    const wxString page = Publish();
+    EXPECT_EQ(MarkersInChromium(page), counted) << "in Chromium";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// A project saved with the items after the first counted 1. 1.: opened, the
+// canvas counts its lists as Chromium counts them, and the lists the editor
+// opens on do too.
+TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
+{
+    const std::vector<wxString> counted = {"1.", "2.", "3.", "", "i."};
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-before-opened");
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), counted) << "in the editor";
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+
+    std::vector<wxString> markers;
+    for (const wxString& text : counted)
+        if (!text.empty())
+            markers.push_back(text);
+    EXPECT_EQ(MarkersInChromium(Publish()), markers) << "in Chromium";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
