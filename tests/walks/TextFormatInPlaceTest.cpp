@@ -164,8 +164,6 @@ protected:
         wxRichTextBuffer& buffer = text->GetBuffer();
         buffer.Clear();
         buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
-        wxRichTextCharacterStyleDefinition* style = doc.m_pStyleSheet->FindCharacterStyle(kBody);
-        ASSERT_NE(style, nullptr);
         for (const SParagraph& words : paragraphs)
         {
             auto* paragraph = new wxRichTextParagraph(&buffer);
@@ -174,7 +172,12 @@ protected:
             {
                 const wxString first = rest.BeforeFirst(' ');
                 rest = rest.Mid(first.length());
-                wxRichTextAttr named = style->GetStyleMergedWithBase(doc.m_pStyleSheet);
+                // The look the style gives, as the templates give it.
+                wxRichTextAttr named;
+                named.SetFontFaceName("Arial");
+                named.SetFontPointSize(kBodySize);
+                named.SetFontWeight(wxFONTWEIGHT_NORMAL);
+                named.SetTextColour(kBodyColour);
                 named.SetCharacterStyleName(kBody);
                 paragraph->AppendChild(new wxRichTextPlainText(first, paragraph, &named));
             }
@@ -451,3 +454,125 @@ TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
     EXPECT_EQ(MarkersInChromium(Publish()), markers) << "in Chromium";
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+
+namespace
+{
+// The font page of a formatting dialog.
+wxRichTextFontPage* FontPageOf(wxWindow* window)
+{
+    if (auto* page = dynamic_cast<wxRichTextFontPage*>(window))
+        return page;
+    for (wxWindow* child : window->GetChildren())
+        if (wxRichTextFontPage* page = FontPageOf(child))
+            return page;
+    return nullptr;
+}
+
+// How the size typed in the font page is taken: the key after it, then how
+// the dialog is answered.
+struct SSizeTyped
+{
+    const char* name;
+    bool tab;      // Tab after the size, else Enter in the size field
+    bool clickOk;  // OK clicked, else Enter (the dialog's default button), unless Enter in the size closed it
+};
+
+void PrintTo(const SSizeTyped& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SSizeTyped kSizesTyped[] = {
+    {"TabThenOkClicked", true, true},
+    {"TabThenEnter", true, false},
+    {"EnterInTheSize", false, false},
+};
+
+class FontOfAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSizeTyped>
+{
+};
+} // namespace
+
+// A word of the named style "Body" selected, Format > Font..., 20 typed in
+// Size: the word is 20 points, keeps its style and every other attribute it
+// had, and gains none the dialog was not asked for; the other words stay as
+// they were.
+TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SSizeTyped& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+    wxRichTextAttr before;
+    ASSERT_TRUE(editor->GetStyle(2, before));
+    ASSERT_EQ(before.GetCharacterStyleName(), kBody);
+    wxRichTextAttr restBefore;
+    ASSERT_TRUE(editor->GetStyle(10, restBefore));
+
+    int shown = 0;
+    wxString listShows;
+    m_answer = [&](wxDialog& dialog) {
+        auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+        if (!format)
+            return Answer(dialog);
+        ++shown;
+        format->CallAfter([&, format] {
+            EXPECT_TRUE(WaitFor([&] { return format->IsActive(); })) << "the dialog has the keyboard";
+            wxRichTextFontPage* page = FontPageOf(format);
+            ASSERT_NE(page, nullptr);
+            wxTextCtrl* size = page->m_sizeTextCtrl;
+            size->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == size; });
+            size->SelectAll();
+            wxUIActionSimulator sim;
+            sim.Text("20");
+            WaitFor([&] { return size->GetValue() == "20"; });
+            sim.Char(row.tab ? WXK_TAB : WXK_RETURN);
+            FlushIdle();
+            listShows = page->m_sizeListBox->GetStringSelection();
+            testutil::SaveScreenshot(format, "text-format", wxString("font-size-typed-") + row.name);
+            if (!format->IsModal())
+                return;
+            if (row.clickOk)
+            {
+                wxWindow* ok = format->FindWindow(wxID_OK);
+                ASSERT_NE(ok, nullptr);
+                const wxPoint centre = ok->ClientToScreen(wxPoint(0, 0) + ok->GetClientSize() / 2);
+                sim.MouseMove(centre);
+                WaitFor([&] { return wxGetMousePosition() == centre; });
+                sim.MouseClick();
+            }
+            else
+                sim.Char(WXK_RETURN);
+            WaitFor([&] { return !format->IsModal(); });
+        });
+        return format->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_FONTS));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(listShows, "20") << "the list shows the size typed";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+
+    wxRichTextAttr after;
+    ASSERT_TRUE(editor->GetStyle(2, after));
+    EXPECT_EQ(after.GetFontSize(), 20) << "the size typed";
+    EXPECT_EQ(after.GetCharacterStyleName(), kBody) << "the word keeps its style";
+    EXPECT_EQ(after.GetFontFaceName(), before.GetFontFaceName());
+    EXPECT_EQ(after.GetTextColour(), before.GetTextColour());
+    EXPECT_EQ(after.GetFontWeight(), before.GetFontWeight());
+    EXPECT_EQ(after.HasTextEffects(), before.HasTextEffects()) << "no effect the dialog was not asked for";
+    EXPECT_EQ(after.GetTextEffects(), before.GetTextEffects());
+    EXPECT_EQ(after.GetTextEffectFlags(), before.GetTextEffectFlags());
+    wxRichTextAttr rest;
+    ASSERT_TRUE(editor->GetStyle(10, rest));
+    EXPECT_TRUE(rest == restBefore) << "the other words stay as they were";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("font-size-applied-") + row.name);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontOfAWord, ::testing::ValuesIn(kSizesTyped),
+                         [](const ::testing::TestParamInfo<SSizeTyped>& info) { return std::string(info.param.name); });

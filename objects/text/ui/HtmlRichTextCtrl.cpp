@@ -283,6 +283,68 @@ void CHtmlRichTextCtrl::SelectLink()
     SetSelection(start, end);
 }
 
+wxRichTextAttr CHtmlRichTextCtrl::ChangedFormatting(const wxRichTextAttr& opened, const wxRichTextAttr& chosen)
+{
+    wxRichTextAttr changed;
+    if (chosen.HasFontFaceName() && (!opened.HasFontFaceName() || chosen.GetFontFaceName() != opened.GetFontFaceName()))
+        changed.SetFontFaceName(chosen.GetFontFaceName());
+    if (chosen.HasFontPointSize() &&
+        (!opened.HasFontPointSize() || chosen.GetFontSize() != opened.GetFontSize()))
+        changed.SetFontPointSize(chosen.GetFontSize());
+    else if (chosen.HasFontPixelSize() &&
+             (!opened.HasFontPixelSize() || chosen.GetFontSize() != opened.GetFontSize()))
+        changed.SetFontPixelSize(chosen.GetFontSize());
+    if (chosen.HasFontWeight() && (!opened.HasFontWeight() || chosen.GetFontWeight() != opened.GetFontWeight()))
+        changed.SetFontWeight(chosen.GetFontWeight());
+    if (chosen.HasFontItalic() && (!opened.HasFontItalic() || chosen.GetFontStyle() != opened.GetFontStyle()))
+        changed.SetFontStyle(chosen.GetFontStyle());
+    if (chosen.HasFontUnderlined() &&
+        (!opened.HasFontUnderlined() || chosen.GetFontUnderlined() != opened.GetFontUnderlined()))
+        changed.SetFontUnderlined(chosen.GetFontUnderlined());
+    if (chosen.HasTextColour() && (!opened.HasTextColour() || chosen.GetTextColour() != opened.GetTextColour()))
+        changed.SetTextColour(chosen.GetTextColour());
+    if (chosen.HasBackgroundColour() &&
+        (!opened.HasBackgroundColour() || chosen.GetBackgroundColour() != opened.GetBackgroundColour()))
+        changed.SetBackgroundColour(chosen.GetBackgroundColour());
+    // Each effect on its own: one the dialog left undecided, or closed as it
+    // opened, is not touched.
+    const int chosenFlags = chosen.HasTextEffects() ? chosen.GetTextEffectFlags() : 0;
+    const int openedFlags = opened.HasTextEffects() ? opened.GetTextEffectFlags() : 0;
+    int flags = 0;
+    int effects = 0;
+    for (int bit = 1; bit != 0 && bit <= chosenFlags; bit <<= 1)
+    {
+        if ((chosenFlags & bit) == 0)
+            continue;
+        const bool on = (chosen.GetTextEffects() & bit) != 0;
+        // An effect the characters did not say they have, they do not have.
+        const bool was = (openedFlags & bit) != 0 && (opened.GetTextEffects() & bit) != 0;
+        if (on == was)
+            continue;
+        flags |= bit;
+        if (on)
+            effects |= bit;
+    }
+    if (flags)
+    {
+        changed.SetTextEffectFlags(flags);
+        changed.SetTextEffects(effects);
+    }
+    return changed;
+}
+
+bool CHtmlRichTextCtrl::ApplyChangedFormatting(const wxRichTextRange& range, const wxRichTextAttr& opened,
+                                               const wxRichTextAttr& chosen)
+{
+    const wxRichTextAttr changed = ChangedFormatting(opened, chosen);
+    if (changed.GetFlags() == 0)
+        return false;
+    // Only the attributes changed: applied with a named style in them, the
+    // toolkit would give the characters that style's attributes over them.
+    SetStyleEx(range, changed, kSetStyleFlags);
+    return true;
+}
+
 bool CHtmlRichTextCtrl::IsSelectedAll()
 {
     if (!HasSelection())

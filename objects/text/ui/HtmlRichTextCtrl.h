@@ -54,6 +54,17 @@ public:
     wxColour GetBackgroundColour();
     // Widens the selection over the neighbouring characters of its link.
     void SelectLink();
+    // The character formatting a formatting dialog changed, from the
+    // attributes it was opened with (opened) to those it was closed with
+    // (chosen): each attribute the dialog shows that it closed with a value
+    // other than the one it opened with. What it did not change (and the
+    // named style it cannot show) is not in it.
+    static wxRichTextAttr ChangedFormatting(const wxRichTextAttr& opened, const wxRichTextAttr& chosen);
+    // Gives the characters of range the formatting a formatting dialog
+    // changed, one undo step; the rest of their formatting, their named
+    // style included, stays. False when the dialog changed nothing.
+    bool ApplyChangedFormatting(const wxRichTextRange& range, const wxRichTextAttr& opened,
+                                const wxRichTextAttr& chosen);
     // Whether the selection runs from the first to one past the last position.
     bool IsSelectedAll();
 
