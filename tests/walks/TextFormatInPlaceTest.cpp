@@ -236,6 +236,9 @@ protected:
         Canvas()->ProcessWindowEvent(click);
         FlushIdle();
         CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        // The keys typed go to the window the window manager made active.
+        m_frame->Raise();
+        WaitFor([&] { return m_frame->IsActive(); });
         if (editor)
         {
             editor->SetFocus();
@@ -576,3 +579,100 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontOfAWord, ::testing::ValuesIn(kSizesTyped),
                          [](const ::testing::TestParamInfo<SSizeTyped>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// How a symbol is asked for while a word is selected.
+struct SSymbolAsked
+{
+    const char* name;
+    // Ctrl+Alt+T, the shortcut the menu shows for More Symbols..., typed in
+    // the editor; else the menu's command.
+    bool shortcut;
+    int command;
+    // The symbol the picker is answered with, or the one the command writes.
+    const char* symbol;
+    bool picker;
+};
+
+void PrintTo(const SSymbolAsked& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SSymbolAsked kSymbolsAsked[] = {
+    {"CtrlAltT", true, ID_INSERT_SYMBOL, "\xC2\xA7", true},
+    {"MoreSymbolsOfTheMenu", false, ID_INSERT_SYMBOL, "\xC2\xA7", true},
+    {"CopyrightOfTheMenu", false, ID_INSERT_SYMBOL_COPYRIGHT, "\xC2\xA9", false},
+};
+
+class SymbolOverAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSymbolAsked>
+{
+};
+} // namespace
+
+// Ctrl+Alt+T in the editor opens the symbol picker as the menu does (it
+// types no control character), and the symbol inserted, from the picker or
+// the Symbol menu, takes the place of the selected word as a typed
+// character does; the saved text holds it.
+TEST_P(SymbolOverAWord, TheShortcutOpensThePickerAndItsSymbolReplacesTheSelection)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SSymbolAsked& row = GetParam();
+    const wxString symbol = wxString::FromUTF8(row.symbol);
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* symbols = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+        if (!symbols)
+            return Answer(dialog);
+        ++shown;
+        symbols->CallAfter([&, symbols] {
+            EXPECT_TRUE(WaitFor([&] { return symbols->IsActive(); })) << "the picker has the keyboard";
+            symbols->SetSymbol(symbol);
+            testutil::SaveScreenshot(symbols, "text-format", wxString("symbols-") + row.name);
+            wxWindow* insert = symbols->FindWindow(wxID_OK);
+            ASSERT_NE(insert, nullptr);
+            const wxPoint centre = insert->ClientToScreen(wxPoint(0, 0) + insert->GetClientSize() / 2);
+            wxUIActionSimulator sim;
+            sim.MouseMove(centre);
+            WaitFor([&] { return wxGetMousePosition() == centre; });
+            sim.MouseClick();
+            WaitFor([&] { return !symbols->IsModal(); });
+        });
+        return symbols->ShowModal();
+    };
+    if (row.shortcut)
+        Key('T', wxMOD_CONTROL | wxMOD_ALT);
+    else
+        ASSERT_TRUE(Command(row.command));
+    FlushIdle();
+    EXPECT_EQ(shown, row.picker ? 1 : 0) << "the picker was shown";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    EXPECT_FALSE(editor->GetValue().Contains(wxString(wxUniChar(0x14)))) << "no control character is typed";
+    EXPECT_EQ(editor->GetValue(), symbol + " words") << "the symbol takes the selected word's place";
+    EXPECT_FALSE(editor->HasSelection());
+    EXPECT_EQ(editor->GetInsertionPoint(), 1) << "the caret stands after the symbol";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("symbol-inserted-") + row.name);
+
+    // One undo step brings the word back, as after a typed character.
+    editor->Undo();
+    EXPECT_EQ(editor->GetValue(), "Opening words");
+    editor->Redo();
+    EXPECT_EQ(editor->GetValue(), symbol + " words");
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(Text()->GetText(), symbol + " words");
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, SymbolOverAWord, ::testing::ValuesIn(kSymbolsAsked),
+                         [](const ::testing::TestParamInfo<SSymbolAsked>& info) { return std::string(info.param.name); });

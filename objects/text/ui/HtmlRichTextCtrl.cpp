@@ -7,7 +7,12 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include <wx/accel.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -55,6 +60,14 @@ void CHtmlRichTextCtrl::EndTyping()
 void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
 {
     const wxChar c = event.GetUnicodeKey();
+    // A letter held with Ctrl and Alt comes as a control character, which
+    // is no text: it is never written (a menu's shortcut ran at its key).
+    if (event.ControlDown() && event.AltDown() && c != WXK_NONE && c < 32 && c != WXK_RETURN &&
+        c != WXK_TAB && c != WXK_BACK && c != WXK_ESCAPE)
+    {
+        EndTyping();
+        return;
+    }
     const bool plain = !event.ControlDown() && !event.AltDown() && c >= 32 && c != 127 && c != WXK_NONE;
     if (!plain || !IsEditable())
     {
@@ -345,6 +358,20 @@ bool CHtmlRichTextCtrl::ApplyChangedFormatting(const wxRichTextRange& range, con
     return true;
 }
 
+wxRichTextRange CHtmlRichTextCtrl::TypeText(wxRichTextCtrl& editor, const wxString& text)
+{
+    // A word being typed is a step of its own before it.
+    if (auto* own = dynamic_cast<CHtmlRichTextCtrl*>(&editor))
+        own->EndTyping();
+    editor.BeginBatchUndo(_("Insert Text"));
+    if (editor.HasSelection())
+        editor.DeleteSelection();
+    const long start = editor.GetInsertionPoint();
+    editor.WriteText(text);
+    editor.EndBatchUndo();
+    return wxRichTextRange(start, editor.GetInsertionPoint());
+}
+
 bool CHtmlRichTextCtrl::IsSelectedAll()
 {
     if (!HasSelection())
@@ -379,6 +406,11 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     }
     default:
+        if (event.ControlDown() && event.AltDown() && RunMenuShortcut(event))
+        {
+            EndTyping();
+            return;
+        }
         // A key that types nothing (a move of the caret, a deletion, a
         // shortcut) ends the word being typed.
         if (event.GetUnicodeKey() == WXK_NONE || event.ControlDown() || event.AltDown() ||
@@ -387,6 +419,56 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+}
+
+namespace
+{
+// The item of menu, at any depth, whose shortcut is the key with the
+// modifiers (wxACCEL_* flags).
+wxMenuItem* ItemWithShortcut(wxMenu* menu, int flags, int key)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (wxMenu* sub = item->GetSubMenu())
+        {
+            if (wxMenuItem* found = ItemWithShortcut(sub, flags, key))
+                return found;
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && accel->GetFlags() == flags && wxToupper(accel->GetKeyCode()) == key)
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool CHtmlRichTextCtrl::RunMenuShortcut(const wxKeyEvent& event)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    const int key = event.GetKeyCode();
+    if (!bar || key <= 0 || key >= WXK_START)
+        return false;
+    int flags = wxACCEL_CTRL | wxACCEL_ALT;
+    if (event.ShiftDown())
+        flags |= wxACCEL_SHIFT;
+    wxMenuItem* item = nullptr;
+    for (size_t i = 0; !item && i < bar->GetMenuCount(); ++i)
+        item = ItemWithShortcut(bar->GetMenu(i), flags, wxToupper(key));
+    if (!item)
+        return false;
+    // The item's state as the menu would show it now, then its command;
+    // a disabled item takes the key and does nothing, as in the menu.
+    wxUpdateUIEvent update(item->GetId());
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    if (update.GetSetEnabled())
+        item->Enable(update.GetEnabled());
+    if (update.GetSetChecked() && item->IsCheckable())
+        item->Check(update.GetChecked());
+    frame->ProcessCommand(item);
+    return true;
 }
 
 void CHtmlRichTextCtrl::OnKillFocus(wxFocusEvent& event)

@@ -67,6 +67,10 @@ public:
                                 const wxRichTextAttr& chosen);
     // Whether the selection runs from the first to one past the last position.
     bool IsSelectedAll();
+    // Writes text where the caret of editor is as typed characters are
+    // written: over the selection when there is one, in one undo step. The
+    // range the text took.
+    static wxRichTextRange TypeText(wxRichTextCtrl& editor, const wxString& text);
 
     // X11 draws no window of 32768 pixels or more: an editor taller than
     // this is cut and scrolls its text instead.
@@ -113,6 +117,12 @@ public:
                     int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO, int startFrom = 1, int specifiedLevel = -1) override;
 
 private:
+    // Runs the command of the window's menu bar whose shortcut is the key
+    // pressed, as the menu would: for the keys held with both Ctrl and Alt,
+    // which the toolkit's editor would type as a control character instead
+    // (Ctrl+Alt+T, More Symbols...). False when no menu item has the key.
+    bool RunMenuShortcut(const wxKeyEvent& event);
+
     // The combined character style of the selection; false without one.
     bool GetSelectionStyle(wxRichTextAttr& attr);
 
