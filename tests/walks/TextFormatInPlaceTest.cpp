@@ -18,6 +18,7 @@
 #include "model/ProjectDocTemplate.h"
 #include "model/ProjectsMadeHere.h"
 #include "model/Style.h"
+#include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "publish/CredentialStore.h"
@@ -27,6 +28,7 @@
 #include "publish/PublishWebsiteDlg.h"
 
 #include <wx/choice.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -59,7 +61,13 @@ struct SParagraph
     bool bodyFirstWord = false;
     int list = CBulletsDlg::ListNone;
     int number = 0;
+    // The last word links to the project's page "menu", blue and
+    // underlined as the link dialog makes a link.
+    bool lastWordLinked = false;
 };
+
+// The link to the page "menu" of the project written by WriteProject.
+constexpr const char* kMenuLink = "smartlink://page00002";
 
 // The bullet texts the canvas draws for the paragraphs of a text ("1.",
 // "2." ...), empty for a paragraph of no list.
@@ -84,6 +92,8 @@ class TextFormattedInPlace : public MainFrameSite
 protected:
     // The paragraphs of the project's text.
     virtual std::vector<SParagraph> Paragraphs() const { return {{"Opening words", true}}; }
+    // Whether the project has a second page, "menu".
+    virtual bool MenuPage() const { return false; }
 
     void SetUp() override
     {
@@ -107,7 +117,7 @@ protected:
 
         ASSERT_TRUE(wxFileName::Mkdir(m_home.File("work"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         m_strPath = m_home.File("work/site.brs");
-        WriteProject(m_strPath, Paragraphs());
+        WriteProject(m_strPath, Paragraphs(), MenuPage());
         new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
                                 wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
         m_manager->SetMaxDocsOpen(1);
@@ -134,8 +144,9 @@ protected:
     }
 
     // A project of one page with one text of the paragraphs and the named
-    // style "Body", written off the window.
-    static void WriteProject(const wxString& path, const std::vector<SParagraph>& paragraphs)
+    // style "Body", written off the window; with a second page "menu" when
+    // asked.
+    static void WriteProject(const wxString& path, const std::vector<SParagraph>& paragraphs, bool menuPage = false)
     {
         CBriselUi* ui = CBriselUi::Get();
         CBriselUi::Install(nullptr);
@@ -156,6 +167,16 @@ protected:
         item->m_Page.m_pPageItem = item;
         item->m_Page.m_strName = item->m_strName;
         doc.m_arrPageItems.push_back(item);
+        if (menuPage)
+        {
+            auto* menu = new CBriselPageItem;
+            menu->m_strName = "menu";
+            menu->m_nPageID = 2;
+            menu->m_Page.m_pDoc = &doc;
+            menu->m_Page.m_pPageItem = menu;
+            menu->m_Page.m_strName = menu->m_strName;
+            doc.m_arrPageItems.push_back(menu);
+        }
         auto* text = new CWebText(wxRect(40, 40, 320, 160));
         text->m_pDoc = &doc;
         text->m_pPageItem = item;
@@ -181,11 +202,25 @@ protected:
                 named.SetCharacterStyleName(kBody);
                 paragraph->AppendChild(new wxRichTextPlainText(first, paragraph, &named));
             }
+            wxString linked;
+            if (words.lastWordLinked)
+            {
+                linked = rest.AfterLast(' ');
+                rest = rest.Left(rest.length() - linked.length());
+            }
             if (!rest.empty())
             {
                 wxRichTextAttr plain;
                 plain.SetTextColour(*wxBLACK);
                 paragraph->AppendChild(new wxRichTextPlainText(rest, paragraph, &plain));
+            }
+            if (!linked.empty())
+            {
+                wxRichTextAttr link;
+                CRichTextLink(kMenuLink).ApplyTo(link);
+                link.SetTextColour(wxColour(0, 0, 255));
+                link.SetFontUnderlined(true);
+                paragraph->AppendChild(new wxRichTextPlainText(linked, paragraph, &link));
             }
             if (words.list != CBulletsDlg::ListNone)
             {
@@ -676,3 +711,119 @@ TEST_P(SymbolOverAWord, TheShortcutOpensThePickerAndItsSymbolReplacesTheSelectio
 
 INSTANTIATE_TEST_SUITE_P(Asked, SymbolOverAWord, ::testing::ValuesIn(kSymbolsAsked),
                          [](const ::testing::TestParamInfo<SSymbolAsked>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// A text whose last word links to the page "menu" of its project.
+class LinkedText : public TextFormattedInPlace
+{
+protected:
+    bool MenuPage() const override { return true; }
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        SParagraph linked;
+        linked.words = "Opening words";
+        linked.lastWordLinked = true;
+        return {linked};
+    }
+};
+
+// The runs of a text, each with its words, as they look.
+struct SRunLook
+{
+    wxString words;
+    bool link;
+    wxColour colour;
+    bool underlined;
+};
+
+std::vector<SRunLook> RunLooks(wxRichTextBuffer& buffer)
+{
+    std::vector<SRunLook> looks;
+    for (wxRichTextObject* node : buffer.GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+            for (wxRichTextObject* child : paragraph->GetChildren())
+                if (auto* run = wxDynamicCast(child, wxRichTextPlainText))
+                {
+                    const wxRichTextAttr attr = paragraph->GetCombinedAttributes(run->GetAttributes());
+                    looks.push_back({run->GetText(), CRichTextLink::HasLink(attr), attr.GetTextColour(),
+                                     attr.GetFontUnderlined()});
+                }
+    return looks;
+}
+} // namespace
+
+// The text copied and pasted into another project, which has no page
+// "menu": its link is cleared (and said so), and the word looks as the
+// words beside it do, on the canvas and in Chromium, no longer blue and
+// underlined.
+TEST_F(LinkedText, PastedIntoASiteWithoutItsPageItsClearedLinkLooksAsPlainText)
+{
+    // The link names the page "menu" by its id in this project.
+    CBriselPageItem* menu = Doc()->m_arrPageItems.size() > 1 ? Doc()->m_arrPageItems[1] : nullptr;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->m_strName, "menu");
+    wxString link = wxString::Format("smartlink://page%05d", menu->m_nPageID);
+    Text()->SetURL(0, link);
+    Doc()->Modify(false);
+    View()->Select(Text(), false);
+    ASSERT_TRUE(Command(wxID_COPY));
+    const wxString other = m_home.File("work/other.brs");
+    WriteProject(other, {{"Another site"}});
+    ASSERT_TRUE(m_frame->OpenProjectFile(other));
+    FlushIdle();
+    ASSERT_EQ(Doc()->GetFilename(), other);
+
+    std::vector<wxString> told;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            told.push_back(box->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
+        return Answer(dialog);
+    };
+    CBriselPageItem* page = Doc()->m_arrPageItems.front();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 1u);
+    ASSERT_TRUE(Command(wxID_PASTE));
+    FlushIdle();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 2u);
+    ASSERT_EQ(told.size(), 1u) << "the cleared link is told";
+    EXPECT_TRUE(told.front().Contains("went to the page 'menu'")) << told.front();
+    auto* pasted = wxDynamicCast(page->m_Page.m_arrObjects.back(), CWebText);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetURLCount(), 0);
+    const std::vector<SRunLook> looks = RunLooks(pasted->GetBuffer());
+    ASSERT_FALSE(looks.empty());
+    for (const SRunLook& look : looks)
+    {
+        SCOPED_TRACE(look.words);
+        EXPECT_FALSE(look.link);
+        EXPECT_EQ(look.colour, looks.front().colour) << "the colour of the words beside it";
+        EXPECT_FALSE(look.underlined);
+    }
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "cleared-link-pasted");
+
+    // Published: no link, and every word in one colour without underline.
+    const wxString file = Publish();
+    wxArrayString lines;
+    wxString error;
+    const wxString element = "#bz_" + pasted->m_strID;
+    ASSERT_TRUE(sitecheck::RunTool(
+        "drive-form.js",
+        {wxFileName(file).GetPath(), wxFileName(file).GetFullName(),
+         "eval:document.querySelectorAll('" + element + " a').length",
+         "eval:[...new Set([...document.querySelectorAll('" + element + ", " + element +
+             " *')].filter(e => [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim())).map(e => "
+             "getComputedStyle(e).color + ' ' + getComputedStyle(e).textDecorationLine))].join('|')"},
+        lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 2u) << wxJoin(lines, '\n');
+    EXPECT_EQ(lines[0], "EVAL\t0") << "no link";
+    EXPECT_EQ(lines[1], "EVAL\t\"rgb(0, 0, 0) none\"") << "every word looks the same";
+
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
