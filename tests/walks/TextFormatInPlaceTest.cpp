@@ -14,6 +14,9 @@
 #include "common/SiteCheck.h"
 #include "common/WaitFor.h"
 #include "common/WindowManager.h"
+#include "controls/AuiBriselToolBar.h"
+#include "controls/ColourCtrl.h"
+#include "controls/ColourPickerPopup.h"
 #include "dialogs/BulletsDlg.h"
 #include "model/ProjectDocTemplate.h"
 #include "model/ProjectsMadeHere.h"
@@ -27,7 +30,11 @@
 #include "publish/PublishLocation.h"
 #include "publish/PublishWebsiteDlg.h"
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/combobox.h>
+#include <wx/spinbutt.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
@@ -39,6 +46,11 @@
 #include <wx/richtext/richtextsymboldlg.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#endif
 
 #include <functional>
 #include <vector>
@@ -133,6 +145,13 @@ protected:
     {
         if (m_frame)
         {
+            // The pointer left over the window's status bar, where the
+            // walks that come next expect it, not where a click of this
+            // one put it.
+            const wxRect frame = m_frame->GetScreenRect();
+            wxUIActionSimulator sim;
+            sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
+            FlushIdle();
             for (wxDocument* doc : m_manager->GetDocumentsVector())
                 doc->Modify(false);
             m_manager->CloseDocuments(true);
@@ -825,5 +844,98 @@ TEST_F(LinkedText, PastedIntoASiteWithoutItsPageItsClearedLinkLooksAsPlainText)
     EXPECT_EQ(lines[0], "EVAL\t0") << "no link";
     EXPECT_EQ(lines[1], "EVAL\t\"rgb(0, 0, 0) none\"") << "every word looks the same";
 
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace
+{
+// The X window of a window shown; 0 where it has none.
+unsigned long XWindowOf(wxWindow* window)
+{
+#ifdef BRISEL_HAVE_GTK
+    GdkWindow* shown = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
+    return shown && GDK_IS_X11_WINDOW(shown) ? gdk_x11_window_get_xid(shown) : 0;
+#else
+    (void)window;
+    return 0;
+#endif
+}
+
+const wxColour kChosen(0, 128, 64);
+} // namespace
+
+// The format toolbar's text colour pressed and "More Colors..." clicked in
+// its palette: the X server shows the colour chooser, titled as the entry,
+// and no longer the palette, which would stay drawn over it; the colour
+// chosen there colours the selected word.
+TEST_F(TextFormattedInPlace, MoreColorsOfTheToolbarTakesThePaletteOffTheScreenUnderItsChooser)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+
+    wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
+    const wxRect tool = toolbar->GetToolRect(wxAuiBriselToolBar::TextColourTool);
+    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(pressAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
+    wxColourPickerPopup* popup = toolbar->GetColourPopup();
+    const unsigned long palette = XWindowOf(popup);
+    ASSERT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(palette) >= 0; })) << "the palette is on screen";
+    testutil::SaveScreenshot(m_frame, "text-format", "palette-open");
+
+    int shown = 0;
+    bool paletteGone = false;
+    std::vector<testutil::EXWindowState> titled;
+    wxString title;
+    m_answer = [&](wxDialog& dialog) {
+        auto* chooser = dynamic_cast<wxColourDialog*>(&dialog);
+        if (!chooser)
+            return Answer(dialog);
+        ++shown;
+        title = chooser->GetTitle();
+        chooser->CallAfter([&, chooser] {
+            EXPECT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(XWindowOf(chooser)) >= 0; }))
+                << "the chooser is on screen";
+            paletteGone = WaitFor([&] { return testutil::ScreenStackingPlace(palette) < 0; });
+            titled = testutil::XWindowStatesOf(_("More Colors"));
+            testutil::SaveScreenshot(m_frame, "text-format", "palette-under-the-chooser");
+#ifdef BRISEL_HAVE_GTK
+            const GdkRGBA rgba = {kChosen.Red() / 255.0, kChosen.Green() / 255.0, kChosen.Blue() / 255.0, 1.0};
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            GtkWidget* selection =
+                gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(chooser->GetHandle()));
+            gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            gtk_dialog_response(GTK_DIALOG(chooser->GetHandle()), GTK_RESPONSE_OK);
+#else
+            chooser->EndModal(wxID_CANCEL);
+#endif
+        });
+        return chooser->ShowModal();
+    };
+    wxColourCtrl* colours = popup->GetColourCtrl();
+    const wxPoint moreAt = colours->ClientToScreen(wxPoint(colours->GetClientSize().x / 2, colours->GetMoreTop() + 8));
+    sim.MouseMove(moreAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == moreAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return shown == 1 && !IsModalDialogShown(); })) << "the chooser was shown";
+    FlushIdle();
+    EXPECT_TRUE(paletteGone) << "the palette is off the screen while the chooser is up";
+    EXPECT_EQ(title, _("More Colors")) << "the chooser is titled as the entry that opened it";
+    EXPECT_EQ(titled, std::vector<testutil::EXWindowState>{testutil::EXWindowState::Viewable})
+        << "the X server shows it so titled";
+    EXPECT_EQ(toolbar->GetColourPopup(), nullptr) << "the palette has ended";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+#ifdef BRISEL_HAVE_GTK
+    wxRichTextAttr attr;
+    ASSERT_TRUE(editor->GetStyle(2, attr));
+    EXPECT_EQ(attr.GetTextColour(), kChosen) << "the word has the colour chosen";
+#endif
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
