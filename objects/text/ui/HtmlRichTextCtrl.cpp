@@ -325,8 +325,9 @@ wxRichTextAttr CHtmlRichTextCtrl::ChangedFormatting(const wxRichTextAttr& opened
     const int openedFlags = opened.HasTextEffects() ? opened.GetTextEffectFlags() : 0;
     int flags = 0;
     int effects = 0;
-    for (int bit = 1; bit != 0 && bit <= chosenFlags; bit <<= 1)
+    for (int place = 0; place < 31; ++place)
     {
+        const int bit = 1 << place;
         if ((chosenFlags & bit) == 0)
             continue;
         const bool on = (chosen.GetTextEffects() & bit) != 0;
