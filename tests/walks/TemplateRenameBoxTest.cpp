@@ -50,7 +50,8 @@ protected:
     {
         if (m_frame)
         {
-            const wxRect frame = m_frame->GetScreenRect();
+            wxWindow* bar = m_frame->GetStatusBar();
+            const wxRect frame = bar ? bar->GetScreenRect() : m_frame->GetScreenRect();
             wxUIActionSimulator sim;
             sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
             FlushIdle();

@@ -148,7 +148,8 @@ protected:
             // The pointer left over the window's status bar, where the
             // walks that come next expect it, not where a click of this
             // one put it.
-            const wxRect frame = m_frame->GetScreenRect();
+            wxWindow* bar = m_frame->GetStatusBar();
+            const wxRect frame = bar ? bar->GetScreenRect() : m_frame->GetScreenRect();
             wxUIActionSimulator sim;
             sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
             FlushIdle();

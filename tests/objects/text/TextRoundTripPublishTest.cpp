@@ -85,16 +85,6 @@ CWebText* AddText(CBriselDoc& doc, CBriselPageItem* item, const wxRect& rect, co
     return text;
 }
 
-const int kNumbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
-
-// An item of a numbered list with its number, as the editor numbers it.
-wxRichTextAttr Numbered(int leftIndent, int number)
-{
-    wxRichTextAttr attr = Bullet(leftIndent, kNumbered);
-    attr.SetBulletNumber(number);
-    return attr;
-}
-
 wxRichTextAttr RightAligned(wxRichTextAttr attr)
 {
     attr.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
