@@ -781,10 +781,10 @@ void CBriselCanvas::OnFormatFonts(wxCommandEvent& /*event*/)
     dialog.SetAttributes(attr);
     if (ShowModalDialog(dialog) != wxID_OK || GetShownTextEditor(serial) != editor)
         return;
-    editor->SetStyleEx(range, dialog.GetAttributes(), kSetStyleFlags);
-    if (selection)
-        RemoveCharacterStyleName(editor, range);
-    TextObjectLayoutUpdate();
+    // What the dialog changed, and only that: the rest of the characters'
+    // formatting and their named style stay.
+    if (editor->ApplyChangedFormatting(range, attr, dialog.GetAttributes()))
+        TextObjectLayoutUpdate();
 }
 
 // ---- Named styles --------------------------------------------------------------------------

@@ -355,11 +355,22 @@ void wxColourCtrl::OnMouseDown(wxMouseEvent& event)
         // While the dialog shows, the popup may be dismissed; it stays alive
         // to deliver the dialog's colour.
         m_bDialogOpen = true;
+        // The palette leaves the screen before the chooser comes: a popup
+        // is drawn over every other window, the chooser's too. The chooser
+        // stands over the window the palette was opened from.
+        wxWindow* owner = wxGetTopLevelParent(this);
+        if (auto* popup = wxDynamicCast(owner, wxColourPickerPopup))
+        {
+            owner = popup->GetParent() ? wxGetTopLevelParent(popup->GetParent()) : nullptr;
+            popup->Dismiss();
+        }
         wxColourData data;
         data.SetChooseFull(true);
         if (m_colCurrent.IsOk())
             data.SetColour(m_colCurrent);
-        wxColourDialog dialog(wxGetTopLevelParent(this), &data);
+        wxColourDialog dialog(owner, &data);
+        // Titled as the entry it comes from.
+        dialog.SetTitle(_("More Colors"));
         dialog.Centre(wxBOTH);
         if (ShowModalDialog(dialog) == wxID_OK)
         {

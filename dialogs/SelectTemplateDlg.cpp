@@ -11,6 +11,7 @@
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -203,15 +204,20 @@ void CSelectTemplateDlg::RenameTemplate()
     if (!item)
         return;
     const wxString oldPath = item->GetFilePath();
-    const wxString name = TemplateLibraryUi::AskText(this, _("Rename Template"), _("Name"),
-                                                     CTemplateLibrary::GetTemplateName(oldPath));
+    // A name the library refuses is told over the Rename box, which stays
+    // with the name typed; both carry the box's title.
+    const wxString caption = _("Name");
+    const wxString name = TemplateLibraryUi::AskText(
+        this, _("Rename Template"), caption, CTemplateLibrary::GetTemplateName(oldPath),
+        [&oldPath](const wxString& typed) { return CTemplateLibrary::RefuseRename(oldPath, typed); });
     if (name.empty())
         return;
     wxString newPath;
     wxString error;
     if (!CTemplateLibrary::Rename(oldPath, name, newPath, error))
     {
-        TemplateLibraryUi::Message(error, _("Rename Template"), wxOK | wxICON_ERROR);
+        wxMessageDialog refusal(this, error, caption, wxOK | wxICON_ERROR);
+        ShowModalDialog(refusal);
         return;
     }
     if (m_strTemplatePath == oldPath)

@@ -1,5 +1,7 @@
 #include "dialogs/TemplateLibraryUi.h"
 
+#include "dialogs/RefusingTextValidator.h"
+
 #include "core/ModalDialog.h"
 #include "model/TemplateLibrary.h"
 
@@ -63,9 +65,12 @@ bool AddCategory(wxWindow* parent, wxComboBox* list)
     return true;
 }
 
-wxString AskText(wxWindow* parent, const wxString& message, const wxString& caption, const wxString& value)
+wxString AskText(wxWindow* parent, const wxString& message, const wxString& caption, const wxString& value,
+                 const std::function<wxString(const wxString&)>& refusalOf)
 {
     wxTextEntryDialog prompt(parent, message, caption, value, wxOK | wxCANCEL | wxCENTRE);
+    if (refusalOf)
+        prompt.SetTextValidator(CRefusingTextValidator(refusalOf));
     if (ShowModalDialog(prompt) != wxID_OK)
         return wxString();
     return prompt.GetValue();

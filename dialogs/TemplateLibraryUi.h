@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class wxComboBox;
 class wxWindow;
 
@@ -22,8 +24,11 @@ wxString SelectedFolder(wxComboBox* list);
 // Asks for a new category, creates its folder and selects its entry; false
 // when nothing was added or selected.
 bool AddCategory(wxWindow* parent, wxComboBox* list);
-// A text-entry question; "" when cancelled.
-wxString AskText(wxWindow* parent, const wxString& message, const wxString& caption, const wxString& value);
+// A text-entry question; "" when cancelled. With refusalOf, a text it
+// refuses (its answer: why) is told over the question, titled as it, and
+// the question stays with the text typed.
+wxString AskText(wxWindow* parent, const wxString& message, const wxString& caption, const wxString& value,
+                 const std::function<wxString(const wxString&)>& refusalOf = {});
 // A message box without parent window; returns the answer (wxID_YES, ...).
 int Message(const wxString& text, const wxString& title, long style);
 } // namespace TemplateLibraryUi

@@ -6,6 +6,7 @@
 #include "controls/PaneToolBar.h"
 #include "core/FileHelpers.h"
 #include "core/ModalDialog.h"
+#include "dialogs/RefusingTextValidator.h"
 #include "frame/MainFrame.h"
 #include "frame/ObjectManagerDlg.h"
 #include "frame/PageCommands.h"
@@ -23,9 +24,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
-#include <wx/valtext.h>
 
-#include <functional>
 #include <memory>
 #include <utility>
 
@@ -478,53 +477,6 @@ wxString CSiteManagerDlg::RefuseRename(const wxTreeItemId& node, const wxString&
     return wxString();
 }
 
-namespace
-{
-// Checks the name in the Rename box whenever the box is accepted (Enter, its
-// OK button, or any other way the dialog takes its answer), before it ends:
-// a name that cannot be taken is told over the box, which stays on screen
-// with the typed name selected, to be typed over.
-class CRenameValidator : public wxTextValidator
-{
-public:
-    CRenameValidator(std::function<wxString(const wxString&)> refusalOf,
-                     std::function<void(wxWindow*, const wxString&)> refuse)
-        : wxTextValidator(wxFILTER_NONE), m_refusalOf(std::move(refusalOf)), m_refuse(std::move(refuse))
-    {
-    }
-    CRenameValidator(const CRenameValidator&) = default;
-    wxObject* Clone() const override { return new CRenameValidator(*this); }
-
-    bool Validate(wxWindow* parent) override
-    {
-        auto* text = wxDynamicCast(GetWindow(), wxTextCtrl);
-        if (!text)
-            return true;
-        const wxString typed = text->GetValue();
-        const wxString refusal = typed.empty() ? wxString() : m_refusalOf(typed);
-        if (refusal.empty())
-            return true;
-        m_refuse(parent ? parent : wxGetTopLevelParent(text), refusal);
-        // Once the refusal is gone the window system hands the keyboard on
-        // (to the main window, when the box came from a menu): the box
-        // takes it back, the name selected.
-        const auto takeKeys = [text] {
-            if (wxWindow* box = wxGetTopLevelParent(text))
-                box->Raise();
-            text->SetFocus();
-            text->SelectAll();
-        };
-        takeKeys();
-        text->CallAfter(takeKeys);
-        return false;
-    }
-
-private:
-    std::function<wxString(const wxString&)> m_refusalOf;
-    std::function<void(wxWindow*, const wxString&)> m_refuse;
-};
-} // namespace
-
 void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
 {
     if (!m_SiteTree || !node.IsOk() || node == m_SiteTree->GetRootItem())
@@ -534,21 +486,13 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         return;
     const wxString caption =
         item->IsFolder() ? _("Rename folder") : item->IsExternalFile() ? _("Rename external file") : _("Rename page");
-    const auto refuse = [&caption](wxWindow* over, const wxString& message) {
-        wxMessageDialog box(over, message, caption, wxOK | wxICON_EXCLAMATION);
-        ShowModalDialog(box);
-    };
     wxTextEntryDialog prompt(this, _("Name:"), caption, m_SiteTree->GetItemText(node), wxOK | wxCANCEL | wxCENTRE);
     // A name that cannot be taken is refused over the box, which stays open
-    // with what was typed. The refusal's parent is the box itself: over the
-    // main window it would bring that window to the front, and the box,
-    // still waiting for its answer, would be hidden behind it.
-    prompt.SetTextValidator(CRenameValidator(
-        [&](const wxString& typed) {
-            wxString cleaned;
-            return RefuseRename(node, typed, cleaned);
-        },
-        [&](wxWindow*, const wxString& message) { refuse(&prompt, message); }));
+    // with what was typed.
+    prompt.SetTextValidator(CRefusingTextValidator([&](const wxString& typed) {
+        wxString cleaned;
+        return RefuseRename(node, typed, cleaned);
+    }));
     if (ShowModalDialog(prompt) != wxID_OK)
         return;
     const wxString typed = prompt.GetValue();
@@ -558,7 +502,8 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
     wxString name;
     if (const wxString refusal = RefuseRename(node, typed, name); !refusal.empty())
     {
-        refuse(this, refusal);
+        wxMessageDialog box(this, refusal, caption, wxOK | wxICON_EXCLAMATION);
+        ShowModalDialog(box);
         return;
     }
     CSiteChange change(m_Doc, CSiteChange::SiteTree);

@@ -5,6 +5,7 @@
 #include "core/StringHelpers.h"
 #include "core/XmlFile.h"
 #include "commands/CommandIds.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
 
 #include <wx/convauto.h>
 #include <wx/filename.h>
@@ -112,7 +113,8 @@ void CTextCommands::InsertSymbol(wxRichTextCtrl* editor, wchar_t ch)
 {
     if (!editor || !editor->IsShown() || !ch)
         return;
-    editor->WriteText(wxString(ch));
+    // As the character typed: over the selection.
+    CHtmlRichTextCtrl::TypeText(*editor, wxString(ch));
 }
 
 void CTextCommands::InsertLorem(wxRichTextCtrl* editor, int id)
@@ -142,13 +144,12 @@ void CTextCommands::InsertSymbolFromPicker(wxRichTextCtrl* editor, wxWindow* par
                                 wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxCLOSE_BOX);
     if (ShowModalDialog(dialog) != wxID_OK || dialog.GetSymbol().empty() || (stillShown && !stillShown()))
         return;
-    const long position = editor->GetInsertionPoint();
-    editor->WriteText(dialog.GetSymbol());
+    // As the character typed: over the selection.
+    const wxRichTextRange written = CHtmlRichTextCtrl::TypeText(*editor, dialog.GetSymbol());
     if (!dialog.GetFontName().empty())
     {
         wxRichTextAttr symbolAttr;
         symbolAttr.SetFontFaceName(dialog.GetFontName());
-        editor->SetStyleEx(wxRichTextRange(position, position + static_cast<long>(dialog.GetSymbol().length())),
-                           symbolAttr, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+        editor->SetStyleEx(written, symbolAttr, wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
     }
 }

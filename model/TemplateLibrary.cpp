@@ -511,23 +511,26 @@ CTemplateLibrary::EInstall CTemplateLibrary::Install(const wxString& source, con
     return Failed;
 }
 
-bool CTemplateLibrary::Rename(const wxString& path, const wxString& newName, wxString& newPath, wxString& error)
+wxString CTemplateLibrary::RefuseRename(const wxString& path, const wxString& newName)
 {
     if (!IsValidName(newName))
-    {
-        error = RefuseTemplateName(newName);
+        return RefuseTemplateName(newName);
+    const wxString newPath = wxFileName(wxFileName(path).GetPath(), newName + ".brst").GetFullPath();
+    // Another template of that name stays: nothing is replaced by a rename.
+    if (newPath != path && KindAt(newPath) != EKind::Missing)
+        return wxString::Format(_("A template with the name '%s' already exists."), newName);
+    return wxString();
+}
+
+bool CTemplateLibrary::Rename(const wxString& path, const wxString& newName, wxString& newPath, wxString& error)
+{
+    error = RefuseRename(path, newName);
+    if (!error.empty())
         return false;
-    }
     const wxFileName old(path);
     newPath = wxFileName(old.GetPath(), newName + ".brst").GetFullPath();
     if (newPath == path)
         return true;
-    // Another template of that name stays: nothing is replaced by a rename.
-    if (KindAt(newPath) != EKind::Missing)
-    {
-        error = wxString::Format(_("A template with the name '%s' already exists."), newName);
-        return false;
-    }
     if (KindAt(path) != EKind::File || ::rename(path.fn_str(), newPath.fn_str()) != 0)
     {
         error = wxString::Format(_("The template \"%s\" cannot be renamed."), path);

@@ -78,8 +78,12 @@ public:
                             const std::function<bool(const wxString& name)>& confirmReplace,
                             wxArrayString& installed, wxString& error, const SZipLimits& limits = SZipLimits());
 
-    // Renames a template and its picture inside its folder; refused when
-    // the name is unusable or another template has it.
+    // Why the template at path cannot be renamed to newName, as a whole
+    // sentence for the user: the name is unusable or another template has
+    // it. Empty when it can.
+    static wxString RefuseRename(const wxString& path, const wxString& newName);
+    // Renames a template and its picture inside its folder; refused as
+    // RefuseRename says, or when the file cannot be renamed.
     static bool Rename(const wxString& path, const wxString& newName, wxString& newPath, wxString& error);
     // Removes a template and its picture; false when the template stays.
     static bool Delete(const wxString& path);

@@ -773,6 +773,62 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
     return true;
 }
 
+bool wxRichTextHTMLExHandler::NumberListsAsWritten(wxRichTextParagraphLayoutBox& box, bool pageRightToLeft,
+                                                   wxRichTextRange* changed)
+{
+    // The lists open at a paragraph, as Write keeps them: the indent of each,
+    // its direction and how many items it has had.
+    struct SOpenList
+    {
+        int indent;
+        bool rtl;
+        int items;
+    };
+    std::vector<SOpenList> lists;
+    bool any = false;
+    for (wxRichTextObjectList::compatibility_iterator node = box.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr style = paragraph->GetCombinedAttributes();
+        const int indent = LeftIndent(style);
+        if (indent == 0 || !HasBullet(style))
+        {
+            lists.clear();
+            continue;
+        }
+        const bool rtl = IsRightToLeft(paragraph, pageRightToLeft);
+        while (!lists.empty() && lists.back().indent > indent)
+            lists.pop_back();
+        if (!lists.empty() && lists.back().indent == indent && lists.back().rtl != rtl)
+            lists.pop_back();
+        if (lists.empty() || lists.back().indent < indent)
+            lists.push_back({indent, rtl, 0});
+        const int number = ++lists.back().items;
+        // Bullets show no number: their paragraphs are left as they are.
+        const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
+                              wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
+                              wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER;
+        if ((style.GetBulletStyle() & numbering) == 0)
+            continue;
+        wxRichTextAttr& own = paragraph->GetAttributes();
+        if (own.HasBulletNumber() && own.GetBulletNumber() == number)
+            continue;
+        own.SetBulletNumber(number);
+        if (changed)
+        {
+            const wxRichTextRange range = paragraph->GetRange();
+            *changed = any ? wxRichTextRange(std::min(changed->GetStart(), range.GetStart()),
+                                             std::max(changed->GetEnd(), range.GetEnd()))
+                           : range;
+        }
+        any = true;
+    }
+    return any;
+}
+
 CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)
 {
     // A short ASCII piece is narrowed into place; any other the page's own

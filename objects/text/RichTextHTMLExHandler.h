@@ -234,6 +234,17 @@ public:
     // Removes the temporary images a save made (this writer makes none).
     bool DeleteTemporaryImages();
 
+    // Numbers the list paragraphs of box as a browser counts the items of
+    // the lists the writer makes of them, paragraph by paragraph: a run of
+    // list paragraphs is one list, a deeper indent opens a list inside the
+    // item before it, and each list counts its items from 1. Every
+    // paragraph drawn with a number, a letter or a Roman numeral gets its
+    // place in its list as its bullet number. pageRightToLeft is the page's
+    // own direction. The changed paragraphs' ranges, joined, in changed;
+    // false when no number changed.
+    static bool NumberListsAsWritten(wxRichTextParagraphLayoutBox& box, bool pageRightToLeft,
+                                     wxRichTextRange* changed = nullptr);
+
     // ---- Steps of a save ----------------------------------------------------
 
     // The opening of a font block, or nothing when style has no font attributes.

@@ -466,6 +466,11 @@ void CWebText::ReadStoredText()
     if (!stored.IsEmpty())
         CRichTextXmlHandler::LoadBuffer(buffer, stored.GetData(), stored.GetLength());
     buffer.SetStyleSheet(GetStyleSheet());
+    // The canvas counts the lists as the published page does, whatever
+    // numbers the text was stored with (texts saved before counted a list
+    // continued after Enter as 1. 1. 1.); the stored form stays the one a
+    // save writes, which is read the same way.
+    wxRichTextHTMLExHandler::NumberListsAsWritten(buffer, m_pPageItem && m_pPageItem->m_Page.m_nTextDirection == 1);
     // A text whose own alignment is missing or "default" is not written
     // with one, and the next reading would start from left alignment: take
     // it as left now, so that a project saves the same way every time it is
@@ -1062,6 +1067,46 @@ bool CWebText::IncludePopupScript(const wxString& text)
     return false;
 }
 
+namespace
+{
+// Gives a run whose link was taken away the look of the plain text beside
+// it: the colour and underline of the nearest run of its paragraph that is
+// no link, the one before it first; without one, the paragraph's own colour
+// and no underline. The blue and the underline a link was given go.
+void TakePlainLook(wxRichTextPlainText* run)
+{
+    auto* paragraph = wxDynamicCast(run->GetParent(), wxRichTextParagraph);
+    const wxRichTextAttr* plain = nullptr;
+    if (paragraph)
+    {
+        const wxRichTextObjectList& children = paragraph->GetChildren();
+        wxRichTextObjectList::compatibility_iterator at = children.Find(run);
+        auto plainRun = [](wxRichTextObjectList::compatibility_iterator node) -> const wxRichTextAttr* {
+            auto* other = wxDynamicCast(node->GetData(), wxRichTextPlainText);
+            return other && !other->GetText().empty() && !CRichTextLink::HasLink(other->GetAttributes())
+                       ? &other->GetAttributes()
+                       : nullptr;
+        };
+        for (wxRichTextObjectList::compatibility_iterator node = at ? at->GetPrevious() : nullptr; node && !plain;
+             node = node->GetPrevious())
+            plain = plainRun(node);
+        for (wxRichTextObjectList::compatibility_iterator node = at ? at->GetNext() : nullptr; node && !plain;
+             node = node->GetNext())
+            plain = plainRun(node);
+    }
+    wxRichTextAttr& attr = run->GetAttributes();
+    if (plain && plain->HasTextColour())
+        attr.SetTextColour(plain->GetTextColour());
+    else
+    {
+        // The colour of its paragraph, which the text shows it in.
+        attr.SetTextColour(wxNullColour);
+        attr.RemoveFlag(wxTEXT_ATTR_TEXT_COLOUR);
+    }
+    attr.SetFontUnderlined(plain && plain->HasFontUnderlined() && plain->GetFontUnderlined());
+}
+} // namespace
+
 void CWebText::SetURL(int index, wxString& url)
 {
     int i = 0;
@@ -1071,8 +1116,14 @@ void CWebText::SetURL(int index, wxString& url)
         CRichTextLink link = CRichTextLink::FromAttributes(run->GetAttributes());
         link.m_strURL = url;
         link.ApplyTo(run->GetAttributes());
+        // A link cleared (one to a page a pasted text's site lacks) leaves
+        // plain text, which looks as plain text does.
+        if (url.empty())
+            TakePlainLook(run);
         return false;
     });
+    if (url.empty())
+        GetBuffer().Invalidate(wxRICHTEXT_ALL);
 }
 
 // ---- Drawing and moving ----------------------------------------------------------

@@ -110,13 +110,12 @@ TEST(TextCommands, SymbolsAndPlaceholderGoToTheCaret)
 {
     CEditorFrame window;
     wxRichTextCtrl* editor = window.m_editor;
-    // "two" selected, caret at its end: the bullet goes to the caret and the
-    // word stays.
+    // "two" selected: the bullet takes its place, as a typed character does.
     editor->SetSelection(4, 7);
     CTextCommands::InsertSymbol(editor, CTextCommands::SymbolForCommand(ID_INSERT_SYMBOL_BULLET));
-    EXPECT_TRUE(editor->GetValue().StartsWith("one "));
-    EXPECT_TRUE(editor->GetValue().Contains(wxString(wchar_t(0x2022))));
-    EXPECT_TRUE(editor->GetValue().Contains("two"));
+    EXPECT_EQ(editor->GetValue(), wxString("one ") + wxString(wchar_t(0x2022)));
+    EXPECT_FALSE(editor->HasSelection());
+    EXPECT_EQ(editor->GetInsertionPoint(), 5);
 
     const struct
     {

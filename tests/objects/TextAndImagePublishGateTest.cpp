@@ -154,8 +154,8 @@ void FillProject(CBriselDoc& doc, const wxString& folder)
         .Text("the hills", Bullet(100))
         .Paragraph({{"the ", Font()}, {"old town", Font() + Named("Note")}}, Bullet(100))
         .Paragraph({{"and in order:", Font()}})
-        .Text("first", Bullet(100, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
-        .Text("second", Bullet(100, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD));
+        .Text("first", Numbered(100, 1))
+        .Text("second", Numbered(100, 2));
     lists->m_nBorderWidth = 1;
     lists->m_colBorder = wxColour(0x99, 0x99, 0x99);
 

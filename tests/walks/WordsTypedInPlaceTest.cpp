@@ -258,7 +258,11 @@ protected:
     // window manager gives the keyboard to the window under the pointer.
     void PointerOverWindow()
     {
-        const wxRect frame = m_frame->GetScreenRect();
+        // The status bar's own place: the frame's outer one counts in the
+        // frame a window manager drew around the last window it managed,
+        // which a window of the bare display does not have.
+        wxWindow* bar = m_frame->GetStatusBar();
+        const wxRect frame = bar ? bar->GetScreenRect() : m_frame->GetScreenRect();
         wxUIActionSimulator sim;
         sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
         FlushIdle();

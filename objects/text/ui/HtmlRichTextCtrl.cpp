@@ -2,10 +2,17 @@
 
 #include "core/DialogHelpers.h"
 #include "model/BriselUi.h"
+#include "model/BriselPageItem.h"
+#include "objects/text/RichTextHTMLExHandler.h"
 #include "objects/text/RichTextLink.h"
 #include "objects/text/WebText.h"
 
+#include <wx/accel.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
 #include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -21,6 +28,9 @@ wxBEGIN_EVENT_TABLE(CHtmlRichTextCtrl, wxRichTextCtrl)
     EVT_CHAR(CHtmlRichTextCtrl::OnChar)
     EVT_LEFT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
     EVT_RIGHT_DOWN(CHtmlRichTextCtrl::OnMouseDown)
+    EVT_RICHTEXT_CONTENT_INSERTED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
+    EVT_RICHTEXT_CONTENT_DELETED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
+    EVT_RICHTEXT_STYLE_CHANGED(wxID_ANY, CHtmlRichTextCtrl::OnTextChanged)
 wxEND_EVENT_TABLE()
 // clang-format on
 
@@ -50,6 +60,14 @@ void CHtmlRichTextCtrl::EndTyping()
 void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
 {
     const wxChar c = event.GetUnicodeKey();
+    // A letter held with Ctrl and Alt comes as a control character, which
+    // is no text: it is never written (a menu's shortcut ran at its key).
+    if (event.ControlDown() && event.AltDown() && c != WXK_NONE && c < 32 && c != WXK_RETURN &&
+        c != WXK_TAB && c != WXK_BACK && c != WXK_ESCAPE)
+    {
+        EndTyping();
+        return;
+    }
     const bool plain = !event.ControlDown() && !event.AltDown() && c >= 32 && c != 127 && c != WXK_NONE;
     if (!plain || !IsEditable())
     {
@@ -68,6 +86,34 @@ void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
     }
     m_bTypedLetter = m_bTypedLetter || !blank;
     event.Skip();
+}
+
+void CHtmlRichTextCtrl::OnTextChanged(wxRichTextEvent& event)
+{
+    // The canvas sees the change too.
+    event.Skip();
+    if (event.GetEventObject() == this)
+        NumberListsAsPublished();
+}
+
+void CHtmlRichTextCtrl::NumberListsAsPublished()
+{
+    const CBriselPageItem* page = m_pOwner ? m_pOwner->m_pPageItem : nullptr;
+    const bool rightToLeft = page && page->m_Page.m_nTextDirection == 1;
+    wxRichTextRange changed;
+    if (!wxRichTextHTMLExHandler::NumberListsAsWritten(GetBuffer(), rightToLeft, &changed))
+        return;
+    GetBuffer().Invalidate(changed);
+    Refresh(false);
+}
+
+bool CHtmlRichTextCtrl::NumberList(const wxRichTextRange& range, wxRichTextListStyleDefinition* def, int flags,
+                                   int startFrom, int specifiedLevel)
+{
+    if (def)
+        return wxRichTextCtrl::NumberList(range, def, flags, startFrom, specifiedLevel);
+    NumberListsAsPublished();
+    return true;
 }
 
 void CHtmlRichTextCtrl::OnMouseDown(wxMouseEvent& event)
@@ -250,6 +296,83 @@ void CHtmlRichTextCtrl::SelectLink()
     SetSelection(start, end);
 }
 
+wxRichTextAttr CHtmlRichTextCtrl::ChangedFormatting(const wxRichTextAttr& opened, const wxRichTextAttr& chosen)
+{
+    wxRichTextAttr changed;
+    if (chosen.HasFontFaceName() && (!opened.HasFontFaceName() || chosen.GetFontFaceName() != opened.GetFontFaceName()))
+        changed.SetFontFaceName(chosen.GetFontFaceName());
+    if (chosen.HasFontPointSize() &&
+        (!opened.HasFontPointSize() || chosen.GetFontSize() != opened.GetFontSize()))
+        changed.SetFontPointSize(chosen.GetFontSize());
+    else if (chosen.HasFontPixelSize() &&
+             (!opened.HasFontPixelSize() || chosen.GetFontSize() != opened.GetFontSize()))
+        changed.SetFontPixelSize(chosen.GetFontSize());
+    if (chosen.HasFontWeight() && (!opened.HasFontWeight() || chosen.GetFontWeight() != opened.GetFontWeight()))
+        changed.SetFontWeight(chosen.GetFontWeight());
+    if (chosen.HasFontItalic() && (!opened.HasFontItalic() || chosen.GetFontStyle() != opened.GetFontStyle()))
+        changed.SetFontStyle(chosen.GetFontStyle());
+    if (chosen.HasFontUnderlined() &&
+        (!opened.HasFontUnderlined() || chosen.GetFontUnderlined() != opened.GetFontUnderlined()))
+        changed.SetFontUnderlined(chosen.GetFontUnderlined());
+    if (chosen.HasTextColour() && (!opened.HasTextColour() || chosen.GetTextColour() != opened.GetTextColour()))
+        changed.SetTextColour(chosen.GetTextColour());
+    if (chosen.HasBackgroundColour() &&
+        (!opened.HasBackgroundColour() || chosen.GetBackgroundColour() != opened.GetBackgroundColour()))
+        changed.SetBackgroundColour(chosen.GetBackgroundColour());
+    // Each effect on its own: one the dialog left undecided, or closed as it
+    // opened, is not touched.
+    const int chosenFlags = chosen.HasTextEffects() ? chosen.GetTextEffectFlags() : 0;
+    const int openedFlags = opened.HasTextEffects() ? opened.GetTextEffectFlags() : 0;
+    int flags = 0;
+    int effects = 0;
+    for (int place = 0; place < 31; ++place)
+    {
+        const int bit = 1 << place;
+        if ((chosenFlags & bit) == 0)
+            continue;
+        const bool on = (chosen.GetTextEffects() & bit) != 0;
+        // An effect the characters did not say they have, they do not have.
+        const bool was = (openedFlags & bit) != 0 && (opened.GetTextEffects() & bit) != 0;
+        if (on == was)
+            continue;
+        flags |= bit;
+        if (on)
+            effects |= bit;
+    }
+    if (flags)
+    {
+        changed.SetTextEffectFlags(flags);
+        changed.SetTextEffects(effects);
+    }
+    return changed;
+}
+
+bool CHtmlRichTextCtrl::ApplyChangedFormatting(const wxRichTextRange& range, const wxRichTextAttr& opened,
+                                               const wxRichTextAttr& chosen)
+{
+    const wxRichTextAttr changed = ChangedFormatting(opened, chosen);
+    if (changed.GetFlags() == 0)
+        return false;
+    // Only the attributes changed: applied with a named style in them, the
+    // toolkit would give the characters that style's attributes over them.
+    SetStyleEx(range, changed, kSetStyleFlags);
+    return true;
+}
+
+wxRichTextRange CHtmlRichTextCtrl::TypeText(wxRichTextCtrl& editor, const wxString& text)
+{
+    // A word being typed is a step of its own before it.
+    if (auto* own = dynamic_cast<CHtmlRichTextCtrl*>(&editor))
+        own->EndTyping();
+    editor.BeginBatchUndo(_("Insert Text"));
+    if (editor.HasSelection())
+        editor.DeleteSelection();
+    const long start = editor.GetInsertionPoint();
+    editor.WriteText(text);
+    editor.EndBatchUndo();
+    return wxRichTextRange(start, editor.GetInsertionPoint());
+}
+
 bool CHtmlRichTextCtrl::IsSelectedAll()
 {
     if (!HasSelection())
@@ -284,6 +407,11 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
         return;
     }
     default:
+        if (event.ControlDown() && event.AltDown() && RunMenuShortcut(event))
+        {
+            EndTyping();
+            return;
+        }
         // A key that types nothing (a move of the caret, a deletion, a
         // shortcut) ends the word being typed.
         if (event.GetUnicodeKey() == WXK_NONE || event.ControlDown() || event.AltDown() ||
@@ -292,6 +420,56 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
         event.Skip();
         return;
     }
+}
+
+namespace
+{
+// The item of menu, at any depth, whose shortcut is the key with the
+// modifiers (wxACCEL_* flags).
+wxMenuItem* ItemWithShortcut(wxMenu* menu, int flags, int key)
+{
+    for (wxMenuItem* item : menu->GetMenuItems())
+    {
+        if (wxMenu* sub = item->GetSubMenu())
+        {
+            if (wxMenuItem* found = ItemWithShortcut(sub, flags, key))
+                return found;
+            continue;
+        }
+        const std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+        if (accel && accel->GetFlags() == flags && wxToupper(accel->GetKeyCode()) == key)
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool CHtmlRichTextCtrl::RunMenuShortcut(const wxKeyEvent& event)
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    const int key = event.GetKeyCode();
+    if (!bar || key <= 0 || key >= WXK_START)
+        return false;
+    int flags = wxACCEL_CTRL | wxACCEL_ALT;
+    if (event.ShiftDown())
+        flags |= wxACCEL_SHIFT;
+    wxMenuItem* item = nullptr;
+    for (size_t i = 0; !item && i < bar->GetMenuCount(); ++i)
+        item = ItemWithShortcut(bar->GetMenu(i), flags, wxToupper(key));
+    if (!item)
+        return false;
+    // The item's state as the menu would show it now, then its command;
+    // a disabled item takes the key and does nothing, as in the menu.
+    wxUpdateUIEvent update(item->GetId());
+    update.SetEventObject(frame);
+    frame->ProcessWindowEvent(update);
+    if (update.GetSetEnabled())
+        item->Enable(update.GetEnabled());
+    if (update.GetSetChecked() && item->IsCheckable())
+        item->Check(update.GetChecked());
+    frame->ProcessCommand(item);
+    return true;
 }
 
 void CHtmlRichTextCtrl::OnKillFocus(wxFocusEvent& event)

@@ -54,8 +54,23 @@ public:
     wxColour GetBackgroundColour();
     // Widens the selection over the neighbouring characters of its link.
     void SelectLink();
+    // The character formatting a formatting dialog changed, from the
+    // attributes it was opened with (opened) to those it was closed with
+    // (chosen): each attribute the dialog shows that it closed with a value
+    // other than the one it opened with. What it did not change (and the
+    // named style it cannot show) is not in it.
+    static wxRichTextAttr ChangedFormatting(const wxRichTextAttr& opened, const wxRichTextAttr& chosen);
+    // Gives the characters of range the formatting a formatting dialog
+    // changed, one undo step; the rest of their formatting, their named
+    // style included, stays. False when the dialog changed nothing.
+    bool ApplyChangedFormatting(const wxRichTextRange& range, const wxRichTextAttr& opened,
+                                const wxRichTextAttr& chosen);
     // Whether the selection runs from the first to one past the last position.
     bool IsSelectedAll();
+    // Writes text where the caret of editor is as typed characters are
+    // written: over the selection when there is one, in one undo step. The
+    // range the text took.
+    static wxRichTextRange TypeText(wxRichTextCtrl& editor, const wxString& text);
 
     // X11 draws no window of 32768 pixels or more: an editor taller than
     // this is cut and scrolls its text instead.
@@ -79,6 +94,7 @@ public:
     void OnMoveMouse(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnMouseDown(wxMouseEvent& event);
+    void OnTextChanged(wxRichTextEvent& event);
 
     // Typed letters are one undo step per word: Undo takes back the word
     // typed last, not its last letter.
@@ -88,7 +104,25 @@ public:
     // Closes the word being typed as an undo step of its own.
     void EndTyping();
 
+    // The numbers of the text's lists as the published page counts them
+    // (see wxRichTextHTMLExHandler::NumberListsAsWritten), given again
+    // after every change of the text or its formatting.
+    void NumberListsAsPublished();
+    // The toolkit renumbers the list at the caret after Enter and
+    // Backspace by the list's definition in the style sheet, which the lists
+    // of Bullets and Numbering are not in: the lists are numbered as
+    // published instead, whatever their definition.
+    using wxRichTextCtrl::NumberList;
+    bool NumberList(const wxRichTextRange& range, wxRichTextListStyleDefinition* def = nullptr,
+                    int flags = wxRICHTEXT_SETSTYLE_WITH_UNDO, int startFrom = 1, int specifiedLevel = -1) override;
+
 private:
+    // Runs the command of the window's menu bar whose shortcut is the key
+    // pressed, as the menu would: for the keys held with both Ctrl and Alt,
+    // which the toolkit's editor would type as a control character instead
+    // (Ctrl+Alt+T, More Symbols...). False when no menu item has the key.
+    bool RunMenuShortcut(const wxKeyEvent& event);
+
     // The combined character style of the selection; false without one.
     bool GetSelectionStyle(wxRichTextAttr& attr);
 

@@ -40,6 +40,15 @@ inline wxRichTextAttr Bullet(int leftIndent, int bulletStyle = wxTEXT_ATTR_BULLE
     return attr;
 }
 
+// An item of a numbered list ("1.", "2." ...) with its number, as the
+// editor numbers it.
+inline wxRichTextAttr Numbered(int leftIndent, int number)
+{
+    wxRichTextAttr attr = Bullet(leftIndent, wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD);
+    attr.SetBulletNumber(number);
+    return attr;
+}
+
 inline wxRichTextAttr Indented(int leftIndent, int subIndent)
 {
     wxRichTextAttr attr;

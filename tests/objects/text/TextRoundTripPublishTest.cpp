@@ -85,8 +85,6 @@ CWebText* AddText(CBriselDoc& doc, CBriselPageItem* item, const wxRect& rect, co
     return text;
 }
 
-const int kNumbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
-
 wxRichTextAttr RightAligned(wxRichTextAttr attr)
 {
     attr.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
@@ -137,8 +135,8 @@ void FillProject(CBriselDoc& doc)
     CBufferBuilder(lists->GetBuffer(), lists->GetDefaultTextStyle(*wxBLACK))
         .Text("one", Bullet(100))
         .Text("one.one", Bullet(200))
-        .Text("one.one.one", Bullet(300, kNumbered))
-        .Text("one.one.two", Bullet(300, kNumbered))
+        .Text("one.one.one", Numbered(300, 1))
+        .Text("one.one.two", Numbered(300, 2))
         .Text("two", Bullet(100))
         .Text(kHebrew, Bullet(100))
         .Text(kHebrew + " 2", RightAligned(Bullet(100)))

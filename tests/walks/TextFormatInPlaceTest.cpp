@@ -1,0 +1,942 @@
+// Formats given to a text edited in place, in the real main window under a
+// window manager, with the keys and the real dialogs a designer uses: a
+// list from Bullets and Numbering continued with Enter counts as the
+// published page counts it (on the canvas, after the project is opened
+// again, in Chromium); Format > Font... takes a typed size and leaves what it
+// was not asked to change; More Symbols... comes with its shortcut and
+// replaces the selection as typing does.
+#include "MainFrameTestSite.h"
+
+#include "app/BriselApp.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
+#include "commands/CommandIds.h"
+#include "common/SiteCheck.h"
+#include "common/WaitFor.h"
+#include "common/WindowManager.h"
+#include "controls/AuiBriselToolBar.h"
+#include "controls/ColourCtrl.h"
+#include "controls/ColourPickerPopup.h"
+#include "dialogs/BulletsDlg.h"
+#include "model/ProjectDocTemplate.h"
+#include "model/ProjectsMadeHere.h"
+#include "model/Style.h"
+#include "objects/text/RichTextLink.h"
+#include "objects/text/WebText.h"
+#include "objects/text/ui/HtmlRichTextCtrl.h"
+#include "publish/CredentialStore.h"
+#include "publish/MemoryCredentialStore.h"
+#include "publish/PublishDlg.h"
+#include "publish/PublishLocation.h"
+#include "publish/PublishWebsiteDlg.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/colordlg.h>
+#include <wx/combobox.h>
+#include <wx/spinbutt.h>
+#include <wx/ffile.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtextfontpage.h>
+#include <wx/richtext/richtextformatdlg.h>
+#include <wx/richtext/richtextstyles.h>
+#include <wx/richtext/richtextsymboldlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#endif
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+using testutil::WaitFor;
+
+// The named style the words of the text are written in.
+constexpr const char* kBody = "Body";
+const wxColour kBodyColour(51, 51, 51);
+constexpr int kBodySize = 11;
+
+// A paragraph of the project's text: its words, the character style of its
+// first word (empty: none) and the list it is an item of (the list kind of
+// Bullets and Numbering, CBulletsDlg::ListNone for none) with its number.
+struct SParagraph
+{
+    wxString words;
+    bool bodyFirstWord = false;
+    int list = CBulletsDlg::ListNone;
+    int number = 0;
+    // The last word links to the project's page "menu", blue and
+    // underlined as the link dialog makes a link.
+    bool lastWordLinked = false;
+};
+
+// The link to the page "menu" of the project written by WriteProject.
+constexpr const char* kMenuLink = "smartlink://page00002";
+
+// The bullet texts the canvas draws for the paragraphs of a text ("1.",
+// "2." ...), empty for a paragraph of no list.
+std::vector<wxString> BulletTexts(wxRichTextParagraphLayoutBox& box)
+{
+    std::vector<wxString> texts;
+    for (wxRichTextObject* node : box.GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+        {
+            const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
+            texts.push_back(attr.HasBulletStyle() && attr.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE
+                                ? paragraph->GetBulletText()
+                                : wxString());
+        }
+    return texts;
+}
+
+// The main window over a project of one page holding one text, opened from
+// its file.
+class TextFormattedInPlace : public MainFrameSite
+{
+protected:
+    // The paragraphs of the project's text.
+    virtual std::vector<SParagraph> Paragraphs() const { return {{"Opening words", true}}; }
+    // Whether the project has a second page, "menu".
+    virtual bool MenuPage() const { return false; }
+
+    void SetUp() override
+    {
+        MainFrameSite::SetUp();
+        m_strUserData = CBriselApp::GetUserDataFolder();
+        CBriselApp::SetUserDataFolder(m_home.File("user"));
+        CAppSettings& settings = GetAppSettings();
+        settings.m_bShowGrid = false;
+        settings.m_bSnapToGrid = false;
+        settings.m_bSnapToGuideLines = false;
+        settings.m_bEnableAssetManagement = false;
+        settings.m_strBackupFolder = m_home.File("backups");
+        settings.m_nAutoBackup = 0;
+        CCredentialStore::Install(&m_credentials);
+        CArrayPublishLocation locations;
+        CPublishLocation local;
+        local.m_Name = "Folder";
+        local.m_Folder = m_home.File("published");
+        locations.Add(local);
+        ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), m_credentials));
+
+        ASSERT_TRUE(wxFileName::Mkdir(m_home.File("work"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        m_strPath = m_home.File("work/site.brs");
+        WriteProject(m_strPath, Paragraphs(), MenuPage());
+        new CProjectDocTemplate(m_manager, "Brisel", "*.brs", wxEmptyString, "brs", "Brisel Doc", "Brisel View",
+                                wxCLASSINFO(CBriselDoc), wxCLASSINFO(CBriselView));
+        m_manager->SetMaxDocsOpen(1);
+        OpenFrame();
+        m_frame->Raise();
+        FlushIdle();
+        ASSERT_TRUE(m_frame->OpenProjectFile(m_strPath));
+        FlushIdle();
+        m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    }
+
+    void TearDown() override
+    {
+        if (m_frame)
+        {
+            // The pointer left over the window's status bar, where the
+            // walks that come next expect it, not where a click of this
+            // one put it.
+            wxWindow* bar = m_frame->GetStatusBar();
+            const wxRect frame = bar ? bar->GetScreenRect() : m_frame->GetScreenRect();
+            wxUIActionSimulator sim;
+            sim.MouseMove(frame.GetRight() - 40, frame.GetBottom() - 10);
+            FlushIdle();
+            for (wxDocument* doc : m_manager->GetDocumentsVector())
+                doc->Modify(false);
+            m_manager->CloseDocuments(true);
+            FlushIdle();
+        }
+        CCredentialStore::Install(nullptr);
+        MainFrameSite::TearDown();
+        CBriselApp::SetUserDataFolder(m_strUserData);
+    }
+
+    // A project of one page with one text of the paragraphs and the named
+    // style "Body", written off the window; with a second page "menu" when
+    // asked.
+    static void WriteProject(const wxString& path, const std::vector<SParagraph>& paragraphs, bool menuPage = false)
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc doc;
+        CBriselUi::Install(ui);
+        doc.m_bOffScreen = true;
+        auto* body = new CStyle;
+        body->m_strName = kBody;
+        body->m_strFontFamily = "Arial";
+        body->m_strFontSize = wxString::Format("%d", kBodySize);
+        body->m_clrText = kBodyColour;
+        doc.m_arrStyles.Add(body);
+        doc.CreateRichTextStyleSheet();
+        auto* item = new CBriselPageItem;
+        item->m_strName = "index";
+        item->m_nPageID = 1;
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        item->m_Page.m_strName = item->m_strName;
+        doc.m_arrPageItems.push_back(item);
+        if (menuPage)
+        {
+            auto* menu = new CBriselPageItem;
+            menu->m_strName = "menu";
+            menu->m_nPageID = 2;
+            menu->m_Page.m_pDoc = &doc;
+            menu->m_Page.m_pPageItem = menu;
+            menu->m_Page.m_strName = menu->m_strName;
+            doc.m_arrPageItems.push_back(menu);
+        }
+        auto* text = new CWebText(wxRect(40, 40, 320, 160));
+        text->m_pDoc = &doc;
+        text->m_pPageItem = item;
+        text->m_nObjectID = 1;
+        text->m_strID = "Text1";
+        wxRichTextBuffer& buffer = text->GetBuffer();
+        buffer.Clear();
+        buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
+        for (const SParagraph& words : paragraphs)
+        {
+            auto* paragraph = new wxRichTextParagraph(&buffer);
+            wxString rest = words.words;
+            if (words.bodyFirstWord)
+            {
+                const wxString first = rest.BeforeFirst(' ');
+                rest = rest.Mid(first.length());
+                // The look the style gives, as the templates give it.
+                wxRichTextAttr named;
+                named.SetFontFaceName("Arial");
+                named.SetFontPointSize(kBodySize);
+                named.SetFontWeight(wxFONTWEIGHT_NORMAL);
+                named.SetTextColour(kBodyColour);
+                named.SetCharacterStyleName(kBody);
+                paragraph->AppendChild(new wxRichTextPlainText(first, paragraph, &named));
+            }
+            wxString linked;
+            if (words.lastWordLinked)
+            {
+                linked = rest.AfterLast(' ');
+                rest = rest.Left(rest.length() - linked.length());
+            }
+            if (!rest.empty())
+            {
+                wxRichTextAttr plain;
+                plain.SetTextColour(*wxBLACK);
+                paragraph->AppendChild(new wxRichTextPlainText(rest, paragraph, &plain));
+            }
+            if (!linked.empty())
+            {
+                wxRichTextAttr link;
+                CRichTextLink(kMenuLink).ApplyTo(link);
+                link.SetTextColour(wxColour(0, 0, 255));
+                link.SetFontUnderlined(true);
+                paragraph->AppendChild(new wxRichTextPlainText(linked, paragraph, &link));
+            }
+            if (words.list != CBulletsDlg::ListNone)
+            {
+                std::unique_ptr<wxRichTextListStyleDefinition> list(CBulletsDlg::CreateListDefinition(words.list));
+                wxRichTextAttr attr = *list->GetLevelAttributes(0);
+                attr.SetListStyleName(list->GetName());
+                attr.SetBulletNumber(words.number);
+                paragraph->SetAttributes(attr);
+            }
+            buffer.AppendChild(paragraph);
+        }
+        buffer.UpdateRanges();
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        item->m_Page.m_arrObjects.push_back(text);
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+        CProjectsMadeHere::Note(path, doc.m_strSavedDigest);
+    }
+
+    CBriselDoc* Doc() const { return m_frame ? m_frame->GetDocument() : nullptr; }
+    CBriselView* View() const
+    {
+        CBriselDoc* doc = Doc();
+        return doc ? wxDynamicCast(doc->GetFirstView(), CBriselView) : nullptr;
+    }
+    CBriselCanvas* Canvas() const { return m_frame->GetCanvas(); }
+    CWebText* Text() const
+    {
+        CBriselDoc* doc = Doc();
+        if (!doc || doc->m_arrPageItems.empty() || doc->m_arrPageItems.front()->m_Page.m_arrObjects.empty())
+            return nullptr;
+        return wxDynamicCast(doc->m_arrPageItems.front()->m_Page.m_arrObjects.front(), CWebText);
+    }
+
+    // A double click on the text opens its editor.
+    CHtmlRichTextCtrl* OpenEditor()
+    {
+        CWebText* text = Text();
+        if (!text || !View())
+            return nullptr;
+        View()->Select(text, false);
+        wxPoint centre(text->m_rect.x + text->m_rect.width / 2, text->m_rect.y + text->m_rect.height / 2);
+        View()->DocToClient(centre);
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetEventObject(Canvas());
+        click.SetPosition(centre);
+        click.m_leftDown = true;
+        Canvas()->ProcessWindowEvent(click);
+        FlushIdle();
+        CHtmlRichTextCtrl* editor = Canvas()->GetShownTextEditor();
+        // The keys typed go to the window the window manager made active.
+        m_frame->Raise();
+        WaitFor([&] { return m_frame->IsActive(); });
+        if (editor)
+        {
+            editor->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == editor; });
+        }
+        return editor;
+    }
+
+    // Keys typed where the keyboard is.
+    void Key(int key, int modifiers = wxMOD_NONE)
+    {
+        wxUIActionSimulator sim;
+        sim.Char(key, modifiers);
+        FlushIdle();
+    }
+    void Type(CHtmlRichTextCtrl* editor, const wxString& words)
+    {
+        const wxString before = editor->GetValue();
+        const long caret = editor->GetInsertionPoint();
+        wxUIActionSimulator sim;
+        sim.Text(words.utf8_str());
+        const wxString after = before.Left(caret) + words + before.Mid(caret);
+        ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == after; })) << editor->GetValue();
+    }
+
+    // The dialogs the paths of the tests meet besides the ones they answer.
+    int Answer(wxDialog& dialog)
+    {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
+        {
+            testutil::AnswerFileDialog(chooser, m_strChoose);
+            return static_cast<int>(wxID_OK);
+        }
+        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
+        {
+            publish->CallAfter([publish] { PressButtonWindow(publish->FindWindow(wxID_OK)); });
+            return publish->ShowModal();
+        }
+        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
+        {
+            auto idle = [run](wxIdleEvent& event) {
+                event.Skip();
+                if (run->IsDone() && run->IsModal())
+                    run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
+            };
+            run->Bind(wxEVT_IDLE, idle);
+            const int code = run->ShowModal();
+            run->Unbind(wxEVT_IDLE, idle);
+            return code;
+        }
+        m_unexpected.push_back(dialog.GetTitle());
+        return static_cast<int>(wxID_CANCEL);
+    }
+
+    // Saves with Ctrl+S, closes the project and opens its file again
+    // through the File menu.
+    void SaveCloseAndOpenAgain()
+    {
+        Key('S', wxMOD_CONTROL);
+        ASSERT_TRUE(WaitFor([&] { return Doc() && !Doc()->IsModified(); })) << "the save ran";
+        ASSERT_TRUE(Command(wxID_CLOSE));
+        FlushIdle();
+        ASSERT_EQ(Doc(), nullptr);
+        m_strChoose = m_strPath;
+        ASSERT_TRUE(Command(wxID_OPEN));
+        FlushIdle();
+        ASSERT_NE(Text(), nullptr);
+        Canvas()->Refresh();
+        Canvas()->Update();
+        FlushIdle();
+    }
+
+    // The page published to the folder location, as its file.
+    wxString Publish()
+    {
+        Doc()->m_strPublishLocation = "Folder";
+        EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+        FlushIdle();
+        return m_home.File("published/index.html");
+    }
+
+    // The markers Chromium gives the list items of a page file.
+    static std::vector<wxString> MarkersInChromium(const wxString& page)
+    {
+        wxArrayString lines;
+        wxString error;
+        std::vector<wxString> markers;
+        if (!sitecheck::RunTool("read-list-markers.js", {page}, lines, error))
+        {
+            ADD_FAILURE() << error;
+            return markers;
+        }
+        for (const wxString& line : lines)
+            if (line.StartsWith("MARKER\t"))
+                markers.push_back(line.Mid(7));
+        return markers;
+    }
+
+    CMemoryCredentialStore m_credentials;
+    wxString m_strUserData;
+    wxString m_strPath;
+    wxString m_strChoose;
+    std::vector<wxString> m_unexpected;
+};
+
+// Lists of Bullets and Numbering: a paragraph given numbers, continued with
+// End, Enter and two more items.
+class NumberedInPlace : public TextFormattedInPlace
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override { return {{"first"}}; }
+};
+
+// A list saved by a version that numbered the items typed after Enter as
+// the one before them.
+class NumberedBefore : public TextFormattedInPlace
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        return {{"first", false, CBulletsDlg::ListNumbers, 1},
+                {"second", false, CBulletsDlg::ListNumbers, 1},
+                {"third", false, CBulletsDlg::ListNumbers, 1},
+                {"after the list"},
+                {"again", false, CBulletsDlg::ListLowerRoman, 2}};
+    }
+};
+} // namespace
+
+// Numbers chosen in the dialog on a paragraph, then End, Enter "second",
+// Enter "third": the editor and the canvas count 1. 2. 3., also once the
+// project is saved and opened again, as Chromium counts the published list.
+TEST_F(NumberedInPlace, AListContinuedWithEnterCountsOnTheCanvasAsThePublishedPageDoes)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetInsertionPoint(2);
+
+    // The dialog shown for real over the window; its choice picked with
+    // the keyboard and its OK pressed with Enter.
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* bullets = dynamic_cast<CBulletsDlg*>(&dialog);
+        if (!bullets)
+            return Answer(dialog);
+        ++shown;
+        bullets->CallAfter([&, bullets] {
+            EXPECT_TRUE(WaitFor([&] { return bullets->IsActive(); })) << "the dialog has the keyboard";
+            bullets->m_pKind->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == bullets->m_pKind; });
+            bullets->m_pKind->SetSelection(CBulletsDlg::ListNumbers);
+            wxCommandEvent choice(wxEVT_CHOICE, bullets->m_pKind->GetId());
+            choice.SetEventObject(bullets->m_pKind);
+            bullets->m_pKind->GetEventHandler()->ProcessEvent(choice);
+            testutil::SaveScreenshot(bullets, "text-format", "numbers-dialog");
+            PressButtonWindow(bullets->FindWindow(wxID_OK));
+        });
+        return bullets->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_BULLETS_AND_NUMBERING));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
+
+    Key(WXK_END);
+    Key(WXK_RETURN);
+    Type(editor, "second");
+    Key(WXK_RETURN);
+    Type(editor, "third");
+    FlushIdle();
+    const std::vector<wxString> counted = {"1.", "2.", "3."};
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), counted) << "in the editor";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-typed");
+
+    // The edit ended: the canvas draws the text's own numbers.
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    ASSERT_EQ(Text()->GetText(), "first\nsecond\nthird");
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "on the canvas";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-drawn");
+
+    SaveCloseAndOpenAgain();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "opened again";
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-list-opened");
+
+    const wxString page = Publish();
+    EXPECT_EQ(MarkersInChromium(page), counted) << "in Chromium";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// A project saved with the items after the first counted 1. 1.: opened, the
+// canvas counts its lists as Chromium counts them, and the lists the editor
+// opens on do too.
+TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
+{
+    const std::vector<wxString> counted = {"1.", "2.", "3.", "", "i."};
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "numbered-before-opened");
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), counted) << "in the editor";
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+
+    std::vector<wxString> markers;
+    for (const wxString& text : counted)
+        if (!text.empty())
+            markers.push_back(text);
+    EXPECT_EQ(MarkersInChromium(Publish()), markers) << "in Chromium";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace
+{
+// The font page of a formatting dialog.
+wxRichTextFontPage* FontPageOf(wxWindow* window)
+{
+    if (auto* page = dynamic_cast<wxRichTextFontPage*>(window))
+        return page;
+    for (wxWindow* child : window->GetChildren())
+        if (wxRichTextFontPage* page = FontPageOf(child))
+            return page;
+    return nullptr;
+}
+
+// How the size typed in the font page is taken: the key after it, then how
+// the dialog is answered.
+struct SSizeTyped
+{
+    const char* name;
+    bool tab;      // Tab after the size, else Enter in the size field
+    bool clickOk;  // OK clicked, else Enter (the dialog's default button), unless Enter in the size closed it
+};
+
+void PrintTo(const SSizeTyped& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SSizeTyped kSizesTyped[] = {
+    {"TabThenOkClicked", true, true},
+    {"TabThenEnter", true, false},
+    {"EnterInTheSize", false, false},
+};
+
+class FontOfAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSizeTyped>
+{
+};
+} // namespace
+
+// A word of the named style "Body" selected, Format > Font..., 20 typed in
+// Size: the word is 20 points, keeps its style and every other attribute it
+// had, and gains none the dialog was not asked for; the other words stay as
+// they were.
+TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SSizeTyped& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+    wxRichTextAttr before;
+    ASSERT_TRUE(editor->GetStyle(2, before));
+    ASSERT_EQ(before.GetCharacterStyleName(), kBody);
+    wxRichTextAttr restBefore;
+    ASSERT_TRUE(editor->GetStyle(10, restBefore));
+
+    int shown = 0;
+    wxString listShows;
+    m_answer = [&](wxDialog& dialog) {
+        auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+        if (!format)
+            return Answer(dialog);
+        ++shown;
+        format->CallAfter([&, format] {
+            EXPECT_TRUE(WaitFor([&] { return format->IsActive(); })) << "the dialog has the keyboard";
+            wxRichTextFontPage* page = FontPageOf(format);
+            ASSERT_NE(page, nullptr);
+            wxTextCtrl* size = page->m_sizeTextCtrl;
+            size->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == size; });
+            size->SelectAll();
+            wxUIActionSimulator sim;
+            sim.Text("20");
+            WaitFor([&] { return size->GetValue() == "20"; });
+            sim.Char(row.tab ? WXK_TAB : WXK_RETURN);
+            FlushIdle();
+            listShows = page->m_sizeListBox->GetStringSelection();
+            testutil::SaveScreenshot(format, "text-format", wxString("font-size-typed-") + row.name);
+            if (!format->IsModal())
+                return;
+            if (row.clickOk)
+            {
+                wxWindow* ok = format->FindWindow(wxID_OK);
+                ASSERT_NE(ok, nullptr);
+                const wxPoint centre = ok->ClientToScreen(wxPoint(0, 0) + ok->GetClientSize() / 2);
+                sim.MouseMove(centre);
+                WaitFor([&] { return wxGetMousePosition() == centre; });
+                sim.MouseClick();
+            }
+            else
+                sim.Char(WXK_RETURN);
+            WaitFor([&] { return !format->IsModal(); });
+        });
+        return format->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_FONTS));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    EXPECT_EQ(listShows, "20") << "the list shows the size typed";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+
+    wxRichTextAttr after;
+    ASSERT_TRUE(editor->GetStyle(2, after));
+    EXPECT_EQ(after.GetFontSize(), 20) << "the size typed";
+    EXPECT_EQ(after.GetCharacterStyleName(), kBody) << "the word keeps its style";
+    EXPECT_EQ(after.GetFontFaceName(), before.GetFontFaceName());
+    EXPECT_EQ(after.GetTextColour(), before.GetTextColour());
+    EXPECT_EQ(after.GetFontWeight(), before.GetFontWeight());
+    EXPECT_EQ(after.HasTextEffects(), before.HasTextEffects()) << "no effect the dialog was not asked for";
+    EXPECT_EQ(after.GetTextEffects(), before.GetTextEffects());
+    EXPECT_EQ(after.GetTextEffectFlags(), before.GetTextEffectFlags());
+    wxRichTextAttr rest;
+    ASSERT_TRUE(editor->GetStyle(10, rest));
+    EXPECT_TRUE(rest == restBefore) << "the other words stay as they were";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("font-size-applied-") + row.name);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FontOfAWord, ::testing::ValuesIn(kSizesTyped),
+                         [](const ::testing::TestParamInfo<SSizeTyped>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// How a symbol is asked for while a word is selected.
+struct SSymbolAsked
+{
+    const char* name;
+    // Ctrl+Alt+T, the shortcut the menu shows for More Symbols..., typed in
+    // the editor; else the menu's command.
+    bool shortcut;
+    int command;
+    // The symbol the picker is answered with, or the one the command writes.
+    const char* symbol;
+    bool picker;
+};
+
+void PrintTo(const SSymbolAsked& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SSymbolAsked kSymbolsAsked[] = {
+    {"CtrlAltT", true, ID_INSERT_SYMBOL, "\xC2\xA7", true},
+    {"MoreSymbolsOfTheMenu", false, ID_INSERT_SYMBOL, "\xC2\xA7", true},
+    {"CopyrightOfTheMenu", false, ID_INSERT_SYMBOL_COPYRIGHT, "\xC2\xA9", false},
+};
+
+class SymbolOverAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSymbolAsked>
+{
+};
+} // namespace
+
+// Ctrl+Alt+T in the editor opens the symbol picker as the menu does (it
+// types no control character), and the symbol inserted, from the picker or
+// the Symbol menu, takes the place of the selected word as a typed
+// character does; the saved text holds it.
+TEST_P(SymbolOverAWord, TheShortcutOpensThePickerAndItsSymbolReplacesTheSelection)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SSymbolAsked& row = GetParam();
+    const wxString symbol = wxString::FromUTF8(row.symbol);
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* symbols = dynamic_cast<wxSymbolPickerDialog*>(&dialog);
+        if (!symbols)
+            return Answer(dialog);
+        ++shown;
+        symbols->CallAfter([&, symbols] {
+            EXPECT_TRUE(WaitFor([&] { return symbols->IsActive(); })) << "the picker has the keyboard";
+            symbols->SetSymbol(symbol);
+            testutil::SaveScreenshot(symbols, "text-format", wxString("symbols-") + row.name);
+            wxWindow* insert = symbols->FindWindow(wxID_OK);
+            ASSERT_NE(insert, nullptr);
+            const wxPoint centre = insert->ClientToScreen(wxPoint(0, 0) + insert->GetClientSize() / 2);
+            wxUIActionSimulator sim;
+            sim.MouseMove(centre);
+            WaitFor([&] { return wxGetMousePosition() == centre; });
+            sim.MouseClick();
+            WaitFor([&] { return !symbols->IsModal(); });
+        });
+        return symbols->ShowModal();
+    };
+    if (row.shortcut)
+        Key('T', wxMOD_CONTROL | wxMOD_ALT);
+    else
+        ASSERT_TRUE(Command(row.command));
+    FlushIdle();
+    EXPECT_EQ(shown, row.picker ? 1 : 0) << "the picker was shown";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    EXPECT_FALSE(editor->GetValue().Contains(wxString(wxUniChar(0x14)))) << "no control character is typed";
+    EXPECT_EQ(editor->GetValue(), symbol + " words") << "the symbol takes the selected word's place";
+    EXPECT_FALSE(editor->HasSelection());
+    EXPECT_EQ(editor->GetInsertionPoint(), 1) << "the caret stands after the symbol";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("symbol-inserted-") + row.name);
+
+    // One undo step brings the word back, as after a typed character.
+    editor->Undo();
+    EXPECT_EQ(editor->GetValue(), "Opening words");
+    editor->Redo();
+    EXPECT_EQ(editor->GetValue(), symbol + " words");
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    Key('S', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return !Doc()->IsModified(); })) << "the save ran";
+    EXPECT_EQ(Text()->GetText(), symbol + " words");
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Asked, SymbolOverAWord, ::testing::ValuesIn(kSymbolsAsked),
+                         [](const ::testing::TestParamInfo<SSymbolAsked>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// A text whose last word links to the page "menu" of its project.
+class LinkedText : public TextFormattedInPlace
+{
+protected:
+    bool MenuPage() const override { return true; }
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        SParagraph linked;
+        linked.words = "Opening words";
+        linked.lastWordLinked = true;
+        return {linked};
+    }
+};
+
+// The runs of a text, each with its words, as they look.
+struct SRunLook
+{
+    wxString words;
+    bool link;
+    wxColour colour;
+    bool underlined;
+};
+
+std::vector<SRunLook> RunLooks(wxRichTextBuffer& buffer)
+{
+    std::vector<SRunLook> looks;
+    for (wxRichTextObject* node : buffer.GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+            for (wxRichTextObject* child : paragraph->GetChildren())
+                if (auto* run = wxDynamicCast(child, wxRichTextPlainText))
+                {
+                    const wxRichTextAttr attr = paragraph->GetCombinedAttributes(run->GetAttributes());
+                    looks.push_back({run->GetText(), CRichTextLink::HasLink(attr), attr.GetTextColour(),
+                                     attr.GetFontUnderlined()});
+                }
+    return looks;
+}
+} // namespace
+
+// The text copied and pasted into another project, which has no page
+// "menu": its link is cleared (and said so), and the word looks as the
+// words beside it do, on the canvas and in Chromium, no longer blue and
+// underlined.
+TEST_F(LinkedText, PastedIntoASiteWithoutItsPageItsClearedLinkLooksAsPlainText)
+{
+    // The link names the page "menu" by its id in this project.
+    CBriselPageItem* menu = Doc()->m_arrPageItems.size() > 1 ? Doc()->m_arrPageItems[1] : nullptr;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->m_strName, "menu");
+    wxString link = wxString::Format("smartlink://page%05d", menu->m_nPageID);
+    Text()->SetURL(0, link);
+    Doc()->Modify(false);
+    View()->Select(Text(), false);
+    ASSERT_TRUE(Command(wxID_COPY));
+    const wxString other = m_home.File("work/other.brs");
+    WriteProject(other, {{"Another site"}});
+    ASSERT_TRUE(m_frame->OpenProjectFile(other));
+    FlushIdle();
+    ASSERT_EQ(Doc()->GetFilename(), other);
+
+    std::vector<wxString> told;
+    m_answer = [&](wxDialog& dialog) {
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            told.push_back(box->GetMessage());
+            return static_cast<int>(wxID_OK);
+        }
+        return Answer(dialog);
+    };
+    CBriselPageItem* page = Doc()->m_arrPageItems.front();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 1u);
+    ASSERT_TRUE(Command(wxID_PASTE));
+    FlushIdle();
+    ASSERT_EQ(page->m_Page.m_arrObjects.size(), 2u);
+    ASSERT_EQ(told.size(), 1u) << "the cleared link is told";
+    EXPECT_TRUE(told.front().Contains("went to the page 'menu'")) << told.front();
+    auto* pasted = wxDynamicCast(page->m_Page.m_arrObjects.back(), CWebText);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->GetURLCount(), 0);
+    const std::vector<SRunLook> looks = RunLooks(pasted->GetBuffer());
+    ASSERT_FALSE(looks.empty());
+    for (const SRunLook& look : looks)
+    {
+        SCOPED_TRACE(look.words);
+        EXPECT_FALSE(look.link);
+        EXPECT_EQ(look.colour, looks.front().colour) << "the colour of the words beside it";
+        EXPECT_FALSE(look.underlined);
+    }
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "cleared-link-pasted");
+
+    // Published: no link, and every word in one colour without underline.
+    const wxString file = Publish();
+    wxArrayString lines;
+    wxString error;
+    const wxString element = "#bz_" + pasted->m_strID;
+    ASSERT_TRUE(sitecheck::RunTool(
+        "drive-form.js",
+        {wxFileName(file).GetPath(), wxFileName(file).GetFullName(),
+         "eval:document.querySelectorAll('" + element + " a').length",
+         "eval:[...new Set([...document.querySelectorAll('" + element + ", " + element +
+             " *')].filter(e => [...e.childNodes].some(n => n.nodeType === 3 && n.textContent.trim())).map(e => "
+             "getComputedStyle(e).color + ' ' + getComputedStyle(e).textDecorationLine))].join('|')"},
+        lines, error))
+        << error;
+    ASSERT_EQ(lines.size(), 2u) << wxJoin(lines, '\n');
+    EXPECT_EQ(lines[0], "EVAL\t0") << "no link";
+    EXPECT_EQ(lines[1], "EVAL\t\"rgb(0, 0, 0) none\"") << "every word looks the same";
+
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace
+{
+// The X window of a window shown; 0 where it has none.
+unsigned long XWindowOf(wxWindow* window)
+{
+#ifdef BRISEL_HAVE_GTK
+    GdkWindow* shown = window ? gtk_widget_get_window(static_cast<GtkWidget*>(window->GetHandle())) : nullptr;
+    return shown && GDK_IS_X11_WINDOW(shown) ? gdk_x11_window_get_xid(shown) : 0;
+#else
+    (void)window;
+    return 0;
+#endif
+}
+
+const wxColour kChosen(0, 128, 64);
+} // namespace
+
+// The format toolbar's text colour pressed and "More Colors..." clicked in
+// its palette: the X server shows the colour chooser, titled as the entry,
+// and no longer the palette, which would stay drawn over it; the colour
+// chosen there colours the selected word.
+TEST_F(TextFormattedInPlace, MoreColorsOfTheToolbarTakesThePaletteOffTheScreenUnderItsChooser)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+
+    wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
+    const wxRect tool = toolbar->GetToolRect(wxAuiBriselToolBar::TextColourTool);
+    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(pressAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
+    wxColourPickerPopup* popup = toolbar->GetColourPopup();
+    const unsigned long palette = XWindowOf(popup);
+    ASSERT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(palette) >= 0; })) << "the palette is on screen";
+    testutil::SaveScreenshot(m_frame, "text-format", "palette-open");
+
+    int shown = 0;
+    bool paletteGone = false;
+    std::vector<testutil::EXWindowState> titled;
+    wxString title;
+    m_answer = [&](wxDialog& dialog) {
+        auto* chooser = dynamic_cast<wxColourDialog*>(&dialog);
+        if (!chooser)
+            return Answer(dialog);
+        ++shown;
+        title = chooser->GetTitle();
+        chooser->CallAfter([&, chooser] {
+            EXPECT_TRUE(WaitFor([&] { return testutil::ScreenStackingPlace(XWindowOf(chooser)) >= 0; }))
+                << "the chooser is on screen";
+            paletteGone = WaitFor([&] { return testutil::ScreenStackingPlace(palette) < 0; });
+            titled = testutil::XWindowStatesOf(_("More Colors"));
+            testutil::SaveScreenshot(m_frame, "text-format", "palette-under-the-chooser");
+#ifdef BRISEL_HAVE_GTK
+            const GdkRGBA rgba = {kChosen.Red() / 255.0, kChosen.Green() / 255.0, kChosen.Blue() / 255.0, 1.0};
+            G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+            GtkWidget* selection =
+                gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(chooser->GetHandle()));
+            gtk_color_selection_set_current_rgba(GTK_COLOR_SELECTION(selection), &rgba);
+            G_GNUC_END_IGNORE_DEPRECATIONS
+            gtk_dialog_response(GTK_DIALOG(chooser->GetHandle()), GTK_RESPONSE_OK);
+#else
+            chooser->EndModal(wxID_CANCEL);
+#endif
+        });
+        return chooser->ShowModal();
+    };
+    wxColourCtrl* colours = popup->GetColourCtrl();
+    const wxPoint moreAt = colours->ClientToScreen(wxPoint(colours->GetClientSize().x / 2, colours->GetMoreTop() + 8));
+    sim.MouseMove(moreAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == moreAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return shown == 1 && !IsModalDialogShown(); })) << "the chooser was shown";
+    FlushIdle();
+    EXPECT_TRUE(paletteGone) << "the palette is off the screen while the chooser is up";
+    EXPECT_EQ(title, _("More Colors")) << "the chooser is titled as the entry that opened it";
+    EXPECT_EQ(titled, std::vector<testutil::EXWindowState>{testutil::EXWindowState::Viewable})
+        << "the X server shows it so titled";
+    EXPECT_EQ(toolbar->GetColourPopup(), nullptr) << "the palette has ended";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+#ifdef BRISEL_HAVE_GTK
+    wxRichTextAttr attr;
+    ASSERT_TRUE(editor->GetStyle(2, attr));
+    EXPECT_EQ(attr.GetTextColour(), kChosen) << "the word has the colour chosen";
+#endif
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
