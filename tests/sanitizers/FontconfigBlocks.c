@@ -16,15 +16,27 @@
  * then reached from it). A block that one of fontconfig's exported
  * functions makes for its caller (the pattern of FcPatternCreate, which
  * FcNameParse and every copy of a pattern start from, a font set, an object
- * set) is checked as any other: a pattern the program drops is reported.
- * The two exported functions that fill the elements of a pattern are named
- * in lsan.supp. */
+ * set) is checked as any other: a pattern the program drops is reported;
+ * but for FcValueSave and FcLangSetCopy, which fontconfig calls itself to
+ * fill a pattern's elements.
+ *
+ * Some exported functions hand their caller a block that an internal
+ * function made (a string that FcNameUnparse or FcPatternFormat formatted,
+ * a file name made canonical, a character or language set that a union
+ * made): the program's calls of those come here instead (an executable's
+ * own definition of a name comes before the library's), and get the same
+ * result in a block made here, which the checker sees, with the program's
+ * stack. tests/tools/LeakProbe.c drops each kind of block fontconfig hands
+ * out and checks that the leak check sees it. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <link.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
+
+#include <fontconfig/fontconfig.h>
 
 #include <sanitizer/asan_interface.h>
 #include <sanitizer/lsan_interface.h>
@@ -58,15 +70,15 @@ __attribute__((constructor)) static void FindFontconfigCode(void)
     dl_iterate_phdr(FindFontconfig, NULL);
 }
 
-/* Whether pc lies in one of fontconfig's exported functions. */
-static int InExportedFunction(uintptr_t pc)
+/* The exported function of fontconfig that pc lies in, or NULL. */
+static const char* ExportedFunction(uintptr_t pc)
 {
     Dl_info info;
     const ElfW(Sym)* symbol = NULL;
-    if (!dladdr1((void*)pc, &info, (void**)&symbol, RTLD_DL_SYMENT) || !symbol || !info.dli_saddr)
-        return 0;
+    if (!dladdr1((void*)pc, &info, (void**)&symbol, RTLD_DL_SYMENT) || !symbol || !info.dli_saddr || !info.dli_sname)
+        return NULL;
     const uintptr_t start = (uintptr_t)info.dli_saddr;
-    return pc >= start && pc < start + symbol->st_size;
+    return pc >= start && pc < start + symbol->st_size ? info.dli_sname : NULL;
 }
 
 /* Called by the sanitizer's allocator for every block it hands out. */
@@ -81,7 +93,150 @@ void __sanitizer_malloc_hook(const volatile void* block, size_t size)
     if (__asan_get_alloc_stack((void*)block, frames, 2, &thread) < 2)
         return;
     const uintptr_t caller = (uintptr_t)frames[1];
-    if (caller < g_begin || caller >= g_end || InExportedFunction(caller))
+    if (caller < g_begin || caller >= g_end)
+        return;
+    /* The two exported functions that copy a value into the elements of a
+     * pattern make blocks fontconfig keeps behind offsets too; the
+     * program's own copies of a language set are made below, not by the
+     * library's FcLangSetCopy. */
+    const char* exported = ExportedFunction(caller);
+    if (exported && strcmp(exported, "FcValueSave") != 0 && strcmp(exported, "FcLangSetCopy") != 0)
         return;
     __lsan_ignore_object((const void*)block);
+}
+
+/* fontconfig's own definition of a function: of one this file stands in
+ * for, and of those it calls, which a program of the build that does not
+ * link fontconfig (nor call these) does not link either. */
+static void* Library(const char* name)
+{
+    void* function = dlsym(RTLD_NEXT, name);
+    if (!function)
+        abort();
+    return function;
+}
+#define LIBRARY(type, name) ((type)Library(#name))
+
+/* The string fontconfig made, in a block of the program's. */
+static FcChar8* OwnString(FcChar8* made)
+{
+    if (!made)
+        return NULL;
+    const size_t size = strlen((const char*)made) + 1;
+    FcChar8* own = malloc(size);
+    if (own)
+        memcpy(own, made, size);
+    free(made);
+    return own;
+}
+
+FcChar8* FcNameUnparse(FcPattern* pattern)
+{
+    return OwnString(LIBRARY(FcChar8 * (*)(FcPattern*), FcNameUnparse)(pattern));
+}
+
+FcChar8* FcPatternFormat(FcPattern* pattern, const FcChar8* format)
+{
+    return OwnString(LIBRARY(FcChar8 * (*)(FcPattern*, const FcChar8*), FcPatternFormat)(pattern, format));
+}
+
+FcChar8* FcStrCopyFilename(const FcChar8* name)
+{
+    return OwnString(LIBRARY(FcChar8 * (*)(const FcChar8*), FcStrCopyFilename)(name));
+}
+
+FcChar8* FcConfigFilename(const FcChar8* url)
+{
+    return OwnString(LIBRARY(FcChar8 * (*)(const FcChar8*), FcConfigFilename)(url));
+}
+
+FcChar8* FcConfigGetFilename(FcConfig* config, const FcChar8* url)
+{
+    return OwnString(LIBRARY(FcChar8 * (*)(FcConfig*, const FcChar8*), FcConfigGetFilename)(config, url));
+}
+
+/* The character set fontconfig made, in a set that FcCharSetCreate makes for
+ * this file (its leaves, as any set's, are fontconfig's). */
+static FcCharSet* OwnCharSet(FcCharSet* made)
+{
+    if (!made)
+        return NULL;
+    void (*destroy)(FcCharSet*) = LIBRARY(void (*)(FcCharSet*), FcCharSetDestroy);
+    FcCharSet* own = LIBRARY(FcCharSet * (*)(void), FcCharSetCreate)();
+    if (own && !LIBRARY(FcBool(*)(FcCharSet*, const FcCharSet*, FcBool*), FcCharSetMerge)(own, made, NULL))
+    {
+        destroy(own);
+        own = NULL;
+    }
+    destroy(made);
+    return own;
+}
+
+typedef FcCharSet* (*CharSetOperation)(const FcCharSet*, const FcCharSet*);
+
+FcCharSet* FcCharSetUnion(const FcCharSet* a, const FcCharSet* b)
+{
+    return OwnCharSet(LIBRARY(CharSetOperation, FcCharSetUnion)(a, b));
+}
+
+FcCharSet* FcCharSetIntersect(const FcCharSet* a, const FcCharSet* b)
+{
+    return OwnCharSet(LIBRARY(CharSetOperation, FcCharSetIntersect)(a, b));
+}
+
+FcCharSet* FcCharSetSubtract(const FcCharSet* a, const FcCharSet* b)
+{
+    return OwnCharSet(LIBRARY(CharSetOperation, FcCharSetSubtract)(a, b));
+}
+
+/* The language set fontconfig made, in a set that FcLangSetCreate makes for
+ * this file, with the same languages. */
+static FcLangSet* OwnLangSet(FcLangSet* made)
+{
+    if (!made)
+        return NULL;
+    void (*destroy)(FcLangSet*) = LIBRARY(void (*)(FcLangSet*), FcLangSetDestroy);
+    FcLangSet* own = LIBRARY(FcLangSet * (*)(void), FcLangSetCreate)();
+    FcStrSet* languages = LIBRARY(FcStrSet * (*)(const FcLangSet*), FcLangSetGetLangs)(made);
+    FcStrList* list = languages ? LIBRARY(FcStrList * (*)(FcStrSet*), FcStrListCreate)(languages) : NULL;
+    FcChar8* (*next)(FcStrList*) = LIBRARY(FcChar8 * (*)(FcStrList*), FcStrListNext);
+    FcBool (*add)(FcLangSet*, const FcChar8*) = LIBRARY(FcBool(*)(FcLangSet*, const FcChar8*), FcLangSetAdd);
+    if (own && list)
+    {
+        for (FcChar8* language; (language = next(list));)
+            if (!add(own, language))
+            {
+                destroy(own);
+                own = NULL;
+                break;
+            }
+    }
+    else if (own)
+    {
+        destroy(own);
+        own = NULL;
+    }
+    if (list)
+        LIBRARY(void (*)(FcStrList*), FcStrListDone)(list);
+    if (languages)
+        LIBRARY(void (*)(FcStrSet*), FcStrSetDestroy)(languages);
+    destroy(made);
+    return own;
+}
+
+typedef FcLangSet* (*LangSetOperation)(const FcLangSet*, const FcLangSet*);
+
+FcLangSet* FcLangSetCopy(const FcLangSet* set)
+{
+    return OwnLangSet(LIBRARY(FcLangSet * (*)(const FcLangSet*), FcLangSetCopy)(set));
+}
+
+FcLangSet* FcLangSetUnion(const FcLangSet* a, const FcLangSet* b)
+{
+    return OwnLangSet(LIBRARY(LangSetOperation, FcLangSetUnion)(a, b));
+}
+
+FcLangSet* FcLangSetSubtract(const FcLangSet* a, const FcLangSet* b)
+{
+    return OwnLangSet(LIBRARY(LangSetOperation, FcLangSetSubtract)(a, b));
 }
