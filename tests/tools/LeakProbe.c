@@ -1,8 +1,10 @@
 /* Drops what a library made for it, as a leak in the program would, and asks
  * the suite's leak check, with its settings and exceptions, whether it sees
  * the drop. Each case makes one kind of block a library hands its caller: a
- * string of GLib's, the text layouts of Pango's (GObjects, which GLib hands
- * out of its slice allocator unless G_SLICE=always-malloc), and each kind of
+ * string of GLib's, the text layouts of Pango's and a GdkPixbuf (GObjects,
+ * which GLib hands out of its slice allocator unless G_SLICE=always-malloc;
+ * the toolkit's own pixbufs are excepted, tests/sanitizers/ToolkitBlocks.cpp,
+ * not those the program makes), and each kind of
  * block fontconfig hands out (patterns parsed, matched or copied, font and
  * object sets, the strings it formats or copies, character and language
  * sets, a configuration, a list of its folders, a range). For each case:
@@ -18,6 +20,7 @@
  * Exits non-zero when a case's drop goes unreported, or a check reports
  * what it should not. Built and run by the sanitizer build only. */
 #include <fontconfig/fontconfig.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 #include <sanitizer/lsan_interface.h>
@@ -46,6 +49,17 @@ static void* GlibString(void)
     return g_strdup("a string nobody frees");
 }
 
+/* A value as GIO's D-Bus calls take and give them. */
+static void* GlibVariant(void)
+{
+    return g_variant_ref_sink(g_variant_new("(ss)", "host", "user"));
+}
+
+static void FreeVariant(void* block)
+{
+    g_variant_unref(block);
+}
+
 /* A layout of one line, as the text engine measures one. */
 static PangoContext* g_context = NULL;
 static void* PangoLayoutOfALine(void)
@@ -55,6 +69,12 @@ static void* PangoLayoutOfALine(void)
     PangoRectangle logical;
     pango_layout_get_extents(layout, NULL, &logical);
     return layout;
+}
+
+/* A picture's pixels, as the program would make them for the toolkit. */
+static void* Pixbuf(void)
+{
+    return gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 48, 48);
 }
 
 static void* ParsedPattern(void)
@@ -317,7 +337,9 @@ typedef struct
 
 static const Case g_cases[] = {
     {"glib-string", GlibString, FreeGlib},
+    {"glib-variant", GlibVariant, FreeVariant},
     {"pango-layout", PangoLayoutOfALine, FreeObject},
+    {"gdk-pixbuf", Pixbuf, FreeObject},
     {"fontconfig-parsed-pattern", ParsedPattern, FreePattern},
     {"fontconfig-matched-pattern", MatchedPattern, FreePattern},
     {"fontconfig-duplicated-pattern", DuplicatedPattern, FreePattern},

@@ -1,4 +1,9 @@
-/* Linked into every program of the sanitizer build (BRISEL_SANITIZE=ON).
+/* Linked into every program of the sanitizer build (BRISEL_SANITIZE=ON)
+ * and of the fuzz build: tells the leak checker which blocks the libraries
+ * keep for themselves where the checker's stacks cannot tell them (those of
+ * fontconfig below, of GLib's D-Bus worker and of the libraries' own
+ * initialisation further down), and hands the program the blocks that
+ * fontconfig makes for it in blocks the checker sees.
  *
  * fontconfig keeps the elements and values of a pattern behind offsets from
  * the pattern rather than pointers, so the leak checker finds no reference
@@ -35,6 +40,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/prctl.h>
 
 #include <fontconfig/fontconfig.h>
 
@@ -63,11 +69,19 @@ static int FindFontconfig(struct dl_phdr_info* info, size_t size, void* data)
     return 0;
 }
 
-/* Before main, when the libraries the program was linked with are loaded
- * and nothing has asked fontconfig for anything yet. */
-__attribute__((constructor)) static void FindFontconfigCode(void)
+/* Whether the program's own code has started: the blocks made before are
+ * those of the libraries' own initialisation, such as the first table of
+ * GLib's quarks, which GLib leaves behind on purpose when the table grows
+ * (a reader may still hold it). The program cannot drop what it never had. */
+static int g_programStarted = 0;
+
+/* Before main and before the program's other initialisation, when the
+ * libraries the program was linked with are loaded and initialised and
+ * nothing has asked fontconfig for anything yet. */
+__attribute__((constructor(101))) static void FindFontconfigCode(void)
 {
     dl_iterate_phdr(FindFontconfig, NULL);
+    g_programStarted = 1;
 }
 
 /* The exported function of fontconfig that pc lies in, or NULL. */
@@ -81,11 +95,47 @@ static const char* ExportedFunction(uintptr_t pc)
     return pc >= start && pc < start + symbol->st_size ? info.dli_sname : NULL;
 }
 
+/* GLib's D-Bus worker (the thread "gdbus" that GIO starts for the session
+ * bus the secret store talks to) reads each incoming message into blocks of
+ * its own, some of which GLib never frees (seen with the slice allocator
+ * off: GVariants of g_dbus_message_new_from_blob). The fast unwinder's stack
+ * of such a block names only g_malloc, so they are told to the checker here,
+ * by the thread that makes them. No code of the program runs on that thread
+ * (GIO calls back on the caller's own main context), so nothing of the
+ * program's is excepted with them.
+ *
+ * A thread is asked its name until it has one of its own, as GLib names its
+ * threads as they start; after that the answer is kept. */
+static _Thread_local int t_dbusWorker = -1; /* -1 unknown, 0 no, 1 yes */
+static _Thread_local int t_nameChecks = 0;
+
+static int OnDbusWorker(void)
+{
+    if (t_dbusWorker >= 0)
+        return t_dbusWorker;
+    char name[17] = {0};
+    if (prctl(PR_GET_NAME, name, 0, 0, 0) != 0)
+        return 0;
+    if (strcmp(name, "gdbus") == 0)
+        return t_dbusWorker = 1;
+    /* A thread's name before it names itself is its program's. */
+    if (++t_nameChecks >= 64)
+        t_dbusWorker = 0;
+    return 0;
+}
+
 /* Called by the sanitizer's allocator for every block it hands out. */
 void __sanitizer_malloc_hook(const volatile void* block, size_t size)
 {
     (void)size;
-    if (g_begin == g_end || !block)
+    if (!block)
+        return;
+    if (!g_programStarted || OnDbusWorker())
+    {
+        __lsan_ignore_object((const void*)block);
+        return;
+    }
+    if (g_begin == g_end)
         return;
     /* The allocator's own entry and the function that called it. */
     void* frames[2] = {NULL, NULL};
