@@ -155,6 +155,29 @@ void __sanitizer_malloc_hook(const volatile void* block, size_t size)
     __lsan_ignore_object((const void*)block);
 }
 
+/* GTK gives the timeouts it sets itself no destroy notice: the data of one
+ * it removes before it fires stays behind (a menu item's popup of its
+ * submenu, a 16-byte block for each menu walked through by keyboard, in
+ * the main window's walks). GTK sets them through GDK's
+ * gdk_threads_add_timeout, which comes here for the toolkit's calls (as
+ * for wxBitmap::GetPixbuf, ToolkitBlocks.cpp); the data of those GTK's own
+ * code sets is told to the checker. A timeout the program sets keeps its
+ * data checked. */
+typedef int (*TimeoutFunction)(void*);
+unsigned int gdk_threads_add_timeout(unsigned int interval, TimeoutFunction function, void* data)
+{
+    static unsigned int (*library)(unsigned int, TimeoutFunction, void*) = NULL;
+    if (!library)
+        library = (unsigned int (*)(unsigned int, TimeoutFunction, void*))dlsym(RTLD_NEXT, "gdk_threads_add_timeout");
+    if (!library)
+        abort();
+    Dl_info caller;
+    if (data && dladdr(__builtin_return_address(0), &caller) && caller.dli_fname &&
+        strstr(caller.dli_fname, "/libgtk-3.so"))
+        __lsan_ignore_object(data);
+    return library(interval, function, data);
+}
+
 /* fontconfig's own definition of a function: of one this file stands in
  * for, and of those it calls, which a program of the build that does not
  * link fontconfig (nor call these) does not link either. */

@@ -4,7 +4,8 @@
  * string of GLib's, the text layouts of Pango's and a GdkPixbuf (GObjects,
  * which GLib hands out of its slice allocator unless G_SLICE=always-malloc;
  * the toolkit's own pixbufs are excepted, tests/sanitizers/ToolkitBlocks.cpp,
- * not those the program makes), and each kind of
+ * not those the program makes), the data of a timeout the program set
+ * through GDK (GTK's own are excepted), and each kind of
  * block fontconfig hands out (patterns parsed, matched or copied, font and
  * object sets, the strings it formats or copies, character and language
  * sets, a configuration, a list of its folders, a range). For each case:
@@ -21,6 +22,7 @@
  * what it should not. Built and run by the sanitizer build only. */
 #include <fontconfig/fontconfig.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <gdk/gdk.h>
 #include <glib-object.h>
 #include <pango/pangocairo.h>
 #include <sanitizer/lsan_interface.h>
@@ -75,6 +77,21 @@ static void* PangoLayoutOfALine(void)
 static void* Pixbuf(void)
 {
     return gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 48, 48);
+}
+
+/* The data of a timeout the program set through GDK and removed before it
+ * fired (GTK's own such timeouts are excepted, not the program's). */
+static gboolean NeverFires(gpointer data)
+{
+    (void)data;
+    return G_SOURCE_REMOVE;
+}
+
+static void* RemovedTimeoutData(void)
+{
+    gchar* data = g_strdup("the data of a removed timeout");
+    g_source_remove(gdk_threads_add_timeout(3600 * 1000, NeverFires, data));
+    return data;
 }
 
 static void* ParsedPattern(void)
@@ -340,6 +357,7 @@ static const Case g_cases[] = {
     {"glib-variant", GlibVariant, FreeVariant},
     {"pango-layout", PangoLayoutOfALine, FreeObject},
     {"gdk-pixbuf", Pixbuf, FreeObject},
+    {"gdk-timeout-data", RemovedTimeoutData, FreeGlib},
     {"fontconfig-parsed-pattern", ParsedPattern, FreePattern},
     {"fontconfig-matched-pattern", MatchedPattern, FreePattern},
     {"fontconfig-duplicated-pattern", DuplicatedPattern, FreePattern},
