@@ -4,12 +4,17 @@ FUZZ_DIR  ?= build-fuzz
 BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= build-sanitize
 JOBS      ?= $(shell nproc)
-# How many suite entries run at once: one more than the cores, to use the
-# time the entries wait for browsers, servers and the display (a sixth of a
-# two-core machine's suite). The browser checks wait for an animation's end
-# (drive-form.js's "idle" and "until:" steps), not a fixed time that a loaded
-# machine overruns.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
+# How many suite entries run at once (CTest's -j): three a core, as most
+# entries spend most of their time waiting for browsers, servers, timers
+# and the display (a hosting shard computes a fifth of its time), but no
+# more than one per GiB of memory (six entries at once held 3.4 GB). A
+# fuzzing run keeps a core busy for its fixed time: each takes one of the
+# JOBS cores of the resource file below (tests/CMakeLists.txt), so that no
+# more run at once than there are cores. The browser checks wait for an
+# animation's end (drive-form.js's "idle" and "until:" steps), not a fixed
+# time that a loaded machine overruns.
+MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
+TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.
@@ -22,9 +27,16 @@ all: build
 setup:
 	@./scripts/setup.sh
 
+# The first X display number of the entries that drive the real pointer
+# (BRISEL_TEST_DISPLAY_BASE, 200 unless set; tests/CMakeLists.txt): two
+# suites that run at once on one machine need bases at least 200 apart.
+# Unset, a build folder keeps the base it was configured with.
+TEST_DISPLAY_BASE ?=
+
 # The two builds, as the targets below and the timed suite run them.
 CONFIGURE_MAIN := cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR)) -DBRISEL_UNITY_BUILD=$(UNITY)
+  -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR)) -DBRISEL_UNITY_BUILD=$(UNITY) \
+  $(if $(TEST_DISPLAY_BASE),-DBRISEL_TEST_DISPLAY_BASE=$(TEST_DISPLAY_BASE))
 CONFIGURE_FUZZ := cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DBRISEL_UNITY_BUILD=$(UNITY)
 
@@ -57,22 +69,32 @@ UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_
  two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
 
 # The suite prints, at its end, how long each phase took, so that a change
-# that slows the set-up, a build or the tests shows at once. Before the
-# tests, every source the build compiled in a batch is checked to compile on
-# its own (scripts/check-sources-alone.py, syntax only): a source that needs
-# a header only its batch brings fails the suite, not the first build
-# without batches.
+# that slows the set-up, a build or the tests shows at once. Every source
+# the builds compiled in a batch is checked to compile on its own
+# (scripts/check-sources-alone.py, syntax only; a source of the library with
+# the fuzz build's clang command where it has one): a source that needs a
+# header only its batch brings fails the suite, not the first build without
+# batches. The check computes only, and runs beside the tests at the lowest
+# priority, in the time the tests leave the cores idle while they wait; its
+# messages follow the tests' (and are kept in $(BUILD_DIR)/sources-alone.log).
 test:
 	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
 	$(CONFIGURE_FUZZ) && cmake --build $(FUZZ_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
 	$(CONFIGURE_MAIN) && cmake --build $(BUILD_DIR) -j $(JOBS) || { $(UNITY_HINT); exit 1; }; t3=$$(now); \
-	python3 scripts/check-sources-alone.py -j $(JOBS) $(BUILD_DIR); alone=$$?; t4=$$(now); \
-	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS); echo $$? > ctest.status) 2>&1 \
-	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t5=$$(now); \
+	( nice -n 19 python3 scripts/check-sources-alone.py -j $(JOBS) $(FUZZ_DIR) $(BUILD_DIR) \
+	    > $(BUILD_DIR)/sources-alone.log 2>&1; echo $$? > $(BUILD_DIR)/sources-alone.status; \
+	  now > $(BUILD_DIR)/sources-alone.end ) & alone=$$!; \
+	printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s]}]}\n' \
+	  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" > $(BUILD_DIR)/cores.json; \
+	(cd $(BUILD_DIR) && xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file cores.json; \
+	  echo $$? > ctest.status) 2>&1 \
+	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
+	wait $$alone; cat $(BUILD_DIR)/sources-alone.log; alone=$$(cat $(BUILD_DIR)/sources-alone.status); \
+	t5=$$(now); ta=$$(cat $(BUILD_DIR)/sources-alone.end); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \
-	took "build" $$((t3-t2)); took "each source alone" $$((t4-t3)); took "tests" $$((t5-t4)); \
-	took "total" $$((t5-t0)); \
+	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "each source alone" $$((ta-t3)); \
+	took "after the tests" $$((t5-t4)); took "total" $$((t5-t0)); \
 	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
 	[ $$alone -eq 0 ] || echo "Some sources do not compile on their own (above): each must include what it uses." >&2; \
 	[ $$status -eq 0 ] && [ $$alone -eq 0 ]

@@ -28,20 +28,6 @@ inline void PutBE16(unsigned char* p, wxUint16 v)
     p[1] = static_cast<unsigned char>(v);
 }
 
-inline void PutBE32(unsigned char* p, wxUint32 v)
-{
-    p[0] = static_cast<unsigned char>(v >> 24);
-    p[1] = static_cast<unsigned char>(v >> 16);
-    p[2] = static_cast<unsigned char>(v >> 8);
-    p[3] = static_cast<unsigned char>(v);
-}
-
-inline void PutBE64(unsigned char* p, wxUint64 v)
-{
-    PutBE32(p, static_cast<wxUint32>(v >> 32));
-    PutBE32(p + 4, static_cast<wxUint32>(v));
-}
-
 inline wxUint16 GetBE16(const unsigned char* p)
 {
     return static_cast<wxUint16>((p[0] << 8) | p[1]);

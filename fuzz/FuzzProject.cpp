@@ -89,15 +89,9 @@ void ExerciseUndo(CBriselPageItem* item, int& budget)
 
 // Some kinds measure their texts when read (the menus size themselves to
 // their items), which loads the font configuration. The blocks fontconfig
-// keeps behind offsets are told to the leak checker
-// (tests/sanitizers/FontconfigBlocks.c); the two functions that fill a
-// pattern's elements are excepted by name, as in the sanitizer build's
-// suite. Every other block is checked.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:FcValueSave\n"
-           "leak:FcLangSetCopy\n";
-}
+// keeps for itself are told to the leak checker, as in the sanitizer
+// build's suite (tests/sanitizers/LibraryBlocks.c); every other block is
+// checked.
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -61,15 +61,9 @@ void CopyPicture(const wxString& name, const wxString& folder)
 }
 } // namespace
 
-// The blocks fontconfig keeps behind offsets are told to the leak checker
-// (tests/sanitizers/FontconfigBlocks.c); the two functions that fill a
-// pattern's elements are excepted by name, as in the sanitizer build's
-// suite. Every other block, of GLib and fontconfig too, is checked.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:FcValueSave\n"
-           "leak:FcLangSetCopy\n";
-}
+// The blocks fontconfig keeps for itself are told to the leak checker, as in
+// the sanitizer build's suite (tests/sanitizers/LibraryBlocks.c); every
+// other block, of GLib and fontconfig too, is checked.
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -609,29 +609,13 @@ namespace
 {
 #define BRISEL_BICUBIC_AVX2 __attribute__((target("avx2"), always_inline)) inline
 
-// BiCubicKernel in eight lanes: the same single-precision operations in the
-// same order (no fused multiply-add).
-BRISEL_BICUBIC_AVX2 __m256 KernelLanes(__m256 x)
-{
-    const __m256 zero = _mm256_setzero_ps();
-    auto p3 = [zero](__m256 t) __attribute__((target("avx2"))) {
-        return _mm256_and_ps(_mm256_cmp_ps(t, zero, _CMP_GT_OQ), _mm256_mul_ps(_mm256_mul_ps(t, t), t));
-    };
-    const __m256 one = _mm256_set1_ps(1.0f), two = _mm256_set1_ps(2.0f);
-    __m256 sum = _mm256_sub_ps(p3(_mm256_add_ps(x, two)), _mm256_mul_ps(_mm256_set1_ps(4.0f), p3(_mm256_add_ps(x, one))));
-    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_set1_ps(6.0f), p3(x)));
-    sum = _mm256_sub_ps(sum, _mm256_mul_ps(_mm256_set1_ps(4.0f), p3(_mm256_sub_ps(x, one))));
-    sum = _mm256_mul_ps(sum, _mm256_set1_ps(0.1666667f));
-    // Zero above 2 (a NaN gives zero either way).
-    return _mm256_andnot_ps(_mm256_cmp_ps(x, two, _CMP_GT_OQ), sum);
-}
-
-// KernelLanes where x lies within [k - 3, k - 2] in every lane, Terms = k
-// from 1 to 4: there the cubes after the first Terms have an argument of at
-// most zero (they are zero, and subtracting or adding a zero leaves the sum
-// as it is), the others one of at least zero, and x is at most 2, so the
-// comparisons fall away and the rest is the same operations in the same
-// order.
+// BiCubicKernel in eight lanes, with the same single-precision operations
+// in the same order (no fused multiply-add), where x lies within
+// [k - 3, k - 2] in every lane, Terms = k from 1 to 4: there the cubes after
+// the first Terms have an argument of at most zero (they are zero, and
+// subtracting or adding a zero leaves the sum as it is), the others one of
+// at least zero, and x is at most 2, so the kernel's comparisons fall away
+// and the rest is the same operations in the same order.
 BRISEL_BICUBIC_AVX2 __m256 Cube(__m256 t)
 {
     return _mm256_mul_ps(_mm256_mul_ps(t, t), t);

@@ -886,11 +886,17 @@ def main():
         report(False, 'harness', traceback.format_exc())
     finally:
         shutil.rmtree(work, ignore_errors=True)
+        # Only this run's own files: runs of other shards and suites use the
+        # same home at the same time.
         home = pwd.getpwnam(OTHER).pw_dir
+        own = '-%d' % os.getpid()
         for name in os.listdir(home):
-            if name.startswith(('taken-', 'trap-')):
+            if name.startswith(('taken-', 'trap-')) and (name.endswith(own) or (own + '-') in name):
                 path = os.path.join(home, name)
-                shutil.rmtree(path, ignore_errors=True) if os.path.isdir(path) else os.remove(path)
+                try:
+                    shutil.rmtree(path) if os.path.isdir(path) else os.remove(path)
+                except FileNotFoundError:
+                    pass
     print('DONE', flush=True)
     return 0 if all(RESULTS) else 1
 
