@@ -2198,8 +2198,8 @@ if (!function_exists('MemberString'))
          }
          usleep(random_int(20000, 60000));
       }
-      $guesses = &MemberGuesses();
-      if (count($guesses) === 0)
+      static $made = 0;
+      if ($made === 0)
       {
          register_shutdown_function(function () {
             foreach (MemberGuesses() as $guess)
@@ -2208,7 +2208,8 @@ if (!function_exists('MemberString'))
             }
          });
       }
-      $id = count($guesses);
+      $id = $made++;
+      $guesses = &MemberGuesses();
       $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account,
          'counted' => $decision['counted'], 'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits);
       return $guesses[$id];

@@ -186,6 +186,25 @@ function store_checks($s, $label, $counters)
    MemberLoginJudge($held[2], 'right');
    MemberLoginJudge($next, 'right');
 
+   // A request that begins a third guess after judging its first keeps
+   // each one's place apart: all are given back.
+   $first = MemberLoginBegin($s, 'member', 'ivo');
+   $second = MemberLoginBegin($s, 'member', 'ivo');
+   MemberLoginJudge($first, 'right');
+   $third = MemberLoginBegin($s, 'member', 'ivo');
+   MemberLoginJudge($second, 'right');
+   MemberLoginJudge($third, 'right');
+   $places = array();
+   for ($i = 0; $i < 3; $i++)
+   {
+      $places[] = MemberLoginBegin($s, 'member', 'ivo');
+   }
+   foreach ($places as $place)
+   {
+      MemberLoginJudge($place, 'right');
+   }
+   check($p . 'the guesses of one request each give their place back', count(array_filter($places, function ($g) { return isset($g['counted']); })) === 3);
+
    // A browser that logged in to the account: its cookie of the store's
    // secret keeps it from others' guesses, a forged one does not.
    $secret = '';
