@@ -72,7 +72,9 @@ bool CMembershipForm::CopyButtonPicture(wxString& folder, bool force)
 
 SMembershipSettings CMembershipForm::StoreSettings() const
 {
-    return MembershipStoreOf(*this);
+    SMembershipSettings settings = MembershipStoreOf(*this);
+    settings.m_strPageFolder = MembershipKinds::PageFolder(*this);
+    return settings;
 }
 
 wxString CMembershipForm::FormCss(int borderWidth, const wxColour& border, bool spacedBorder, bool spacingFirst)

@@ -62,6 +62,11 @@ bool OnPhpPage(const CBriselObject& object)
     return !object.m_pPageItem || GetWrittenExtension(object.m_pPageItem->m_Page) == wxS("php");
 }
 
+wxString PageFolder(const CBriselObject& object)
+{
+    return object.m_pDoc && object.m_pPageItem ? GetSiteFolder(*object.m_pDoc, object.m_pPageItem) : wxString();
+}
+
 wxString PublishedImageSource(const wxString& file)
 {
     if (IsURL(file))
@@ -216,6 +221,7 @@ std::vector<SSiteStore> SiteStores(CBriselObject& guard)
                 if (slash != wxNOT_FOUND && !url.Contains(wxS("://")))
                     settings.m_strDatabaseFile = url.Left(slash + 1) + file;
             }
+            settings.m_strPageFolder = PageFolder(guard);
             SSiteStore store;
             store.m_strKey = key;
             store.m_strLabel = StoreLabel(login->Settings(), key);

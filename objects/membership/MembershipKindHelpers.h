@@ -45,6 +45,9 @@ void GrowToPublished(CBriselObject& object, const wxSize& published, CKindInsert
 // taken to be): off one, the login tools write no PHP (it would reach the
 // browser as text), and the error report names the page.
 bool OnPhpPage(const CBriselObject& object);
+// The folder of the object's page below the site's top folder ("a/b/",
+// empty for the top folder or an object on no page).
+wxString PageFolder(const CBriselObject& object);
 // Loads an embedded picture into the object's logo, once.
 void EnsureLogo(CBriselObject& object, const char* name);
 // Where a page finds a published button picture: a web address as it is,

@@ -71,7 +71,7 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       }
       // Without its database no member counts as logged in: the page says
       // why.
-      if (MemberIsFile($store) && !is_file((string)$store['file']))
+      if (MemberIsFile($store) && !is_file(MemberFilePlaced($store)))
       {
          return 'User database not found!';
       }

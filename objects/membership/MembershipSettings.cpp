@@ -50,8 +50,16 @@ wxString MembershipStoreCode(const SMembershipSettings& settings)
     const int extras = settings.m_nExtraFields < 0 ? 0 : std::min(settings.m_nExtraFields, 100);
     const wxString logins = MembershipLoginLimitsCode(settings);
     if (!settings.m_bMySQL)
-        return wxString::Format(wxS("array('type' => 'file', 'file' => %s, 'extras' => %d, 'logins' => %s)"),
-                                Literal(WithoutLineBreaks(settings.m_strDatabaseFile)), extras, logins);
+    {
+        // A file that moved into its folder of its own keeps the name the
+        // settings give it, where an earlier version kept it: the module
+        // moves it from there at the first look.
+        const wxString named = WithoutLineBreaks(settings.m_strDatabaseFile);
+        const wxString placed = WithoutLineBreaks(MembershipPlacedFile(settings));
+        return wxString::Format(wxS("array('type' => 'file', 'file' => %s, %s'extras' => %d, 'logins' => %s)"),
+                                Literal(placed), placed == named ? wxString() : wxS("'named' => ") + Literal(named) + wxS(", "),
+                                extras, logins);
+    }
     const wxString table = IsMemberTableName(settings.m_strMySQLTable) ? settings.m_strMySQLTable : wxString();
     return wxString::Format(wxS("array('type' => 'mysql', 'server' => %s, 'username' => %s, 'password' => %s, "
                                 "'database' => %s, 'table' => %s, 'extras' => %d, 'logins' => %s)"),
@@ -89,11 +97,31 @@ wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, cons
                                        const wxString& id)
 {
     wxArrayString folders;
-    const wxString folder = MembershipDatabaseFolder(settings, pageFolder);
+    SMembershipSettings placed = settings;
+    placed.m_strPageFolder = pageFolder;
+    placed.m_strDatabaseFile = MembershipPlacedFile(placed);
+    const wxString folder = MembershipDatabaseFolder(placed, pageFolder);
     if (!folder.empty())
-        folders.Add(wxString::Format(_("'%s' (the member database of '%s', the file itself, and "
-                                       "the folder of failed logins the server makes beside it)"), folder, id));
+        folders.Add(wxString::Format(_("'%s' (the member database of '%s': create the member file '%s' in it, "
+                                       "with the web server's group and mode 660, which keeps it yours to read; the "
+                                       "server changes the file in place and keeps the failed logins in a folder of "
+                                       "its own beside it)"),
+                                     folder, id, placed.m_strDatabaseFile.AfterLast('/')));
     return folders;
+}
+
+wxString MembershipPlacedFile(const SMembershipSettings& settings)
+{
+    const wxString file = settings.m_strDatabaseFile;
+    if (settings.m_bMySQL || WithoutLineBreaks(file).empty())
+        return file;
+    const wxString folder = MembershipDatabaseFolder(settings, settings.m_strPageFolder);
+    // Outside the site's top folder, or in the folder of its own already.
+    if (folder.StartsWith(wxS("..")) || folder.StartsWith(wxS("/")) || folder.AfterLast('/') == MembershipFileFolderName())
+        return file;
+    const int slash = file.Find('/', true);
+    return slash == wxNOT_FOUND ? MembershipFileFolderName() + wxS("/") + file
+                                : file.Left(slash + 1) + MembershipFileFolderName() + wxS("/") + file.Mid(slash + 1);
 }
 
 wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder)

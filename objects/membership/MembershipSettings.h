@@ -15,6 +15,11 @@ struct SMembershipSettings
     bool m_bMySQL = false;
     // "Database File", relative to the published page.
     wxString m_strDatabaseFile = wxS("./usersdb.php");
+    // The folder of the page the settings are written for, below the
+    // site's top folder ("a/b/", empty for the top folder): a member file
+    // inside the site lies in a folder of its own (see
+    // MembershipPlacedFile).
+    wxString m_strPageFolder;
     wxString m_strMySQLServer = wxS("localhost");
     wxString m_strMySQLUsername;
     wxString m_strMySQLPassword;
@@ -57,6 +62,21 @@ SMembershipSettings MembershipStoreOf(const Kind& kind)
     return settings;
 }
 
+// The folder of its own that a member file inside the site lies in, so
+// that the folders of the site's pages need not be the web server's to
+// write.
+inline wxString MembershipFileFolderName()
+{
+    return wxS("member-data");
+}
+
+// Where the pages keep the flat-file database that the settings name,
+// relative to the page: a file inside the site in the folder of its own
+// beside the name ("./member-data/usersdb.php" for "./usersdb.php"), one
+// outside the site's top folder ("../private/usersdb.php") or already in
+// such a folder where it is named.
+wxString MembershipPlacedFile(const SMembershipSettings& settings);
+
 // The folder, relative to the site's top folder, that the flat-file
 // database of a page in pageFolder ("a/b/" or empty) lies in ("a/b"; "."
 // for the top folder, ".." or "../private" above it; an absolute path as it
@@ -65,9 +85,9 @@ SMembershipSettings MembershipStoreOf(const Kind& kind)
 wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxString& pageFolder);
 
 // The folder notes of a membership object (id) of a page in pageFolder
-// whose store is settings: the flat-file database's folder, where the
-// server rewrites the file and keeps the failed logins beside it; none for
-// a MySQL store.
+// whose store is settings: the folder the flat-file database is kept in
+// (see MembershipPlacedFile), where the server changes the file and keeps
+// the failed logins beside it; none for a MySQL store.
 wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, const wxString& pageFolder,
                                        const wxString& id);
 

@@ -250,6 +250,7 @@ void CZizUvudizaAdmin::ClampStoredNumbers()
 SMembershipSettings CZizUvudizaAdmin::Settings() const
 {
     SMembershipSettings settings = MembershipStoreOf(*this);
+    settings.m_strPageFolder = MembershipKinds::PageFolder(*this);
     settings.m_nExtraFields = static_cast<int>(std::min(m_arrCustomFields.size(), MaxCustomProfileFields));
     return settings;
 }

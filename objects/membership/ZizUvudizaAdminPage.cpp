@@ -73,7 +73,7 @@ else
 {
    unset($_SESSION[$admin_session_key]);
 }
-if (MemberIsFile($member_store) && !is_file($member_store['file']))
+if (MemberIsFile($member_store) && !is_file(MemberFilePlaced($member_store)))
 {
    echo 'User database not found!';
    exit;
@@ -91,19 +91,19 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
    $action = MemberPost('action');
    if ($action === 'login')
    {
-      // Guessing is limited as on the login form: a locked page answers
-      // no guess, right or wrong, and each guess is counted before it is
-      // judged.
-      $failures = MemberLoginGuess($member_store, 'admin', '');
+      // Guessing is limited as on the login form: a browser refused gets
+      // no answer on its guess, right or wrong, and the owner's browser,
+      // once it signed in, is never refused for others' guesses.
+      $guess = MemberLoginGuess($member_store, 'admin', '');
       $password = MemberPost('admin_password');
       if (ADMIN_PASS_HASH !== '' && $password !== '' && password_verify($password, ADMIN_PASS_HASH))
       {
-         MemberLoginSucceeded($member_store, 'admin', '', true);
+         MemberLoginSucceeded($member_store, 'admin', '', $guess);
          session_regenerate_id(true);
          $_SESSION[$admin_session_key] = time() + $session_timeout;
          MemberRedirect(AdminSelf());
       }
-      MemberLoginWrong($member_store, 'admin', '', $failures);
+      MemberLoginWrong($member_store, 'admin', '', $guess);
       $admin_message = 'The password is not right.';
    }
    else if (!$signed_in)

@@ -121,6 +121,7 @@ wxString CZizUvudizaChangePassword::GetStartofPageHTML()
     if (!MembershipKinds::OnPhpPage(*this))
         return wxString();
     SMembershipSettings settings = PasswordForms::Settings(Form());
+    settings.m_strPageFolder = MembershipKinds::PageFolder(*this);
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strDestinationPage);
     SPasswordMessages messages;
     messages.m_strNotLoggedIn = m_strNotLoggedInError;

@@ -141,6 +141,7 @@ bool CZizUvudizaPasswordRecovery::CopyObjectSpecificFiles(wxString& folder, bool
 wxString CZizUvudizaPasswordRecovery::RecoveryCode(bool standalone)
 {
     SMembershipSettings settings = PasswordForms::Settings(Form());
+    settings.m_strPageFolder = MembershipKinds::PageFolder(*this);
     settings.m_strSuccessPage = GetURLFromSmartLink(m_strSuccessPage);
     settings.m_strErrorPage = GetURLFromSmartLink(m_strErrorPage);
     SRecoveryMail mail;

@@ -224,10 +224,18 @@ wxArrayString CZizUvudizaProtectSinglePage::GetServerWrittenFolders() const
         m_nProtectionMethod <= MethodHttpToo)
     {
         const wxString folder = GetSiteFolder(*m_pDoc, m_pPageItem);
-        folders.Add(wxString::Format(_("'%s' (the folder of failed passwords of '%s', which the server makes there)"),
-                                     folder.empty() ? wxString(wxS(".")) : folder.BeforeLast('/'), m_strID));
+        folders.Add(wxString::Format(_("'%s' (the failed passwords of '%s', which the server keeps in a folder of "
+                                       "its own there)"),
+                                     folder + MembershipFileFolderName(), m_strID));
     }
     return folders;
+}
+
+wxString CZizUvudizaProtectSinglePage::PlaceCode()
+{
+    return wxS("$page_place = array('type' => 'file', 'file' => __DIR__ . '/") + MembershipFileFolderName() +
+           wxS("/' . basename(__FILE__), 'earlier' => __FILE__, 'logins' => ") +
+           MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");");
 }
 
 wxString CZizUvudizaProtectSinglePage::FormCode()
@@ -255,9 +263,10 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("$page_unlocked = $page_key !== '' && isset($_SESSION['password']) && is_string($_SESSION['password']) "
              "&& hash_equals($page_key, $_SESSION['password']);"));
     line(wxS("$page_failed = false;"));
-    // The failed guesses are counted beside the page itself.
-    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
-         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
+    // The failed guesses are counted in the folder of its own beside the
+    // page, where those counted beside the page itself by an earlier
+    // version move.
+    line(PlaceCode());
     line(wxS("if (!$page_unlocked && MemberIsPost('pagepassword'))"));
     line(wxS("{"));
     // A post from elsewhere is refused before it counts: it could lock the
@@ -266,15 +275,15 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("   {"));
     line(wxS("      MemberFormExpired();"));
     line(wxS("   }"));
-    line(wxS("   $page_failures = MemberLoginGuess($page_place, 'page', '');"));
+    line(wxS("   $page_guess = MemberLoginGuess($page_place, 'page', '');"));
     line(wxS("   if ($page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', true);"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', $page_guess);"));
     line(wxS("      session_regenerate_id(true);"));
     line(wxS("      $_SESSION['password'] = $page_key;"));
     line(wxS("      MemberRedirect(basename(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : ''));"));
     line(wxS("   }"));
-    line(wxS("   MemberLoginWrong($page_place, 'page', '', $page_failures);"));
+    line(wxS("   MemberLoginWrong($page_place, 'page', '', $page_guess);"));
     line(wxS("   $page_failed = true;"));
     line(wxS("}"));
     line(wxS("if (!$page_unlocked)"));
@@ -344,12 +353,11 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("   }"));
     line(wxS("}"));
     // Guesses sent with the request are limited as on the password form.
-    line(wxS("$page_place = array('type' => 'file', 'file' => __FILE__, 'logins' => ") +
-         MembershipLoginLimitsCode(SMembershipSettings()) + wxS(");"));
-    line(wxS("$page_failures = 0;"));
+    line(PlaceCode());
+    line(wxS("$page_guess = null;"));
     line(wxS("if ($auth_user !== null)"));
     line(wxS("{"));
-    line(wxS("   $page_failures = MemberLoginGuess($page_place, 'page', '');"));
+    line(wxS("   $page_guess = MemberLoginGuess($page_place, 'page', '');"));
     line(wxS("}"));
     line(wxS("$login_successful = $page_hash !== '' && $auth_user !== null && $auth_password !== null"));
     line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && password_verify($auth_password, "
@@ -358,11 +366,11 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("{"));
     line(wxS("   if ($login_successful)"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', true);"));
+    line(wxS("      MemberLoginSucceeded($page_place, 'page', '', $page_guess);"));
     line(wxS("   }"));
     line(wxS("   else"));
     line(wxS("   {"));
-    line(wxS("      MemberLoginWrong($page_place, 'page', '', $page_failures);"));
+    line(wxS("      MemberLoginWrong($page_place, 'page', '', $page_guess);"));
     line(wxS("   }"));
     line(wxS("}"));
     line(wxS("if (!$login_successful)"));

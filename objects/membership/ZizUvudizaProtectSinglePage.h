@@ -69,6 +69,9 @@ public:
 
 private:
     void CommonConstruct();
+    // The place the page's failed passwords are counted at, as a PHP
+    // statement: the folder of its own beside the page.
+    static wxString PlaceCode();
     wxString FormCode();
     wxString HttpCode();
 };

@@ -165,8 +165,25 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxString(wxS("      $record = array('username' => $newusername, 'password' => MemberHashPassword($newpassword), "
                       "'email' => $newemail, 'fullname' => $newfullname, 'active' => '")) +
          (m_nActivation == ActivationAutomatic ? wxS("1") : wxS("0")) + wxS("', 'code' => $code, 'extra' => $extra);"));
-    line(wxS("      $status = MemberAdd($member_store, $record);"));
-    line(wxS("      if ($status === 'exists')"));
+    // Sign-ups from one address are limited as a form's posts are: each
+    // rewrites the whole member file. Counted before the file is written,
+    // so that sign-ups sent at once pass the limit no more than one by one.
+    line(wxS("      $status = MemberSignupBegin($member_store, $signup_wait);"));
+    line(wxS("      if ($status === 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         $status = MemberAdd($member_store, $record);"));
+    line(wxS("         if ($status === 'error')"));
+    line(wxS("         {"));
+    line(wxS("            MemberSignupForget($member_store);"));
+    line(wxS("         }"));
+    line(wxS("      }"));
+    line(wxS("      if ($status === 'many')"));
+    line(wxS("      {"));
+    line(wxS("         http_response_code(429);"));
+    line(wxS("         header('Retry-After: ' . (int)$signup_wait);"));
+    line(wxS("         $error_message = 'Too many sign-ups from your address. Please try again later.';"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status === 'exists')"));
     line(wxS("      {"));
     line(wxS("         $error_message = ") + Literal(m_strUsernameUsedError) + wxS(";"));
     line(wxS("      }"));

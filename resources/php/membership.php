@@ -203,13 +203,36 @@ if (!function_exists('MemberString'))
    {
       return '/^\s*<\?php (http_response_code\(404\); )?(exit; \?>|__halt_compiler\(\);)\s*\z/';
    }
-   // How long a request waits for a lock that another holds, as long as
-   // for the MySQL store's lock: any account that can read a file can lock
-   // it, and a request that waited without end would keep its visitor
-   // waiting and hold one of the server's few PHP workers.
+   // The second line of a member file this version wrote: the length and
+   // the SHA-256 digest of what follows it. A change is written into the
+   // file itself, so that the file stays the one its owner made (his to
+   // read and download, with the mode and the group he gave it), and
+   // pages read it without a lock, so that no change, however many are
+   // written at once, keeps a login waiting: the seal tells a reader that
+   // it read the file whole, or while a change was being written, when it
+   // reads again. No member line looks like it: none is without "|".
+   function MemberFileSeal($body)
+   {
+      return '#members ' . strlen($body) . ' ' . hash('sha256', $body);
+   }
+   function MemberSealPattern()
+   {
+      return '/^#members [0-9]{1,12} [0-9a-f]{64}\s*\z/';
+   }
+   // How long a request waits for a lock that another account may hold,
+   // as long as for the MySQL store's lock: any account that can read a
+   // file can lock it, and a request that waited without end would keep
+   // its visitor waiting and hold one of the server's few PHP workers.
    function MemberLockSeconds()
    {
       return 3;
+   }
+   // How long a request waits for a lock that only the pages themselves
+   // take (in PHP's own folder, which no other account may open): as long
+   // as the site's own requests ahead of it take, within reason.
+   function MemberOwnLockSeconds()
+   {
+      return 30;
    }
    // Takes the lock (LOCK_SH or LOCK_EX) on handle, trying again now and
    // then until the time deadline (microtime(true)); whether it is held.
@@ -233,16 +256,16 @@ if (!function_exists('MemberString'))
    function MemberLockRefused($path)
    {
       $path = realpath($path) !== false ? realpath($path) : $path;
-      error_log('The member database could not be used: ' . $path . ' stayed locked for ' . MemberLockSeconds() . ' seconds by another request or another account of the server (any account that may read a file may lock it: give the member file mode 660 and the web server\'s group, so that only your account and ' . MemberServerUser() . ' may read it). The visitor was asked to try again later.');
+      error_log('The member database could not be changed: ' . $path . ' stayed locked for ' . MemberLockSeconds() . ' seconds by another account of the server or a page converted into a form by an earlier version (any account that may read a file may lock it: give the member file mode 660 and the web server\'s group, so that only your account and ' . MemberServerUser() . ' may read it). The visitor was asked to try again later.');
    }
-   // Locks the member file itself (shared or exclusive), so that no file
-   // but the member file lies beside it for the web to serve; false when it
-   // cannot be had within MemberLockSeconds (the reason goes to the error
-   // log). A change puts a new file in its place: a lock that waited on
+   // Locks the member file itself for a change, as the copies of the
+   // module of earlier versions (in converted forms' snippets) take it to
+   // read and to change it; false when it cannot be had within
+   // MemberLockSeconds (the reason goes to the error log). A copy of an
+   // earlier version puts a new file in its place: a lock that waited on
    // the file that was replaced is taken again on the new one. The lock
-   // file of earlier versions, "<file>.lock", is taken as well where it is
-   // there (copies of the module in converted forms' snippets lock only
-   // that one), and never made.
+   // file of earlier versions, "<file>.lock", is taken as well where it
+   // is there (the oldest copies lock only that one), and never made.
    function MemberFileLock($database, $exclusive)
    {
       $mode = $exclusive ? LOCK_EX : LOCK_SH;
@@ -292,7 +315,7 @@ if (!function_exists('MemberString'))
       {
          foreach ($lock as $handle)
          {
-            if ($handle !== false)
+            if (is_resource($handle))
             {
                flock($handle, LOCK_UN);
                fclose($handle);
@@ -300,29 +323,70 @@ if (!function_exists('MemberString'))
          }
       }
    }
-   // The lines of the database (line ends, empty lines and the guard line
-   // dropped); the caller holds the lock. current: whether the file begins
-   // with this version's guard.
-   function MemberFileLines($database, &$lines, &$current = null)
+   // The lines of a member file's text (line ends, empty lines, the guard
+   // and the seal dropped) and how it was read: 'sealed' (the seal holds),
+   // 'torn' (the seal does not hold: read while a change was written, or a
+   // change broke off, or the owner changed a line by hand) or 'plain' (no
+   // seal: a file of an earlier version, or one its owner made; or one
+   // whose seal holds for its start, and the owner added lines after it).
+   // current: whether it begins with this version's guard.
+   function MemberFileTextLines($text, &$lines, &$current = null)
    {
-      $lines = array();
-      $current = false;
-      if (!is_file($database))
+      $state = 'plain';
+      $body = (string)$text;
+      $first = strpos($body, "\n");
+      $second = $first === false ? false : strpos($body, "\n", $first + 1);
+      if ($second !== false && preg_match('/^#members ([0-9]{1,12}) ([0-9a-f]{64})\r?\z/', substr($body, $first + 1, $second - $first - 1), $seal))
       {
-         return 'missing';
-      }
-      $text = @file_get_contents($database);
-      if ($text === false)
-      {
-         error_log('The member database ' . $database . ' could not be read.');
-         return 'error';
+         // A change that makes the file shorter cuts it before it writes,
+         // so that a seal holding for the start of a longer file tells of
+         // lines added by hand, never of a change being written.
+         $sealed = (string)substr($body, $second + 1, (int)$seal[1]);
+         $state = strlen($sealed) === (int)$seal[1] && hash_equals($seal[2], hash('sha256', $sealed))
+            ? (strlen($body) === $second + 1 + (int)$seal[1] ? 'sealed' : 'plain') : 'torn';
       }
       // Whole-array functions rather than a loop: a file of 10,000 members
       // is read on every login.
-      $lines = preg_split('/\r?\n/', $text);
+      $lines = preg_split('/\r?\n/', $body);
       $current = rtrim($lines[0], "\r") === MemberFileGuard();
       $lines = preg_grep('/\S/', $lines);
-      $lines = array_values(preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT));
+      $lines = preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT);
+      $lines = array_values(preg_grep(MemberSealPattern(), $lines, PREG_GREP_INVERT));
+      return $state;
+   }
+   // The lines of the member file, read without a lock: a change being
+   // written while it is read shows in its seal, and the file is read
+   // again; a file without a seal is read twice and taken when both reads
+   // agree (the copies of earlier versions put a whole new file in its
+   // place). 'ok', 'missing' or 'error'; whole: false when no read found
+   // the seal holding (a change that broke off, or a file an earlier
+   // version's copy changed and left the old seal in), which is mended
+   // under the writers' lock.
+   function MemberFileSnapshot($database, &$lines, &$current = null, &$whole = null)
+   {
+      $lines = array();
+      $current = false;
+      $whole = false;
+      for ($attempt = 0; $attempt < 40; $attempt++)
+      {
+         $text = @file_get_contents($database);
+         if ($text === false)
+         {
+            if (!is_file($database))
+            {
+               return 'missing';
+            }
+            error_log('The member database ' . $database . ' could not be read.');
+            return 'error';
+         }
+         $state = MemberFileTextLines($text, $lines, $current);
+         if ($state === 'sealed' || ($state === 'plain' && @file_get_contents($database) === $text))
+         {
+            $whole = true;
+            return 'ok';
+         }
+         usleep(random_int(1000, 5000));
+      }
       return 'ok';
    }
    // The fields of a line, or false for a line that holds no member (fewer
@@ -346,80 +410,317 @@ if (!function_exists('MemberString'))
       }
       return $holding;
    }
-   // Writes lines as the whole database: the guard line first, CR LF after
-   // each line, into a file beside it that then takes its place, so that a
-   // reader or a failure mid-way sees either the old or the new file.
-   function MemberFileWrite($database, $lines)
+   // Writes text over the file at path, from its start, and cuts it there
+   // (a file that gets shorter first, so that no reader meets a whole new
+   // seal with bytes of the old file after it); whether it was written
+   // whole and flushed to the disk.
+   function MemberWriteInPlace($path, $text)
    {
-      $target = $database;
-      if (is_link($database))
+      $handle = @fopen($path, 'r+');
+      if ($handle === false)
       {
-         $target = realpath($database);
-         if ($target === false)
-         {
-            error_log('The member database ' . $database . ' links to nothing.');
-            return 'error';
-         }
+         return false;
       }
-      if (!is_writable($target))
+      $held = fstat($handle);
+      $done = ($held === false || $held['size'] <= strlen($text) || ftruncate($handle, strlen($text)))
+         && fwrite($handle, $text) === strlen($text) && ftruncate($handle, strlen($text)) && fflush($handle);
+      if ($done && function_exists('fsync'))
       {
-         error_log('The member database ' . $target . ' is not writable.');
-         return 'error';
+         $done = fsync($handle);
       }
-      // The temporary file's name ends in ".php" too: fetched over the web
-      // while it exists, it shows nothing either.
-      $temporary = dirname($target) . '/.' . basename($target) . '.' . bin2hex(random_bytes(8)) . '.php';
+      return fclose($handle) && $done;
+   }
+   // Writes text as a file of PHP's own at path (mode 600): written beside
+   // it and renamed into its place, so that it is whole or not there.
+   function MemberWriteWhole($path, $text)
+   {
+      $temporary = dirname($path) . '/.' . basename($path) . '.' . bin2hex(random_bytes(8)) . '.php';
       $handle = @fopen($temporary, 'x');
       if ($handle === false)
       {
-         error_log('The member database could not be written beside ' . $target . '.');
+         return false;
+      }
+      $done = fwrite($handle, $text) === strlen($text) && fflush($handle);
+      if ($done && function_exists('fsync'))
+      {
+         $done = fsync($handle);
+      }
+      $done = fclose($handle) && $done && @chmod($temporary, 0600) && @rename($temporary, $path);
+      if (!$done)
+      {
+         @unlink($temporary);
+      }
+      return $done;
+   }
+   // Writes lines as the whole database, under the writers' lock: the
+   // guard line, the seal and CR LF after each line. The text goes first
+   // into a copy in PHP's own folder beside the file (private), then over
+   // the file itself; a change that breaks off half-way (a full disk, a
+   // worker ended) leaves the copy, which mends the file at the next look.
+   function MemberFileWrite($database, $lines, $private)
+   {
+      if (!is_writable($database))
+      {
+         error_log('The member database ' . $database . ' is not writable for ' . MemberServerUser() . ': give it the web server\'s group and mode 660.');
          return 'error';
       }
-      $text = MemberFileGuard() . "\r\n" . (count($lines) > 0 ? implode("\r\n", $lines) . "\r\n" : '');
-      $written = fwrite($handle, $text);
-      $flushed = $written === strlen($text) && fflush($handle);
-      if ($flushed && function_exists('fsync'))
+      $body = count($lines) > 0 ? implode("\r\n", $lines) . "\r\n" : '';
+      $text = MemberFileGuard() . "\r\n" . MemberFileSeal($body) . "\r\n" . $body;
+      $copy = $private . '/journal.php';
+      if (!MemberWriteWhole($copy, $text))
       {
-         $flushed = fsync($handle);
+         error_log('The member database ' . $database . ' was not changed: the copy of the change could not be written to ' . $copy . '.');
+         return 'error';
       }
-      $closed = fclose($handle);
-      if ($flushed && $closed)
+      if (!MemberWriteInPlace($database, $text))
       {
-         $mode = @fileperms($target);
-         @chmod($temporary, $mode !== false ? ($mode & 0777) : 0600);
-         if (@rename($temporary, $target))
+         error_log('The member database ' . $database . ' could not be written; the next change mends it from ' . $copy . '.');
+         return 'error';
+      }
+      @unlink($copy);
+      return 'ok';
+   }
+   // Under the writers' lock: the lines of the member file. A file whose
+   // seal does not hold takes the copy of the change that broke off where
+   // that copy is whole; a copy beside a file that holds its seal (or was
+   // replaced since, by its owner or an earlier version) is of a change
+   // that was written, and goes. mended: the file is to be written again
+   // (its seal did not hold, or it holds the copy's lines that could not
+   // be written back).
+   function MemberFileLockedLines($database, $private, &$lines, &$current = null, &$mended = null)
+   {
+      $mended = false;
+      $text = @file_get_contents($database);
+      if ($text === false)
+      {
+         $lines = array();
+         if (!is_file($database))
          {
-            return 'ok';
+            return 'missing';
+         }
+         error_log('The member database ' . $database . ' could not be read.');
+         return 'error';
+      }
+      $state = MemberFileTextLines($text, $lines, $current);
+      $copy = $private . '/journal.php';
+      if (is_file($copy))
+      {
+         $kept = (string)@file_get_contents($copy);
+         if ($state === 'torn' && MemberFileTextLines($kept, $copied, $copied_current) === 'sealed')
+         {
+            $lines = $copied;
+            $current = $copied_current;
+            $state = MemberWriteInPlace($database, $kept) ? 'sealed' : 'torn';
+            error_log('The member database ' . $database . ' held a change that broke off half-way; ' . ($state === 'sealed' ? 'it was mended from ' : 'it is read from ') . $copy . '.');
+         }
+         if ($state !== 'torn')
+         {
+            @unlink($copy);
          }
       }
-      @unlink($temporary);
-      error_log('The member database ' . $target . ' could not be written.');
-      return 'error';
+      $mended = $state === 'torn';
+      return 'ok';
    }
-   // The lines of the member file, read under its shared lock: 'error'
-   // when the lock cannot be had in time, never lines read while another
-   // request may be changing them. A file that begins with the guard of an
-   // earlier version gets this version's at once: the older guard leaves
-   // the lines after it to PHP's parser, and a visitor's text among them
-   // makes the file a parse error that the server shows with its path.
+   // The folder of its own that a member file (or a one-password page's
+   // counters) lies in, looked at once a request: an empty start page,
+   // so that no server lists it, and no server rules that neither the
+   // site's owner nor PHP wrote (another account, or the PHP of another
+   // site that the server runs as the same user, could have Apache show
+   // the member file with "php_flag engine off").
+   function MemberOwnFolder($folder)
+   {
+      static $seen = array();
+      if (isset($seen[$folder]))
+      {
+         return;
+      }
+      $seen[$folder] = true;
+      if (!is_file($folder . '/index.html'))
+      {
+         $page = @fopen($folder . '/index.html', 'x');
+         if ($page !== false)
+         {
+            fclose($page);
+         }
+      }
+      $owner = @fileowner(__FILE__);
+      foreach (array('.htaccess', '.user.ini') as $name)
+      {
+         $path = $folder . '/' . $name;
+         clearstatcache(true, $path);
+         $item = @lstat($path);
+         if ($item === false || $item['uid'] === $owner)
+         {
+            continue;
+         }
+         $path = MemberFileName($path);
+         if (@unlink($path))
+         {
+            error_log('The membership pages removed ' . $path . ', server rules that the owner of ' . __FILE__ . ' did not write (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . '), which could show the member file to every visitor.');
+         }
+         else
+         {
+            error_log('The membership pages cannot remove ' . $path . ', server rules that the owner of ' . __FILE__ . ' did not write: remove it, it may show the member file to every visitor.');
+         }
+      }
+   }
+   // Makes the folder of its own at folder where it is missing and PHP
+   // may (beside the pages of an earlier version, which the web server
+   // was to write); whether it is there.
+   function MemberOwnFolderMade($folder)
+   {
+      clearstatcache(true, $folder);
+      if (!is_dir($folder) && !@mkdir($folder, 0755) && !is_dir($folder))
+      {
+         error_log('The folder ' . $folder . ' is not there: create it, writable for ' . MemberServerUser() . ' (for instance with the web server\'s group and mode 775), and leave the folder of the pages closed to it.');
+         return false;
+      }
+      MemberOwnFolder($folder);
+      return true;
+   }
+   // The folder ".<name>.logins" beside place (the member file, or the
+   // place of a one-password page's counters), which PHP makes for itself,
+   // open to its own user only: it holds the counters of failed logins,
+   // the store's secret of device cookies, the lock the pages' changes of
+   // the member file take and the copy of a change being written. No other
+   // account of the host can make it first, link it elsewhere, read, empty
+   // or remove what it holds; a folder of that name that is not PHP's own
+   // (another account made it first, or a link) is refused, and the login
+   // with it. It is never in a folder every account may write without the
+   // sticky bit (there any account may move PHP's folder away), such as a
+   // folder of mode 777, nor in the system's temporary folder, which every
+   // account shares. False when there is no safe place (the reason goes to
+   // the error log).
+   function MemberPrivateFolder($place)
+   {
+      $folder = dirname($place) . '/.' . basename($place) . '.logins';
+      clearstatcache(true, dirname($place));
+      $above = @stat(dirname($place));
+      if ($above !== false && ($above['mode'] & 0002) !== 0 && ($above['mode'] & 01000) === 0)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 775).');
+         return false;
+      }
+      clearstatcache(true, $folder);
+      if (@lstat($folder) === false && !@mkdir($folder, 0700) && @lstat($folder) === false)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as, which keeps them in a folder of its own there (' . $folder . ').');
+         return false;
+      }
+      clearstatcache(true, $folder);
+      $info = @lstat($folder);
+      $mine = $info !== false && ($info['mode'] & 0170000) === 0040000 && ($info['mode'] & 0022) === 0 && is_writable($folder);
+      if ($mine && function_exists('posix_geteuid'))
+      {
+         $mine = $info['uid'] === posix_geteuid();
+      }
+      if (!$mine)
+      {
+         error_log('The failed logins of ' . $place . ' cannot be counted: ' . $folder . ' is not a folder of ' . MemberServerUser() . '\'s own that no other account may write (another account made it, or it is a link). Remove it: the next login makes it anew.');
+         return false;
+      }
+      // An empty start page, so that a server that lists folders shows
+      // nothing of this one.
+      if (!is_file($folder . '/index.html'))
+      {
+         $page = @fopen($folder . '/index.html', 'x');
+         if ($page !== false)
+         {
+            fclose($page);
+         }
+      }
+      return $folder;
+   }
+   // Where the member file is: in the folder of its own that the page's
+   // settings name ('file'). A member file that an earlier version kept
+   // where the settings name it ('named', among the pages, whose folder
+   // the web server then had to write) moves there at the first look, the
+   // folder made where it is missing, with its counters; where the owner
+   // made an empty member file of his own there, the members are written
+   // into it and the old file goes. Until it can move, the old one is used
+   // as before, and the error log says why.
+   function MemberFilePlaced($store)
+   {
+      $file = (string)$store['file'];
+      $named = isset($store['named']) && is_string($store['named']) ? $store['named'] : '';
+      if ($named === '' || $named === $file)
+      {
+         return $file;
+      }
+      clearstatcache(true, $named);
+      if (!is_file($named))
+      {
+         if (is_dir(dirname($file)))
+         {
+            MemberOwnFolder(dirname($file));
+         }
+         return $file;
+      }
+      if (!MemberOwnFolderMade(dirname($file)))
+      {
+         return $named;
+      }
+      $moved = false;
+      clearstatcache(true, $file);
+      if (!file_exists($file))
+      {
+         $moved = @rename($named, $file);
+      }
+      else if (MemberFileSnapshot($file, $lines) === 'ok' && count($lines) === 0)
+      {
+         $placed = $store;
+         unset($placed['named']);
+         $status = MemberFileChange($placed, function ($lines) use ($named, &$moved) {
+            if (count($lines) > 0 || MemberFileSnapshot($named, $earlier) !== 'ok')
+            {
+               return 'exists';
+            }
+            $moved = true;
+            return $earlier;
+         });
+         $moved = $moved && $status === 'ok' && @unlink($named);
+      }
+      else
+      {
+         error_log('Two member files: ' . $file . ' is used, and ' . $named . ', which an earlier version used, is left as it is: remove it once you have looked at it.');
+         return $file;
+      }
+      if (!$moved)
+      {
+         error_log('The member file ' . $named . ' could not be moved to ' . $file . ', where the pages keep it: it is used where it is until then.');
+         return is_file($file) && !is_file($named) ? $file : $named;
+      }
+      // The counters of failed logins go with it, and the old folder of
+      // the copies of changes.
+      $counted = dirname($named) . '/.' . basename($named) . '.logins';
+      $counting = dirname($file) . '/.' . basename($file) . '.logins';
+      clearstatcache();
+      if (is_dir($counted) && !is_link($counted) && !file_exists($counting))
+      {
+         @rename($counted, $counting);
+      }
+      error_log('The member file ' . $named . ' was moved to ' . $file . ', into a folder of its own: the folder ' . dirname($named) . ' need no longer be writable for ' . MemberServerUser() . '.');
+      return $file;
+   }
+   // The lines of the member file, read without waiting for any change.
+   // A file whose seal never held is mended under the writers' lock (or,
+   // where it cannot be changed, read as it stands); a file that begins
+   // with the guard of an earlier version gets this version's at once: the
+   // older guard leaves the lines after it to PHP's parser, and a
+   // visitor's text among them makes the file a parse error that the
+   // server shows with its path.
    function MemberFileRead($store, &$lines)
    {
       $lines = array();
-      if (!is_file($store['file']))
+      $database = MemberFilePlaced($store);
+      $placed = array('file' => $database) + $store;
+      unset($placed['named']);
+      $status = MemberFileSnapshot($database, $lines, $current, $whole);
+      if ($status === 'ok' && (!$whole || !$current) && MemberStoreWritable($placed))
       {
-         return 'missing';
-      }
-      $lock = MemberFileLock($store['file'], false);
-      if ($lock === false)
-      {
-         return 'error';
-      }
-      $status = MemberFileLines($store['file'], $lines, $current);
-      MemberFileUnlock($lock);
-      if ($status === 'ok' && !$current && MemberStoreWritable($store))
-      {
-         MemberFileChange($store, function ($lines) {
-            return $lines;
+         $status = MemberFileChange($placed, function ($changed) use (&$lines) {
+            $lines = $changed;
+            return $changed;
          });
       }
       return $status;
@@ -458,46 +759,95 @@ if (!function_exists('MemberString'))
       }
       return 'the web server';
    }
-   // Whether the store can take a change: a member file is replaced by a
-   // file written beside it, so its folder must be writable too.
+   // Whether the store can take a change: a member file is changed in
+   // place, under a lock in PHP's own folder beside it.
    function MemberStoreWritable($store)
    {
       if (!MemberIsFile($store))
       {
          return true;
       }
-      $file = realpath((string)$store['file']);
-      return $file !== false && is_writable($file) && is_writable(dirname($file));
+      $file = realpath(MemberFilePlaced($store));
+      return $file !== false && is_writable($file) && MemberPrivateFolder($file) !== false;
    }
-   // Changes the database under its lock: change gets the records' lines
-   // and returns the new lines, or a result text to stop with.
+   // Takes what a change of the member file holds while it is written: a
+   // lock in PHP's own folder beside the file, which no other account can
+   // take, so that a change waits for the site's other changes as long as
+   // they take (MemberOwnLockSeconds), then the file itself (see
+   // MemberFileLock), for which a lock of another account is waited for
+   // MemberLockSeconds at most. The locks, or false (the reason goes to
+   // the error log).
+   function MemberWriterLock($database)
+   {
+      $private = MemberPrivateFolder($database);
+      if ($private === false)
+      {
+         return false;
+      }
+      $path = $private . '/lock.php';
+      $own = @fopen($path, 'c+');
+      if ($own === false || !MemberLockUntil($own, LOCK_EX, microtime(true) + MemberOwnLockSeconds()))
+      {
+         if ($own !== false)
+         {
+            fclose($own);
+         }
+         error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . MemberOwnLockSeconds() . ' seconds.'));
+         return false;
+      }
+      if (fstat($own)['size'] === 0)
+      {
+         fwrite($own, MemberFileGuard());
+         fflush($own);
+      }
+      $file = MemberFileLock($database, true);
+      if ($file === false)
+      {
+         flock($own, LOCK_UN);
+         fclose($own);
+         return false;
+      }
+      return array('own' => $own, 'file' => $file, 'private' => $private);
+   }
+   function MemberWriterUnlock($lock)
+   {
+      MemberFileUnlock($lock['file']);
+      flock($lock['own'], LOCK_UN);
+      fclose($lock['own']);
+   }
+   // Changes the database under the writers' lock: change gets the
+   // records' lines and returns the new lines, or a result text to stop
+   // with.
    function MemberFileChange($store, $change)
    {
+      $database = MemberFilePlaced($store);
       // No lock file is made beside a database that is not there.
-      if (!is_file($store['file']))
+      if (!is_file($database))
       {
-         error_log('The member database ' . $store['file'] . ' is not there: upload it with the site.');
+         error_log('The member database ' . $database . ' is not there: upload it with the site.');
          return 'missing';
       }
-      if (!MemberStoreWritable($store))
+      $placed = array('file' => $database) + $store;
+      unset($placed['named']);
+      if (!MemberStoreWritable($placed))
       {
-         $file = realpath((string)$store['file']);
-         $file = $file !== false ? $file : (string)$store['file'];
-         error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as.');
+         $file = realpath($database);
+         $file = $file !== false ? $file : $database;
+         error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as (for instance the file with the web server\'s group and mode 660, its folder with mode 775).');
          return 'error';
       }
-      $lock = MemberFileLock($store['file'], true);
+      $lock = MemberWriterLock($database);
       if ($lock === false)
       {
          return 'error';
       }
-      $status = MemberFileLines($store['file'], $lines);
+      $status = MemberFileLockedLines($database, $lock['private'], $lines);
       if ($status === 'ok')
       {
          $lines = $change($lines);
-         $status = is_array($lines) ? MemberFileWrite($store['file'], $lines) : $lines;
+         $status = is_array($lines) ? MemberFileWrite($database, $lines, $lock['private']) : $lines;
       }
-      MemberFileUnlock($lock);
+      MemberWriterUnlock($lock);
       return $status;
    }
 
@@ -546,6 +896,11 @@ if (!function_exists('MemberString'))
          mysqli_report(MYSQLI_REPORT_ERROR | MYSQLI_REPORT_STRICT);
          $db = mysqli_connect($server, (string)$store['username'], (string)$store['password'], (string)$store['database'], $port);
          mysqli_set_charset($db, 'utf8mb4');
+         // A table that another connection holds (LOCK TABLES, a long
+         // transaction of another account) refuses the request after a few
+         // seconds, rather than keeping its visitor and its worker waiting
+         // for as long as the server's default, a year.
+         mysqli_query($db, 'SET SESSION lock_wait_timeout = ' . MemberLockSeconds() . ', innodb_lock_wait_timeout = ' . MemberLockSeconds());
          $result = $work($db, $table);
          mysqli_close($db);
          return $result;
@@ -993,7 +1348,8 @@ if (!function_exists('MemberString'))
       if (MemberIsFile($store))
       {
          $path = $text('file') === '' ? false : realpath($text('file'));
-         return $kept + array('type' => 'file', 'file' => $path !== false ? $path : $text('file'));
+         $kept += array('type' => 'file', 'file' => $path !== false ? $path : MemberFileName($text('file')));
+         return $text('named') === '' ? $kept : $kept + array('named' => MemberFileName($text('named')));
       }
       return $kept + array('type' => 'mysql', 'server' => $text('server'), 'database' => $text('database'), 'table' => $text('table'));
    }
@@ -1002,6 +1358,18 @@ if (!function_exists('MemberString'))
    function MemberStoreReachable($store)
    {
       return MemberIsFile($store) || (isset($store['username']) && isset($store['password']));
+   }
+   // A file's whole path: its folder's, resolved, and its own name (a
+   // file that is not there yet, or moved since, keeps the same path).
+   function MemberFileName($file)
+   {
+      $file = is_scalar($file) ? (string)$file : '';
+      if ($file === '')
+      {
+         return '';
+      }
+      $folder = realpath(dirname($file));
+      return $folder !== false ? rtrim($folder, '/') . '/' . basename($file) : $file;
    }
    // What tells one store from another, as a digest: a flat file by its
    // whole path, a table by its server, database and name. A login holds
@@ -1015,9 +1383,10 @@ if (!function_exists('MemberString'))
       }
       if (MemberIsFile($store))
       {
-         $file = isset($store['file']) ? (string)$store['file'] : '';
-         $path = $file === '' ? false : realpath($file);
-         return hash('sha256', "file\0" . ($path !== false ? $path : $file));
+         // The file by the name the settings give it, where an earlier
+         // version kept it, so that a login made before it moved into its
+         // folder of its own still holds.
+         return hash('sha256', "file\0" . MemberFileName(isset($store['named']) ? $store['named'] : (isset($store['file']) ? $store['file'] : '')));
       }
       $text = function ($key) use ($store) {
          return isset($store[$key]) && is_scalar($store[$key]) ? (string)$store[$key] : '';
@@ -1248,11 +1617,13 @@ if (!function_exists('MemberString'))
       return isset($_SERVER['REQUEST_TIME']) && is_int($_SERVER['REQUEST_TIME']) ? $_SERVER['REQUEST_TIME'] : time();
    }
    // The limits of guessing, the store's 'logins' (the defaults where it
-   // has none): after 'failures' wrong passwords for one
-   // account (four times as many from one client address) within 'window'
-   // seconds, that account (or address) is locked until 'window' seconds
-   // after its last failure; each failure waits 'delay' milliseconds,
-   // doubled with every further failure, up to four seconds.
+   // has none): after 'failures' wrong passwords for one account from
+   // browsers that never logged in to it (four times as many from one
+   // client address), or from one browser that did, within 'window'
+   // seconds, those browsers (or that address, or that browser) are
+   // refused until 'window' seconds after the last failure; each failure
+   // waits 'delay' milliseconds, doubled with every further failure, up to
+   // four seconds.
    function MemberLoginLimits($limits)
    {
       $value = function ($key, $default, $least, $most) use ($limits) {
@@ -1262,61 +1633,75 @@ if (!function_exists('MemberString'))
       return array('failures' => $value('failures', 5, 1, 1000), 'window' => $value('window', 900, 1, 2592000),
          'delay' => $value('delay', 250, 0, 4000));
    }
-   // The counters' two keys: the account and the client's address, each
-   // as a digest, so that the counters hold no name and no address.
-   function MemberLoginKeys($scope, $account)
+   // How many sign-ups one address may make within how many seconds, as a
+   // form takes posts: each rewrites the whole member file.
+   function MemberSignupLimits()
+   {
+      return array('signups' => 10, 'window' => 3600);
+   }
+   // How long a counter is kept after its last change: the longest window
+   // any of them goes by.
+   function MemberCounterHorizon($store)
+   {
+      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
+      $signups = MemberSignupLimits();
+      return max($limits['window'], $signups['window']);
+   }
+   // The counters' keys of a guess on account in scope: the account's
+   // failures from browsers it does not know, the client address's, and
+   // (for nonce, the device cookie of a browser that logged in to the
+   // account) that browser's; each as a digest, so that the counters hold
+   // no name, no address and no cookie.
+   function MemberLoginKeys($scope, $account, $nonce = '')
    {
       $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
-      return array('account' => hash('sha256', $scope . "\0account\0" . $account), 'client' => hash('sha256', $scope . "\0client\0" . $client));
+      $keys = array('account' => hash('sha256', $scope . "\0account\0" . $account), 'client' => hash('sha256', $scope . "\0client\0" . $client));
+      if ($nonce !== '')
+      {
+         $keys['device'] = hash('sha256', $scope . "\0device\0" . $account . "\0" . $nonce);
+      }
+      return $keys;
    }
-   // The file the counters of place (a member file or a page) are kept
-   // in, or false when there is no safe place for it (the reason goes to
-   // the error log): the file "counters.php" in the folder
-   // ".<name>.logins" beside place, which PHP makes for itself, open to
-   // its own user only. No other account of the host can then make the
-   // file first, link it elsewhere, empty it or take it away; a folder of
-   // that name that is not PHP's own (another account made it first, or a
-   // link) is refused, and the guess with it. The counters never go to a
-   // folder every account may write without the sticky bit (there any
-   // account may move PHP's folder away), such as a folder of mode 777, nor
-   // to the system's temporary folder, which every account shares.
+   // The key of the guesses of key being judged at this moment.
+   function MemberPendingKey($key)
+   {
+      return hash('sha256', $key . "\0pending");
+   }
+   // Where the counters of a store are kept: beside the member file, or
+   // for a one-password page in the folder of its own beside the page
+   // ('file'), where those an earlier version kept beside the page itself
+   // ('earlier') move.
+   function MemberCounterPlace($store)
+   {
+      if (!isset($store['earlier']))
+      {
+         $file = MemberFilePlaced($store);
+         return realpath($file) !== false ? realpath($file) : $file;
+      }
+      $place = (string)$store['file'];
+      if (!MemberOwnFolderMade(dirname($place)))
+      {
+         return $place;
+      }
+      $earlier = (string)$store['earlier'];
+      $counted = dirname($earlier) . '/.' . basename($earlier) . '.logins';
+      $counting = dirname($place) . '/.' . basename($place) . '.logins';
+      clearstatcache();
+      if (is_dir($counted) && !is_link($counted) && !file_exists($counting) && @rename($counted, $counting))
+      {
+         error_log('The failed passwords of ' . $earlier . ' were moved to ' . $counting . ', into a folder of its own: the folder ' . dirname($earlier) . ' need no longer be writable for ' . MemberServerUser() . '.');
+      }
+      return $place;
+   }
+   // The file the counters of place are kept in, in PHP's own folder
+   // beside it (see MemberPrivateFolder), or false when there is no safe
+   // place for it (the reason goes to the error log).
    function MemberCounterFile($place)
    {
-      $folder = dirname($place) . '/.' . basename($place) . '.logins';
-      clearstatcache(true, dirname($place));
-      $above = @stat(dirname($place));
-      if ($above !== false && ($above['mode'] & 0002) !== 0 && ($above['mode'] & 01000) === 0)
+      $folder = MemberPrivateFolder($place);
+      if ($folder === false)
       {
-         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 775).');
          return false;
-      }
-      clearstatcache(true, $folder);
-      if (@lstat($folder) === false && !@mkdir($folder, 0700) && @lstat($folder) === false)
-      {
-         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as, which keeps them in a folder of its own there (' . $folder . ').');
-         return false;
-      }
-      clearstatcache(true, $folder);
-      $info = @lstat($folder);
-      $mine = $info !== false && ($info['mode'] & 0170000) === 0040000 && ($info['mode'] & 0022) === 0 && is_writable($folder);
-      if ($mine && function_exists('posix_geteuid'))
-      {
-         $mine = $info['uid'] === posix_geteuid();
-      }
-      if (!$mine)
-      {
-         error_log('The failed logins of ' . $place . ' cannot be counted: ' . $folder . ' is not a folder of ' . MemberServerUser() . '\'s own that no other account may write (another account made it, or it is a link). Remove it: the next login makes it anew.');
-         return false;
-      }
-      // An empty start page, so that a server that lists folders shows
-      // nothing of this one.
-      if (!is_file($folder . '/index.html'))
-      {
-         $page = @fopen($folder . '/index.html', 'x');
-         if ($page !== false)
-         {
-            fclose($page);
-         }
       }
       $path = $folder . '/counters.php';
       if (is_link($path))
@@ -1325,6 +1710,26 @@ if (!function_exists('MemberString'))
          return false;
       }
       return $path;
+   }
+   // The secret of a flat-file store's device cookies, in PHP's own folder
+   // beside the counters (the caller holds the counters' lock): made at
+   // the first look, 32 random bytes. '' when it cannot be had (no browser
+   // is then known, none gets a cookie; the reason goes to the error log).
+   function MemberCounterSecretFile($folder)
+   {
+      $path = $folder . '/secret.php';
+      $pattern = '/^' . preg_quote(MemberFileGuard(), '/') . '\r\n([0-9a-f]{64})\z/';
+      if (is_file($path) && !is_link($path) && preg_match($pattern, (string)@file_get_contents($path), $found))
+      {
+         return hex2bin($found[1]);
+      }
+      $secret = random_bytes(32);
+      if (!is_link($path) && MemberWriteWhole($path, MemberFileGuard() . "\r\n" . bin2hex($secret)))
+      {
+         return $secret;
+      }
+      error_log('The secret of the device cookies could not be written to ' . $path . ': no browser is known to its members.');
+      return '';
    }
    // The counters' table of a MySQL store (backquoted), '' when the
    // store's table name is not allowed.
@@ -1357,32 +1762,36 @@ if (!function_exists('MemberString'))
       MemberStatement($db, 'CREATE TABLE IF NOT EXISTS ' . $table . ' (name CHAR(64) NOT NULL PRIMARY KEY, failures INT NOT NULL, last BIGINT NOT NULL)', array());
    }
    // Runs change on the counters of keys (key => array('failures' => N,
-   // 'last' => time), missing ones absent) and stores what it returns
-   // (null removes a counter), all under the store's lock, so that no
-   // other request reads or writes these counters between the look and
+   // 'last' => time), missing ones absent; change also gets the store's
+   // secret of device cookies, '' where there is none) and stores what it
+   // returns (null removes a counter), all under the store's lock, so that
+   // no other request reads or writes these counters between the look and
    // the change; false when the counters cannot be had (the reason goes
-   // to the error log).
-   function MemberCounters($store, $keys, $window, $change)
+   // to the error log). Counters older than the longest window are
+   // forgotten.
+   function MemberCounters($store, $keys, $change)
    {
       $now = MemberNow();
+      $horizon = MemberCounterHorizon($store);
       $keys = array_values(array_unique($keys));
       sort($keys, SORT_STRING);
       if (MemberIsFile($store))
       {
-         $place = (string)$store['file'];
-         $path = MemberCounterFile(realpath($place) !== false ? realpath($place) : $place);
+         $path = MemberCounterFile(MemberCounterPlace($store));
          if ($path === false)
          {
             return false;
          }
+         // Only PHP's own user may open the file: its lock is waited for
+         // as long as the site's own requests ahead hold it.
          $handle = @fopen($path, 'c+');
-         if ($handle === false || !MemberLockUntil($handle, LOCK_EX, microtime(true) + MemberLockSeconds()))
+         if ($handle === false || !MemberLockUntil($handle, LOCK_EX, microtime(true) + MemberOwnLockSeconds()))
          {
             if ($handle !== false)
             {
                fclose($handle);
             }
-            error_log('The failed logins cannot be counted in ' . $path . ($handle !== false ? ': it stayed locked for ' . MemberLockSeconds() . ' seconds.' : '.'));
+            error_log('The failed logins cannot be counted in ' . $path . ($handle !== false ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
             return false;
          }
          $text = stream_get_contents($handle);
@@ -1390,11 +1799,10 @@ if (!function_exists('MemberString'))
          $first = strpos((string)$text, "\n");
          $entries = $first === false ? null : json_decode((string)substr((string)$text, $first + 1), true);
          $entries = is_array($entries) ? $entries : array();
-         // Counters past their window are forgotten.
          $count = count($entries);
          foreach ($entries as $key => $entry)
          {
-            if (!is_array($entry) || !isset($entry['last']) || !isset($entry['failures']) || $now - (int)$entry['last'] > $window)
+            if (!is_array($entry) || !isset($entry['last']) || !isset($entry['failures']) || $now - (int)$entry['last'] > $horizon)
             {
                unset($entries[$key]);
             }
@@ -1404,7 +1812,7 @@ if (!function_exists('MemberString'))
          {
             $mine[$key] = array('failures' => (int)$entry['failures'], 'last' => (int)$entry['last']);
          }
-         $changes = $change($mine);
+         $changes = $change($mine, MemberCounterSecretFile(dirname($path)));
          $entries = array_replace($entries, $changes);
          foreach ($entries as $key => $entry)
          {
@@ -1444,7 +1852,7 @@ if (!function_exists('MemberString'))
       // statements only, so a login waits a few seconds at most: one that
       // cannot have it then is refused as a store failure, never let
       // through uncounted.
-      $status = MemberDatabase($store, function ($db) use ($table, $keys, $window, $now, $change) {
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $horizon, $now, $change) {
          $lock = MemberCounterLockName($db, $table);
          $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 3)', array($lock)));
          if (!$held || (string)$held[0] !== '1')
@@ -1454,7 +1862,7 @@ if (!function_exists('MemberString'))
          }
          try
          {
-            return MemberCountersLocked($db, $table, $keys, $window, $now, $change);
+            return MemberCountersLocked($db, $table, $keys, $horizon, $now, $change, MemberCounterDeviceSecret($db, $table));
          }
          finally
          {
@@ -1463,17 +1871,16 @@ if (!function_exists('MemberString'))
       });
       return $status === 'ok';
    }
-   // The name of the lock of the counters' table (backquoted), made from
-   // the store's secret: a random value kept in a row of that table (under
-   // a name no counter has), which only the accounts that may read the
-   // table know. The first request that finds no secret makes it; of two
-   // at once, both take the one that was stored first. A table that is
-   // missing is made where the account may make tables (otherwise the
-   // statement fails, and the guess is refused).
-   function MemberCounterLockName($db, $table)
+   // A secret row of the counters' table (under a name no counter has):
+   // random values that only the accounts that may read the table know.
+   // The first request that finds none makes it; of two at once, both take
+   // the one that was stored first. A table that is missing is made where
+   // the account may make tables (otherwise the statement fails, and the
+   // guess is refused).
+   function MemberCounterSecret($db, $table, $name)
    {
-      $find = function () use ($db, $table) {
-         $row = mysqli_fetch_row(MemberStatement($db, 'SELECT failures, last FROM ' . $table . ' WHERE name = ?', array('~lock')));
+      $find = function () use ($db, $table, $name) {
+         $row = mysqli_fetch_row(MemberStatement($db, 'SELECT failures, last FROM ' . $table . ' WHERE name = ?', array($name)));
          return $row ? $row : null;
       };
       try
@@ -1500,14 +1907,28 @@ if (!function_exists('MemberString'))
             $last .= random_int(0, 9);
          }
          MemberStatement($db, 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?)',
-            array('~lock', (string)random_int(-2147483647 - 1, 2147483647), $last));
+            array($name, (string)random_int(-2147483647 - 1, 2147483647), $last));
          $secret = $find();
          if ($secret === null)
          {
-            throw new RuntimeException('The secret of the failed logins\' lock could not be stored in ' . $table . '.');
+            throw new RuntimeException('A secret of the failed logins could not be stored in ' . $table . '.');
          }
       }
-      return 'brisel-logins-' . substr(hash('sha256', $secret[0] . "\0" . $secret[1] . "\0" . $table), 0, 48);
+      return $secret[0] . "\0" . $secret[1];
+   }
+   // The name of the lock of the counters' table, made from the secret of
+   // the row "~lock".
+   function MemberCounterLockName($db, $table)
+   {
+      return 'brisel-logins-' . substr(hash('sha256', MemberCounterSecret($db, $table, '~lock') . "\0" . $table), 0, 48);
+   }
+   // The key of a MySQL store's device cookies, made from the secrets of
+   // the rows "~lock" and "~device" (the lock's name, which a server with
+   // the metadata_lock_info plugin shows other accounts, tells nothing of
+   // it).
+   function MemberCounterDeviceSecret($db, $table)
+   {
+      return hash('sha256', "device\0" . MemberCounterSecret($db, $table, '~lock') . "\0" . MemberCounterSecret($db, $table, '~device') . "\0" . $table, true);
    }
    // Who held the counters' lock that a request waited for in vain, for
    // the owner to read in the log. An account sees the connections of its
@@ -1534,8 +1955,13 @@ if (!function_exists('MemberString'))
       return 'too many logins at once.';
    }
    // MemberCounters on a MySQL store whose lock is held.
-   function MemberCountersLocked($db, $table, $keys, $window, $now, $change)
+   function MemberCountersLocked($db, $table, $keys, $horizon, $now, $change, $secret)
    {
+      if (count($keys) === 0)
+      {
+         $change(array(), $secret);
+         return 'ok';
+      }
       // The rows exist before they are locked, so that every request
       // waits on the same rows (a missing row locks nothing), taken in
       // one order everywhere: copies of the module of earlier versions
@@ -1568,28 +1994,28 @@ if (!function_exists('MemberString'))
             $mine = array();
             while ($row = mysqli_fetch_assoc($found))
             {
-               if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $window)
+               if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $horizon)
                {
                   $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
                }
             }
-            foreach ($change($mine) as $key => $entry)
+            foreach ($change($mine, $secret) as $key => $entry)
             {
                // Written whether or not the row is still there.
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
                   array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
             }
             mysqli_commit($db);
-            // Now and then the counters past their window, which count
-            // as none, are removed, so that guesses on ever new names do
-            // not grow the table without end.
+            // Now and then the counters past the longest window, which
+            // count as none, are removed, so that guesses on ever new names
+            // do not grow the table without end.
             // The guess is counted already: a clean-up that fails (it
             // waited on another request's rows) is left for next time.
             if (random_int(1, 100) === 1)
             {
                try
                {
-                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $window)));
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $horizon)));
                }
                catch (mysqli_sql_exception $ignored)
                {
@@ -1608,101 +2034,259 @@ if (!function_exists('MemberString'))
          }
       }
    }
-   // Whether a guess may be judged now: under the counters' lock, a guess
-   // on an account or from an address that is locked is refused (its
-   // seconds left are returned, the counters unchanged); any other is
-   // counted as a failure of its account before it is judged (failures
-   // then holds the account's count) and 0 is returned, so that guesses on
-   // one account sent together are judged at most as many times as the
-   // limit allows. The address is counted only once the guess was judged
-   // wrong (MemberLoginWrong): counted before, the members behind one
-   // address (a company's NAT, a proxy) who log in at the same moment
-   // would lock it with right passwords. MemberLoginSucceeded takes the
-   // account's count back for a right password. False when the counters
-   // cannot be had: the guess must be refused.
-   function MemberLoginBegin($store, $scope, $account, &$failures = null)
+   // The count of key in entries, 0 once window seconds have passed since
+   // its last change.
+   function MemberCounted($entries, $key, $window)
+   {
+      return isset($entries[$key]) && MemberNow() - $entries[$key]['last'] <= $window ? $entries[$key]['failures'] : 0;
+   }
+
+   // ---- Device cookies ----------------------------------------------------------
+
+   // A browser that logged in to an account gets a cookie that tells the
+   // store so later ("device cookies"): its guesses on that account are
+   // counted for it alone, so that no one else's wrong passwords ever keep
+   // it out. The cookie is made of the time it was issued, a random nonce
+   // and an HMAC of both with the account and the scope, by the store's
+   // secret (kept in PHP's own folder beside the member file, or in the
+   // MySQL store's counters' table, never in a page): it cannot be forged,
+   // holds for that account only, and opens nothing by itself, the
+   // password is asked for as ever. A stolen cookie gives a thief the
+   // browser's own limit of guesses, after which that browser counts as
+   // one the account does not know.
+   function MemberDeviceLifetime()
+   {
+      return 365 * 24 * 3600;
+   }
+   // The cookie's name for account in scope of store: another name for
+   // every account, store and scope, and none that tells the account.
+   function MemberDeviceCookieName($store, $scope, $account)
+   {
+      return 'member_device_' . substr(hash('sha256', MemberStoreKey($store) . "\0" . $scope . "\0" . $account), 0, 24);
+   }
+   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce)
+   {
+      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce, $secret);
+   }
+   // The parts of the browser's cookie for account (issued, nonce, mac),
+   // or null when it sends none of that form.
+   function MemberDeviceCookie($store, $scope, $account)
+   {
+      $value = MemberCookie(MemberDeviceCookieName($store, $scope, $account));
+      return preg_match('/^([0-9]{1,12})\.([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts) ? array_slice($parts, 1) : null;
+   }
+   // Whether cookie (see MemberDeviceCookie) was issued by the store for
+   // account, within its lifetime.
+   function MemberDeviceValid($cookie, $secret, $scope, $account)
+   {
+      if ($cookie === null || $secret === '')
+      {
+         return false;
+      }
+      $age = MemberNow() - (int)$cookie[0];
+      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1]), $cookie[2]);
+   }
+   // Gives the browser a new cookie for account, after its right password.
+   function MemberDeviceIssue($store, $scope, $account, $secret)
+   {
+      if ($secret === '' || headers_sent())
+      {
+         return;
+      }
+      $issued = (string)MemberNow();
+      $nonce = bin2hex(random_bytes(16));
+      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, $scope, $account, $issued, $nonce),
+         array('expires' => time() + MemberDeviceLifetime(), 'path' => '/', 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
+   }
+
+   // ---- Guesses -------------------------------------------------------------------
+
+   // How long a guess waits for those of its account or address that are
+   // being judged, where they fill the limit: judged wrong they end it,
+   // judged right they make room. Only guesses that arrive together wait,
+   // a password's check long.
+   function MemberLoginWaitSeconds()
+   {
+      return 15;
+   }
+   // The guesses of this request that were begun and not judged yet: each
+   // is taken back, as judged by nobody, when the script ends without a
+   // judgement (the store failed, the worker was stopped).
+   function &MemberGuesses()
+   {
+      static $guesses = array();
+      return $guesses;
+   }
+   // Begins a guess on account in scope ('member', 'admin', 'page') under
+   // the counters' lock. A browser whose device cookie the store issued
+   // for the account (and that has not had its own limit of wrong
+   // passwords) is counted on its own; any other is counted for the
+   // account's unknown browsers and for its address. A guess whose counters
+   // are at their limit is refused: array('left' => seconds it stays so);
+   // one whose counters would reach the limit with the guesses being
+   // judged waits for them; any other is taken as being judged (its place
+   // held in the counters, so that guesses sent at once are judged at most
+   // as often as the limit allows, and right passwords sent at once are all
+   // judged) and returned as the guess to judge. False when the counters
+   // cannot be had, or the guesses ahead are not judged in
+   // MemberLoginWaitSeconds: not judged, it counts for nothing.
+   function MemberLoginBegin($store, $scope, $account)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $keys = MemberLoginKeys($scope, $account);
-      $left = 0;
+      $cookie = MemberDeviceCookie($store, $scope, $account);
+      $keys = MemberLoginKeys($scope, $account, $cookie === null ? '' : $cookie[1]);
+      $all = array();
+      foreach ($keys as $key)
+      {
+         $all[] = $key;
+         $all[] = MemberPendingKey($key);
+      }
+      $deadline = microtime(true) + MemberLoginWaitSeconds();
+      for (;;)
+      {
+         $decision = array();
+         $had = MemberCounters($store, $all, function ($entries, $secret) use ($keys, $limits, $cookie, $scope, $account, &$decision) {
+            $most = function ($kind) use ($limits) {
+               return $kind === 'client' ? 4 * $limits['failures'] : $limits['failures'];
+            };
+            $known = isset($keys['device']) && MemberDeviceValid($cookie, $secret, $scope, $account)
+               && MemberCounted($entries, $keys['device'], $limits['window']) < $most('device');
+            $counted = $known ? array('device' => $keys['device']) : array('account' => $keys['account'], 'client' => $keys['client']);
+            $left = 0;
+            foreach ($counted as $kind => $key)
+            {
+               if (MemberCounted($entries, $key, $limits['window']) >= $most($kind))
+               {
+                  $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow(), 1);
+               }
+            }
+            if ($left > 0)
+            {
+               $decision = array('left' => $left);
+               return array();
+            }
+            $changes = array();
+            foreach ($counted as $kind => $key)
+            {
+               $pending = MemberCounted($entries, MemberPendingKey($key), 60);
+               if (MemberCounted($entries, $key, $limits['window']) + $pending >= $most($kind))
+               {
+                  $decision = array('wait' => true);
+                  return array();
+               }
+               $changes[MemberPendingKey($key)] = array('failures' => $pending + 1, 'last' => MemberNow());
+            }
+            $decision = array('counted' => $counted, 'secret' => $secret, 'issued' => $known ? (int)$cookie[0] : null);
+            return $changes;
+         });
+         if (!$had)
+         {
+            return false;
+         }
+         if (isset($decision['left']))
+         {
+            return $decision;
+         }
+         if (isset($decision['counted']))
+         {
+            break;
+         }
+         if (microtime(true) >= $deadline)
+         {
+            error_log('A login was refused unjudged: the guesses on its account or from its address sent at the same moment were not judged within ' . MemberLoginWaitSeconds() . ' seconds.');
+            return false;
+         }
+         usleep(random_int(20000, 60000));
+      }
+      static $made = 0;
+      if ($made === 0)
+      {
+         register_shutdown_function(function () {
+            foreach (MemberGuesses() as $guess)
+            {
+               MemberLoginJudge($guess, 'none');
+            }
+         });
+      }
+      $id = $made++;
+      $guesses = &MemberGuesses();
+      $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account,
+         'counted' => $decision['counted'], 'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits);
+      return $guesses[$id];
+   }
+   // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong'
+   // or 'none' (not judged: the store failed). Its place among the guesses
+   // being judged is given back; a wrong one counts a failure for each of
+   // its counters, a right one clears the failures of its browser (a
+   // known one) or of the account's unknown browsers, never of its
+   // address. The count of failures of the browser or the account, this
+   // one included (0 when none was counted); false when the counters
+   // cannot be had.
+   function MemberLoginJudge($guess, $verdict)
+   {
+      $guesses = &MemberGuesses();
+      if (!is_array($guess) || !isset($guess['id']) || !isset($guesses[$guess['id']]))
+      {
+         return 0;
+      }
+      unset($guesses[$guess['id']]);
+      $all = array();
+      foreach ($guess['counted'] as $key)
+      {
+         $all[] = $key;
+         $all[] = MemberPendingKey($key);
+      }
       $failures = 0;
-      $had = MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, &$left, &$failures) {
-         $left = MemberLoginLeft($entries, $keys, $limits);
-         if ($left > 0)
+      $had = MemberCounters($guess['store'], $all, function ($entries) use ($guess, $verdict, &$failures) {
+         $window = $guess['limits']['window'];
+         $changes = array();
+         foreach ($guess['counted'] as $kind => $key)
          {
-            return array();
+            $pending = MemberCounted($entries, MemberPendingKey($key), 60) - 1;
+            $changes[MemberPendingKey($key)] = $pending > 0 ? array('failures' => $pending, 'last' => $entries[MemberPendingKey($key)]['last']) : null;
+            if ($verdict === 'wrong')
+            {
+               $count = MemberCounted($entries, $key, $window) + 1;
+               $changes[$key] = array('failures' => $count, 'last' => MemberNow());
+               if ($kind !== 'client')
+               {
+                  $failures = $count;
+               }
+            }
+            else if ($verdict === 'right' && $kind !== 'client' && isset($entries[$key]))
+            {
+               $changes[$key] = null;
+            }
          }
-         $key = $keys['account'];
-         $failures = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
-         return array($key => array('failures' => $failures, 'last' => MemberNow()));
+         return $changes;
       });
-      return $had ? $left : false;
+      return $had ? $failures : false;
    }
-   // The seconds the account or the address of keys stays locked by the
-   // counters in entries; 0 when neither is.
-   function MemberLoginLeft($entries, $keys, $limits)
+   // A guess that MemberLoginBegin began was wrong: counted, then it waits
+   // the longer, the more failures went before.
+   function MemberLoginWrong($store, $scope, $account, $guess)
    {
-      $left = 0;
-      foreach ($keys as $kind => $key)
-      {
-         $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
-         if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
-         {
-            $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow(), 1);
-         }
-      }
-      return $left;
+      MemberLoginWait($store, (int)MemberLoginJudge($guess, 'wrong'));
    }
-   // A guess that MemberLoginBegin let be judged was judged: right or
-   // wrong, its answer is told only where its address is not locked by
-   // then (guesses sent together from one address are judged side by
-   // side: this look, made one request after the other, lets at most the
-   // address's limit of wrong ones be told). A wrong one is counted for
-   // the address. The seconds the address stays locked (the answer is
-   // refused), 0, or false when the counters cannot be had.
-   function MemberLoginJudged($store, $scope, $account, $right)
+   // A guess that MemberLoginBegin began was right: the browser gets a
+   // device cookie for the account, unless it sent one issued within the
+   // last month (a page guarded by HTTP Basic takes a password with every
+   // request).
+   function MemberLoginSucceeded($store, $scope, $account, $guess)
    {
-      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $keys = MemberLoginKeys($scope, $account);
-      $left = 0;
-      $had = MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, $right, &$left) {
-         $left = MemberLoginLeft($entries, array('client' => $keys['client']), $limits);
-         if ($left > 0)
-         {
-            return array();
-         }
-         if ($right)
-         {
-            // A right password clears the account's failures.
-            return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
-         }
-         $key = $keys['client'];
-         return array($key => array('failures' => (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1, 'last' => MemberNow()));
-      });
-      return $had ? $left : false;
-   }
-   // Ends the script where the answer to a judged guess may not be told.
-   function MemberLoginTell($left)
-   {
-      if ($left === false)
+      MemberLoginJudge($guess, 'right');
+      if (is_array($guess) && isset($guess['secret']) && ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600))
       {
-         MemberStoreFailed();
-      }
-      if ($left > 0)
-      {
-         MemberLoginRefused($left);
+         MemberDeviceIssue($store, $scope, $account, $guess['secret']);
       }
    }
-   // A guess that MemberLoginBegin counted was wrong: counted for the
-   // address too, then it waits the longer, the more failures went before.
-   // Ends the script where the address is locked by then.
-   function MemberLoginWrong($store, $scope, $account, $failures)
+   // A guess that MemberLoginBegin began could not be judged (the store
+   // failed): it counts for nothing.
+   function MemberLoginForget($guess)
    {
-      MemberLoginTell(MemberLoginJudged($store, $scope, $account, false));
-      MemberLoginWait($store, $failures);
+      MemberLoginJudge($guess, 'none');
    }
-   // A guess that MemberLoginBegin counted was wrong: it waits the longer,
-   // the more failures went before.
+   // Waits the longer, the more failures went before.
    function MemberLoginWait($store, $failures)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
@@ -1712,85 +2296,46 @@ if (!function_exists('MemberString'))
       }
    }
    // Begins a guess as MemberLoginBegin does and ends the script when it
-   // may not be judged: a locked account or address gets no answer on its
+   // may not be judged: a browser that is refused gets no answer on its
    // password, right or wrong; counters that cannot be had refuse it as a
-   // store failure. The account's count of failures, this guess included.
+   // store failure. The guess to judge.
    function MemberLoginGuess($store, $scope, $account)
    {
-      $locked = MemberLoginBegin($store, $scope, $account, $failures);
-      if ($locked === false)
+      $guess = MemberLoginBegin($store, $scope, $account);
+      if ($guess === false)
       {
          MemberStoreFailed();
       }
-      if ($locked > 0)
+      if (isset($guess['left']))
       {
-         MemberLoginRefused($locked);
+         MemberLoginRefused($guess['left']);
       }
-      return $failures;
+      return $guess;
    }
-   // How many seconds the account (or the client's address) stays locked
-   // in scope ('member', 'admin', 'page'); 0 when a guess may be made.
-   // Only a look: a guess is begun by MemberLoginBegin.
+   // How many seconds a guess on account in scope from this browser would
+   // be refused; 0 when it may be made. Only a look.
    function MemberLoginLocked($store, $scope, $account)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $keys = MemberLoginKeys($scope, $account);
+      $cookie = MemberDeviceCookie($store, $scope, $account);
+      $keys = MemberLoginKeys($scope, $account, $cookie === null ? '' : $cookie[1]);
       $left = 0;
-      MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, $limits, &$left) {
-         foreach ($keys as $kind => $key)
+      MemberCounters($store, array_values($keys), function ($entries, $secret) use ($keys, $limits, $cookie, $scope, $account, &$left) {
+         $known = isset($keys['device']) && MemberDeviceValid($cookie, $secret, $scope, $account)
+            && MemberCounted($entries, $keys['device'], $limits['window']) < $limits['failures'];
+         foreach ($known ? array('device' => $keys['device']) : array('account' => $keys['account'], 'client' => $keys['client']) as $kind => $key)
          {
-            $most = $kind === 'account' ? $limits['failures'] : 4 * $limits['failures'];
-            if (isset($entries[$key]) && $entries[$key]['failures'] >= $most)
+            if (MemberCounted($entries, $key, $limits['window']) >= ($kind === 'client' ? 4 : 1) * $limits['failures'])
             {
-               $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow());
+               $left = max($left, $entries[$key]['last'] + $limits['window'] - MemberNow(), 1);
             }
          }
          return array();
       });
-      return max(0, $left);
+      return $left;
    }
-   // Counts a wrong guess for the account and the client's address, and
-   // makes the guess wait the longer, the more failures went before.
-   function MemberLoginFailed($store, $scope, $account)
-   {
-      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $keys = MemberLoginKeys($scope, $account);
-      $failures = 1;
-      MemberCounters($store, array_values($keys), $limits['window'], function ($entries) use ($keys, &$failures) {
-         $changed = array();
-         foreach ($keys as $kind => $key)
-         {
-            $count = (isset($entries[$key]) ? $entries[$key]['failures'] : 0) + 1;
-            $changed[$key] = array('failures' => $count, 'last' => MemberNow());
-            if ($kind === 'account')
-            {
-               $failures = $count;
-            }
-         }
-         return $changed;
-      });
-      MemberLoginWait($store, $failures);
-   }
-   // A right password clears the account's failures. begun: the guess was
-   // begun by MemberLoginBegin; the script then ends where its address is
-   // locked by now, and the visitor is not logged in.
-   function MemberLoginSucceeded($store, $scope, $account, $begun = false)
-   {
-      if ($begun)
-      {
-         MemberLoginTell(MemberLoginJudged($store, $scope, $account, true));
-         return;
-      }
-      $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $keys = MemberLoginKeys($scope, $account);
-      // Most logins follow no failure: their look at the counters writes
-      // nothing.
-      MemberCounters($store, array($keys['account']), $limits['window'], function ($entries) use ($keys) {
-         return isset($entries[$keys['account']]) ? array($keys['account'] => null) : array();
-      });
-   }
-   // Refuses a guess while its account or address is locked, with the
-   // same answer for every name, and ends the script.
+   // Refuses a guess while its counters are at their limit, with the same
+   // answer for every name, and ends the script.
    function MemberLoginRefused($seconds)
    {
       http_response_code(429);
@@ -1801,6 +2346,53 @@ if (!function_exists('MemberString'))
          . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Too many failed logins</title>\n"
          . "</head>\n<body>\n<p>Too many failed logins. Please try again in " . $minutes . ($minutes === 1 ? ' minute' : ' minutes') . ".</p>\n</body>\n</html>\n";
       exit;
+   }
+
+   // ---- Sign-ups ------------------------------------------------------------------
+
+   // Counts a sign-up from the visitor's address before it is stored, under
+   // the counters' lock, so that sign-ups sent at once pass the limit no
+   // more than one by one: 'ok', 'many' (the address has made its sign-ups
+   // of the window: the seconds it waits are in left) or 'error' (the
+   // counters cannot be had).
+   function MemberSignupBegin($store, &$left = null)
+   {
+      $left = 0;
+      // Without its member file the sign-up is told so, and nothing is
+      // made beside the file.
+      if (MemberIsFile($store) && !is_file(MemberFilePlaced($store)))
+      {
+         return 'ok';
+      }
+      $limits = MemberSignupLimits();
+      $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+      $key = hash('sha256', "signup\0client\0" . $client);
+      $left = 0;
+      $had = MemberCounters($store, array($key), function ($entries) use ($key, $limits, &$left) {
+         $count = MemberCounted($entries, $key, $limits['window']);
+         if ($count >= $limits['signups'])
+         {
+            $left = max(1, $entries[$key]['last'] + $limits['window'] - MemberNow());
+            return array();
+         }
+         return array($key => array('failures' => $count + 1, 'last' => MemberNow()));
+      });
+      return !$had ? 'error' : ($left > 0 ? 'many' : 'ok');
+   }
+   // Takes back a sign-up that MemberSignupBegin counted and the store did
+   // not keep (it failed).
+   function MemberSignupForget($store)
+   {
+      $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+      $key = hash('sha256', "signup\0client\0" . $client);
+      MemberCounters($store, array($key), function ($entries) use ($key) {
+         if (!isset($entries[$key]))
+         {
+            return array();
+         }
+         $count = $entries[$key]['failures'] - 1;
+         return array($key => $count > 0 ? array('failures' => $count, 'last' => $entries[$key]['last']) : null);
+      });
    }
 
    // ---- Login ---------------------------------------------------------------
@@ -1815,19 +2407,22 @@ if (!function_exists('MemberString'))
          MemberFormExpired();
       }
       $username = MemberPost('username');
-      // The guess is counted before its password is judged.
-      $failures = MemberLoginGuess($store, 'member', $username);
+      // The guess holds its place among those being judged before its
+      // password is judged.
+      $guess = MemberLoginGuess($store, 'member', $username);
       $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);
       if ($status === 'error')
       {
+         // Not judged: it counts for nothing.
+         MemberLoginForget($guess);
          MemberStoreFailed();
       }
       if ($status !== 'ok')
       {
-         MemberLoginWrong($store, 'member', $username, $failures);
+         MemberLoginWrong($store, 'member', $username, $guess);
          MemberRedirect($error_page);
       }
-      MemberLoginSucceeded($store, 'member', $username, true);
+      MemberLoginSucceeded($store, 'member', $username, $guess);
       if (!MemberLogIn($username, $fullname, $timeout, $store))
       {
          MemberRedirect($error_page);

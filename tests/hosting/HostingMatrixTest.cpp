@@ -221,4 +221,28 @@ TEST_P(HostingMatrix, LoginCountersHoldOnEveryEngineAndAgainstOtherAccounts)
     EXPECT_GE(RunOnMembersSites("membership_counters_site.py"), 27u);
 }
 
+// What a stranger can make the same sites refuse, behind a proxy that ends
+// TLS (from whose X-Forwarded-For the server takes each visitor's address)
+// and with requests sent at once: 100 wrong guesses on a member from 20
+// addresses leave the member's browser that logged in before logged in
+// (alike on both logins, the administration page and both one-password
+// pages), while a browser the account does not know, a forged cookie and a
+// stolen one stay limited; 13 members x 5 wrong guesses at once from one
+// address lock at most 4 of them for unknown browsers; 8 right passwords
+// at once each log in; a members' table another database account locks
+// refuses 5 logins unjudged, and the right password then logs in, and a
+// member file the second account locks refuses none; a member file of
+// 10,000 members takes 10 of 60 sign-ups in flight from one address and
+// all of 60 from 60 addresses while every right login of 12 members is
+// accepted; the folder of the pages is closed to the web server, the PHP of
+// another site can put no server rules there and those it puts into the
+// member file's folder go at the next login, nothing of that folder is
+// served, the member file stays the owner's to read, and a member file
+// beside the pages of an earlier version moves into its folder.
+TEST_P(HostingMatrix, StrangersCannotKeepMembersOutNorHaveHonestLoginsRefused)
+{
+    ASSERT_NE(getpwnam("briselother"), nullptr) << "the second account briselother is needed (scripts/setup.sh)";
+    EXPECT_GE(RunOnMembersSites("membership_strangers_site.py"), 53u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

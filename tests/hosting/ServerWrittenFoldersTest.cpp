@@ -1,6 +1,7 @@
 // The folders a published object's server code writes to, as the publish
 // log names them for the owner: a processor form's upload folder and data
-// folder, a flat-file member database's folder, each below the site root.
+// folder, a flat-file member database's folder of its own, each below the
+// site root, which itself never needs to be the web server's to write.
 #include "tests/objects/form/ProcessorTestSite.h"
 #include "tests/objects/membership/MembershipSiteTestHelpers.h"
 
@@ -64,12 +65,13 @@ TEST(ServerWrittenFolders, MembershipPagesNameTheFolderOfAFlatFileDatabase)
         const char* file;
         bool mySQL;
         const char* folder; // empty: none
-    } cases[] = {{"./usersdb.php", false, "shop"},
-                 {"../members/users.php", false, "members"},
-                 {"data/users.php", false, "shop/data"},
+    } cases[] = {{"./usersdb.php", false, "shop/member-data"},
+                 {"./member-data/usersdb.php", false, "shop/member-data"},
+                 {"../members/users.php", false, "members/member-data"},
+                 {"data/users.php", false, "shop/data/member-data"},
                  {"../../users.php", false, ".."},
                  {"../../private/users.php", false, "../private"},
-                 {"../users.php", false, "."},
+                 {"../users.php", false, "member-data"},
                  {"./usersdb.php", true, ""}};
     for (const auto& c : cases)
     {
@@ -122,7 +124,8 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     processortest::SProcessorPage page(doc, "order", 50);
     page.form->m_bUploadToFolder = true;
     page.form->m_strUploadFolder = "files/uploads";
-    // A member database in the site's top folder.
+    // A member database named in the site's top folder, kept in the
+    // folder of its own there.
     doc.Add(page.item, membershipsite::NewSignup(0, "welcome.html"));
     const wxString generated = folders.Path() + "/generated";
     publishtest::MakeSite(generated);
@@ -148,7 +151,8 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "/files/uploads' (the files visitors send with the form "
                              "'Form1')"))
         << all.utf8_string();
-    EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "' (the member database of ")) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("folder '" + local.m_Folder + "/member-data' (the member database of ")) << all.utf8_string();
+    EXPECT_FALSE(all.Contains("folder '" + local.m_Folder + "' ")) << "the site root: " << all.utf8_string();
     EXPECT_FALSE(all.Contains("'.'")) << all.utf8_string();
     EXPECT_TRUE(all.Contains("or else 'form-data' (what visitors send with the form 'Form1')")) << all.utf8_string();
     EXPECT_TRUE(all.Contains("must be able to write to the folder beside the site's root folder named after it"))
@@ -158,8 +162,9 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
 
 // A login rewrites its flat file (an old digest becomes a hash) and keeps
 // the failed logins beside it, a password change rewrites it; a
-// one-password page keeps its failed passwords beside the page: each
-// folder is named, none for MySQL or a page without a password.
+// one-password page keeps its failed passwords in the folder of its own
+// beside the page: each folder is named, none for MySQL or a page without a
+// password.
 TEST(ServerWrittenFolders, LoginPasswordAndOnePasswordPagesNameWhereTheyWrite)
 {
     CBriselDoc doc;
@@ -175,15 +180,15 @@ TEST(ServerWrittenFolders, LoginPasswordAndOnePasswordPagesNameWhereTheyWrite)
     change->m_strDatabaseFile = "./usersdb.php";
     doc.Add(item, change);
     wxArrayString folders = login->GetServerWrittenFolders();
-    EXPECT_TRUE(folders.size() == 1 && Names(folders, "members")) << Shown(folders);
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "members/member-data")) << Shown(folders);
     folders = change->GetServerWrittenFolders();
-    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop")) << "a password change rewrites the file: "
-                                                                << Shown(folders);
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop/member-data")) << "a password change rewrites the file: "
+                                                                            << Shown(folders);
     login->m_bMySQL = true;
     EXPECT_TRUE(login->GetServerWrittenFolders().empty());
     single->m_strPasswordHash.clear();
     EXPECT_TRUE(single->GetServerWrittenFolders().empty()) << "a page without a password admits nobody";
     single->m_strPasswordHash = CZizUvudizaProtectSinglePage::HashPassword("lemonade");
     folders = single->GetServerWrittenFolders();
-    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop")) << Shown(folders);
+    EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop/member-data")) << Shown(folders);
 }

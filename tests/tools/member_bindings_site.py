@@ -21,7 +21,7 @@ import sys
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import Run, header, report, request, run_in_work_folder, set_cookies  # noqa: E402
+from membership_site import Run, header, member_lines, placed, report, request, run_in_work_folder, set_cookies  # noqa: E402
 from processor_site import start_mariadb, sql  # noqa: E402
 import process_groups  # noqa: E402
 
@@ -40,7 +40,8 @@ class Bindings(Run):
     # ---- Set-up --------------------------------------------------------------
 
     def seed(self):
-        database = os.path.join(self.site, 'usersdb.php')
+        database = placed(os.path.join(self.site, 'usersdb.php'))
+        self.member_folder(os.path.dirname(database))
         with open(database, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
             for name, full in (('ann', 'Ann Flat'), ('fay', 'Fay')):
@@ -132,8 +133,8 @@ class Bindings(Run):
     # ---- The captcha ----------------------------------------------------------
 
     def records(self):
-        with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
-            return [line.split('|')[0] for line in f.read().split('\r\n') if line and not line.startswith('<?php')]
+        return [line.split('|')[0] for line in member_lines(placed(os.path.join(self.site, 'usersdb.php')))
+                if line and not line.startswith('<?php')]
 
     def signup(self, session, token, user, code):
         fields = [('form_name', 'signupform'), ('fullname', 'Cora Test'), ('username', user), ('password', 'pass_1'),

@@ -182,13 +182,13 @@ class CountersSite(Site):
     # ---- A second account ------------------------------------------------------
 
     def squatted(self):
-        """Site a's member file lies in a folder the web server writes by its
-        group: the second account cannot make the counters first, and the
+        """Site a's member file lies in the folder of its own that the web
+        server writes by its group: the second account cannot make the counters first, and the
         counters the web server makes are out of its reach. The same folder
         open to every account (mode 777): whatever the second account made
         there first, the logins are refused and nothing is written into its
         files; the owner is told why."""
-        folder = os.path.join(self.folder, 'a')
+        folder = self.members_folder
         made = os.path.join(folder, '.usersdb.php.logins')
         old = os.path.join(folder, '.usersdb.php.logins.php')
         tries = {'make the folder': as_other('mkdir', made), 'make the file of earlier versions': as_other('touch', old),
@@ -281,11 +281,9 @@ class CountersSite(Site):
         """An owner's member file of an earlier version (its first line only
         exits) takes the guard line at its first change; then it and the
         counters answer "not found" over HTTP."""
-        path = os.path.join(self.folder, 'a', 'usersdb.php')
-        owner = os.stat(path)
+        path = self.member_file
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nann|%s|ann@example.com|Ann|1|NA\r\n' % hashlib.md5(b'annpass').hexdigest())
-        os.chown(path, owner.st_uid, owner.st_gid)
         status, _, body, _ = self.right_login('a/login.php', 'ann', 'annpass')
         self.check('an old digest logs in, which rewrites the member file', status == 302, '%s %s' % (status, body[:200]))
         self.request('a/single.php', [('form_name', 'pagepassword'), ('password', 'wrong'), ('csrf_token', 'x')])
@@ -293,26 +291,28 @@ class CountersSite(Site):
         self.request('a/single.php', [('form_name', 'pagepassword'), ('password', 'wrong'), ('csrf_token', token)],
                      cookies=cookies)
         answers = {}
-        for page in ('a/usersdb.php', 'a/.usersdb.php.logins/counters.php', 'a/.single.php.logins/counters.php'):
+        for page in ('a/member-data/usersdb.php', 'a/member-data/.usersdb.php.logins/counters.php',
+                     'a/member-data/.usersdb.php.logins/secret.php', 'a/member-data/.usersdb.php.logins/lock.php',
+                     'a/member-data/.single.php.logins/counters.php', 'a/member-data/.single.php.logins/secret.php'):
             status, _, body, _ = self.request(page)
             answers[page] = (status, body[:100], os.path.isfile(os.path.join(self.folder, page)))
         self.check('the member file and the counters answer "not found" and show nothing over HTTP',
                    all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
-        status, _, body, _ = self.request('a/.usersdb.php.logins/')
-        self.check('the counters\' folder lists nothing over HTTP', status in (200, 403, 404)
-                   and 'counters.php' not in body, '%s %s' % (status, body[:300]))
+        for listed in ('a/member-data/', 'a/member-data/.usersdb.php.logins/'):
+            status, _, body, _ = self.request(listed)
+            self.check('%s lists nothing over HTTP' % listed, status in (200, 403, 404) and 'usersdb.php' not in body
+                       and 'counters.php' not in body and 'Index of' not in body, '%s %s' % (status, body[:300]))
         # A member file of the older guard whose lines hold a visitor's
         # "<?php }": the first login converts it.
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\neve|%s|eve@example.com|<?php }|1|NA\r\n' % self.hash('evepass'))
-        os.chown(path, owner.st_uid, owner.st_gid)
         status, _, body, _ = self.right_login('a/login.php', 'eve', 'evepass')
         linted = subprocess.run(['php', '-l', path], capture_output=True, text=True)
-        served = self.request('a/usersdb.php')
+        served = self.request('a/member-data/usersdb.php')
         self.check('a member file of the older guard holding a visitor\'s "<?php }" is converted when read: valid PHP, '
                    'and "not found" over HTTP', status == 302 and linted.returncode == 0 and served[0] == 404
                    and served[2] == '', '%s %s %s %r' % (status, linted.stdout, linted.stderr, served[:3]))
-        status, _, body, _ = self.request('a/usersdb.php.lock')
+        status, _, body, _ = self.request('a/member-data/usersdb.php.lock')
         self.check('after the member file changed, no lock file beside it answers over HTTP', status in (403, 404)
                    and not os.path.exists(path + '.lock'), '%s %s' % (status, body[:100]))
 
@@ -320,7 +320,7 @@ class CountersSite(Site):
 
     def add_crowd(self):
         """The members of site a's flat file that log in together below."""
-        path = os.path.join(self.folder, 'a', 'usersdb.php')
+        path = self.member_file
         digest = self.hash('crowdpass')
         with open(path, 'a', newline='') as f:
             for name in CROWD:
@@ -341,15 +341,27 @@ class CountersSite(Site):
         return self.at_once(lambda i: self.visit('a/login.php') if i < len(names) else None, send,
                             len(names) + (1 if ping else 0))
 
+    def join(self, name):
+        """A sign-up of name on site a's open sign-up page; its answer."""
+        cookies, token = self.visit('a/join.php')
+        return self.request('a/join.php', [('form_name', 'signupform'), ('fullname', 'New Member'), ('username', name),
+                                           ('password', 'newpass1'), ('confirmpassword', 'newpass1'),
+                                           ('email', name + '@example.com'), ('csrf_token', token)], cookies=cookies)
+
     def held_lock(self):
-        """The second account, which may read the member file (664, as the
-        owner opens it to the web server's group), holds a lock on it, and
-        then on the lock file of earlier versions: members logging in at
-        once, as many as the server has PHP workers, are each refused as a
-        store failure while it holds on, and a PHP page that needs no member
-        file answers meanwhile. The owner is told why."""
-        path = os.path.realpath(os.path.join(self.folder, 'a', 'usersdb.php'))
-        for name, held in (('the member file', path), ('the lock file of earlier versions', path + '.lock')):
+        """The second account, which may read the member file (664, where
+        the owner left it open to every account, as earlier versions
+        advised), holds a lock on it, and then on the lock file of earlier
+        versions: members logging in at once, as many as the server has PHP
+        workers, are each logged in while it holds on (a page reads the
+        member file without a lock), and a sign-up, which changes the file,
+        is refused as a store failure after 3 seconds, not held; the owner
+        is told why. Once the lock is let go, a sign-up is kept."""
+        path = os.path.realpath(self.member_file)
+        mode = os.stat(path).st_mode & 0o777
+        os.chmod(path, 0o664)
+        for name, held, newcomer in (('the member file', path, 'heldfile'),
+                                     ('the lock file of earlier versions', path + '.lock', 'heldlock')):
             if not os.path.exists(held):
                 shutil.copy2(path, held)
                 owner = os.stat(path)
@@ -357,22 +369,26 @@ class CountersSite(Site):
             holder = process_groups.hold_lock(OTHER, held)
             try:
                 answers = self.crowd_logins(ping=True)
+                joined = self.join(newcomer)
                 holding = holder.poll() is None
             finally:
                 process_groups.end(holder)
             pinged = answers.pop()
-            self.check('while the second account holds a lock on %s, %d members logging in at once are each refused '
-                       'as a store failure, and a page that needs no member file answers' % (name, AT_ONCE),
-                       holding and all(a[0] == 500 and REFUSED in a[2] for a in answers)
+            self.check('while the second account holds a lock on %s, %d members logging in at once are each logged '
+                       'in, and a page that needs no member file answers' % (name, AT_ONCE),
+                       holding and all(a[0] == 302 and a[1].get('location', '').endswith('guarded.php') for a in answers)
                        and pinged[0] == 200 and pinged[2] == 'pong',
                        '%r %r %r' % (holding, sorted(set((a[0], a[2][:80]) for a in answers)), pinged[:3]))
+            self.check('and a sign-up, which changes %s, is refused as a store failure' % name,
+                       joined[0] == 500 and REFUSED in joined[2], '%s %s' % (joined[0], joined[2][:200]))
         os.unlink(path + '.lock')
+        os.chmod(path, mode)
         self.check('the server log tells the owner the lock was held too long, naming both files',
                    all('%s stayed locked for 3 seconds' % held in self.server_log() for held in (path, path + '.lock')),
                    self.server_log()[-800:])
-        answers = self.crowd_logins(names=CROWD[:4])[:4]
-        self.check('once the lock is let go, members log in again', all(a[0] == 302 for a in answers),
-                   repr([(a[0], a[2][:80]) for a in answers]))
+        joined = self.join('afterheld')
+        self.check('once the lock is let go, a sign-up is kept', joined[0] == 302
+                   and 'afterheld|' in open(path, newline='').read(), '%s %s' % (joined[0], joined[2][:200]))
 
     # ---- Many members behind one address ----------------------------------------
 

@@ -30,7 +30,7 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import Run, report, run_in_work_folder  # noqa: E402
+from membership_site import MEMBER_FOLDER, Run, report, run_in_work_folder  # noqa: E402
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
@@ -40,6 +40,9 @@ LIMIT = 5
 
 
 PREPEND = r'''<?php
+// The request's time, by which the failed logins are counted, moved on by
+// the harness past a window instead of waiting it out.
+$_SERVER['REQUEST_TIME'] += (int)@file_get_contents(dirname('%(notices)s') . '/clock.txt');
 error_reporting(E_ALL);
 set_error_handler(function ($number, $text, $file, $line) {
    if (!(error_reporting() & $number)) { return false; }
@@ -117,7 +120,16 @@ class Site(Run):
     # ---- Set-up --------------------------------------------------------------
 
     def seed(self):
-        with open(os.path.join(self.folder, 'a', 'usersdb.php'), 'w', newline='') as f:
+        # Site a as the publish log tells the owner to lay it out: the
+        # member file in the folder of its own (where the one-password
+        # pages count too), the folder of the pages closed to the web
+        # server. Site b as an earlier version had it: the member file
+        # beside the pages, whose folder the web server may write; its
+        # first login moves the file into the folder of its own.
+        self.members_folder = os.path.join(self.folder, 'a', MEMBER_FOLDER)
+        os.makedirs(self.members_folder, exist_ok=True)
+        self.member_file = os.path.join(self.members_folder, 'usersdb.php')
+        with open(self.member_file, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
             for name, password in (('racer', 'racerpass'), ('alice', 'alicepass'), ('bob', 'bobflat')):
                 f.write('%s|%s|%s@example.com|%s|1|NA\r\n' % (name, self.hash(password), name, name.title()))
@@ -127,10 +139,12 @@ class Site(Run):
             # What the owner writes is his, and the folders of the member
             # files are open to the web server.
             owner = os.stat(self.folder)
-            for site in ('a', 'b'):
-                os.chown(os.path.join(self.folder, site, 'usersdb.php'), owner.st_uid, owner.st_gid)
-                web_servers.open_to_server_group(os.path.join(self.folder, site, 'usersdb.php'), 0o664)
-                web_servers.open_to_server_group(os.path.join(self.folder, site))
+            for path in (self.members_folder, self.member_file, os.path.join(self.folder, 'b', 'usersdb.php')):
+                os.chown(path, owner.st_uid, owner.st_gid)
+            web_servers.open_to_server_group(self.member_file, 0o660)
+            web_servers.open_to_server_group(self.members_folder)
+            web_servers.open_to_server_group(os.path.join(self.folder, 'b', 'usersdb.php'), 0o664)
+            web_servers.open_to_server_group(os.path.join(self.folder, 'b'))
         sql(self.socket, "CREATE DATABASE membersdb; USE membersdb; "
             "CREATE TABLE members (username VARCHAR(50) NOT NULL PRIMARY KEY, password VARCHAR(255) NOT NULL, "
             "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
@@ -145,6 +159,8 @@ class Site(Run):
     def start_php(self, workers=AT_ONCE, options=()):
         """php -S on a free port with workers (1: a single one); its port."""
         self.notice_file = os.path.join(self.work, 'notices.txt')
+        self.clock_file = os.path.join(self.work, 'clock.txt')
+        self.clock = getattr(self, 'clock', 0)
         prepend = os.path.join(self.work, 'prepend.php')
         with open(prepend, 'w') as f:
             f.write(PREPEND % {'notices': self.notice_file})

@@ -68,9 +68,24 @@ function store($path, $extras = 0)
 {
    return array('type' => 'file', 'file' => $path, 'extras' => $extras);
 }
+// The lines of a member file; the seal after the guard line, which every
+// change writes, is looked at on its own (seal()).
 function lines($path)
 {
-   return explode("\r\n", file_get_contents($path));
+   $l = explode("\r\n", file_get_contents($path));
+   if (count($l) > 1 && preg_match('/^#members [0-9]+ [0-9a-f]{64}\z/', $l[1]))
+   {
+      array_splice($l, 1, 1);
+   }
+   return $l;
+}
+// Whether the file's seal holds: the length and digest of what follows it.
+function sealed($path)
+{
+   $text = file_get_contents($path);
+   $l = explode("\r\n", $text, 3);
+   return count($l) === 3 && preg_match('/^#members ([0-9]+) ([0-9a-f]{64})\z/', $l[1], $seal) === 1
+      && strlen($l[2]) === (int)$seal[1] && hash('sha256', $l[2]) === $seal[2];
 }
 $guard = '<?php http_response_code(404); __halt_compiler();';
 
@@ -122,28 +137,116 @@ function store_checks($s, $label, $counters)
    check($p . 'a login that names no store admits nobody', !MemberLoggedIn());
 
    $s['logins'] = array('failures' => 3, 'window' => 2, 'delay' => 0);
+   // A guess begun and judged, as a page makes it.
+   $guess = function ($account, $verdict, $scope = 'member') use ($s) {
+      $begun = MemberLoginBegin($s, $scope, $account);
+      if (is_array($begun) && !isset($begun['left']))
+      {
+         MemberLoginJudge($begun, $verdict);
+      }
+      return $begun;
+   };
    $free = MemberLoginLocked($s, 'member', 'eve') === 0;
    for ($i = 0; $i < 3; $i++)
    {
-      MemberLoginFailed($s, 'member', 'eve');
+      $guess('eve', 'wrong');
    }
    $locked = MemberLoginLocked($s, 'member', 'eve');
+   $refused = MemberLoginBegin($s, 'member', 'eve');
    check($p . 'three wrong guesses lock the account for its window, a name that is none as one that is', $free && $locked > 0 && $locked <= 2
-      && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
+      && isset($refused['left']) && MemberLoginLocked($s, 'member', 'bob') === 0 && MemberLoginLocked($s, 'admin', 'eve') === 0, (string)$locked);
    $text = $counters($s);
    check($p . 'the counters hold neither the name nor the address', $text !== '' && strpos($text, 'eve') === false && strpos($text, '192.0.2.7') === false, $text);
    // The request's time is moved past the window instead of waiting it out.
    $_SERVER['REQUEST_TIME'] += 3;
    check($p . 'after the window the account takes guesses again', MemberLoginLocked($s, 'member', 'eve') === 0);
-   MemberLoginFailed($s, 'member', 'fred');
-   MemberLoginFailed($s, 'member', 'fred');
-   MemberLoginSucceeded($s, 'member', 'fred');
-   MemberLoginFailed($s, 'member', 'fred');
-   MemberLoginFailed($s, 'member', 'fred');
+   $guess('fred', 'wrong');
+   $guess('fred', 'wrong');
+   $guess('fred', 'right');
+   $guess('fred', 'wrong');
+   $guess('fred', 'wrong');
    check($p . 'a right password clears the account\'s failures', MemberLoginLocked($s, 'member', 'fred') === 0);
+   for ($i = 0; $i < 5; $i++)
+   {
+      $guess('gina', 'none');
+   }
+   check($p . 'guesses that were not judged (the store failed) count for nothing', MemberLoginLocked($s, 'member', 'gina') === 0);
+   // Guesses begun and not judged yet hold their places: as many as the
+   // limit are judged at once, and each that ends gives its place back.
+   $held = array();
+   for ($i = 0; $i < 3; $i++)
+   {
+      $held[] = MemberLoginBegin($s, 'member', 'hugo');
+   }
+   $all = array_filter($held, function ($g) { return is_array($g) && isset($g['counted']); });
+   MemberLoginJudge($held[0], 'right');
+   MemberLoginJudge($held[1], 'right');
+   $next = MemberLoginBegin($s, 'member', 'hugo');
+   check($p . 'guesses being judged hold their places, a right one gives its place back', count($all) === 3 && isset($next['counted']), json_encode($next));
+   MemberLoginJudge($held[2], 'right');
+   MemberLoginJudge($next, 'right');
+
+   // A request that begins a third guess after judging its first keeps
+   // each one's place apart: all are given back.
+   $first = MemberLoginBegin($s, 'member', 'ivo');
+   $second = MemberLoginBegin($s, 'member', 'ivo');
+   MemberLoginJudge($first, 'right');
+   $third = MemberLoginBegin($s, 'member', 'ivo');
+   MemberLoginJudge($second, 'right');
+   MemberLoginJudge($third, 'right');
+   $places = array();
+   for ($i = 0; $i < 3; $i++)
+   {
+      $places[] = MemberLoginBegin($s, 'member', 'ivo');
+   }
+   foreach ($places as $place)
+   {
+      MemberLoginJudge($place, 'right');
+   }
+   check($p . 'the guesses of one request each give their place back', count(array_filter($places, function ($g) { return isset($g['counted']); })) === 3);
+
+   // A browser that logged in to the account: its cookie of the store's
+   // secret keeps it from others' guesses, a forged one does not.
+   $secret = '';
+   MemberCounters($s, array(), function ($entries, $key) use (&$secret) {
+      $secret = $key;
+      return array();
+   });
+   $cookie = function ($account, $key, $scope = 'member') use ($s) {
+      $nonce = bin2hex(random_bytes(16));
+      $issued = (string)MemberNow();
+      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.' . MemberDeviceMac($key, $scope, $account, $issued, $nonce));
+   };
+   for ($i = 0; $i < 3; $i++)
+   {
+      $guess('ida', 'wrong');
+   }
+   $_COOKIE = $cookie('ida', $secret);
+   $known = MemberLoginBegin($s, 'member', 'ida');
+   MemberLoginJudge($known, 'right');
+   $_COOKIE = $cookie('ida', str_repeat("\x01", 32));
+   $forged = MemberLoginBegin($s, 'member', 'ida');
+   $_COOKIE = $cookie('other', $secret);
+   $another = MemberLoginBegin($s, 'member', 'ida');
+   check($p . 'a browser known to the account is judged while the others are refused; a forged cookie, or one of another account, is none',
+      strlen($secret) === 32 && isset($known['counted']['device']) && count($known['counted']) === 1 && isset($forged['left']) && isset($another['left']),
+      json_encode(array($known, $forged, $another)));
+   $_COOKIE = $cookie('ida', $secret);
+   for ($i = 0; $i < 3; $i++)
+   {
+      $guess('ida', 'wrong');
+   }
+   $after = MemberLoginBegin($s, 'member', 'ida');
+   $_COOKIE = $cookie('ida', $secret);
+   $again = MemberLoginBegin($s, 'member', 'ida');
+   MemberLoginJudge($again, 'none');
+   check($p . 'a known browser\'s own wrong guesses are limited: then it is one the account does not know, and a new cookie is a new browser',
+      isset($after['left']) && isset($again['counted']['device']), json_encode(array($after, $again)));
+   $_COOKIE = array();
+
    for ($i = 0; $i < 12; $i++)
    {
-      MemberLoginFailed($s, 'member', 'name' . $i);
+      $guess('name' . $i, 'wrong');
    }
    $_SERVER['REMOTE_ADDR'] = '192.0.2.8';
    $other = MemberLoginLocked($s, 'member', 'someone');
@@ -151,6 +254,21 @@ function store_checks($s, $label, $counters)
    check($p . 'twelve wrong guesses from one address lock it for every name, not other addresses', MemberLoginLocked($s, 'member', 'someone') > 0 && $other === 0);
    $_SERVER['REQUEST_TIME'] += 3;
    check($p . 'and the address takes guesses again after the window', MemberLoginLocked($s, 'member', 'someone') === 0);
+
+   $made = array();
+   for ($i = 0; $i < 11; $i++)
+   {
+      $made[] = MemberSignupBegin($s);
+   }
+   MemberSignupForget($s);
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.8';
+   $elsewhere = MemberSignupBegin($s);
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   $forgotten = MemberSignupBegin($s);
+   $full = MemberSignupBegin($s, $wait);
+   $_SERVER['REQUEST_TIME'] += 3601;
+   check($p . 'ten sign-ups an hour from an address, one that was not kept taken back, other addresses apart', $made === array_merge(array_fill(0, 10, 'ok'), array('many'))
+      && $elsewhere === 'ok' && $forgotten === 'ok' && $full === 'many' && $wait > 3590 && MemberSignupBegin($s) === 'ok', json_encode(array($made, $full, $wait)));
 }
 
 // ---- A MySQL table -------------------------------------------------------------
@@ -400,11 +518,13 @@ for ($i = 0; $i < 20000; $i++)
    $many[] = 'member' . $i . '|' . md5('p' . $i) . '|m' . $i . '@example.com|Member ' . $i . '|1|NA';
 }
 file_put_contents($db, implode("\r\n", $many) . "\r\n");
+$inode = fileinode($db);
 $child = '<?php require ' . var_export($module, true) . '; $s = array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . ');'
    . ' for ($i = 0; ; $i++) { MemberUpdate($s, \'username\', \'member5\', array(\'fullname\' => \'Round \' . $i)); }';
 file_put_contents($work . '/rewriter.php', $child);
 $whole = true;
 $detail = '';
+$torn = 0;
 for ($round = 0; $round < 8 && $whole; $round++)
 {
    $process = proc_open(array(PHP_BINARY, $work . '/rewriter.php'), array(), $pipes);
@@ -412,14 +532,73 @@ for ($round = 0; $round < 8 && $whole; $round++)
    proc_terminate($process, 9);
    proc_close($process);
    clearstatcache();
+   $torn += sealed($db) ? 0 : 1;
+   // What the pages read: the file before the change or after it, whole.
+   $listed = MemberList($s, $records) === 'ok';
+   $member5 = MemberFind($s, 'member5', $r) === 'ok' ? $r['fullname'] : '';
    $l = lines($db);
    $count = count($l);
-   $last = $l[$count - 1];
-   $record = explode('|', $l[6]);
-   $whole = $l[0] === $guard && $count === 20002 && $last === '' && count($record) === 6 && $l[20001 - 1] === $many[20000];
-   $detail = $count . ' lines, member5: ' . $l[6];
+   $whole = $listed && count($records) === 20000 && preg_match('/^(Member 5|Round [0-9]+)\z/', $member5) === 1 && $records[19999]['username'] === 'member19999'
+      && $l[0] === $guard && $count === 20002 && $l[$count - 1] === '' && sealed($db) && fileinode($db) === $inode;
+   $detail = $count . ' lines, member5: ' . $member5 . ', ' . count($records) . ' records';
 }
-check('a rewrite killed half-way leaves the old file or the new one, whole', $whole, $detail);
+check('a change killed half-way leaves the file as it was or as changed, whole, in place; a page reads it so and mends it', $whole, $detail . ', ' . $torn . ' torn');
+
+// A change that broke off half-way (written up to the middle of the file):
+// the copy of the change beside the file mends it at the next look.
+$db = fresh('broken.php', implode("\r\n", array_slice($many, 0, 1001)) . "\r\n");
+$s = store($db);
+MemberAdd($s, array('username' => 'before', 'password' => 'h', 'active' => '1'));
+$before = file_get_contents($db);
+$body = substr($before, strpos($before, "\n", strlen($guard) + 2) + 1) . "after|h||After|1|NA\r\n";
+$changed = $guard . "\r\n#members " . strlen($body) . ' ' . hash('sha256', $body) . "\r\n" . $body;
+file_put_contents($work . '/.broken.php.logins/journal.php', $changed);
+$handle = fopen($db, 'r+');
+fwrite($handle, substr($changed, 0, (int)(strlen($changed) / 2)));
+fclose($handle);
+$torn = !sealed($db);
+check('a change that broke off half-way is mended from its copy at the next look', $torn && MemberList($s, $records) === 'ok' && count($records) === 1002
+   && $records[1001]['username'] === 'after' && file_get_contents($db) === $changed && !file_exists($work . '/.broken.php.logins/journal.php')
+   && strpos((string)file_get_contents($work . '/php-errors.log'), 'held a change that broke off half-way; it was mended from') !== false);
+
+// A change being written while a page reads: the page waits for nothing and
+// reads the file whole, before the change or after it.
+$db = fresh('read-while-written.php', implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
+$s = store($db);
+MemberUpdate($s, 'username', 'member5', array('fullname' => 'Start'));
+$writer = '<?php require ' . var_export($module, true) . '; $s = array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . ');'
+   . ' for ($i = 0; $i < 60; $i++) { MemberAdd($s, array(\'username\' => \'w\' . $i, \'password\' => \'h\', \'active\' => \'1\')); }';
+file_put_contents($work . '/writer.php', $writer);
+$process = proc_open(array(PHP_BINARY, $work . '/writer.php'), array(), $pipes);
+$reads = 0;
+$bad = array();
+do
+{
+   $status = proc_get_status($process);
+   $ok = MemberList($s, $records) === 'ok' && count($records) >= 10000 && $records[9999]['username'] === 'member9999' && $records[5]['fullname'] === 'Start';
+   $reads++;
+   if (!$ok)
+   {
+      $bad[] = count($records);
+   }
+} while ($status['running']);
+proc_close($process);
+check('pages read a file being changed again and again whole, before or after each change', $bad === array() && $reads > 1 && MemberList($s, $records) === 'ok'
+   && count($records) === 10060, $reads . ' reads, bad: ' . json_encode(array_slice($bad, 0, 5)));
+
+// A file whose seal does not hold and no copy of a change beside it (the
+// copies of an earlier version keep the old seal line when they change the
+// file): read as it stands, and sealed anew.
+// Lines the owner adds by hand after a sealed file's end are read, and
+// sealed at the next change.
+$db = fresh('appended.php', '');
+MemberAdd(store($db), array('username' => 'bob', 'password' => 'h', 'active' => '1'));
+file_put_contents($db, "ann|h|e|Ann|1|NA\r\n", FILE_APPEND);
+check('lines added by hand after the end of a sealed file are read, and sealed at the next change', MemberFind(store($db), 'ann', $r) === 'ok'
+   && MemberAdd(store($db), array('username' => 'carl', 'password' => 'h', 'active' => '1')) === 'ok' && sealed($db) && count(lines($db)) === 5);
+$db = fresh('stale-seal.php', $guard . "\r\n#members 10 " . str_repeat('0', 64) . "\r\nbob|h|e|Bob|1|NA\r\nann|h|e|Ann|1|NA\r\n");
+check('a file with a seal that does not hold is read as it stands and sealed anew', MemberList(store($db), $records) === 'ok' && count($records) === 2 && sealed($db)
+   && count(lines($db)) === 4);
 
 // ---- 10,000 members -------------------------------------------------------------------------
 
@@ -483,7 +662,7 @@ $db = $work . '/taken/members.php';
 $answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . '), \'member\', \'bob\'));');
 clearstatcache();
 $made = @lstat($work . '/taken/.members.php.logins');
-check('the counters\' folder the server makes is its own, closed to every other account', $answer === '0' && $made !== false
+check('the counters\' folder the server makes is its own, closed to every other account', strpos($answer, "'counted'") !== false && $made !== false
    && ($made['mode'] & 0777) === 0700 && $made['uid'] === ($root ? 65534 : posix_geteuid()) && is_file($work . '/taken/.members.php.logins/counters.php'), $answer);
 $old = fresh('old-guard.php', "<?php exit; ?>\r\nbob|h|e|Bob|1|NA\r\n");
 check('a file with the guard line of earlier versions is read, and takes the new one at its next change', MemberFind(store($old), 'bob', $r) === 'ok'
@@ -523,6 +702,35 @@ check('a change locks the member file itself and the lock file of earlier versio
 fclose($other);
 fclose($earlier);
 unlink($db . '.lock');
+
+// ---- The folder of its own ------------------------------------------------------------------
+
+// A member file where an earlier version kept it, beside the pages (whose
+// folder the web server was to write), moves at the first look.
+exec('rm -rf ' . escapeshellarg($work . '/site'));
+mkdir($work . '/site/.usersdb.php.logins', 0700, true);
+file_put_contents($work . '/site/.usersdb.php.logins/kept.txt', 'kept');
+$named = $work . '/site/usersdb.php';
+$members = $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA\r\n";
+file_put_contents($named, $members);
+$placed = array('type' => 'file', 'file' => $work . '/site/member-data/usersdb.php', 'named' => $named);
+$key = MemberStoreKey($placed);
+check('a member file where an earlier version kept it moves into the folder of its own at the first look, with its counters', MemberAuthenticate($placed, 'bob', 'secret', $n) === 'ok'
+   && !file_exists($named) && is_file($placed['file']) && is_file($work . '/site/member-data/.usersdb.php.logins/kept.txt') && is_file($work . '/site/member-data/index.html')
+   && $key === MemberStoreKey($placed) && $key === hash('sha256', "file\0" . realpath($work . '/site') . '/usersdb.php'));
+// The owner made the folder and an empty member file of his own in it: the
+// members are written into that file, which stays his, and the old one goes.
+exec('rm -rf ' . escapeshellarg($work . '/site/member-data'));
+mkdir($work . '/site/member-data', 0755);
+touch($placed['file']);
+$inode = fileinode($placed['file']);
+file_put_contents($named, $members);
+check('into an empty member file of the owner\'s in that folder the members are written in place, and the earlier file goes', MemberFind($placed, 'bob', $r) === 'ok'
+   && fileinode($placed['file']) === $inode && !file_exists($named) && sealed($placed['file']) && count(lines($placed['file'])) === 3);
+file_put_contents($named, $guard . "\r\nann|h|e|Ann|1|NA\r\n");
+check('beside a member file that holds members already an earlier one is left, and not read', MemberFind($placed, 'ann', $r) === 'notfound' && MemberFind($placed, 'bob', $r) === 'ok'
+   && is_file($named) && strpos((string)file_get_contents($work . '/php-errors.log'), 'Two member files') !== false);
+unlink($named);
 
 // ---- What both stores do alike -------------------------------------------------------------
 

@@ -43,6 +43,23 @@ import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
 RESULTS = []
+# The folder of its own beside the pages that a member file inside the site
+# lies in (and a one-password page's counters).
+MEMBER_FOLDER = 'member-data'
+
+
+def placed(path):
+    """Where the pages keep the member file that their settings name path
+    (inside the site): in the folder of its own beside the name."""
+    folder, name = os.path.split(os.path.normpath(path))
+    return path if os.path.basename(folder) == MEMBER_FOLDER else os.path.join(folder, MEMBER_FOLDER, name)
+
+
+def member_lines(path):
+    """The lines of a member file, the seal after the guard line left out."""
+    with open(path, newline='') as f:
+        lines = f.read().split('\r\n')
+    return [line for line in lines if not re.fullmatch(r'#members \d+ [0-9a-f]{64}', line)]
 
 
 def report(ok, name, detail=''):
@@ -84,12 +101,12 @@ echo json_encode(array('logged_in' => $logged, 'session' => isset($_SESSION) ? $
 ''',
     'append.php': '''<?php
 require %(module)s;
-$s = array('type' => 'file', 'file' => __DIR__ . '/concurrent.php');
+$s = array('type' => 'file', 'file' => __DIR__ . '/member-data/concurrent.php');
 echo MemberAdd($s, array('username' => MemberQuery('name'), 'password' => 'h', 'email' => 'e', 'fullname' => 'F', 'active' => '1'));
 ''',
     'rewrite.php': '''<?php
 require %(module)s;
-$s = array('type' => 'file', 'file' => __DIR__ . '/concurrent.php');
+$s = array('type' => 'file', 'file' => __DIR__ . '/member-data/concurrent.php');
 echo MemberUpdate($s, 'username', 'seed', array('fullname' => 'Round ' . MemberQuery('round')));
 ''',
     'logout.php': '''<?php
@@ -156,6 +173,10 @@ def header(headers, wanted):
 
 
 class Run:
+    # The addresses of the proxies in front of a hosting server, whose
+    # X-Forwarded-For it takes the visitor's address from.
+    proxies = ()
+
     def __init__(self, site, config, work):
         self.site = site
         self.config = config
@@ -226,7 +247,7 @@ class Run:
             ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
                         'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
         return web_servers.start(kind, self.site, os.path.join(self.work, 'server-%d' % port), ini, port=port,
-                                 workers=workers)
+                                 workers=workers, proxies=self.proxies)
 
     def server_log_check(self, servers=None):
         """On hosting servers (the run's, else those given): no PHP warning
@@ -255,6 +276,9 @@ class Run:
     # ---- Stores ------------------------------------------------------------
 
     def seed_file(self, path):
+        """The member file the settings name path, where the pages keep it."""
+        path = placed(path)
+        self.member_folder(os.path.dirname(path))
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
@@ -262,15 +286,28 @@ class Run:
             f.write('carl|%s|carl@example.com|Carl|0|NA\r\n' % self.hash('carlpass'))
         self.owners_file(path)
 
+    def member_folder(self, folder):
+        """The folder of its own that the owner makes for a member file or a
+        one-password page's counters, opened to the web server as the
+        publish log tells him (the folder of the pages stays his alone)."""
+        if not os.path.isdir(folder):
+            os.makedirs(folder)
+            if os.environ.get('BRISEL_WEB_SERVER', 'php') != 'php':
+                owner = os.stat(self.site)
+                os.chown(folder, owner.st_uid, owner.st_gid)
+        if os.environ.get('BRISEL_WEB_SERVER', 'php') != 'php':
+            web_servers.open_to_server_group(folder)
+
     def owners_file(self, path):
         """On a hosting server: the file is the owner's, and he opens it and
-        its folder to the web server as the publish log tells him."""
+        its folder to the web server as the publish log tells him: the file
+        with the web server's group and mode 660."""
         if os.environ.get('BRISEL_WEB_SERVER', 'php') == 'php':
             return
         owner = os.stat(self.site)
         os.chown(path, owner.st_uid, owner.st_gid)
-        web_servers.open_to_server_group(path, 0o664)
-        web_servers.open_to_server_group(os.path.dirname(os.path.abspath(path)))
+        web_servers.open_to_server_group(path, 0o660)
+        self.member_folder(os.path.dirname(os.path.abspath(path)))
 
     def seed_table(self):
         sql(self.socket, "CREATE DATABASE IF NOT EXISTS membersdb; USE membersdb; DROP TABLE IF EXISTS members; "
@@ -289,7 +326,7 @@ class Run:
         if page['mysql']:
             rows = sql(self.socket, "SELECT password FROM membersdb.members WHERE username = '%s'" % name)
             return rows[0][0] if rows else ''
-        with open(os.path.join(self.site, page['database']), newline='') as f:
+        with open(placed(os.path.join(self.site, page['database'])), newline='') as f:
             for line in f.read().split('\r\n'):
                 fields = line.split('|')
                 if fields[0] == name and len(fields) >= 5:
@@ -418,11 +455,12 @@ class Run:
             rows = sql(self.socket, 'SELECT COUNT(*) FROM membersdb.members')
             self.check(tag + ' the table is still there, whole', rows == [['3']], repr(rows))
         else:
-            status, headers, body = request(self.port, page['database'].lstrip('./'))
-            lock = request(self.port, page['database'].lstrip('./') + '.lock')
+            database = os.path.relpath(placed(os.path.join(self.site, page['database'])), self.site)
+            status, headers, body = request(self.port, database)
+            lock = request(self.port, database + '.lock')
             self.check(tag + ' the database fetched over the web answers "not found" and shows no record, and no lock '
                        'file beside it answers', status == 404 and body == '' and lock[0] in (403, 404)
-                       and not os.path.exists(os.path.join(self.site, page['database'] + '.lock')),
+                       and not os.path.exists(os.path.join(self.site, database + '.lock')),
                        '%r %s' % (body[:300], lock[0]))
 
     def session_checks(self, timed, untimed):
@@ -513,7 +551,7 @@ class Run:
                 sql(self.socket, "UPDATE membersdb.members SET active = 0 WHERE username = 'bob'" if change == 'deactivated'
                     else "DELETE FROM membersdb.members WHERE username = 'bob'")
             else:
-                path = os.path.join(self.site, page['database'])
+                path = placed(os.path.join(self.site, page['database']))
                 with open(path, newline='') as f:
                     lines = f.read().split('\r\n')
                 kept = []
@@ -547,7 +585,8 @@ class Run:
     # ---- Concurrent writers ----------------------------------------------------------
 
     def concurrency(self):
-        path = os.path.join(self.site, 'concurrent.php')
+        path = os.path.join(self.site, MEMBER_FOLDER, 'concurrent.php')
+        self.member_folder(os.path.dirname(path))
         with open(path, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nseed|h|e|Seed|1|NA\r\n')
         self.owners_file(path)
@@ -558,8 +597,7 @@ class Run:
         with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
             for status, _, body in pool.map(lambda p: request(self.port, p), jobs):
                 answers.append((status, body))
-        with open(path, newline='') as f:
-            lines = f.read().split('\r\n')
+        lines = member_lines(path)
         records = [line.split('|') for line in lines[1:-1]]
         names = sorted(r[0] for r in records)
         seed = [r for r in records if r[0] == 'seed']

@@ -14,13 +14,13 @@ The site holds, each name after the prefix: login.php (the login form, on
 to change.php), change.php (the change form, back to itself), recover.php
 (the recovery form, on to sent.php, refusals to sorry.php), and the same
 three on the MySQL table as mlogin.php, mchange.php and mrecover.php. The
-flat file usersdb.php and the table "members" of "membersdb" are written
+flat file member-data/usersdb.php and the table "members" of "membersdb" are written
 here (bob active, ann with an old digest, carl not active, dave). Mails go
 to a recording sendmail. Every PHP notice is a failure.
 With BRISEL_WEB_SERVER naming a server of web_servers.py other than "php",
 that server serves the site as in membership_site.py: PHP runs as the
 server's user, the site's files belong to the FTP account, the owner opens
-usersdb.php and its folder to the server, and no server log may hold a PHP
+usersdb.php and its folder member-data to the server, and no server log may hold a PHP
 warning. The module must then lie inside the site, where a pool restricted
 to the site reaches it.
 Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
@@ -40,7 +40,7 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import HELPERS, Run, header, report, request, run_in_work_folder, set_cookies  # noqa: E402
+from membership_site import HELPERS, MEMBER_FOLDER, Run, header, member_lines, placed, report, request, run_in_work_folder, set_cookies  # noqa: E402
 from processor_site import sql, start_mariadb  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
@@ -85,7 +85,13 @@ class PasswordRun(Run):
 
     # ---- Stores --------------------------------------------------------------
 
+    def store_file(self):
+        """The member file usersdb.php, where the pages keep it."""
+        return placed(os.path.join(self.site, 'usersdb.php'))
+
     def seed_file(self, path):
+        path = placed(path)
+        self.member_folder(os.path.dirname(path))
         with open(path, 'w', newline='') as f:
             f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
@@ -108,19 +114,18 @@ class PasswordRun(Run):
     def store_bytes(self, mysql):
         if mysql:
             return repr(sql(self.socket, 'SELECT * FROM membersdb.members ORDER BY username'))
-        with open(os.path.join(self.site, 'usersdb.php'), 'rb') as f:
-            return f.read()
+        # The records: a change writes the file's seal too.
+        return '\r\n'.join(member_lines(self.store_file()))
 
     def record(self, mysql, name):
         if mysql:
             rows = sql(self.socket, "SELECT username, password, email, fullname, active, code FROM membersdb.members "
                        "WHERE username = '%s'" % name)
             return rows[0] if rows else None
-        with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
-            for line in f.read().split('\r\n'):
-                fields = line.split('|')
-                if fields[0] == name and len(fields) >= 6:
-                    return fields
+        for line in member_lines(self.store_file()):
+            fields = line.split('|')
+            if fields[0] == name and len(fields) >= 6:
+                return fields
         return None
 
     def verifies(self, password, stored):
@@ -216,7 +221,7 @@ class PasswordRun(Run):
         if mysql:
             sql(self.socket, "DELETE FROM membersdb.members WHERE username = 'dave'")
         else:
-            path = os.path.join(self.site, 'usersdb.php')
+            path = self.store_file()
             with open(path, newline='') as f:
                 text = f.read()
             with open(path, 'w', newline='') as f:
@@ -228,11 +233,11 @@ class PasswordRun(Run):
                    '%s %s' % (status, body[:300]))
         if not mysql:
             _, bob = self.log_in(mysql, 'bob', 'New_pass!1')
-            os.rename(os.path.join(self.site, 'usersdb.php'), os.path.join(self.site, 'usersdb.off'))
+            os.rename(self.store_file(), self.store_file() + '.off')
             status, _, body, _ = self.change(mysql, bob, 'New_pass!1', 'other1')
             self.check(tag + 'no database file: "User database not found!"', status == 200 and
                        'User database not found!' in body, body[:400])
-            os.rename(os.path.join(self.site, 'usersdb.off'), os.path.join(self.site, 'usersdb.php'))
+            os.rename(self.store_file() + '.off', self.store_file())
 
     # ---- The recovery form -------------------------------------------------------------
 
@@ -263,10 +268,11 @@ class PasswordRun(Run):
             self.check(tag + name + ': the error page, no mail, nothing written', status == 302 and
                        location.endswith(sorry) and not self.mails() and self.store_bytes(mysql) == before,
                        '%s %r %s' % (status, location, body[:200]))
-        store_file = os.path.join(self.site, 'usersdb.php')
+        store_file = self.store_file()
         for name, address in [('an unknown address', 'nobody@example.com'), ('an inactive member', 'carl@example.com'),
                               ('another case', 'BOB@example.com')]:
-            inode = None if mysql else os.stat(store_file).st_ino
+            # The file is written in place: its time of change tells.
+            changed = None if mysql else os.stat(store_file).st_mtime_ns
             status, location, _, _ = self.recover(mysql, address)
             self.check(tag + name + ': the success page, no mail, nothing written', status == 302 and
                        location.endswith(sent) and not self.mails() and self.store_bytes(mysql) == before,
@@ -274,7 +280,7 @@ class PasswordRun(Run):
             # The same work as for a member's address: the store is written
             # (with what it held), so that the answer takes as long.
             if not mysql:
-                self.check(tag + name + ': the store is written as for a member', os.stat(store_file).st_ino != inode)
+                self.check(tag + name + ': the store is written as for a member', os.stat(store_file).st_mtime_ns != changed)
         status, location, _, _ = self.recover(mysql, 'bob@example.com')
         mails = self.wait_mails(1)
         self.check(tag + 'a member\'s address: the same answer and one mail', status == 302 and
@@ -354,7 +360,7 @@ class PasswordRun(Run):
         if mysql:
             sql(self.socket, "UPDATE membersdb.members SET code = '%s' WHERE username = '%s'" % (code, name))
             return
-        path = os.path.join(self.site, 'usersdb.php')
+        path = self.store_file()
         with open(path, newline='') as f:
             lines = f.read().split('\r\n')
         for i, line in enumerate(lines):
@@ -368,7 +374,7 @@ class PasswordRun(Run):
     # ---- Many at once ---------------------------------------------------------------
 
     def concurrency_checks(self):
-        path = os.path.join(self.site, 'usersdb.php')
+        path = self.store_file()
         with open(path, 'w', newline='') as f:
             f.write('<?php http_response_code(404); __halt_compiler();\r\n')
             hashed = self.hash('start1')
@@ -395,8 +401,7 @@ class PasswordRun(Run):
                            cookie='PHPSESSID=' + session)
         with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
             answers = list(pool.map(run, jobs))
-        with open(path, newline='') as f:
-            lines = f.read().split('\r\n')
+        lines = member_lines(path)
         records = {line.split('|')[0]: line.split('|') for line in lines[1:] if line}
         changed = all(self.verifies('changed%d' % i, records.get('user%d' % i, ['', ''])[1]) for i in range(20))
         self.check('20 changes at once with 20 sign-ups keep every record', lines[0] == '<?php http_response_code(404); __halt_compiler();' and
@@ -478,7 +483,7 @@ class PasswordRun(Run):
         module = "'" + config['module'].replace('\\', '\\\\').replace("'", "\\'") + "'"
         for name in ('append.php',):
             with open(os.path.join(self.site, name), 'w') as f:
-                f.write((HELPERS[name] % {'module': module}).replace("'/concurrent.php'", "'/usersdb.php'"))
+                f.write((HELPERS[name] % {'module': module}).replace("'/member-data/concurrent.php'", "'/%s/usersdb.php'" % MEMBER_FOLDER))
         self.mysql, self.socket = start_mariadb(config['mysql_port'], self.work)
         sql(self.socket, "CREATE USER 'members'@'%' IDENTIFIED BY 'the-db-secret\\'\\\\$'; "
             "GRANT ALL ON membersdb.* TO 'members'@'%';")

@@ -19,6 +19,7 @@ Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 import glob
 import json
 import os
+import pwd
 import re
 import shutil
 import subprocess
@@ -27,7 +28,7 @@ import tempfile
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import PREPEND, RESULTS, Run, header, report, request, set_cookies  # noqa: E402
+from membership_site import PREPEND, RESULTS, Run, header, member_lines, placed, report, request, set_cookies  # noqa: E402
 from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
@@ -45,8 +46,13 @@ class SignupRun(Run):
         os.makedirs(self.outbox)
         os.makedirs(self.sessions)
         self.cookie_name = 'PHPSESSID'
+        # Where the pages keep the member file "./usersdb.php".
+        self.database = placed(os.path.join(site, 'usersdb.php'))
+        self.signups = 0
 
     def start_php(self):
+        self.clock_file = os.path.join(self.work, 'clock.txt')
+        self.clock = 0
         self.notice_file = os.path.join(self.work, 'notices.txt')
         self.tokened_file = os.path.join(self.work, 'tokened.txt')
         prepend = os.path.join(self.work, 'prepend.php')
@@ -83,8 +89,8 @@ class SignupRun(Run):
         (as the publish says); then sign-up, profile and administration work
         and nothing PHP made is readable over HTTP."""
         owner = os.stat(self.site)
-        for name in ('usersdb.php', 'welcome.html'):
-            os.chown(os.path.join(self.site, name), owner.st_uid, owner.st_gid)
+        for path in (os.path.dirname(self.database), self.database, os.path.join(self.site, 'welcome.html')):
+            os.chown(path, owner.st_uid, owner.st_gid)
         before = set(os.listdir(self.site))
         status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'early'))
         self.check(self.prefix + 'a sign-up the server cannot keep says so on the form',
@@ -92,10 +98,13 @@ class SignupRun(Run):
                    '%s %s' % (status, body[:500]))
         log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
         self.check(self.prefix + 'the server log names the member database\'s folder for www-data',
-                   'its folder %s must be writable for www-data' % self.site in log, log[:800])
+                   'folder %s must be writable for www-data' % os.path.dirname(self.database) in log, log[:800])
         self.mails()
-        web_servers.open_to_server_group(self.site)
-        web_servers.open_to_server_group(os.path.join(self.site, 'usersdb.php'), 0o664)
+        # As the publish log tells the owner: the folder of its own and the
+        # member file in it open to the web server's group, the folder of
+        # the pages not.
+        web_servers.open_to_server_group(os.path.dirname(self.database))
+        web_servers.open_to_server_group(self.database, 0o660)
         # Each part from the members it starts with.
         self.signup_checks()
         self.seed_members()
@@ -112,10 +121,24 @@ class SignupRun(Run):
                 data = f.read().decode('utf-8', 'replace').strip()
             if status == 200 and data and data[-40:] in body:
                 shown.append(name)
-        status, _, body = request(self.port, self.page('usersdb.php'))
-        if 'bob@example.com' in body or 'nina' in body:
-            shown.append('usersdb.php')
+        for root, folders, files in os.walk(os.path.dirname(self.database)):
+            for name in files + [''] + folders:
+                path = os.path.relpath(os.path.join(root, name), self.site)
+                status, _, body = request(self.port, path + ('/' if name in folders or not name else ''))
+                if status == 200 and ('bob' in body or 'nina' in body or '$2y$' in body or 'Index of' in body):
+                    shown.append(path)
         self.check(self.prefix + 'nothing the member pages keep is readable over HTTP', not shown, repr(shown))
+        info = os.stat(self.database)
+        owner_reads = subprocess.run(['setpriv', '--reuid=%d' % owner.st_uid, '--regid=%d' % owner.st_gid,
+                                      '--clear-groups', 'cat', self.database],
+                                     capture_output=True, text=True)
+        self.check(self.prefix + 'after the sign-ups the member file is still the owner\'s, mode 660 with the web '
+                   'server\'s group, which he reads, and the folder of the pages stays closed to the web server',
+                   info.st_uid == owner.st_uid and info.st_mode & 0o777 == 0o660
+                   and info.st_gid == pwd.getpwnam(web_servers.SERVER_USER).pw_gid and owner_reads.returncode == 0
+                   and 'bob|' in owner_reads.stdout and os.stat(self.site).st_mode & 0o022 == 0
+                   and os.stat(self.site).st_uid == owner.st_uid,
+                   '%r %r %o' % (info, owner_reads.stderr, os.stat(self.site).st_mode))
 
     def mails(self):
         found = []
@@ -133,8 +156,7 @@ class SignupRun(Run):
             rows = sql(self.socket, 'SELECT username, password, email, fullname, active, IFNULL(code, \'\'), '
                        'extra1, extra2 FROM membersdb.members') or []
             return {row[0]: row for row in rows}
-        with open(os.path.join(self.site, 'usersdb.php'), newline='') as f:
-            lines = [line for line in f.read().split('\r\n') if line and not line.startswith('<?php')]
+        lines = [line for line in member_lines(self.database) if line and not line.startswith('<?php')]
         return {line.split('|')[0]: line.split('|') for line in lines}
 
     def page(self, name):
@@ -148,6 +170,12 @@ class SignupRun(Run):
         return status, body, session, token.group(1) if token else ''
 
     def post(self, name, fields, session='', token=True):
+        if ('form_name', 'signupform') in fields:
+            # An address signs up 10 times an hour at most: the request time
+            # moves on by an hour now and then.
+            self.signups += 1
+            if self.signups % 8 == 0:
+                self.pass_window(3601)
         status, body, session, found = self.open_form(name, session)
         data = list(fields)
         if token:
@@ -257,13 +285,13 @@ class SignupRun(Run):
         goes on working. No lock file lies beside the member file for the
         web to serve."""
         p = self.prefix
-        database = os.path.join(self.site, 'usersdb.php')
+        database = self.database
         for number, text in enumerate(('<?php }', '<?php echo "OPENED"; ?>', '?><?= 1 ?> <script>x</script>')):
             user = 'hostile%d' % number
             status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', user, phone=text))
             stored = self.records().get(user, [''] * 8)
             linted = subprocess.run(['php', '-l', database], capture_output=True, text=True)
-            shown = request(self.port, 'usersdb.php')
+            shown = request(self.port, os.path.relpath(database, self.site))
             self.check(p + 'a sign-up field %r is kept as typed and the member file still passes php -l' % text,
                        status == 302 and stored[6] == text and linted.returncode == 0,
                        '%s %r %s %s' % (status, stored, linted.stdout + linted.stderr, body[:300]))
@@ -275,7 +303,7 @@ class SignupRun(Run):
         wrong = request(self.port, self.page('login.php'), [('form_name', 'loginform'), ('csrf_token', token),
                                                             ('username', 'hostile1'), ('password', 'wrong')],
                         cookie='PHPSESSID=' + session)
-        counters = glob.glob(os.path.join(self.site, '.usersdb.php.logins', '*.php'))
+        counters = glob.glob(os.path.join(os.path.dirname(database), '.usersdb.php.logins', '*.php'))
         linted = [subprocess.run(['php', '-l', path], capture_output=True, text=True).returncode for path in counters]
         shown = [request(self.port, os.path.relpath(path, self.site))[:3:2] for path in counters]
         self.check(p + 'the member with the hostile field logs in, a wrong password is counted, and the counters '
@@ -283,7 +311,7 @@ class SignupRun(Run):
                    and linted == [0] * len(counters) and all(a == (404, '') for a in shown),
                    '%s %s %r %r %r' % (status, wrong[0], counters, linted, shown))
         status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'after'))
-        lock = request(self.port, 'usersdb.php.lock')
+        lock = request(self.port, os.path.relpath(database, self.site) + '.lock')
         self.check(p + 'the site takes further sign-ups, and no lock file beside the member file is served',
                    status == 302 and 'after' in self.records() and lock[0] in (403, 404)
                    and not os.path.exists(database + '.lock'), '%s %s %s' % (status, lock[0], body[:300]))
@@ -337,7 +365,7 @@ class SignupRun(Run):
         if self.socket:
             sql(self.socket, "UPDATE membersdb.members SET active = 0 WHERE username = 'dora'")
         else:
-            path = os.path.join(self.site, 'usersdb.php')
+            path = self.database
             text = open(path, newline='').read().replace('|dora@example.com|Dora|1|', '|dora@example.com|Dora|0|')
             open(path, 'w', newline='').write(text)
         status, _, _ = request(self.port, self.page('edit.php'), cookie='PHPSESSID=' + session)
@@ -540,7 +568,8 @@ class SignupRun(Run):
         self.mails()
 
     def seed_members(self):
-        with open(os.path.join(self.site, 'usersdb.php'), 'w', newline='') as f:
+        os.makedirs(os.path.dirname(self.database), exist_ok=True)
+        with open(self.database, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
             f.write('bob|%s|bob@example.com|Bob O\'Neil|1|NA\r\n' % self.hash('secret'))
             f.write('carl|%s|carl@example.com|Carl|1|NA\r\n' % self.hash('carlpass'))

@@ -10,6 +10,7 @@
 #include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
+#include "objects/membership/ZizUvudizaSignup.h"
 #include "objects/script/WebHtml.h"
 #include "tests/html/GeneratorTestHelpers.h"
 
@@ -40,8 +41,9 @@ inline void UseMySQL(bool& mySQL, wxString& server, wxString& user, wxString& pa
 
 // Site "a": a login on the flat file and one on MySQL (an account without
 // the right to make tables), the administration page on MySQL (the owner's
-// account), a profile page on MySQL, a guarded page and the one-password
-// pages. Site "b", published beside it on the same host: its own login on
+// account), a profile page on MySQL, a guarded page, the one-password
+// pages and the open sign-up ("join") on the flat file, on to the guarded
+// page. Site "b", published beside it on the same host: its own login on
 // its own flat file, a page only "alice" may open and its own
 // administration page.
 inline void PublishSites(const wxString& folder, int mysqlPort)
@@ -54,7 +56,8 @@ inline void PublishSites(const wxString& folder, int mysqlPort)
         CBriselDoc doc;
         int id = 1;
         std::map<wxString, CBriselPageItem*> pages;
-        for (const char* name : {"login", "mlogin", "guarded", "profile", "single", "single2", "basic", "adminhost", "recover"})
+        for (const char* name :
+             {"login", "mlogin", "guarded", "profile", "single", "single2", "basic", "adminhost", "recover", "join"})
         {
             CBriselPageItem* item = gentest::AddNode(doc, nullptr, name, id++);
             item->m_Page.m_strExtension = "php";
@@ -82,6 +85,10 @@ inline void PublishSites(const wxString& folder, int mysqlPort)
             guard->m_nProtectionMethod = wxString(name) == "basic" ? 1 : 0;
             doc.Add(pages[name], guard);
         }
+        auto* join = new CZizUvudizaSignup(wxRect(20, 20, 400, 400));
+        join->m_strSuccessPage = guarded;
+        join->m_strMailFrom = "club@example.org";
+        doc.Add(pages["join"], join);
         auto* recovery = new CZizUvudizaPasswordRecovery(wxRect(20, 20, 320, 200));
         recovery->m_strFrom = "club@example.org";
         doc.Add(pages["recover"], recovery);

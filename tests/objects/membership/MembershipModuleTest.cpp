@@ -340,7 +340,8 @@ TEST(MembershipLogin, CodeForEverySettingIsAcceptedByPhp)
     // Quotes, backslashes and dollars stay data.
     const wxString flat4 = ReadText(dir.File("flat4.php"));
     EXPECT_TRUE(flat4.Contains("   $success_page = 'it\\'s \\\\ $x \"in\".html';\r\n")) << flat4.Right(600).utf8_string();
-    EXPECT_TRUE(flat4.Contains("'file' => './it\\'s \\\\ $db \"x\".php'"));
+    EXPECT_TRUE(flat4.Contains("'file' => './member-data/it\\'s \\\\ $db \"x\".php', 'named' => './it\\'s \\\\ $db \"x\".php'"))
+        << "the member file lies in the folder of its own, and keeps the name it had beside the page";
     // Two login forms on one page share one module.
     CBriselDoc doc;
     CBriselPageItem* item = gentest::AddNode(doc, nullptr, "twice", 9);

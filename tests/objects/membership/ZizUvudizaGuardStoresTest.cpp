@@ -40,7 +40,9 @@ struct STwoStores : logintest::SSite
 
 const char kFileKey[] = "file:data/users.php";
 const char kTableKey[] = "mysql:db.example.com/club/members";
-const char kFileStore[] = "'type' => 'file', 'file' => './.././data/users.php'";
+// The file in the folder of its own beside its name, which it keeps.
+const char kFileStore[] =
+    "'type' => 'file', 'file' => './.././data/member-data/users.php', 'named' => './.././data/users.php'";
 const char kTableStore[] = "'server' => 'db.example.com'";
 } // namespace
 

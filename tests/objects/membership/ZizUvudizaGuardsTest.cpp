@@ -249,11 +249,12 @@ TEST(ZizUvudizaProtectedPage, NamesTheStoresOfTheProjectsLogins)
     table->m_strMySQLTable = "members";
     site.doc.Add(inner, table);
     const wxString inFolder = guard->GetStartofPageHTML();
-    EXPECT_TRUE(inFolder.Contains("if (!MemberLoggedIn(array(array('type' => 'file', 'file' => './.././it\\'s.php'"))
+    EXPECT_TRUE(inFolder.Contains("if (!MemberLoggedIn(array(array('type' => 'file', 'file' => "
+                                  "'./.././member-data/it\\'s.php', 'named' => './.././it\\'s.php'"))
         << inFolder;
     EXPECT_TRUE(inFolder.Contains("'server' => 'db.example.com'") && inFolder.Contains("'table' => 'members'")) << inFolder;
     const wxString beside = redirect->GetStartofPageHTML();
-    EXPECT_TRUE(beside.Contains("'file' => '././it\\'s.php'")) << beside;
+    EXPECT_TRUE(beside.Contains("'file' => '././member-data/it\\'s.php', 'named' => '././it\\'s.php'")) << beside;
     for (const wxString& code : {inFolder, beside})
         ExpectPhpAccepts(code);
 }

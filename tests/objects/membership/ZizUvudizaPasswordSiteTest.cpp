@@ -181,7 +181,9 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     EXPECT_GE(passed, atLeast) << output;
 }
 
-std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
+// The pages' answers of the browser's run; any other line fails, but a line
+// of PHP's error log that holds told (what the owner is to be told).
+std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args, const wxString& told = wxString())
 {
     wxArrayString lines;
     wxString error;
@@ -192,7 +194,7 @@ std::vector<wxString> BrowserAnswers(const std::vector<wxString>& args)
     {
         if (line.StartsWith("ANSWER\t"))
             answers.push_back(line);
-        else if (!line.StartsWith("MAIL\t"))
+        else if (!line.StartsWith("MAIL\t") && !(!told.empty() && line.StartsWith("PHPERROR\t") && line.Contains(told)))
             ADD_FAILURE() << line.utf8_string();
     }
     return answers;
@@ -207,7 +209,8 @@ void EndToEnd(const wxString& prefix, bool convert)
     testutil::CTempDir site;
     testutil::CTempDir out;
     PublishSite(site.Path(), prefix, convert, 1);
-    gentest::WriteText(site.File("usersdb.php"), "<?php exit; ?>\r\n");
+    // The member file in its folder of its own, as the publish log asks.
+    gentest::WriteText(site.File("member-data/usersdb.php"), "<?php exit; ?>\r\n");
     const wxString login = "goto:" + prefix + "login.php";
     const std::vector<wxString> steps = {
         site.Path(), prefix + "signup.php", out.Path(),
@@ -258,8 +261,9 @@ void EndToEnd(const wxString& prefix, bool convert)
         << answers[18];
     // The one record holds what bob chose: active, no code left, the full
     // name edited, the recovered password hashed.
-    const wxString stored = gentest::ReadText(site.File("usersdb.php"));
-    EXPECT_TRUE(stored.StartsWith("<?php http_response_code(404); __halt_compiler();\r\nbob|$2y$") &&
+    const wxString stored = gentest::ReadText(site.File("member-data/usersdb.php"));
+    EXPECT_TRUE(stored.StartsWith("<?php http_response_code(404); __halt_compiler();\r\n#members ") &&
+                stored.Contains("\r\nbob|$2y$") && stored.find("|bob@example.com|") == stored.rfind("|bob@example.com|") &&
                 stored.EndsWith("|bob@example.com|Robert Bobson|1|NA\r\n"))
         << stored;
     // The served forms, each as its first visitor sees it, pass the markup
@@ -341,6 +345,9 @@ TEST(PasswordSite, ConvertedMembershipEndToEndInChromium)
     EndToEnd("c_", true);
 }
 
+// A member file of an earlier version, beside the pages with its older
+// guard line: the first login moves it into its folder of its own and
+// replaces the logged-in member's old digest by a hash.
 TEST(PasswordSite, OldDigestsLogInAndAreUpgraded)
 {
     testutil::CTempDir site;
@@ -353,12 +360,16 @@ TEST(PasswordSite, OldDigestsLogInAndAreUpgraded)
     // bob's digest is the old MD5 of "qwerty".
     const std::vector<wxString> answers =
         BrowserAnswers({site.Path(), "login.php", out.Path(), "fill:[name=username]->bob", "fill:[name=password]->qwerty",
-                        "submit:[name=login]"});
+                        "submit:[name=login]"},
+                       "The member file ./usersdb.php was moved to ./member-data/usersdb.php, into a folder of its own");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].Contains("MEMBERS")) << answers[0];
+    // The file where an earlier version kept it, beside the pages, moved
+    // into its folder of its own at the first login.
+    EXPECT_FALSE(wxFileExists(site.File("usersdb.php")));
     wxString stored;
     {
-        wxFFile file(site.File("usersdb.php"), "rb");
+        wxFFile file(site.File("member-data/usersdb.php"), "rb");
         file.ReadAll(&stored, wxConvUTF8);
     }
     EXPECT_TRUE(stored.Contains("\r\nbob|$2y$")) << stored;

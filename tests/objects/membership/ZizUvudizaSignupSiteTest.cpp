@@ -96,7 +96,7 @@ TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
     testutil::CTempDir site;
     testutil::CTempDir out;
     PublishSite(site.Path(), "", false);
-    gentest::WriteText(site.File("usersdb.php"), "<?php exit; ?>\r\n");
+    gentest::WriteText(site.File("member-data/usersdb.php"), "<?php exit; ?>\r\n");
     gentest::WriteText(site.File("welcome.html"), "<!doctype html><html lang=\"en\"><title>W</title><p>WELCOME</p>");
     wxArrayString lines;
     wxString error;
@@ -117,7 +117,7 @@ TEST(ZizUvudizaSignupSite, SignUpInChromiumAndThePagesAreValid)
             ADD_FAILURE() << line.utf8_string();
     }
     EXPECT_TRUE(answered) << wxJoin(lines, '\n').utf8_string();
-    const wxString stored = gentest::ReadText(site.File("usersdb.php"));
+    const wxString stored = gentest::ReadText(site.File("member-data/usersdb.php"));
     EXPECT_TRUE(stored.Contains("\r\nnina|$2y$")) << stored;
     EXPECT_TRUE(stored.Contains("|555|L\r\n")) << stored;
     // The owner signs in to the administration page, which lists nina.

@@ -90,7 +90,7 @@ void InChromium(const wxString& prefix, bool convert)
     testutil::CTempDir site;
     testutil::CTempDir out;
     logintoolssite::PublishSite(site.Path(), prefix, convert, 1);
-    gentest::WriteText(site.File("usersdb.php"),
+    gentest::WriteText(site.File("member-data/usersdb.php"),
                        "<?php exit; ?>\r\nbob|" + wxString::FromUTF8(output) + "|bob@example.com|Bob|1|NA\r\n");
 
     // Bob logs in (remembered), is greeted on the members page, logs out.
