@@ -304,13 +304,7 @@ wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& obj
             if (mapped == link)
                 continue;
             if (mapped.empty())
-            {
-                const wxString item = object->GetURLItemName(i);
-                const wxString what =
-                    item.empty() ? wxString::Format(_("Link %d of \"%s\""), i + 1, object->m_strID)
-                                 : wxString::Format(_("The item \"%s\" of \"%s\""), item, object->m_strID);
-                lines.push_back(ClearedLine(what, missing));
-            }
+                lines.push_back(ClearedLine(object->DescribeURL(i), missing));
             object->SetURL(i, mapped);
         }
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)

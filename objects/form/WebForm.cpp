@@ -9,6 +9,7 @@
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
+#include "objects/form/ui/WebFormRows.h"
 
 #include <wx/intl.h>
 
@@ -150,6 +151,13 @@ void CWebForm::SetURL(int index, wxString& url)
     wxString& target = index == 0 ? m_strSuccessPage : m_strErrorPage;
     if (&target != &url)
         target = url;
+}
+
+wxString CWebForm::GetURLRowName(int index)
+{
+    if (!IsPlainForm())
+        return CBriselObject::GetURLRowName(index);
+    return index == 0 ? wxString(FormRows::SuccessPage) : index == 1 ? wxString(FormRows::ErrorPage) : wxString();
 }
 
 void CWebForm::IncludeResource(wxArrayString& files)

@@ -53,6 +53,7 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
     bool InDropArea(wxRect& rect) override;
     void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;

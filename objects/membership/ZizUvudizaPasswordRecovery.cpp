@@ -11,6 +11,8 @@
 #include "objects/form/MailerLibrary.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipPasswords.h"
+#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/ui/PasswordFormRows.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -58,6 +60,11 @@ wxString CZizUvudizaPasswordRecovery::GetName()
 int CZizUvudizaPasswordRecovery::GetImageIndex()
 {
     return 71;
+}
+
+std::vector<CMembershipForm::SPageRow> CZizUvudizaPasswordRecovery::PageRows()
+{
+    return {{PasswordRows::SuccessPage, &m_strSuccessPage}, {LoginRows::ErrorPage, &m_strErrorPage}};
 }
 
 

@@ -54,6 +54,9 @@ inline constexpr char LogoutPage[] = wxTRANSLATE("Logout Page");
 // The login form
 inline constexpr char DestinationPage[] = wxTRANSLATE("Destination Page");
 inline constexpr char ErrorPage[] = wxTRANSLATE("Error Page");
+// The sign-up and edit-profile forms
+inline constexpr char SuccessPage[] = wxTRANSLATE("Success Page");
+inline constexpr char VerificatedPage[] = wxTRANSLATE("Verificated Page");
 inline constexpr char DisplayRememberMe[] = wxTRANSLATE("Display RememberMe");
 inline constexpr char SessionTimeout[] = wxTRANSLATE("Session Timeout");
 inline constexpr char ButtonAlignment[] = "Button Style Alignment"; // label "Alignment"
