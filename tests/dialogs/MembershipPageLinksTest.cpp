@@ -2,9 +2,10 @@
 // file name of pasted objects, where the designer meets them in the real
 // main window: login tools copied in one project and pasted in another, a
 // login page taken with New Page from Template from a template of the
-// designer's own (no shipped template has one). Each site is published,
+// designer's own (no shipped template has one), and a contact form pasted
+// within its project onto a page two folders down. Each site is published,
 // served by `php -S` and visited in Chromium: a member who logs in ends on
-// the site's own page.
+// the site's own page, and the sent form thanks on the site's thanks page.
 #include "tests/dialogs/TemplateSiteTest.h"
 
 #include "objects/membership/ZizUvudizaChangePassword.h"
@@ -322,4 +323,91 @@ TEST_F(MembershipPageLinks, ALoginPageFromAnotherTemplateSendsToThisSitesPages)
     EXPECT_EQ(LogIn(site, PageFile(added), addedLogin, "login-page-from-another-template-logged-in", shown),
               PageFile(members));
     EXPECT_TRUE(shown.Contains("MEMBERS")) << shown;
+}
+
+// The contact form of a Restaurant site thanks on "thanks.html", its page
+// by file name beside the contact page. Copied and pasted within the site
+// onto a page two folders down, it thanks on "../../thanks.html", the same
+// page; pasted onto a page beside the contact page, its link stays as it
+// is. Published, the form sent on the page two folders down thanks on the
+// site's thanks page.
+TEST_F(MembershipPageLinks, AFormPastedTwoFoldersDownThanksOnTheSamePage)
+{
+    OpenFrame();
+    const SShipped restaurant = LibraryTemplate("Restaurant");
+    ASSERT_FALSE(restaurant.path.empty());
+    wxFileName::Mkdir(m_home.File("sites"), 0777);
+    std::vector<wxString> messages;
+    bool chosen = false;
+    NewSite(restaurant, m_home.File("sites/Restaurant"), "Restaurant", messages, chosen);
+    ASSERT_TRUE(chosen);
+    CBriselDoc* doc = m_frame->GetDocument();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* contact = PageNamed(*doc, "contact");
+    CBriselPageItem* thanks = PageNamed(*doc, "thanks");
+    ASSERT_TRUE(contact && thanks);
+    auto* form = ObjectNamed<CWebForm>(contact, "ContactForm");
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->m_strSuccessPage, "thanks.html");
+    ASSERT_EQ(PageFile(thanks), "thanks.html");
+    std::vector<std::pair<wxString, wxRect>> fields;
+    for (const char* name : {"name", "email", "message", "send"})
+    {
+        const CBriselObject* object = ObjectNamed<CBriselObject>(contact, name);
+        ASSERT_NE(object, nullptr) << name;
+        fields.emplace_back(name, object->m_rect);
+    }
+    wxString a = "a", b = "b";
+    const int folderA = doc->AddFolder(a, -1);
+    const int folderB = doc->AddFolder(b, folderA);
+    ASSERT_GE(folderB, 0);
+    PhpPage(*doc, "deep", folderB);
+    CBriselPageItem* deep = PageNamed(*doc, "deep");
+    ASSERT_NE(deep, nullptr);
+    ASSERT_EQ(doc->GetPageItemFolder(deep, nullptr), "a/b/");
+    CBriselPageItem* home = PageNamed(*doc, "index");
+    ASSERT_NE(home, nullptr);
+
+    Copy(contact, {form});
+    const std::vector<CBriselObject*> down = Paste(deep, messages);
+    auto* pasted = FirstOf<CWebForm>(down);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->m_strSuccessPage, "../../thanks.html");
+    // The pasted form stays selected, its rows in the inspector.
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "templates", "form-pasted-two-folders-down");
+    const std::vector<CBriselObject*> beside = Paste(home, messages);
+    ASSERT_NE(FirstOf<CWebForm>(beside), nullptr);
+    EXPECT_EQ(FirstOf<CWebForm>(beside)->m_strSuccessPage, "thanks.html");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+
+    testutil::CTempDir published;
+    const wxString site = PublishWithMembers(published);
+    ASSERT_FALSE(site.empty());
+    CPhpServer server(site, published.File("outbox.txt"), published.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    std::vector<wxString> steps{server.Url("a/b/deep.php")};
+    for (const auto& [name, rect] : fields)
+        for (CBriselObject* object : down)
+            if (object->m_rect == rect && object->m_nContainerID == pasted->m_nObjectID)
+            {
+                const wxString value = name == "email" ? "ada@example.com" : "Ada";
+                steps.push_back(name == "send" ? "submit:#" + ElementId(object)
+                                               : "fill:#" + ElementId(object) + "=" + value);
+            }
+    ASSERT_EQ(steps.size(), fields.size() + 1);
+    // The button last.
+    std::stable_partition(steps.begin() + 1, steps.end(), [](const wxString& step) { return step.StartsWith("fill:"); });
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(RunTool("submit-processor-form.js", steps, lines, error)) << error << Lines(lines);
+    wxString last;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+            << line;
+        if (line.StartsWith("PAGE\t"))
+            last = line.AfterFirst('\t').BeforeFirst('\t');
+    }
+    EXPECT_EQ(last.BeforeFirst('?'), server.Url("thanks.html")) << Lines(lines);
 }
