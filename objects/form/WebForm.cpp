@@ -9,7 +9,6 @@
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
-#include "objects/form/ui/WebFormRows.h"
 
 #include <wx/intl.h>
 
@@ -157,7 +156,7 @@ wxString CWebForm::GetURLRowName(int index)
 {
     if (!IsPlainForm())
         return CBriselObject::GetURLRowName(index);
-    return index == 0 ? wxString(FormRows::SuccessPage) : index == 1 ? wxString(FormRows::ErrorPage) : wxString();
+    return index == 0 ? wxString(SuccessPageRow) : index == 1 ? wxString(ErrorPageRow) : wxString();
 }
 
 void CWebForm::IncludeResource(wxArrayString& files)

@@ -8,7 +8,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipPasswords.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaChangePassword, CBriselObject);
 
@@ -54,7 +54,7 @@ int CZizUvudizaChangePassword::GetImageIndex()
 
 std::vector<CMembershipForm::SPageRow> CZizUvudizaChangePassword::PageRows()
 {
-    return {{LoginRows::DestinationPage, &m_strDestinationPage}};
+    return {{MembershipPageRows::DestinationPage, &m_strDestinationPage}};
 }
 
 

@@ -13,7 +13,7 @@
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/TextMeasurer.h"
 
 #include <wx/dc.h>
@@ -61,7 +61,7 @@ int CZizUvudizaLogin::GetImageIndex()
 
 std::vector<CMembershipForm::SPageRow> CZizUvudizaLogin::PageRows()
 {
-    return {{LoginRows::DestinationPage, &m_strDestinationPage}, {LoginRows::ErrorPage, &m_strErrorPage}};
+    return {{MembershipPageRows::DestinationPage, &m_strDestinationPage}, {MembershipPageRows::ErrorPage, &m_strErrorPage}};
 }
 
 

@@ -15,7 +15,7 @@
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <wx/dc.h>
@@ -78,7 +78,7 @@ void CZizUvudizaLogout::SetURL(int index, wxString& url)
 
 wxString CZizUvudizaLogout::GetURLRowName(int index)
 {
-    return index == 0 ? wxString(LoginRows::LogoutPage) : wxString();
+    return index == 0 ? wxString(MembershipPageRows::LogoutPage) : wxString();
 }
 
 void CZizUvudizaLogout::OnEditProperties()

@@ -11,8 +11,7 @@
 #include "objects/form/MailerLibrary.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipPasswords.h"
-#include "objects/membership/ui/MembershipKindRows.h"
-#include "objects/membership/ui/PasswordFormRows.h"
+#include "objects/membership/MembershipPageRows.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -64,7 +63,7 @@ int CZizUvudizaPasswordRecovery::GetImageIndex()
 
 std::vector<CMembershipForm::SPageRow> CZizUvudizaPasswordRecovery::PageRows()
 {
-    return {{PasswordRows::SuccessPage, &m_strSuccessPage}, {LoginRows::ErrorPage, &m_strErrorPage}};
+    return {{MembershipPageRows::SuccessPage, &m_strSuccessPage}, {MembershipPageRows::ErrorPage, &m_strErrorPage}};
 }
 
 

@@ -8,7 +8,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void CZizUvudizaProtectedPage::SetURL(int index, wxString& url)
 
 wxString CZizUvudizaProtectedPage::GetURLRowName(int index)
 {
-    return index == 0 ? wxString(LoginRows::AccessDeniedPage) : wxString();
+    return index == 0 ? wxString(MembershipPageRows::AccessDeniedPage) : wxString();
 }
 
 bool CZizUvudizaProtectedPage::HasAnimations()

@@ -16,7 +16,7 @@
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/ZizUvudizaSignupMail.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/publisher/WebFilePublisher.h"
 #include "objects/TextMeasurer.h"
 
@@ -75,8 +75,8 @@ std::vector<CMembershipForm::SPageRow> CZizUvudizaSignup::PageRows()
     // The pages its rows offer: the edit-profile form turns strangers away,
     // the sign-up sends a verified member on.
     if (m_bEditProfile)
-        return {{LoginRows::AccessDeniedPage, &m_strAccessDeniedPage}, {LoginRows::SuccessPage, &m_strSuccessPage}};
-    return {{LoginRows::SuccessPage, &m_strSuccessPage}, {LoginRows::VerificatedPage, &m_strVerificatedPage}};
+        return {{MembershipPageRows::AccessDeniedPage, &m_strAccessDeniedPage}, {MembershipPageRows::SuccessPage, &m_strSuccessPage}};
+    return {{MembershipPageRows::SuccessPage, &m_strSuccessPage}, {MembershipPageRows::VerificatedPage, &m_strVerificatedPage}};
 }
 
 

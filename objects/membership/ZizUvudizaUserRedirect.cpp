@@ -9,7 +9,7 @@
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
-#include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <algorithm>
@@ -84,8 +84,8 @@ wxString CZizUvudizaUserRedirect::GetURLItemName(int index)
 wxString CZizUvudizaUserRedirect::GetURLRowName(int index)
 {
     if (index == 0)
-        return LoginRows::AccessDeniedPage;
-    return index > 0 && index <= static_cast<int>(m_arrRulePages.size()) ? wxString(LoginRows::RedirectRules)
+        return MembershipPageRows::AccessDeniedPage;
+    return index > 0 && index <= static_cast<int>(m_arrRulePages.size()) ? wxString(MembershipPageRows::RedirectRules)
                                                                           : wxString();
 }
 
