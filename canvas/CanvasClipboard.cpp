@@ -8,6 +8,7 @@
 #include "canvas/CanvasHost.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/FolderLinks.h"
 #include "model/ForeignPageLinks.h"
 #include "model/PageChange.h"
 #include "objects/BriselObject.h"
@@ -290,15 +291,24 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     // Copied in another project, their links name pages by that project's
     // ids, or by file names seen from the page they were copied on: each
     // goes to the page of this site with the same place or name, or is
-    // cleared. Within the project (or from data that does not name
-    // its project) the ids are this site's own, also of a page renamed
-    // since the copy.
+    // cleared. Within the project (or from data that does not name its
+    // project) the ids are this site's own, also of a page renamed since
+    // the copy; a link by file name, written for the folder of the page
+    // copied on, is written for this page's folder, so that it leads to the
+    // same file.
     wxArrayString cleared;
     if (!from.token.empty() && from.token != doc->GetSessionToken())
     {
         CForeignPageLinks links(from.pages, *doc);
         links.SetLinkedFrom(from.page);
         cleared = links.MapLinks(objects);
+    }
+    else if (!from.token.empty())
+    {
+        wxArrayString copiedIn, pastedIn;
+        if (CForeignPageLinks::FolderOf(from.pages, from.page, copiedIn) &&
+            CForeignPageLinks::FolderOf(CForeignPageLinks::PagesOf(*doc), item->m_nPageID, pastedIn))
+            CFolderLinks(copiedIn, pastedIn).Rebase(objects);
     }
     for (CBriselObject* object : objects)
         BreakPointsRemoveObject(object);

@@ -50,6 +50,37 @@ bool SameNames(const wxArrayString& a, const wxArrayString& b)
             return false;
     return true;
 }
+
+const SForeignPage* PageAt(const std::map<int, SForeignPage>& pages, const wxArrayString& path)
+{
+    for (const auto& entry : pages)
+        if (SameNames(entry.second.path, path))
+            return &entry.second;
+    return nullptr;
+}
+
+// The folders page is published in, from the top of the site, as the site
+// places its files: a page below another page lies in that page's folder;
+// otherwise in the folders above it, up to the first item that is no
+// folder.
+wxArrayString FolderIn(const std::map<int, SForeignPage>& pages, const SForeignPage& page)
+{
+    wxArrayString folders;
+    wxArrayString path = page.path;
+    if (path.IsEmpty())
+        return folders;
+    path.RemoveAt(path.GetCount() - 1);
+    const SForeignPage* parent = path.IsEmpty() ? nullptr : PageAt(pages, path);
+    if (parent && !parent->folder)
+        return FolderIn(pages, *parent);
+    while (parent && parent->folder)
+    {
+        folders.Insert(parent->path.Last(), 0);
+        path.RemoveAt(path.GetCount() - 1);
+        parent = path.IsEmpty() ? nullptr : PageAt(pages, path);
+    }
+    return folders;
+}
 } // namespace
 
 CForeignPageLinks::CForeignPageLinks(CBriselDoc& source, CBriselDoc& site) : CForeignPageLinks(PagesOf(source), site)
@@ -148,34 +179,22 @@ wxString CForeignPageLinks::MapLink(const wxString& link, wxString& missing) con
     return mapped;
 }
 
-const SForeignPage* CForeignPageLinks::SourcePageAt(const wxArrayString& path) const
-{
-    for (const auto& entry : m_source)
-        if (SameNames(entry.second.path, path))
-            return &entry.second;
-    return nullptr;
-}
-
 wxArrayString CForeignPageLinks::SourceFolder(const SForeignPage& page) const
 {
-    // As the site places its files: a page below another page lies in that
-    // page's folder; otherwise in the folders above it, up to the first
-    // item that is no folder.
-    wxArrayString folders;
-    wxArrayString path = page.path;
-    if (path.IsEmpty())
-        return folders;
-    path.RemoveAt(path.GetCount() - 1);
-    const SForeignPage* parent = path.IsEmpty() ? nullptr : SourcePageAt(path);
-    if (parent && !parent->folder)
-        return SourceFolder(*parent);
-    while (parent && parent->folder)
-    {
-        folders.Insert(parent->path.Last(), 0);
-        path.RemoveAt(path.GetCount() - 1);
-        parent = path.IsEmpty() ? nullptr : SourcePageAt(path);
-    }
-    return folders;
+    return FolderIn(m_source, page);
+}
+
+bool CForeignPageLinks::FolderOf(const std::vector<SForeignPage>& pages, int id, wxArrayString& folders)
+{
+    std::map<int, SForeignPage> byId;
+    for (const SForeignPage& page : pages)
+        if (!page.path.IsEmpty())
+            byId.emplace(page.id, page);
+    const auto found = byId.find(id);
+    if (found == byId.end())
+        return false;
+    folders = FolderIn(byId, found->second);
+    return true;
 }
 
 const SForeignPage* CForeignPageLinks::SourcePageOfFile(const wxString& path) const
@@ -304,13 +323,7 @@ wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& obj
             if (mapped == link)
                 continue;
             if (mapped.empty())
-            {
-                const wxString item = object->GetURLItemName(i);
-                const wxString what =
-                    item.empty() ? wxString::Format(_("Link %d of \"%s\""), i + 1, object->m_strID)
-                                 : wxString::Format(_("The item \"%s\" of \"%s\""), item, object->m_strID);
-                lines.push_back(ClearedLine(what, missing));
-            }
+                lines.push_back(ClearedLine(object->DescribeURL(i), missing));
             object->SetURL(i, mapped);
         }
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)

@@ -46,6 +46,10 @@ public:
 
     // The page list of a project, every page and folder of its site tree.
     static std::vector<SForeignPage> PagesOf(CBriselDoc& doc);
+    // The folders the page of that id in the list is published in, from
+    // the top of the site down (none for a page at the top); false when
+    // the list has no such page.
+    static bool FolderOf(const std::vector<SForeignPage>& pages, int id, wxArrayString& folders);
 
     // A page of the source project that comes along: links to it go to its
     // page here.
@@ -79,7 +83,6 @@ private:
     const SForeignPage* SourcePageOfFile(const wxString& path) const;
     // The folders a source page is published in, from the top of the site.
     wxArrayString SourceFolder(const SForeignPage& page) const;
-    const SForeignPage* SourcePageAt(const wxArrayString& path) const;
     // The one line of a cleared link.
     wxString ClearedLine(const wxString& what, const wxString& missing) const;
 

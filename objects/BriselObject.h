@@ -149,9 +149,18 @@ public:
     // What the user calls the link of that index (a menu item's text, a
     // blog entry's subject); empty where the kind has no such name.
     virtual wxString GetURLItemName(int index);
+    // The inspector row that holds the link of that index, by its
+    // untranslated name ("Destination Page"; "Redirect Rules" for a rule
+    // of the list that row edits); empty where no row of its own holds it.
+    virtual wxString GetURLRowName(int index);
     // One line for each link that names a page of the site that no longer
     // exists (it is published as "#"), by its item.
     wxArrayString ListLinksToMissingPages();
+    // How a message names the link of that index: by its row and item
+    // ("The Destination Page of "Login1"", "The entry "bob" of the Redirect
+    // Rules of "UserRedirect1""), its item ("The item "Home" of "Menu1"")
+    // or its number ("Link 2 of "Text1"").
+    wxString DescribeURL(int index);
     // Adds the names of the site styles the object uses.
     virtual void GetStyles(wxArrayString& styles);
     virtual wxString GetCustomStyle();  // written into the wrapper's style

@@ -103,6 +103,24 @@ wxString CBriselObject::GetURLItemName(int /*index*/)
     return wxString();
 }
 
+wxString CBriselObject::GetURLRowName(int /*index*/)
+{
+    return wxString();
+}
+
+wxString CBriselObject::DescribeURL(int index)
+{
+    const wxString row = GetURLRowName(index);
+    const wxString item = GetURLItemName(index);
+    if (!row.empty() && !item.empty())
+        return wxString::Format(_("The entry \"%s\" of the %s of \"%s\""), item, wxGetTranslation(row), m_strID);
+    if (!row.empty())
+        return wxString::Format(_("The %s of \"%s\""), wxGetTranslation(row), m_strID);
+    if (!item.empty())
+        return wxString::Format(_("The item \"%s\" of \"%s\""), item, m_strID);
+    return wxString::Format(_("Link %d of \"%s\""), index + 1, m_strID);
+}
+
 wxArrayString CBriselObject::ListLinksToMissingPages()
 {
     wxArrayString lines;
@@ -114,11 +132,11 @@ wxArrayString CBriselObject::ListLinksToMissingPages()
         wxString link = GetURL(i);
         if (!link.Contains(wxS("smartlink://page")) || m_pDoc->FindPageNameFromURL(link))
             continue;
-        const wxString item = GetURLItemName(i);
-        lines.Add(item.empty()
-                      ? wxString::Format(_("Link %d of \"%s\" names a page that no longer exists."), i + 1, m_strID)
-                      : wxString::Format(_("The item \"%s\" of \"%s\" links to a page that no longer exists."),
-                                         item, m_strID));
+        if (GetURLRowName(i).empty() && !GetURLItemName(i).empty())
+            lines.Add(wxString::Format(_("The item \"%s\" of \"%s\" links to a page that no longer exists."),
+                                       GetURLItemName(i), m_strID));
+        else
+            lines.Add(wxString::Format(_("%s names a page that no longer exists."), DescribeURL(i)));
     }
     return lines;
 }

@@ -152,6 +152,13 @@ void CWebForm::SetURL(int index, wxString& url)
         target = url;
 }
 
+wxString CWebForm::GetURLRowName(int index)
+{
+    if (!IsPlainForm())
+        return CBriselObject::GetURLRowName(index);
+    return index == 0 ? wxString(SuccessPageRow) : index == 1 ? wxString(ErrorPageRow) : wxString();
+}
+
 void CWebForm::IncludeResource(wxArrayString& files)
 {
     if (!IsPlainForm())

@@ -53,6 +53,10 @@ public:
     int GetURLCount() override;
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
+    // The names of the rows of the form's two pages.
+    static constexpr char SuccessPageRow[] = "Success Page";
+    static constexpr char ErrorPageRow[] = "Error Page";
     bool InDropArea(wxRect& rect) override;
     void IncludeResource(wxArrayString& files) override;
     bool HasEvents() override;

@@ -62,6 +62,27 @@ int CWebRecaptcha::GetImageIndex()
     return 48;
 }
 
+int CWebRecaptcha::GetURLCount()
+{
+    return 1;
+}
+
+wxString CWebRecaptcha::GetURL(int index)
+{
+    return index == 0 ? m_errorPage : wxString();
+}
+
+void CWebRecaptcha::SetURL(int index, wxString& url)
+{
+    if (index == 0)
+        m_errorPage = url;
+}
+
+wxString CWebRecaptcha::GetURLRowName(int index)
+{
+    return index == 0 ? wxString(ErrorPageRow) : wxString();
+}
+
 void CWebRecaptcha::Draw(wxDC* dc)
 {
     if (!dc)

@@ -45,6 +45,12 @@ public:
     wxString GetHeaderHTML() override;
     wxString GetStartofPageHTML() override;
     void FreeMemory() override;
+    // The page a wrong answer is sent to, the link of its own row (named ErrorPageRow).
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
+    static constexpr char ErrorPageRow[] = "Error Page";
 
     // The widget's colour scheme for a stored theme: "dark" for black
     // glass, "light" for the others.

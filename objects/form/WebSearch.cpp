@@ -80,6 +80,27 @@ int CWebSearch::GetImageIndex()
     return 61;
 }
 
+int CWebSearch::GetURLCount()
+{
+    return 1;
+}
+
+wxString CWebSearch::GetURL(int index)
+{
+    return index == 0 ? m_resultPage : wxString();
+}
+
+void CWebSearch::SetURL(int index, wxString& url)
+{
+    if (index == 0)
+        m_resultPage = url;
+}
+
+wxString CWebSearch::GetURLRowName(int index)
+{
+    return index == 0 ? wxString(ResultPageRow) : wxString();
+}
+
 bool CWebSearch::IncludeTheme()
 {
     return m_resultType == OtherObject;

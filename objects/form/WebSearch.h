@@ -70,6 +70,12 @@ public:
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
     void PropertyGridCleanup(wxPropertyGrid* grid) override;
     bool OffersPaddingRow() override { return false; }
+    // The page that shows the results, the link of its own row (named ResultPageRow).
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
+    static constexpr char ResultPageRow[] = "Result Page";
 
     // ---- Fields, in declaration order ---------------------------------------
     wxString m_hintText;

@@ -148,6 +148,31 @@ void CMembershipForm::ClampFormNumbers()
     clamp(m_nFontSize, 1, 1000);
 }
 
+int CMembershipForm::GetURLCount()
+{
+    return static_cast<int>(PageRows().size());
+}
+
+wxString CMembershipForm::GetURL(int index)
+{
+    const std::vector<SPageRow> rows = PageRows();
+    return index >= 0 && index < static_cast<int>(rows.size()) ? *rows[static_cast<size_t>(index)].page : wxString();
+}
+
+void CMembershipForm::SetURL(int index, wxString& url)
+{
+    const std::vector<SPageRow> rows = PageRows();
+    if (index >= 0 && index < static_cast<int>(rows.size()))
+        *rows[static_cast<size_t>(index)].page = url;
+}
+
+wxString CMembershipForm::GetURLRowName(int index)
+{
+    const std::vector<SPageRow> rows = PageRows();
+    return index >= 0 && index < static_cast<int>(rows.size()) ? wxString(rows[static_cast<size_t>(index)].row)
+                                                                : wxString();
+}
+
 void CMembershipForm::OnEditProperties()
 {
 }

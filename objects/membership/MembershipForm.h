@@ -13,6 +13,8 @@
 
 #include <wx/font.h>
 
+#include <vector>
+
 // The page-object functions each membership form kind answers in a way of
 // its own, declared once for the family: a kind's class names them with
 // BRISEL_MEMBERSHIP_FORM_FUNCTIONS in its public part.
@@ -30,7 +32,8 @@
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;                                       \
     wxString GetStartofPageHTML() override;                                                            \
     wxString GetCSS() override;                                                                        \
-    wxString GetPublishWarning() const override;
+    wxString GetPublishWarning() const override;                                                       \
+    std::vector<SPageRow> PageRows() override;
 
 class CMembershipForm : public CBriselObject
 {
@@ -53,6 +56,20 @@ public:
     // The colours of the title band, the edit boxes and the button are
     // replaced too.
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
+
+    // The pages the form sends its visitors to, each the link of an
+    // inspector row of its own: the form's links (GetURL), so that they are
+    // found, replaced and given the pages of another site as every link is.
+    struct SPageRow
+    {
+        const char* row; // the row's untranslated name
+        wxString* page;
+    };
+    virtual std::vector<SPageRow> PageRows() = 0;
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
 
     // Gives clone the looks and the store of this form (not its texts).
     void CopyFormTo(CMembershipForm& clone) const;

@@ -8,6 +8,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipPasswords.h"
+#include "objects/membership/MembershipPageRows.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CZizUvudizaChangePassword, CBriselObject);
 
@@ -49,6 +50,11 @@ wxString CZizUvudizaChangePassword::GetName()
 int CZizUvudizaChangePassword::GetImageIndex()
 {
     return 66;
+}
+
+std::vector<CMembershipForm::SPageRow> CZizUvudizaChangePassword::PageRows()
+{
+    return {{MembershipPageRows::DestinationPage, &m_strDestinationPage}};
 }
 
 

@@ -13,6 +13,7 @@
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipLogin.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/TextMeasurer.h"
 
 #include <wx/dc.h>
@@ -56,6 +57,11 @@ wxString CZizUvudizaLogin::GetName()
 int CZizUvudizaLogin::GetImageIndex()
 {
     return 68;
+}
+
+std::vector<CMembershipForm::SPageRow> CZizUvudizaLogin::PageRows()
+{
+    return {{MembershipPageRows::DestinationPage, &m_strDestinationPage}, {MembershipPageRows::ErrorPage, &m_strErrorPage}};
 }
 
 

@@ -15,6 +15,7 @@
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <wx/dc.h>
@@ -57,6 +58,27 @@ wxString CZizUvudizaLogout::GetName()
 int CZizUvudizaLogout::GetImageIndex()
 {
     return 70;
+}
+
+int CZizUvudizaLogout::GetURLCount()
+{
+    return 1;
+}
+
+wxString CZizUvudizaLogout::GetURL(int index)
+{
+    return index == 0 ? m_strLogoutPage : wxString();
+}
+
+void CZizUvudizaLogout::SetURL(int index, wxString& url)
+{
+    if (index == 0)
+        m_strLogoutPage = url;
+}
+
+wxString CZizUvudizaLogout::GetURLRowName(int index)
+{
+    return index == 0 ? wxString(MembershipPageRows::LogoutPage) : wxString();
 }
 
 void CZizUvudizaLogout::OnEditProperties()

@@ -43,6 +43,11 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
     wxString GetCSS() override;
+    // The Logout Page, the link of its own row.
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
 
     // The smallest size the button fits in.
     wxSize ContentSize();

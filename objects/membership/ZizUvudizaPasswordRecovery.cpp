@@ -11,6 +11,7 @@
 #include "objects/form/MailerLibrary.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipPasswords.h"
+#include "objects/membership/MembershipPageRows.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -58,6 +59,11 @@ wxString CZizUvudizaPasswordRecovery::GetName()
 int CZizUvudizaPasswordRecovery::GetImageIndex()
 {
     return 71;
+}
+
+std::vector<CMembershipForm::SPageRow> CZizUvudizaPasswordRecovery::PageRows()
+{
+    return {{MembershipPageRows::SuccessPage, &m_strSuccessPage}, {MembershipPageRows::ErrorPage, &m_strErrorPage}};
 }
 
 

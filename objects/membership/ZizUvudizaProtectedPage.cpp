@@ -8,6 +8,7 @@
 #include "model/BriselPageItem.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <algorithm>
@@ -42,6 +43,27 @@ wxString CZizUvudizaProtectedPage::GetName()
 int CZizUvudizaProtectedPage::GetImageIndex()
 {
     return 72;
+}
+
+int CZizUvudizaProtectedPage::GetURLCount()
+{
+    return 1;
+}
+
+wxString CZizUvudizaProtectedPage::GetURL(int index)
+{
+    return index == 0 ? m_strAccessDeniedPage : wxString();
+}
+
+void CZizUvudizaProtectedPage::SetURL(int index, wxString& url)
+{
+    if (index == 0)
+        m_strAccessDeniedPage = url;
+}
+
+wxString CZizUvudizaProtectedPage::GetURLRowName(int index)
+{
+    return index == 0 ? wxString(MembershipPageRows::AccessDeniedPage) : wxString();
 }
 
 bool CZizUvudizaProtectedPage::HasAnimations()

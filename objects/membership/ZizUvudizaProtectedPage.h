@@ -32,6 +32,11 @@ public:
     wxString GetStartofPageHTML() override;
     wxString GetPublishWarning() const override;
     void FreeMemory() override;
+    // The Access Denied Page, the link of its own row.
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLRowName(int index) override;
 
     // The names in Allow Users: split at commas ("\," stays in a name),
     // trimmed.

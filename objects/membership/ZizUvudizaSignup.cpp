@@ -16,6 +16,7 @@
 #include "objects/membership/MembershipFormStyle.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/ZizUvudizaSignupMail.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/publisher/WebFilePublisher.h"
 #include "objects/TextMeasurer.h"
 
@@ -67,6 +68,15 @@ wxString CZizUvudizaSignup::GetName()
 int CZizUvudizaSignup::GetImageIndex()
 {
     return 73;
+}
+
+std::vector<CMembershipForm::SPageRow> CZizUvudizaSignup::PageRows()
+{
+    // The pages its rows offer: the edit-profile form turns strangers away,
+    // the sign-up sends a verified member on.
+    if (m_bEditProfile)
+        return {{MembershipPageRows::AccessDeniedPage, &m_strAccessDeniedPage}, {MembershipPageRows::SuccessPage, &m_strSuccessPage}};
+    return {{MembershipPageRows::SuccessPage, &m_strSuccessPage}, {MembershipPageRows::VerificatedPage, &m_strVerificatedPage}};
 }
 
 

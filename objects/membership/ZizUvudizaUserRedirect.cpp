@@ -9,6 +9,7 @@
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
 #include "objects/membership/MembershipSettings.h"
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/script/WebHtml.h"
 
 #include <algorithm>
@@ -53,6 +54,39 @@ bool CZizUvudizaUserRedirect::HasAnimations()
 
 void CZizUvudizaUserRedirect::FreeMemory()
 {
+}
+
+int CZizUvudizaUserRedirect::GetURLCount()
+{
+    return 1 + static_cast<int>(m_arrRulePages.size());
+}
+
+wxString CZizUvudizaUserRedirect::GetURL(int index)
+{
+    if (index == 0)
+        return m_strAccessDeniedPage;
+    return index > 0 && index <= static_cast<int>(m_arrRulePages.size()) ? m_arrRulePages[index - 1] : wxString();
+}
+
+void CZizUvudizaUserRedirect::SetURL(int index, wxString& url)
+{
+    if (index == 0)
+        m_strAccessDeniedPage = url;
+    else if (index > 0 && index <= static_cast<int>(m_arrRulePages.size()))
+        m_arrRulePages[index - 1] = url;
+}
+
+wxString CZizUvudizaUserRedirect::GetURLItemName(int index)
+{
+    return index > 0 && index <= static_cast<int>(m_arrRuleUsers.size()) ? m_arrRuleUsers[index - 1] : wxString();
+}
+
+wxString CZizUvudizaUserRedirect::GetURLRowName(int index)
+{
+    if (index == 0)
+        return MembershipPageRows::AccessDeniedPage;
+    return index > 0 && index <= static_cast<int>(m_arrRulePages.size()) ? wxString(MembershipPageRows::RedirectRules)
+                                                                          : wxString();
 }
 
 void CZizUvudizaUserRedirect::MoveTo(const wxRect& rect, CBriselView* view)

@@ -37,6 +37,13 @@ public:
     wxString GetStartofPageHTML() override;
     wxString GetPublishWarning() const override;
     void FreeMemory() override;
+    // Its pages: the Access Denied Page, then each rule's page (named by
+    // the rule's user).
+    int GetURLCount() override;
+    wxString GetURL(int index) override;
+    void SetURL(int index, wxString& url) override;
+    wxString GetURLItemName(int index) override;
+    wxString GetURLRowName(int index) override;
 
     // Opens the rule list dialog on users and pages (the guard's page and
     // document); true, with the lists changed, after OK.

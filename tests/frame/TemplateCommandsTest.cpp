@@ -350,7 +350,7 @@ TEST(TemplateCommands, PageFromTemplateLinksToTheProjectsPages)
     }
     EXPECT_EQ(f.m_host.m_notices,
               std::vector<wxString>{"The page 'news' links to pages of its template that this site does not have. "
-                                    "These links were cleared:\nLink 1 of \"Form5\" went to the page 'menu'."});
+                                    "These links were cleared:\nThe Success Page of \"Form5\" went to the page 'menu'."});
     f.m_host.m_doc = &f.m_doc;
     EXPECT_TRUE(f.m_host.m_errors.empty());
 }

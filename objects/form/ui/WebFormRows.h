@@ -5,6 +5,8 @@
 // they hold ("Web Storage " holds "Web Storage").
 #pragma once
 
+#include "objects/form/WebForm.h"
+
 namespace FormRows
 {
 // Categories
@@ -46,8 +48,8 @@ inline constexpr char EmailCC[] = "Email CC";
 inline constexpr char EmailBCC[] = "Email BCC";
 inline constexpr char Subject[] = "Subject";
 inline constexpr char Message[] = "Message";
-inline constexpr char SuccessPage[] = "Success Page";
-inline constexpr char ErrorPage[] = "Error Page";
+inline constexpr const char* SuccessPage = CWebForm::SuccessPageRow;
+inline constexpr const char* ErrorPage = CWebForm::ErrorPageRow;
 inline constexpr char UploadFilesToFolder[] = "Upload Files to Folder";
 inline constexpr char UploadFolder[] = "Upload Folder";
 inline constexpr char UploadMaxFileSize[] = "Upload Max File Size";

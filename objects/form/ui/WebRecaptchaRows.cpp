@@ -12,7 +12,7 @@
 
 namespace
 {
-constexpr char kErrorPage[] = "Error Page";
+constexpr const char* kErrorPage = CWebRecaptcha::ErrorPageRow;
 constexpr char kPrivateKey[] = "Private Key";
 constexpr char kPublicKey[] = "Public Key";
 constexpr char kTheme[] = "Theme";

@@ -4,6 +4,8 @@
 // Width of the login form) gets a name of its own per category.
 #pragma once
 
+#include "objects/membership/MembershipPageRows.h"
+
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <wx/translation.h>
@@ -32,7 +34,7 @@ inline constexpr char BorderColor[] = wxTRANSLATE("Border Color");
 inline constexpr char BorderWidth[] = wxTRANSLATE("Border Width");
 inline constexpr char Button[] = wxTRANSLATE("Button");
 // The guard
-inline constexpr char AccessDeniedPage[] = wxTRANSLATE("Access Denied Page");
+using MembershipPageRows::AccessDeniedPage;
 inline constexpr char AllowUsers[] = wxTRANSLATE("Allow Users");
 // Both page guards
 inline constexpr char MemberStore[] = wxTRANSLATE("Member Store");
@@ -48,12 +50,15 @@ inline constexpr char Username[] = wxTRANSLATE("Username");
 inline constexpr char IntroMessage[] = wxTRANSLATE("Intro Message");
 inline constexpr char PasswordInvalidError[] = wxTRANSLATE("Password Invalid Error");
 // The per-member redirect guard
-inline constexpr char RedirectRules[] = wxTRANSLATE("Redirect Rules");
+using MembershipPageRows::RedirectRules;
 // The logout
-inline constexpr char LogoutPage[] = wxTRANSLATE("Logout Page");
+using MembershipPageRows::LogoutPage;
 // The login form
-inline constexpr char DestinationPage[] = wxTRANSLATE("Destination Page");
-inline constexpr char ErrorPage[] = wxTRANSLATE("Error Page");
+using MembershipPageRows::DestinationPage;
+using MembershipPageRows::ErrorPage;
+// The sign-up and edit-profile forms
+using MembershipPageRows::SuccessPage;
+using MembershipPageRows::VerificatedPage;
 inline constexpr char DisplayRememberMe[] = wxTRANSLATE("Display RememberMe");
 inline constexpr char SessionTimeout[] = wxTRANSLATE("Session Timeout");
 inline constexpr char ButtonAlignment[] = "Button Style Alignment"; // label "Alignment"

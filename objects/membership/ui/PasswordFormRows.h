@@ -4,6 +4,7 @@
 // and applied over the forms' field record.
 #pragma once
 
+#include "objects/membership/MembershipPageRows.h"
 #include "objects/membership/PasswordForms.h"
 
 #include <wx/translation.h>
@@ -20,7 +21,7 @@ inline constexpr char ConfirmPasswordError[] = wxTRANSLATE("Confirm Password Err
 inline constexpr char NotLoggedInError[] = wxTRANSLATE("Not Logged In Error");
 inline constexpr char NewPasswordInvalidError[] = wxTRANSLATE("New Password Invalid Error");
 inline constexpr char OldPasswordInvalidError[] = wxTRANSLATE("Old Password Invalid Error");
-inline constexpr char SuccessPage[] = wxTRANSLATE("Success Page");
+using MembershipPageRows::SuccessPage;
 inline constexpr char EmailLabel[] = wxTRANSLATE("Email Label");
 inline constexpr char From[] = wxTRANSLATE("From");
 inline constexpr char Message[] = wxTRANSLATE("Message");

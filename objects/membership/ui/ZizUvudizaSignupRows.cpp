@@ -21,8 +21,6 @@ using namespace LoginRowHelpers;
 namespace SignupRows
 {
 inline constexpr char AccountActivation[] = wxTRANSLATE("Account Activation");
-inline constexpr char SuccessPage[] = wxTRANSLATE("Success Page");
-inline constexpr char VerificatedPage[] = wxTRANSLATE("Verificated Page");
 inline constexpr char Email[] = wxTRANSLATE("Email");
 inline constexpr char AdminEmail[] = wxTRANSLATE("Admin Email Address");
 inline constexpr char From[] = wxTRANSLATE("From");
@@ -75,10 +73,10 @@ void CZizUvudizaSignup::PopulatePropertyGrid(wxPropertyGridPage* page)
     AppendDatabaseFileRow(page, settings);
     AppendDatabaseTypeRow(page, settings);
     AppendMySQLRows(page, settings);
-    AddLink(page, SignupRows::SuccessPage, m_strSuccessPage, m_pDoc, m_pPageItem,
+    AddLink(page, LoginRows::SuccessPage, m_strSuccessPage, m_pDoc, m_pPageItem,
             _("Specifies the page that the user is directed to after the action has succeeded."));
     if (!m_bEditProfile)
-        AddLink(page, SignupRows::VerificatedPage, m_strVerificatedPage, m_pDoc, m_pPageItem,
+        AddLink(page, LoginRows::VerificatedPage, m_strVerificatedPage, m_pDoc, m_pPageItem,
                 _("Specifies the page that the user is directed to after email verification."));
 
     AddCategory(page, LoginRows::ButtonStyle, _("Button Style"));
@@ -198,8 +196,8 @@ bool CZizUvudizaSignup::ApplyValue(wxPGProperty* property)
     };
     const STextRow texts[] = {
         {LoginRows::AccessDeniedPage, &m_strAccessDeniedPage},
-        {SignupRows::SuccessPage, &m_strSuccessPage},
-        {SignupRows::VerificatedPage, &m_strVerificatedPage},
+        {LoginRows::SuccessPage, &m_strSuccessPage},
+        {LoginRows::VerificatedPage, &m_strVerificatedPage},
         {SignupRows::AdminEmail, &m_strAdminEmail},
         {SignupRows::From, &m_strMailFrom},
         {SignupRows::Message, &m_strMailMessage},
