@@ -1085,10 +1085,16 @@ const char* const kHelpers[] = {
     "      $name = strtolower((string)@gethostname());",
     "      return FormIsHostName($name) ? $name : 'localhost.localdomain';",
     "   }",
-    // The address the request came in on, as a URL's host.
+    // The address the request came in on, as a URL's host (an IPv4
+    // address as such where a server that listens on both gives it in the
+    // IPv6 form).
     "   function FormServerAddress()",
     "   {",
     "      $address = isset($_SERVER['SERVER_ADDR']) ? (string)$_SERVER['SERVER_ADDR'] : '';",
+    "      if (stripos($address, '::ffff:') === 0 && filter_var(substr($address, 7), FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
+    "      {",
+    "         $address = substr($address, 7);",
+    "      }",
     "      if (filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
     "      {",
     "         return $address;",

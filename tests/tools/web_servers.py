@@ -191,15 +191,19 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
         return _start_apache(kind, site, work, ini, port, env, workers, proxies)
     network = _Network(work)
     processes = [network.holder]
+    # What the relays say (a connection tried before the server listens)
+    # is no line of the tool's.
+    relay_log = open(os.path.join(work, 'relays.log'), 'w')
     try:
         inside = network.prefix()
         # The host's ports PHP reaches, each through a socket of its own.
         for number in reach:
             relay = os.path.join(work, 'reach-%d.sock' % number)
             processes.append(process_groups.start(['socat', 'UNIX-LISTEN:%s,fork,mode=600' % relay,
-                                                   'TCP:127.0.0.1:%d' % number]))
+                                                   'TCP:127.0.0.1:%d' % number], stdout=relay_log, stderr=relay_log))
             processes.append(process_groups.start(inside + ['socat', 'TCP-LISTEN:%d,bind=127.0.0.1,fork,reuseaddr'
-                                                            % number, 'UNIX-CONNECT:' + relay]))
+                                                            % number, 'UNIX-CONNECT:' + relay],
+                                                  stdout=relay_log, stderr=relay_log))
         if kind == 'nginx':
             server = _start_nginx(site, work, ini, BEHIND_PROXY_PORT, env, workers, php_user or SERVER_USER,
                                   (BRIDGE_ADDRESS,), inside)
@@ -211,7 +215,7 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
         info = pwd.getpwnam(proxy_user)
         processes.append(process_groups.start(inside + [
             'socat', 'UNIX-LISTEN:%s,fork,mode=600,user=%d,group=%d' % (path, info.pw_uid, info.pw_gid),
-            'TCP:127.0.0.1:%d,bind=%s' % (BEHIND_PROXY_PORT, BRIDGE_ADDRESS)]))
+            'TCP:127.0.0.1:%d,bind=%s' % (BEHIND_PROXY_PORT, BRIDGE_ADDRESS)], stdout=relay_log, stderr=relay_log))
         server.processes = processes
         server.socket = path
         server.port = None

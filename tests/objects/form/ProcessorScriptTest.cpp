@@ -466,6 +466,12 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
         {apache,
          R"("HTTP_HOST": "[::1]:9202", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
          "http://[::1]:9202/files/uploads"},
+        // A server listening on both kinds of address names an IPv4 one in
+        // the IPv6 form.
+        {nginx, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_ADDR": "::ffff:127.0.0.1", "SERVER_NAME": "_")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "evil.example", "SERVER_ADDR": "::ffff:127.0.0.1", "SERVER_NAME": "_")",
+         "http://127.0.0.1:9202/files/uploads"},
         {R"("SERVER_SOFTWARE": "Apache", "SERVER_ADDR": "127.0.0.1", "SERVER_PORT": "443", "HTTPS": "on", "SCRIPT_NAME": "/ein Ordner/\"><b>/kontakt.php", )",
          R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1")",
          "https://127.0.0.1/ein%20Ordner/%22%3E%3Cb%3E/files/uploads"}};
