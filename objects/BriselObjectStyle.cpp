@@ -673,8 +673,19 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
         // zoomed, has corners far outside what a context can take.
         const wxRect hard =
             PaintedPart(*dc, wxRect(m_rect.x + shadow.offsetX, m_rect.y + shadow.offsetY, m_rect.width, m_rect.height));
-        if (!hard.IsEmpty())
+        if (hard.IsEmpty())
+            return;
+        if (whole)
+        {
             FillSolidRect(dc, hard, colour);
+            return;
+        }
+        // Not under the object, as the browser shows it: a see-through
+        // object (a text without fill) shows the page there.
+        wxRegion region(hard);
+        region.Subtract(m_rect);
+        for (wxRegionIterator part(region); part; ++part)
+            FillSolidRect(dc, part.GetRect(), colour);
         return;
     }
 

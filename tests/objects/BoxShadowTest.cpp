@@ -132,7 +132,8 @@ TEST(BoxShadow, PartUnderTheObjectCanBeLeftOut)
 // canvas being repainted), the shadow reaches only there, and the clip is
 // the same afterwards: blurred, with its picture or, for a box larger than
 // one picture, a part at a time, and hard. The part under the object stays
-// left out.
+// left out, of the hard shadow too (a text without fill showed black under
+// its words).
 TEST(BoxShadow, StaysWithinTheClipAndLeavesItAsItWas)
 {
     struct SCase
@@ -162,10 +163,7 @@ TEST(BoxShadow, StaysWithinTheClipAndLeavesItAsItWas)
         EXPECT_FALSE(AnyShadow(result, wxRect(0, 100, 200, 20))) << "a shadow below the part";
         EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 60, 120))) << "a shadow left of the part";
         EXPECT_FALSE(AnyShadow(result, wxRect(90, 0, 110, 120))) << "a shadow right of the part";
-        if (c.blur != 0)
-        {
-            EXPECT_FALSE(AnyShadow(result, wxRect(60, 70, 30, 10))) << "a shadow under the object";
-        }
+        EXPECT_FALSE(AnyShadow(result, wxRect(60, 70, 30, 10))) << "a shadow under the object";
     }
 }
 

@@ -211,4 +211,65 @@ TEST_P(PartialRepaints, EveryKindLooksTheSameRepaintedInSmallPartsAsRepaintedWho
 
 INSTANTIATE_TEST_SUITE_P(AtZooms, PartialRepaints, ::testing::Values(100, 400, 33));
 
+using TextShadow = KindInTheWindow;
+
+// A text casts its shadow beside its box as the browser shows it, a hard one
+// (no blur) as well, and not under its box: drawn under the text's own clip,
+// the hard shadow was cut at the box, and a text without fill showed it
+// under its words.
+TEST_F(TextShadow, ShowsBesideTheBoxHardOrSoft)
+{
+    CCloseProject close{m_manager};
+    CBriselCanvas* canvas = m_frame->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const CKindDescriptor* kind = CKindRegistry::FindByToolId(16002);
+    ASSERT_NE(kind, nullptr);
+    const wxClassInfo* info = CKindRegistry::GetClass(*kind);
+    ASSERT_NE(info, nullptr);
+    for (int blur : {0, Blur})
+    {
+        SCOPED_TRACE(blur);
+        CBriselObject* text = static_cast<CBriselObject*>(info->CreateObject());
+        ASSERT_NE(text, nullptr);
+        text->m_rect = wxRect(0, 0, kind->width, kind->height);
+        m_project->Add(m_item, text);
+        text->m_pView = m_view;
+        const wxRect box(40, 40, 200, 60);
+        text->m_rect = box;
+        text->m_strStyle.clear();
+        text->m_nShadowBlur = blur;
+        text->m_nShadowOffsetX = 5;
+        text->m_nShadowOffsetY = 5;
+        text->m_colShadow = *wxBLACK;
+        text->DestroyBoxShadow();
+        canvas->Scroll(0, 0);
+        FlushIdle();
+        const wxImage shown = PaintedWhole(canvas);
+        ASSERT_TRUE(shown.IsOk());
+        wxPoint right(box.GetRight() + 3, box.y + box.height / 2);
+        wxPoint below(box.x + box.width / 2, box.GetBottom() + 3);
+        wxPoint clear(box.GetRight() + 3, box.y + 2);
+        wxPoint under(box.GetRight() - 3, box.GetBottom() - 3);
+        m_view->DocToClient(under);
+        m_view->DocToClient(right);
+        m_view->DocToClient(below);
+        m_view->DocToClient(clear);
+        auto darkness = [&shown](const wxPoint& p) {
+            return 765 - shown.GetRed(p.x, p.y) - shown.GetGreen(p.x, p.y) - shown.GetBlue(p.x, p.y);
+        };
+        EXPECT_GT(darkness(right), blur == 0 ? 760 : 100) << "right of the box";
+        EXPECT_GT(darkness(below), blur == 0 ? 760 : 100) << "below the box";
+        // As in the browser, not under the text, which has no fill.
+        EXPECT_EQ(darkness(under), 0) << "under the text";
+        if (blur == 0)
+        {
+            EXPECT_EQ(darkness(clear), 0) << "above the shadow's top";
+        }
+        testutil::SaveScreenshot(m_frame, "partial-repaints", wxString::Format("text-shadow-%d", blur));
+        m_project->Remove(m_item, text);
+        text->Remove(m_item);
+        FlushIdle();
+    }
+}
+
 } // namespace partialrepaints
