@@ -11,7 +11,10 @@
 #include "KindInWindowSite.h"
 
 #include "objects/KindRegistry.h"
+#include "objects/drawing/WebLogo.h"
+#include "objects/image/WebImage.h"
 #include "objects/shape/WebLine.h"
+#include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
 
 #include <algorithm>
@@ -105,6 +108,38 @@ SDifference Compare(const wxImage& a, const wxImage& b, const wxRect& inside, in
     return result;
 }
 
+// The kinds that draw a shadow of their own cast it too: a picture's drop
+// shadow, a shape's, a logo's.
+void CastOwnShadow(CBriselObject* object)
+{
+    if (CWebImage* image = wxDynamicCast(object, CWebImage))
+    {
+        image->m_bShadow = true;
+        image->m_bCSS3Shadow = false;
+        image->m_nImageShadowBlur = Blur;
+        image->m_nImageShadowOffsetX = Offset;
+        image->m_nImageShadowOffsetY = Offset;
+        image->m_nShadowOpacity = 60; // of 100
+    }
+    else if (CWebShape* shape = wxDynamicCast(object, CWebShape))
+    {
+        shape->m_bShadow = true;
+        shape->m_nShapeShadowBlur = Blur;
+        shape->m_nShapeShadowOffsetX = Offset;
+        shape->m_nShapeShadowOffsetY = Offset;
+        shape->m_nShapeShadowOpacity = Opacity;
+        shape->m_bRenderDirty = true;
+    }
+    else if (CWebLogo* logo = wxDynamicCast(object, CWebLogo))
+    {
+        logo->m_bShadowEnabled = true;
+        logo->m_nLogoShadowBlur = Blur;
+        logo->m_nLogoShadowOffsetX = Offset;
+        logo->m_nLogoShadowOffsetY = Offset;
+        logo->m_bRenderDirty = true;
+    }
+}
+
 void CastSeeThroughShadow(CBriselObject* object)
 {
     object->m_strStyle.clear();
@@ -147,6 +182,7 @@ TEST_P(PartialRepaints, EveryKindLooksTheSameRepaintedInSmallPartsAsRepaintedWho
         if (CWebText* text = wxDynamicCast(object, CWebText))
             text->GetBuffer().AddParagraph("Lorem ipsum dolor sit amet, consectetur adipiscing elit.");
         CastSeeThroughShadow(object);
+        CastOwnShadow(object);
         // An opaque bar over the object's top-left corner: what the object
         // draws past the part repainted would cover it.
         CWebLine* bar = new CWebLine(wxRect(box.x - 12, box.y - 12, box.width / 3, box.height / 3));
@@ -193,8 +229,9 @@ TEST_P(PartialRepaints, EveryKindLooksTheSameRepaintedInSmallPartsAsRepaintedWho
             testutil::SaveScreenshot(m_frame, "partial-repaints",
                                      wxString::Format("differing-%d-%d", kind->toolId, zoom));
         }
-        else if (kind->toolId == 16002)
-            testutil::SaveScreenshot(m_frame, "partial-repaints", wxString::Format("text-%d", zoom));
+        else if (wxDynamicCast(object, CWebText) || wxDynamicCast(object, CWebImage) ||
+                 wxDynamicCast(object, CWebShape) || wxDynamicCast(object, CWebLogo))
+            testutil::SaveScreenshot(m_frame, "partial-repaints", wxString::Format("kind-%d-%d", kind->toolId, zoom));
 
         m_view->SetZoomLevel(100);
         m_project->Remove(m_item, bar);
