@@ -7,6 +7,7 @@
 #include "objects/KindInsertion.h"
 
 #include "core/AtomicFileWriter.h"
+#include "core/ClipScope.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -1132,10 +1133,12 @@ void CWebText::Draw(wxDC* dc)
 {
     if (!dc || m_rect.width <= 0 || m_rect.height <= 0)
         return;
-    wxRect rect = m_rect;
-    dc->SetClippingRegion(rect);
-
+    // The shadow lies around the box, within the clip of the part being
+    // repainted; the rest within the box as well, and that clip is the
+    // paint's again when the text is drawn.
     DrawBoxShadow(dc, false);
+    wxRect rect = m_rect;
+    CClipScope clip(*dc, rect);
 
     const int border = GetBorderWidth();
     if (m_nBorderRadius == 0 && GetBorderStyle() != 0 && border > 0)
@@ -1158,7 +1161,6 @@ void CWebText::Draw(wxDC* dc)
             dc->SetPen(*wxTRANSPARENT_PEN);
             dc->DrawRectangle(rect);
         }
-        dc->DestroyClippingRegion();
         return;
     }
 
@@ -1269,8 +1271,6 @@ void CWebText::Draw(wxDC* dc)
         if (!drawn)
             drawRuns(textDC, rect);
     }
-
-    dc->DestroyClippingRegion();
 }
 
 wxRect CWebText::AlignedTextArea(wxRect rect, int textHeight) const
