@@ -844,6 +844,10 @@ TEST(RichTextHtmlWriter, RunsOfOneHeadingOrLinkShareOneElement)
     note->m_strName = "Note";
     note->m_strItalic = "true";
     doc.m_arrStyles.Add(note);
+    CStyle* marked = new CStyle;
+    marked->m_strName = "Marked";
+    marked->m_strUnderline = "true";
+    doc.m_arrStyles.Add(marked);
     const wxRichTextAttr home = Link(CRichTextLink("index.html", "_top", "", "nav"));
     const wxRichTextAttr other = Link(CRichTextLink("other.html"));
     const wxString globe = wxString::FromUTF8("\xF0\x9F\x8C\x8D");
@@ -855,25 +859,39 @@ TEST(RichTextHtmlWriter, RunsOfOneHeadingOrLinkShareOneElement)
         wxString html;
     };
     const SCase cases[] = {
+        // The heading's style gives no size: the browser's own for a
+        // heading would be larger than the words'.
         {"heading with a bold word and an emoji",
          {{"Title ", Named("h1")}, {"bold", Named("h1") + Bold()}, {" " + globe + " rest", Named("h1")}},
-         "<h1>Title <strong>bold</strong> &#127757; rest</h1>"},
+         "<h1 style=\"font-size:13px;\">Title <strong>bold</strong> &#127757; rest</h1>"},
         {"class style with an emphasis its style gives",
-         {{"a ", Named("Note")}, {"b", Named("Note") + Italic()}, {" c", Named("Note") + Bold()}},
+         {{"a ", Named("Note") + Italic()}, {"b", Named("Note") + Italic()}, {" c", Named("Note") + Italic() + Bold()}},
          "<span class=\"Note\">a b<strong> c</strong></span>"},
+        {"a word of the style given a size of its own",
+         {{"a ", Named("Note") + Italic()}, {"big", Named("Note") + Italic() + Font("Arial", 20)}, {" c", Named("Note") + Italic()}},
+         "<span class=\"Note\">a <span style=\"font-size:27px;\">big</span> c</span>"},
+        {"a word of the style that is not italic",
+         {{"a ", Named("Note") + Italic()}, {"upright", Named("Note")}},
+         "<span class=\"Note\">a <span style=\"font-style:normal;\">upright</span></span>"},
+        // An underline the style's element draws is taken back on that
+        // element only.
+        {"a word of the style that is not underlined stands alone",
+         {{"a ", Named("Marked") + Underlined()}, {"plain", Named("Marked")}, {" b", Named("Marked") + Underlined()}},
+         "<span class=\"Marked\">a </span><span class=\"Marked\" style=\"text-decoration:none;\">plain</span>"
+         "<span class=\"Marked\"> b</span>"},
         {"link over plain, bold and coloured text",
          {{"Go ", home}, {"home", home + Bold()}, {" now", home + Font("Arial", 10, *wxRED)}},
          "<a href=\"index.html\" target=\"_top\" class=\"nav\">Go <strong>home</strong>"
          "<span style=\"color:#FF0000;\"> now</span></a>"},
         {"link inside a heading",
          {{"Go ", Named("h1")}, {"home", Named("h1") + home}, {" now", Named("h1") + home + Bold()}, {".", Named("h1")}},
-         "<h1>Go <a href=\"index.html\" target=\"_top\" class=\"nav\">home<strong> now</strong></a>.</h1>"},
+         "<h1 style=\"font-size:13px;\">Go <a href=\"index.html\" target=\"_top\" class=\"nav\">home<strong> now</strong></a>.</h1>"},
         {"two links side by side stay two",
          {{"one", home}, {"two", other}},
          "<a href=\"index.html\" target=\"_top\" class=\"nav\">one</a><a href=\"other.html\">two</a>"},
         {"a heading, then plain text",
          {{"Head", Named("h1")}, {"line", Named("h1") + Italic()}, {" text", Font()}},
-         "<h1>Head<em>line</em></h1> text"},
+         "<h1 style=\"font-size:13px;\">Head<em>line</em></h1> text"},
         {"runs formatted alike are one",
          {{"\"", Font("Arial", 12)}, {"quoted", Font("Arial", 12)}, {"\"", Font("Arial", 12)}},
          "<span style=\"font-size:16px;\">&quot;quoted&quot;</span>"},
@@ -915,6 +933,16 @@ TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphas
     bySelector->m_strSelector = "h3";
     bySelector->m_strItalic = "true";
     doc.m_arrStyles.Add(bySelector);
+    CStyle* heading = new CStyle;
+    heading->m_strName = "Small heading";
+    heading->m_strSelector = "h4";
+    heading->m_strFontFamily = "Arial";
+    heading->m_strFontSize = "14";
+    doc.m_arrStyles.Add(heading);
+    CStyle* typed = new CStyle;
+    typed->m_strName = "Typed";
+    typed->m_strCustomStyles = "font-size: 2em; color: red";
+    doc.m_arrStyles.Add(typed);
 
     struct SCase
     {
@@ -922,18 +950,36 @@ TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphas
         wxRichTextAttr run;
         wxString html;
     };
+    // What the page's rule of the style does not give the words, or gives
+    // them otherwise than they are, stands beside the class: the page shows
+    // the words as the text does.
     const SCase cases[] = {
-        {"heading", Named("h2"), "<h2>x</h2>"},
+        {"heading of no style: the browser's bold and size taken back", Named("h2"),
+         "<h2 style=\"font-size:13px;font-weight:normal;\">x</h2>"},
         {"heading names are case-sensitive", Named("H2"), "<span class=\"H2\">x</span>"},
         {"bold given by the style", Named("Strong") + Bold(), "<span class=\"Strong\">x</span>"},
-        {"style name ignores case", Named("strong") + Bold(), "<span class=\"strong\">x</span>"},
+        {"bold the style gives taken back", Named("Strong"), "<span class=\"Strong\" style=\"font-weight:normal;\">x</span>"},
+        {"face, size and colour given over the style", Named("Strong") + Bold() + Font("Verdana", 20, *wxRED),
+         "<span class=\"Strong\" style=\"font-family:Verdana, 'DejaVu Sans', sans-serif;font-size:27px;color:#FF0000;\">x</span>"},
+        // The class of the page is case-sensitive: the rule of "Strong"
+        // does not reach the class "strong".
+        {"a name in other letter case is not the style's class", Named("strong") + Bold(),
+         "<span class=\"strong\"><strong>x</strong></span>"},
         {"bold not given by the style", Named("plain") + Bold() + Italic(),
          "<span class=\"plain\"><strong><em>x</em></strong></span>"},
         {"underlined link in a style without underline", Named("plain") + Underlined() + Link(CRichTextLink("a.html")),
          "<span class=\"plain\"><u><a href=\"a.html\">x</a></u></span>"},
-        {"found by its selector", Named("h3") + Italic() + Bold(), "<h3><strong>x</strong></h3>"},
-        {"unknown style: no emphasis", Named("missing") + Bold(), "<span class=\"missing\">x</span>"},
+        {"found by its selector", Named("h3") + Italic() + Bold(), "<h3 style=\"font-size:13px;\"><strong>x</strong></h3>"},
+        {"unknown style: the words as they are", Named("missing") + Bold(), "<span class=\"missing\"><strong>x</strong></span>"},
         {"style name cannot leave the attribute", Named("a\"b<c"), "<span class=\"a&quot;b&lt;c\">x</span>"},
+        // A heading style's rule gives its size a line height of its own.
+        {"heading of a style given another size", Named("h4") + Font("Arial", 20),
+         "<h4 style=\"font-size:27px;line-height:inherit;\">x</h4>"},
+        {"heading of a style in its own size", Named("h4") + Font("Arial", 14), "<h4>x</h4>"},
+        // What the style's typed declarations set, the page's rule decides:
+        // the words write their own.
+        {"declarations typed into the style", Named("Typed") + Font("Arial", 10, *wxBLUE),
+         "<span class=\"Typed\" style=\"font-size:13px;color:#0000FF;\">x</span>"},
     };
     for (const SCase& c : cases)
     {
