@@ -214,6 +214,13 @@ const wxRichTextLine* FirstLine(wxRichTextParagraph* paragraph)
     return lines.empty() ? nullptr : lines[0];
 }
 
+// Where a laid-out line starts, in pixels from the left of the text; the
+// paragraph's own left without one.
+int LineStart(wxRichTextParagraph* paragraph, const wxRichTextLine* line)
+{
+    return paragraph->GetPosition().x + (line ? line->GetPosition().x : 0);
+}
+
 // The first laid-out line of the paragraph that shares a position with range.
 const wxRichTextLine* FirstLineOverlapping(wxRichTextParagraph* paragraph, const wxRichTextRange& range)
 {
@@ -983,6 +990,10 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_arrListTops.clear();
     m_arrListRTL.clear();
     m_arrItemOpen.clear();
+    m_arrListItems.clear();
+    m_arrListTextStarts.clear();
+    m_arrListFoots.clear();
+    m_bListLine = false;
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext())
@@ -1656,12 +1667,16 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
         m_arrListTops.push_back(top);
         m_arrListRTL.push_back(rtl);
         m_arrItemOpen.push_back(false);
+        m_arrListItems.push_back(0);
+        m_arrListTextStarts.push_back(LineStart(paragraph, FirstLine(paragraph)));
+        m_arrListFoots.push_back(paragraph->GetPosition().y);
         str << tag;
     }
     else if (m_arrItemOpen.back())
     {
         str << "</li>\n";
     }
+    const int place = ++m_arrListItems.back();
     // A right-to-left list is the designer's list mirrored: bullets, indent
     // and the sides of the alignment change places, so that a text aligned
     // to its bullet stays beside it.
@@ -1672,12 +1687,126 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     else if (m_arrListRTL.back() && alignment == wxTEXT_ALIGNMENT_RIGHT)
         shown.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
     alignment = static_cast<int>(shown.GetAlignment());
-    wxString align;
+    // Laid out line by line, the item's lines stand where the text's own
+    // layout put them, from the side the list starts.
+    if (m_nMode == 1)
+        alignment = m_arrListRTL.back() ? wxTEXT_ALIGNMENT_RIGHT : wxTEXT_ALIGNMENT_LEFT;
+    shown.SetAlignment(static_cast<wxTextAttrAlignment>(alignment));
+    wxString declarations;
     if (alignment != m_nDefaultAlignment)
-        align = wxS(" style=\"text-align:") + GetAlignment(shown) + wxS("\"");
-    str << "   <li" << align << ">";
+        declarations = wxS("text-align:") + GetAlignment(shown);
+    // The item is marked as the text draws it.
+    const wxString marker = MarkerOfItem(style, m_arrListKinds.back(), place);
+    if (!marker.empty())
+    {
+        if (!declarations.empty())
+            declarations += wxS(";");
+        declarations += wxS("list-style-type:'") + marker + wxS(" '");
+    }
+    str << "   <li";
+    if (!declarations.empty())
+    {
+        wxString attribute = wxS(" style=\"");
+        AppendSafeAttribute(attribute, declarations);
+        str << attribute << "\"";
+    }
+    str << ">";
     m_arrItemOpen.back() = true;
     m_bListItem = true;
+}
+
+void wxRichTextHTMLExHandler::BeginListLine(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
+                                            CHtmlOutput& str)
+{
+    // The lines of the item follow each other in it: each is as high as
+    // the text's layout made it, below the one before by the room that
+    // layout left between them (the paragraph's spacing, a deeper list,
+    // which stands apart), and as far in from where the list's lines start.
+    const int top = paragraph->GetPosition().y + line->GetPosition().y;
+    int& foot = m_arrListFoots.back();
+    const int gap = wxMax(0, top - foot);
+    foot = top + line->GetSize().y;
+    const int offset = LineStart(paragraph, line) - m_arrListTextStarts.back();
+    wxString tag = wxS("<div style=\"");
+    if (gap > 0)
+        tag << wxS("padding-top:") << ToString(gap) << wxS("px;");
+    tag << wxS("height:") << ToString(line->GetSize().y) << wxS("px;white-space:nowrap;");
+    if (offset > 0)
+        tag << (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) << ToString(offset) << wxS("px;");
+    tag << wxS("\">");
+    str << tag;
+    m_bListLine = true;
+}
+
+namespace
+{
+// A number in letters as a browser counts a list's items with them: a to
+// z, then aa, ab ...
+wxString Alphabetic(int number, char first)
+{
+    wxString letters;
+    for (int n = number; n > 0; n = (n - 1) / 26)
+        letters.insert(0, 1, wxUniChar(first + (n - 1) % 26));
+    return letters;
+}
+
+// A number in Roman numerals as a browser counts with them (1 to 3999,
+// decimal beyond).
+wxString Roman(int number, bool upper)
+{
+    if (number < 1 || number > 3999)
+        return ToString(number);
+    static const struct
+    {
+        int value;
+        const char* numeral;
+    } steps[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    wxString numerals;
+    for (const auto& step : steps)
+        for (; number >= step.value; number -= step.value)
+            numerals += step.numeral;
+    return upper ? numerals.Upper() : numerals;
+}
+} // namespace
+
+wxString wxRichTextHTMLExHandler::MarkerOfItem(const wxRichTextAttr& style, int kind, int place)
+{
+    // Only numbers are compared: bullets keep the browser's own.
+    const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
+    const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER;
+    if ((bullets & numbering) == 0)
+        return wxString();
+    // The item's number as the browser counts it in its list (which the
+    // text's own numbers follow, NumberListsAsWritten), in the figures of
+    // the list's type (TypeOfList).
+    wxString number;
+    if (kind == 1 || ((bullets & wxTEXT_ATTR_BULLET_STYLE_ARABIC) && (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD)))
+        number = ToString(place);
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
+        number = Alphabetic(place, 'A');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
+        number = Alphabetic(place, 'a');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
+        number = Roman(place, true);
+    else
+        number = Roman(place, false);
+    // Around it what the text draws around its numbers: "(b)", "b)", and
+    // the full stop.
+    wxString drawn = number;
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_PARENTHESES)
+        drawn = wxS("(") + number + wxS(")");
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS)
+        drawn = number + wxS(")");
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD)
+        drawn += wxS(".");
+    // The browser's own marker of an ordered list is the number with a
+    // full stop.
+    if (kind == 0 && drawn == number + wxS("."))
+        return wxString();
+    return drawn;
 }
 
 void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
@@ -1738,8 +1867,11 @@ void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph
     const int indent = LeftIndent(style);
     if (indent != 0 && HasBullet(style))
     {
-        // Every line of a list paragraph is an item of its own.
-        BeginListItem(paragraph, style, str);
+        // A list paragraph is one item, whose laid-out lines are blocks in it.
+        const wxRichTextLineVector& lines = paragraph->GetLines();
+        if (lines.empty() || line == lines.front())
+            BeginListItem(paragraph, style, str);
+        BeginListLine(paragraph, line, str);
         return;
     }
     CloseLists(-1, str);
@@ -1769,6 +1901,14 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
             str << "</div>";
         str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
         m_bIndentTable = false;
+    }
+    else if (m_bListLine)
+    {
+        // A line of a list item; the item stays open for its next line, or
+        // as below.
+        str.PutLiteral("</div>");
+        m_bListLine = false;
+        m_bListItem = false;
     }
     else if (m_bListItem)
     {
@@ -1806,6 +1946,9 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
         m_arrListTops.pop_back();
         m_arrListRTL.pop_back();
         m_arrItemOpen.pop_back();
+        m_arrListItems.pop_back();
+        m_arrListTextStarts.pop_back();
+        m_arrListFoots.pop_back();
     }
 }
 
@@ -1817,15 +1960,27 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     const int indent = LeftIndent(style);
     const wxString margin = ToString(TenthsMMToPixels(paragraph, indent) - TenthsMMToPixels(paragraph, enclosing));
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
-    wxString position;
+    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
+    // The list's own box: in the flowing layouts its margin; laid out line
+    // by line, a positioned block as wide as the text's lines (the class
+    // of the positioned lines) whose lines start where the text's layout
+    // starts them. A list inside another's item stands on the same left,
+    // below that list's top by as much as in the text.
+    wxString box;
     if (m_nMode == 1)
     {
-        position = wxString(rtl ? wxS("position:absolute;right:0px;top:") : wxS("position:absolute;left:0px;top:")) +
-                   ToString(paragraph->GetPosition().y - SumOfListTops()) +
-                   wxS("px;height:") + ToString(paragraph->GetCachedSize().y) + wxS("px;");
+        const bool nested = !m_arrListIndents.empty();
+        const int top = paragraph->GetPosition().y - SumOfListTops() + (nested ? 0 : m_nPaddingTop);
+        const wxString start = ToString(LineStart(paragraph, FirstLine(paragraph)));
+        box = wxS(" class=\"optimize\" style=\"margin:0;padding:") +
+              (rtl ? wxS("0 ") + start + wxS("px 0 0") : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
+              wxS(";box-sizing:border-box;position:absolute;left:") + ToString(nested ? 0 : m_nPaddingLeft) +
+              wxS("px;top:") + ToString(top) + wxS("px;\"");
     }
-    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
-    const wxString side = rtl ? wxS("margin-right:") : wxS("margin-left:");
+    else
+    {
+        box = wxString(wxS(" style=\"")) + (rtl ? wxS("margin-right:") : wxS("margin-left:")) + margin + wxS("px;\"");
+    }
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
     wxString type;
@@ -1842,10 +1997,10 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
 
     if (type.empty())
     {
-        tag = wxS("<ul") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\">\n");
+        tag = wxS("<ul") + direction + box + wxS(">\n");
         return 1;
     }
-    tag = wxS("<ol") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\" type=\"") + type + wxS("\">\n");
+    tag = wxS("<ol") + direction + box + wxS(" type=\"") + type + wxS("\">\n");
     return 0;
 }
 

@@ -8,7 +8,10 @@
 //   0  one block per paragraph; the browser lays the text out
 //   1  one absolutely positioned block of class "optimize" per laid-out line,
 //      at the top and with the height the buffer's own layout gave it (the
-//      text object's style sheet supplies left and width)
+//      text object's style sheet supplies left and width); a list is such a
+//      block at the top of its first item, and each of its paragraphs one
+//      item whose laid-out lines are blocks of their heights in it, starting
+//      where the layout starts them
 //   2  as 0, and the outer block and every run whose font size changes carry
 //      a line height in pixels taken from the layout
 //
@@ -17,9 +20,11 @@
 // tags that say how it differs from the reference formatting: a named-style
 // class or heading, with what the run's own formatting gives otherwise than
 // the style's rule on the page beside it, or a style span with family, size
-// and colours, then strong, em, u, strike, sup or sub, and the link. Lines
-// end in a single line feed. User texts (run text, link address, target and
-// class, style names, font families) are escaped for the place they land in.
+// and colours, then strong, em, u, strike, sup or sub, and the link. List
+// items whose marker the browser would write otherwise than the text draws
+// it ("(a)" for "a.") are given the text's. Lines end in a single line feed.
+// User texts (run text, link address, target and class, style names, font
+// families) are escaped for the place they land in.
 //
 // Runs of one paragraph (or line) that share a heading or class style are
 // written inside one element of it, and runs that share a link inside one
@@ -523,6 +528,14 @@ private:
     const wxString& DefaultFace();
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
+    // Layout mode 1: the block of one laid-out line of the list item open.
+    void BeginListLine(wxRichTextParagraph* paragraph, const wxRichTextLine* line, CHtmlOutput& str);
+    // The marker of the list item that a paragraph of style makes at place
+    // (from 1) in a list of kind (1 unordered, 0 ordered) when it is not the
+    // browser's own: the number the browser counts, with what the text
+    // draws around its numbers ("(b)" where the browser writes "b."); else
+    // empty.
+    static wxString MarkerOfItem(const wxRichTextAttr& style, int kind, int place);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
                           CHtmlOutput& str);
     void EndBlock(const wxRichTextAttr& style, CHtmlOutput& str);
@@ -536,6 +549,12 @@ private:
     std::vector<int> m_arrListTops;    // pixels, relative to the enclosing list
     std::vector<bool> m_arrListRTL;    // the list runs right to left
     std::vector<bool> m_arrItemOpen;   // the list's last item is not closed yet
+    std::vector<int> m_arrListItems;   // the items the list has had
+    // Layout mode 1: where the list's lines start (pixels, from the left
+    // of the text), and the foot of its last line (pixels, from the top of
+    // the text), below which its next line stands.
+    std::vector<int> m_arrListTextStarts;
+    std::vector<int> m_arrListFoots;
     bool m_bStyleSpan = false;
     // The run of a named style written in a group of its style opened a
     // span of its own declarations, which its closing tags end.
@@ -550,6 +569,7 @@ private:
     std::vector<std::pair<wxString, SClassLook>> m_arrClassLooks;
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
+    bool m_bListLine = false;          // layout mode 1: the current line is a block in its list item
     bool m_bFileLink = false;          // see MayHoldFileLink
     bool m_bCallOpening = false;       // see MayHoldCallOpening
     int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet

@@ -2,14 +2,18 @@
 // Chromium, as the canvas shows it: words of a named style given a face,
 // a size and a colour over the style keep them on the page; an edit of the
 // style in the style manager reaches the words that use it, on the canvas as
-// on the page, and leaves what was given them over it. The published pages
-// pass the markup checker.
+// on the page, and leaves what was given them over it; the project's
+// numbered list marks its deeper levels on the page as the canvas does
+// ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
+// one item with one marker whose lines stand where the canvas puts them. The
+// published pages pass the markup checker.
 #include "TextInPlaceSite.h"
 
 #include "TestPaths.h"
 #include "core/ColorHelpers.h"
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleManagerDlg.h"
+#include "objects/text/RichTextHTMLExHandler.h"
 
 #include <wx/propdlg.h>
 #include <wx/propgrid/propgrid.h>
@@ -376,3 +380,142 @@ TEST_F(WordsOfAnEditedStyle, AnEditOfTheStyleReachesItsWordsAndLeavesWhatWasGive
     ExpectValidPage(page);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+
+namespace
+{
+// A list of the project's "Numbered List" three levels deep, its first item
+// long enough to wrap, published with "Default" (0) or "Optimize text
+// positioning" (1).
+class NumberedListPublished : public TextOnAnHtml5Page, public ::testing::WithParamInterface<int>
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        // Every first word of a line is found once in the text.
+        return {{"Every word of this opening item differs, so that it wraps somewhere across the box onto another line"},
+                {"following"},
+                {"alpha deeper"},
+                {"beta deeper"},
+                {"deepest"},
+                {"closing"}};
+    }
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        // As Format > Numbered List gives the paragraphs, at the levels of
+        // their indents.
+        wxRichTextListStyleDefinition* list = doc.m_pStyleSheet->FindListStyle("Numbered List");
+        ASSERT_NE(list, nullptr);
+        const int levels[] = {0, 0, 1, 1, 2, 0};
+        int i = 0;
+        for (wxRichTextObject* node : text.GetBuffer().GetChildren())
+        {
+            auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+            wxRichTextAttr attr = *list->GetLevelAttributes(levels[i++]);
+            attr.SetListStyleName(list->GetName());
+            paragraph->SetAttributes(attr);
+        }
+        text.m_nCompatibility = GetParam();
+    }
+};
+
+// Where the first word of each laid-out line of the text stands in Chromium,
+// from the top left of the object's element: "left top" of its glyphs per
+// word.
+bool LineStartsInChromium(const wxString& page, const wxString& object, const std::vector<wxString>& words,
+                          std::vector<wxString>& places, wxString& error, const wxString& shot)
+{
+    wxString list;
+    for (const wxString& word : words)
+        list << (list.empty() ? "" : ",") << "'" << word << "'";
+    const wxString expression =
+        "eval:(() => { const root = document.getElementById('bz_" + object + "'); const box = root.getBoundingClientRect();"
+        " return [" + list + "].map(w => { const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT); let n;"
+        " while ((n = walk.nextNode())) { const m = new RegExp('(^|[^A-Za-z])' + w + '([^A-Za-z]|$)').exec(n.textContent);"
+        " if (!m) continue; const at = m.index + m[1].length;"
+        " const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + w.length);"
+        " const rect = r.getClientRects()[0]; return Math.round(rect.left - box.left) + ' ' + Math.round(rect.top - box.top); }"
+        " return 'missing'; }).join(','); })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js",
+                            {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), ShotOfObject(object, shot),
+                             expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t\""))
+        {
+            for (const wxString& place : wxSplit(line.Mid(6).BeforeLast('"'), ','))
+                places.push_back(place);
+            return true;
+        }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+} // namespace
+
+// The canvas numbers the list "1." ... with its deeper levels "(a)", "(b)"
+// and "(i)"; Chromium gives the published items the same markers, one per
+// item also where an item wraps. Laid out line by line, the first word of
+// each of the text's lines stands in Chromium where it stands on the canvas.
+TEST_P(NumberedListPublished, ItemsAreMarkedAsOnTheCanvasAndAWrappedItemIsOne)
+{
+    const std::vector<wxString> drawn = {"1.", "2.", "(a)", "(b)", "(i)", "3."};
+    CWebText* text = Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(BulletTexts(text->GetBuffer()), drawn) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString::Format("numbered-levels-%d", GetParam()));
+
+    // The first word of each line the canvas lays out, and where it stands
+    // (its line's left and top), from the object's top left.
+    std::vector<wxString> firstWords;
+    std::vector<wxPoint> canvasPlaces;
+    const wxRect inner = text->GetInnerRect(text->m_rect);
+    for (wxRichTextObject* node : text->GetBuffer().GetChildren())
+    {
+        auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+        for (const wxRichTextLine* line : paragraph->GetLines())
+        {
+            const wxString words = paragraph->GetTextForRange(line->GetAbsoluteRange());
+            firstWords.push_back(words.BeforeFirst(' ').BeforeFirst(','));
+            canvasPlaces.push_back(wxPoint(inner.x - text->m_rect.x + paragraph->GetPosition().x + line->GetPosition().x,
+                                           inner.y - text->m_rect.y + paragraph->GetPosition().y + line->GetPosition().y));
+        }
+    }
+    ASSERT_GT(firstWords.size(), drawn.size()) << "the first item wraps on the canvas";
+
+    const wxString page = Publish();
+    std::vector<wxString> markers;
+    for (const wxString& marker : MarkersInChromium(page))
+        markers.push_back(marker);
+    EXPECT_EQ(markers, drawn) << "in Chromium";
+    std::vector<wxString> places;
+    wxString error;
+    ASSERT_TRUE(LineStartsInChromium(page, text->m_strID, firstWords, places, error,
+                                     wxString::Format("numbered-levels-%d-published", GetParam())))
+        << error;
+    // The browser breaks the lines of the flowing layout itself.
+    if (GetParam() == 1)
+    {
+        ASSERT_EQ(places.size(), firstWords.size());
+        for (size_t i = 0; i < places.size(); ++i)
+        {
+            long left = 0;
+            long top = 0;
+            ASSERT_TRUE(places[i].BeforeFirst(' ').ToLong(&left) && places[i].AfterFirst(' ').ToLong(&top))
+                << places[i];
+            EXPECT_NEAR(left, canvasPlaces[i].x, 1) << firstWords[i];
+            EXPECT_NEAR(top, canvasPlaces[i].y, 2) << firstWords[i];
+        }
+    }
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NumberedListPublished, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "OptimizedTextPositioning" : "Default");
+                         });

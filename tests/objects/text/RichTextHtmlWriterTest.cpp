@@ -333,8 +333,9 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
         wxString body;
     };
     const SCase cases[] = {
+        // The numbered item keeps the number the text draws for it.
         {"numbered after bullets at the same indent", 100, bullet, 100, numbered,
-         ul38 + "   <li>a</li>\n   <li>b</li>\n</ul>\n"},
+         ul38 + "   <li>a</li>\n   <li style=\"list-style-type:'2. '\">b</li>\n</ul>\n"},
         {"bullet after numbers at the same indent", 100, numbered, 100, bullet,
          ol38 + "   <li>a</li>\n   <li>b</li>\n</ol>\n"},
         {"numbered deeper than bullets", 100, bullet, 200, numbered,
@@ -353,29 +354,78 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
 
 TEST(RichTextHtmlWriter, BulletStylesChooseTheKindOfList)
 {
+    // The item's marker is the browser's own where that is the one the
+    // text draws; else it is given the text's ("A" without a full stop,
+    // "(b)", "2)").
     struct SCase
     {
         int bullets;
         const char* start;
+        const char* item;
         const char* end;
     };
+    const int parentheses = wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
     const SCase cases[] = {
         {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD, "<ol style=\"margin-left:38px;\" type=\"1\">",
-         "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin-left:38px;\">", "</ul>"},
-        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin-left:38px;\" type=\"A\">", "</ol>"},
+         "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin-left:38px;\">", "<li style=\"list-style-type:'1 '\">",
+         "</ul>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin-left:38px;\" type=\"A\">",
+         "<li style=\"list-style-type:'A '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
-         "<ol style=\"margin-left:38px;\" type=\"a\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin-left:38px;\" type=\"I\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER, "<ol style=\"margin-left:38px;\" type=\"i\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin-left:38px;\">", "</ul>"},
+         "<ol style=\"margin-left:38px;\" type=\"a\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin-left:38px;\" type=\"I\">",
+         "<li style=\"list-style-type:'I '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
+         "<ol style=\"margin-left:38px;\" type=\"i\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | parentheses, "<ol style=\"margin-left:38px;\" type=\"a\">",
+         "<li style=\"list-style-type:'(a) '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | parentheses | wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT,
+         "<ol style=\"margin-left:38px;\" type=\"I\">", "<li style=\"list-style-type:'(I) '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD | wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS,
+         "<ol style=\"margin-left:38px;\" type=\"1\">", "<li style=\"list-style-type:'1). '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin-left:38px;\">", "<li>", "</ul>"},
     };
     for (const SCase& c : cases)
     {
         wxRichTextBuffer buffer;
         CBufferBuilder(buffer).Text("item", Bullet(100, c.bullets));
-        EXPECT_EQ(Write(buffer), kOuter + c.start + "\n   <li>item</li>\n" + c.end + "\n" + kEnd) << c.bullets;
+        EXPECT_EQ(Write(buffer), kOuter + c.start + "\n   " + c.item + "item</li>\n" + c.end + "\n" + kEnd) << c.bullets;
     }
+}
+
+// The project's numbered list draws its deeper levels as "(a)", "(b)" and
+// "(i)", "(ii)": the page's items are marked so, each with the number its
+// list counts, also in a list that goes on after a deeper one.
+TEST(RichTextHtmlWriter, ItemsAreMarkedAsTheTextDrawsThem)
+{
+    CBriselDoc doc;
+    doc.CreateRichTextStyleSheet();
+    wxRichTextListStyleDefinition* numbered = doc.m_pStyleSheet->FindListStyle("Numbered List");
+    ASSERT_NE(numbered, nullptr);
+    const auto level = [numbered](int depth) {
+        wxRichTextAttr attr = *numbered->GetLevelAttributes(depth);
+        attr.SetListStyleName(numbered->GetName());
+        return attr;
+    };
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("one", level(0))
+        .Text("one a", level(1))
+        .Text("one a i", level(2))
+        .Text("one a ii", level(2))
+        .Text("one b", level(1))
+        .Text("two", level(0));
+    wxRichTextHTMLExHandler::NumberListsAsWritten(buffer, false);
+    std::vector<wxString> drawn;
+    for (wxRichTextObject* node : buffer.GetChildren())
+        drawn.push_back(wxDynamicCast(node, wxRichTextParagraph)->GetBulletText());
+    const std::vector<wxString> expected = {"1.", "(a)", "(i)", "(ii)", "(b)", "2."};
+    ASSERT_EQ(drawn, expected) << "what the text draws";
+    const wxString html = Write(buffer);
+    for (const char* marker : {"(a)", "(i)", "(ii)", "(b)"})
+        EXPECT_EQ(CountOf(html, wxString::Format("list-style-type:'%s '", marker)), 1) << marker << "\n" << html;
+    EXPECT_EQ(CountOf(html, "list-style-type:"), 4) << "the first level's are the browser's own\n" << html;
 }
 
 TEST(RichTextHtmlWriter, IndentedParagraphIsAnIndentTableWithSymbolicIndent)
@@ -1085,24 +1135,40 @@ TEST(RichTextHtmlWriter, OptimizedModeWritesOnePositionedBlockPerLaidOutLine)
     EXPECT_GE(CountOf(html, "<strong>"), 2) << html;
 }
 
-TEST(RichTextHtmlWriter, OptimizedModeMakesEveryLineOfAListParagraphAnItem)
+// A list paragraph laid out on several lines is one item with one marker;
+// each of its lines is a block of the line's height in it, and the list
+// stands where the text's layout put it, its lines starting where that
+// layout starts them.
+TEST(RichTextHtmlWriter, OptimizedModeMakesAListParagraphOneItemOfItsLines)
 {
     wxRichTextBuffer buffer;
-    CBufferBuilder(buffer).Text("one two three four five six seven eight nine ten", Bullet(100));
+    CBufferBuilder(buffer)
+        .Text("before")
+        .Text("one two three four five six seven eight nine ten", Bullet(100))
+        .Text("next", Bullet(100));
     LayOut(buffer, 80);
-    wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
-    const int lines = static_cast<int>(paragraph->GetLines().size());
-    ASSERT_GE(lines, 2);
+    wxRichTextParagraph* paragraph =
+        wxDynamicCast(buffer.GetChildren().GetFirst()->GetNext()->GetData(), wxRichTextParagraph);
+    const wxRichTextLineVector& lines = paragraph->GetLines();
+    ASSERT_GE(lines.size(), 2u);
 
     CWriterSettings settings;
     settings.mode = 1;
+    settings.paddingTop = 7;
     const wxString html = Write(buffer, settings);
-    EXPECT_EQ(CountOf(html, "<li>"), lines) << html;
-    EXPECT_EQ(CountOf(html, "</li>"), lines) << html;
-    EXPECT_NE(html.find(wxString::Format("<ul style=\"margin-left:38px;position:absolute;left:0px;top:%dpx;height:%dpx;\">",
-                                         paragraph->GetPosition().y, paragraph->GetCachedSize().y)),
+    EXPECT_EQ(CountOf(html, "<li"), 2) << html;
+    EXPECT_EQ(CountOf(html, "</li>"), 2) << html;
+    EXPECT_NE(html.find(wxString::Format("<ul class=\"optimize\" style=\"margin:0;padding:0 0 0 %dpx;box-sizing:border-box;"
+                                         "position:absolute;left:0px;top:%dpx;\">",
+                                         paragraph->GetPosition().x + lines[0]->GetPosition().x,
+                                         paragraph->GetPosition().y + 7)),
               wxString::npos)
         << html;
+    wxString item = "   <li>";
+    for (const wxRichTextLine* line : lines)
+        item += wxString::Format("<div style=\"height:%dpx;white-space:nowrap;\">", line->GetSize().y) +
+                paragraph->GetTextForRange(line->GetAbsoluteRange()) + "</div>";
+    EXPECT_NE(html.find(item + "</li>\n"), wxString::npos) << item << "\n" << html;
 }
 
 TEST(RichTextHtmlWriter, LineHeightModeWritesTheLineHeightWhereTheSizeChanges)
