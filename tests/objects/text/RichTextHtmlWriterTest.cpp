@@ -12,6 +12,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/richtext/richtextstyles.h>
 #include <wx/sstream.h>
 
 #include <memory>
