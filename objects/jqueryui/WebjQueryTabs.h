@@ -152,7 +152,17 @@ public:
     // it out, so that the canvas's tabs are as wide as the browser's.
     int GetLabelWidth(const wxString& label, const wxFont& font) const;
     int GetTextHeight() const;
-    void RecomputeTabHeight();
+    // The height of a tab (the accordion's: of a header): the text height of
+    // the label font plus the top and bottom padding. One rule wherever the
+    // height is worked out: when the object is made, when it is read, and
+    // after every change of a font or padding row, so that reading a project
+    // finds the height the object was stored with.
+    virtual void RecomputeTabHeight();
+    // Applies a row of the label font (Bold, Italic, Underline, Font Family,
+    // Font Size), which the tabs, the accordion and the dialog share: the
+    // height follows (RecomputeTabHeight) and the object is fitted to it.
+    // False for any other row.
+    bool ApplyLabelFontRow(wxPGProperty* property);
     // The content box, the panel body and the tab rectangles of the design-time view.
     wxRect GetContentBox() const;
     wxRect GetPanelBody() const;
