@@ -229,13 +229,15 @@ void CWebForm::ClampStoredNumbers()
     using storedgeometry::ChoiceRange;
     // The ranges of the rows, from their own table. The form stores its
     // border style one less than the border counts it: -1 is no border.
-    storedgeometry::ClampEach({{m_nBorderStyle, -1, ChoiceRange(BorderStyles).high},
-                               {m_nBorderWidth, SpinRange},
-                               {m_nBorderRadius, SpinRange},
+    storedgeometry::ClampEach({{m_nBorderStyle, -1, ChoiceRange(BoxRows::BorderStyles).high},
+                               {m_nBorderWidth, BoxRows::BorderRange},
+                               {m_nBorderRadius, BoxRows::BorderRange},
                                {m_nOverflow, 0, 3},
                                {m_nWebStorageType, ChoiceRange(WebStorageTypes)},
                                {m_nMailEngine, ChoiceRange(MailEngines)},
                                {m_nSMTPSecure, ChoiceRange(SMTPSecureConnections)}});
+    for (int& id : m_arrChildIDs)
+        ClampStoredID(id);
 }
 
 namespace

@@ -1,6 +1,7 @@
 // CWebPhotoAlbum: fields and defaults, the record, copying, the entries as
 // assets, replace and the sketch of the first index page on the canvas.
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "objects/ui/BoxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -256,7 +257,10 @@ void CWebPhotoAlbum::ClampStoredNumbers()
                                {m_ThumbnailWidth, 1, 999},
                                {m_LargeImageHeight, 1, 999},
                                {m_LargeImageWidth, 1, 999},
-                               {m_NavigationType, 0, 2}});
+                               {m_NavigationType, 0, 2},
+                               {m_nImageHorizontalPos, storedgeometry::ChoiceRange(BoxRows::HorizontalPositions)},
+                               {m_nImageRepeat, storedgeometry::ChoiceRange(BoxRows::Repeats)},
+                               {m_nImageVerticalPos, storedgeometry::ChoiceRange(BoxRows::VerticalPositions)}});
 }
 
 CBriselObject* CWebPhotoAlbum::Clone(CBriselDoc* doc, CBriselPageItem* item)

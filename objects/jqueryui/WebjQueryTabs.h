@@ -11,6 +11,8 @@
 //   ui/WebjQueryTabsRows.cpp inspector rows and applying edits
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include "commands/CommandIds.h"
 #include "objects/layer/WebLayer.h"
 
@@ -70,6 +72,9 @@ class CWebjQueryTabs : public CWebLayer
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_TABS;
     static constexpr int MaxPanels = 25;
+    // The range of the margin and padding rows of the widget, the header
+    // and the tabs.
+    static constexpr storedgeometry::SRowRange SpacingRange{0, 99};
     // The events row of the tab kinds offers "activate [NN]" per panel, as
     // the carousel's does.
     static constexpr int PanelEventsKind = ID_TOOL_CAROUSEL;

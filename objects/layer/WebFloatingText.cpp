@@ -1,6 +1,7 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
@@ -158,7 +159,12 @@ bool CWebFloatingText::Serialize(wxSerialize& ar)
 void CWebFloatingText::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nFontSize, 1, 999}, {m_nTextAlignment, TextLeft, TextRight}});
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nTextAlignment, storedgeometry::ChoiceRange(LayerRows::TextAlignments)},
+                               {m_nPaddingLeft, LayerRows::PaddingRange},
+                               {m_nPaddingTop, LayerRows::PaddingRange},
+                               {m_nPaddingRight, LayerRows::PaddingRange},
+                               {m_nPaddingBottom, LayerRows::PaddingRange}});
 }
 
 CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)

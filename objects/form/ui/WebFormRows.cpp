@@ -93,8 +93,8 @@ wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, con
 {
     wxPGProperty* row = AddRow(page, new wxIntProperty(Label(name), name, value), help);
     page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, FormRows::SpinRange.low);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, FormRows::SpinRange.high);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, BoxRows::BorderRange.low);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, BoxRows::BorderRange.high);
     return row;
 }
 
@@ -134,9 +134,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     using namespace FormRows;
 
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode,
-              Choices(FillTypes, true), m_nFillType,
-              _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, Choices(BoxRows::FillTypes, true), m_nFillType, _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(Label(BackgroundColor), BackgroundColor, m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image = AddRow(page, new wxFilePropertyEx(Label(BackgroundImage), BackgroundImage,
@@ -162,23 +160,18 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
             gradient = static_cast<int>(i);
     }
     AddRow(page, new wxEnumProperty(Label(GradientName), GradientName, gradients, gradients.GetCount() ? gradient : 0));
-    AddChoice(page, GradientStyle,
-              Choices(GradientStyles, true),
-              m_nGradientStyle, wxString());
-    AddChoice(page, HorizontalAlignment, Choices(HorizontalAlignments, true), m_nImageHorizontalPos,
+    AddChoice(page, GradientStyle, Choices(BoxRows::GradientStyles, true), m_nGradientStyle, wxString());
+    AddChoice(page, HorizontalAlignment, Choices(BoxRows::HorizontalPositions, true), m_nImageHorizontalPos,
               wxString());
-    AddChoice(page, Repeat,
-              Choices(Repeats, true),
-              m_nImageRepeat, wxString());
-    AddChoice(page, VerticalAlignment, Choices(VerticalAlignments, true), m_nImageVerticalPos, wxString());
+    AddChoice(page, Repeat, Choices(BoxRows::Repeats, true), m_nImageRepeat, wxString());
+    AddChoice(page, VerticalAlignment, Choices(BoxRows::VerticalPositions, true), m_nImageVerticalPos, wxString());
 
     AddCategory(page, Border);
     AddRow(page, new wxColourPropertyVrn(Label(BorderColor), BorderColor, m_colBorder.IsOk() ? m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
     AddSpin(page, BorderRadius, m_nBorderRadius, _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle,
-              Choices(BorderStyles, true),
-              m_nBorderStyle, _("Specifies the style of the border."));
+    AddChoice(page, BorderStyle, Choices(BoxRows::BorderStyles, true), m_nBorderStyle,
+              _("Specifies the style of the border."));
     AddSpin(page, BorderWidth, m_nBorderWidth, _("Specifies the width of the border."));
 
     AddCategory(page, Miscellaneous);
@@ -376,13 +369,13 @@ bool CWebForm::ApplyValue(wxPGProperty* property)
         m_colBorder = ColourValue(value, m_colBorder);
     else if (name == BorderRadius)
     {
-        m_nBorderRadius = std::clamp(ChoiceValue(value), SpinRange.low, SpinRange.high);
+        m_nBorderRadius = std::clamp(ChoiceValue(value), BoxRows::BorderRange.low, BoxRows::BorderRange.high);
         DestroyBoxShadow();
     }
     else if (name == BorderStyle)
         m_nBorderStyle = ChoiceValue(value);
     else if (name == BorderWidth)
-        m_nBorderWidth = std::clamp(ChoiceValue(value), SpinRange.low, SpinRange.high);
+        m_nBorderWidth = std::clamp(ChoiceValue(value), BoxRows::BorderRange.low, BoxRows::BorderRange.high);
     else if (name == AcceptCharset)
         m_strAcceptCharset = text;
     else if (name == Action)

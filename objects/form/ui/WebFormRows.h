@@ -5,7 +5,7 @@
 // they hold ("Web Storage " holds "Web Storage").
 #pragma once
 
-#include "core/StoredGeometry.h"
+#include "objects/ui/BoxRows.h"
 
 namespace FormRows
 {
@@ -81,39 +81,14 @@ inline constexpr char WebStorage[] = "Web Storage";
 inline constexpr char WebStorageType[] = "Web Storage Type";
 inline constexpr char Events[] = "Events";
 
-// The entries of the choice rows, untranslated, in the order of the numbers
-// they store, and the range of the spin rows: the rows offer them, and a
-// form read from a project keeps each number within them (ClampStoredNumbers).
-inline constexpr const char* FillTypes[] = {"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"};
-inline constexpr const char* GradientStyles[] = {"Linear Up",
-                                                 "Linear Diagonal (Down/Right)",
-                                                 "Linear Left",
-                                                 "Linear Diagonal (Down/Left)",
-                                                 "Linear Down",
-                                                 "Linear Diagonal (Up/Left)",
-                                                 "Linear Right",
-                                                 "Linear Diagonal (Up/Right)",
-                                                 "Linear Up (50 percent)",
-                                                 "Linear Down (50 percent)",
-                                                 "Linear Left (50 percent)",
-                                                 "Linear Right (50 percent)",
-                                                 "Ellipse from Center",
-                                                 "Ellipse to Center",
-                                                 "Vista",
-                                                 "Glass",
-                                                 "Glossy"};
-inline constexpr const char* HorizontalAlignments[] = {"Left", "Center", "Right"};
-inline constexpr const char* Repeats[] = {"Repeat in both directions", "Repeat horizontally", "Repeat vertically",
-                                          "No repeat"};
-inline constexpr const char* VerticalAlignments[] = {"Top", "Middle", "Bottom"};
-inline constexpr const char* BorderStyles[] = {"Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset",
-                                               "Outset"};
+// The entries of the form's own choice rows, untranslated, in the order of
+// the numbers they store: the rows offer them, and a form read from a
+// project keeps each number within them (ClampStoredNumbers). Its
+// background and border rows are those of objects/ui/BoxRows.h.
 // Shown as written in every language, as the processor writes them.
 inline constexpr const char* Methods[] = {"POST", "GET"};
 inline constexpr const char* CSVSeparators[] = {"comma", "semi-colon"};
 inline constexpr const char* MailEngines[] = {"default", "mail", "qmail", "sendmail", "SMTP"};
 inline constexpr const char* SMTPSecureConnections[] = {"ssl", "tls", "none"};
 inline constexpr const char* WebStorageTypes[] = {"Local storage", "Session storage"};
-// Border radius and width.
-inline constexpr storedgeometry::SRowRange SpinRange{0, 99};
 } // namespace FormRows

@@ -122,8 +122,8 @@ void CWebjQueryTabs::PopulatePropertyGrid(wxPropertyGridPage* page)
             wxPGProperty* row =
                 page->AppendIn(parent, new wxIntProperty(wxGetTranslation(kSides[s]), kSides[s], *group.sides[s]));
             page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-            page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
-            page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
+            page->SetPropertyAttribute(row, wxPG_ATTR_MIN, SpacingRange.low);
+            page->SetPropertyAttribute(row, wxPG_ATTR_MAX, SpacingRange.high);
         }
     }
 
@@ -230,7 +230,7 @@ bool CWebjQueryTabs::ApplyValue(wxPGProperty* property)
                                                     &m_nWidgetPaddingBottom, &m_nWidgetPaddingLeft}.begin(), 4, sides);
         if (index < 0 || !sides[0])
             return false;
-        *sides[index] = std::clamp(number, 0, 99);
+        *sides[index] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         if (group == TabRows::ItemPadding && (index == 0 || index == 2))
             RecomputeTabHeight();
         MoveTo(m_rect, m_pView);
