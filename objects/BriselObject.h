@@ -281,6 +281,12 @@ public:
     // markup never meet a number no designer could have given. Each kind
     // lists its own numbers (storedgeometry::ClampEach) after its base's.
     virtual void ClampStoredNumbers();
+    // Keeps an object id read from a project (an object's own, its
+    // container's, a container's child's) at -1 (none) or from 0 to where
+    // the merge of a master page can still raise it by
+    // CBriselDoc::MasterObjectIDBase: ids are the smallest numbers free on
+    // a page, far below that.
+    static void ClampStoredID(int& id);
     virtual wxRect GetPosition();       // the published rectangle
     virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
     // Room the box shadow needs outside the rectangle.

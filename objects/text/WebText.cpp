@@ -28,6 +28,8 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/TextEditorHost.h"
+#include "objects/text/ui/TextRows.h"
+#include "objects/ui/BoxRows.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -1592,6 +1594,19 @@ bool CWebText::Serialize(wxSerialize& ar)
 
     Layout();
     return ar.IsOk();
+}
+
+void CWebText::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // The ranges of the rows, from their tables (objects/ui/BoxRows.h,
+    // objects/text/ui/TextRows.h).
+    BoxRows::ClampStoredNumbers(*this, true);
+    storedgeometry::ClampEach({{m_nOverflow, storedgeometry::ChoiceRange(TextRows::Overflows)},
+                               {m_nPaddingLeft, TextRows::PaddingRange},
+                               {m_nPaddingTop, TextRows::PaddingRange},
+                               {m_nPaddingRight, TextRows::PaddingRange},
+                               {m_nPaddingBottom, TextRows::PaddingRange}});
 }
 
 void CWebText::SerializeFileContents(wxSerialize& ar)

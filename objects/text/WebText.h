@@ -132,6 +132,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override; // false in the image form
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
