@@ -8,13 +8,21 @@
 #include "core/LinkHelpers.h"
 #include "core/NameHelpers.h"
 #include "core/wxSerialize.h"
+#include "core/StoredGeometry.h"
 #include "model/BriselDoc.h"
 #include "objects/BriselObject.h"
+#include "objects/LightboxRanges.h"
 #include "objects/form/FieldSupport.h"
 
 #include <wx/dc.h>
 
 using FieldSupport::Item;
+
+void CVideoLightbox::ClampLightbox()
+{
+    storedgeometry::ClampEach(
+        {{m_nLightboxWidth, LightboxRanges::SizeRange}, {m_nLightboxHeight, LightboxRanges::SizeRange}});
+}
 
 bool CVideoLightbox::IsPicture(const wxString& file)
 {
