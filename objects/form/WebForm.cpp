@@ -2,7 +2,8 @@
 // and the small answers every container gives.
 #include "objects/form/WebForm.h"
 
-#include "objects/form/ui/WebFormRows.h"
+#include "objects/BoxRanges.h"
+#include "objects/form/FormRanges.h"
 #include "core/StoredGeometry.h"
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -232,13 +233,13 @@ bool CWebForm::Serialize(wxSerialize& ar)
 void CWebForm::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    using namespace FormRows;
+    using namespace FormRanges;
     using storedgeometry::ChoiceRange;
     // The ranges of the rows, from their own table. The form stores its
     // border style one less than the border counts it: -1 is no border.
-    storedgeometry::ClampEach({{m_nBorderStyle, -1, ChoiceRange(BoxRows::BorderStyles).high},
-                               {m_nBorderWidth, BoxRows::BorderRange},
-                               {m_nBorderRadius, BoxRows::BorderRange},
+    storedgeometry::ClampEach({{m_nBorderStyle, -1, ChoiceRange(BoxRanges::BorderStyles).high},
+                               {m_nBorderWidth, BoxRanges::BorderRange},
+                               {m_nBorderRadius, BoxRanges::BorderRange},
                                {m_nOverflow, 0, 3},
                                {m_nWebStorageType, ChoiceRange(WebStorageTypes)},
                                {m_nMailEngine, ChoiceRange(MailEngines)},

@@ -2,7 +2,7 @@
 // of the form fields.
 #include "objects/form/WebFormField.h"
 #include "core/ClipScope.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "core/wxSerialize.h"
@@ -167,8 +167,8 @@ void CWebFormField::SerializeBubbleThenMode(wxSerialize& ar, int version)
 void CWebFormField::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    // The background and border rows' ranges (objects/ui/BoxRows.h).
-    BoxRows::ClampStoredNumbers(*this, true);
+    // The background and border rows' ranges (objects/BoxRanges.h).
+    BoxRanges::ClampStoredNumbers(*this, true);
     storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
                                {m_nFontSize, 0, 1000},
                                {m_nPaddingLeft, 0, 99},

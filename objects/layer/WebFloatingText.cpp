@@ -2,7 +2,7 @@
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
 #include "core/ClipScope.h"
-#include "objects/layer/ui/LayerRows.h"
+#include "objects/layer/LayerRanges.h"
 #include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
@@ -161,11 +161,11 @@ void CWebFloatingText::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
     storedgeometry::ClampEach({{m_nFontSize, 1, 999},
-                               {m_nTextAlignment, storedgeometry::ChoiceRange(LayerRows::TextAlignments)},
-                               {m_nPaddingLeft, LayerRows::PaddingRange},
-                               {m_nPaddingTop, LayerRows::PaddingRange},
-                               {m_nPaddingRight, LayerRows::PaddingRange},
-                               {m_nPaddingBottom, LayerRows::PaddingRange}});
+                               {m_nTextAlignment, storedgeometry::ChoiceRange(LayerRanges::TextAlignments)},
+                               {m_nPaddingLeft, LayerRanges::PaddingRange},
+                               {m_nPaddingTop, LayerRanges::PaddingRange},
+                               {m_nPaddingRight, LayerRanges::PaddingRange},
+                               {m_nPaddingBottom, LayerRanges::PaddingRange}});
 }
 
 CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)

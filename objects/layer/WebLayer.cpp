@@ -2,8 +2,8 @@
 // answers to the object framework and the floating layout of its children.
 #include "objects/layer/WebLayer.h"
 #include "model/EventEx.h"
-#include "objects/ui/BoxRows.h"
-#include "objects/layer/ui/LayerRows.h"
+#include "objects/BoxRanges.h"
+#include "objects/layer/LayerRanges.h"
 #include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
@@ -282,12 +282,12 @@ void CWebLayer::ClampStoredNumbers()
     // The layer reads its record after the object's, not the form's: the
     // form's own numbers are not its own.
     CBriselObject::ClampStoredNumbers();
-    using namespace LayerRows;
+    using namespace LayerRanges;
     using storedgeometry::ChoiceRange;
-    // The ranges of the rows, from their tables (objects/ui/BoxRows.h and
+    // The ranges of the rows, from their tables (objects/BoxRanges.h and
     // LayerRows.h). A layer without any border keeps the style that says so.
     const bool noBorder = m_nBorderStyle == NoBorderStyle;
-    BoxRows::ClampStoredNumbers(*this, false);
+    BoxRanges::ClampStoredNumbers(*this, false);
     if (noBorder)
         m_nBorderStyle = NoBorderStyle;
     // The stack level's -1 is a layer's own (only the header and footer

@@ -3,7 +3,7 @@
 // inspector rows are in ui/WebPageHeaderRows.cpp.
 #include "objects/layer/WebPageHeader.h"
 #include "model/EventEx.h"
-#include "objects/layer/ui/LayerRows.h"
+#include "objects/layer/LayerRanges.h"
 #include "core/StoredGeometry.h"
 #include "objects/KindInsertion.h"
 #include "core/PageBuffer.h"
@@ -128,7 +128,7 @@ bool CWebPageHeader::Serialize(wxSerialize& ar)
 void CWebPageHeader::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    using namespace LayerRows;
+    using namespace LayerRanges;
     using storedgeometry::ChoiceRange;
     storedgeometry::ClampEach({{m_nAnimationType, ChoiceRange(HeaderAnimations)},
                                {m_nAnimationEasing, 0, CEventEx::EasingCount - 1},

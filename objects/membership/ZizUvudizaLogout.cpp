@@ -1,7 +1,7 @@
 // CZizUvudizaLogout: record, copy, canvas look, fitting, the form and its
 // PHP.
 #include "objects/membership/ZizUvudizaLogout.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "core/ColorHelpers.h"
 #include "core/PageBuffer.h"
@@ -178,7 +178,7 @@ CBriselObject* CZizUvudizaLogout::Clone(CBriselDoc* doc, CBriselPageItem* item)
 void CZizUvudizaLogout::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderWidth, BoxRows::BorderRange}});
+    storedgeometry::ClampEach({{m_nBorderWidth, BoxRanges::BorderRange}});
 }
 
 bool CZizUvudizaLogout::Serialize(wxSerialize& ar)

@@ -1,5 +1,5 @@
 #include "objects/table/WebTable.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -338,8 +338,8 @@ bool CWebTable::Serialize(wxSerialize& ar)
 void CWebTable::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    // The ranges of the table's rows (objects/ui/BoxRows.h).
-    BoxRows::ClampStoredNumbers(*this, true);
+    // The ranges of the table's rows (objects/BoxRanges.h).
+    BoxRanges::ClampStoredNumbers(*this, true);
     storedgeometry::ClampEach({{m_nCellPadding, CellSpacingRange}, {m_nCellSpacing, CellSpacingRange}});
     // Its cells are read inside its record; each brings its own numbers
     // into range.

@@ -28,8 +28,8 @@
 #include "objects/text/RichTextLink.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/TextEditorHost.h"
-#include "objects/text/ui/TextRows.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/text/TextRanges.h"
+#include "objects/BoxRanges.h"
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -1599,14 +1599,14 @@ bool CWebText::Serialize(wxSerialize& ar)
 void CWebText::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    // The ranges of the rows, from their tables (objects/ui/BoxRows.h,
-    // objects/text/ui/TextRows.h).
-    BoxRows::ClampStoredNumbers(*this, true);
-    storedgeometry::ClampEach({{m_nOverflow, storedgeometry::ChoiceRange(TextRows::Overflows)},
-                               {m_nPaddingLeft, TextRows::PaddingRange},
-                               {m_nPaddingTop, TextRows::PaddingRange},
-                               {m_nPaddingRight, TextRows::PaddingRange},
-                               {m_nPaddingBottom, TextRows::PaddingRange}});
+    // The ranges of the rows, from their tables (objects/BoxRanges.h,
+    // objects/text/TextRanges.h).
+    BoxRanges::ClampStoredNumbers(*this, true);
+    storedgeometry::ClampEach({{m_nOverflow, storedgeometry::ChoiceRange(TextRanges::Overflows)},
+                               {m_nPaddingLeft, TextRanges::PaddingRange},
+                               {m_nPaddingTop, TextRanges::PaddingRange},
+                               {m_nPaddingRight, TextRanges::PaddingRange},
+                               {m_nPaddingBottom, TextRanges::PaddingRange}});
 }
 
 void CWebText::SerializeFileContents(wxSerialize& ar)

@@ -1,5 +1,5 @@
 #include "objects/form/ui/FieldRows.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -106,7 +106,7 @@ wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, int
 void AddBackground(wxPropertyGridPage* page, CBriselObject& object, bool withSize)
 {
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode, BoxRows::FillTypes, true, object.m_nFillType, _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, BoxRanges::FillTypes, true, object.m_nFillType, _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(Label(BackgroundColor), BackgroundColor, object.m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image =
@@ -136,10 +136,11 @@ void AddBackground(wxPropertyGridPage* page, CBriselObject& object, bool withSiz
             gradient = static_cast<int>(i);
     }
     AddChoices(page, GradientName, gradients, gradient, wxString());
-    AddChoice(page, GradientStyle, BoxRows::GradientStyles, true, object.m_nGradientStyle, wxString());
-    AddChoice(page, HorizontalAlignment, BoxRows::HorizontalPositions, true, object.m_nImageHorizontalPos, wxString());
-    AddChoice(page, Repeat, BoxRows::Repeats, true, object.m_nImageRepeat, wxString());
-    AddChoice(page, VerticalAlignment, BoxRows::VerticalPositions, true, object.m_nImageVerticalPos, wxString());
+    AddChoice(page, GradientStyle, BoxRanges::GradientStyles, true, object.m_nGradientStyle, wxString());
+    AddChoice(page, HorizontalAlignment, BoxRanges::HorizontalPositions, true, object.m_nImageHorizontalPos,
+              wxString());
+    AddChoice(page, Repeat, BoxRanges::Repeats, true, object.m_nImageRepeat, wxString());
+    AddChoice(page, VerticalAlignment, BoxRanges::VerticalPositions, true, object.m_nImageVerticalPos, wxString());
 }
 
 void AddBorder(wxPropertyGridPage* page, CBriselObject& object, bool withRadius)
@@ -150,11 +151,11 @@ void AddBorder(wxPropertyGridPage* page, CBriselObject& object, bool withRadius)
                                    object.m_colBorder.IsOk() ? object.m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
     if (withRadius)
-        AddSpin(page, BorderRadius, object.m_nBorderRadius, BoxRows::BorderRange.high,
+        AddSpin(page, BorderRadius, object.m_nBorderRadius, BoxRanges::BorderRange.high,
                 _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle, BoxRows::BorderStylesWithDefault, true, object.m_nBorderStyle,
+    AddChoice(page, BorderStyle, BoxRanges::BorderStylesWithDefault, true, object.m_nBorderStyle,
               _("Specifies the style of the border."));
-    AddSpin(page, BorderWidth, object.m_nBorderWidth, BoxRows::BorderRange.high,
+    AddSpin(page, BorderWidth, object.m_nBorderWidth, BoxRanges::BorderRange.high,
             _("Specifies the width of the border."));
 }
 

@@ -3,7 +3,7 @@
 // changed row reaches the album, and the images dialog from the canvas.
 // Rows keep their translated labels; their names are fixed ("album.Rows").
 #include "objects/gallery/WebPhotoAlbum.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -68,7 +68,7 @@ void CWebPhotoAlbum::PopulatePropertyGrid(wxPropertyGridPage* page)
             list.Add(wxGetTranslation(item));
         return list;
     };
-    // One of the lists of objects/ui/BoxRows.h, which the reading keeps.
+    // One of the lists of objects/BoxRanges.h, which the reading keeps.
     auto translatedList = [](const auto& items)
     {
         wxArrayString list;
@@ -112,10 +112,10 @@ void CWebPhotoAlbum::PopulatePropertyGrid(wxPropertyGridPage* page)
     colour(_("Background Color"), "album.BackgroundColor", m_colFill, _("Specifies the background color."));
     help(page->Append(new wxFileProperty(_("Background Image"), "album.BackgroundImage", m_strBackgroundImage)),
          _("Specifies the background image."));
-    choice(_("Horizontal Alignment"), "album.HorizontalAlignment", translatedList(BoxRows::HorizontalPositions),
+    choice(_("Horizontal Alignment"), "album.HorizontalAlignment", translatedList(BoxRanges::HorizontalPositions),
            m_nImageHorizontalPos, wxString());
-    choice(_("Repeat"), "album.Repeat", translatedList(BoxRows::Repeats), m_nImageRepeat, wxString());
-    choice(_("Vertical Alignment"), "album.VerticalAlignment", translatedList(BoxRows::VerticalPositions),
+    choice(_("Repeat"), "album.Repeat", translatedList(BoxRanges::Repeats), m_nImageRepeat, wxString());
+    choice(_("Vertical Alignment"), "album.VerticalAlignment", translatedList(BoxRanges::VerticalPositions),
            m_nImageVerticalPos, wxString());
 
     page->Append(new wxPropertyCategory(_("Border"), "album.Border"));
@@ -257,11 +257,11 @@ bool CWebPhotoAlbum::ApplyValue(wxPGProperty* property)
         FreeMemory();
     }
     else if (key == "HorizontalAlignment")
-        m_nImageHorizontalPos = ChoiceOf(number, BoxRows::HorizontalPositions);
+        m_nImageHorizontalPos = ChoiceOf(number, BoxRanges::HorizontalPositions);
     else if (key == "Repeat")
-        m_nImageRepeat = ChoiceOf(number, BoxRows::Repeats);
+        m_nImageRepeat = ChoiceOf(number, BoxRanges::Repeats);
     else if (key == "VerticalAlignment")
-        m_nImageVerticalPos = ChoiceOf(number, BoxRows::VerticalPositions);
+        m_nImageVerticalPos = ChoiceOf(number, BoxRanges::VerticalPositions);
     else if (key == "AlbumTitle") m_AlbumTitle = shown;
     else if (key == "AlbumDescription") m_AlbumDescription = shown;
     else if (key == "LabelNext") m_LabelNext = shown;

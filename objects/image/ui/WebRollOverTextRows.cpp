@@ -4,7 +4,7 @@
 // rows and the caption's "Position" stay apart from each other and from the
 // common rows.
 #include "objects/image/WebRollOverText.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "objects/ui/InsertedPictures.h"
 #include "objects/KindInsertion.h"
@@ -82,7 +82,7 @@ void CWebRollOverText::PopulatePropertyGrid(wxPropertyGridPage* page)
         const int shown = value >= 0 && value < static_cast<int>(choices.GetCount()) ? value : 0;
         return help(page->Append(new wxEnumProperty(label, name, choices, shown)), text);
     };
-    // One of the lists of objects/ui/BoxRows.h, which the reading keeps.
+    // One of the lists of objects/BoxRanges.h, which the reading keeps.
     auto choiceOf = [&](const wxString& label, const char* name, const auto& labels, int value, const wxString& text)
     {
         wxPGChoices choices;
@@ -120,9 +120,9 @@ void CWebRollOverText::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(_("Border"), "caption.Border"));
     colour(_("Border Color"), "caption.BorderColor", m_colBorder, _("Specifies the color of the border."));
-    choiceOf(_("Border Style"), "caption.BorderStyle", BoxRows::BorderStylesWithDefault, m_nBorderStyle,
+    choiceOf(_("Border Style"), "caption.BorderStyle", BoxRanges::BorderStylesWithDefault, m_nBorderStyle,
              _("Specifies the style of the border."));
-    spin(_("Border Width"), "caption.BorderWidth", m_nBorderWidth, BoxRows::BorderRange.high,
+    spin(_("Border Width"), "caption.BorderWidth", m_nBorderWidth, BoxRanges::BorderRange.high,
          _("Specifies the width of the border."));
 
     page->Append(new wxPropertyCategory(_("Description"), "caption.DescriptionCategory"));

@@ -70,8 +70,8 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
         wxPGProperty* row = page->AppendIn(padding, new wxIntProperty(wxGetTranslation(side.first), side.first,
                                                                      side.second));
         page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, LayerRows::PaddingRange.low);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, LayerRows::PaddingRange.high);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, LayerRanges::PaddingRange.low);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, LayerRanges::PaddingRange.high);
     }
     // The long-text row shows line breaks and backslashes as escape
     // sequences; applying the row expands them again, so both survive.
@@ -85,7 +85,7 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddCategory(page, TextCategory, _("Text"));
     page->SetPropertyHelpString(TextCategory, _("Text Properties."));
     AddChoice(page, LayerRows::TextAlignment, _("Alignment"),
-              Choices(LayerRows::TextAlignments, std::size(LayerRows::TextAlignments)), m_nTextAlignment,
+              Choices(LayerRanges::TextAlignments, std::size(LayerRanges::TextAlignments)), m_nTextAlignment,
               _("Specifies the aligment."));
     AddBool(page, Bold, m_bBold, wxString());
     AddBool(page, Italic, m_bItalic, _("Specifies whether to use Italic style."));
@@ -158,7 +158,7 @@ bool CWebFloatingText::ApplyValue(wxPGProperty* property)
         return PropertyApplyShadow(property);
     else if (name == PaddingLeft || name == PaddingTop || name == PaddingRight || name == PaddingBottom)
     {
-        const int value = std::clamp(number, LayerRows::PaddingRange.low, LayerRows::PaddingRange.high);
+        const int value = std::clamp(number, LayerRanges::PaddingRange.low, LayerRanges::PaddingRange.high);
         if (name == PaddingLeft)
             m_nPaddingLeft = value;
         else if (name == PaddingTop)

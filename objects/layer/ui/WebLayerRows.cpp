@@ -13,7 +13,7 @@
 #include "model/GradientColor.h"
 #include "objects/ui/BriselObjectRows.h"
 #include "objects/layer/ui/LayerRows.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -115,8 +115,8 @@ void CWebLayer::PopulateBackground(wxPropertyGridPage* page)
 {
     using namespace LayerRows;
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode, wxString(), Choices(BoxRows::FillTypes, std::size(BoxRows::FillTypes)), m_nFillType,
-              _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, wxString(), Choices(BoxRanges::FillTypes, std::size(BoxRanges::FillTypes)),
+              m_nFillType, _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(wxGetTranslation(BackgroundColor), BackgroundColor, m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image = AddRow(
@@ -146,15 +146,15 @@ void CWebLayer::PopulateBackground(wxPropertyGridPage* page)
     }
     AddRow(page, new wxEnumProperty(wxGetTranslation(GradientName), GradientName, gradients,
                                     gradients.GetCount() ? gradient : 0));
-    AddChoice(page, GradientStyle, wxString(), Choices(BoxRows::GradientStyles, std::size(BoxRows::GradientStyles)),
+    AddChoice(page, GradientStyle, wxString(), Choices(BoxRanges::GradientStyles, std::size(BoxRanges::GradientStyles)),
               m_nGradientStyle, wxString());
     AddChoice(page, HorizontalAlignment, wxString(),
-              Choices(BoxRows::HorizontalPositions, std::size(BoxRows::HorizontalPositions)), m_nImageHorizontalPos,
+              Choices(BoxRanges::HorizontalPositions, std::size(BoxRanges::HorizontalPositions)), m_nImageHorizontalPos,
               wxString());
-    AddChoice(page, Repeat, wxString(), Choices(BoxRows::Repeats, std::size(BoxRows::Repeats)), m_nImageRepeat,
+    AddChoice(page, Repeat, wxString(), Choices(BoxRanges::Repeats, std::size(BoxRanges::Repeats)), m_nImageRepeat,
               wxString());
     AddChoice(page, VerticalAlignment, wxString(),
-              Choices(BoxRows::VerticalPositions, std::size(BoxRows::VerticalPositions)), m_nImageVerticalPos,
+              Choices(BoxRanges::VerticalPositions, std::size(BoxRanges::VerticalPositions)), m_nImageVerticalPos,
               wxString());
 }
 
@@ -166,11 +166,11 @@ void CWebLayer::PopulateBorder(wxPropertyGridPage* page)
            new wxColourPropertyVrn(wxGetTranslation(BorderColor), BorderColor,
                                    m_colBorder.IsOk() ? m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
-    AddSpin(page, BorderRadius, wxString(), m_nBorderRadius, BoxRows::BorderRange.low, BoxRows::BorderRange.high,
+    AddSpin(page, BorderRadius, wxString(), m_nBorderRadius, BoxRanges::BorderRange.low, BoxRanges::BorderRange.high,
             _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle, wxString(), Choices(BoxRows::BorderStyles, std::size(BoxRows::BorderStyles)),
+    AddChoice(page, BorderStyle, wxString(), Choices(BoxRanges::BorderStyles, std::size(BoxRanges::BorderStyles)),
               m_nBorderStyle, _("Specifies the style of the border."));
-    AddSpin(page, BorderWidth, wxString(), m_nBorderWidth, BoxRows::BorderRange.low, BoxRows::BorderRange.high,
+    AddSpin(page, BorderWidth, wxString(), m_nBorderWidth, BoxRanges::BorderRange.low, BoxRanges::BorderRange.high,
             _("Specifies the width of the border."));
 }
 
@@ -194,45 +194,46 @@ void CWebLayer::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));
 
     AddCategory(page, Miscellaneous);
-    AddChoice(page, LayerRows::Alignment, wxString(), Choices(LayerRows::Alignments, std::size(LayerRows::Alignments)),
-              m_nAlignment,
+    AddChoice(page, LayerRows::Alignment, wxString(),
+              Choices(LayerRanges::Alignments, std::size(LayerRanges::Alignments)), m_nAlignment,
               _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
     AddBool(page, AnchorBottom, m_bAnchorBottom, wxString());
     AddBool(page, AnchorLeft, m_bAnchorLeft, wxString());
     AddBool(page, AnchorRight, m_bAnchorRight, wxString());
     AddBool(page, AnchorTop, m_bAnchorTop, wxString());
-    AddChoice(page, Animation, wxString(), Choices(LayerRows::Animations, std::size(LayerRows::Animations)),
+    AddChoice(page, Animation, wxString(), Choices(LayerRanges::Animations, std::size(LayerRanges::Animations)),
               m_nAnimation, wxString());
     AddRow(page, new wxStringProperty(wxGetTranslation(Bottom), Bottom, m_strBottom),
            _("Sets the bottom position of the object in relation to the bottom of the page."));
-    AddChoice(page, Display, wxString(), Choices(LayerRows::Displays, std::size(LayerRows::Displays)), m_nDisplay,
+    AddChoice(page, Display, wxString(), Choices(LayerRanges::Displays, std::size(LayerRanges::Displays)), m_nDisplay,
               _("\"Push\" pushes the page over and \"overlay\" display the layer over the content."));
-    AddChoice(page, Direction, wxString(), Choices(LayerRows::Directions, std::size(LayerRows::Directions)),
+    AddChoice(page, Direction, wxString(), Choices(LayerRanges::Directions, std::size(LayerRanges::Directions)),
               m_nDirection, _("Specifies the floating clear direction."));
     AddBool(page, Dismissible, m_bDismissible,
             _("Specifies whether the panel can be closed by clicking outside onto the page."));
-    AddChoice(page, LayerRows::DockMode, wxString(), Choices(LayerRows::DockModes, std::size(LayerRows::DockModes)),
+    AddChoice(page, LayerRows::DockMode, wxString(), Choices(LayerRanges::DockModes, std::size(LayerRanges::DockModes)),
               m_nDockMode, _("Specifies to which side of the browser window the layer will dock."));
     wxPGChoices easings;
     EnumerateEasing(easings);
     AddChoice(page, Easing, wxString(), easings, m_nEasing,
               _("You can select from more than 30 easing functions to control the animation process."));
     AddChoice(page, LayerRows::FloatingMode, wxString(),
-              Choices(LayerRows::FloatingModes, std::size(LayerRows::FloatingModes)), m_nFloatingMode,
+              Choices(LayerRanges::FloatingModes, std::size(LayerRanges::FloatingModes)), m_nFloatingMode,
               _("Specifies the floating mode."));
-    AddChoice(page, LayerRows::Mode, wxString(), Choices(LayerRows::Modes, std::size(LayerRows::Modes)), m_nMode,
+    AddChoice(page, LayerRows::Mode, wxString(), Choices(LayerRanges::Modes, std::size(LayerRanges::Modes)), m_nMode,
               _("Specifies how the layer behaves."));
-    AddSpin(page, Delay, wxString(), m_nDelay, TimeRange.low, TimeRange.high,
+    AddSpin(page, Delay, wxString(), m_nDelay, LayerRanges::TimeRange.low, LayerRanges::TimeRange.high,
             _("Specifies the delay for the animation."));
     AddBool(page, KeepOriginalPosition, m_bKeepOriginalPosition,
             _("Keep original position until layer is about to be hidden."));
     AddSpin(page, LayerOpacity, _("Opacity"), m_nOpacity, 0, 100, _("Sets the transparency of the object."));
-    AddChoice(page, Overflow, wxString(), Choices(LayerRows::Overflows, std::size(LayerRows::Overflows)), m_nOverflow,
-              _("Specifies the overflow behavior of the HTML object."));
-    AddChoice(page, Orientation, wxString(), Choices(LayerRows::Orientations, std::size(LayerRows::Orientations)),
+    AddChoice(page, Overflow, wxString(), Choices(LayerRanges::Overflows, std::size(LayerRanges::Overflows)),
+              m_nOverflow, _("Specifies the overflow behavior of the HTML object."));
+    AddChoice(page, Orientation, wxString(), Choices(LayerRanges::Orientations, std::size(LayerRanges::Orientations)),
               m_nOrientation, _("Specifies to which side of the browser window the layer will 'stick'."));
     AddChoice(page, PanelPosition, _("Position"),
-              Choices(LayerRows::PanelPositions, std::size(LayerRows::PanelPositions)), m_nPanelPosition, wxString());
+              Choices(LayerRanges::PanelPositions, std::size(LayerRanges::PanelPositions)), m_nPanelPosition,
+              wxString());
     AddBool(page, RelativeHorizontalPosition, m_bRelativeHorizontalPosition,
             _("Instead of using absolute coordinates, the position of the layer will now be relative to the page "
               "width."));
@@ -247,11 +248,11 @@ void CWebLayer::PopulatePropertyGrid(wxPropertyGridPage* page)
               "height."));
     AddRow(page, new wxStringProperty(wxGetTranslation(Right), Right, m_strRight),
            _("Sets the position of the object relative to the right edge of the page."));
-    AddSpin(page, StickyOffsetX, wxString(), m_nStickyOffsetX, StickyOffsetRange.low, StickyOffsetRange.high,
-            _("Specifies the horizontal offset from the page border."));
-    AddSpin(page, StickyOffsetY, wxString(), m_nStickyOffsetY, StickyOffsetRange.low, StickyOffsetRange.high,
-            _("Specifies the vertical offset from the page border."));
-    AddSpin(page, Timing, wxString(), m_nTiming, TimeRange.low, TimeRange.high,
+    AddSpin(page, StickyOffsetX, wxString(), m_nStickyOffsetX, LayerRanges::StickyOffsetRange.low,
+            LayerRanges::StickyOffsetRange.high, _("Specifies the horizontal offset from the page border."));
+    AddSpin(page, StickyOffsetY, wxString(), m_nStickyOffsetY, LayerRanges::StickyOffsetRange.low,
+            LayerRanges::StickyOffsetRange.high, _("Specifies the vertical offset from the page border."));
+    AddSpin(page, Timing, wxString(), m_nTiming, LayerRanges::TimeRange.low, LayerRanges::TimeRange.high,
             _("Specifies the duration of the slide animation in milli seconds."));
 
     ProperyInsertShadow(page);

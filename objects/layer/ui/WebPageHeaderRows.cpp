@@ -18,23 +18,25 @@ void CWebPageHeader::PopulateHeaderRows(wxPropertyGridPage* page)
     using namespace LayerRows;
     using namespace LayerRowHelpers;
     AddCategory(page, Miscellaneous);
-    AddChoice(page, LayerRows::Alignment, wxString(), Choices(LayerRows::Alignments, std::size(LayerRows::Alignments)),
-              m_nAlignment,
+    AddChoice(page, LayerRows::Alignment, wxString(),
+              Choices(LayerRanges::Alignments, std::size(LayerRanges::Alignments)), m_nAlignment,
               _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
-    AddChoice(page, HeaderAnimation, _("Animation"), Choices(HeaderAnimations, std::size(HeaderAnimations)),
-              m_nAnimationType, wxString());
+    AddChoice(page, HeaderAnimation, _("Animation"),
+              Choices(LayerRanges::HeaderAnimations, std::size(LayerRanges::HeaderAnimations)), m_nAnimationType,
+              wxString());
     wxPGChoices easings;
     EnumerateEasing(easings);
     AddChoice(page, AnimationEasing, wxString(), easings, m_nAnimationEasing,
               _("You can select from more than 30 easing functions to control the animation process."));
-    AddSpin(page, AnimationDelay, wxString(), m_nAnimationDelay, TimeRange.low, TimeRange.high,
-            _("Specifies the duration of the animation in milli seconds."));
-    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, TimeRange.low, TimeRange.high,
-            _("Specifies the duration of the animation in milli seconds."));
-    AddChoice(page, LayerRows::HeaderMode, _("Mode"), Choices(HeaderModes, std::size(HeaderModes)), m_nHeaderMode,
+    AddSpin(page, AnimationDelay, wxString(), m_nAnimationDelay, LayerRanges::TimeRange.low,
+            LayerRanges::TimeRange.high, _("Specifies the duration of the animation in milli seconds."));
+    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, LayerRanges::TimeRange.low,
+            LayerRanges::TimeRange.high, _("Specifies the duration of the animation in milli seconds."));
+    AddChoice(page, LayerRows::HeaderMode, _("Mode"),
+              Choices(LayerRanges::HeaderModes, std::size(LayerRanges::HeaderModes)), m_nHeaderMode,
               _("Specifies the behavior of the object."));
-    AddChoice(page, StackLevel, wxString(), Choices(StackLevels, std::size(StackLevels)), m_nStackLevel,
-              _("Specifies the stack level relatively to the page content."));
+    AddChoice(page, StackLevel, wxString(), Choices(LayerRanges::StackLevels, std::size(LayerRanges::StackLevels)),
+              m_nStackLevel, _("Specifies the stack level relatively to the page content."));
 }
 
 void CWebPageHeader::PopulatePropertyGrid(wxPropertyGridPage* page)

@@ -1,5 +1,5 @@
 #include "objects/menu/ui/FlatMenuRows.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "app/BriselApp.h"
 #include "controls/FilePropertyEx.h"
@@ -57,18 +57,18 @@ void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObje
     Add(page,
         new wxEditEnumProperty(wxGetTranslation(BackgroundSize), BackgroundSize, sizes, object.m_strBackgroundSize),
         _("Specifies the size of the background image."));
-    Choice(page, HorizontalAlignment, BoxRows::HorizontalPositions, object.m_nImageHorizontalPos);
-    Choice(page, Repeat, BoxRows::Repeats, object.m_nImageRepeat);
-    Choice(page, VerticalAlignment, BoxRows::VerticalPositions, object.m_nImageVerticalPos);
+    Choice(page, HorizontalAlignment, BoxRanges::HorizontalPositions, object.m_nImageHorizontalPos);
+    Choice(page, Repeat, BoxRanges::Repeats, object.m_nImageRepeat);
+    Choice(page, VerticalAlignment, BoxRanges::VerticalPositions, object.m_nImageVerticalPos);
 }
 
 void CFlatMenuRows::ClampBackground(CBriselObject& object)
 {
     using storedgeometry::ChoiceRange;
     storedgeometry::ClampEach({{object.m_nFillType, ChoiceRange(BackgroundModes)},
-                               {object.m_nImageHorizontalPos, ChoiceRange(BoxRows::HorizontalPositions)},
-                               {object.m_nImageRepeat, ChoiceRange(BoxRows::Repeats)},
-                               {object.m_nImageVerticalPos, ChoiceRange(BoxRows::VerticalPositions)}});
+                               {object.m_nImageHorizontalPos, ChoiceRange(BoxRanges::HorizontalPositions)},
+                               {object.m_nImageRepeat, ChoiceRange(BoxRanges::Repeats)},
+                               {object.m_nImageVerticalPos, ChoiceRange(BoxRanges::VerticalPositions)}});
 }
 
 void CFlatMenuRows::ShowBackground(wxPropertyGrid* grid, const CBriselObject& object)

@@ -36,7 +36,7 @@ public:
     // The entries of "Background Mode", untranslated: the fill types 0 to 2.
     static constexpr const char* BackgroundModes[] = {"Solid", "Image", "Transparent"};
     // Keeps the object's numbers of these rows within them (the picture's
-    // place and repeat are those of objects/ui/BoxRows.h).
+    // place and repeat are those of objects/BoxRanges.h).
     static void ClampBackground(CBriselObject& object);
 
     // The "Items" row over the menu's item strings, member of Owner.

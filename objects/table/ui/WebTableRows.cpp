@@ -14,7 +14,7 @@
 #include "model/GradientColor.h"
 #include "model/Style.h"
 #include "objects/table/WebTableCell.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -44,7 +44,7 @@ wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxSt
     return Help(page, page->Append(new wxEnumProperty(label, name, choices, selected)), help);
 }
 
-// A choice row offering one of the lists of objects/ui/BoxRows.h.
+// A choice row offering one of the lists of objects/BoxRanges.h.
 template <size_t Count>
 wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxString& name,
                      const char* const (&items)[Count], int value, const wxString& help)
@@ -78,7 +78,7 @@ int GradientIndex(const wxString& name)
 // The background rows of the table or of its cells, filled from o.
 void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const wxString& prefix, bool withSize)
 {
-    Choice(page, _("Background Mode"), prefix + "BackgroundMode", BoxRows::FillTypes, o.m_nFillType,
+    Choice(page, _("Background Mode"), prefix + "BackgroundMode", BoxRanges::FillTypes, o.m_nFillType,
            _("Specifies the fill effect."));
     Help(page,
          page->Append(new wxColourPropertyVrn(_("Background Color"), prefix + "BackgroundColor",
@@ -114,12 +114,12 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const wxSt
         page->Append(new wxEnumProperty(_("Gradient Name"), prefix + "GradientName", names,
                                         names.GetCount() ? GradientIndex(o.m_strGradientName) : 0));
     }
-    Choice(page, _("Gradient Style"), prefix + "GradientStyle", BoxRows::GradientStyles, o.m_nGradientStyle,
+    Choice(page, _("Gradient Style"), prefix + "GradientStyle", BoxRanges::GradientStyles, o.m_nGradientStyle,
            wxString());
-    Choice(page, _("Horizontal Alignment"), prefix + "HorizontalAlignment", BoxRows::HorizontalPositions,
+    Choice(page, _("Horizontal Alignment"), prefix + "HorizontalAlignment", BoxRanges::HorizontalPositions,
            o.m_nImageHorizontalPos, wxString());
-    Choice(page, _("Repeat"), prefix + "Repeat", BoxRows::Repeats, o.m_nImageRepeat, wxString());
-    Choice(page, _("Vertical Alignment"), prefix + "VerticalAlignment", BoxRows::VerticalPositions,
+    Choice(page, _("Repeat"), prefix + "Repeat", BoxRanges::Repeats, o.m_nImageRepeat, wxString());
+    Choice(page, _("Vertical Alignment"), prefix + "VerticalAlignment", BoxRanges::VerticalPositions,
            o.m_nImageVerticalPos, wxString());
 }
 
@@ -191,9 +191,9 @@ void CWebTable::PopulatePropertyGrid(wxPropertyGridPage* page)
          page->Append(new wxColourPropertyVrn(_("Border Color"), table + "BorderColor",
                                               m_colBorder.IsOk() ? m_colBorder : *wxBLACK)),
          _("Specifies the color of the border."));
-    Choice(page, _("Border Style"), table + "BorderStyle", BoxRows::BorderStylesWithDefault, m_nBorderStyle,
+    Choice(page, _("Border Style"), table + "BorderStyle", BoxRanges::BorderStylesWithDefault, m_nBorderStyle,
            _("Specifies the style of the border."));
-    Spin(page, _("Border Width"), table + "BorderWidth", m_nBorderWidth, BoxRows::BorderRange,
+    Spin(page, _("Border Width"), table + "BorderWidth", m_nBorderWidth, BoxRanges::BorderRange,
          _("Specifies the width of the border."));
 
     // The cell categories hold the table's values until the current cell fills them.
@@ -207,7 +207,7 @@ void CWebTable::PopulatePropertyGrid(wxPropertyGridPage* page)
          page->Append(new wxColourPropertyVrn(_("Border Color"), cell + "BorderColor",
                                               m_colBorder.IsOk() ? m_colBorder : *wxBLACK)),
          _("Specifies the color of the border."));
-    Choice(page, _("Border Style"), cell + "BorderStyle", BoxRows::BorderStylesWithDefault, 0,
+    Choice(page, _("Border Style"), cell + "BorderStyle", BoxRanges::BorderStylesWithDefault, 0,
            _("Specifies the style of the border."));
 
     wxPGProperty* category = page->Append(new wxPropertyCategory(_("Style"), table + "StyleCategory"));

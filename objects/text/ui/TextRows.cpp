@@ -4,9 +4,10 @@
 #include "controls/ColourPropertyVrn.h"
 #include "controls/FilePropertyEx.h"
 #include "core/DialogHelpers.h"
+#include "core/StoredGeometry.h"
 #include "model/GradientColor.h"
 #include "objects/BriselObject.h"
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -30,7 +31,7 @@ wxPGProperty* Help(wxPropertyGridPage* page, wxPGProperty* row, const wxString& 
     return row;
 }
 
-// A choice row offering one of the lists of objects/ui/BoxRows.h.
+// A choice row offering one of the lists of objects/BoxRanges.h.
 template <size_t Count>
 wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxString& name,
                      const char* const (&items)[Count], int value, const wxString& help)
@@ -63,7 +64,7 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const char
 {
     wxPropertyGridInterface::RegisterAdditionalEditors();
     page->Append(new wxPropertyCategory(_("Background"), Name(prefix, "Background")));
-    Choice(page, _("Background Mode"), Name(prefix, "BackgroundMode"), BoxRows::FillTypes, o.m_nFillType,
+    Choice(page, _("Background Mode"), Name(prefix, "BackgroundMode"), BoxRanges::FillTypes, o.m_nFillType,
            _("Specifies the fill effect."));
     Help(page,
          page->Append(new wxColourPropertyVrn(_("Background Color"), Name(prefix, "BackgroundColor"),
@@ -104,12 +105,12 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const char
         page->Append(new wxEnumProperty(_("Gradient Name"), Name(prefix, "GradientName"), names,
                                         names.GetCount() ? selected : 0));
     }
-    Choice(page, _("Gradient Style"), Name(prefix, "GradientStyle"), BoxRows::GradientStyles, o.m_nGradientStyle,
+    Choice(page, _("Gradient Style"), Name(prefix, "GradientStyle"), BoxRanges::GradientStyles, o.m_nGradientStyle,
            wxString());
-    Choice(page, _("Horizontal Alignment"), Name(prefix, "HorizontalAlignment"), BoxRows::HorizontalPositions,
+    Choice(page, _("Horizontal Alignment"), Name(prefix, "HorizontalAlignment"), BoxRanges::HorizontalPositions,
            o.m_nImageHorizontalPos, wxString());
-    Choice(page, _("Repeat"), Name(prefix, "Repeat"), BoxRows::Repeats, o.m_nImageRepeat, wxString());
-    Choice(page, _("Vertical Alignment"), Name(prefix, "VerticalAlignment"), BoxRows::VerticalPositions,
+    Choice(page, _("Repeat"), Name(prefix, "Repeat"), BoxRanges::Repeats, o.m_nImageRepeat, wxString());
+    Choice(page, _("Vertical Alignment"), Name(prefix, "VerticalAlignment"), BoxRanges::VerticalPositions,
            o.m_nImageVerticalPos, wxString());
 }
 
@@ -124,13 +125,13 @@ void AppendBorderRows(wxPropertyGridPage* page, CBriselObject& o, const char* pr
     Help(page,
          Spin(page,
               page->Append(new wxIntProperty(_("Border Radius"), Name(prefix, "BorderRadius"), o.m_nBorderRadius)),
-              BoxRows::BorderRange),
+              BoxRanges::BorderRange),
          _("Specifies the radius of the border."));
-    Choice(page, _("Border Style"), Name(prefix, "BorderStyle"), BoxRows::BorderStylesWithDefault, o.m_nBorderStyle,
+    Choice(page, _("Border Style"), Name(prefix, "BorderStyle"), BoxRanges::BorderStylesWithDefault, o.m_nBorderStyle,
            _("Specifies the style of the border."));
     Help(page,
          Spin(page, page->Append(new wxIntProperty(_("Border Width"), Name(prefix, "BorderWidth"), o.m_nBorderWidth)),
-              BoxRows::BorderRange),
+              BoxRanges::BorderRange),
          _("Specifies the width of the border."));
 }
 

@@ -2,6 +2,7 @@
 // Miscellaneous and Image, which of them show, and how a changed row
 // reaches the object.
 #include "objects/text/ui/TextRows.h"
+#include "objects/text/TextRanges.h"
 #include "objects/text/WebText.h"
 
 #include "core/DialogHelpers.h"
@@ -58,7 +59,7 @@ void CWebText::PopulatePropertyGrid(wxPropertyGridPage* page)
          _("Enable this option to defragment character formatting and optimize the generated HTML."));
     {
         wxPGChoices overflows;
-        for (const char* item : TextRows::Overflows)
+        for (const char* item : TextRanges::Overflows)
             overflows.Add(wxGetTranslation(item));
         const int selected = m_nOverflow >= 0 && m_nOverflow < static_cast<int>(overflows.GetCount()) ? m_nOverflow : 0;
         help(page->Append(new wxEnumProperty(_("Overflow"), "text.Overflow", overflows, selected)),
@@ -82,8 +83,8 @@ void CWebText::PopulatePropertyGrid(wxPropertyGridPage* page)
         {
             wxPGProperty* row = page->AppendIn(padding, new wxIntProperty(part.label, part.name, part.value));
             row->SetEditor(wxPGEditor_SpinCtrl);
-            row->SetAttribute(wxPG_ATTR_MIN, TextRows::PaddingRange.low);
-            row->SetAttribute(wxPG_ATTR_MAX, TextRows::PaddingRange.high);
+            row->SetAttribute(wxPG_ATTR_MIN, TextRanges::PaddingRange.low);
+            row->SetAttribute(wxPG_ATTR_MAX, TextRanges::PaddingRange.high);
         }
     }
 

@@ -1,16 +1,16 @@
 // The background and border rows that the text, the table, the form with
 // its fields and the layers show alike: the entries of their choice lists,
 // untranslated, in the order of the numbers they store, and the range of
-// their number rows. The rows offer them, and reading a project keeps each
-// of those numbers within them (the kinds' ClampStoredNumbers), both from
-// this one table.
+// their number rows. The rows (in the kinds' ui/ folders) offer them, and
+// reading a project keeps each of those numbers within them (the kinds'
+// ClampStoredNumbers), both from this one table, which needs no window.
 #pragma once
 
 #include "core/StoredGeometry.h"
 
 class CBriselObject;
 
-namespace BoxRows
+namespace BoxRanges
 {
 inline constexpr const char* FillTypes[] = {"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"};
 inline constexpr const char* GradientStyles[] = {"Linear Up",
@@ -50,4 +50,4 @@ inline constexpr storedgeometry::SRowRange BorderRange{0, 99};
 // and radius) within the rows above, for a kind whose Border Style row
 // offers BorderStylesWithDefault (withDefault) or BorderStyles.
 void ClampStoredNumbers(CBriselObject& object, bool withDefault);
-} // namespace BoxRows
+} // namespace BoxRanges

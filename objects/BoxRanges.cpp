@@ -1,8 +1,8 @@
-#include "objects/ui/BoxRows.h"
+#include "objects/BoxRanges.h"
 
 #include "objects/BriselObject.h"
 
-void BoxRows::ClampStoredNumbers(CBriselObject& object, bool withDefault)
+void BoxRanges::ClampStoredNumbers(CBriselObject& object, bool withDefault)
 {
     using storedgeometry::ChoiceRange;
     storedgeometry::ClampEach(
