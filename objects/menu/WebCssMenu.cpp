@@ -4,7 +4,7 @@
 // page's button) is a local of the call or restored before it returns.
 #include "objects/menu/WebCssMenu.h"
 #include "core/ClipScope.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -183,7 +183,7 @@ bool CWebCssMenu::Serialize(wxSerialize& ar)
 void CWebCssMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
                                {m_nFillType, 0, 3},
                                {m_nGradientStyle, 0, 16},

@@ -8,8 +8,7 @@
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
 #include "core/ClipScope.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
-#include "objects/menu/ui/FlatMenuRows.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 #include "objects/form/FieldSupport.h"
 
@@ -240,8 +239,8 @@ bool CWebGoMenu::Serialize(wxSerialize& ar)
 void CWebGoMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    CFlatMenuRows::ClampBackground(*this);
-    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, MenuRowHelpers::SpacingRange}});
+    MenuRanges::ClampFlatBackground(*this);
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, MenuRanges::SpacingRange}});
 }
 
 CBriselObject* CWebGoMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -3,7 +3,7 @@
 // and the fitting to the items.
 #include "objects/menu/WebMenuBar.h"
 #include "core/ClipScope.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -433,9 +433,9 @@ void CWebMenuBar::ClampStoredNumbers()
                                {m_Layout, 0, LayoutCount - 1}});
     for (int s = 0; s < 4; ++s)
         storedgeometry::ClampEach({{m_BackgroundMode[s], 0, BackgroundModeCount - 1},
-                                   {m_BorderWidth[s], MenuRowHelpers::SpacingRange},
-                                   {m_ItemPadding[s], MenuRowHelpers::SpacingRange},
-                                   {m_SubItemPadding[s], MenuRowHelpers::SpacingRange}});
+                                   {m_BorderWidth[s], MenuRanges::SpacingRange},
+                                   {m_ItemPadding[s], MenuRanges::SpacingRange},
+                                   {m_SubItemPadding[s], MenuRanges::SpacingRange}});
 }
 
 void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const

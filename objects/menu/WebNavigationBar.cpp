@@ -2,7 +2,7 @@
 // assets, the button images, the sizes and the canvas drawing.
 #include "objects/menu/WebNavigationBar.h"
 #include "core/StoredGeometry.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 
 #include "app/BriselApp.h"
 #include "core/ClipScope.h"
@@ -269,7 +269,7 @@ void CWebNavigationBar::ClampStoredNumbers()
     CBriselObject::ClampStoredNumbers();
     // The button padding and the space between the buttons, as the rows of
     // every flat menu take them.
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     storedgeometry::ClampEach({{m_nPaddingTopNav, SpacingRange},
                                {m_nPaddingRightNav, SpacingRange},
                                {m_nPaddingBottomNav, SpacingRange},

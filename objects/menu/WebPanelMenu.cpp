@@ -1,7 +1,7 @@
 // CWebPanelMenu: the button and panel settings, the record, copying, the
 // icon and the canvas drawing.
 #include "objects/menu/WebPanelMenu.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -226,7 +226,7 @@ bool CWebPanelMenu::Serialize(wxSerialize& ar)
 void CWebPanelMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     storedgeometry::ClampEach({{m_linkPaddingTop, SpacingRange},
                                {m_linkPaddingRight, SpacingRange},
                                {m_linkPaddingBottom, SpacingRange},

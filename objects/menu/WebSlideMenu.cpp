@@ -3,7 +3,7 @@
 // and the height that follows the content.
 #include "objects/menu/WebSlideMenu.h"
 #include "core/ClipScope.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -209,7 +209,7 @@ void CWebSlideMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
     storedgeometry::ClampEach({{m_menuBorderWidth, 0, 25}, {m_animation, 0, 2}});
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     for (int* side : {&m_headerMarginTop, &m_headerMarginRight, &m_headerMarginBottom, &m_headerMarginLeft,
                       &m_headerPaddingTop, &m_headerPaddingRight, &m_headerPaddingBottom, &m_headerPaddingLeft,
                       &m_itemMarginTop, &m_itemMarginRight, &m_itemMarginBottom, &m_itemMarginLeft, &m_itemPaddingTop,

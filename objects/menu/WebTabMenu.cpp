@@ -1,7 +1,7 @@
 // CWebTabMenu: the defaults, the record, copying, the theme pictures, the
 // sizes and the canvas drawing. Drawing and measuring change no field.
 #include "objects/menu/WebTabMenu.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -334,7 +334,7 @@ bool CWebTabMenu::Serialize(wxSerialize& ar)
 void CWebTabMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     storedgeometry::ClampEach({{m_nMenuPaddingLeft, SpacingRange},
                                {m_nMenuPaddingTop, SpacingRange},
                                {m_nBorderRadius, SpacingRange},

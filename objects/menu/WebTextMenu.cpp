@@ -6,7 +6,7 @@
 // name as a CSS identifier; a font family reaches the style sheet only as
 // letters, digits, blanks, "-", "_" and ".".
 #include "objects/menu/WebTextMenu.h"
-#include "objects/menu/ui/FlatMenuRows.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -152,7 +152,7 @@ bool CWebTextMenu::Serialize(wxSerialize& ar)
 void CWebTextMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    CFlatMenuRows::ClampBackground(*this);
+    MenuRanges::ClampFlatBackground(*this);
     // The text menu lays out across or down (1); the alignment keeps the
     // "not set" of every object.
     storedgeometry::ClampEach({{m_nUnderlineMode, 0, 2}, {m_nLayout, 0, 1}, {m_nHorizontalAlign, -1, 2}});

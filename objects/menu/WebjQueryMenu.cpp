@@ -6,7 +6,7 @@
 // identifier, a script string (the element's look-up) and a script
 // identifier (the options variable).
 #include "objects/menu/WebjQueryMenu.h"
-#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/MenuRanges.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -181,7 +181,7 @@ bool CWebjQueryMenu::Serialize(wxSerialize& ar)
 void CWebjQueryMenu::ClampStoredNumbers()
 {
     CWebMenuBar::ClampStoredNumbers();
-    using MenuRowHelpers::SpacingRange;
+    using MenuRanges::SpacingRange;
     storedgeometry::ClampEach({{m_SubMenuDirection, 0, 3},
                                {m_SubMenuIcon, 0, 173},
                                {m_nPaddingTop, SpacingRange},

@@ -1,11 +1,13 @@
 #include "objects/menu/ui/FlatMenuRows.h"
-#include "objects/BoxRanges.h"
+
 
 #include "app/BriselApp.h"
 #include "controls/FilePropertyEx.h"
 #include "core/DialogHelpers.h"
 #include "objects/BriselObject.h"
+#include "objects/BoxRanges.h"
 #include "objects/KindInsertion.h"
+#include "objects/menu/MenuRanges.h"
 #include "objects/menu/ui/MenuRowHelpers.h"
 
 #include <wx/filedlg.h>
@@ -45,7 +47,7 @@ void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObje
     using MenuRowHelpers::Add;
     using MenuRowHelpers::Choice;
     const int fill = object.m_nFillType;
-    Choice(page, BackgroundMode, BackgroundModes, fill == FillSolid ? 0 : (fill == FillImage ? 1 : 2),
+    Choice(page, BackgroundMode, MenuRanges::FlatBackgroundModes, fill == FillSolid ? 0 : (fill == FillImage ? 1 : 2),
            _("Specifies the fill effect."));
     MenuRowHelpers::Colour(page, BackgroundColor, object.m_colFill, _("Specifies the background color."));
     wxPGProperty* file = Add(page, new wxFilePropertyEx(wxGetTranslation(BackgroundImage), BackgroundImage, image),
@@ -60,15 +62,6 @@ void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObje
     Choice(page, HorizontalAlignment, BoxRanges::HorizontalPositions, object.m_nImageHorizontalPos);
     Choice(page, Repeat, BoxRanges::Repeats, object.m_nImageRepeat);
     Choice(page, VerticalAlignment, BoxRanges::VerticalPositions, object.m_nImageVerticalPos);
-}
-
-void CFlatMenuRows::ClampBackground(CBriselObject& object)
-{
-    using storedgeometry::ChoiceRange;
-    storedgeometry::ClampEach({{object.m_nFillType, ChoiceRange(BackgroundModes)},
-                               {object.m_nImageHorizontalPos, ChoiceRange(BoxRanges::HorizontalPositions)},
-                               {object.m_nImageRepeat, ChoiceRange(BoxRanges::Repeats)},
-                               {object.m_nImageVerticalPos, ChoiceRange(BoxRanges::VerticalPositions)}});
 }
 
 void CFlatMenuRows::ShowBackground(wxPropertyGrid* grid, const CBriselObject& object)

@@ -7,6 +7,7 @@
 
 #include "controls/ColourPropertyVrn.h"
 #include "core/StoredGeometry.h"
+#include "objects/menu/MenuRanges.h"
 #include "model/BriselUi.h"
 
 #include <wx/propgrid/advprops.h>
@@ -18,10 +19,6 @@
 
 namespace MenuRowHelpers
 {
-// The range of the menus' padding, margin, spacing, border and radius
-// rows, which the menus' readings keep.
-inline constexpr storedgeometry::SRowRange SpacingRange{0, 99};
-
 inline constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                                      22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 

@@ -30,7 +30,7 @@ using MenuRowHelpers::Choices;
 using MenuRowHelpers::Choice;
 using MenuRowHelpers::Colour;
 
-using MenuRowHelpers::SpacingRange;
+using MenuRanges::SpacingRange;
 
 namespace
 {

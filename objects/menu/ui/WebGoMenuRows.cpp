@@ -23,7 +23,7 @@ using MenuRowHelpers::Add;
 using MenuRowHelpers::Choice;
 using MenuRowHelpers::Colour;
 
-using MenuRowHelpers::SpacingRange;
+using MenuRanges::SpacingRange;
 
 namespace
 {

@@ -28,7 +28,7 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
-using MenuRowHelpers::SpacingRange;
+using MenuRanges::SpacingRange;
 
 namespace
 {

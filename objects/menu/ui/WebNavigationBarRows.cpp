@@ -33,7 +33,7 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::Choices;
 
-using MenuRowHelpers::SpacingRange;
+using MenuRanges::SpacingRange;
 
 namespace
 {

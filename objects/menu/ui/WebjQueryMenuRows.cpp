@@ -22,7 +22,7 @@ using MenuRowHelpers::IntValue;
 using MenuRowHelpers::Add;
 using MenuRowHelpers::kFontSizes;
 
-using MenuRowHelpers::SpacingRange;
+using MenuRanges::SpacingRange;
 
 namespace
 {
