@@ -1803,6 +1803,38 @@ if (!function_exists('MemberString'))
       }
       return $place;
    }
+   // Opens and locks (LOCK_EX) the file of PHP's own at path, made where
+   // it is missing, waiting seconds at most: a file that is written whole
+   // into its place (MemberWriteWhole) under its own lock, so that a lock
+   // that waited on the file that was replaced is taken again on the one
+   // in its place. The handle, 'locked' (not had in time) or false.
+   function MemberOwnFileLock($path, $seconds)
+   {
+      $deadline = microtime(true) + $seconds;
+      for ($attempt = 0; $attempt < 100; $attempt++)
+      {
+         $handle = @fopen($path, 'c+');
+         if ($handle === false)
+         {
+            return false;
+         }
+         if (!MemberLockUntil($handle, LOCK_EX, $deadline))
+         {
+            fclose($handle);
+            return 'locked';
+         }
+         clearstatcache(true, $path);
+         $held = fstat($handle);
+         $there = @lstat($path);
+         if ($held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'])
+         {
+            return $handle;
+         }
+         flock($handle, LOCK_UN);
+         fclose($handle);
+      }
+      return false;
+   }
    // The file the counters of place are kept in, in PHP's own folder
    // beside it (see MemberPrivateFolder), or false when there is no safe
    // place for it (the reason goes to the error log).
@@ -1894,14 +1926,10 @@ if (!function_exists('MemberString'))
          }
          // Only PHP's own user may open the file: its lock is waited for
          // as long as the site's own requests ahead hold it.
-         $handle = @fopen($path, 'c+');
-         if ($handle === false || !MemberLockUntil($handle, LOCK_EX, microtime(true) + MemberOwnLockSeconds()))
+         $handle = MemberOwnFileLock($path, MemberOwnLockSeconds());
+         if (!is_resource($handle))
          {
-            if ($handle !== false)
-            {
-               fclose($handle);
-            }
-            error_log('The failed logins cannot be counted in ' . $path . ($handle !== false ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
+            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
             return false;
          }
          $text = stream_get_contents($handle);
@@ -1932,11 +1960,13 @@ if (!function_exists('MemberString'))
             }
          }
          $written = true;
-         // A look that changes nothing writes nothing.
+         // A look that changes nothing writes nothing. The counters are
+         // written whole into their place, under the lock of the file
+         // they replace: a worker stopped while it wrote them leaves them
+         // as they were, never empty or cut (all counts forgotten).
          if (count($changes) > 0 || count($entries) !== $count)
          {
-            $text = MemberFileGuard() . "\r\n" . json_encode($entries);
-            $written = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $text) === strlen($text) && fflush($handle);
+            $written = MemberWriteWhole($path, MemberFileGuard() . "\r\n" . json_encode($entries));
             if (!$written)
             {
                error_log('The failed logins cannot be written to ' . $path . '.');

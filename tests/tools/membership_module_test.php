@@ -854,6 +854,81 @@ file_put_contents($folder . '/lock.php', substr($guard, 0, 10));
 check('a lock file left cut is written whole again by the next change', mended_after('a cut lock file', $db, $case['before'], $case['before'], $inode) === '',
    json_encode(@file_get_contents($folder . '/lock.php')));
 
+// The failed logins' counters and the store's secret of device cookies,
+// killed at each step of a wrong password's count: a count is never
+// forgotten (the account keeps 2 or 3 failures), and the next guess is
+// judged, not refused.
+$db = fresh('counted.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$folder = $work . '/.counted.php.logins';
+$limits = array('failures' => 5, 'window' => 900, 'delay' => 0);
+$s = array('type' => 'file', 'file' => $db, 'logins' => $limits);
+exec('rm -rf ' . escapeshellarg($folder));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+$counted = file_get_contents($folder . '/counters.php');
+$account = MemberLoginKeys('member', 'bob')['account'];
+list($steps, $wrong) = killed_at_each_step($db, 'MemberLoginWrong($s, \'member\', \'bob\', MemberLoginBegin($s, \'member\', \'bob\'));',
+   function () use ($folder, $counted) {
+      exec('rm -rf ' . escapeshellarg($folder));
+      mkdir($folder, 0700);
+      file_put_contents($folder . '/counters.php', $counted);
+   },
+   function ($step) use ($s, $folder, $account) {
+      $failures = null;
+      MemberCounters($s, array($account), function ($entries) use ($account, &$failures) {
+         $failures = isset($entries[$account]) ? $entries[$account]['failures'] : 0;
+         return array();
+      });
+      $guess = MemberLoginBegin($s, 'member', 'bob');
+      $judged = is_array($guess) && isset($guess['counted']);
+      MemberLoginForget($guess);
+      $secret = (string)@file_get_contents($folder . '/secret.php');
+      return ($failures === 2 || $failures === 3) && $judged && leftovers($folder) === array() && preg_match('/\r\n[0-9a-f]{64}\z/', $secret) === 1 ? ''
+         : $step . ': ' . json_encode($failures) . ' failures, ' . ($judged ? 'judged' : 'not judged') . ', left: ' . json_encode(leftovers($folder));
+   });
+check('the failed logins\' counters and the device secret, killed at any step of a count, keep their counts and judge the next guess', $wrong === array() && $steps >= 8,
+   $steps . ' steps; ' . implode(' | ', array_slice($wrong, 0, 4)));
+
+// Wrong passwords of many accounts sent at once (from one address, whose
+// own limit is far): each is counted (the
+// counters written whole into their place are locked again where the lock
+// was had on the file that was replaced).
+exec('rm -rf ' . escapeshellarg($folder));
+$guesser = $work . '/guesser.php';
+file_put_contents($guesser, '<?php ini_set(\'error_log\', ' . var_export($work . '/guesser-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' list(, $db, $who, $go) = $argv; $s = array(\'type\' => \'file\', \'file\' => $db, \'logins\' => array(\'failures\' => 100, \'window\' => 900, \'delay\' => 0));'
+   . ' for ($t = microtime(true); !file_exists($go) && microtime(true) - $t < 120; ) { usleep(1000); }'
+   . ' for ($k = 0; $k < 4; $k++) { MemberLoginWrong($s, \'member\', $who . \'-\' . $k, MemberLoginBegin($s, \'member\', $who . \'-\' . $k)); }');
+$go = $work . '/guessers-go';
+@unlink($go);
+$guessers = array();
+for ($i = 0; $i < 8; $i++)
+{
+   $guessers[] = proc_open(array(PHP_BINARY, '-n', $guesser, $db, 'guesser' . $i, $go), array(), $pipes);
+}
+touch($go);
+foreach ($guessers as $process)
+{
+   proc_close($process);
+}
+$keys = array();
+for ($i = 0; $i < 8; $i++)
+{
+   for ($k = 0; $k < 4; $k++)
+   {
+      $keys[] = MemberLoginKeys('member', 'guesser' . $i . '-' . $k)['account'];
+   }
+}
+$counted = 0;
+MemberCounters($s, $keys, function ($entries) use (&$counted) {
+   foreach ($entries as $entry)
+   {
+      $counted += $entry['failures'] === 1 ? 1 : 0;
+   }
+   return array();
+});
+check('wrong passwords of 32 accounts sent from 8 pages at once are each counted', $counted === 32 && leftovers($folder) === array(), $counted . ' counted, left: ' . json_encode(leftovers($folder)));
+
 // And by the clock: a process rewriting a file of 20,000 members again and
 // again, killed at moments spread over the whole of one change (its copy
 // written and flushed, the file written over, sealed and the copy removed).
