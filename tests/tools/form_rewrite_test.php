@@ -104,10 +104,20 @@ function killed_at_each_step($path, $code, $prepare, $checked)
    $wrong = array();
    foreach ($steps as $step)
    {
-      $prepare();
       // strace ends with the status of the program it ran: killed, 128 + 9.
-      $status = $run('-o /dev/null -e trace=' . $step[0] . ' -e inject=' . $step[0] . ':signal=KILL:when=' . $step[1]);
-      clearstatcache();
+      // A run may make a call fewer than the traced one did (a clock read
+      // on a loaded machine, a notice not written): the step is tried
+      // again, and counts as not reached only when no try reaches it.
+      for ($try = 0; $try < 3; ++$try)
+      {
+         $prepare();
+         $status = $run('-o /dev/null -e trace=' . $step[0] . ' -e inject=' . $step[0] . ':signal=KILL:when=' . $step[1]);
+         clearstatcache();
+         if ($status === 137)
+         {
+            break;
+         }
+      }
       $problem = $status === 137 ? $checked($step[2]) : $step[2] . ': not killed there (' . $status . ')';
       if ($problem !== '')
       {
