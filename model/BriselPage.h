@@ -26,6 +26,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class wxArrayString;
@@ -139,6 +140,15 @@ public:
     // Writes the snapshot CheckPointLater left waiting, as the step was
     // made.
     void TakeDeferredSnapshot() override;
+    // After an edit of the site, which has no undo of its own, rewrote the
+    // page (its links by file name, for a move of pages): every other state
+    // of the page that undo and redo bring back is rewritten the same way,
+    // so that none of them brings back what the edit changed. rewrite
+    // rewrites the page it is given and tells whether it changed it;
+    // changed tells whether the edit changed this page. The newest step,
+    // which held the page as it stood before the edit, then holds it as it
+    // stands. The steps keep their numbers; no step is added.
+    void RewriteUndoStates(bool changed, const std::function<bool(CBriselPage&)>& rewrite);
 
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 

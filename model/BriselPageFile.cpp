@@ -598,6 +598,55 @@ void CBriselPage::TakeDeferredSnapshot()
     SetUndoMarks(live);
 }
 
+void CBriselPage::RewriteUndoStates(bool changed, const std::function<bool(CBriselPage&)>& rewrite)
+{
+    TakeDeferredSnapshot();
+    if (!m_pUndoDoc)
+        return;
+    // Each state read into a page of its own, of the same document and
+    // item, as undo would read it into this one.
+    auto rewriteState = [&](wxMemoryOutputStream*& snapshot) {
+        if (!snapshot)
+            return;
+        CBriselPage state;
+        state.m_pDoc = m_pDoc;
+        state.m_pPageItem = m_pPageItem;
+        state.m_pUndoDoc = m_pUndoDoc;
+        state.Load(snapshot);
+        if (!rewrite(state))
+            return;
+        if (wxMemoryOutputStream* rewritten = state.StoreSnapshot())
+        {
+            delete snapshot;
+            snapshot = rewritten;
+        }
+    };
+    for (size_t i = 0; i < m_arrUndo.size(); ++i)
+    {
+        if (i > 0)
+            rewriteState(m_arrUndo[i]);
+        else if (changed && m_bUndoMarksKnown)
+        {
+            // The page as it stands, with the flags and date of the step,
+            // as TakeDeferredSnapshot writes a step: what the next change
+            // is compared with.
+            const SUndoMarks live = GetUndoMarks();
+            SetUndoMarks(m_undoMarks);
+            wxMemoryOutputStream* now = StoreSnapshot();
+            SetUndoMarks(live);
+            if (now)
+            {
+                delete m_arrUndo[0];
+                m_arrUndo[0] = now;
+            }
+        }
+        else if (changed)
+            rewriteState(m_arrUndo[0]);
+    }
+    for (wxMemoryOutputStream*& snapshot : m_arrRedo)
+        rewriteState(snapshot);
+}
+
 void CBriselPage::RestoreSnapshot(wxMemoryOutputStream* stream)
 {
     // Most of an undone step leaves most objects as they were: their texts
