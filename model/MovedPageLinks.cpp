@@ -10,6 +10,8 @@
 #include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
 
+#include <memory>
+
 namespace
 {
 void CollectItems(const std::vector<CBriselPageItem*>& list, std::vector<CBriselPageItem*>& items)
@@ -194,12 +196,18 @@ int CMovedPageLinks::Apply()
     CBriselUi* ui = CBriselUi::Get();
     CBriselPageItem* shown = ui ? ui->GetCurrentPageItem() : nullptr;
     int pages = 0;
+    // The states of the pages' undo lists are rewritten when undo or redo
+    // brings them back, after this edit is gone: they keep the places of
+    // now. Each page's rewrite is for its own item, which lives as long as
+    // the page.
+    const auto places = std::make_shared<const CMovedPageLinks>(*this);
     for (CBriselPageItem* item : items)
     {
         if (!item->IsPage())
             continue;
         const bool changed = Rewrite(*item, item->m_Page);
-        item->m_Page.RewriteUndoStates(changed, [this, item](CBriselPage& state) { return Rewrite(*item, state); });
+        item->m_Page.RewriteUndoStates(
+            changed, [places, item](CBriselPage& state) { return places->Rewrite(*item, state); });
         if (!changed)
             continue;
         ++pages;

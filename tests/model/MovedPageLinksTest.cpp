@@ -238,6 +238,44 @@ TEST(MovedPageLinks, UndoAndRedoBringNoLinkBackThatLeadsNowhere)
     EXPECT_EQ(dynamic_cast<CWebForm*>(s.index->m_Page.m_arrObjects.front())->m_strSuccessPage, "shop/contact.html");
 }
 
+// A state older than two edits of the site, brought back by undo after
+// both, leads where it led through both: the contact page moved into the
+// shop, then the thanks page renamed. Its step then holds it so.
+TEST(MovedPageLinks, AStateBroughtBackAfterTwoMovesFollowsBoth)
+{
+    SSite s;
+    CWebForm* form = s.forms[s.contact];
+    form->m_strSuccessPage = "thanks.html";
+    CBriselPage& page = s.contact->m_Page;
+    page.EnsureUndoBaseline();
+    {
+        CPageChange change(&s.doc, s.contact);
+        form->m_strErrorPage = "docs/team.html";
+        ASSERT_TRUE(change.Commit(0));
+    }
+    s.ContactIntoShop();
+    s.Rename(s.thanks, "merci");
+    form = dynamic_cast<CWebForm*>(page.m_arrObjects.front());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_strSuccessPage, "../merci.html");
+    EXPECT_EQ(form->m_strErrorPage, "../docs/team.html");
+
+    page.Undo();
+    form = dynamic_cast<CWebForm*>(page.m_arrObjects.front());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->m_strSuccessPage, "../merci.html");
+    EXPECT_EQ(form->m_strErrorPage, "");
+    EXPECT_FALSE(page.CheckPointIfChanged());
+    page.Redo();
+    page.Undo();
+    form = dynamic_cast<CWebForm*>(page.m_arrObjects.front());
+    EXPECT_EQ(form->m_strSuccessPage, "../merci.html");
+    page.Redo();
+    form = dynamic_cast<CWebForm*>(page.m_arrObjects.front());
+    EXPECT_EQ(form->m_strSuccessPage, "../merci.html");
+    EXPECT_EQ(form->m_strErrorPage, "../docs/team.html");
+}
+
 // A move that leaves every page where it is published (up, down, sorted)
 // changes no link, not even one whose letter case differs from its page's
 // name, and marks no page.
