@@ -226,14 +226,16 @@ std::string ReadLateReply(curl_socket_t fd)
 // server makes progress: the bytes still queued here drain, and once none
 // is, the room the server offers for more grows as it reads what it holds
 // (asked for each second by the connection's keep-alive probes, which the
-// server answers with its window). The room offered stops growing at the
-// largest the server offers while it may still hold more than that: once
-// nothing moves, the wait also allows for reading that much at the pace the
-// server took the whole file (from the first byte handed over until none
-// was queued here), when that took a while: this side may have looked only
-// after the queue drained. A stop, a reset connection, or a server that
-// shows no progress for the time-out and that allowance end it. Returns
-// close's answer.
+// server answers with its window). The room offered stops growing while the
+// server may still hold much more than it (a receive window grows only as
+// data comes in, and none does once all was taken): once nothing moves, the
+// wait also allows for as long again as the server took to take the whole
+// file (from the first byte handed over until none was queued here), or for
+// reading the largest room it offered at that pace where that is longer,
+// when taking it took a while: this side may have looked only after the
+// queue drained. A stop, a reset connection, or a server that shows no
+// progress for the time-out and that allowance end it. Returns close's
+// answer.
 int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
 {
     using clock = std::chrono::steady_clock;
@@ -304,8 +306,9 @@ int CloseUploadData(CFtpClient::SImpl* impl, curl_socket_t fd)
         queued = nowQueued;
         window = nowWindow;
         largest = std::max(largest, nowWindow);
-        const auto allowance = std::chrono::milliseconds(
-            pace > 0 ? static_cast<long>(std::min(3600.0, largest / pace) * 1000) : 0L);
+        const double held = std::max(static_cast<double>(largest), static_cast<double>(impl->m_handedOver));
+        const auto allowance =
+            std::chrono::milliseconds(pace > 0 ? static_cast<long>(std::min(3600.0, held / pace) * 1000) : 0L);
         if (now - moved >= idle + allowance)
             break;
     }

@@ -223,11 +223,12 @@ const char* const kHelpers[] = {
     // by some AllowOverride (the folder would answer with an error, and
     // uploads must answer their mailed links): the data files answer
     // nothing by their names, and uploads are never of a type a server
-    // runs. Rules there that the owner did not put there are removed.
+    // runs. Rules there that the owner did not put there are removed;
+    // false when some stay.
     "   function FormProtectFolder($folder)",
     "   {",
     "      FormNoListing($folder);",
-    "      FormRemovePlanted($folder, null);",
+    "      return FormRemovePlanted($folder, null);",
     "   }",
     // Whether other accounts than PHP's user and the owner of the folder
     // whose lstat is info may write to it: every account, or a group that
@@ -241,18 +242,23 @@ const char* const kHelpers[] = {
     // in, removed before anything is written there. Server rules
     // (.htaccess, .user.ini) could have the server show the posts or run an
     // upload, and may come from another site's PHP that the server runs as
-    // the same user: PHP writes none, so only the page owner's own stay,
-    // and the deny rule earlier versions wrote into a data folder (it still
-    // guards the files they kept there under their own names); the rules
-    // they wrote into an upload folder are removed without a word. scripts:
-    // for a folder every account could write to until now, the types no
-    // upload may have, whose files of other users (and links) go too; the
-    // other files of other users are named in the log for the owner to look
-    // at. null: only the rules are looked at.
+    // the same user: PHP writes none, so only the page owner's own file
+    // stays (a plain file of one link: a link to another of the owner's
+    // files is no rule the owner wrote), and the deny rule earlier versions
+    // wrote into a data folder (it still guards the files they kept there
+    // under their own names); the rules they wrote into an upload folder
+    // are removed without a word. A folder of such a name, which has Apache
+    // refuse every request below it, goes as well where PHP can remove it.
+    // scripts: for a folder every account could write to until now, the
+    // types no upload may have, whose files of other users (and links) go
+    // too; the other files of other users are named in the log for the
+    // owner to look at. null: only the rules are looked at. False when
+    // rules stay that PHP could not remove: nothing is kept there then.
     "   function FormRemovePlanted($folder, $scripts)",
     "   {",
     "      $names = $scripts === null ? array('.htaccess', '.user.ini') : @scandir($folder);",
     "      $owner = @fileowner(__FILE__);",
+    "      $clean = true;",
     "      foreach ($names === false ? array() : $names as $name)",
     "      {",
     "         $path = $folder . '/' . $name;",
@@ -262,27 +268,11 @@ const char* const kHelpers[] = {
     "         {",
     "            continue;",
     "         }",
-    "         $plain = ($item['mode'] & 0170000) == 0100000;",
     "         $dot = strrpos($name, '.');",
     "         $extension = $dot === false ? '' : strtolower(substr($name, $dot + 1));",
-    "         if (($name === '.htaccess' || $name === '.user.ini') && !FormIsFolder($item))",
+    "         if ($name === '.htaccess' || $name === '.user.ini')",
     "         {",
-    // Read only from a plain file: a pipe would hold the post.
-    "            $text = $plain ? (string)@file_get_contents($path, false, null, 0, 4096) : '';",
-    "            $earlier = strpos($text, \"Options -Indexes\\nRemoveHandler \") === 0;",
-    "            $deny = $item['uid'] === FormUid() && $text === \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
-    "            if (!$earlier && ($deny || $item['uid'] === $owner))",
-    "            {",
-    "               continue;",
-    "            }",
-    "            if (!@unlink($path))",
-    "            {",
-    "               error_log('The form processor cannot remove ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote: remove it, it may show what is kept in ' . $folder . ' to every visitor.');",
-    "            }",
-    "            else if (!$earlier)",
-    "            {",
-    "               error_log('The form processor removed ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote (another account, or the PHP of another site that the server runs as ' . FormServerUser() . '), which could show what is kept in ' . $folder . ' to every visitor.');",
-    "            }",
+    "            $clean = FormRemoveRules($folder, $name, $item, $owner) && $clean;",
     "         }",
     "         else if ($scripts !== null && !FormIsFolder($item) && in_array($extension, $scripts, true) && ($item['uid'] !== FormUid() || ($item['mode'] & 0170000) == 0120000))",
     "         {",
@@ -295,6 +285,126 @@ const char* const kHelpers[] = {
     "            error_log('The form processor left ' . $path . ', which another account put there while every account could write to the folder: remove it if you did not put it there.');",
     "         }",
     "      }",
+    "      if (!$clean)",
+    "      {",
+    "         FormRulesStay($folder, true);",
+    "      }",
+    "      return $clean;",
+    "   }",
+    // Whether server rules that PHP could not remove stay in force for
+    // path, in its folder or one above; remember: note folder as such.
+    "   function FormRulesStay($path, $remember = false)",
+    "   {",
+    "      static $folders = array();",
+    "      if ($remember)",
+    "      {",
+    "         $folders[] = rtrim($path, '/');",
+    "         return true;",
+    "      }",
+    "      foreach ($folders as $folder)",
+    "      {",
+    "         if ($path === $folder || strncmp($path, $folder . '/', strlen($folder) + 1) == 0)",
+    "         {",
+    "            return true;",
+    "         }",
+    "      }",
+    "      return false;",
+    "   }",
+    // What the rules name in folder (whose lstat is item) are: 'own' (the
+    // page owner's, or the deny rule of an earlier version), 'earlier' (the
+    // rules earlier versions wrote into an upload folder) or 'planted'.
+    // Only a plain file of one link that is PHP's own is read, to tell
+    // these apart: it is opened without waiting (a pipe swapped in for it
+    // would hold the post for ever) and read only while it is still the
+    // file looked at.
+    "   function FormRulesKind($path, $item, $owner)",
+    "   {",
+    "      if (($item['mode'] & 0170000) != 0100000 || $item['nlink'] != 1)",
+    "      {",
+    "         return 'planted';",
+    "      }",
+    "      if ($item['uid'] !== FormUid())",
+    "      {",
+    "         return $item['uid'] === $owner ? 'own' : 'planted';",
+    "      }",
+    "      $handle = @fopen($path, 'rn');",
+    "      $opened = $handle !== false ? @fstat($handle) : false;",
+    "      $text = false;",
+    "      if ($opened !== false && ($opened['mode'] & 0170000) == 0100000 && $opened['nlink'] == 1 && $opened['ino'] === $item['ino'] && $opened['dev'] === $item['dev'])",
+    "      {",
+    "         $text = (string)@fread($handle, 4096);",
+    "      }",
+    "      if ($handle !== false)",
+    "      {",
+    "         fclose($handle);",
+    "      }",
+    "      if ($text === false)",
+    "      {",
+    "         return 'planted';",
+    "      }",
+    "      if (strpos($text, \"Options -Indexes\\nRemoveHandler \") === 0)",
+    "      {",
+    "         return 'earlier';",
+    "      }",
+    "      $deny = \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
+    "      return $text === $deny || $item['uid'] === $owner ? 'own' : 'planted';",
+    "   }",
+    // Removes the rules name in folder (whose lstat is item) unless they
+    // are the owner's own; false when they stay.
+    "   function FormRemoveRules($folder, $name, $item, $owner)",
+    "   {",
+    "      $path = $folder . '/' . $name;",
+    "      $why = ', which could show what is kept in ' . $folder . ' to every visitor';",
+    "      if (FormIsFolder($item))",
+    "      {",
+    // Its files of PHP's own go with it, through the folder itself: no
+    // other account can swap another in meanwhile.
+    "         $cwd = getcwd();",
+    "         clearstatcache();",
+    "         $here = @lstat($folder);",
+    "         if ($item['uid'] === FormUid() && $cwd !== false && FormIsFolder($here) && @chdir($folder))",
+    "         {",
+    "            clearstatcache();",
+    "            $entered = @stat('.');",
+    "            if ($entered !== false && $entered['ino'] === $here['ino'] && $entered['dev'] === $here['dev'])",
+    "            {",
+    "               FormRemoveOwn($name, @lstat($name));",
+    "            }",
+    "            @chdir($cwd);",
+    "         }",
+    "         @rmdir($path);",
+    "         clearstatcache();",
+    "         if (@lstat($path) !== false)",
+    "         {",
+    "            error_log('The form processor keeps nothing in ' . $folder . ': ' . $path . ' is a folder, which has the web server refuse every request for the files below ' . $folder . ', and the form processor cannot remove it (it holds files of another user, or is not its own): remove it.');",
+    "            return false;",
+    "         }",
+    "         error_log('The form processor removed the folder ' . $path . ', which neither it nor the owner of ' . __FILE__ . ' wants there (it has the web server refuse every request for the files below ' . $folder . ').');",
+    "         return true;",
+    "      }",
+    "      $kind = FormRulesKind($path, $item, $owner);",
+    "      if ($kind === 'own')",
+    "      {",
+    "         return true;",
+    "      }",
+    // Another request may remove them first; what is put in their place
+    // meanwhile goes too.
+    "      $removed = false;",
+    "      for ($try = 0; $try < 3 && !$removed; $try++)",
+    "      {",
+    "         clearstatcache();",
+    "         $removed = @unlink($path) || @lstat($path) === false;",
+    "      }",
+    "      if (!$removed)",
+    "      {",
+    "         error_log('The form processor keeps nothing in ' . $folder . ': it cannot remove ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote' . $why . ': remove it.');",
+    "         return false;",
+    "      }",
+    "      if ($kind === 'planted')",
+    "      {",
+    "         error_log('The form processor removed ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote (another account, or the PHP of another site that the server runs as ' . FormServerUser() . ')' . $why . '.');",
+    "      }",
+    "      return true;",
     "   }",
     // The empty start page of a folder PHP keeps visitors' files in: no
     // server lists the folder.
@@ -315,7 +425,8 @@ const char* const kHelpers[] = {
     // write to it: a script or server rules put there would run, or make an
     // upload run, in the site's name. A folder of PHP's own that others may
     // write to (as earlier versions made it) is closed, and the rules and
-    // scripts other accounts put there are removed.
+    // scripts other accounts put there are removed; where some stay that
+    // PHP cannot remove, no upload is stored.
     "   function FormUploadFolder($folder, $never)",
     "   {",
     "      clearstatcache();",
@@ -346,11 +457,13 @@ const char* const kHelpers[] = {
     "         {",
     "            return false;",
     "         }",
-    "         FormRemovePlanted($folder, $open ? $never : null);",
-    "         return true;",
+    "         return FormRemovePlanted($folder, $open ? $never : null);",
     "      }",
     // Rules others put there could run the uploads stored before.
-    "      FormRemovePlanted($folder, null);",
+    "      if (!FormRemovePlanted($folder, null))",
+    "      {",
+    "         return false;",
+    "      }",
     "      if (FormOthersMayWrite($info))",
     "      {",
     "         error_log('The form processor stores no uploads in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it.');",
@@ -399,9 +512,10 @@ const char* const kHelpers[] = {
     "         @rename($old, $path);",
     "         return;",
     "      }",
-    "      $handle = @fopen($old, 'r');",
+    // Opened without waiting: a pipe swapped in would hold the post.
+    "      $handle = @fopen($old, 'rn');",
     "      $opened = $handle !== false ? fstat($handle) : false;",
-    "      if ($opened === false || $opened['ino'] !== $info['ino'] || $opened['dev'] !== $info['dev'])",
+    "      if (!FormIsOwnFile($opened) || $opened['ino'] !== $info['ino'] || $opened['dev'] !== $info['dev'])",
     "      {",
     "         if ($handle !== false)",
     "         {",
@@ -520,7 +634,8 @@ const char* const kHelpers[] = {
     // full path is kept there, in a folder PHP does not change. Every data
     // file's name ends in .php and its first line answers nothing: the site
     // may be served from inside another site's root, or the full path may
-    // name a served folder.
+    // name a served folder. False when rules that another account put in
+    // the folder stay there (the log says which).
     "   function FormDataPath($name, $formid, $announce = true)",
     "   {",
     "      if ($name !== '' && $name[0] == '/')",
@@ -555,8 +670,11 @@ const char* const kHelpers[] = {
     "         }",
     "         if (FormOwnFolders($outside, $relative))",
     "         {",
-    "            FormProtectFolder($outside);",
     "            $path = $outside . '/' . $relative . '.php';",
+    "            if (!FormProtectFolder($outside) || FormRulesStay(dirname($path)))",
+    "            {",
+    "               return false;",
+    "            }",
     "            FormTakeIn($outside . '/' . $relative, $path);",
     "            if ($announce && !is_file($path))",
     "            {",
@@ -600,6 +718,12 @@ const char* const kHelpers[] = {
     // Nothing can be kept: the path names the folder the owner is to make.
     "         $path = $inside . '/' . $relative . '.php';",
     "      }",
+    // Rules another account left there that PHP could not remove would
+    // show the posts: the log says why none is kept.
+    "      if (FormRulesStay(dirname($path)))",
+    "      {",
+    "         return false;",
+    "      }",
     "      if ($announce && !is_file($path))",
     "      {",
     "         error_log($formid . ': form data inside the site, in files that answer nothing over the web, in ' . $path);",
@@ -609,9 +733,14 @@ const char* const kHelpers[] = {
     // Opens the data file at path for mode ('a' to append, 'c+' to read
     // and write): a file PHP made itself, in a folder of its own. A link is
     // never followed and a file of another user never taken, also when
-    // another account swaps either while it is opened; false then.
+    // another account swaps either while it is opened; false then. Nothing
+    // is opened in a way that waits: a pipe swapped in would hold the post.
     "   function FormOpenData($path, $mode)",
     "   {",
+    "      if ($path === false || FormRulesStay(dirname($path)))",
+    "      {",
+    "         return false;",
+    "      }",
     "      $folder = dirname($path);",
     "      if (!FormOwnFolder($folder, false))",
     "      {",
@@ -625,7 +754,7 @@ const char* const kHelpers[] = {
     "      {",
     "         $mask = umask(FormRunsAsOwner() ? 077 : 022);",
     // Made new: never through a link, never a file already there.
-    "         $handle = @fopen($path, $mode == 'a' ? 'x' : 'x+');",
+    "         $handle = @fopen($path, $mode == 'a' ? 'xn' : 'x+n');",
     "         umask($mask);",
     "         if ($handle === false)",
     "         {",
@@ -640,7 +769,7 @@ const char* const kHelpers[] = {
     "            error_log('The form processor refused ' . $path . ': it is no file of ' . FormServerUser() . ' (a link, or a file another account made).');",
     "            return false;",
     "         }",
-    "         $handle = @fopen($path, $mode);",
+    "         $handle = @fopen($path, $mode . 'n');",
     "         if ($handle === false)",
     "         {",
     "            return false;",
@@ -703,6 +832,7 @@ const char* const kHelpers[] = {
     "      }",
     "      $text = $line;",
     "      $old = FormOldDataGuard();",
+    "      $done = false;",
     "      if (substr($path, -4) === '.php')",
     "      {",
     "         $start = (string)fread($handle, strlen($old));",
@@ -713,20 +843,44 @@ const char* const kHelpers[] = {
     "         else if ($start === $old)",
     "         {",
     // A file of an earlier version is written anew behind the guard.
-    "            $text = FormDataGuard() . (string)stream_get_contents($handle) . $line;",
-    "            ftruncate($handle, 0);",
-    "            rewind($handle);",
+    "            $rest = (string)stream_get_contents($handle);",
+    "            $done = FormRewrite($handle, $old . $rest, FormDataGuard() . $rest . $line) ? 1 : -1;",
     "         }",
     "      }",
-    "      if ($text === $line)",
+    "      if ($done === false)",
     "      {",
+    // A line that does not fit (a full disk) is taken back whole: the next
+    // line does not join a broken one.
     "         fseek($handle, 0, SEEK_END);",
+    "         $size = ftell($handle);",
+    "         $written = @fwrite($handle, $text);",
+    "         $done = $written === strlen($text) && fflush($handle) ? 1 : -1;",
+    "         if ($done < 0 && $size !== false)",
+    "         {",
+    "            @ftruncate($handle, $size);",
+    "         }",
     "      }",
-    "      $written = fwrite($handle, $text);",
-    "      fflush($handle);",
     "      flock($handle, LOCK_UN);",
     "      fclose($handle);",
-    "      return $written === strlen($text);",
+    "      return $done > 0;",
+    "   }",
+    // Writes text over the whole of the open file, whose text was old:
+    // over the old bytes first and shortened after, so that where the disk
+    // has no room for it the old text is put back whole. Whether text is
+    // written.
+    "   function FormRewrite($handle, $old, $text)",
+    "   {",
+    "      rewind($handle);",
+    "      $written = @fwrite($handle, $text);",
+    "      if ($written === strlen($text) && fflush($handle) && ftruncate($handle, strlen($text)))",
+    "      {",
+    "         return true;",
+    "      }",
+    "      rewind($handle);",
+    "      @fwrite($handle, $old);",
+    "      @ftruncate($handle, strlen($old));",
+    "      fflush($handle);",
+    "      return false;",
     "   }",
     // Who the web server runs PHP as: the one the owner gives the folders
     // to.
@@ -801,14 +955,28 @@ const char* const kHelpers[] = {
     "      $port = isset($parts['port']) ? (int)$parts['port'] : ($scheme == 'https' ? 443 : 80);",
     "      return $scheme . '://' . strtolower($parts['host']) . ':' . $port;",
     "   }",
+    // Whether the server's own configuration says that it stands behind a
+    // proxy the owner set up (BRISEL_BEHIND_PROXY, which a server sets, as
+    // Apache's SetEnv and nginx's fastcgi_param do, and no request can):
+    // only then do the proxy's headers count, since any visitor can send
+    // them. Such a server must be reachable by the proxy alone.
+    "   function FormBehindProxy()",
+    "   {",
+    "      $value = isset($_SERVER['BRISEL_BEHIND_PROXY']) ? $_SERVER['BRISEL_BEHIND_PROXY'] : getenv('BRISEL_BEHIND_PROXY');",
+    "      return is_string($value) && trim($value) !== '' && !in_array(strtolower(trim($value)), array('0', 'off', 'no', 'false'), true);",
+    "   }",
     // What the proxy in front of the server (one that ends TLS, a load
     // balancer) says the browser asked for: the scheme, host and port of the
     // first proxy's Forwarded element, else of the X-Forwarded- headers;
-    // none without a proxy. A browser adds neither to a form that another
-    // site's page sends.
+    // none where the server is not set up behind a proxy. A browser adds
+    // neither to a form that another site's page sends.
     "   function FormForwarded()",
     "   {",
     "      $found = array();",
+    "      if (!FormBehindProxy())",
+    "      {",
+    "         return $found;",
+    "      }",
     "      if (isset($_SERVER['HTTP_FORWARDED']) && is_string($_SERVER['HTTP_FORWARDED']))",
     "      {",
     "         $first = explode(',', $_SERVER['HTTP_FORWARDED']);",
@@ -896,21 +1064,102 @@ const char* const kHelpers[] = {
     "      }",
     "      return $scheme . '://' . $parts['host'] . ':' . $port;",
     "   }",
+    // Whether the server's SERVER_NAME is the name it is set up with
+    // (nginx's server_name, php -S's address) rather than whatever the
+    // request's Host named (Apache, unless UseCanonicalName is on, which
+    // the page cannot tell).
+    "   function FormServerNamesItself()",
+    "   {",
+    "      return PHP_SAPI === 'cli-server' || (isset($_SERVER['SERVER_SOFTWARE']) && stripos((string)$_SERVER['SERVER_SOFTWARE'], 'nginx') === 0);",
+    "   }",
+    "   function FormIsHostName($host)",
+    "   {",
+    "      return is_string($host) && preg_match('/^(?=.{1,253}$)[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?(?:\\.[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?)*$/i', $host) === 1;",
+    "   }",
+    // The name the mails give the server they come from (their Message-ID,
+    // the SMTP greeting): the machine's own, never a Host a visitor sent
+    // (the mailer library would take SERVER_NAME, which Apache takes from
+    // the Host).
+    "   function FormMailHost()",
+    "   {",
+    "      $name = strtolower((string)@gethostname());",
+    "      return FormIsHostName($name) ? $name : 'localhost.localdomain';",
+    "   }",
+    // The address the request came in on, as a URL's host (an IPv4
+    // address as such where a server that listens on both gives it in the
+    // IPv6 form).
+    "   function FormServerAddress()",
+    "   {",
+    "      $address = isset($_SERVER['SERVER_ADDR']) ? (string)$_SERVER['SERVER_ADDR'] : '';",
+    "      if (stripos($address, '::ffff:') === 0 && filter_var(substr($address, 7), FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
+    "      {",
+    "         $address = substr($address, 7);",
+    "      }",
+    "      if (filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
+    "      {",
+    "         return $address;",
+    "      }",
+    "      return filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV6) !== false ? '[' . strtolower($address) . ']' : '';",
+    "   }",
+    // Whether a link to host leads to this server: the address the request
+    // came in on, the name the server is set up with, or a name that
+    // resolves to that address. A server that answers every name (a default
+    // virtual host) answers a visitor's foreign Host too, and a proxy
+    // passes it on, so the name alone is no proof.
+    "   function FormServerAnswers($host)",
+    "   {",
+    "      $host = strtolower((string)$host);",
+    "      $address = FormServerAddress();",
+    "      if ($host === '' || $address === '')",
+    "      {",
+    "         return false;",
+    "      }",
+    "      $bare = trim($host, '[]');",
+    "      if (filter_var($bare, FILTER_VALIDATE_IP) !== false)",
+    "      {",
+    "         return @inet_pton($bare) === @inet_pton(trim($address, '[]'));",
+    "      }",
+    "      if (!FormIsHostName($host))",
+    "      {",
+    "         return false;",
+    "      }",
+    "      if (FormServerNamesItself() && isset($_SERVER['SERVER_NAME']) && $host === strtolower((string)$_SERVER['SERVER_NAME']))",
+    "      {",
+    "         return true;",
+    "      }",
+    "      $found = @gethostbynamel($host);",
+    "      return is_array($found) && in_array($address, $found, true);",
+    "   }",
     // The address of the folder (below the page's own) as the post came to
     // it, for a site published without its address: the page's origin as
-    // the origin check works it out (behind a proxy, the one the proxy
-    // names), without the scheme's own port.
+    // the origin check works it out (behind a proxy the server is set up
+    // behind, the one the proxy names), while its host leads to this
+    // server; else the server's own name or address, with the scheme and
+    // port the request came in on: no visitor names the host of the link
+    // the owner is mailed. Without the scheme's own port, each part of the
+    // path encoded.
     "   function FormUploadAddress($folder)",
     "   {",
     "      $origin = FormOwnOrigin();",
-    "      if ($origin === '')",
+    "      $parts = $origin !== '' ? parse_url($origin) : false;",
+    "      if (!is_array($parts) || !isset($parts['host']) || !FormServerAnswers($parts['host']))",
     "      {",
-    "         $https = isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off';",
-    "         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : ($https ? 443 : 80);",
-    "         $origin = ($https ? 'https://' : 'http://') . (isset($_SERVER['SERVER_NAME']) ? (string)$_SERVER['SERVER_NAME'] : 'localhost') . ':' . $port;",
+    "         $https = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off') || (isset($_SERVER['REQUEST_SCHEME']) && strtolower((string)$_SERVER['REQUEST_SCHEME']) == 'https');",
+    "         $port = isset($_SERVER['SERVER_PORT']) && (int)$_SERVER['SERVER_PORT'] > 0 && (int)$_SERVER['SERVER_PORT'] <= 65535 ? (int)$_SERVER['SERVER_PORT'] : ($https ? 443 : 80);",
+    "         $name = isset($_SERVER['SERVER_NAME']) ? strtolower((string)$_SERVER['SERVER_NAME']) : '';",
+    "         $host = FormServerNamesItself() && FormIsHostName($name) ? $name : FormServerAddress();",
+    "         $origin = ($https ? 'https://' : 'http://') . ($host !== '' ? $host : 'localhost') . ':' . $port;",
     "      }",
     "      $origin = preg_replace('~^(http://.*):80$|^(https://.*):443$~', '$1$2', $origin);",
-    "      return $origin . rtrim(str_replace('\\\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/' . $folder;",
+    "      $path = '';",
+    "      foreach (explode('/', str_replace('\\\\', '/', dirname((string)$_SERVER['SCRIPT_NAME']) . '/' . $folder)) as $part)",
+    "      {",
+    "         if ($part !== '')",
+    "         {",
+    "            $path .= '/' . rawurlencode($part);",
+    "         }",
+    "      }",
+    "      return $origin . $path;",
     "   }",
     // A browser names the page a post comes from (Origin, or else
     // Referer); a post that names another origin is refused. A post that
@@ -933,19 +1182,25 @@ const char* const kHelpers[] = {
     "      {",
     "         return false;",
     "      }",
+    // A post that cannot be counted is not let through uncounted: null.
+    // Where rules stay in the data folder (path false) the log has said
+    // why already.
     "      $handle = FormOpenData($path, 'c+');",
     "      if ($handle === false)",
     "      {",
-    "         error_log('The form processor could not count the posts in ' . $path);",
-    "         return false;",
+    "         if ($path !== false)",
+    "         {",
+    "            error_log('The form processor could not count the posts in ' . $path . ', so it took none: the folder ' . dirname($path) . ' must be there and writable for ' . FormServerUser() . ', and the file a file of its own.');",
+    "         }",
+    "         return null;",
     "      }",
-    // A post that cannot be counted is not let through uncounted.
     "      if (!FormLockData($handle, $path))",
     "      {",
     "         fclose($handle);",
     "         return null;",
     "      }",
-    "      $text = FormDataText((string)stream_get_contents($handle));",
+    "      $raw = (string)stream_get_contents($handle);",
+    "      $text = FormDataText($raw);",
     "      $guard = FormDataGuard();",
     "      $guarded = substr($path, -4) === '.php';",
     "      $counts = json_decode($text, true);",
@@ -972,10 +1227,11 @@ const char* const kHelpers[] = {
     "         {",
     "            $counts = array_slice($counts, -10000, null, true);",
     "         }",
-    "         ftruncate($handle, 0);",
-    "         rewind($handle);",
-    "         fwrite($handle, ($guarded ? $guard : '') . json_encode($counts));",
-    "         fflush($handle);",
+    "         if (!FormRewrite($handle, $raw, ($guarded ? $guard : '') . json_encode($counts)))",
+    "         {",
+    "            error_log('The form processor could not write the count of the posts to ' . $path . ' (is the disk full?), so it took none.');",
+    "            $limited = null;",
+    "         }",
     "      }",
     "      flock($handle, LOCK_UN);",
     "      fclose($handle);",
@@ -1361,6 +1617,7 @@ void CFormProcessor::WriteMailerSetUp(const wxString& in)
         break;
     }
     Line(in + wxS("$mail->CharSet = $charset;"));
+    Line(in + wxS("$mail->Hostname = FormMailHost();"));
 }
 
 void CFormProcessor::WriteNotification()

@@ -172,12 +172,15 @@ void CFormProcessor::WriteUploadStorage()
     const bool keep = m_form.m_bKeepUploadNames;
     Line(wxS("   if (count($upload_DstName) > 0)"));
     Line(wxS("   {"));
-    Line(wxS("      if (!FormUploadFolder($upload_dir, $upload_never))"));
+    // Where rules another account put there stay, the log has said why.
+    Line(wxS("      if (!FormUploadFolder($upload_dir, $upload_never) || !FormProtectFolder($upload_dir))"));
     Line(wxS("      {"));
-    Line(wxS("         FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
+    Line(wxS("         if (!FormRulesStay($upload_dir))"));
+    Line(wxS("         {"));
+    Line(wxS("            FormCannotWrite($formid, 'the uploaded files', $upload_dir, $upload_dir);"));
+    Line(wxS("         }"));
     Line(wxS("         FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("      }"));
-    Line(wxS("      FormProtectFolder($upload_dir);"));
     Line(wxS("   }"));
     // A folder others could write to, or in which rules were put, is
     // cleaned at every post, not only at the next upload: the rules would
@@ -272,9 +275,13 @@ void CFormProcessor::WriteCsv()
         Line(wxS("   $logline .= FormCsvCell($_SERVER['REMOTE_ADDR'], $separator);"));
     Line(wxS("   $logline .= $logdata . \"\\r\\n\";"));
     Line(wxS("   $csvPath = FormDataPath($csvFile, $formid);"));
-    Line(wxS("   if (!FormAppend($csvPath, $logline))"));
+    // False: rules another account put there stay, and the log said so.
+    Line(wxS("   if ($csvPath === false || !FormAppend($csvPath, $logline))"));
     Line(wxS("   {"));
-    Line(wxS("      FormCannotWrite($formid, 'the CSV file', $csvPath, dirname($csvPath));"));
+    Line(wxS("      if ($csvPath !== false)"));
+    Line(wxS("      {"));
+    Line(wxS("         FormCannotWrite($formid, 'the CSV file', $csvPath, dirname($csvPath));"));
+    Line(wxS("      }"));
     Line(wxS("      FormShowError(") + PhpString(kNotStoredError) + wxS(", $error_file, $error_url, 500);"));
     Line(wxS("   }"));
     Empty();

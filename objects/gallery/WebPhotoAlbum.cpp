@@ -1,6 +1,8 @@
 // CWebPhotoAlbum: fields and defaults, the record, copying, the entries as
 // assets, replace and the sketch of the first index page on the canvas.
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "core/ClipScope.h"
+#include "objects/ui/BoxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -256,7 +258,10 @@ void CWebPhotoAlbum::ClampStoredNumbers()
                                {m_ThumbnailWidth, 1, 999},
                                {m_LargeImageHeight, 1, 999},
                                {m_LargeImageWidth, 1, 999},
-                               {m_NavigationType, 0, 2}});
+                               {m_NavigationType, 0, 2},
+                               {m_nImageHorizontalPos, storedgeometry::ChoiceRange(BoxRows::HorizontalPositions)},
+                               {m_nImageRepeat, storedgeometry::ChoiceRange(BoxRows::Repeats)},
+                               {m_nImageVerticalPos, storedgeometry::ChoiceRange(BoxRows::VerticalPositions)}});
 }
 
 CBriselObject* CWebPhotoAlbum::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -334,7 +339,7 @@ void CWebPhotoAlbum::Draw(wxDC* dc)
     }
     if (r.width <= 0 || r.height <= 0)
         return;
-    dc->SetClippingRegion(r);
+    CClipScope clip(*dc, r);
     if (!DrawBackgroundStyle(dc, r) && m_nFillType != FillTransparent)
     {
         if (!m_strBackgroundImage.empty() && m_nFillType == FillImage)
@@ -394,5 +399,4 @@ void CWebPhotoAlbum::Draw(wxDC* dc)
     label.x += M;
     label.width = K;
     dc->DrawLabel(m_LabelPage + wxS(" [1][2][3]"), label, wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP);
-    dc->DestroyClippingRegion();
 }

@@ -1,6 +1,7 @@
 // CWebjQueryAccordion: fields, the record, copying, the stacked headers on
 // the canvas, moving, header clicks, the drop area and the theme's icons.
 #include "objects/jqueryui/WebjQueryAccordion.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 
@@ -85,7 +86,7 @@ void CWebjQueryAccordion::CommonConstructAccordion()
     m_nPageCount = 4;
     m_nSelectedPanel = 0;
     m_nTabWidth = 50;
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
 }
 
 wxString CWebjQueryAccordion::GetName()
@@ -103,7 +104,7 @@ bool CWebjQueryAccordion::UseDIV()
     return true;
 }
 
-void CWebjQueryAccordion::RecomputeHeaderHeight()
+void CWebjQueryAccordion::RecomputeTabHeight()
 {
     const long long height =
         static_cast<long long>(GetTextHeight()) + m_nAccordionPaddingTop + m_nAccordionPaddingBottom;
@@ -333,12 +334,11 @@ void CWebjQueryAccordion::Draw(wxDC* dc)
         hint.Deflate(10, 0);
         if (hint.width > 0)
         {
-            dc->SetClippingRegion(hint);
+            CClipScope clip(*dc, hint);
             dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
             dc->SetTextForeground(wxColour(170, 170, 170));
             dc->DrawLabel(_("Drag & drop objects to this area to make them part of the accordion panel"), hint,
                           wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-            dc->DestroyClippingRegion();
         }
     }
 }
@@ -392,7 +392,7 @@ bool CWebjQueryAccordion::Serialize(wxSerialize& ar)
     ar >> m_nEasingEffect >> m_nAccordionMarginLeft >> m_nAccordionMarginTop >> m_nAccordionMarginRight >>
         m_nAccordionMarginBottom >> m_nAccordionPaddingLeft >> m_nAccordionPaddingTop >> m_nAccordionPaddingRight >>
         m_nAccordionPaddingBottom >> m_nIconOffset >> m_nIconIndex >> m_nIconIndexSelected >> m_strActiveOption;
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
     return ar.IsOk();
 }
 
@@ -411,7 +411,7 @@ void CWebjQueryAccordion::ClampStoredNumbers()
                                {m_nIconOffset, 0, 999},
                                {m_nIconIndex, 0, 173},
                                {m_nIconIndexSelected, 0, 173}});
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
 }
 
 void CWebjQueryAccordion::CopyAccordionTo(CWebjQueryAccordion* target) const

@@ -1,6 +1,7 @@
 // CWebjQueryToolTip: fields, record, copying, the canvas placeholder and
 // the tooltip's style rule and script.
 #include "objects/jqueryui/WebjQueryToolTip.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
@@ -107,7 +108,11 @@ void CWebjQueryToolTip::ClampStoredNumbers()
                                {m_nHorizontalAlign, -1, 2},
                                {m_nVerticalAlign, -1, 2},
                                {m_nHorizontalOffset, 0, 99},
-                               {m_nVerticalOffset, 0, 99}});
+                               {m_nVerticalOffset, 0, 99},
+                               {m_nPaddingLeft, PaddingRange},
+                               {m_nPaddingTop, PaddingRange},
+                               {m_nPaddingRight, PaddingRange},
+                               {m_nPaddingBottom, PaddingRange}});
 }
 
 CBriselObject* CWebjQueryToolTip::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -144,9 +149,8 @@ void CWebjQueryToolTip::Draw(wxDC* dc)
     dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc->SetTextForeground(wxColour(204, 204, 204));
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->SetClippingRegion(r);
+    CClipScope clip(*dc, r);
     dc->DrawLabel(_("jQuery ToolTip"), r, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-    dc->DestroyClippingRegion();
 }
 
 void CWebjQueryToolTip::WriteHTMLCode(CPageBuffer& /*out*/, bool /*bare*/)

@@ -1,6 +1,8 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "core/ClipScope.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
@@ -158,7 +160,12 @@ bool CWebFloatingText::Serialize(wxSerialize& ar)
 void CWebFloatingText::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nFontSize, 1, 999}, {m_nTextAlignment, TextLeft, TextRight}});
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nTextAlignment, storedgeometry::ChoiceRange(LayerRows::TextAlignments)},
+                               {m_nPaddingLeft, LayerRows::PaddingRange},
+                               {m_nPaddingTop, LayerRows::PaddingRange},
+                               {m_nPaddingRight, LayerRows::PaddingRange},
+                               {m_nPaddingBottom, LayerRows::PaddingRange}});
 }
 
 CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -554,7 +561,7 @@ void CWebFloatingText::Draw(wxDC* dc)
     const int top = box.y + m_nPaddingTop;
     const long long right = static_cast<long long>(box.x) + box.width - (m_nPaddingRight - 1);
     const long long bottom = static_cast<long long>(box.y) + box.height - m_nPaddingBottom;
-    wxDCClipper clip(*dc, m_rect);
+    CClipScope clip(*dc, m_rect);
     for (const CTextPiece& piece : m_arrPieces)
     {
         if (!piece.m_bPlaced || piece.IsNewline() || piece.m_strText.empty())

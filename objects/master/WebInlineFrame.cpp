@@ -1,5 +1,7 @@
 // CWebInlineFrame: record, copy, canvas look and published output.
 #include "objects/master/WebInlineFrame.h"
+#include "core/ClipScope.h"
+#include "objects/ui/LightboxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -162,8 +164,8 @@ void CWebInlineFrame::ClampStoredNumbers()
     storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
                                {m_nBorderWidth, 0, 99},
                                {m_nScrollbars, 0, 2},
-                               {m_nLightboxWidth, 0, 9999},
-                               {m_nLightboxHeight, 0, 9999}});
+                               {m_nLightboxWidth, LightboxRows::SizeRange},
+                               {m_nLightboxHeight, LightboxRows::SizeRange}});
 }
 
 // ---- Canvas ----------------------------------------------------------------------------
@@ -224,7 +226,7 @@ void CWebInlineFrame::Draw(wxDC* dc)
         label = GetURLFromSmartLink(label);
     else if (m_strURL.empty())
         label = m_strID;
-    wxDCClipper clip(*dc, inner);
+    CClipScope clip(*dc, inner);
     const wxSize extent = dc->GetTextExtent(label);
     dc->DrawText(label, inner.x + (inner.width - extent.x) / 2, inner.y + (inner.height - extent.y) / 2);
 }

@@ -3,6 +3,8 @@
 // button's rectangle for its shadow, the hover colours of the current
 // page's button) is a local of the call or restored before it returns.
 #include "objects/menu/WebCssMenu.h"
+#include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -181,8 +183,15 @@ bool CWebCssMenu::Serialize(wxSerialize& ar)
 void CWebCssMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    storedgeometry::ClampEach(
-        {{m_nHorizontalAlign, -1, 2}, {m_nFillType, 0, 3}, {m_nGradientStyle, 0, 16}, {m_nBorderStyle, 0, 8}});
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
+                               {m_nFillType, 0, 3},
+                               {m_nGradientStyle, 0, 16},
+                               {m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, SpacingRange},
+                               {m_nBorderRadius, SpacingRange},
+                               {m_nButtonWidth, ButtonSizeRange},
+                               {m_nButtonHeight, ButtonSizeRange}});
 }
 
 CBriselObject* CWebCssMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -427,13 +436,14 @@ void CWebCssMenu::Draw(wxDC* dc)
         }
         if (T.width < 1 || T.height < 1)
             continue;
-        dc->SetClippingRegion(T);
-        if (current)
-            dc->SetTextForeground(ok(m_colTextHover, *wxBLACK));
-        dc->DrawLabel(MenuItemString::Get(item, MenuItemString::Text), wxNullBitmap, T, align, -1);
-        if (current)
-            dc->SetTextForeground(ok(m_colText, *wxBLACK));
-        dc->DestroyClippingRegion();
+        {
+            CClipScope clip(*dc, T);
+            if (current)
+                dc->SetTextForeground(ok(m_colTextHover, *wxBLACK));
+            dc->DrawLabel(MenuItemString::Get(item, MenuItemString::Text), wxNullBitmap, T, align, -1);
+            if (current)
+                dc->SetTextForeground(ok(m_colText, *wxBLACK));
+        }
     }
     dc->SetFont(wxNullFont);
 }

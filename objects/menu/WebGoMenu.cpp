@@ -7,6 +7,9 @@
 // button's caption as text or attribute values, links and targets as
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
+#include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/ui/FlatMenuRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/form/FieldSupport.h"
 
@@ -237,7 +240,8 @@ bool CWebGoMenu::Serialize(wxSerialize& ar)
 void CWebGoMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, 0, 99}});
+    CFlatMenuRows::ClampBackground(*this);
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, MenuRowHelpers::SpacingRange}});
 }
 
 CBriselObject* CWebGoMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)
@@ -341,7 +345,7 @@ void CWebGoMenu::Draw(wxDC* dc)
         const wxRect field(list.x + border + 3, list.y, list.width - 2 * border - 26, list.height);
         if (field.width > 0)
         {
-            wxDCClipper clip(*dc, field);
+            CClipScope clip(*dc, field);
             dc->DrawLabel(m_strInitialText, field, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
         }
     }
@@ -353,7 +357,7 @@ void CWebGoMenu::Draw(wxDC* dc)
         box(button, behind ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : m_colFill);
         if (button.width > 0 && button.height > 0)
         {
-            wxDCClipper clip(*dc, button);
+            CClipScope clip(*dc, button);
             dc->DrawLabel(m_strButtonText, button, wxALIGN_CENTER);
         }
     }

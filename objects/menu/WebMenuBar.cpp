@@ -2,6 +2,8 @@
 // links, the font, colour and text commands, the themes, the canvas drawing
 // and the fitting to the items.
 #include "objects/menu/WebMenuBar.h"
+#include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -424,8 +426,16 @@ bool CWebMenuBar::Serialize(wxSerialize& ar)
 void CWebMenuBar::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach(
-        {{m_Effect, 0, 2}, {m_Opacity, 0, 100}, {m_ItemTextAlign, 0, 2}, {m_SubItemTextAlign, 0, 2}});
+    storedgeometry::ClampEach({{m_Effect, 0, 2},
+                               {m_Opacity, 0, 100},
+                               {m_ItemTextAlign, 0, 2},
+                               {m_SubItemTextAlign, 0, 2},
+                               {m_Layout, 0, LayoutCount - 1}});
+    for (int s = 0; s < 4; ++s)
+        storedgeometry::ClampEach({{m_BackgroundMode[s], 0, BackgroundModeCount - 1},
+                                   {m_BorderWidth[s], MenuRowHelpers::SpacingRange},
+                                   {m_ItemPadding[s], MenuRowHelpers::SpacingRange},
+                                   {m_SubItemPadding[s], MenuRowHelpers::SpacingRange}});
 }
 
 void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const
@@ -684,9 +694,10 @@ void CWebMenuBar::Draw(wxDC* dc)
     const int n = static_cast<int>(m_Items.GetCount());
     if (n == 0)
     {
-        dc->SetClippingRegion(r);
-        dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER);
-        dc->DestroyClippingRegion();
+        {
+            CClipScope clip(*dc, r);
+            dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER);
+        }
         dc->SetFont(wxNullFont);
         return;
     }

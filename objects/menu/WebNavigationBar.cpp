@@ -1,8 +1,11 @@
 // CWebNavigationBar: the items and settings, the record, copying, links and
 // assets, the button images, the sizes and the canvas drawing.
 #include "objects/menu/WebNavigationBar.h"
+#include "core/StoredGeometry.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/CssParser.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
@@ -260,6 +263,19 @@ void CWebNavigationBar::ReplaceText(wxString& find, wxString& replace, bool matc
 }
 
 // ---- Record and copy -----------------------------------------------------------------
+
+void CWebNavigationBar::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // The button padding and the space between the buttons, as the rows of
+    // every flat menu take them.
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_nPaddingTopNav, SpacingRange},
+                               {m_nPaddingRightNav, SpacingRange},
+                               {m_nPaddingBottomNav, SpacingRange},
+                               {m_nPaddingLeftNav, SpacingRange},
+                               {m_nSpace, SpacingRange}});
+}
 
 bool CWebNavigationBar::Serialize(wxSerialize& ar)
 {
@@ -609,7 +625,7 @@ void CWebNavigationBar::Draw(wxDC* dc)
         dc->DrawRectangle(bar);
         if (bar.width > 0 && bar.height > 0)
         {
-            wxDCClipper clip(*dc, bar);
+            CClipScope clip(*dc, bar);
             dc->DrawLabel(_("Button image not found"), bar, wxALIGN_CENTER);
         }
         dc->SetFont(wxNullFont);
@@ -693,7 +709,7 @@ void CWebNavigationBar::Draw(wxDC* dc)
         r.y += m_nTextOffsetY;
         if (r.width > 0 && r.height > 0)
         {
-            wxDCClipper clip(*dc, r);
+            CClipScope clip(*dc, r);
             dc->DrawLabel(caption, r, flags);
         }
     }

@@ -2,6 +2,8 @@
 // the numbered links, the theme colours, global replace, the canvas drawing
 // and the height that follows the content.
 #include "objects/menu/WebSlideMenu.h"
+#include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -207,6 +209,12 @@ void CWebSlideMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
     storedgeometry::ClampEach({{m_menuBorderWidth, 0, 25}, {m_animation, 0, 2}});
+    using MenuRowHelpers::SpacingRange;
+    for (int* side : {&m_headerMarginTop, &m_headerMarginRight, &m_headerMarginBottom, &m_headerMarginLeft,
+                      &m_headerPaddingTop, &m_headerPaddingRight, &m_headerPaddingBottom, &m_headerPaddingLeft,
+                      &m_itemMarginTop, &m_itemMarginRight, &m_itemMarginBottom, &m_itemMarginLeft, &m_itemPaddingTop,
+                      &m_itemPaddingRight, &m_itemPaddingBottom, &m_itemPaddingLeft})
+        storedgeometry::Clamp(*side, SpacingRange.low, SpacingRange.high);
 }
 
 bool CWebSlideMenu::SerializeMenuPart(wxSerialize& ar)
@@ -505,9 +513,8 @@ void CWebSlideMenu::Draw(wxDC* dc)
         dc->SetTextForeground(*wxBLACK);
         if (r.width > 0 && r.height > 0)
         {
-            dc->SetClippingRegion(r);
+            CClipScope clip(*dc, r);
             dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-            dc->DestroyClippingRegion();
         }
         dc->SetFont(wxNullFont);
         return;

@@ -4,8 +4,9 @@
 // while the program's upload job sends a script that holds a password to
 // vsftpd, Pure-FTPd and ProFTPD (AllowOverwrite off); the server is killed
 // in the middle of the script, twice, and the site is then published again,
-// whole and modified files only, by servers started on the same folder. A
-// script sent through a slow link arrives whole and runs.
+// whole and modified files only, by servers started on the same folder.
+// Scripts sent through a slow link arrive whole and run, whichever way the
+// server shows that it still reads them.
 #include "TestPaths.h"
 #include "common/FtpServers.h"
 #include "tests/publish/PublishJobRun.h"
@@ -15,7 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <net/if.h>
 #include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -23,8 +28,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -351,40 +359,130 @@ TEST(UploadWaitingFiles, NoVisitorReadsOrRunsAScriptWhileItIsSentOrAfterABrokenU
     }
 }
 
-// A form's mail script sent through an account's slow link (Pure-FTPd at
-// 10 KB/s), with the wait users have, arrives whole and runs on every web
-// server: the script fits in the connection's buffers, so the client hands
-// over its last byte at once, and the server takes about as long as the
-// wait to read what it then holds.
+namespace
+{
+// A network of the test's own (a network namespace that this thread enters,
+// holding only its loopback) whose TCP buffers keep the sizes given instead
+// of growing with the traffic, as a host's settings may fix them. The
+// servers and the upload job started while it stands are on it, so that
+// what the FTP server shows of its reading is the same at every run; the
+// thread goes back to the host's network at its end.
+class CFixedBufferNetwork
+{
+public:
+    CFixedBufferNetwork(long receive, long send)
+    {
+        m_host = open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+        if (m_host < 0 || unshare(CLONE_NEWNET) != 0)
+        {
+            m_error = "a network of its own cannot be made (unshare needs root)";
+            return;
+        }
+        m_entered = true;
+        const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        ifreq request{};
+        strncpy(request.ifr_name, "lo", IFNAMSIZ - 1);
+        const bool up = fd >= 0 && ioctl(fd, SIOCGIFFLAGS, &request) == 0 &&
+                        (request.ifr_flags |= IFF_UP, ioctl(fd, SIOCSIFFLAGS, &request) == 0);
+        if (fd >= 0)
+            close(fd);
+        if (!up)
+            m_error = "the loopback of the network cannot be started";
+        const struct
+        {
+            const char* setting;
+            std::string value;
+        } settings[] = {{"tcp_rmem", "4096 " + std::to_string(receive) + " " + std::to_string(receive)},
+                        {"tcp_wmem", "4096 " + std::to_string(send) + " " + std::to_string(send)},
+                        {"tcp_moderate_rcvbuf", "0"}};
+        for (const auto& setting : settings)
+        {
+            const std::string path = std::string("/proc/sys/net/ipv4/") + setting.setting;
+            FILE* file = fopen(path.c_str(), "we");
+            if (!file || fputs(setting.value.c_str(), file) < 0 || fclose(file) != 0)
+                m_error = "the network's setting " + path + " cannot be written";
+        }
+    }
+    ~CFixedBufferNetwork()
+    {
+        if (m_entered)
+            setns(m_host, CLONE_NEWNET);
+        if (m_host >= 0)
+            close(m_host);
+    }
+    const std::string& Error() const { return m_error; }
+
+private:
+    int m_host = -1;
+    bool m_entered = false;
+    std::string m_error;
+};
+} // namespace
+
+// Scripts sent through an account's slow link (Pure-FTPd's bandwidth
+// limit), which the server reads at its pace long after the client handed
+// their last byte over, arrive whole and run on every web server. The
+// server shows that it still reads in one of three ways: not at all (the
+// mail script fits in the connection's buffers, and the server holds it
+// while it waits out its limit: the wait of the time-out itself); by the
+// room it offers growing each time it reads a part of what it holds (the
+// wait goes on while it grows); or not any more, its room having stopped
+// growing while it still holds a part of the file (the wait allows for as
+// long again as it took to take the file). The last two on a network whose
+// buffers do not grow with the traffic, so that the server's reading shows
+// the same way at every run.
 TEST(UploadWaitingFiles, AScriptSentThroughASlowLinkArrivesWholeAndRuns)
 {
-    testutil::CTempDir work;
-    chmod(work.Path().fn_str(), 0755);
-    const wxString root = work.File("www");
-    ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
-    ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
-    CWebServers web(root, work.File("web"));
-    ASSERT_TRUE(web.IsReady()) << web.Said();
-    testutil::CTempDir generated;
-    WriteText(generated.Path() + "/mail/SMTP.php", SecretScript(47435));
-    const auto site = TreeOf(generated.Path());
-    SFtpServerOptions options;
-    options.m_Kind = EFtpServerKind::PureFtpd;
-    options.m_Root = root;
-    options.m_MaxUploadRate = 10 * 1024;
-    CFtpServer server(options);
-    ASSERT_TRUE(server.IsOk()) << server.Error();
-    SJobTarget target = AccountTarget(server);
-    target.m_timeout = 30;
-    SJobRun run;
-    RunPublishJob(run, generated.Path(), target);
-    ASSERT_TRUE(run.m_bFinished);
-    EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
-    EXPECT_TRUE(TreeOf(root) == site) << run.Log();
-    for (const auto& [name, port] : web.Ports())
+    const struct
     {
-        const SAnswer page = HttpGet(port, "/mail/SMTP.php");
-        EXPECT_EQ(page.m_status, 200) << name;
-        EXPECT_NE(page.m_body.find(kEnded), std::string::npos) << name << ": " << page.m_body.substr(0, 300);
+        const char* what;
+        size_t size;
+        long rate;    // bytes a second
+        long timeout; // seconds
+        long receive; // the network's fixed buffers, 0: the host's
+        long send;
+    } cases[] = {{"the mail script, all on the server's side at once, with the wait users have", 47435, 10 * 1024, 30, 0, 0},
+                 {"a file the server reads in parts, the room it offers growing with each", 3000000, 128 * 1024, 5,
+                  4 * 1024 * 1024, 64 * 1024},
+                 {"a file the server reads on after the room it offers stopped growing", 3000000, 128 * 1024, 4,
+                  2 * 1024 * 1024, 256 * 1024}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CFixedBufferNetwork> network;
+        if (c.receive > 0)
+        {
+            network = std::make_unique<CFixedBufferNetwork>(c.receive, c.send);
+            ASSERT_EQ(network->Error(), "");
+        }
+        testutil::CTempDir work;
+        chmod(work.Path().fn_str(), 0755);
+        const wxString root = work.File("www");
+        ASSERT_TRUE(wxFileName::Mkdir(root, 0755));
+        ASSERT_TRUE(CFtpServer::GiveTreeToAccount(root));
+        CWebServers web(root, work.File("web"));
+        ASSERT_TRUE(web.IsReady()) << web.Said();
+        testutil::CTempDir generated;
+        WriteText(generated.Path() + "/mail/SMTP.php", SecretScript(c.size));
+        const auto site = TreeOf(generated.Path());
+        SFtpServerOptions options;
+        options.m_Kind = EFtpServerKind::PureFtpd;
+        options.m_Root = root;
+        options.m_MaxUploadRate = c.rate;
+        CFtpServer server(options);
+        ASSERT_TRUE(server.IsOk()) << server.Error();
+        SJobTarget target = AccountTarget(server);
+        target.m_timeout = c.timeout;
+        SJobRun run;
+        RunPublishJob(run, generated.Path(), target);
+        ASSERT_TRUE(run.m_bFinished);
+        EXPECT_EQ(run.m_recorder.m_strFailure, "") << run.Log() << server.Log();
+        EXPECT_TRUE(TreeOf(root) == site) << run.Log();
+        for (const auto& [name, port] : web.Ports())
+        {
+            const SAnswer page = HttpGet(port, "/mail/SMTP.php");
+            EXPECT_EQ(page.m_status, 200) << name;
+            EXPECT_NE(page.m_body.find(kEnded), std::string::npos) << name << ": " << page.m_body.substr(0, 300);
+        }
     }
 }

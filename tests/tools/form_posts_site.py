@@ -4,7 +4,7 @@ customers' sites, each with the contact form's processor keeping its posts
 (kontakt.csv and the rate limit's counts), on the web server of
 BRISEL_WEB_SERVER (tests/tools/web_servers.py), all on loopback:
 
-    form_posts_site.py GENERATED_SITE
+    form_posts_site.py GENERATED_SITE SMTP_PORT
 
 PHP runs as the web server's user (www-data) and, where the server can
 (nginx with PHP-FPM), as the sites' owner. Visitors post to both sites, each
@@ -12,23 +12,33 @@ site keeps its own posts, and a second local account tries to read them and
 to replace or redirect them. Chromium sends the form to the server on its own
 port (never 80), and posts from other origins, another port of the same host
 among them, are refused with an error status. Behind an nginx proxy that ends
-TLS (X-Forwarded- headers on one port, Forwarded on another) Chromium's posts
+TLS (X-Forwarded- headers on one port, Forwarded on another), set up as the
+README says (the server behind it on a network of its own that only the
+proxy reaches, and telling PHP it stands behind a proxy), Chromium's posts
 are taken and foreign ones refused; the server restores each visitor's
 address from X-Forwarded-For, trusting only the proxy, so the rate limit and
-the CSV see visitors, and the session cookie and an upload's link take the
-proxy's scheme. Where PHP runs as www-data, a data file the second account
+the CSV see visitors, and none can name another address; the session
+cookie and an upload's mailed link take the proxy's scheme, and no visitor
+names the link's host. A server not set up behind a proxy takes no address,
+scheme or host from forwarded headers, and a foreign Host on its default
+virtual host names no link either (the mails read at the SMTP sink on
+SMTP_PORT). Where PHP runs as www-data, a data file the second account
 locks has posts refused, never held. A data file named by its full path (in
 the site's root, or a folder the host gave the web server) leaves its folder
 as it was and answers nothing over HTTP; a hostile field leaves every data
 file valid PHP; the upload folder takes no other account's files and no
 planted rules make an upload run; server rules that another site's PHP (as
 www-data) or another account put into the data and upload folders are gone
-after the next post, and the owner's form-data open to every account is
-refused; a site published into a folder of another site serves nothing of
-its posts there. One line per check, "OK\tname" or
-"FAIL\tname\tdetail", and "DONE" at the end.
+after the next post (also a link to the owner's member file, a pipe swapped
+in while many posts come at once, and a folder of such a name), and the
+owner's form-data open to every account is refused; a count of the rate
+limit that cannot be written (a full disk) or opened refuses the post; a
+site published into a folder of another site serves nothing of its posts
+there. One line per check, "OK\tname" or "FAIL\tname\tdetail", and "DONE"
+at the end.
 """
 import concurrent.futures
+import grp
 import hashlib
 import http.client
 import json
@@ -36,22 +46,52 @@ import os
 import pwd
 import re
 import shutil
+import socket
 import stat
 import subprocess
 import sys
 import ssl
 import tempfile
+import time
 import urllib.parse
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
-from processor_site import get, multipart, post, report, RESULTS  # noqa: E402
+from processor_site import get, multipart, post, report, start_smtp, RESULTS  # noqa: E402
 
 OWNER = 'briselftp'
 OTHER = 'briselother'
 PAGE = 'kontakt.php'
+# The account the TLS proxy's workers run as: the only one that may open
+# the socket of the server behind it.
+PROXY_USER = 'nobody'
+# What the SMTP sink received, and its port (main starts it).
+MAILS = []
+SMTP_PORT = [0]
+
+# Another site's PHP, running as the web server's user too, swaps each
+# path between a file of rules and a link to a pipe, as fast as it can,
+# until its time is up.
+SWAPPER = r'''
+import json, os, sys, time
+paths = json.loads(sys.argv[1])
+end = time.time() + float(sys.argv[2])
+for path in paths:
+    if not os.path.lexists(path + '.pipe'):
+        os.mkfifo(path + '.pipe', 0o666)
+while time.time() < end:
+    for path in paths:
+        try:
+            with open(path + '.plain', 'w') as f:
+                f.write('php_flag engine off\n')
+            os.rename(path + '.plain', path)
+            os.symlink(os.path.basename(path) + '.pipe', path + '.link')
+            os.rename(path + '.link', path)
+        except OSError:
+            pass
+'''
 
 # What the second account tries, as a small program of its own: each step's
 # outcome, "ok" or the name of the error.
@@ -77,6 +117,15 @@ for step in steps:
             with open(step[1], 'w') as f:
                 f.write(step[2])
             os.chmod(step[1], 0o666)
+        elif kind == 'put':
+            with open(step[1], 'w') as f:
+                f.write(step[2])
+        elif kind == 'link':
+            os.link(step[1], step[2])
+        elif kind == 'connect':
+            import socket
+            with socket.socket(socket.AF_UNIX) as s:
+                s.connect(step[1])
         done.append('ok')
     except OSError as error:
         done.append(errno.errorcode.get(error.errno, str(error.errno)))
@@ -116,13 +165,14 @@ def text_of(path):
         return ''
 
 
-def https_request(port, path, method='GET', body=None, headers=None):
+def https_request(port, path, method='GET', body=None, headers=None, source='127.0.0.1'):
     """A request to the TLS proxy on port (its certificate is the test's
-    own): status, headers, body."""
+    own) from the loopback address source: status, headers, body."""
     context = ssl.create_default_context()
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
-    connection = http.client.HTTPSConnection('127.0.0.1', port, timeout=60, context=context)
+    connection = http.client.HTTPSConnection('127.0.0.1', port, timeout=60, context=context,
+                                             source_address=(source, 0))
     try:
         connection.request(method, '/' + path, body=body, headers=headers or {})
         response = connection.getresponse()
@@ -131,19 +181,55 @@ def https_request(port, path, method='GET', body=None, headers=None):
         connection.close()
 
 
-def https_post(port, fields, headers=None, page=PAGE, files=()):
-    """Opens the page (the contact page) through the proxy as a visitor and
-    posts the fields (and files, see processor_site.post) with its token and
-    session cookie; headers go with both requests."""
+def https_post(port, fields, headers=None, page=PAGE, files=(), source='127.0.0.1'):
+    """Opens the page (the contact page) through the proxy as a visitor at
+    the loopback address source and posts the fields (and files, see
+    processor_site.post) with its token and session cookie; headers go with
+    the post, and its X-Forwarded-For with both requests."""
     status, answer, body = https_request(port, page, headers={k: v for k, v in (headers or {}).items()
-                                                               if k.lower() == 'x-forwarded-for'})
+                                                               if k.lower() == 'x-forwarded-for'}, source=source)
     cookies = [value.split(';', 1)[0] for name, value in answer.items() if name.lower() == 'set-cookie']
     found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
     boundary = uuid.uuid4().hex
     data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
     sent = {'Content-Type': 'multipart/form-data; boundary=' + boundary, 'Cookie': '; '.join(cookies)}
     sent.update(headers or {})
-    return https_request(port, page, 'POST', data, sent)
+    return https_request(port, page, 'POST', data, sent, source=source)
+
+
+def http_post(port, page, fields, files=(), headers=None, source='127.0.0.1', timeout=60):
+    """The same straight to the server on port, from the loopback address
+    source, each request waiting at most timeout seconds: status, headers,
+    body; status 0 when no answer came."""
+    def request(method, body, sent):
+        connection = http.client.HTTPConnection('127.0.0.1', port, timeout=timeout, source_address=(source, 0))
+        try:
+            connection.request(method, '/' + page, body=body, headers=sent)
+            response = connection.getresponse()
+            return response.status, dict(response.getheaders()), response.read().decode('utf-8', 'replace')
+        finally:
+            connection.close()
+    try:
+        status, answer, body = request('GET', None, {})
+        cookies = [value.split(';', 1)[0] for name, value in answer.items() if name.lower() == 'set-cookie']
+        found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        boundary = uuid.uuid4().hex
+        data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
+        sent = {'Content-Type': 'multipart/form-data; boundary=' + boundary, 'Cookie': '; '.join(cookies)}
+        sent.update(headers or {})
+        return request('POST', data, sent)
+    except (OSError, http.client.HTTPException) as error:
+        return 0, {}, repr(error)
+
+
+def mailed_link(visitor):
+    """The link of the upload in the mail of the post of visitor; None
+    when no such mail came."""
+    for message in MAILS:
+        if 'Name : ' + visitor in message['data']:
+            found = re.search(r'uploaded:\s*\S[^\n]*?: (\S+)', message['data'])
+            return found.group(1) if found else message['data']
+    return None
 
 
 PROXY_SERVER = '''    server {
@@ -151,21 +237,27 @@ PROXY_SERVER = '''    server {
         ssl_certificate %(cert)s;
         ssl_certificate_key %(key)s;
         location / {
-            proxy_pass http://127.0.0.1:%(backend)d;
+            proxy_pass http://unix:%(backend)s:;
             proxy_set_header Host $host;
             proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
 %(headers)s
         }
     }
 '''
+# Each port sets the headers of its kind and clears those of the other, so
+# that none comes from the visitor.
 PROXY_HEADERS = ('            proxy_set_header X-Forwarded-Proto $scheme;\n'
                  '            proxy_set_header X-Forwarded-Host $host;\n'
-                 '            proxy_set_header X-Forwarded-Port $server_port;',
-                 '            proxy_set_header Forwarded "for=$remote_addr;proto=$scheme;host=\\"$host:$server_port\\"";')
+                 '            proxy_set_header X-Forwarded-Port $server_port;\n'
+                 '            proxy_set_header Forwarded "";',
+                 '            proxy_set_header Forwarded "for=$remote_addr;proto=$scheme;host=\\"$host:$server_port\\"";\n'
+                 '            proxy_set_header X-Forwarded-Proto "";\n'
+                 '            proxy_set_header X-Forwarded-Host "";\n'
+                 '            proxy_set_header X-Forwarded-Port "";')
 PROXY_CONF = '''daemon off;
 master_process on;
 worker_processes 1;
-user %(user)s %(user)s;
+user %(user)s %(group)s;
 pid %(work)s/proxy.pid;
 error_log %(work)s/proxy-error.log warn;
 events { worker_connections 64; }
@@ -181,10 +273,10 @@ http {
 
 
 def start_tls_proxy(work, backend):
-    """nginx ending TLS on two ports in front of the server on port
-    backend, with a certificate made here by openssl: the first port passes
-    the usual X-Forwarded- headers, the second Forwarded. The process and
-    the two ports."""
+    """nginx ending TLS on two ports in front of the server behind the Unix
+    socket backend, its workers running as PROXY_USER, with a certificate
+    made here by openssl: the first port passes the usual X-Forwarded-
+    headers, the second Forwarded. The process and the two ports."""
     os.makedirs(work, exist_ok=True)
     web_servers.open_to_server(work)
     cert, key = os.path.join(work, 'proxy.crt'), os.path.join(work, 'proxy.key')
@@ -200,7 +292,8 @@ def start_tls_proxy(work, backend):
                       for port, headers in zip(ports, PROXY_HEADERS))
     path = os.path.join(work, 'proxy.conf')
     with open(path, 'w') as f:
-        f.write(PROXY_CONF % {'user': web_servers.SERVER_USER, 'work': work, 'servers': servers})
+        group = grp.getgrgid(pwd.getpwnam(PROXY_USER).pw_gid).gr_name
+        f.write(PROXY_CONF % {'user': PROXY_USER, 'group': group, 'work': work, 'servers': servers})
     console = open(os.path.join(work, 'proxy-console.log'), 'w')
     process = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e', os.path.join(work, 'proxy-error.log')],
                                    stdout=console, stderr=console, cwd=work)
@@ -285,10 +378,10 @@ class Case:
 
     def start(self):
         for name, site in self.sites.items():
-            # The TLS proxy of the checks runs on this host: the visitor's
-            # address is taken from what it forwards.
+            # Reachable by every account of the host: set up behind no
+            # proxy, they take the address the connection came from.
             self.servers[name] = web_servers.start(self.kind, site, os.path.join(self.work, 'server-' + name), {},
-                                                   php_user=self.php_user, proxies=('127.0.0.1',))
+                                                   php_user=self.php_user)
 
     def end(self):
         ended = True
@@ -344,6 +437,8 @@ class Case:
                    and len(self.lines('site-b', 'begrenzt.csv')) == 5, '%r %r' % (limited, self.lines('site-b', 'begrenzt.csv')))
 
     def run(self):
+        # The mails of this way of running PHP only.
+        del MAILS[:]
         self.start()
         self.at_once()
         # Each site keeps its own posts.
@@ -369,7 +464,8 @@ class Case:
         # The form from Chromium, on the server's own port.
         self.browser()
         self.origins()
-        for step in (self.absolute, self.hostile, self.uploads, self.proxy, self.held_data_files, self.planted):
+        for step in (self.absolute, self.hostile, self.uploads, self.forwarded, self.proxy, self.held_data_files,
+                     self.planted, self.linked_and_swapped, self.full_disk):
             # One layout that breaks the harness leaves the others to check.
             try:
                 step()
@@ -481,14 +577,98 @@ class Case:
                    and 'Chromium Visitor' in text_of(self.data_file('site-a')),
                    (result.stdout + result.stderr)[-1500:])
 
+    def upload_through(self, send, visitor, headers=None):
+        """Posts a PDF to melden.php through send (http_post or https_post
+        on a port) as visitor: the answer's status and body, the link the
+        owner was mailed and what it serves."""
+        if not self.as_owner:
+            # The upload folder as the publish log asks the owner to open it.
+            web_servers.open_to_server_group(os.path.join(self.sites['site-a'], 'files', 'uploads'), 0o2775)
+        pdf = b'%PDF-1.4 ' + visitor.encode()
+        status, _, body = send([('formid', 'form1'), ('name', visitor), ('email', 'u@example.com'),
+                                ('message', 'a file')], headers, 'melden.php', [('attachment', 'report.pdf', pdf)])
+        link = mailed_link(visitor)
+        return status, body, link
+
+    def forwarded(self):
+        """The server reachable by every account, set up behind no proxy:
+        forwarded headers any visitor sends name neither the page's origin
+        nor the scheme of its cookie, nor the host of the upload link mailed
+        to the owner, and neither does a foreign Host on the server's
+        default virtual host (nor an invalid one); X-Forwarded-For names no
+        address for the rate limit or the CSV."""
+        port = self.port('site-a')
+        own = 'http://127.0.0.1:%d/files/uploads/' % port
+        evil = {'X-Forwarded-Proto': 'https', 'X-Forwarded-Host': 'evil.example', 'X-Forwarded-Port': '443'}
+        # Whether the link names the server's own address: its port too
+        # where the request named it (Apache takes the port from the Host).
+        cases = [('no forwarded header', {}, True),
+                 ('X-Forwarded-Host, -Proto and -Port', evil, True),
+                 ('Forwarded', {'Forwarded': 'for=192.0.2.1;proto=https;host="evil.example"'}, True),
+                 ('a foreign Host', {'Host': 'evil.example:%d' % port}, True),
+                 ('a foreign Host without a port', {'Host': 'evil.example'}, False),
+                 ('a foreign Host with markup', {'Host': 'evil.example"><b>:%d' % port}, True),
+                 ('a foreign Host and X-Forwarded-Host with markup',
+                  {'Host': 'evil.example:%d' % port, 'X-Forwarded-Host': 'evil.example"><b>'}, True)]
+        send = lambda fields, headers, page, files: http_post(port, page, fields, files, headers)  # noqa: E731
+        for number, (name, headers, whole) in enumerate(cases):
+            visitor = 'Forwarding Visitor %d' % number
+            status, body, link = self.upload_through(send, visitor, headers)
+            served = get(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(own) \
+                else (0, '')
+            named = urllib.parse.urlparse(link).hostname if link else None
+            # A server may refuse a Host it takes for invalid: then nothing
+            # is kept or mailed.
+            refused = status == 400 and link is None
+            self.check('the link of an upload posted with %s names the server (mail at the SMTP sink)' % name,
+                       refused or (status == 302 and named == '127.0.0.1' and (not whole or (
+                           link.startswith(own) and served == (200, '%PDF-1.4 ' + visitor)))),
+                       '%s %r %r %s %s' % (status, link, served, body[:300], self.servers['site-a'].log_text()[-600:]))
+        mails = ''.join(m['data'] for m in MAILS)
+        self.check('no mail names a host a visitor sent, nor holds its markup', 'evil.example' not in mails
+                   and '"><b>' not in mails, mails[-1500:])
+        status, _, body = http_post(port, PAGE, [('formid', 'form1'), ('name', 'Forged origin'), ('email', 'f@x.example'),
+                                                 ('message', 'x')], headers=dict(evil, Origin='https://evil.example'))
+        self.check('a post whose forwarded headers name its foreign origin is refused with 403', status == 403
+                   and 'can only be sent from its own page' in body, '%s %s' % (status, body[:300]))
+        connection = http.client.HTTPConnection('127.0.0.1', port, timeout=30)
+        try:
+            connection.request('GET', '/' + PAGE, headers={'X-Forwarded-Proto': 'https'})
+            cookies = connection.getresponse().getheader('Set-Cookie') or ''
+        finally:
+            connection.close()
+        self.check('X-Forwarded-Proto from a visitor does not make the session cookie Secure', cookies
+                   and 'secure' not in cookies.lower().replace(' ', '').split(';'), cookies)
+        # Any account of the host can reach this server and name addresses
+        # in X-Forwarded-For: each post counts for the address it came from.
+        invented = ['198.51.100.%d' % n for n in range(1, 8)]
+        answers = [http_post(port, 'begrenzt.php', [('formid', 'form1'), ('name', 'Named ' + a),
+                                                    ('email', 'n@example.com'), ('message', 'x')],
+                             headers={'X-Forwarded-For': a})[0] for a in invented]
+        lines = [l for l in self.lines('site-a', 'begrenzt.csv') if ',Named ' in l]
+        self.check('7 posts that name 7 addresses in X-Forwarded-For count for the address they came from: 5 are '
+                   'taken, then 429, and the CSV records that address', answers == [302] * 5 + [429] * 2
+                   and len(lines) == 5 and all(',127.0.0.1,Named ' in l for l in lines),
+                   '%r %r' % (answers, lines))
+
     def proxy(self):
         """The site behind nginx ending TLS, as hosts and load balancers
-        run it: Chromium's post through the proxy is taken on each of its
+        run it and as the README sets it up: the server behind it on a
+        network of its own, reached only through a socket the proxy's
+        account alone may open, and telling PHP that it stands behind a
+        proxy. Chromium's post through the proxy is taken on each of its
         ports (X-Forwarded- headers, Forwarded), a post of another origin
         sent through it is refused."""
-        process, ports = start_tls_proxy(os.path.join(self.work, 'proxy'), self.port('site-a'))
+        backend = web_servers.start(self.kind, self.sites['site-a'], os.path.join(self.work, 'backend'), {},
+                                    php_user=self.php_user, proxy_user=PROXY_USER, reach=(SMTP_PORT[0],))
+        process = None
         try:
-            for port, headers in zip(ports, ('X-Forwarded-Proto, -Host and -Port', 'Forwarded')):
+            process, ports = start_tls_proxy(os.path.join(self.work, 'proxy'), backend.socket)
+            outcome = as_other([['connect', backend.socket]])
+            self.check('the second account cannot reach the server behind the proxy', outcome == ['EACCES'],
+                       repr(outcome))
+            for number, (port, headers) in enumerate(zip(ports, ('X-Forwarded-Proto, -Host and -Port',
+                                                                 'Forwarded'))):
                 visitor = 'Proxied Visitor %d' % port
                 result, pages = submit_form('https://127.0.0.1:%d/%s' % (port, PAGE), visitor, 'p@example.com',
                                             'through the proxy')
@@ -496,61 +676,78 @@ class Case:
                            result.returncode == 0 and len(pages) == 2
                            and pages[1][1] == 'https://127.0.0.1:%d/success.html' % port
                            and visitor in text_of(self.data_file('site-a')),
-                           (result.stdout + result.stderr)[-1500:] + self.logs()[-500:])
+                           (result.stdout + result.stderr)[-1500:] + backend.log_text()[-500:])
                 for name, origin in (('another site', 'https://evil.example'),
-                                     ('the server behind the proxy', 'http://127.0.0.1:%d' % self.port('site-a'))):
+                                     ('the server behind the proxy', 'http://127.0.0.1:%d' % web_servers.BEHIND_PROXY_PORT)):
                     status, _, body = https_post(port, [('formid', 'form1'), ('name', 'Foreign through proxy'),
                                                         ('email', 'f@example.com'), ('message', 'x')],
                                                  {'Origin': origin})
                     self.check('a post from %s through the proxy (%s) is refused with 403' % (name, headers),
                                status == 403 and 'can only be sent from its own page' in body,
                                '%s %s' % (status, body[:300]))
-                self.proxied_visitors(port, headers)
+                self.proxied_visitors(port, headers, 10 + number)
             self.check('nothing of a post refused through the proxy is kept',
                        'Foreign through proxy' not in text_of(self.data_file('site-a')), '')
-            self.proxied_limit(ports[0])
+            self.check('the server behind the proxy logs no PHP warning', not re.search(
+                r'PHP (Warning|Notice|Deprecated|Fatal)', backend.log_text()), backend.log_text()[-1500:])
         finally:
-            self.check('the TLS proxy is ended with its process group', process_groups.end(process))
+            if process is not None:
+                self.check('the TLS proxy is ended with its process group', process_groups.end(process))
+            self.check('the server behind the proxy is ended with its process groups', backend.end())
 
-    def proxied_visitors(self, port, headers):
+    def proxied_visitors(self, port, headers, network):
         """Through the proxy's port (passing headers), where the server
         restores each visitor's address from X-Forwarded-For: the session
-        cookie is Secure, 12 visitors from 12 addresses are each taken by
-        begrenzt.php (5 posts an hour from an address), its CSV records each
-        address, and an upload's link names the proxy's scheme and port."""
+        cookie is Secure, 12 visitors from 12 addresses (of 127.0.network.0)
+        are each taken by begrenzt.php (5 posts an hour from an address) and
+        its CSV records each address, a visitor who names 7 addresses in
+        X-Forwarded-For counts as itself, and an upload's mailed link names
+        the proxy's scheme and port, but no host a visitor names."""
         status, answer, _ = https_request(port, PAGE)
         cookie = [v for k, v in answer.items() if k.lower() == 'set-cookie']
         self.check('through the proxy (%s) the session cookie is Secure' % headers, status == 200 and cookie
                    and all('secure' in c.lower().replace(' ', '').split(';') for c in cookie), repr(cookie))
-        base = 10 if 'Forwarded' == headers else 0
-        addresses = ['203.0.113.%d' % (base + i + 1) for i in range(12)]
+        addresses = ['127.0.%d.%d' % (network, i + 1) for i in range(12)]
         answers = [https_post(port, [('formid', 'form1'), ('name', 'Visitor at ' + a), ('email', 'v@example.com'),
-                                     ('message', 'x')], {'X-Forwarded-For': a}, 'begrenzt.php')[0] for a in addresses]
+                                     ('message', 'x')], page='begrenzt.php', source=a)[0] for a in addresses]
         lines = self.lines('site-a', 'begrenzt.csv')
         recorded = [a for a in addresses if any(',%s,Visitor at %s,' % (a, a) in l for l in lines)]
         self.check('through the proxy (%s) 12 visitors from 12 addresses are each taken by a form that takes 5 posts '
                    'an hour from an address, and the CSV records each address' % headers,
                    answers == [302] * 12 and recorded == addresses, '%r %r' % (answers, lines[-12:]))
-        if not self.as_owner:
-            # The upload folder as the publish log asks the owner to open it.
-            web_servers.open_to_server_group(os.path.join(self.sites['site-a'], 'files', 'uploads'), 0o2775)
-        pdf = b'%PDF-1.4 proxied'
-        status, _, body = https_post(port, [('formid', 'form1'), ('name', 'Proxied upload'), ('email', 'u@example.com'),
-                                            ('message', 'a file')], page='hochladen.php',
-                                     files=[('attachment', 'proxied.pdf', pdf)])
-        links = [l for l in self.lines('site-a', 'hochladen.csv') if 'Proxied upload' in l]
-        self.check('through the proxy (%s) an upload\'s link names the proxy\'s scheme and port' % headers,
-                   status == 302 and links and 'https://127.0.0.1:%d/files/uploads/' % port in links[-1],
-                   '%s %s %r' % (status, body[:300], links[-1:]))
-
-    def proxied_limit(self, port):
-        """The rate limit still counts per visitor behind the proxy: a
-        visitor whose address sent one post gets 4 more taken, then 429."""
-        answers = [https_post(port, [('formid', 'form1'), ('name', 'Again'), ('email', 'v@example.com'),
-                                     ('message', 'x')], {'X-Forwarded-For': '203.0.113.1'}, 'begrenzt.php')[0]
-                   for _ in range(5)]
-        self.check('through the proxy one visitor\'s address gets 5 posts an hour, the sixth 429',
-                   answers == [302] * 4 + [429], repr(answers))
+        visitor = '127.0.%d.100' % network
+        answers = [https_post(port, [('formid', 'form1'), ('name', 'Named at ' + visitor), ('email', 'v@example.com'),
+                                     ('message', 'x')], {'X-Forwarded-For': '198.51.100.%d' % n}, 'begrenzt.php',
+                              source=visitor)[0] for n in range(1, 8)]
+        lines = [l for l in self.lines('site-a', 'begrenzt.csv') if ',Named at %s,' % visitor in l]
+        self.check('through the proxy (%s) a visitor who names 7 addresses in X-Forwarded-For counts as itself: 5 '
+                   'posts are taken, then 429, and the CSV records its address' % headers,
+                   answers == [302] * 5 + [429] * 2 and len(lines) == 5
+                   and all(',%s,Named at' % visitor in l for l in lines), '%r %r' % (answers, lines))
+        send = lambda fields, sent, page, files: https_post(port, fields, sent, page, files)  # noqa: E731
+        own = 'https://127.0.0.1:%d/files/uploads/' % port
+        name = 'Proxied upload %d' % port
+        status, body, link = self.upload_through(send, name)
+        served = https_request(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(own) \
+            else (0, {}, '')
+        self.check('through the proxy (%s) an upload\'s mailed link names the proxy\'s scheme and port, and serves '
+                   'the file' % headers, status == 302 and link and link.startswith(own)
+                   and served[0] == 200 and served[2] == '%PDF-1.4 ' + name, '%s %r %r %s' % (status, link, served[:1],
+                                                                                          body[:300]))
+        for number, (what, sent) in enumerate((
+                ('a foreign Host', {'Host': 'evil.example'}),
+                ('its own forwarded headers', {'Forwarded': 'proto=http;host=evil.example',
+                                              'X-Forwarded-Host': 'evil.example', 'X-Forwarded-Proto': 'http',
+                                              'X-Forwarded-Port': '80'}))):
+            name = 'Foreign host %d %d' % (port, number)
+            status, body, link = self.upload_through(send, name, sent)
+            self.check('through the proxy (%s) a visitor who sends %s names no host of the mailed link'
+                       % (headers, what), status == 302 and link and 'evil.example' not in link
+                       and link.startswith(('https://127.0.0.1', 'http://127.0.0.1')), '%s %r %s' % (status, link,
+                                                                                                   body[:300]))
+            if what != 'a foreign Host':
+                self.check('through the proxy (%s) the link stays the proxy\'s when a visitor sends %s'
+                           % (headers, what), link and link.startswith(own), repr(link))
 
     def held_data_files(self):
         """Where PHP runs as www-data the data files are 644: the second
@@ -791,6 +988,186 @@ class Case:
                    'and its owner may write to it' % data in self.logs(), self.logs()[-1500:])
         os.chmod(data, 0o775)
 
+    def linked_and_swapped(self):
+        """Where PHP runs as www-data, the PHP of another site (as www-data
+        too) plants rules that pass for the owner's or that would hold the
+        posts: a hard link to the owner's member file (660, the web server's
+        group, as the README advises) named form-data/.htaccess, with
+        `php_flag engine off` written into it; .htaccess and .user.ini of
+        form-data and of PHP's folder in it swapped between a file and a link
+        to a pipe while 240 posts come from 16 connections at once; a folder
+        named .htaccess in the upload folder. Each is removed at the next
+        post and named in the log, every post is answered, and the uploads
+        answer at their links; a folder of that name PHP cannot remove (the
+        owner's) has uploads refused, the log saying why."""
+        if self.as_owner:
+            return
+        site = self.sites['site-a']
+        data = os.path.join(site, 'form-data')
+        kept = self.data_folder('site-a')
+        members = os.path.join(site, 'usersdb.php')
+        with open(members, 'w') as f:
+            f.write('<?php http_response_code(404); __halt_compiler();\nmember|hash\n')
+        give(members, OWNER)
+        web_servers.open_to_server_group(members, 0o660)
+        rules = os.path.join(data, '.htaccess')
+        outcome = as_other([['link', members, rules], ['put', rules, 'php_flag engine off\n']],
+                           web_servers.SERVER_USER)
+        status, _, body = self.send('site-a', 'Linked Visitor')
+        self.check('a hard link to the owner\'s member file, planted as form-data/.htaccess, is removed at the next '
+                   'post and named in the log', outcome == ['ok', 'ok'] and status == 302
+                   and not os.path.lexists(rules) and 'removed %s, server rules' % rules in self.logs()
+                   and 'Linked Visitor' in text_of(self.data_file('site-a')),
+                   '%r %s %s %s' % (outcome, status, body[:200], self.logs()[-800:]))
+        ok, detail = answers_nothing(port=self.port('site-a'), path=os.path.relpath(self.data_file('site-a'), site),
+                                     secrets=['Linked Visitor'])
+        self.check('after the link, the posts answer nothing over HTTP', ok, detail)
+        os.remove(members)
+
+        swapped = [os.path.join(folder, name) for folder in (data, kept) for name in ('.htaccess', '.user.ini')]
+        swapper = process_groups.start(['setpriv', '--reuid=' + web_servers.SERVER_USER,
+                                        '--regid=' + web_servers.SERVER_USER, '--clear-groups', sys.executable, '-c',
+                                        SWAPPER, json.dumps(swapped), '600'])
+        try:
+            # Swapping before the posts come.
+            end = time.time() + 30
+            while not all(os.path.lexists(p) for p in swapped) and time.time() < end and swapper.poll() is None:
+                time.sleep(0.01)
+
+            # From 16 addresses, each within the form's 100 posts an hour.
+            def send(number):
+                return http_post(self.port('site-a'), PAGE, [('formid', 'form1'), ('name', 'Swapped %d' % number),
+                                                             ('email', 's@example.com'), ('message', 'x')],
+                                 source='127.0.6.%d' % (number % 16 + 1), timeout=30)[0]
+            with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
+                answers = list(pool.map(send, range(240)))
+            swapping = swapper.poll() is None
+        finally:
+            process_groups.end(swapper)
+            # Whatever still waits on a pipe is let go: a writer that
+            # closes at once ends its read.
+            for path in swapped:
+                try:
+                    os.close(os.open(path + '.pipe', os.O_WRONLY | os.O_NONBLOCK))
+                except OSError:
+                    pass
+        self.check('240 posts sent at once from 16 connections while rules are swapped with links to a pipe are each '
+                   'answered and taken', swapping and answers == [302] * 240,
+                   '%r %r' % (swapping, sorted(set(answers))) + ' ' + repr([answers.count(a) for a in set(answers)]))
+        status, _, body = http_post(self.port('site-a'), PAGE, [('formid', 'form1'), ('name', 'After the swaps'),
+                                                                ('email', 's@example.com'), ('message', 'x')],
+                                    source='127.0.6.20')
+        left = [p for p in swapped if os.path.lexists(p)]
+        self.check('the next post removes what was swapped in', status == 302 and not left,
+                   '%s %r %s' % (status, left, body[:300]))
+        self.check('the log names the rules it removed from each folder', all(
+            'removed %s, server rules' % p in self.logs() for p in swapped), self.logs()[-1500:])
+        for path in swapped:
+            for leftover in (path + '.pipe', path + '.plain', path + '.link'):
+                if os.path.lexists(leftover):
+                    os.remove(leftover)
+
+        uploads = os.path.join(site, 'files', 'uploads')
+        web_servers.open_to_server_group(uploads, 0o2775)
+        planted = os.path.join(uploads, '.htaccess')
+        outcome = as_other([['mkdir', planted], ['write', os.path.join(planted, 'rules'), 'x']],
+                           web_servers.SERVER_USER)
+        send = lambda fields, headers, page, files: http_post(self.port('site-a'), page, fields, files,  # noqa: E731
+                                                               headers)
+        status, body, link = self.upload_through(send, 'Folder Visitor')
+        served = get(self.port('site-a'), urllib.parse.urlparse(link).path.lstrip('/')) if link else (0, '')
+        self.check('a folder named .htaccess that another site\'s PHP made in the upload folder is removed at the '
+                   'next upload, which answers at its link', outcome == ['ok', 'ok'] and status == 302
+                   and not os.path.lexists(planted) and served == (200, '%PDF-1.4 Folder Visitor')
+                   and 'removed the folder %s' % planted in self.logs(),
+                   '%r %s %r %r %s' % (outcome, status, link, served, body[:300]))
+        # One of the owner's, with a file of the owner's: PHP may not
+        # remove it.
+        os.mkdir(planted)
+        with open(os.path.join(planted, 'notes'), 'w') as f:
+            f.write('x')
+        for path in (planted, os.path.join(planted, 'notes')):
+            give(path, OWNER)
+        status, body, link = self.upload_through(send, 'Refused Folder Visitor')
+        self.check('a folder named .htaccess PHP cannot remove has the upload refused on the error page, the log '
+                   'saying why', status == 500 and 'could not store what you sent' in body and link is None
+                   and 'keeps nothing in %s: %s is a folder' % (uploads, planted) in self.logs(),
+                   '%s %r %s %s' % (status, link, body[:300], self.logs()[-800:]))
+        status, _, body = self.post_without_file()
+        self.check('a post without a file is still taken', status == 302, '%s %s' % (status, body[:300]))
+        shutil.rmtree(planted)
+
+    def full_disk(self):
+        """The rate limit's counts of begrenzt.php on site B (5 posts an hour
+        from an address) in a data folder on a disk that is full: 8 posts of
+        a new visitor, whose count would need more room, are each refused on
+        the error page, the log saying why, and the counts stay whole; once
+        there is room again the visitor's post is taken and counted. Counts
+        that cannot be opened (a folder in their place) refuse the post
+        too."""
+        folder = self.data_folder('site-b')
+        info = pwd.getpwnam(self.php_user)
+        mounted = subprocess.run(['mount', '-t', 'tmpfs', '-o', 'size=32k,uid=%d,gid=%d,mode=%s' % (
+            info.pw_uid, info.pw_gid, '0700' if self.as_owner else '0755'), 'tmpfs', folder],
+            capture_output=True, text=True)
+        if mounted.returncode != 0:
+            self.check('a small disk is mounted for the data folder', False, mounted.stderr)
+            return
+        try:
+            port = self.port('site-b')
+            fields = [('formid', 'form1'), ('name', 'On a full disk'), ('email', 'd@example.com'), ('message', 'x')]
+            first = http_post(port, 'begrenzt.php', fields, source='127.0.5.1')[0]
+            page = hashlib.sha256(os.path.realpath(os.path.join(self.sites['site-b'], 'begrenzt.php')).encode())
+            counts = os.path.join(folder, 'posts-form1-%s.json.php' % page.hexdigest()[:16])
+            # Counts of other visitors that fill their file's page but for
+            # less than one more count.
+            guard = '<?php http_response_code(404); __halt_compiler();\n'
+            now = int(time.time())
+            entries = {}
+            text = ''
+            for number in range(200):
+                key = hashlib.sha256(b'other %d' % number).hexdigest()
+                entries[key] = [now, 1]
+                candidate = guard + json.dumps(entries, separators=(',', ':'))
+                if len(candidate) > 4096:
+                    del entries[key]
+                    break
+                text = candidate
+            with open(counts, 'w') as f:
+                f.write(text)
+            filler = os.path.join(folder, 'filler')
+            try:
+                with open(filler, 'wb') as f:
+                    while True:
+                        f.write(b'x' * 4096)
+                        f.flush()
+            except OSError:
+                pass
+            answers = [http_post(port, 'begrenzt.php', fields, source='127.0.5.2') for _ in range(8)]
+            self.check('on a full disk 8 posts of a visitor whose count cannot be written are each refused on the '
+                       'error page, the log saying why', first == 302 and all(
+                           a[0] == 500 and 'could not store what you sent' in a[2] for a in answers)
+                       and 'could not write the count of the posts to %s' % counts in self.logs(),
+                       '%s %r %s' % (first, [(a[0], a[2][:80]) for a in answers], self.logs()[-600:]))
+            self.check('the counts stay whole', text_of(counts) == text, text_of(counts)[-200:])
+            os.remove(filler)
+            taken = http_post(port, 'begrenzt.php', fields, source='127.0.5.2')[0]
+            self.check('with room again the visitor\'s post is taken and counted', taken == 302
+                       and len(json.loads(text_of(counts)[len(guard):])) == len(entries) + 1,
+                       '%s %s' % (taken, text_of(counts)[-200:]))
+            os.rename(counts, counts + '.aside')
+            os.mkdir(counts)
+            answer = http_post(port, 'begrenzt.php', fields, source='127.0.5.3')
+            self.check('counts that cannot be opened refuse the post on the error page, the log saying why',
+                       answer[0] == 500 and 'could not store what you sent' in answer[2]
+                       and 'could not count the posts in %s' % counts in self.logs(),
+                       '%s %s %s' % (answer[0], answer[2][:200], self.logs()[-600:]))
+        finally:
+            result = subprocess.run(['umount', folder], capture_output=True, text=True)
+            if result.returncode != 0:
+                subprocess.run(['umount', '-l', folder], capture_output=True, text=True)
+            self.check('the small disk is unmounted', result.returncode == 0, result.stderr)
+
     def origins(self):
         """A post names another origin: refused with 403 on the error page,
         nothing kept; the page's own origin passes."""
@@ -869,11 +1246,15 @@ def inside_other_site(kind, php_user, generated, work):
 
 
 def main():
+    global MAILS
     generated = sys.argv[1]
+    SMTP_PORT[0] = int(sys.argv[2])
     kind = os.environ.get('BRISEL_WEB_SERVER', 'nginx')
     users = [OWNER, web_servers.SERVER_USER] if kind == 'nginx' else [web_servers.SERVER_USER]
     work = tempfile.mkdtemp(prefix='form-posts-')
+    controller = None
     try:
+        controller, MAILS, _ = start_smtp(SMTP_PORT[0], work)
         for user in users:
             case = Case(kind, user, generated, work)
             try:
@@ -885,6 +1266,8 @@ def main():
         import traceback
         report(False, 'harness', traceback.format_exc())
     finally:
+        if controller is not None:
+            controller.stop()
         shutil.rmtree(work, ignore_errors=True)
         # Only this run's own files: runs of other shards and suites use the
         # same home at the same time.

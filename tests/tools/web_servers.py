@@ -12,9 +12,17 @@ Apache, nginx and PHP-FPM's pool run as www-data (the test runs as root),
 with folder listings on as many hosts have them, so that nothing of a site
 relies on a server's defaults to keep a file to itself. PHP settings come as
 a dict of ini names and values, set as the administrator's values.
+
+A server set up behind a proxy, as the README describes it, stands on a
+network of its own (a network namespace, as if on a machine of its own),
+reachable only through a Unix socket that the proxy's account alone may
+open; it takes the visitor's address from X-Forwarded-For trusting only the
+proxy's connections, and tells PHP that it stands behind a proxy
+(BRISEL_BEHIND_PROXY).
 """
 import os
 import pwd
+import socket
 import time
 
 import process_groups
@@ -50,13 +58,16 @@ def ini_value(value):
 
 
 class Server:
-    """A started server: its processes, its port, its logs."""
+    """A started server: its processes, its port (on the host's loopback,
+    or, behind a proxy, the Unix socket through which alone it is reached),
+    its logs."""
 
-    def __init__(self, kind, port, processes, logs):
+    def __init__(self, kind, port, processes, logs, socket_path=None):
         self.kind = kind
         self.port = port
         self.processes = processes
         self.logs = logs
+        self.socket = socket_path
 
     def base_url(self):
         return 'http://127.0.0.1:%d/' % self.port
@@ -100,7 +111,54 @@ def server_file(path):
     return path
 
 
-def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=()):
+# Behind a proxy: the address the proxy's connections come from on the
+# server's own network, and the port the server listens on there.
+BRIDGE_ADDRESS = '127.0.0.9'
+BEHIND_PROXY_PORT = 8080
+
+
+class _Network:
+    """A network of the server's own (a network namespace holding only its
+    loopback), kept by a process that sleeps in it; prefix() runs a program
+    there."""
+
+    def __init__(self, work):
+        self.holder = process_groups.start(['unshare', '--net', '--', 'sh', '-c',
+                                            'ip link set lo up && touch %s/network-up && exec sleep 86400' % work])
+        end = time.time() + 30
+        while not os.path.exists(os.path.join(work, 'network-up')) and time.time() < end \
+                and self.holder.poll() is None:
+            time.sleep(0.02)
+        if not os.path.exists(os.path.join(work, 'network-up')):
+            process_groups.end(self.holder)
+            raise RuntimeError('the server\'s own network could not be made (unshare --net)')
+
+    def prefix(self):
+        return ['nsenter', '--net=/proc/%d/ns/net' % self.holder.pid, '--']
+
+
+def _answers_on(socket_path, seconds, processes):
+    """Whether an HTTP request through the Unix socket gets an answer within
+    seconds (and while every process runs)."""
+    end = time.time() + seconds
+    while time.time() < end:
+        if any(p.poll() is not None for p in processes):
+            return False
+        try:
+            with socket.socket(socket.AF_UNIX) as s:
+                s.settimeout(2)
+                s.connect(socket_path)
+                s.sendall(b'GET / HTTP/1.0\r\nHost: 127.0.0.1\r\n\r\n')
+                if s.recv(16).startswith(b'HTTP/'):
+                    return True
+        except OSError:
+            pass
+        time.sleep(0.05)
+    return False
+
+
+def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=(),
+          proxy_user=None, reach=()):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
@@ -108,7 +166,12 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     pool runs as (nginx only; hosts that run each site's PHP as its owner),
     www-data when None. proxies: the addresses of the proxies in front of
     the server, whose X-Forwarded-For the server takes the visitor's address
-    from (Apache's mod_remoteip, nginx's real_ip), as the README tells."""
+    from (Apache's mod_remoteip, nginx's real_ip). proxy_user: the server is
+    set up behind a proxy that runs as that account, as the README tells:
+    on a network of its own, reached only through the Unix socket
+    Server.socket that only proxy_user may open, trusting the proxy's
+    connections alone; reach: the ports of the host's loopback (an SMTP
+    server) that PHP must reach from there."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -120,11 +183,49 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     ini = dict(ini)
     ini.setdefault('error_log', php_log)
     ini.setdefault('log_errors', '1')
-    if kind == 'nginx':
-        return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies)
-    if php_user and php_user != SERVER_USER:
+    if php_user and php_user != SERVER_USER and kind != 'nginx':
         raise ValueError(kind + ' runs PHP as its own user')
-    return _start_apache(kind, site, work, ini, port, env, workers, proxies)
+    if proxy_user is None:
+        if kind == 'nginx':
+            return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies)
+        return _start_apache(kind, site, work, ini, port, env, workers, proxies)
+    network = _Network(work)
+    processes = [network.holder]
+    # What the relays say (a connection tried before the server listens)
+    # is no line of the tool's.
+    relay_log = open(os.path.join(work, 'relays.log'), 'w')
+    try:
+        inside = network.prefix()
+        # The host's ports PHP reaches, each through a socket of its own.
+        for number in reach:
+            relay = os.path.join(work, 'reach-%d.sock' % number)
+            processes.append(process_groups.start(['socat', 'UNIX-LISTEN:%s,fork,mode=600' % relay,
+                                                   'TCP:127.0.0.1:%d' % number], stdout=relay_log, stderr=relay_log))
+            processes.append(process_groups.start(inside + ['socat', 'TCP-LISTEN:%d,bind=127.0.0.1,fork,reuseaddr'
+                                                            % number, 'UNIX-CONNECT:' + relay],
+                                                  stdout=relay_log, stderr=relay_log))
+        if kind == 'nginx':
+            server = _start_nginx(site, work, ini, BEHIND_PROXY_PORT, env, workers, php_user or SERVER_USER,
+                                  (BRIDGE_ADDRESS,), inside)
+        else:
+            server = _start_apache(kind, site, work, ini, BEHIND_PROXY_PORT, env, workers, (BRIDGE_ADDRESS,), inside)
+        processes += server.processes
+        # The proxy's way in: its account alone may open the socket.
+        path = os.path.join(work, 'server.sock')
+        info = pwd.getpwnam(proxy_user)
+        processes.append(process_groups.start(inside + [
+            'socat', 'UNIX-LISTEN:%s,fork,mode=600,user=%d,group=%d' % (path, info.pw_uid, info.pw_gid),
+            'TCP:127.0.0.1:%d,bind=%s' % (BEHIND_PROXY_PORT, BRIDGE_ADDRESS)], stdout=relay_log, stderr=relay_log))
+        server.processes = processes
+        server.socket = path
+        server.port = None
+        if not _answers_on(path, 30, processes):
+            raise RuntimeError('the server behind the proxy does not answer on its socket: ' + server.log_text()[-2000:])
+        return server
+    except Exception:
+        for process in reversed(processes):
+            process_groups.end(process)
+        raise
 
 
 def _start_php(site, work, ini, port, env, cli_args):
@@ -141,7 +242,7 @@ def _start_php(site, work, ini, port, env, cli_args):
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env, workers, proxies):
+def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
@@ -152,6 +253,9 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies):
     if proxies:
         lines += ['LoadModule remoteip_module %s/mod_remoteip.so' % MODULES, 'RemoteIPHeader X-Forwarded-For',
                   'RemoteIPInternalProxy ' + ' '.join(proxies)]
+    if inside:
+        # Reachable by the proxy alone: the pages may take its headers.
+        lines.append('SetEnv BRISEL_BEHIND_PROXY on')
     if workers:
         lines += ['StartServers %d' % workers, 'MinSpareServers 1', 'MaxSpareServers %d' % workers,
                   'MaxRequestWorkers %d' % workers, 'ServerLimit %d' % workers]
@@ -169,9 +273,11 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies):
         lines.append('php_admin_value %s %s' % (name, ini_value(value)))
     conf = _write(os.path.join(work, 'httpd.conf'), '\n'.join(lines) + '\n')
     log = open(os.path.join(work, 'apache-console.log'), 'w')
-    process = process_groups.start(['apache2', '-f', conf, '-DFOREGROUND'], stdout=log, stderr=log, cwd=work,
-                                   env=env)
+    process = process_groups.start((inside or []) + ['apache2', '-f', conf, '-DFOREGROUND'], stdout=log, stderr=log,
+                                   cwd=work, env=env)
     server = Server(kind, port, [process], [error_log, ini['error_log'], os.path.join(work, 'apache-console.log')])
+    if inside:
+        return server
     if not process_groups.wait_port(port, 30, process):
         text = server.log_text()
         server.end()
@@ -179,7 +285,7 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies):
     return server
 
 
-def _start_nginx(site, work, ini, port, env, workers, php_user, proxies):
+def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -223,16 +329,17 @@ http {
             try_files $uri =404;
             include /etc/nginx/fastcgi_params;
             fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;
-            fastcgi_pass unix:%(socket)s;
+%(behind)s            fastcgi_pass unix:%(socket)s;
         }
     }
 }
 ''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'port': port, 'site': site, 'socket': socket_path,
+       'behind': '            fastcgi_param BRISEL_BEHIND_PROXY on;\n' if inside else '',
        'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
        + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
     nginx_conf = _write(os.path.join(work, 'nginx.conf'), conf)
     console = open(os.path.join(work, 'nginx-console.log'), 'w')
-    nginx = process_groups.start(['nginx', '-c', nginx_conf, '-p', work + '/', '-e', error_log],
+    nginx = process_groups.start((inside or []) + ['nginx', '-c', nginx_conf, '-p', work + '/', '-e', error_log],
                                  stdout=console, stderr=console, cwd=work, env=env)
     server = Server('nginx', port, [fpm, nginx],
                     [error_log, fpm_log, ini['error_log'], os.path.join(work, 'fpm-console.log'),
@@ -240,7 +347,7 @@ http {
     end = time.time() + 30
     while not os.path.exists(socket_path) and time.time() < end and fpm.poll() is None:
         time.sleep(0.05)
-    if not os.path.exists(socket_path) or not process_groups.wait_port(port, 30, nginx):
+    if not os.path.exists(socket_path) or (not inside and not process_groups.wait_port(port, 30, nginx)):
         text = server.log_text()
         server.end()
         raise RuntimeError('nginx or php-fpm did not start: ' + text[-2000:])

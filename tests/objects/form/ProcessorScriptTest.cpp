@@ -278,7 +278,8 @@ TEST(ProcessorScript, NumbersOfTwentyDigitsAndMoreAreRefused)
 // A post's origin against the page's own, in real PHP, for what each server
 // passes: nginx with Debian's fastcgi_params gives the host without its
 // port, Apache and php -S give it as the browser sent it, a proxy in front
-// names the browser's scheme, host and port in headers of its own.
+// names the browser's scheme, host and port in headers of its own, which
+// count only where the server says it stands behind one.
 TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPort)
 {
     const struct
@@ -302,36 +303,49 @@ TEST(ProcessorScript, APostIsFromThePagesOwnOriginOnlyWithTheSameSchemeHostAndPo
          true},
         {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_ORIGIN": "https://example.com"})",
          false},
-        // Behind a proxy that ends TLS: the page's origin is the one the
-        // proxy names, and no other (the server's own among them).
-        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_ORIGIN": "https://example.com"})",
+        // Behind a proxy that ends TLS, as the server's configuration says:
+        // the page's origin is the one the proxy names, and no other (the
+        // server's own among them).
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTPS": "off", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_ORIGIN": "https://example.com"})",
          true},
-        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9443"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9443"})",
          true},
-        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_REFERER": "https://127.0.0.1:9443/kontakt.php"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_REFERER": "https://127.0.0.1:9443/kontakt.php"})",
          true},
-        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://evil.example"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://evil.example"})",
          false},
-        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "http://127.0.0.1:9202"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "http://127.0.0.1:9202"})",
          false},
-        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9444"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "9443", "HTTP_ORIGIN": "https://127.0.0.1:9444"})",
          false},
-        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_X_FORWARDED_PROTO": "https, http", "HTTP_X_FORWARDED_HOST": "Shop.Example, backend", "HTTP_ORIGIN": "https://shop.example"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_X_FORWARDED_PROTO": "https, http", "HTTP_X_FORWARDED_HOST": "Shop.Example, backend", "HTTP_ORIGIN": "https://shop.example"})",
          true},
-        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=\"shop.example:8443\"", "HTTP_ORIGIN": "https://shop.example:8443"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=\"shop.example:8443\"", "HTTP_ORIGIN": "https://shop.example:8443"})",
          true},
-        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=shop.example, for=10.0.0.1;proto=http;host=backend:8080", "HTTP_ORIGIN": "https://shop.example"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=shop.example, for=10.0.0.1;proto=http;host=backend:8080", "HTTP_ORIGIN": "https://shop.example"})",
          true},
-        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "https://evil.example"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "https://evil.example"})",
          false},
-        {R"({"HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "http://backend:8080"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "backend:8080", "SERVER_PORT": "8080", "HTTP_FORWARDED": "proto=https;host=shop.example", "HTTP_ORIGIN": "http://backend:8080"})",
          false},
-        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "gopher", "HTTP_ORIGIN": "http://example.com"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "gopher", "HTTP_ORIGIN": "http://example.com"})",
          false},
-        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "44x", "HTTP_ORIGIN": "https://example.com"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_PORT": "44x", "HTTP_ORIGIN": "https://example.com"})",
          false},
-        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_HOST": "example.com/x", "HTTP_ORIGIN": "http://example.com"})",
+        {R"({"BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_HOST": "example.com/x", "HTTP_ORIGIN": "http://example.com"})",
          false},
+        // Where the server does not say it stands behind a proxy, a
+        // visitor's forwarded headers count for nothing.
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_ORIGIN": "https://example.com"})",
+         false},
+        {R"({"HTTP_HOST": "example.com", "SERVER_PORT": "80", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_ORIGIN": "http://example.com"})",
+         true},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443", "HTTP_ORIGIN": "https://evil.example"})",
+         false},
+        {R"({"BRISEL_BEHIND_PROXY": "off", "HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_FORWARDED": "proto=https;host=evil.example", "HTTP_ORIGIN": "https://evil.example"})",
+         false},
+        {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_FORWARDED": "proto=https;host=evil.example", "HTTP_ORIGIN": "http://127.0.0.1:9202"})",
+         true},
         {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8080"})", true},
         {R"({"HTTP_HOST": "[::1]:8080", "SERVER_PORT": "8080", "HTTP_ORIGIN": "http://[::1]:8081"})", false},
         {R"({"HTTP_HOST": "127.0.0.1", "SERVER_PORT": "9202", "HTTP_REFERER": "http://127.0.0.1:9202/kontakt.php"})",
@@ -400,6 +414,81 @@ int ModeOf(const wxString& path)
 const char* const kGuard = "<?php http_response_code(404); __halt_compiler();\n";
 const char* const kOldGuard = "<?php http_response_code(404); exit; ?>\n";
 } // namespace
+
+// The mailed link of an upload, for a site published without its address:
+// the host the post came to while it leads to the server (its address, the
+// name nginx is set up with, a name that resolves to its address), else
+// the server's own name or address; forwarded headers only where the
+// server says it stands behind a proxy; the path's parts encoded.
+TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
+{
+    const char* const apache = R"j("SERVER_SOFTWARE": "Apache/2.4.62 (Debian)", "SERVER_ADDR": "127.0.0.1", )j"
+                               R"("SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php", )";
+    const char* const nginx = R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "127.0.0.1", "SERVER_PORT": "9202", )"
+                              R"("SERVER_NAME": "127.0.0.1", "SCRIPT_NAME": "/kontakt.php", )";
+    const struct
+    {
+        const char* server;
+        const char* variables; // the request's own, as JSON members
+        const char* link;
+    } cases[] = {
+        {apache, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
+        {apache, R"("HTTP_HOST": "localhost:9202", "SERVER_NAME": "localhost")", "http://localhost:9202/files/uploads"},
+        // A default virtual host answers every name, and Apache's
+        // SERVER_NAME repeats it.
+        {apache, R"("HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example")", "http://127.0.0.1:9202/files/uploads"},
+        {apache, R"("HTTP_HOST": "evil.example\"><b>", "SERVER_NAME": "evil.example\"><b>")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "evil.example")", "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "")", "http://127.0.0.1:9202/files/uploads"},
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "10.0.0.5", "SERVER_PORT": "80", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("HTTP_HOST": "shop.example")", "http://shop.example/files/uploads"},
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "10.0.0.5", "SERVER_PORT": "80", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("HTTP_HOST": "evil.example")", "http://shop.example/files/uploads"},
+        // A visitor's forwarded headers, where the server says nothing of a
+        // proxy.
+        {apache,
+         R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"evil.example\\\"><b>\"")",
+         "http://127.0.0.1:9202/files/uploads"},
+        // Behind a proxy the server is set up behind: its scheme and port,
+        // and its host while that leads to the server.
+        {apache,
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443")",
+         "https://127.0.0.1:9443/files/uploads"},
+        {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"127.0.0.1:9444\"")",
+         "https://127.0.0.1:9444/files/uploads"},
+        {apache,
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "9443")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {apache,
+         R"("HTTP_HOST": "[::1]:9202", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
+         "http://[::1]:9202/files/uploads"},
+        // A server listening on both kinds of address names an IPv4 one in
+        // the IPv6 form.
+        {nginx, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_ADDR": "::ffff:127.0.0.1", "SERVER_NAME": "_")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "evil.example", "SERVER_ADDR": "::ffff:127.0.0.1", "SERVER_NAME": "_")",
+         "http://127.0.0.1:9202/files/uploads"},
+        {R"("SERVER_SOFTWARE": "Apache", "SERVER_ADDR": "127.0.0.1", "SERVER_PORT": "443", "HTTPS": "on", "SCRIPT_NAME": "/ein Ordner/\"><b>/kontakt.php", )",
+         R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1")",
+         "https://127.0.0.1/ein%20Ordner/%22%3E%3Cb%3E/files/uploads"}};
+    testutil::CTempDir dir;
+    wxString list;
+    for (const auto& c : cases)
+        list << (list.empty() ? "[" : ", ") << "{" << c.server << c.variables << "}";
+    WriteText(dir.File("cases.json"), list + "]");
+    const std::string output = RunWithProcessorFunctions(
+        dir, "foreach (json_decode(file_get_contents(__DIR__ . '/cases.json'), true) as $server)\n{\n"
+             "   $_SERVER = $server;\n   echo FormUploadAddress('files/uploads'), \"\\n\";\n}\n");
+    wxArrayString links = wxSplit(wxString::FromUTF8(output), '\n');
+    ASSERT_EQ(links.size(), sizeof cases / sizeof cases[0] + 1) << output;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        EXPECT_EQ(links[i], cases[i].link) << cases[i].variables;
+}
+
 
 // What visitors send is kept behind a first line that answers nothing and
 // after which PHP parses nothing: the file stays valid PHP whatever a field
@@ -556,51 +645,110 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
 
 // Server rules in a folder the processor keeps visitors' files in: another
 // user's are removed (a pipe too, without being read) and named in the log,
-// the page owner's stay, and the rules earlier versions wrote into an upload
-// folder go without a word.
+// and so is a link to a file of the page's owner; the owner's own file
+// stays, and the rules earlier versions wrote into an upload folder go
+// without a word. A folder of such a name goes where PHP can remove it;
+// where it cannot, the folder takes no posts and the log says why.
 TEST(ProcessorScript, ServerRulesOthersPutIntoAKeptFolderAreRemoved)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "files of another user are made as root";
+    enum EKind
+    {
+        File,
+        Pipe,
+        HardLink, // to a file of the page's owner (the member file)
+        Folder,   // empty
+        FolderOfFiles
+    };
     const struct
     {
         const char* folder;
         const char* name;
-        const char* text; // nullptr: a pipe
+        EKind kind;
+        const char* text;
         bool foreign;
         bool kept;
-        bool told;
-    } cases[] = {{"planted", ".htaccess", "php_flag engine off\n", true, false, true},
-                 {"planted-ini", ".user.ini", "engine = Off\n", true, false, true},
-                 {"pipe", ".htaccess", nullptr, true, false, true},
-                 {"owners", ".htaccess", "Options -Indexes\n", false, true, false},
-                 {"earlier", ".htaccess", "Options -Indexes\nRemoveHandler .php .phtml\n", false, false, false}};
+        const char* told; // what the log says of it
+        bool stored;      // whether the folder takes posts
+    } cases[] = {{"planted", ".htaccess", File, "php_flag engine off\n", true, false, "removed {path}, server rules", true},
+                 {"planted-ini", ".user.ini", File, "engine = Off\n", true, false, "removed {path}, server rules", true},
+                 {"pipe", ".htaccess", Pipe, nullptr, true, false, "removed {path}, server rules", true},
+                 {"pipe-own", ".htaccess", Pipe, nullptr, false, false, "removed {path}, server rules", true},
+                 {"linked", ".htaccess", HardLink, "php_flag engine off\n", false, false, "removed {path}, server rules",
+                  true},
+                 {"folder", ".htaccess", Folder, nullptr, true, false, "removed the folder {path}", true},
+                 {"folder-own", ".htaccess", FolderOfFiles, nullptr, false, false, "removed the folder {path}", true},
+                 {"folder-foreign", ".htaccess", FolderOfFiles, nullptr, true, true,
+                  "keeps nothing in {folder}: {path} is a folder", false},
+                 {"owners", ".htaccess", File, "Options -Indexes\n", false, true, nullptr, true},
+                 {"earlier", ".htaccess", File, "Options -Indexes\nRemoveHandler .php .phtml\n", false, false, nullptr,
+                  true}};
     testutil::CTempDir dir;
+    // The page's owner's member file, which the web server may write.
+    const wxString members = dir.File("usersdb.php");
+    WriteText(members, "php_flag engine off\n");
     std::string code;
     for (const auto& c : cases)
     {
         const wxString folder = dir.File(c.folder);
         ASSERT_TRUE(wxFileName::Mkdir(folder, 0755));
         const wxString path = folder + "/" + c.name;
-        if (c.text)
+        switch (c.kind)
+        {
+        case File:
             WriteText(path, c.text);
-        else
+            break;
+        case Pipe:
             ASSERT_EQ(mkfifo(path.utf8_str(), 0666), 0);
+            break;
+        case HardLink:
+            ASSERT_EQ(link(members.utf8_str(), path.utf8_str()), 0);
+            break;
+        case Folder:
+        case FolderOfFiles:
+            ASSERT_TRUE(wxFileName::Mkdir(path, 0755));
+            if (c.kind == FolderOfFiles)
+            {
+                WriteText(path + "/rules", "x");
+                if (c.foreign)
+                {
+                    ASSERT_EQ(lchown((path + "/rules").utf8_str(), 65534, 65534), 0);
+                }
+            }
+            break;
+        }
         if (c.foreign)
         {
             ASSERT_EQ(lchown(path.utf8_str(), 65534, 65534), 0);
         }
-        code += std::string("FormProtectFolder(__DIR__ . '/") + c.folder + "');\n";
+        code += std::string("echo '") + c.folder + " ', FormProtectFolder(__DIR__ . '/" + c.folder +
+                "') ? 'stored' : 'refused', ' ', FormRulesStay(__DIR__ . '/" + c.folder +
+                "/kept.csv.php') ? 'stays' : 'clear', \"\\n\";\n";
     }
-    RunWithProcessorFunctions(dir, code);
+    const std::string output = RunWithProcessorFunctions(dir, code);
     const wxString log = ReadText(dir.File("log.txt"));
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.folder);
-        const wxString path = dir.File(wxString(c.folder) + "/" + c.name);
+        const wxString folder = dir.File(c.folder);
+        const wxString path = folder + "/" + c.name;
         EXPECT_EQ(wxFileName::Exists(path, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW), c.kept);
-        EXPECT_EQ(log.Contains("removed " + path + ", server rules"), c.told) << log.utf8_str();
+        if (c.told)
+        {
+            wxString told = c.told;
+            told.Replace("{path}", path);
+            told.Replace("{folder}", folder);
+            EXPECT_TRUE(log.Contains(told)) << told.utf8_str() << "\n" << log.utf8_str();
+        }
+        else
+            EXPECT_FALSE(log.Contains(path)) << log.utf8_str();
+        EXPECT_NE(output.find(std::string(c.folder) + (c.stored ? " stored clear" : " refused stays")),
+                  std::string::npos)
+            << output;
     }
+    // The member file the link named is still there.
+    EXPECT_TRUE(wxFileExists(members));
 }
 
 TEST(Recaptcha, CheckComesFirstAndTreatsAMissingAnswerAsWrong)
