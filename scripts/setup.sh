@@ -35,6 +35,9 @@ packages=(
   # tests start from their own configuration: Apache with mod_php, nginx
   # with PHP-FPM.
   vsftpd apache2 libapache2-mod-php8.2 nginx php8.2-fpm
+  # The member file's and the data files' rewrites are killed at each of
+  # their system calls by strace's injection.
+  strace
 )
 
 missing=()

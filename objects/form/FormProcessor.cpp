@@ -797,7 +797,8 @@ const char* const kHelpers[] = {
     // seconds, as long as a login waits for the member file: any account
     // that may read the file may lock it, and a post that waited without
     // end would hold one of the server's few PHP workers. False, and the
-    // reason in the log, when the lock cannot be had.
+    // reason in the log, when the lock cannot be had. A rewrite that broke
+    // off is finished before anything reads the file (see FormMendData).
     "   function FormLockData($handle, $path)",
     "   {",
     "      $deadline = microtime(true) + 3;",
@@ -806,6 +807,7 @@ const char* const kHelpers[] = {
     "         $blocked = 0;",
     "         if (flock($handle, LOCK_EX | LOCK_NB, $blocked))",
     "         {",
+    "            FormMendData($handle, $path);",
     "            return true;",
     "         }",
     "         if (!$blocked || microtime(true) >= $deadline)",
@@ -844,7 +846,7 @@ const char* const kHelpers[] = {
     "         {",
     // A file of an earlier version is written anew behind the guard.
     "            $rest = (string)stream_get_contents($handle);",
-    "            $done = FormRewrite($handle, $old . $rest, FormDataGuard() . $rest . $line) ? 1 : -1;",
+    "            $done = FormRewrite($handle, $path, $old . $rest, FormDataGuard() . $rest . $line) ? 1 : -1;",
     "         }",
     "      }",
     "      if ($done === false)",
@@ -864,22 +866,76 @@ const char* const kHelpers[] = {
     "      fclose($handle);",
     "      return $done > 0;",
     "   }",
-    // Writes text over the whole of the open file, whose text was old:
-    // over the old bytes first and shortened after, so that where the disk
-    // has no room for it the old text is put back whole. Whether text is
-    // written.
-    "   function FormRewrite($handle, $old, $text)",
+    // The copy of a rewrite of the data file at path, beside it, which a
+    // rewrite that broke off (a worker stopped while it wrote) leaves for
+    // the next request to finish: a file of PHP's own that answers nothing,
+    // as the data file does.
+    "   function FormRewriteCopy($path)",
     "   {",
+    "      return dirname($path) . '/.' . basename($path) . '.rewrite.php';",
+    "   }",
+    // Under the data file's lock, before it is read: a rewrite that broke
+    // off left its copy, whole, and the file as it was, as rewritten or
+    // written in part; the copy is written over it, and goes. What a write
+    // of a copy that broke off left goes too. The handle is at the file's
+    // start after.
+    "   function FormMendData($handle, $path)",
+    "   {",
+    "      $copy = FormRewriteCopy($path);",
+    "      $pattern = '/^\\.' . preg_quote(basename($path), '/') . '\\.[0-9a-f]{16}\\.rewrite\\.php\\z/';",
+    "      $names = @scandir(dirname($path));",
+    "      foreach (is_array($names) ? preg_grep($pattern, $names) : array() as $name)",
+    "      {",
+    "         @unlink(dirname($path) . '/' . $name);",
+    "      }",
+    "      clearstatcache();",
+    "      $text = FormIsOwnFile(@lstat($copy)) ? @file_get_contents($copy) : false;",
+    "      if (is_string($text) && strncmp($text, FormDataGuard(), strlen(FormDataGuard())) == 0)",
+    "      {",
+    "         rewind($handle);",
+    "         if (@fwrite($handle, $text) === strlen($text) && ftruncate($handle, strlen($text)) && fflush($handle))",
+    "         {",
+    "            @unlink($copy);",
+    "            error_log('The form processor finished the change of ' . $path . ' that broke off, from ' . $copy . '.');",
+    "         }",
+    "      }",
+    "      rewind($handle);",
+    "   }",
+    // Writes text (which begins with the data files' first line) over the
+    // whole of the open file at path, whose text was old, under its lock:
+    // first whole into the copy beside it (see FormMendData), then over the
+    // file, and the copy goes; a rewrite that breaks off anywhere leaves
+    // the file as it was or with the copy that finishes it, never a file
+    // that is neither. Where the disk has no room for it the old text is
+    // put back whole. Whether text is written.
+    "   function FormRewrite($handle, $path, $old, $text)",
+    "   {",
+    "      $copy = FormRewriteCopy($path);",
+    "      $temporary = dirname($path) . '/.' . basename($path) . '.' . bin2hex(random_bytes(8)) . '.rewrite.php';",
+    "      $mask = umask(FormRunsAsOwner() ? 077 : 022);",
+    "      $made = @fopen($temporary, 'xn');",
+    "      umask($mask);",
+    "      $copied = $made !== false && @fwrite($made, $text) === strlen($text) && fflush($made) && (!function_exists('fsync') || fsync($made));",
+    "      $copied = $made !== false && fclose($made) && $copied && @rename($temporary, $copy);",
+    "      if (!$copied)",
+    "      {",
+    "         @unlink($temporary);",
+    "         return false;",
+    "      }",
     "      rewind($handle);",
     "      $written = @fwrite($handle, $text);",
     "      if ($written === strlen($text) && fflush($handle) && ftruncate($handle, strlen($text)))",
     "      {",
+    "         @unlink($copy);",
     "         return true;",
     "      }",
+    // The old text back; where even that cannot be written, the copy stays
+    // and the next request writes the new text.
     "      rewind($handle);",
-    "      @fwrite($handle, $old);",
-    "      @ftruncate($handle, strlen($old));",
-    "      fflush($handle);",
+    "      if (@fwrite($handle, $old) === strlen($old) && @ftruncate($handle, strlen($old)) && fflush($handle))",
+    "      {",
+    "         @unlink($copy);",
+    "      }",
     "      return false;",
     "   }",
     // Who the web server runs PHP as: the one the owner gives the folders
@@ -1227,7 +1283,7 @@ const char* const kHelpers[] = {
     "         {",
     "            $counts = array_slice($counts, -10000, null, true);",
     "         }",
-    "         if (!FormRewrite($handle, $raw, ($guarded ? $guard : '') . json_encode($counts)))",
+    "         if (!FormRewrite($handle, $path, $raw, ($guarded ? $guard : '') . json_encode($counts)))",
     "         {",
     "            error_log('The form processor could not write the count of the posts to ' . $path . ' (is the disk full?), so it took none.');",
     "            $limited = null;",

@@ -261,20 +261,25 @@ if (!function_exists('MemberString'))
    // Locks the member file itself for a change, as the copies of the
    // module of earlier versions (in converted forms' snippets) take it to
    // read and to change it; false when it cannot be had within
-   // MemberLockSeconds (the reason goes to the error log). A copy of an
-   // earlier version puts a new file in its place: a lock that waited on
-   // the file that was replaced is taken again on the new one. The lock
+   // MemberLockSeconds (the reason goes to the error log), or at once for
+   // a page that only mends the file (patient false: the page never waits
+   // for a lock another account may hold, and says why itself). A copy of
+   // an earlier version puts a new file in its place: a lock that waited
+   // on the file that was replaced is taken again on the new one. The lock
    // file of earlier versions, "<file>.lock", is taken as well where it
    // is there (the oldest copies lock only that one), and never made.
-   function MemberFileLock($database, $exclusive)
+   function MemberFileLock($database, $exclusive, $patient = true)
    {
       $mode = $exclusive ? LOCK_EX : LOCK_SH;
-      $deadline = microtime(true) + MemberLockSeconds();
+      $deadline = microtime(true) + ($patient ? MemberLockSeconds() : 0);
       $earlier = @fopen($database . '.lock', 'r');
       if ($earlier !== false && !MemberLockUntil($earlier, $mode, $deadline))
       {
          fclose($earlier);
-         MemberLockRefused($database . '.lock');
+         if ($patient)
+         {
+            MemberLockRefused($database . '.lock');
+         }
          return false;
       }
       $handle = false;
@@ -288,7 +293,10 @@ if (!function_exists('MemberString'))
          }
          if (!MemberLockUntil($handle, $mode, $deadline))
          {
-            MemberLockRefused($database);
+            if ($patient)
+            {
+               MemberLockRefused($database);
+            }
             break;
          }
          clearstatcache(true, $database);
@@ -358,15 +366,18 @@ if (!function_exists('MemberString'))
    // written while it is read shows in its seal, and the file is read
    // again; a file without a seal is read twice and taken when both reads
    // agree (the copies of earlier versions put a whole new file in its
-   // place). 'ok', 'missing' or 'error'; whole: false when no read found
-   // the seal holding (a change that broke off, or a file an earlier
-   // version's copy changed and left the old seal in), which is mended
-   // under the writers' lock.
-   function MemberFileSnapshot($database, &$lines, &$current = null, &$whole = null)
+   // place). 'ok', 'missing' or 'error'; state: how the file was last read
+   // (see MemberFileTextLines). Only a 'sealed' file is whole for certain:
+   // one whose seal never held (a change that broke off, or a file an
+   // earlier version's copy changed and left the old seal in) and one
+   // without a seal (a file the owner or an earlier version made, or one
+   // that a change of this version broke off in its first lines) are
+   // mended under the writers' lock.
+   function MemberFileSnapshot($database, &$lines, &$current = null, &$state = null)
    {
       $lines = array();
       $current = false;
-      $whole = false;
+      $state = 'torn';
       for ($attempt = 0; $attempt < 40; $attempt++)
       {
          $text = @file_get_contents($database);
@@ -382,7 +393,6 @@ if (!function_exists('MemberString'))
          $state = MemberFileTextLines($text, $lines, $current);
          if ($state === 'sealed' || ($state === 'plain' && @file_get_contents($database) === $text))
          {
-            $whole = true;
             return 'ok';
          }
          usleep(random_int(1000, 5000));
@@ -431,9 +441,14 @@ if (!function_exists('MemberString'))
       return fclose($handle) && $done;
    }
    // Writes text as a file of PHP's own at path (mode 600): written beside
-   // it and renamed into its place, so that it is whole or not there.
+   // it, flushed and renamed into its place, the folder flushed after, so
+   // that it is whole or not there. The caller holds the lock under which
+   // path is written, so that what a write that broke off left beside it
+   // (a worker stopped while it wrote) is of no write still going on, and
+   // goes: a server whose workers are often stopped keeps no heap of them.
    function MemberWriteWhole($path, $text)
    {
+      MemberWholeLeftovers($path);
       $temporary = dirname($path) . '/.' . basename($path) . '.' . bin2hex(random_bytes(8)) . '.php';
       $handle = @fopen($temporary, 'x');
       if ($handle === false)
@@ -449,8 +464,28 @@ if (!function_exists('MemberString'))
       if (!$done)
       {
          @unlink($temporary);
+         return false;
       }
-      return $done;
+      // The new name is on the disk before anything that relies on it
+      // (the member file written over, after its copy) is.
+      $folder = function_exists('fsync') ? @fopen(dirname($path), 'r') : false;
+      if ($folder !== false)
+      {
+         @fsync($folder);
+         fclose($folder);
+      }
+      return true;
+   }
+   // Removes what writes of path by MemberWriteWhole that broke off left
+   // beside it; the caller holds the lock under which path is written.
+   function MemberWholeLeftovers($path)
+   {
+      $pattern = '/^\.' . preg_quote(basename($path), '/') . '\.[0-9a-f]{16}\.php\z/';
+      $names = @scandir(dirname($path));
+      foreach (is_array($names) ? preg_grep($pattern, $names) : array() as $name)
+      {
+         @unlink(dirname($path) . '/' . $name);
+      }
    }
    // Writes lines as the whole database, under the writers' lock: the
    // guard line, the seal and CR LF after each line. The text goes first
@@ -480,13 +515,30 @@ if (!function_exists('MemberString'))
       @unlink($copy);
       return 'ok';
    }
-   // Under the writers' lock: the lines of the member file. A file whose
-   // seal does not hold takes the copy of the change that broke off where
-   // that copy is whole; a copy beside a file that holds its seal (or was
-   // replaced since, by its owner or an earlier version) is of a change
-   // that was written, and goes. mended: the file is to be written again
-   // (its seal did not hold, or it holds the copy's lines that could not
-   // be written back).
+   // Whether the copy of a change (kept, the whole text a change began to
+   // write over the member file) holds rather than the file's text: a copy
+   // is left where the change broke off before it was written whole, or
+   // after (before the copy was removed). The file holds where the change
+   // was written whole, where its seal holds (the change broke off before
+   // it wrote anything, and left the file as it was; no file written in
+   // part holds a seal), and where it is the copy with lines after it (the
+   // owner added them by hand); in every other case (the seal does not
+   // hold, or there is none: the change broke off in the file's first
+   // lines, or over a file without a seal) the file was written in part,
+   // or not at all, and the copy holds. A copy that is not whole holds
+   // nothing.
+   function MemberFileCopyHolds($text, $kept)
+   {
+      return MemberFileTextLines($kept, $copied) === 'sealed' && $text !== $kept && MemberFileTextLines($text, $lines) !== 'sealed'
+         && strncmp($text, $kept, strlen($kept)) !== 0;
+   }
+   // Under the writers' lock: the lines of the member file. A file that a
+   // change broke off in takes the copy of that change (see
+   // MemberFileCopyHolds), which is written over it; a copy beside a file
+   // that holds is of a change that was written whole or not at all, and
+   // goes, with what writes of copies that broke off left. mended: the
+   // file is to be written again (it holds no seal, or it holds the copy's
+   // lines that could not be written back).
    function MemberFileLockedLines($database, $private, &$lines, &$current = null, &$mended = null)
    {
       $mended = false;
@@ -503,23 +555,71 @@ if (!function_exists('MemberString'))
       }
       $state = MemberFileTextLines($text, $lines, $current);
       $copy = $private . '/journal.php';
+      MemberWholeLeftovers($copy);
       if (is_file($copy))
       {
-         $kept = (string)@file_get_contents($copy);
-         if ($state === 'torn' && MemberFileTextLines($kept, $copied, $copied_current) === 'sealed')
+         $kept = @file_get_contents($copy);
+         if ($kept === false)
          {
-            $lines = $copied;
-            $current = $copied_current;
-            $state = MemberWriteInPlace($database, $kept) ? 'sealed' : 'torn';
-            error_log('The member database ' . $database . ' held a change that broke off half-way; ' . ($state === 'sealed' ? 'it was mended from ' : 'it is read from ') . $copy . '.');
+            error_log('The member database ' . $database . ' is read as it stands: the copy of a change ' . $copy . ' could not be read.');
+            $mended = $state !== 'sealed';
+            return 'ok';
          }
-         if ($state !== 'torn')
+         if (MemberFileCopyHolds($text, $kept))
          {
-            @unlink($copy);
+            $state = MemberFileTextLines($kept, $lines, $current);
+            $written = MemberWriteInPlace($database, $kept);
+            error_log('The member database ' . $database . ' held a change that broke off half-way; ' . ($written ? 'it was mended from ' : 'it is read from ') . $copy . '.');
+            if (!$written)
+            {
+               $mended = true;
+               return 'ok';
+            }
          }
+         @unlink($copy);
       }
-      $mended = $state === 'torn';
+      $mended = $state !== 'sealed';
       return 'ok';
+   }
+   // The lines a page takes where the member file cannot be mended now
+   // (another account holds its lock, or the store cannot be changed):
+   // those of the copy of a change that broke off, where it holds (see
+   // MemberFileCopyHolds); lines stay as they are otherwise.
+   function MemberFileCopyLines($database, &$lines)
+   {
+      $copy = dirname($database) . '/.' . basename($database) . '.logins/journal.php';
+      $kept = is_file($copy) ? @file_get_contents($copy) : false;
+      $text = $kept !== false ? @file_get_contents($database) : false;
+      if ($text !== false && MemberFileCopyHolds($text, $kept))
+      {
+         MemberFileTextLines($kept, $lines);
+      }
+   }
+   // Mends the member file for a page that read it and found it not whole
+   // for certain (or with the guard of an earlier version), under the
+   // writers' lock: it waits for the site's changes being written, and not
+   // at all for a lock another account holds on the file. Whether lines
+   // are those of the file as mended (or as it is to be, where it could
+   // not be written).
+   function MemberFileMend($database, &$lines)
+   {
+      $lock = MemberWriterLock($database, false);
+      if ($lock === false)
+      {
+         return false;
+      }
+      $status = MemberFileLockedLines($database, $lock['private'], $locked, $current, $mended);
+      if ($status === 'ok' && ($mended || !$current))
+      {
+         MemberFileWrite($database, $locked, $lock['private']);
+      }
+      MemberWriterUnlock($lock);
+      if ($status !== 'ok')
+      {
+         return false;
+      }
+      $lines = $locked;
+      return true;
    }
    // The folder of its own that a member file (or a one-password page's
    // counters) lies in, looked at once a request: an empty start page,
@@ -703,25 +803,26 @@ if (!function_exists('MemberString'))
       return $file;
    }
    // The lines of the member file, read without waiting for any change.
-   // A file whose seal never held is mended under the writers' lock (or,
-   // where it cannot be changed, read as it stands); a file that begins
-   // with the guard of an earlier version gets this version's at once: the
-   // older guard leaves the lines after it to PHP's parser, and a
-   // visitor's text among them makes the file a parse error that the
-   // server shows with its path.
+   // A file that is not whole for certain (its seal does not hold, or it
+   // has none) is mended under the writers' lock, and so is a file that
+   // begins with the guard of an earlier version, which gets this
+   // version's at once: the older guard leaves the lines after it to PHP's
+   // parser, and a visitor's text among them makes the file a parse error
+   // that the server shows with its path. Where it cannot be mended now
+   // (another account holds its lock, or the store cannot be changed), the
+   // copy of a change that broke off is read in its place where it holds,
+   // and the file as it stands otherwise.
    function MemberFileRead($store, &$lines)
    {
       $lines = array();
       $database = MemberFilePlaced($store);
       $placed = array('file' => $database) + $store;
       unset($placed['named']);
-      $status = MemberFileSnapshot($database, $lines, $current, $whole);
-      if ($status === 'ok' && (!$whole || !$current) && MemberStoreWritable($placed))
+      $status = MemberFileSnapshot($database, $lines, $current, $state);
+      if ($status === 'ok' && ($state !== 'sealed' || !$current)
+         && !(MemberStoreWritable($placed) && MemberFileMend($database, $lines)))
       {
-         $status = MemberFileChange($placed, function ($changed) use (&$lines) {
-            $lines = $changed;
-            return $changed;
-         });
+         MemberFileCopyLines($database, $lines);
       }
       return $status;
    }
@@ -775,9 +876,10 @@ if (!function_exists('MemberString'))
    // take, so that a change waits for the site's other changes as long as
    // they take (MemberOwnLockSeconds), then the file itself (see
    // MemberFileLock), for which a lock of another account is waited for
-   // MemberLockSeconds at most. The locks, or false (the reason goes to
-   // the error log).
-   function MemberWriterLock($database)
+   // MemberLockSeconds at most (patient false: not at all, for a page that
+   // only mends the file). The locks, or false (the reason goes to the
+   // error log).
+   function MemberWriterLock($database, $patient = true)
    {
       $private = MemberPrivateFolder($database);
       if ($private === false)
@@ -795,12 +897,20 @@ if (!function_exists('MemberString'))
          error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . MemberOwnLockSeconds() . ' seconds.'));
          return false;
       }
-      if (fstat($own)['size'] === 0)
+      // The lock file answers "not found" as every file here does; one
+      // that a stopped worker left empty or cut is written again.
+      if (stream_get_contents($own) !== MemberFileGuard())
       {
+         ftruncate($own, 0);
+         rewind($own);
          fwrite($own, MemberFileGuard());
          fflush($own);
       }
-      $file = MemberFileLock($database, true);
+      $file = MemberFileLock($database, true, $patient);
+      if ($file === false && !$patient)
+      {
+         error_log('The member database ' . $database . ' is not whole and cannot be mended now: another account of the server or a page converted into a form by an earlier version holds its lock. Pages read it from the copy of the change that broke off, where there is one, until a page can mend it.');
+      }
       if ($file === false)
       {
          flock($own, LOCK_UN);
@@ -1693,6 +1803,38 @@ if (!function_exists('MemberString'))
       }
       return $place;
    }
+   // Opens and locks (LOCK_EX) the file of PHP's own at path, made where
+   // it is missing, waiting seconds at most: a file that is written whole
+   // into its place (MemberWriteWhole) under its own lock, so that a lock
+   // that waited on the file that was replaced is taken again on the one
+   // in its place. The handle, 'locked' (not had in time) or false.
+   function MemberOwnFileLock($path, $seconds)
+   {
+      $deadline = microtime(true) + $seconds;
+      for ($attempt = 0; $attempt < 100; $attempt++)
+      {
+         $handle = @fopen($path, 'c+');
+         if ($handle === false)
+         {
+            return false;
+         }
+         if (!MemberLockUntil($handle, LOCK_EX, $deadline))
+         {
+            fclose($handle);
+            return 'locked';
+         }
+         clearstatcache(true, $path);
+         $held = fstat($handle);
+         $there = @lstat($path);
+         if ($held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'])
+         {
+            return $handle;
+         }
+         flock($handle, LOCK_UN);
+         fclose($handle);
+      }
+      return false;
+   }
    // The file the counters of place are kept in, in PHP's own folder
    // beside it (see MemberPrivateFolder), or false when there is no safe
    // place for it (the reason goes to the error log).
@@ -1784,14 +1926,10 @@ if (!function_exists('MemberString'))
          }
          // Only PHP's own user may open the file: its lock is waited for
          // as long as the site's own requests ahead hold it.
-         $handle = @fopen($path, 'c+');
-         if ($handle === false || !MemberLockUntil($handle, LOCK_EX, microtime(true) + MemberOwnLockSeconds()))
+         $handle = MemberOwnFileLock($path, MemberOwnLockSeconds());
+         if (!is_resource($handle))
          {
-            if ($handle !== false)
-            {
-               fclose($handle);
-            }
-            error_log('The failed logins cannot be counted in ' . $path . ($handle !== false ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
+            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
             return false;
          }
          $text = stream_get_contents($handle);
@@ -1822,11 +1960,13 @@ if (!function_exists('MemberString'))
             }
          }
          $written = true;
-         // A look that changes nothing writes nothing.
+         // A look that changes nothing writes nothing. The counters are
+         // written whole into their place, under the lock of the file
+         // they replace: a worker stopped while it wrote them leaves them
+         // as they were, never empty or cut (all counts forgotten).
          if (count($changes) > 0 || count($entries) !== $count)
          {
-            $text = MemberFileGuard() . "\r\n" . json_encode($entries);
-            $written = ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $text) === strlen($text) && fflush($handle);
+            $written = MemberWriteWhole($path, MemberFileGuard() . "\r\n" . json_encode($entries));
             if (!$written)
             {
                error_log('The failed logins cannot be written to ' . $path . '.');

@@ -510,6 +510,428 @@ check('no field but user name and e-mail finds members', MemberUpdate($s, 'passw
 
 // ---- A rewrite killed half-way ------------------------------------------------------------
 
+// A worker stopped while it changes the member file (a PHP-FPM timeout, an
+// out-of-memory kill, a server restart) leaves it as it was, as changed,
+// or written in part beside the whole copy of the change; the next page
+// reads it as it was or as changed, whole, and mends it, and the change
+// after that keeps every member.
+
+// The members of a file's text, as the test reads it: name and full name.
+function members_of($text)
+{
+   $members = array();
+   foreach (explode("\r\n", $text) as $line)
+   {
+      $fields = explode('|', $line);
+      if (count($fields) >= 5)
+      {
+         $members[] = $fields[0] . '=' . $fields[3];
+      }
+   }
+   return $members;
+}
+// The members a page lists, the same way; null when the page cannot.
+function members_listed($s)
+{
+   if (MemberList($s, $records) !== 'ok')
+   {
+      return null;
+   }
+   return array_map(function ($record) { return $record['username'] . '=' . $record['fullname']; }, $records);
+}
+// What is in PHP's own folder beside the member file but its files that
+// stay (the copy of a change, where it is, is named on its own).
+function leftovers($folder)
+{
+   return array_values(array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')));
+}
+function sealed_text($lines)
+{
+   global $guard;
+   $body = implode("\r\n", $lines) . "\r\n";
+   return $guard . "\r\n#members " . strlen($body) . ' ' . hash('sha256', $body) . "\r\n" . $body;
+}
+// After a change broke off (state: how it left the file): the page reads
+// the file as it was (before) or as changed (after), and never the file
+// as written in part; it leaves the file sealed, in place, and a change
+// after it keeps what the page read. '' or what went wrong.
+function mended_after($state, $db, $before, $after, $inode)
+{
+   global $guard;
+   $folder = dirname($db) . '/.' . basename($db) . '.logins';
+   $text = file_get_contents($db);
+   $read = members_listed(store($db));
+   $was = members_of($before);
+   $changed = members_of($after);
+   if ($read !== $changed && !($read === $was && ($text === $before || $text === sealed_text(array_slice(explode("\r\n", $before), 1, -1)))))
+   {
+      return $state . ': the page read ' . ($read === null ? 'nothing' : count($read) . ' members, ' . json_encode(array_slice(array_values(array_diff($read, $was, $changed)), 0, 2)) . ' neither before nor after the change');
+   }
+   if (!sealed($db) || members_of(file_get_contents($db)) !== $read || fileinode($db) !== $inode)
+   {
+      return $state . ': after the page read it, the file is ' . (sealed($db) ? '' : 'not ') . 'sealed' . (fileinode($db) === $inode ? '' : ', another file');
+   }
+   $added = MemberAdd(store($db), array('username' => 'later', 'password' => 'h', 'fullname' => 'Later', 'active' => '1'));
+   clearstatcache();
+   if ($added !== 'ok' || !sealed($db) || members_of(file_get_contents($db)) !== array_merge($read, array('later=Later')) || fileinode($db) !== $inode
+      || file_exists($folder . '/journal.php') || leftovers($folder) !== array() || file_get_contents($folder . '/lock.php') !== $guard || lines($db)[0] !== $guard)
+   {
+      return $state . ': the change after it: ' . $added . ', ' . (sealed($db) ? 'sealed' : 'not sealed') . ', left: ' . json_encode(array_merge(leftovers($folder), file_exists($folder . '/journal.php') ? array('journal.php') : array()))
+         . ', lock file ' . json_encode((string)@file_get_contents($folder . '/lock.php'));
+   }
+   return '';
+}
+// The members before a change: a file the owner made (no seal) and one a
+// change of this version wrote (sealed); the changes: a sign-up (the file
+// gets longer) and a deletion (it gets shorter).
+$small = array();
+for ($i = 0; $i < 300; $i++)
+{
+   $small[] = 'member' . $i . '|' . md5('p' . $i) . '|m' . $i . '@example.com|Member ' . $i . '|1|NA';
+}
+$befores = array('a file without a seal' => $guard . "\r\n" . implode("\r\n", $small) . "\r\n", 'a sealed file' => sealed_text($small));
+$changes = array(
+   'a sign-up' => 'MemberAdd($s, array(\'username\' => \'newcomer\', \'password\' => \'h\', \'fullname\' => \'Newcomer\', \'active\' => \'1\'));',
+   'a deletion' => 'MemberDelete($s, \'member7\');',
+);
+$db = $work . '/steps.php';
+$folder = $work . '/.steps.php.logins';
+// Each before and change: the file as it was, PHP's own folder beside it
+// not made yet; and the text the change writes.
+$cases = array();
+foreach ($befores as $before_name => $before)
+{
+   foreach ($changes as $change_name => $change)
+   {
+      exec('rm -rf ' . escapeshellarg($folder));
+      file_put_contents(fresh('steps.php'), $before);
+      $s = store($db);
+      eval($change);
+      $cases[] = array('name' => $change_name . ' over ' . $before_name, 'before' => $before, 'after' => file_get_contents($db), 'change' => $change);
+   }
+}
+function prepare_steps($case)
+{
+   global $db, $folder;
+   exec('rm -rf ' . escapeshellarg($folder));
+   file_put_contents(fresh('steps.php'), $case['before']);
+   clearstatcache();
+   return fileinode($db);
+}
+
+// Lays a state down: the file, the copy of the change (or null) and what
+// a write of that copy that broke off left beside it (or null). The
+// file's inode.
+function lay_state($case, $files)
+{
+   global $db, $folder;
+   $inode = prepare_steps($case);
+   mkdir($folder, 0700);
+   file_put_contents($db, $files[0]);
+   if ($files[1] !== null)
+   {
+      file_put_contents($folder . '/journal.php', $files[1]);
+   }
+   if ($files[2] !== null)
+   {
+      file_put_contents($folder . '/.journal.php.0123456789abcdef.php', $files[2]);
+   }
+   return $inode;
+}
+$laid = array();
+
+// Built state by state: the file and the copy of the change as a change
+// leaves them at each of its steps, the writes cut at many places (every
+// byte of the guard and the seal lines, where a file without a seal gets
+// one, and in the members after them).
+$wrong = array();
+$states = 0;
+foreach ($cases as $case)
+{
+   $before = $case['before'];
+   $after = $case['after'];
+   // A file that gets shorter is cut to its new length before it is
+   // written.
+   $base = strlen($before) > strlen($after) ? substr($before, 0, strlen($after)) : $before;
+   $head = strpos($after, "\n", strlen($guard) + 2) + 1;
+   $cuts = array_merge(range(0, $head + 2), array($head + 40, 4096, (int)(strlen($after) / 2), strlen($after) - 1, strlen($after)));
+   $built = array();
+   foreach (array(1, strlen($guard), $head, strlen($after) - 1) as $cut)
+   {
+      $built['the copy written up to byte ' . $cut] = array($before, null, substr($after, 0, $cut));
+   }
+   $built['the copy whole, the file not yet written'] = array($before, $after, null);
+   foreach ($cuts as $cut)
+   {
+      $built['the file written up to byte ' . $cut] = array(substr($after, 0, $cut) . substr($base, $cut), $after, null);
+   }
+   $built['the file written, the copy not yet removed'] = array($after, $after, null);
+   $built['the change written whole'] = array($after, null, null);
+   foreach ($built as $state => $files)
+   {
+      $inode = lay_state($case, $files);
+      $laid[] = array('case' => $case, 'state' => $state, 'files' => $files);
+      $states++;
+      $problem = mended_after($case['name'] . ', ' . $state, $db, $before, $after, $inode);
+      if ($problem !== '')
+      {
+         $wrong[] = $problem;
+      }
+   }
+}
+check('a change that broke off at any step, in any of its writes, is read as it was or as changed, never in part, and mended', $wrong === array() && $states > 500,
+   $states . ' states; ' . count($wrong) . ' wrong: ' . implode(' | ', array_slice($wrong, 0, 4)));
+
+// The same states as real workers leave them: a change run by PHP and
+// killed at each of its steps (every call that makes, writes, flushes,
+// renames or removes a file, one after the other), found by running it
+// once under strace and then killing it there with strace's injection.
+$marker = $work . '/kill-marker';
+$strace_calls = '?mkdir,?mkdirat,?open,?openat,?creat,?write,?pwrite64,?ftruncate,?fsync,?fdatasync,?chmod,?fchmod,?fchmodat,?rename,?renameat,?renameat2,?unlink,?unlinkat';
+// Runs code (after the module and $s, the store of path) killed at
+// each of its steps; prepare sets the files up before each run, checked
+// tells what went wrong after it ('' for nothing). The number of steps,
+// and what went wrong.
+function killed_at_each_step($path, $code, $prepare, $checked)
+{
+   global $module, $work, $marker, $strace_calls;
+   $script = $work . '/killed-step.php';
+   file_put_contents($script, '<?php ini_set(\'error_log\', ' . var_export($work . '/killed-errors.log', true) . '); require ' . var_export($module, true) . ';'
+      . ' $s = array(\'type\' => \'file\', \'file\' => ' . var_export($path, true) . ', \'logins\' => array(\'failures\' => 5, \'window\' => 900, \'delay\' => 0));'
+      . ' @rmdir(' . var_export($marker, true) . '); ' . $code);
+   $run = function ($options) use ($script) {
+      exec('strace -qq ' . $options . ' ' . escapeshellarg(PHP_BINARY) . ' -n ' . escapeshellarg($script) . ' 2>&1', $output, $status);
+      return $status;
+   };
+   $prepare();
+   $log = $work . '/killed-steps.strace';
+   if ($run('-o ' . escapeshellarg($log) . ' -e trace=' . $strace_calls . ',rmdir') !== 0)
+   {
+      return array(0, array('the change did not run under strace (is strace installed?)'));
+   }
+   $seen = array();
+   $steps = array();
+   $begun = false;
+   foreach (file($log) as $line)
+   {
+      if (preg_match('/^([a-z0-9_]+)\(/', $line, $call) !== 1)
+      {
+         continue;
+      }
+      $begun = $begun || ($call[1] === 'rmdir' && strpos($line, 'kill-marker') !== false);
+      $seen[$call[1]] = isset($seen[$call[1]]) ? $seen[$call[1]] + 1 : 1;
+      if ($begun && $call[1] !== 'rmdir')
+      {
+         $steps[] = array($call[1], $seen[$call[1]], trim(substr($line, 0, 90)));
+      }
+   }
+   $wrong = array();
+   foreach ($steps as $step)
+   {
+      $prepare();
+      // strace ends with the status of the program it ran: killed, 128 + 9.
+      $status = $run('-o /dev/null -e trace=' . $step[0] . ' -e inject=' . $step[0] . ':signal=KILL:when=' . $step[1]);
+      clearstatcache();
+      $problem = $status === 137 ? $checked($step[2]) : $step[2] . ': not killed there (' . $status . ')';
+      if ($problem !== '')
+      {
+         $wrong[] = $problem;
+      }
+   }
+   return array(count($steps), $wrong);
+}
+$wrong = array();
+$steps = 0;
+foreach ($cases as $case)
+{
+   $inode = 0;
+   list($count, $problems) = killed_at_each_step($db, $case['change'], function () use ($case, &$inode) { $inode = prepare_steps($case); },
+      function ($step) use ($case, $db, &$inode) { return mended_after($case['name'] . ', killed at ' . $step, $db, $case['before'], $case['after'], $inode); });
+   $steps += $count;
+   $wrong = array_merge($wrong, $problems);
+}
+check('a change killed at any of its steps is read as it was or as changed, and mended by the next page', $wrong === array() && $steps >= 4 * 12,
+   $steps . ' steps; ' . count($wrong) . ' wrong: ' . implode(' | ', array_slice($wrong, 0, 4)));
+
+// Each state a change leaves when it breaks off, met by pages that read the
+// file and pages that change it at one and the same moment: every page
+// reads the members the file is mended to (as the one page above read
+// them), with none, some or all of the other pages' sign-ups after them,
+// never a file in part; every sign-up is kept, and the file is left
+// sealed, in place, with no copy beside it.
+$page = $work . '/concurrent-page.php';
+file_put_contents($page, '<?php ini_set(\'error_log\', ' . var_export($work . '/concurrent-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' list(, $db, $role, $name, $expected, $go, $out) = $argv; $s = array(\'type\' => \'file\', \'file\' => $db);'
+   . ' $e = json_decode(file_get_contents($expected), true); $seen = array();'
+   // All pages start once all are running: they wait for the go file.
+   . ' for ($t = microtime(true); !file_exists($go) && microtime(true) - $t < 120; ) { usleep(1000); }'
+   . ' if ($role === \'writer\') { $seen[] = MemberAdd($s, array(\'username\' => $name, \'password\' => \'h\', \'fullname\' => \'W\', \'active\' => \'1\')); }'
+   . ' else { for ($i = 0; $i < 12; $i++) { $status = MemberList($s, $records); $names = array_map(function ($r) { return $r[\'username\'] . \'=\' . $r[\'fullname\']; }, $records);'
+   . ' $tail = array_slice($names, count($e[\'base\']));'
+   . ' $seen[] = $status === \'ok\' && array_slice($names, 0, count($e[\'base\'])) === $e[\'base\'] && count(array_unique($tail)) === count($tail)'
+   . ' && array_diff($tail, $e[\'added\']) === array() ? \'ok\' : $status . \' \' . count($names) . \' members: \' . json_encode(array_slice(array_values(array_diff($names, $e[\'base\'], $e[\'added\'])), 0, 2)); } }'
+   . ' file_put_contents($out, json_encode($seen));');
+$readers = 4;
+$writers = 4;
+$wrong = array();
+$rounds = 0;
+foreach ($laid as $one)
+{
+   $head = strpos($one['case']['after'], "\n", strlen($guard) + 2) + 1;
+   if (preg_match('/^the copy whole|^the copy written up to byte ' . $head . '$|^the file written up to byte (' . ($head + 1) . '|4096)$|the copy not yet removed/', $one['state']) !== 1)
+   {
+      continue;
+   }
+   $rounds++;
+   $label = $one['case']['name'] . ', ' . $one['state'];
+   // What one page reads from this state alone.
+   lay_state($one['case'], $one['files']);
+   $base = members_listed(store($db));
+   $inode = lay_state($one['case'], $one['files']);
+   $added = array();
+   for ($i = 0; $i < $writers; $i++)
+   {
+      $added[] = 'writer' . $i . '=W';
+   }
+   file_put_contents($work . '/concurrent-expected.json', json_encode(array('base' => $base, 'added' => $added)));
+   $go = $work . '/concurrent-go';
+   @unlink($go);
+   $pages = array();
+   for ($i = 0; $i < $readers + $writers; $i++)
+   {
+      $role = $i % 2 === 0 ? 'reader' : 'writer';
+      $out = $work . '/concurrent-' . $i . '.json';
+      @unlink($out);
+      $pages[$out] = proc_open(array(PHP_BINARY, '-n', $page, $db, $role, 'writer' . intdiv($i, 2), $work . '/concurrent-expected.json', $go, $out), array(), $pipes);
+   }
+   touch($go);
+   foreach ($pages as $out => $process)
+   {
+      proc_close($process);
+      $seen = json_decode((string)@file_get_contents($out), true);
+      $bad = is_array($seen) && count($seen) > 0 ? array_values(array_diff($seen, array('ok'))) : array('the page ended before it answered');
+      if ($bad !== array())
+      {
+         $wrong[] = $label . ': ' . basename($out) . ': ' . implode(', ', array_slice($bad, 0, 2));
+      }
+   }
+   clearstatcache();
+   $final = members_listed(store($db));
+   $tail = $final === null ? array() : array_slice($final, count($base));
+   sort($tail);
+   if ($final === null || array_slice($final, 0, count($base)) !== $base || $tail !== $added || !sealed($db) || fileinode($db) !== $inode
+      || file_exists($folder . '/journal.php') || leftovers($folder) !== array())
+   {
+      $wrong[] = $label . ': afterwards ' . ($final === null ? 'nothing' : count($final) . ' members') . ', ' . (sealed($db) ? 'sealed' : 'not sealed')
+         . ', left: ' . json_encode(array_merge(leftovers($folder), file_exists($folder . '/journal.php') ? array('journal.php') : array()));
+   }
+}
+check('each state a change broke off in, met by pages that read and pages that change the file at once: each reads it mended, whole, and every change is kept',
+   $wrong === array() && $rounds >= 4 * 5, $rounds . ' states; ' . count($wrong) . ' wrong: ' . implode(' | ', array_slice($wrong, 0, 4)));
+
+// A page that finds a change broken off while another account holds the
+// file's lock (any account that may read it may lock it) reads it as
+// changed, from the copy, without waiting, and the next page mends it.
+$case = $cases[0];
+$inode = prepare_steps($case);
+mkdir($folder, 0700);
+file_put_contents($db, substr($case['after'], 0, 5000) . substr($case['before'], 5000));
+file_put_contents($folder . '/journal.php', $case['after']);
+$other = fopen($db, 'r');
+flock($other, LOCK_SH);
+$read = members_listed(store($db));
+$kept = !sealed($db) && is_file($folder . '/journal.php');
+flock($other, LOCK_UN);
+fclose($other);
+check('a change broken off is read as changed while another account holds the file\'s lock, and mended once it is free', $read === members_of($case['after']) && $kept
+   && mended_after('after the lock', $db, $case['before'], $case['after'], $inode) === ''
+   && strpos((string)file_get_contents($work . '/php-errors.log'), 'cannot be mended now: another account') !== false, json_encode($read === null ? null : count($read)));
+
+// The writers' lock file that a worker stopped while it made it, cut.
+$inode = prepare_steps($case);
+mkdir($folder, 0700);
+file_put_contents($folder . '/lock.php', substr($guard, 0, 10));
+check('a lock file left cut is written whole again by the next change', mended_after('a cut lock file', $db, $case['before'], $case['before'], $inode) === '',
+   json_encode(@file_get_contents($folder . '/lock.php')));
+
+// The failed logins' counters and the store's secret of device cookies,
+// killed at each step of a wrong password's count: a count is never
+// forgotten (the account keeps 2 or 3 failures), and the next guess is
+// judged, not refused.
+$db = fresh('counted.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$folder = $work . '/.counted.php.logins';
+$limits = array('failures' => 5, 'window' => 900, 'delay' => 0);
+$s = array('type' => 'file', 'file' => $db, 'logins' => $limits);
+exec('rm -rf ' . escapeshellarg($folder));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+$counted = file_get_contents($folder . '/counters.php');
+$account = MemberLoginKeys('member', 'bob')['account'];
+list($steps, $wrong) = killed_at_each_step($db, 'MemberLoginWrong($s, \'member\', \'bob\', MemberLoginBegin($s, \'member\', \'bob\'));',
+   function () use ($folder, $counted) {
+      exec('rm -rf ' . escapeshellarg($folder));
+      mkdir($folder, 0700);
+      file_put_contents($folder . '/counters.php', $counted);
+   },
+   function ($step) use ($s, $folder, $account) {
+      $failures = null;
+      MemberCounters($s, array($account), function ($entries) use ($account, &$failures) {
+         $failures = isset($entries[$account]) ? $entries[$account]['failures'] : 0;
+         return array();
+      });
+      $guess = MemberLoginBegin($s, 'member', 'bob');
+      $judged = is_array($guess) && isset($guess['counted']);
+      MemberLoginForget($guess);
+      $secret = (string)@file_get_contents($folder . '/secret.php');
+      return ($failures === 2 || $failures === 3) && $judged && leftovers($folder) === array() && preg_match('/\r\n[0-9a-f]{64}\z/', $secret) === 1 ? ''
+         : $step . ': ' . json_encode($failures) . ' failures, ' . ($judged ? 'judged' : 'not judged') . ', left: ' . json_encode(leftovers($folder));
+   });
+check('the failed logins\' counters and the device secret, killed at any step of a count, keep their counts and judge the next guess', $wrong === array() && $steps >= 8,
+   $steps . ' steps; ' . implode(' | ', array_slice($wrong, 0, 4)));
+
+// Wrong passwords of many accounts sent at once (from one address, whose
+// own limit is far): each is counted (the
+// counters written whole into their place are locked again where the lock
+// was had on the file that was replaced).
+exec('rm -rf ' . escapeshellarg($folder));
+$guesser = $work . '/guesser.php';
+file_put_contents($guesser, '<?php ini_set(\'error_log\', ' . var_export($work . '/guesser-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' list(, $db, $who, $go) = $argv; $s = array(\'type\' => \'file\', \'file\' => $db, \'logins\' => array(\'failures\' => 100, \'window\' => 900, \'delay\' => 0));'
+   . ' for ($t = microtime(true); !file_exists($go) && microtime(true) - $t < 120; ) { usleep(1000); }'
+   . ' for ($k = 0; $k < 4; $k++) { MemberLoginWrong($s, \'member\', $who . \'-\' . $k, MemberLoginBegin($s, \'member\', $who . \'-\' . $k)); }');
+$go = $work . '/guessers-go';
+@unlink($go);
+$guessers = array();
+for ($i = 0; $i < 8; $i++)
+{
+   $guessers[] = proc_open(array(PHP_BINARY, '-n', $guesser, $db, 'guesser' . $i, $go), array(), $pipes);
+}
+touch($go);
+foreach ($guessers as $process)
+{
+   proc_close($process);
+}
+$keys = array();
+for ($i = 0; $i < 8; $i++)
+{
+   for ($k = 0; $k < 4; $k++)
+   {
+      $keys[] = MemberLoginKeys('member', 'guesser' . $i . '-' . $k)['account'];
+   }
+}
+$counted = 0;
+MemberCounters($s, $keys, function ($entries) use (&$counted) {
+   foreach ($entries as $entry)
+   {
+      $counted += $entry['failures'] === 1 ? 1 : 0;
+   }
+   return array();
+});
+check('wrong passwords of 32 accounts sent from 8 pages at once are each counted', $counted === 32 && leftovers($folder) === array(), $counted . ' counted, left: ' . json_encode(leftovers($folder)));
+
+// And by the clock: a process rewriting a file of 20,000 members again and
+// again, killed at moments spread over the whole of one change (its copy
+// written and flushed, the file written over, sealed and the copy removed).
 $db = fresh('killed.php', '');
 $s = store($db);
 $many = array($guard);
@@ -520,15 +942,19 @@ for ($i = 0; $i < 20000; $i++)
 file_put_contents($db, implode("\r\n", $many) . "\r\n");
 $inode = fileinode($db);
 $child = '<?php require ' . var_export($module, true) . '; $s = array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . ');'
-   . ' for ($i = 0; ; $i++) { MemberUpdate($s, \'username\', \'member5\', array(\'fullname\' => \'Round \' . $i)); }';
+   . ' $rounds = isset($argv[1]) ? (int)$argv[1] : -1; for ($i = 0; $i !== $rounds; $i++) { MemberUpdate($s, \'username\', \'member5\', array(\'fullname\' => \'Round \' . $i)); }';
 file_put_contents($work . '/rewriter.php', $child);
+// How long starting and two changes take here, now.
+$start = microtime(true);
+exec(escapeshellarg(PHP_BINARY) . ' ' . escapeshellarg($work . '/rewriter.php') . ' 2');
+$span = microtime(true) - $start;
 $whole = true;
 $detail = '';
 $torn = 0;
-for ($round = 0; $round < 8 && $whole; $round++)
+for ($round = 0; $round < 12 && $whole; $round++)
 {
    $process = proc_open(array(PHP_BINARY, $work . '/rewriter.php'), array(), $pipes);
-   usleep(60000 + 37000 * $round);
+   usleep((int)(1e6 * $span * ($round + random_int(0, 1000) / 1000) / 12));
    proc_terminate($process, 9);
    proc_close($process);
    clearstatcache();
@@ -540,9 +966,9 @@ for ($round = 0; $round < 8 && $whole; $round++)
    $count = count($l);
    $whole = $listed && count($records) === 20000 && preg_match('/^(Member 5|Round [0-9]+)\z/', $member5) === 1 && $records[19999]['username'] === 'member19999'
       && $l[0] === $guard && $count === 20002 && $l[$count - 1] === '' && sealed($db) && fileinode($db) === $inode;
-   $detail = $count . ' lines, member5: ' . $member5 . ', ' . count($records) . ' records';
+   $detail = $count . ' lines, member5: ' . $member5 . ', ' . count($records) . ' records, ' . (sealed($db) ? 'sealed' : 'not sealed');
 }
-check('a change killed half-way leaves the file as it was or as changed, whole, in place; a page reads it so and mends it', $whole, $detail . ', ' . $torn . ' torn');
+check('a change killed half-way leaves the file as it was or as changed, whole, in place; a page reads it so and mends it', $whole, $detail . ', ' . $torn . ' torn after a kill');
 
 // A change that broke off half-way (written up to the middle of the file):
 // the copy of the change beside the file mends it at the next look.

@@ -4,6 +4,8 @@
 // captcha's check comes first, and no secret reaches a page that is not run
 // as PHP.
 #include "common/ArchiveTestHelpers.h"
+#include "TestPaths.h"
+#include "common/ToolChecks.h"
 #include "objects/form/FormProcessor.h"
 #include "ProcessorTestSite.h"
 
@@ -528,6 +530,34 @@ TEST(ProcessorScript, DataFilesKeepVisitorsTextWherePhpNeverParsesIt)
         EXPECT_EQ(RunCommand("php " + Quoted(file), ran), 0) << ran;
         EXPECT_EQ(ran, "");
     }
+}
+
+// The processor's rewrites of its data files (the count of a page's posts,
+// a data file of an earlier version taken in), killed at each of their
+// steps, in real PHP: the next post finds each file as it was or as
+// rewritten, and keeps every count and line (tests/tools/form_rewrite_test.php).
+TEST(ProcessorScript, ARewriteOfADataFileKilledAtAnyStepLosesNothing)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("strace -V", output), 0) << "strace is needed: " << output;
+    testutil::CTempDir dir;
+    {
+        CBriselDoc doc;
+        SProcessorPage page(doc, "contact", 1);
+        page.AddFields();
+        doc.GeneratePage(nullptr, page.item, true, 0, dir.Path(), false);
+    }
+    const wxString work = dir.File("work");
+    ASSERT_TRUE(wxFileName::Mkdir(work, 0755, wxPATH_MKDIR_FULL));
+    const int status = RunCommand("php -d display_errors=1 -d error_reporting=-1 " +
+                                      Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/form_rewrite_test.php") + " " +
+                                      Quoted(dir.File("contact.php")) + " " + Quoted(work),
+                                  output);
+    bool done = false;
+    const size_t passed = testutil::CountToolChecks(output, done);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_TRUE(done) << output;
+    EXPECT_EQ(passed, 4u) << output;
 }
 
 // A data file named by its full path is kept there, in a file whose name
