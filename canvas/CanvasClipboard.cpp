@@ -297,11 +297,13 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     // copied on, is written for this page's folder, so that it leads to the
     // same file.
     wxArrayString cleared;
+    wxArrayString settings;
     if (!from.token.empty() && from.token != doc->GetSessionToken())
     {
         CForeignPageLinks links(from.pages, *doc);
         links.SetLinkedFrom(from.page);
         cleared = links.MapLinks(objects);
+        settings = links.GetSettingNotes();
     }
     else if (!from.token.empty())
     {
@@ -327,12 +329,19 @@ void CBriselCanvas::PasteAt(const wxPoint* pagePoint)
     m_pView->OnUpdate(nullptr);
     if (m_pHost)
         m_pHost->PropertyGridUpdateSelection();
-    if (!cleared.IsEmpty() && m_pHost)
+    if ((!cleared.IsEmpty() || !settings.IsEmpty()) && m_pHost)
     {
-        wxString notice = _("The pasted objects link to pages of the project they were copied from that this site "
-                            "does not have. These links were cleared:");
-        for (const wxString& line : cleared)
-            notice += "\n" + line;
+        wxString notice;
+        if (!cleared.IsEmpty())
+        {
+            notice = _("The pasted objects link to pages of the project they were copied from that this site does "
+                       "not have. These links were cleared:");
+            for (const wxString& line : cleared)
+                notice += "\n" + line;
+        }
+        // What else they named of that project that this site lacks.
+        for (const wxString& line : settings)
+            notice += (notice.empty() ? "" : "\n\n") + line;
         m_pHost->ShowNotice(notice);
     }
 }

@@ -14,6 +14,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
+#include "model/MovedPageLinks.h"
 #include "model/SiteChange.h"
 
 #include <wx/aui/auibar.h>
@@ -507,11 +508,16 @@ void CSiteManagerDlg::RenameItem(const wxTreeItemId& node)
         return;
     }
     CSiteChange change(m_Doc, CSiteChange::SiteTree);
+    // The links by file name to a renamed page, or to the pages of a
+    // renamed folder, follow them, and so do those of the folder's pages.
+    std::unique_ptr<CMovedPageLinks> links(m_Doc ? new CMovedPageLinks(*m_Doc) : nullptr);
     const wxString oldName = item->m_strName;
     item->m_strName = name;
     if (item->m_Page.m_strName == oldName)
         item->m_Page.m_strName = name;
     m_SiteTree->SetItemText(node, name);
+    if (links)
+        links->Apply();
     if (CMainFrame* frame = GetMainFrame())
     {
         if (frame->GetPageItem() == item && frame->GetObjectManager())

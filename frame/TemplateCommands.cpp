@@ -285,6 +285,8 @@ void CTemplateCommands::OnPageFromTemplate()
         for (const wxString& line : cleared)
             notice += "\n" + line;
     }
+    for (const wxString& line : links.GetSettingNotes())
+        notice += (notice.empty() ? "" : "\n\n") + line;
     if (!notice.empty())
         m_host.ShowNotice(notice);
 }

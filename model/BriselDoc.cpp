@@ -10,6 +10,7 @@
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
+#include "model/MovedPageLinks.h"
 #include "model/PageChange.h"
 #include "model/PageHelpers.h"
 #include "model/SiteChange.h"
@@ -524,6 +525,9 @@ bool CBriselDoc::ApplyMovedPages(const std::vector<SShownPage>& shown)
     if (m_bOffScreen)
         return true;
     CSiteChange change(this, CSiteChange::SiteTree);
+    // A page moved to another folder keeps its links by file name leading
+    // where they led, and so do the links to it.
+    CMovedPageLinks links(*this);
     std::vector<CBriselPageItem*> before;
     CollectNodes(m_arrPageItems, before);
     std::map<CBriselPageItem*, CBriselPageItem*> parentOf;
@@ -558,6 +562,7 @@ bool CBriselDoc::ApplyMovedPages(const std::vector<SShownPage>& shown)
         if (parent == parentOf.end() || placed.count(parent->second))
             m_arrPageItems.push_back(node);
     }
+    links.Apply();
     change.Commit(0);
     return true;
 }

@@ -26,6 +26,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 class wxArrayString;
@@ -139,6 +141,18 @@ public:
     // Writes the snapshot CheckPointLater left waiting, as the step was
     // made.
     void TakeDeferredSnapshot() override;
+    // After an edit of the site, which has no undo of its own, rewrote the
+    // page (its links by file name, for a move of pages): every other state
+    // of the page that undo and redo bring back is rewritten the same way,
+    // so that none of them brings back what the edit changed. rewrite
+    // rewrites the page it is given and tells whether it changed it;
+    // changed tells whether the edit changed this page. The newest step,
+    // which held the page as it stood before the edit, then holds it as it
+    // stands; each other state is rewritten when undo or redo brings it
+    // back, and its step then holds it rewritten. The steps keep their
+    // numbers; no step is added.
+    using CStateRewrite = std::function<bool(CBriselPage&)>;
+    void RewriteUndoStates(bool changed, const CStateRewrite& rewrite);
 
     // ---- Page, objects, generation queries (BriselPage.cpp) -----------------
 
@@ -380,6 +394,14 @@ private:
     void SetUndoMarks(const SUndoMarks& marks);
     SUndoMarks m_undoMarks;
     bool m_bUndoMarksKnown = false;
+    // The rewrites of RewriteUndoStates in their order, and for each step
+    // of the lists whose state was not rewritten yet the first one it
+    // waits for.
+    std::vector<CStateRewrite> m_laterRewrites;
+    std::map<StepId, size_t> m_waitingSteps;
+    // Forgets the steps no longer in the lists, and the rewrites once no
+    // step waits for them.
+    void ForgetDroppedSteps();
 };
 
 // Moves the objects recorded in breakpoints to make room for a page's content

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
+#include <iterator>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -598,6 +599,72 @@ void CBriselPage::TakeDeferredSnapshot()
     SetUndoMarks(live);
 }
 
+void CBriselPage::RewriteUndoStates(bool changed, const CStateRewrite& rewrite)
+{
+    TakeDeferredSnapshot();
+    if (!m_pUndoDoc || m_arrUndo.empty())
+        return;
+    if (changed)
+    {
+        wxMemoryOutputStream* now = nullptr;
+        if (m_bUndoMarksKnown)
+        {
+            // The page as it stands, with the flags and date of the step,
+            // as TakeDeferredSnapshot writes a step: what the next change
+            // is compared with.
+            const SUndoMarks live = GetUndoMarks();
+            SetUndoMarks(m_undoMarks);
+            now = StoreSnapshot();
+            SetUndoMarks(live);
+        }
+        else
+        {
+            // The step's state read into a page of its own, of the same
+            // document and item, as undo would read it into this one.
+            CBriselPage state;
+            state.m_pDoc = m_pDoc;
+            state.m_pPageItem = m_pPageItem;
+            state.m_pUndoDoc = m_pUndoDoc;
+            state.Load(m_arrUndo.front());
+            if (rewrite(state))
+                now = state.StoreSnapshot();
+        }
+        if (now)
+        {
+            delete m_arrUndo.front();
+            m_arrUndo.front() = now;
+        }
+    }
+    // The other states wait until undo or redo brings one back
+    // (SnapshotLoaded): reading and writing each of them here kept a drop
+    // in the site manager waiting for seconds on a site of a few dozen
+    // pages with long undo lists.
+    ForgetDroppedSteps();
+    const size_t next = m_laterRewrites.size();
+    bool waiting = false;
+    const std::vector<StepId>& undo = GetUndoSteps();
+    for (size_t i = 1; i < undo.size(); ++i)
+    {
+        m_waitingSteps.emplace(undo[i], next);
+        waiting = true;
+    }
+    for (const StepId step : GetRedoSteps())
+    {
+        m_waitingSteps.emplace(step, next);
+        waiting = true;
+    }
+    if (waiting)
+        m_laterRewrites.push_back(rewrite);
+}
+
+void CBriselPage::ForgetDroppedSteps()
+{
+    for (auto step = m_waitingSteps.begin(); step != m_waitingSteps.end();)
+        step = HasStep(step->first) ? std::next(step) : m_waitingSteps.erase(step);
+    if (m_waitingSteps.empty())
+        m_laterRewrites.clear();
+}
+
 void CBriselPage::RestoreSnapshot(wxMemoryOutputStream* stream)
 {
     // Most of an undone step leaves most objects as they were: their texts
@@ -631,6 +698,24 @@ void CBriselPage::SnapshotLoaded()
 {
     m_undoMarks = GetUndoMarks();
     m_bUndoMarksKnown = true;
+    // A state from before edits of the site that rewrote the page's other
+    // states is rewritten as they were, and its step holds it so.
+    const auto waiting = m_waitingSteps.find(GetNewestStep());
+    if (waiting == m_waitingSteps.end())
+        return;
+    bool changed = false;
+    for (size_t i = waiting->second; i < m_laterRewrites.size(); ++i)
+        changed = m_laterRewrites[i](*this) || changed;
+    m_waitingSteps.erase(waiting);
+    if (changed && !m_arrUndo.empty())
+    {
+        if (wxMemoryOutputStream* now = StoreSnapshot())
+        {
+            delete m_arrUndo.front();
+            m_arrUndo.front() = now;
+        }
+    }
+    ForgetDroppedSteps();
 }
 
 CBriselPage::SUndoMarks CBriselPage::GetUndoMarks() const

@@ -2,7 +2,9 @@
 
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/FolderLinks.h"
 #include "model/LinkForm.h"
+#include "model/SiteAddresses.h"
 #include "objects/BriselObject.h"
 
 #include <wx/intl.h>
@@ -280,6 +282,41 @@ wxString CForeignPageLinks::MapFileLink(const wxString& link, wxString& missing)
     return form.ComposeLink();
 }
 
+wxString CForeignPageLinks::MapAddress(const CBriselObject& object, const wxString& address, wxString& missing) const
+{
+    if (m_linkedFrom < 0 || !object.m_pPageItem)
+        return address;
+    CBriselPageItem* here = nullptr;
+    bool named = false;
+    const wxString mapped = CFolderLinks::MapPlainAddress(address, [&](const wxString& path, wxString& written) {
+        const SForeignPage* source = SourcePageOfFile(path);
+        if (!source)
+            return false;
+        named = true;
+        here = PageHere(source->id);
+        if (!here)
+        {
+            missing = source->path.Last();
+            return false;
+        }
+        // Where the page lies here, seen from the object's page.
+        const wxString file = GetSitePath(m_site, here, false);
+        CFolderLinks::SPlace place;
+        place.file = file.AfterLast('/');
+        if (file.Contains("/"))
+            place.folders = wxSplit(file.BeforeLast('/'), '/', '\0');
+        wxArrayString folder;
+        const wxString from = GetSiteFolder(m_site, object.m_pPageItem);
+        if (!from.empty())
+            folder = wxSplit(from.BeforeLast('/'), '/', '\0');
+        written = CFolderLinks::WritePath(place, folder);
+        return true;
+    });
+    if (named && !here)
+        return wxString();
+    return mapped;
+}
+
 wxString CForeignPageLinks::ClearedLine(const wxString& what, const wxString& missing) const
 {
     if (!missing.empty())
@@ -328,6 +365,7 @@ wxArrayString CForeignPageLinks::MapLinks(const std::vector<CBriselObject*>& obj
         }
         for (auto line = lines.rbegin(); line != lines.rend(); ++line)
             cleared.Add(*line);
+        object->MapSettings(*this, m_settingNotes);
     }
     return cleared;
 }

@@ -10,6 +10,8 @@
 // is not a link to one of its pages and stays as it is.
 #pragma once
 
+#include "model/AddressMap.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -34,7 +36,7 @@ struct SForeignPage
     wxString extension;
 };
 
-class CForeignPageLinks
+class CForeignPageLinks : public CAddressMap
 {
 public:
     // The source project open here (a template).
@@ -64,7 +66,19 @@ public:
     // link, naming the object and the source project's page it went to.
     wxArrayString MapLinks(CBriselPageItem& page);
     // The same for the given objects (pasted ones) of a page of the site.
+    // Their settings that name places of the source project in their own
+    // terms (CBriselObject::MapSettings) are mapped too: the lines of those
+    // cleared or given another are the setting notes.
     wxArrayString MapLinks(const std::vector<CBriselObject*>& objects);
+    const wxArrayString& GetSettingNotes() const { return m_settingNotes; }
+
+    // A relative file address naming a page of the source project (read
+    // from the linked-from page's folder) is the relative path of its page
+    // here, seen from the object's page; "" with missing set when there is
+    // none. Any other address stays.
+    wxString MapAddress(const CBriselObject& object, const wxString& address, wxString& missing) const override;
+    bool FromAnotherProject() const override { return true; }
+    bool FromTemplate() const override { return m_fromTemplate; }
 
     // The link with each page id of the source project replaced by the one
     // of its page here; "" when one of them has no page here (its source
@@ -96,4 +110,5 @@ private:
     bool m_fromTemplate = true;
     std::map<int, int> m_brought; // source page id -> page id here
     int m_linkedFrom = -1;        // source page id
+    wxArrayString m_settingNotes;
 };

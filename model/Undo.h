@@ -77,6 +77,10 @@ public:
     // Whether the step is still in the undo or redo list (a step dropped as
     // the oldest, or with the redo list, never comes back).
     bool HasStep(StepId step) const;
+    // The numbers of the undo list's steps, newest first, and of the redo
+    // list's, the next one redone first.
+    const std::vector<StepId>& GetUndoSteps() const { return m_arrUndoSteps; }
+    const std::vector<StepId>& GetRedoSteps() const { return m_arrRedoSteps; }
 
 protected:
     // Undo's and redo's reading of the owner from a snapshot (Load); the

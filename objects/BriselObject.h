@@ -58,6 +58,7 @@ class wxSerialize;
 class wxVariant;
 class wxWindow;
 
+class CAddressMap;
 class CBoxShadowPicture;
 class CBriselDoc;
 class CBriselPageItem;
@@ -516,6 +517,13 @@ public:
     // container's children, a tab panel's objects) once a paste gave those
     // objects new ids: old id to new; an id the map lacks stays.
     virtual void RenumberHeldIds(const std::map<int, int>& /*ids*/) {}
+    // Gives the settings that name a place of the site other than as a
+    // link (a form's Action by file name, a page guard's Member Store) the
+    // object's new place, as map says (the object was pasted onto a page
+    // in another folder or project, or moved with its page); one line for
+    // each one cleared or given another, for the notice. True when a
+    // setting changed.
+    virtual bool MapSettings(const CAddressMap& /*map*/, wxArrayString& /*notes*/) { return false; }
     // Hands the object's document and page on to the objects it keeps to
     // itself (a table's cells), once it was given them.
     virtual void InitializePageItem() {}

@@ -11,6 +11,7 @@
 #include "core/StringHelpers.h"
 #include "core/TemplateArchive.h"
 #include "core/wxSerialize.h"
+#include "model/AddressMap.h"
 #include "model/BriselDoc.h"
 
 #include <wx/intl.h>
@@ -160,6 +161,28 @@ wxString CWebForm::GetURLRowName(int index)
     if (!IsPlainForm())
         return CBriselObject::GetURLRowName(index);
     return index == 0 ? wxString(SuccessPageRow) : index == 1 ? wxString(ErrorPageRow) : wxString();
+}
+
+bool CWebForm::MapSettings(const CAddressMap& map, wxArrayString& notes)
+{
+    if (!IsPlainForm())
+        return CBriselObject::MapSettings(map, notes);
+    if (m_bFormProcessor || m_strAction == ProcessorAction || m_strAction.empty())
+        return false;
+    wxString missing;
+    const wxString mapped = map.MapAddress(*this, m_strAction, missing);
+    if (mapped == m_strAction)
+        return false;
+    if (mapped.empty())
+        notes.Add(wxString::Format(map.FromTemplate() ? _("The Action of \"%s\" went to the page '%s' of its template, "
+                                                          "which this site does not have: it was cleared, so the form "
+                                                          "is sent to its own page.")
+                                                      : _("The Action of \"%s\" went to the page '%s' of the project "
+                                                          "it was copied from, which this site does not have: it was "
+                                                          "cleared, so the form is sent to its own page."),
+                                   m_strID, missing));
+    m_strAction = mapped;
+    return true;
 }
 
 void CWebForm::IncludeResource(wxArrayString& files)

@@ -54,6 +54,13 @@ public:
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
     wxString GetURLRowName(int index) override;
+    // The Action, where it names a file of the site by a relative address
+    // (a page of the site, a script beside it): it follows the form to
+    // another folder; from another project, one naming a page of that
+    // project names the page here, or is cleared (the form then posts to
+    // its own page). The processor's own action, a "mailto:" and any other
+    // address stay.
+    bool MapSettings(const CAddressMap& map, wxArrayString& notes) override;
     // The names of the rows of the form's two pages.
     static constexpr char SuccessPageRow[] = "Success Page";
     static constexpr char ErrorPageRow[] = "Error Page";

@@ -5,6 +5,7 @@
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/wxSerialize.h"
+#include "model/AddressMap.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/SiteAddresses.h"
@@ -268,6 +269,56 @@ wxString GuardStoresProblem(CBriselObject& guard, const wxString& key, bool name
                                   "them. Choose its Member Store."),
                                 static_cast<unsigned>(stores.m_nSiteStores));
     return wxString();
+}
+
+namespace
+{
+// How a note names a store it knows by its key only.
+wxString StoreKeyLabel(const wxString& key)
+{
+    wxString rest;
+    if (key.StartsWith(wxS("mysql:"), &rest))
+    {
+        const wxString table = rest.AfterLast('/');
+        const wxString database = rest.BeforeLast('/').AfterLast('/');
+        const wxString server = rest.BeforeLast('/').BeforeLast('/');
+        return wxString::Format(_("MySQL table '%s' of database '%s' on '%s'"), table, database, server);
+    }
+    if (key.StartsWith(wxS("file:"), &rest))
+        return wxString::Format(_("Flat file '%s'"), rest);
+    return key;
+}
+} // namespace
+
+bool MapMemberStore(CBriselObject& guard, const CAddressMap& map, wxString& key, wxArrayString& notes)
+{
+    if (!map.FromAnotherProject() || key.empty())
+        return false;
+    const std::vector<SSiteStore> stores = SiteStores(guard);
+    for (const SSiteStore& store : stores)
+        if (store.m_strKey == key)
+            return false;
+    const bool fromTemplate = map.FromTemplate();
+    if (stores.empty())
+        notes.Add(wxString::Format(
+            fromTemplate ? _("The Member Store of \"%s\" was the store %s of its template, which no login object of "
+                             "this site uses: it was cleared, so the page admits the members of every login object "
+                             "of the site.")
+                         : _("The Member Store of \"%s\" was the store %s of the project it was copied from, which "
+                             "no login object of this site uses: it was cleared, so the page admits the members of "
+                             "every login object of the site."),
+            guard.m_strID, StoreKeyLabel(key)));
+    else if (stores.size() > 1)
+        notes.Add(wxString::Format(
+            fromTemplate ? _("The Member Store of \"%s\" was the store %s of its template, which no login object of "
+                             "this site uses: it now admits the members of the site's first store, %s. Choose its "
+                             "Member Store if it is to admit those of another.")
+                         : _("The Member Store of \"%s\" was the store %s of the project it was copied from, which "
+                             "no login object of this site uses: it now admits the members of the site's first "
+                             "store, %s. Choose its Member Store if it is to admit those of another."),
+            guard.m_strID, StoreKeyLabel(key), stores.front().m_strLabel));
+    key = stores.empty() ? wxString() : stores.front().m_strKey;
+    return true;
 }
 
 namespace

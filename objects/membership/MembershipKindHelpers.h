@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
+class CAddressMap;
 class CBriselObject;
 class CBriselDoc;
 class CBriselPageItem;
@@ -114,6 +115,14 @@ SGuardStores GuardStores(CBriselObject& guard, const wxString& key);
 // (empty when all is well); namesMembers: it lists member names (allowed
 // users, redirect rules).
 wxString GuardStoresProblem(CBriselObject& guard, const wxString& key, bool namesMembers);
+// A page guard's Member Store key as it came with the guard from another
+// project (pasted, or on a page taken from a template, as map tells): the
+// store of this site with the same key stays; otherwise the guard takes
+// the site's only store, or its first of several (said in a note), or,
+// where the site's login objects have none, none (said in a note: it then
+// admits the members of every login object of the site). True when the
+// key changed.
+bool MapMemberStore(CBriselObject& guard, const CAddressMap& map, wxString& key, wxArrayString& notes);
 // The page guards' settings that follow their records: the Member Store
 // key, as a list of "name=value" texts, written only when it is set.
 bool SerializeGuardSettings(wxSerialize& ar, wxString& memberStore);

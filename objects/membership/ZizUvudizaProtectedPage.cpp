@@ -61,6 +61,11 @@ void CZizUvudizaProtectedPage::SetURL(int index, wxString& url)
         m_strAccessDeniedPage = url;
 }
 
+bool CZizUvudizaProtectedPage::MapSettings(const CAddressMap& map, wxArrayString& notes)
+{
+    return MembershipKinds::MapMemberStore(*this, map, m_strMemberStore, notes);
+}
+
 wxString CZizUvudizaProtectedPage::GetURLRowName(int index)
 {
     return index == 0 ? wxString(MembershipPageRows::AccessDeniedPage) : wxString();

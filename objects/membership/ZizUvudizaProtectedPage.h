@@ -37,6 +37,9 @@ public:
     wxString GetURL(int index) override;
     void SetURL(int index, wxString& url) override;
     wxString GetURLRowName(int index) override;
+    // The Member Store from another project names a store of this one
+    // (MembershipKinds::MapMemberStore).
+    bool MapSettings(const CAddressMap& map, wxArrayString& notes) override;
 
     // The names in Allow Users: split at commas ("\," stays in a name),
     // trimmed.

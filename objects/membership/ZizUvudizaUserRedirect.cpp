@@ -81,6 +81,11 @@ wxString CZizUvudizaUserRedirect::GetURLItemName(int index)
     return index > 0 && index <= static_cast<int>(m_arrRuleUsers.size()) ? m_arrRuleUsers[index - 1] : wxString();
 }
 
+bool CZizUvudizaUserRedirect::MapSettings(const CAddressMap& map, wxArrayString& notes)
+{
+    return MembershipKinds::MapMemberStore(*this, map, m_strMemberStore, notes);
+}
+
 wxString CZizUvudizaUserRedirect::GetURLRowName(int index)
 {
     if (index == 0)

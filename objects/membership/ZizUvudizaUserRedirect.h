@@ -44,6 +44,9 @@ public:
     void SetURL(int index, wxString& url) override;
     wxString GetURLItemName(int index) override;
     wxString GetURLRowName(int index) override;
+    // The Member Store from another project names a store of this one
+    // (MembershipKinds::MapMemberStore).
+    bool MapSettings(const CAddressMap& map, wxArrayString& notes) override;
 
     // Opens the rule list dialog on users and pages (the guard's page and
     // document); true, with the lists changed, after OK.

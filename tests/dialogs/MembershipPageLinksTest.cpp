@@ -8,10 +8,13 @@
 // the site's own page, and the sent form thanks on the site's thanks page.
 #include "tests/dialogs/TemplateSiteTest.h"
 
+#include "objects/form/WebButton.h"
+#include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/ZizUvudizaChangePassword.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLogout.h"
 #include "objects/membership/ZizUvudizaPasswordRecovery.h"
+#include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "objects/script/WebHtml.h"
 
@@ -410,4 +413,103 @@ TEST_F(MembershipPageLinks, AFormPastedTwoFoldersDownThanksOnTheSamePage)
             last = line.AfterFirst('\t').BeforeFirst('\t');
     }
     EXPECT_EQ(last.BeforeFirst('?'), server.Url("thanks.html")) << Lines(lines);
+}
+
+// A members' page of one project guards itself for the members of its own
+// login's store ("club/users.php") and holds a form sent to the project's
+// "results.php" page by file name. Copied and pasted onto the members'
+// page of another project, whose login keeps its members in "usersdb.php"
+// and whose "results" page lies in the folder "find", the guard admits the
+// members of this site's only store, and the form is sent to
+// "find/results.php": in Chromium a member who logs in reaches the guarded
+// page, and the form sent there ends on this site's results page. Nothing
+// is said: the store and the page were found.
+TEST_F(MembershipPageLinks, AGuardAndAFormPastedIntoAnotherProjectNameItsStoreAndPage)
+{
+    OpenFrame();
+    CBriselDoc* first = NewBlankSite();
+    ASSERT_NE(first, nullptr);
+    PhpPage(*first, "members");
+    PhpPage(*first, "results");
+    CBriselPageItem* membersThere = PageNamed(*first, "members");
+    ASSERT_NE(membersThere, nullptr);
+    auto* loginThere = new CZizUvudizaLogin(wxRect(20, 300, 300, 200));
+    loginThere->m_strDatabaseFile = "./club/users.php";
+    first->Add(membersThere, loginThere);
+    auto* guard = new CZizUvudizaProtectedPage(wxRect(20, 20, 48, 48));
+    first->Add(membersThere, guard);
+    const std::vector<MembershipKinds::SSiteStore> storesThere = MembershipKinds::SiteStores(*guard);
+    ASSERT_EQ(storesThere.size(), 1u);
+    guard->m_strMemberStore = storesThere.front().m_strKey;
+    ASSERT_EQ(guard->m_strMemberStore, "file:club/users.php");
+    ASSERT_TRUE(guard->GetPublishWarning().empty()) << guard->GetPublishWarning();
+    auto* form = new CWebForm(wxRect(20, 100, 300, 100));
+    first->Add(membersThere, form);
+    form->m_bFormProcessor = false;
+    form->m_strAction = "results.php";
+    form->m_strEncodingType.clear();
+    form->m_nMethod = 1; // get
+    auto* send = new CWebButton(wxRect(40, 130, 100, 30), CWebButton::PushButton);
+    first->Add(membersThere, send);
+    send->m_stateOrType = 1; // submit
+    send->m_caption = "Send";
+    send->m_nContainerID = form->m_nObjectID;
+    form->AddObject(send->m_nObjectID);
+    Copy(membersThere, {guard, form});
+
+    CBriselDoc* doc = NewBlankSite();
+    ASSERT_NE(doc, nullptr);
+    CBriselPageItem* home = doc->m_arrPageItems.front();
+    home->m_Page.m_strExtension = "php";
+    PhpPage(*doc, "members");
+    wxString find = "find";
+    const int folder = doc->AddFolder(find, -1);
+    PhpPage(*doc, "results", folder);
+    CBriselPageItem* members = PageNamed(*doc, "members");
+    CBriselPageItem* results = PageNamed(*doc, "results");
+    ASSERT_TRUE(members && results);
+    auto* login = new CZizUvudizaLogin(wxRect(20, 20, 300, 200));
+    login->m_strDestinationPage = PageLink(members);
+    doc->Add(home, login);
+
+    std::vector<wxString> messages;
+    const std::vector<CBriselObject*> pasted = Paste(members, messages);
+    auto* pastedGuard = FirstOf<CZizUvudizaProtectedPage>(pasted);
+    auto* pastedForm = FirstOf<CWebForm>(pasted);
+    auto* pastedSend = FirstOf<CWebButton>(pasted);
+    ASSERT_TRUE(pastedGuard && pastedForm && pastedSend);
+    EXPECT_EQ(pastedGuard->m_strMemberStore, "file:usersdb.php");
+    EXPECT_EQ(pastedForm->m_strAction, "find/results.php");
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    testutil::SaveScreenshot(m_frame, "templates", "guard-and-form-pasted-into-another-project");
+
+    testutil::CTempDir published;
+    const wxString site = PublishWithMembers(published);
+    ASSERT_FALSE(site.empty());
+    testutil::CTempDir logs;
+    CPhpServer server(site, logs.File("outbox.txt"), logs.File("php.log"));
+    ASSERT_TRUE(server.IsOk());
+    const wxString field = "#" + login->m_strID + "_";
+    wxFileName::Mkdir(wxString(BRISEL_ARTIFACTS_DIR) + "/templates", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::vector<wxString> steps{
+        server.Url(PageFile(home)), "fill:" + field + "username=ann", "fill:" + field + "password=annpass",
+        "submit:" + field + "login", "submit:#" + ElementId(pastedSend),
+        "shot:" + wxString(BRISEL_ARTIFACTS_DIR) + "/templates/guard-and-form-pasted-sent.png"};
+    wxArrayString lines;
+    wxString error;
+    EXPECT_TRUE(RunTool("submit-processor-form.js", steps, lines, error)) << error << Lines(lines);
+    std::vector<std::pair<wxString, wxString>> visited;
+    for (const wxString& line : lines)
+    {
+        EXPECT_FALSE(line.StartsWith("CONSOLE") || line.StartsWith("PAGEERROR") || line.StartsWith("STEPERROR"))
+            << line;
+        if (line.StartsWith("PAGE\t"))
+            visited.emplace_back(line.AfterFirst('\t').BeforeFirst('\t').Mid(server.Url().length()).BeforeFirst('?'),
+                                 line.AfterFirst('\t').AfterFirst('\t'));
+    }
+    ASSERT_EQ(visited.size(), 3u) << Lines(lines);
+    EXPECT_EQ(visited[1].first, PageFile(members));
+    EXPECT_TRUE(visited[1].second.Contains("MEMBERS")) << "the guard admits the member: " << visited[1].second;
+    EXPECT_EQ(visited[2].first, "find/" + PageFile(results));
+    EXPECT_TRUE(visited[2].second.Contains("RESULTS")) << visited[2].second;
 }

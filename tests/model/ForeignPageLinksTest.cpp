@@ -130,6 +130,58 @@ TEST(ForeignPageLinks, LinksByFileNameGoToThisSitesPagesOrAreClearedAndNamed)
     }
 }
 
+// A form's Action that names a page of the project by file name names the
+// page here, by its file name seen from the page pasted on (the Action is
+// published as it is written); one naming a page the site lacks is cleared
+// and said, so that the form is sent to its own page; a script beside the
+// pages, and every address that is no page's file name, stays.
+TEST(ForeignPageLinks, AFormsActionByFileNameNamesThisSitesPage)
+{
+    const struct
+    {
+        const char* what;
+        wxString action;
+        wxString mapped;
+    } cases[] = {
+        {"a page of the same place", "index.html", "../index.html"},
+        {"with parameters", "index.html?sent=1", "../index.html?sent=1"},
+        {"published under another extension here", "about.html", "../about.php"},
+        {"the same name in another folder here", "shop/cart.html", "cart.html"},
+        {"a page the site lacks", "shop/terms.htm", ""},
+        {"a script beside the pages", "send.php", "send.php"},
+        {"a script in a folder", "../cgi-bin/mail.pl", "../cgi-bin/mail.pl"},
+        {"a web address", "https://example.com/form", "https://example.com/form"},
+        {"an e-mail address", "mailto:ada@example.com", "mailto:ada@example.com"},
+        {"the processor's own action", CWebForm::ProcessorAction, CWebForm::ProcessorAction},
+        {"none", "", ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        SSource source;
+        SSite site;
+        CForeignPageLinks links(source.doc, site.doc);
+        links.SetLinkedFrom(source.contact->m_nPageID);
+        CWebForm form(wxRect(0, 0, 300, 200));
+        form.m_strID = "ContactForm";
+        form.m_bFormProcessor = false;
+        form.m_strAction = c.action;
+        form.m_pDoc = &site.doc;
+        form.m_pPageItem = site.doc.FindPageID(2); // store/cart.html
+        EXPECT_TRUE(links.MapLinks(std::vector<CBriselObject*>{&form}).IsEmpty());
+        EXPECT_EQ(form.m_strAction, c.mapped);
+        const wxArrayString& notes = links.GetSettingNotes();
+        if (c.mapped.empty() && !c.action.empty())
+        {
+            ASSERT_EQ(notes.GetCount(), 1u);
+            EXPECT_EQ(notes[0], "The Action of \"ContactForm\" went to the page 'terms' of its template, which this "
+                                "site does not have: it was cleared, so the form is sent to its own page.");
+        }
+        else
+            EXPECT_TRUE(notes.IsEmpty()) << notes[0];
+    }
+}
+
 // Without the page the links were written on, links by file name stay as
 // they are; the page's own redirect is mapped as its objects' links are.
 TEST(ForeignPageLinks, TheLinkedFromPageAndThePagesRedirect)

@@ -5,6 +5,8 @@
 // guard's record only when it is set, and the "Member Store" row offers the
 // site's stores.
 #include "common/ArchiveTestHelpers.h"
+#include "model/FolderLinks.h"
+#include "model/ForeignPageLinks.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
@@ -224,5 +226,79 @@ TEST_F(GuardStoreRowsTest, TheMemberStoreRowOffersTheSitesStores)
         ASSERT_TRUE(Change("Member Store", wxVariant(1L)));
         EXPECT_EQ(key, "file:usersdb.php");
         table->m_strMySQLTable = "members";
+    }
+}
+
+// A guard pasted from another project, or on a page taken from a template,
+// names a store of that project: here it names the store of the same key,
+// else the site's only store, else its first of several (and says so),
+// else none (and says so: it then admits the members of every login object
+// the site gets). Within its project it keeps its store.
+TEST(ZizUvudizaGuardStores, AGuardFromAnotherProjectNamesAStoreOfThisSite)
+{
+    enum ESite
+    {
+        TwoStores,
+        OneStore,
+        NoStore
+    };
+    const struct
+    {
+        const char* what;
+        ESite site;
+        bool foreign;
+        const char* key;
+        const char* mapped;
+        const char* note; // a part of the one note, or none
+    } cases[] = {
+        {"the store of the same key", TwoStores, true, kTableKey, kTableKey, nullptr},
+        {"the first of several", TwoStores, true, "file:usersdb.php", kFileKey,
+         "The Member Store of \"ProtectedPage1\" was the store Flat file 'usersdb.php' of the project it was copied "
+         "from, which no login object of this site uses: it now admits the members of the site's first store, Flat "
+         "file 'data/users.php'."},
+        {"the only store", OneStore, true, "mysql:db.example.com/club/members", "file:usersdb.php", nullptr},
+        {"none", NoStore, true, kTableKey, "",
+         "The Member Store of \"ProtectedPage1\" was the store MySQL table 'members' of database 'club' on "
+         "'db.example.com' of the project it was copied from, which no login object of this site uses: it was "
+         "cleared, so the page admits the members of every login object of the site."},
+        {"every store", TwoStores, true, "", "", nullptr},
+        {"within its project", NoStore, false, kTableKey, kTableKey, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        STwoStores two;
+        logintest::SSite plain;
+        logintest::SSite* site = c.site == TwoStores ? static_cast<logintest::SSite*>(&two) : &plain;
+        if (c.site == OneStore)
+            site->doc.Add(site->page, new CZizUvudizaLogin(wxRect(0, 0, 300, 200)));
+        auto* guard = new CZizUvudizaProtectedPage(wxRect(0, 0, 48, 48));
+        site->doc.Add(site->welcome, guard);
+        guard->m_strMemberStore = c.key;
+        auto* redirect = new CZizUvudizaUserRedirect(wxRect(0, 0, 48, 48));
+        site->doc.Add(site->welcome, redirect);
+        redirect->m_strMemberStore = c.key;
+        wxArrayString notes;
+        if (c.foreign)
+        {
+            std::vector<SForeignPage> source(1);
+            source[0].id = 1;
+            source[0].path.Add("members");
+            CForeignPageLinks links(source, site->doc);
+            links.MapLinks(std::vector<CBriselObject*>{guard, redirect});
+            notes = links.GetSettingNotes();
+        }
+        else
+            CFolderLinks(wxArrayString(), wxArrayString()).Rebase(std::vector<CBriselObject*>{guard, redirect});
+        EXPECT_EQ(guard->m_strMemberStore, c.mapped);
+        EXPECT_EQ(redirect->m_strMemberStore, c.mapped);
+        if (c.note)
+        {
+            ASSERT_EQ(notes.GetCount(), 2u);
+            EXPECT_TRUE(notes[0].StartsWith(c.note)) << notes[0];
+            EXPECT_TRUE(notes[1].Contains(redirect->m_strID)) << notes[1];
+        }
+        else
+            EXPECT_TRUE(notes.IsEmpty()) << notes[0];
     }
 }
