@@ -141,10 +141,6 @@ void CWebSlideMenu::SerializeFileContents(wxSerialize& /*ar*/)
 {
 }
 
-void CWebSlideMenu::FreeMemory()
-{
-}
-
 // ---- Links ---------------------------------------------------------------------
 
 CMenuBarItem* CWebSlideMenu::FindLink(int index)
