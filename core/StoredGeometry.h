@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 namespace storedgeometry
@@ -36,10 +37,32 @@ inline void Clamp(int& value, int low, int high)
     value = std::clamp(value, low, high);
 }
 
+// The range of an inspector row: a number row's least and greatest value,
+// or a choice row's entries, stored as their places in the list (0 to the
+// number of entries less one). A kind's rows and the reading of its record
+// take a row's range from one table, so that what the row stores is what a
+// reading keeps.
+struct SRowRange
+{
+    int low;
+    int high;
+};
+
+// The range of a choice row offering the entries of list.
+template <class Entry, size_t Count>
+constexpr SRowRange ChoiceRange(const Entry (&/*list*/)[Count])
+{
+    static_assert(Count > 0, "a choice row offers at least one entry");
+    return {0, static_cast<int>(Count) - 1};
+}
+
 // A number of a record and the range it is read into, as its inspector row
 // accepts it.
 struct SStoredRange
 {
+    SStoredRange(int& number, int least, int most) : value(number), low(least), high(most) {}
+    SStoredRange(int& number, SRowRange range) : value(number), low(range.low), high(range.high) {}
+
     int& value;
     int low;
     int high;

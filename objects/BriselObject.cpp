@@ -18,6 +18,8 @@
 #include <wx/intl.h>
 #include <wx/mstream.h>
 
+#include <climits>
+
 wxIMPLEMENT_DYNAMIC_CLASS(CBriselObject, wxObject);
 
 thread_local bool CObjectReadingScope::s_bActive = false;
@@ -561,9 +563,16 @@ bool CBriselObject::ReadRecord(wxSerialize& ar)
     return true;
 }
 
+void CBriselObject::ClampStoredID(int& id)
+{
+    storedgeometry::Clamp(id, -1, INT_MAX - CBriselDoc::MasterObjectIDBase);
+}
+
 void CBriselObject::ClampStoredNumbers()
 {
     using namespace storedgeometry;
+    ClampStoredID(m_nObjectID);
+    ClampStoredID(m_nContainerID);
     // The border's width as core/StoredGeometry.h tells (the kinds whose
     // row stops sooner bring it into their own range); the margins, the box
     // shadow and the opacity as the shared rows accept them.

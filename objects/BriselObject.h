@@ -281,6 +281,12 @@ public:
     // markup never meet a number no designer could have given. Each kind
     // lists its own numbers (storedgeometry::ClampEach) after its base's.
     virtual void ClampStoredNumbers();
+    // Keeps an object id read from a project (an object's own, its
+    // container's, a container's child's) at -1 (none) or from 0 to where
+    // the merge of a master page can still raise it by
+    // CBriselDoc::MasterObjectIDBase: ids are the smallest numbers free on
+    // a page, far below that.
+    static void ClampStoredID(int& id);
     virtual wxRect GetPosition();       // the published rectangle
     virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
     // Room the box shadow needs outside the rectangle.
@@ -700,6 +706,12 @@ public:
     // looked at yet; the kinds without such text do nothing.
     virtual void ApplyStyleSheet(wxRichTextStyleSheet* /*sheet*/) {}
     virtual void ApplyPendingStyleSheet() {}
+    // After the named styles were edited (before: the sheet as it was):
+    // the words of the object's text that name a style show the style as
+    // it now is, as the page's rule does, wherever they showed it as it
+    // was; what was given them over the style stays, as it does on the
+    // page. The kinds without such text do nothing.
+    virtual void FollowEditedStyles(const wxRichTextStyleSheet& /*before*/, wxRichTextStyleSheet* /*after*/) {}
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

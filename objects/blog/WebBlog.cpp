@@ -1,6 +1,7 @@
 // CWebBlog: its fields and their defaults, the record, copying, the links,
 // pictures and fonts it reports, and the global replacements.
 #include "objects/blog/WebBlog.h"
+#include "core/BorderStyles.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -404,7 +405,10 @@ void CWebBlog::ClampStoredNumbers()
                                {m_nPadding, 0, 99},
                                {m_nBorderStyle, 0, 8},
                                {m_nBorderWidth, 0, 99},
-                               {m_nFillType, 0, 1}});
+                               {m_nFillType, 0, 1},
+                               // The pager's style counts its border styles from
+                               // 1 (0: none set), as every named style does.
+                               {m_PagerStyle.m_nBorderStyle, 0, kBorderStyleCount}});
 }
 
 // A template carries the divider and the items' pictures.

@@ -381,10 +381,10 @@ void CWebCarousel::ClampStoredNumbers()
 {
     CWebjQueryTabs::ClampStoredNumbers();
     storedgeometry::ClampEach({{m_nCarouselEasing, 0, 32},
-                               {m_nAnimationDuration, 0, 9999},
-                               {m_nPauseTime, 0, 9999},
-                               {m_nIconPadding, 0, 99},
-                               {m_nIconSize, 0, 999},
+                               {m_nAnimationDuration, DurationRange},
+                               {m_nPauseTime, PauseTimeRange},
+                               {m_nIconPadding, IconRange},
+                               {m_nIconSize, IconRange},
                                {m_nStartPage, 0, static_cast<int>(MaxPanels) - 1},
                                {m_nSlideMode, 0, ModeCount - 1},
                                {m_nPaginationMode, 0, 2},
@@ -392,10 +392,10 @@ void CWebCarousel::ClampStoredNumbers()
                                {m_nNextHorizontalAlign, 0, 2},
                                {m_nPreviousVerticalAlign, 0, 2},
                                {m_nNextVerticalAlign, 0, 2},
-                               {m_nPreviousOffsetX, 0, 99},
-                               {m_nPreviousOffsetY, 0, 99},
-                               {m_nNextOffsetX, 0, 99},
-                               {m_nNextOffsetY, 0, 99},
+                               {m_nPreviousOffsetX, OffsetRange},
+                               {m_nPreviousOffsetY, OffsetRange},
+                               {m_nNextOffsetX, OffsetRange},
+                               {m_nNextOffsetY, OffsetRange},
                                {m_nIconHorizontalAlign, 0, 2},
                                {m_nIconVerticalAlign, 0, 2}});
 }

@@ -12,6 +12,8 @@
 //   ui/WebCarouselRows.cpp  inspector rows and applying edits
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include "commands/CommandIds.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
 
@@ -62,6 +64,11 @@ public:
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;
+    // The ranges of the carousel's number rows, which its reading keeps.
+    static constexpr storedgeometry::SRowRange DurationRange{0, 9999};
+    static constexpr storedgeometry::SRowRange PauseTimeRange{1, 9999};
+    static constexpr storedgeometry::SRowRange OffsetRange{0, 99};
+    static constexpr storedgeometry::SRowRange IconRange{0, 99}; // the icons' size and padding
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

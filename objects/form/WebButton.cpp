@@ -1,6 +1,7 @@
 // CWebButton: fields, record, copying, the canvas look and the published
 // element with its validation.
 #include "objects/form/WebButton.h"
+#include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -146,6 +147,23 @@ bool CWebButton::Serialize(wxSerialize& ar)
     FieldSupport::DeadFlag(ar);
     SerializeBubbleThenMode(ar, version);
     return ar.IsOk();
+}
+
+void CWebButton::ClampStoredNumbers()
+{
+    CWebFormField::ClampStoredNumbers();
+    storedgeometry::Clamp(m_buttonKind, Checkbox, PushButton);
+    storedgeometry::Clamp(m_stateOrType, 0, LastStateOrType());
+}
+
+int CWebButton::LastStateOrType() const
+{
+    using storedgeometry::ChoiceRange;
+    if (m_buttonKind == Checkbox)
+        return ChoiceRange(CheckStates).high;
+    if (m_buttonKind == RadioButton)
+        return ChoiceRange(RadioStates).high;
+    return ChoiceRange(PushTypes).high;
 }
 
 CBriselObject* CWebButton::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -27,6 +27,12 @@ public:
     static constexpr int CheckboxToolId = 16007;
     static constexpr int RadioToolId = 16008;
     static constexpr int ButtonToolId = 16010;
+    // The entries of the rows that set m_stateOrType, untranslated: the
+    // initial state of a check box and of a radio button, the type of a
+    // push button. Reading a project keeps the number within them.
+    static constexpr const char* CheckStates[] = {"Not Checked", "Checked"};
+    static constexpr const char* RadioStates[] = {"Not Selected", "Selected"};
+    static constexpr const char* PushTypes[] = {"Normal", "Submit", "Reset"};
 
     CWebButton();
     CWebButton(const wxRect& rect, int kind);
@@ -42,6 +48,9 @@ public:
     int GetImageIndex() override;
     bool HasEvents() override;
     const wxString* GetRadioGroup() override { return m_buttonKind == RadioButton ? &m_fieldName : nullptr; }
+    void ClampStoredNumbers() override;
+    // The greatest m_stateOrType the kind's row stores.
+    virtual int LastStateOrType() const;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;

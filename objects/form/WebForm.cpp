@@ -1,6 +1,8 @@
 // CWebForm: fields and defaults, the archive record, copying, links, assets
 // and the small answers every container gives.
 #include "objects/form/WebForm.h"
+
+#include "objects/form/ui/WebFormRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -230,14 +232,19 @@ bool CWebForm::Serialize(wxSerialize& ar)
 void CWebForm::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    // The form stores its border style one less than the border counts it.
-    storedgeometry::ClampEach({{m_nBorderStyle, -1, 7},
-                               {m_nBorderWidth, 0, 99},
-                               {m_nBorderRadius, 0, 99},
+    using namespace FormRows;
+    using storedgeometry::ChoiceRange;
+    // The ranges of the rows, from their own table. The form stores its
+    // border style one less than the border counts it: -1 is no border.
+    storedgeometry::ClampEach({{m_nBorderStyle, -1, ChoiceRange(BoxRows::BorderStyles).high},
+                               {m_nBorderWidth, BoxRows::BorderRange},
+                               {m_nBorderRadius, BoxRows::BorderRange},
                                {m_nOverflow, 0, 3},
-                               {m_nWebStorageType, 0, 1},
-                               {m_nMailEngine, 0, 4},
-                               {m_nSMTPSecure, 0, 1}});
+                               {m_nWebStorageType, ChoiceRange(WebStorageTypes)},
+                               {m_nMailEngine, ChoiceRange(MailEngines)},
+                               {m_nSMTPSecure, ChoiceRange(SMTPSecureConnections)}});
+    for (int& id : m_arrChildIDs)
+        ClampStoredID(id);
 }
 
 namespace

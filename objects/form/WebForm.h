@@ -249,7 +249,7 @@ public:
     wxString m_strSMTPHost;
     wxString m_strSMTPPassword;
     wxString m_strSMTPPort;
-    int m_nSMTPSecure = 0; // 0 ssl, 1 tls
+    int m_nSMTPSecure = 0; // 0 ssl, 1 tls, 2 none
     wxString m_strSMTPUserName;
     bool m_bSuccessPageVariables = false;
     int m_nHTMLMessage = 0;

@@ -2,6 +2,7 @@
 // of the form fields.
 #include "objects/form/WebFormField.h"
 #include "core/ClipScope.h"
+#include "objects/ui/BoxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "core/wxSerialize.h"
@@ -166,15 +167,9 @@ void CWebFormField::SerializeBubbleThenMode(wxSerialize& ar, int version)
 void CWebFormField::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
-                               {m_nBorderWidth, 0, 99},
-                               {m_nBorderRadius, 0, 99},
-                               {m_nFillType, 0, 4},
-                               {m_nGradientStyle, 0, 16},
-                               {m_nImageHorizontalPos, 0, 2},
-                               {m_nImageRepeat, 0, 3},
-                               {m_nImageVerticalPos, 0, 2},
-                               {m_nHorizontalAlign, -1, 2},
+    // The background and border rows' ranges (objects/ui/BoxRows.h).
+    BoxRows::ClampStoredNumbers(*this, true);
+    storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
                                {m_nFontSize, 0, 1000},
                                {m_nPaddingLeft, 0, 99},
                                {m_nPaddingTop, 0, 99},

@@ -2,6 +2,7 @@
 // assets, replace and the sketch of the first index page on the canvas.
 #include "objects/gallery/WebPhotoAlbum.h"
 #include "core/ClipScope.h"
+#include "objects/ui/BoxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -257,7 +258,10 @@ void CWebPhotoAlbum::ClampStoredNumbers()
                                {m_ThumbnailWidth, 1, 999},
                                {m_LargeImageHeight, 1, 999},
                                {m_LargeImageWidth, 1, 999},
-                               {m_NavigationType, 0, 2}});
+                               {m_NavigationType, 0, 2},
+                               {m_nImageHorizontalPos, storedgeometry::ChoiceRange(BoxRows::HorizontalPositions)},
+                               {m_nImageRepeat, storedgeometry::ChoiceRange(BoxRows::Repeats)},
+                               {m_nImageVerticalPos, storedgeometry::ChoiceRange(BoxRows::VerticalPositions)}});
 }
 
 CBriselObject* CWebPhotoAlbum::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // The caption image's model: fields and defaults, the archive record,
 // copying, drawing on the canvas, sizing to the picture and replace.
 #include "objects/image/WebRollOverText.h"
+#include "objects/ui/BoxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "core/DrawingHelpers.h"
@@ -244,7 +245,8 @@ bool CWebRollOverText::Serialize(wxSerialize& ar)
 void CWebRollOverText::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
+    storedgeometry::ClampEach({{m_nBorderStyle, storedgeometry::ChoiceRange(BoxRows::BorderStylesWithDefault)},
+                               {m_nBorderWidth, BoxRows::BorderRange},
                                {m_nCaptionPosition, 0, 2},
                                {m_nAnimation, 0, EffectCount - 1},
                                {m_nAnimationDuration, 0, 9999},

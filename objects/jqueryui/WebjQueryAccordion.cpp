@@ -86,7 +86,7 @@ void CWebjQueryAccordion::CommonConstructAccordion()
     m_nPageCount = 4;
     m_nSelectedPanel = 0;
     m_nTabWidth = 50;
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
 }
 
 wxString CWebjQueryAccordion::GetName()
@@ -104,7 +104,7 @@ bool CWebjQueryAccordion::UseDIV()
     return true;
 }
 
-void CWebjQueryAccordion::RecomputeHeaderHeight()
+void CWebjQueryAccordion::RecomputeTabHeight()
 {
     const long long height =
         static_cast<long long>(GetTextHeight()) + m_nAccordionPaddingTop + m_nAccordionPaddingBottom;
@@ -392,7 +392,7 @@ bool CWebjQueryAccordion::Serialize(wxSerialize& ar)
     ar >> m_nEasingEffect >> m_nAccordionMarginLeft >> m_nAccordionMarginTop >> m_nAccordionMarginRight >>
         m_nAccordionMarginBottom >> m_nAccordionPaddingLeft >> m_nAccordionPaddingTop >> m_nAccordionPaddingRight >>
         m_nAccordionPaddingBottom >> m_nIconOffset >> m_nIconIndex >> m_nIconIndexSelected >> m_strActiveOption;
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
     return ar.IsOk();
 }
 
@@ -411,7 +411,7 @@ void CWebjQueryAccordion::ClampStoredNumbers()
                                {m_nIconOffset, 0, 999},
                                {m_nIconIndex, 0, 173},
                                {m_nIconIndexSelected, 0, 173}});
-    RecomputeHeaderHeight();
+    RecomputeTabHeight();
 }
 
 void CWebjQueryAccordion::CopyAccordionTo(CWebjQueryAccordion* target) const

@@ -56,7 +56,9 @@ public:
     // The slot of header index (page coordinates) with the open panel as it is now.
     wxRect GetHeaderSlot(int index) const;
     wxRect GetContentArea() const;
-    void RecomputeHeaderHeight();
+    // The header height: the label font's text height plus the header's top
+    // and bottom padding.
+    void RecomputeTabHeight() override;
     // The easing name the published script gives the stored easing; empty
     // for none and out of range.
     wxString GetEasingName() const;

@@ -246,7 +246,10 @@ bool CWebjQueryButton::Serialize(wxSerialize& ar)
 
 void CWebjQueryButton::ClampStoredNumbers()
 {
+    const int type = m_stateOrType;
     CWebButton::ClampStoredNumbers();
+    if (type == Split || type == ButtonSet)
+        m_stateOrType = type;
     storedgeometry::ClampEach({{m_nFontSize, 1, 999},
                                {m_checked, 0, 1},
                                {m_primaryIcon, 0, kIconNameCount - 1},

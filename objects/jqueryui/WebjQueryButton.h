@@ -73,6 +73,10 @@ public:
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;
+    // Its Type row offers six, Normal to Radio; the split button and the
+    // button set come only from stored projects, and are kept as they are.
+    static constexpr int TypeCount = 6;
+    int LastStateOrType() const override { return TypeCount - 1; }
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     int GetBorderWidth() override;

@@ -460,27 +460,33 @@ bool CWebjQueryTabs::Serialize(wxSerialize& ar)
 void CWebjQueryTabs::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    // The header margins reach below the rows' 0: the default -1 keeps the
-    // tabs on their panel's border.
+    // The header's bottom margin keeps the -1 of a new container too, which
+    // keeps the tabs on their panel's border; the rows take 0 and up.
+    const storedgeometry::SRowRange bottomMargin{-1, SpacingRange.high};
     storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nPageCount, 1, MaxPanels},
                                {m_nTabHeight, 0, storedgeometry::kMaxSize},
                                {m_nTabWidth, 0, storedgeometry::kMaxSize},
-                               {m_nWidgetPaddingLeft, 0, 99},
-                               {m_nWidgetPaddingTop, 0, 99},
-                               {m_nWidgetPaddingRight, 0, 99},
-                               {m_nWidgetPaddingBottom, 0, 99},
-                               {m_nHeaderPaddingLeft, 0, 99},
-                               {m_nHeaderPaddingTop, 0, 99},
-                               {m_nHeaderPaddingRight, 0, 99},
-                               {m_nHeaderPaddingBottom, 0, 99},
-                               {m_nHeaderMarginLeft, -99, 99},
-                               {m_nHeaderMarginTop, -99, 99},
-                               {m_nHeaderMarginRight, -99, 99},
-                               {m_nHeaderMarginBottom, -99, 99},
-                               {m_nItemPaddingLeft, 0, 99},
-                               {m_nItemPaddingTop, 0, 99},
-                               {m_nItemPaddingRight, 0, 99},
-                               {m_nItemPaddingBottom, 0, 99}});
+                               {m_nWidgetPaddingLeft, SpacingRange},
+                               {m_nWidgetPaddingTop, SpacingRange},
+                               {m_nWidgetPaddingRight, SpacingRange},
+                               {m_nWidgetPaddingBottom, SpacingRange},
+                               {m_nHeaderPaddingLeft, SpacingRange},
+                               {m_nHeaderPaddingTop, SpacingRange},
+                               {m_nHeaderPaddingRight, SpacingRange},
+                               {m_nHeaderPaddingBottom, SpacingRange},
+                               {m_nHeaderMarginLeft, SpacingRange},
+                               {m_nHeaderMarginTop, SpacingRange},
+                               {m_nHeaderMarginRight, SpacingRange},
+                               {m_nHeaderMarginBottom, bottomMargin},
+                               {m_nItemPaddingLeft, SpacingRange},
+                               {m_nItemPaddingTop, SpacingRange},
+                               {m_nItemPaddingRight, SpacingRange},
+                               {m_nItemPaddingBottom, SpacingRange}});
+    m_nSelectedPanel = std::clamp(m_nSelectedPanel, -1, m_nPageCount - 1);
+    for (std::vector<int>& panel : m_arrPanelObjects)
+        for (int& id : panel)
+            ClampStoredID(id);
     RecomputeTabHeight();
 }
 

@@ -11,6 +11,8 @@
 //   ui/WebjQueryTabsRows.cpp inspector rows and applying edits
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include "commands/CommandIds.h"
 #include "objects/layer/WebLayer.h"
 
@@ -70,6 +72,9 @@ class CWebjQueryTabs : public CWebLayer
 public:
     static constexpr int ToolId = ID_TOOL_JQUERY_TABS;
     static constexpr int MaxPanels = 25;
+    // The range of the margin and padding rows of the widget, the header
+    // and the tabs.
+    static constexpr storedgeometry::SRowRange SpacingRange{0, 99};
     // The events row of the tab kinds offers "activate [NN]" per panel, as
     // the carousel's does.
     static constexpr int PanelEventsKind = ID_TOOL_CAROUSEL;
@@ -152,7 +157,17 @@ public:
     // it out, so that the canvas's tabs are as wide as the browser's.
     int GetLabelWidth(const wxString& label, const wxFont& font) const;
     int GetTextHeight() const;
-    void RecomputeTabHeight();
+    // The height of a tab (the accordion's: of a header): the text height of
+    // the label font plus the top and bottom padding. One rule wherever the
+    // height is worked out: when the object is made, when it is read, and
+    // after every change of a font or padding row, so that reading a project
+    // finds the height the object was stored with.
+    virtual void RecomputeTabHeight();
+    // Applies a row of the label font (Bold, Italic, Underline, Font Family,
+    // Font Size), which the tabs, the accordion and the dialog share: the
+    // height follows (RecomputeTabHeight) and the object is fitted to it.
+    // False for any other row.
+    bool ApplyLabelFontRow(wxPGProperty* property);
     // The content box, the panel body and the tab rectangles of the design-time view.
     wxRect GetContentBox() const;
     wxRect GetPanelBody() const;

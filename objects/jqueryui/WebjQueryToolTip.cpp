@@ -108,7 +108,11 @@ void CWebjQueryToolTip::ClampStoredNumbers()
                                {m_nHorizontalAlign, -1, 2},
                                {m_nVerticalAlign, -1, 2},
                                {m_nHorizontalOffset, 0, 99},
-                               {m_nVerticalOffset, 0, 99}});
+                               {m_nVerticalOffset, 0, 99},
+                               {m_nPaddingLeft, PaddingRange},
+                               {m_nPaddingTop, PaddingRange},
+                               {m_nPaddingRight, PaddingRange},
+                               {m_nPaddingBottom, PaddingRange}});
 }
 
 CBriselObject* CWebjQueryToolTip::Clone(CBriselDoc* doc, CBriselPageItem* item)

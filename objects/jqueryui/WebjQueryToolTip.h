@@ -9,6 +9,8 @@
 //   ui/WebjQueryToolTipRows.cpp   inspector rows and applying edits
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include "commands/CommandIds.h"
 #include "objects/BriselObject.h"
 
@@ -35,6 +37,8 @@ public:
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;
+    // The range of its padding rows, which its reading keeps.
+    static constexpr storedgeometry::SRowRange PaddingRange{0, 99};
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
     void WriteHTMLCode(CPageBuffer& out, bool bare) override;

@@ -2,6 +2,7 @@
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
 #include "core/ClipScope.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
@@ -159,7 +160,12 @@ bool CWebFloatingText::Serialize(wxSerialize& ar)
 void CWebFloatingText::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nFontSize, 1, 999}, {m_nTextAlignment, TextLeft, TextRight}});
+    storedgeometry::ClampEach({{m_nFontSize, 1, 999},
+                               {m_nTextAlignment, storedgeometry::ChoiceRange(LayerRows::TextAlignments)},
+                               {m_nPaddingLeft, LayerRows::PaddingRange},
+                               {m_nPaddingTop, LayerRows::PaddingRange},
+                               {m_nPaddingRight, LayerRows::PaddingRange},
+                               {m_nPaddingBottom, LayerRows::PaddingRange}});
 }
 
 CBriselObject* CWebFloatingText::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,9 @@
 // CWebLayer: fields and defaults, the archive record, copying, the small
 // answers to the object framework and the floating layout of its children.
 #include "objects/layer/WebLayer.h"
+#include "model/EventEx.h"
+#include "objects/ui/BoxRows.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "core/StoredGeometry.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
@@ -279,29 +282,34 @@ void CWebLayer::ClampStoredNumbers()
     // The layer reads its record after the object's, not the form's: the
     // form's own numbers are not its own.
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderWidth, 0, 99},
-                               {m_nBorderRadius, 0, 99},
-                               {m_nFillType, 0, 4},
-                               {m_nGradientStyle, 0, 16},
-                               {m_nImageHorizontalPos, 0, 2},
-                               {m_nImageRepeat, 0, 3},
-                               {m_nImageVerticalPos, 0, 2},
-                               {m_nOverflow, 0, 3},
-                               {m_nAlignment, AlignLeft, AlignStretch},
-                               {m_nMode, ModeDefault, ModePanel},
-                               {m_nDelay, 0, 9999},
-                               {m_nStickyOffsetX, 0, 999},
-                               {m_nStickyOffsetY, 0, 999},
-                               {m_nOrientation, 0, 8},
-                               {m_nDockMode, DockCenterHorizontally, DockBottom},
-                               {m_nFloatingMode, FloatDefault, FloatFullWidth},
-                               {m_nDirection, 0, 1},
-                               {m_nStackLevel, -1, 1},
-                               {m_nAnimation, 0, 1},
-                               {m_nTiming, 0, 9999},
-                               {m_nEasing, 0, 32},
-                               {m_nDisplay, 0, 1},
-                               {m_nPanelPosition, 0, 3}});
+    using namespace LayerRows;
+    using storedgeometry::ChoiceRange;
+    // The ranges of the rows, from their tables (objects/ui/BoxRows.h and
+    // LayerRows.h). A layer without any border keeps the style that says so.
+    const bool noBorder = m_nBorderStyle == NoBorderStyle;
+    BoxRows::ClampStoredNumbers(*this, false);
+    if (noBorder)
+        m_nBorderStyle = NoBorderStyle;
+    // The stack level's -1 is a layer's own (only the header and footer
+    // choose theirs); the easing list is the events' one.
+    storedgeometry::ClampEach({{m_nOverflow, ChoiceRange(Overflows)},
+                               {m_nAlignment, ChoiceRange(Alignments)},
+                               {m_nMode, ChoiceRange(Modes)},
+                               {m_nDelay, TimeRange},
+                               {m_nStickyOffsetX, StickyOffsetRange},
+                               {m_nStickyOffsetY, StickyOffsetRange},
+                               {m_nOrientation, ChoiceRange(Orientations)},
+                               {m_nDockMode, ChoiceRange(DockModes)},
+                               {m_nFloatingMode, ChoiceRange(FloatingModes)},
+                               {m_nDirection, ChoiceRange(Directions)},
+                               {m_nStackLevel, -1, ChoiceRange(StackLevels).high},
+                               {m_nAnimation, ChoiceRange(Animations)},
+                               {m_nTiming, TimeRange},
+                               {m_nEasing, 0, CEventEx::EasingCount - 1},
+                               {m_nDisplay, ChoiceRange(Displays)},
+                               {m_nPanelPosition, ChoiceRange(PanelPositions)}});
+    for (int& id : m_arrChildIDs)
+        ClampStoredID(id);
 }
 
 // ---- Copying ------------------------------------------------------------------

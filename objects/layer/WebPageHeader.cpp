@@ -2,6 +2,8 @@
 // top edge and the published element with its auto-hide script; the
 // inspector rows are in ui/WebPageHeaderRows.cpp.
 #include "objects/layer/WebPageHeader.h"
+#include "model/EventEx.h"
+#include "objects/layer/ui/LayerRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/KindInsertion.h"
 #include "core/PageBuffer.h"
@@ -126,7 +128,14 @@ bool CWebPageHeader::Serialize(wxSerialize& ar)
 void CWebPageHeader::ClampStoredNumbers()
 {
     CWebLayer::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nAnimationDelay, 0, 9999}, {m_nAnimationDuration, 0, 9999}});
+    using namespace LayerRows;
+    using storedgeometry::ChoiceRange;
+    storedgeometry::ClampEach({{m_nAnimationType, ChoiceRange(HeaderAnimations)},
+                               {m_nAnimationEasing, 0, CEventEx::EasingCount - 1},
+                               {m_nAnimationDelay, TimeRange},
+                               {m_nAnimationDuration, TimeRange},
+                               {m_nHeaderMode, ChoiceRange(HeaderModes)},
+                               {m_nStackLevel, ChoiceRange(StackLevels)}});
 }
 
 CBriselObject* CWebPageHeader::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -1,6 +1,7 @@
 // CWebInlineFrame: record, copy, canvas look and published output.
 #include "objects/master/WebInlineFrame.h"
 #include "core/ClipScope.h"
+#include "objects/ui/LightboxRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -163,8 +164,8 @@ void CWebInlineFrame::ClampStoredNumbers()
     storedgeometry::ClampEach({{m_nBorderStyle, 0, 8},
                                {m_nBorderWidth, 0, 99},
                                {m_nScrollbars, 0, 2},
-                               {m_nLightboxWidth, 0, 9999},
-                               {m_nLightboxHeight, 0, 9999}});
+                               {m_nLightboxWidth, LightboxRows::SizeRange},
+                               {m_nLightboxHeight, LightboxRows::SizeRange}});
 }
 
 // ---- Canvas ----------------------------------------------------------------------------

@@ -39,6 +39,8 @@ protected:
     // The six values in the record's order.
     void SerializeLightbox(wxSerialize& ar);
     void CopyLightboxTo(CVideoLightbox& target) const;
+    // Keeps the width and height read from a project within their rows.
+    void ClampLightbox();
 
     // The "Lightbox" rows, and an edit of one of them: true when the row was
     // one of them (a changed preview picture is read again and marks the

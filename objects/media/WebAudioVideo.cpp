@@ -299,12 +299,6 @@ bool CWebAudioVideo::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
-void CWebAudioVideo::ClampStoredNumbers()
-{
-    CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nType, 0, 5}});
-}
-
 void CWebAudioVideo::SerializeFileContents(wxSerialize& ar)
 {
     if (!m_pDoc)

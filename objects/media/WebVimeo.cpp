@@ -133,6 +133,12 @@ bool CWebVimeo::Serialize(wxSerialize& ar)
     return ar.IsOk();
 }
 
+void CWebVimeo::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    ClampLightbox();
+}
+
 void CWebVimeo::SerializeFileContents(wxSerialize& ar)
 {
     SerializePreviewFile(*this, ar);

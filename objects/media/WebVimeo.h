@@ -36,6 +36,7 @@ public:
     bool IncludePopupScript(const wxString& text) override;
     bool UseDIV() override { return true; }
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -188,6 +188,7 @@ bool CWebYouTube::Serialize(wxSerialize& ar)
 void CWebYouTube::ClampStoredNumbers()
 {
     CWebFlash::ClampStoredNumbers();
+    ClampLightbox();
     storedgeometry::ClampEach({{m_nProgressBar, 0, 1}, {m_nTheme, 0, 2}});
 }
 

@@ -126,7 +126,11 @@ void CMembershipForm::ClampStoredNumbers()
                                {m_nButtonWidth, 0, 999},
                                {m_nButtonBorderWidth, 0, 99},
                                {m_nEditboxBorderWidth, 0, 99},
-                               {m_nSpacing, 0, 99}});
+                               {m_nSpacing, 0, 99},
+                               // The Alignment rows of the style and the button
+                               // (three entries; -1 the "not set" of every object).
+                               {m_nHorizontalAlign, -1, 2},
+                               {m_nVerticalAlign, -1, 2}});
 }
 
 void CMembershipForm::SerializeBoxColours(wxSerialize& ar)

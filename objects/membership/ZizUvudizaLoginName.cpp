@@ -124,6 +124,14 @@ CBriselObject* CZizUvudizaLoginName::Clone(CBriselDoc* doc, CBriselPageItem* ite
     return clone;
 }
 
+void CZizUvudizaLoginName::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // Its Type row shows the user name (0) or, for any other value, the
+    // full name: read as the one it shows.
+    m_nType = m_nType == 0 ? 0 : 1;
+}
+
 bool CZizUvudizaLoginName::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))

@@ -1,6 +1,7 @@
 // CZizUvudizaLogout: record, copy, canvas look, fitting, the form and its
 // PHP.
 #include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/ui/BoxRows.h"
 
 #include "core/ColorHelpers.h"
 #include "core/PageBuffer.h"
@@ -172,6 +173,12 @@ CBriselObject* CZizUvudizaLogout::Clone(CBriselDoc* doc, CBriselPageItem* item)
         doc->Add(item, clone);
     CopyIdentityTo(clone);
     return clone;
+}
+
+void CZizUvudizaLogout::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    storedgeometry::ClampEach({{m_nBorderWidth, BoxRows::BorderRange}});
 }
 
 bool CZizUvudizaLogout::Serialize(wxSerialize& ar)

@@ -170,6 +170,16 @@ bool CZizUvudizaProtectSinglePage::UseDIV()
     return false;
 }
 
+void CZizUvudizaProtectSinglePage::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // Its row offers the login form and HTTP authentication; a value of
+    // neither (which would leave the page open to everyone) is read as the
+    // form, so that a damaged project never opens a protected page.
+    m_nProtectionMethod =
+        m_nProtectionMethod == MethodHttp || m_nProtectionMethod == MethodHttpToo ? MethodHttp : MethodForm;
+}
+
 bool CZizUvudizaProtectSinglePage::Serialize(wxSerialize& ar)
 {
     if (!CBriselObject::Serialize(ar))

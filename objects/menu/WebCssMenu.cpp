@@ -4,6 +4,7 @@
 // page's button) is a local of the call or restored before it returns.
 #include "objects/menu/WebCssMenu.h"
 #include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -182,8 +183,15 @@ bool CWebCssMenu::Serialize(wxSerialize& ar)
 void CWebCssMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    storedgeometry::ClampEach(
-        {{m_nHorizontalAlign, -1, 2}, {m_nFillType, 0, 3}, {m_nGradientStyle, 0, 16}, {m_nBorderStyle, 0, 8}});
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
+                               {m_nFillType, 0, 3},
+                               {m_nGradientStyle, 0, 16},
+                               {m_nBorderStyle, 0, 8},
+                               {m_nBorderWidth, SpacingRange},
+                               {m_nBorderRadius, SpacingRange},
+                               {m_nButtonWidth, ButtonSizeRange},
+                               {m_nButtonHeight, ButtonSizeRange}});
 }
 
 CBriselObject* CWebCssMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -13,6 +13,8 @@
 //   ui/WebCssMenuRows.cpp   inspector rows, their changes, find and replace
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include "objects/menu/WebNavigationBar.h"
 
 class CWebCssMenu : public CWebNavigationBar
@@ -119,6 +121,8 @@ public:
     wxString m_strGradientHoverName;
     wxColour m_colBorderHover;
     int m_nButtonSizeMode;
+    // The range of the Button Width and Button Height rows.
+    static constexpr storedgeometry::SRowRange ButtonSizeRange{1, 999};
     int m_nButtonWidth;
     int m_nButtonHeight;
     // Always 0: neither stored nor set by any row; the style sheet reads them.

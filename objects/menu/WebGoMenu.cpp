@@ -8,6 +8,8 @@
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
 #include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
+#include "objects/menu/ui/FlatMenuRows.h"
 #include "core/StoredGeometry.h"
 #include "objects/form/FieldSupport.h"
 
@@ -238,7 +240,8 @@ bool CWebGoMenu::Serialize(wxSerialize& ar)
 void CWebGoMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, 0, 99}});
+    CFlatMenuRows::ClampBackground(*this);
+    storedgeometry::ClampEach({{m_nBorderStyle, 0, 8}, {m_nBorderWidth, MenuRowHelpers::SpacingRange}});
 }
 
 CBriselObject* CWebGoMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

@@ -3,6 +3,7 @@
 // and the fitting to the items.
 #include "objects/menu/WebMenuBar.h"
 #include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -430,8 +431,16 @@ bool CWebMenuBar::Serialize(wxSerialize& ar)
 void CWebMenuBar::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    storedgeometry::ClampEach(
-        {{m_Effect, 0, 2}, {m_Opacity, 0, 100}, {m_ItemTextAlign, 0, 2}, {m_SubItemTextAlign, 0, 2}});
+    storedgeometry::ClampEach({{m_Effect, 0, 2},
+                               {m_Opacity, 0, 100},
+                               {m_ItemTextAlign, 0, 2},
+                               {m_SubItemTextAlign, 0, 2},
+                               {m_Layout, 0, LayoutCount - 1}});
+    for (int s = 0; s < 4; ++s)
+        storedgeometry::ClampEach({{m_BackgroundMode[s], 0, BackgroundModeCount - 1},
+                                   {m_BorderWidth[s], MenuRowHelpers::SpacingRange},
+                                   {m_ItemPadding[s], MenuRowHelpers::SpacingRange},
+                                   {m_SubItemPadding[s], MenuRowHelpers::SpacingRange}});
 }
 
 void CWebMenuBar::CopyMenuBarMembers(CWebMenuBar* clone) const

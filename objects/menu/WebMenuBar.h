@@ -90,6 +90,10 @@ public:
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;
+    // The entries of the Layout row (horizontal, vertical) and of each
+    // style's Background Mode row, which the reading keeps.
+    static constexpr int LayoutCount = 2;
+    static constexpr int BackgroundModeCount = 4;
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;

@@ -1,6 +1,8 @@
 // CWebNavigationBar: the items and settings, the record, copying, links and
 // assets, the button images, the sizes and the canvas drawing.
 #include "objects/menu/WebNavigationBar.h"
+#include "core/StoredGeometry.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 
 #include "app/BriselApp.h"
 #include "core/ClipScope.h"
@@ -267,6 +269,19 @@ void CWebNavigationBar::ReplaceText(wxString& find, wxString& replace, bool matc
 }
 
 // ---- Record and copy -----------------------------------------------------------------
+
+void CWebNavigationBar::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // The button padding and the space between the buttons, as the rows of
+    // every flat menu take them.
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_nPaddingTopNav, SpacingRange},
+                               {m_nPaddingRightNav, SpacingRange},
+                               {m_nPaddingBottomNav, SpacingRange},
+                               {m_nPaddingLeftNav, SpacingRange},
+                               {m_nSpace, SpacingRange}});
+}
 
 bool CWebNavigationBar::Serialize(wxSerialize& ar)
 {

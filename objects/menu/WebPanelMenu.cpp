@@ -1,6 +1,7 @@
 // CWebPanelMenu: the button and panel settings, the record, copying, the
 // icon and the canvas drawing.
 #include "objects/menu/WebPanelMenu.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -225,13 +226,18 @@ bool CWebPanelMenu::Serialize(wxSerialize& ar)
 void CWebPanelMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_linkPaddingTop, SpacingRange},
+                               {m_linkPaddingRight, SpacingRange},
+                               {m_linkPaddingBottom, SpacingRange},
+                               {m_linkPaddingLeft, SpacingRange}});
     storedgeometry::ClampEach({{m_nHorizontalAlign, -1, 2},
                                {m_nFontSize, 1, 999},
                                {m_nFillType, 0, 2},
                                {m_nGradientStyle, 0, 16},
                                {m_nBorderStyle, 0, 8},
-                               {m_nBorderWidth, 0, 99},
-                               {m_nBorderRadius, 0, 99},
+                               {m_nBorderWidth, SpacingRange},
+                               {m_nBorderRadius, SpacingRange},
                                {m_nAnimation, 0, 1},
                                {m_displayMode, 0, 1},
                                {m_panelPosition, 0, 3},

@@ -3,6 +3,7 @@
 // and the height that follows the content.
 #include "objects/menu/WebSlideMenu.h"
 #include "core/ClipScope.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -204,6 +205,12 @@ void CWebSlideMenu::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
     storedgeometry::ClampEach({{m_menuBorderWidth, 0, 25}, {m_animation, 0, 2}});
+    using MenuRowHelpers::SpacingRange;
+    for (int* side : {&m_headerMarginTop, &m_headerMarginRight, &m_headerMarginBottom, &m_headerMarginLeft,
+                      &m_headerPaddingTop, &m_headerPaddingRight, &m_headerPaddingBottom, &m_headerPaddingLeft,
+                      &m_itemMarginTop, &m_itemMarginRight, &m_itemMarginBottom, &m_itemMarginLeft, &m_itemPaddingTop,
+                      &m_itemPaddingRight, &m_itemPaddingBottom, &m_itemPaddingLeft})
+        storedgeometry::Clamp(*side, SpacingRange.low, SpacingRange.high);
 }
 
 bool CWebSlideMenu::SerializeMenuPart(wxSerialize& ar)

@@ -1,6 +1,7 @@
 // CWebTabMenu: the defaults, the record, copying, the theme pictures, the
 // sizes and the canvas drawing. Drawing and measuring change no field.
 #include "objects/menu/WebTabMenu.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -333,7 +334,14 @@ bool CWebTabMenu::Serialize(wxSerialize& ar)
 void CWebTabMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nMenuPaddingLeft, 0, 999}, {m_nMenuPaddingTop, 0, 999}, {m_nBorderRadius, 0, 999}});
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_nMenuPaddingLeft, SpacingRange},
+                               {m_nMenuPaddingTop, SpacingRange},
+                               {m_nBorderRadius, SpacingRange},
+                               {m_nTabPaddingTop, SpacingRange},
+                               {m_nTabPaddingRight, SpacingRange},
+                               {m_nTabPaddingBottom, SpacingRange},
+                               {m_nTabPaddingLeft, SpacingRange}});
 }
 
 CBriselObject* CWebTabMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

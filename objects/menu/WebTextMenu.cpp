@@ -6,6 +6,7 @@
 // name as a CSS identifier; a font family reaches the style sheet only as
 // letters, digits, blanks, "-", "_" and ".".
 #include "objects/menu/WebTextMenu.h"
+#include "objects/menu/ui/FlatMenuRows.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -151,7 +152,10 @@ bool CWebTextMenu::Serialize(wxSerialize& ar)
 void CWebTextMenu::ClampStoredNumbers()
 {
     CWebNavigationBar::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_nUnderlineMode, 0, 2}});
+    CFlatMenuRows::ClampBackground(*this);
+    // The text menu lays out across or down (1); the alignment keeps the
+    // "not set" of every object.
+    storedgeometry::ClampEach({{m_nUnderlineMode, 0, 2}, {m_nLayout, 0, 1}, {m_nHorizontalAlign, -1, 2}});
 }
 
 CBriselObject* CWebTextMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

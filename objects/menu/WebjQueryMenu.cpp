@@ -6,6 +6,7 @@
 // identifier, a script string (the element's look-up) and a script
 // identifier (the options variable).
 #include "objects/menu/WebjQueryMenu.h"
+#include "objects/menu/ui/MenuRowHelpers.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -180,7 +181,13 @@ bool CWebjQueryMenu::Serialize(wxSerialize& ar)
 void CWebjQueryMenu::ClampStoredNumbers()
 {
     CWebMenuBar::ClampStoredNumbers();
-    storedgeometry::ClampEach({{m_SubMenuDirection, 0, 3}, {m_SubMenuIcon, 0, 173}});
+    using MenuRowHelpers::SpacingRange;
+    storedgeometry::ClampEach({{m_SubMenuDirection, 0, 3},
+                               {m_SubMenuIcon, 0, 173},
+                               {m_nPaddingTop, SpacingRange},
+                               {m_nPaddingRight, SpacingRange},
+                               {m_nPaddingBottom, SpacingRange},
+                               {m_nPaddingLeft, SpacingRange}});
 }
 
 CBriselObject* CWebjQueryMenu::Clone(CBriselDoc* doc, CBriselPageItem* item)

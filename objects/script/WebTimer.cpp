@@ -130,8 +130,9 @@ bool CWebTimer::Serialize(wxSerialize& ar)
 void CWebTimer::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
-    // Every type but the interval is a time-out; the interval is never
-    // negative, as its row keeps it.
+    // Every type but the interval is a time-out, and is read as the one its
+    // row shows; the interval is never negative, as its row keeps it.
+    m_nTimerType = m_nTimerType == TypeInterval ? TypeInterval : TypeTimeout;
     storedgeometry::ClampEach({{m_nInterval, 0, INT_MAX}});
 }
 

@@ -1,4 +1,5 @@
 #include "objects/table/WebTable.h"
+#include "objects/ui/BoxRows.h"
 #include <wx/intl.h>
 #include "objects/ContextEntry.h"
 #include "commands/CommandIds.h"
@@ -343,6 +344,9 @@ bool CWebTable::Serialize(wxSerialize& ar)
 void CWebTable::ClampStoredNumbers()
 {
     CBriselObject::ClampStoredNumbers();
+    // The ranges of the table's rows (objects/ui/BoxRows.h).
+    BoxRows::ClampStoredNumbers(*this, true);
+    storedgeometry::ClampEach({{m_nCellPadding, CellSpacingRange}, {m_nCellSpacing, CellSpacingRange}});
     // Its cells are read inside its record; each brings its own numbers
     // into range.
     for (std::vector<CTableCellEntry>& column : m_pCells)
@@ -569,6 +573,13 @@ void CWebTable::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
     for (auto& column : m_pCells)
         for (CTableCellEntry& entry : column)
             entry.pCell->UpdateStyleSheet(sheet);
+}
+
+void CWebTable::FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after)
+{
+    for (auto& column : m_pCells)
+        for (CTableCellEntry& entry : column)
+            entry.pCell->FollowEditedStyles(before, after);
 }
 
 void CWebTable::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)

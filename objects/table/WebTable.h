@@ -34,6 +34,7 @@
 //   WebTableRows.cpp     the property inspector rows of the table and its cells
 #pragma once
 
+#include "core/StoredGeometry.h"
 #include "objects/BriselObject.h"
 
 #include <wx/cursor.h>
@@ -224,6 +225,8 @@ public:
     bool UseDIV() override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;
+    // The range of the Cell Padding and Cell Spacing rows.
+    static constexpr storedgeometry::SRowRange CellSpacingRange{0, 99};
     void SerializeFileContents(wxSerialize& ar) override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
@@ -237,6 +240,8 @@ public:
 
     // Gives every cell's text the project's named styles as the sheet defines them.
     void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
+    // Every cell's text follows the edited styles.
+    void FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after) override;
 
     // Adds the classes of the links in the cells' published HTML, once each,
     // row by row and within a row column by column: the page's link styles.

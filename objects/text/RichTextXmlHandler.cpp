@@ -502,7 +502,9 @@ bool IsReadableHexColour(const char* value, const char* end, char quote = '"')
 {
     if (end - value < 8 || value[0] != '#' || value[7] != quote)
         return false;
-    return std::all_of(value + 1, value + 7, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    // The toolkit reads the digits its writer writes, 0 to 9 and capitals
+    // A to F; a small letter is no digit to it.
+    return std::all_of(value + 1, value + 7, [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
 }
 
 // Whether some attribute value starting with "#" is not a readable colour;

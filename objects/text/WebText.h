@@ -132,6 +132,7 @@ public:
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool UseDIV() override; // false in the image form
     bool Serialize(wxSerialize& ar) override;
+    void ClampStoredNumbers() override;
     void SerializeFileContents(wxSerialize& ar) override;
     void ResetUniqueName() override;
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
@@ -291,6 +292,8 @@ public:
         if (m_pPendingSheet)
             ApplySheetNow();
     }
+    // Links keep their blue and their underline, whatever the style says.
+    void FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after) override;
 
 private:
     // Reads the stored form into the buffer, once.

@@ -28,8 +28,8 @@ void Insert(wxPropertyGridPage* page, bool enabled, int width, int height, const
     row = page->Append(new wxIntProperty(_("Lightbox Height"), Height, height));
     page->SetPropertyHelpString(row, _("Specifies the height of the lightbox."));
     row->SetEditor(wxPGEditor_SpinCtrl);
-    row->SetAttribute(wxPG_ATTR_MIN, 0);
-    row->SetAttribute(wxPG_ATTR_MAX, 9999);
+    row->SetAttribute(wxPG_ATTR_MIN, SizeRange.low);
+    row->SetAttribute(wxPG_ATTR_MAX, SizeRange.high);
 
     // The long-text row shows line breaks as "\n"; the object keeps them
     // as line breaks.
@@ -44,8 +44,8 @@ void Insert(wxPropertyGridPage* page, bool enabled, int width, int height, const
     row = page->Append(new wxIntProperty(_("Lightbox Width"), Width, width));
     page->SetPropertyHelpString(row, _("Specifies the width of the lightbox."));
     row->SetEditor(wxPGEditor_SpinCtrl);
-    row->SetAttribute(wxPG_ATTR_MIN, 0);
-    row->SetAttribute(wxPG_ATTR_MAX, 9999);
+    row->SetAttribute(wxPG_ATTR_MIN, SizeRange.low);
+    row->SetAttribute(wxPG_ATTR_MAX, SizeRange.high);
 
     row = page->Append(new wxFilePropertyEx(_("Preview Image"), PreviewImage, previewImage));
     page->SetPropertyHelpString(row, _("Specifies the filename of the preview image."));
@@ -92,7 +92,8 @@ bool Apply(wxPGProperty* property, SValues values, bool& previewChanged)
     else if (name == Width || name == Height)
     {
         const long number = value.IsNull() ? 0 : value.GetLong();
-        (name == Width ? values.width : values.height) = static_cast<int>(std::clamp<long>(number, 0, 9999));
+        (name == Width ? values.width : values.height) =
+            static_cast<int>(std::clamp<long>(number, SizeRange.low, SizeRange.high));
     }
     else if (name == Settings)
     {

@@ -3,6 +3,8 @@
 // edit of one of them reaches the kind's fields.
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include <wx/string.h>
 
 class wxPGProperty;
@@ -18,6 +20,8 @@ inline constexpr char Settings[] = "Lightbox Settings";
 inline constexpr char Title[] = "Lightbox Title";
 inline constexpr char Width[] = "Lightbox Width";
 inline constexpr char PreviewImage[] = "Preview Image";
+// The range of the width and height rows, which a kind's reading keeps.
+inline constexpr storedgeometry::SRowRange SizeRange{0, 9999};
 
 // Appends the "Lightbox" category with its six rows; the five after
 // "Enable Lightbox" are disabled while it is off.

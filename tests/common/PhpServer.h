@@ -145,16 +145,38 @@ inline void EndGroup(pid_t pid)
     killpg(pid, SIGKILL);
 }
 
+// Starts a server on a port free when asked for. The port may be taken (as
+// the source port of another test's connection) before the server binds it:
+// the server then ends at once and is started again on another port. A busy
+// machine may take long to start a server, so the wait for it is generous.
+// Gives the server's process (-1 when it never accepted) and sets port.
+template <typename Start>
+pid_t StartOnFreePort(int& port, Start start)
+{
+    for (int attempt = 0; attempt < 8; ++attempt)
+    {
+        port = FreePort();
+        if (port <= 0)
+            continue;
+        pid_t pid = start(port);
+        if (AwaitAccepting(pid, port, 3000))
+            return pid;
+        EndGroup(pid);
+    }
+    return -1;
+}
+
 class CPhpServer
 {
 public:
-    CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log) : m_nPort(FreePort())
+    CPhpServer(const wxString& folder, const wxString& outbox, const wxString& log)
     {
         const std::string root = folder.utf8_string();
-        m_pid = StartInGroup(root, log.utf8_string(),
-                             {"-n", "-d", "sendmail_path=cat >> " + ShellQuoted(outbox), "-S",
-                              wxString::Format("127.0.0.1:%d", m_nPort).utf8_string(), "-t", root});
-        AwaitAccepting(m_pid, m_nPort, 250);
+        m_pid = StartOnFreePort(m_nPort, [&](int port) {
+            return StartInGroup(root, log.utf8_string(),
+                                {"-n", "-d", "sendmail_path=cat >> " + ShellQuoted(outbox), "-S",
+                                 wxString::Format("127.0.0.1:%d", port).utf8_string(), "-t", root});
+        });
     }
     ~CPhpServer() { EndGroup(m_pid); }
     CPhpServer(const CPhpServer&) = delete;
@@ -167,7 +189,7 @@ public:
     }
 
 private:
-    int m_nPort;
+    int m_nPort = 0;
     pid_t m_pid = -1;
 };
 } // namespace phpserver

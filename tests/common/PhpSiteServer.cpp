@@ -5,14 +5,13 @@
 
 #include <string>
 
-CPhpSiteServer::CPhpSiteServer(const wxString& folder, const wxString& log) : m_nPort(phpserver::FreePort())
+CPhpSiteServer::CPhpSiteServer(const wxString& folder, const wxString& log)
 {
-    if (m_nPort <= 0)
-        return;
     const std::string root = folder.utf8_string();
-    m_pid = phpserver::StartInGroup(root, log.empty() ? std::string("/dev/null") : log.utf8_string(),
-                                    {"-S", "127.0.0.1:" + std::to_string(m_nPort), "-t", root});
-    phpserver::AwaitAccepting(m_pid, m_nPort, 500);
+    m_pid = phpserver::StartOnFreePort(m_nPort, [&](int port) {
+        return phpserver::StartInGroup(root, log.empty() ? std::string("/dev/null") : log.utf8_string(),
+                                       {"-S", "127.0.0.1:" + std::to_string(port), "-t", root});
+    });
 }
 
 CPhpSiteServer::~CPhpSiteServer()

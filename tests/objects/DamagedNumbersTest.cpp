@@ -104,9 +104,12 @@ CGuideLine* Guide(CBriselDoc& doc)
     return &home->m_Page.m_arrGuides[0];
 }
 
-// The margins and the box shadow are read into the ranges of their rows.
+// The margins and the box shadow are read into the ranges of their rows,
+// and so are the text's padding, border width and radius.
 constexpr int kMaxMarginRow = 99;
 constexpr int kMaxShadowRow = 99;
+constexpr int kMaxTextPaddingRow = 99;
+constexpr int kMaxBorderRow = 99;
 
 // One stored number: where it lives and the range it is read into.
 struct SField
@@ -136,16 +139,16 @@ const std::vector<SField>& Fields()
         {"y", Of(Text, Txt([](CWebText& o) { return &o.m_rect.y; })), kMinCoordinate, kMaxCoordinate},
         {"width", Of(Text, Txt([](CWebText& o) { return &o.m_rect.width; })), 0, kMaxSize},
         {"height", Of(Text, Txt([](CWebText& o) { return &o.m_rect.height; })), 0, kMaxSize},
-        {"padding left", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingLeft; })), 0, kMaxSpacing},
-        {"padding top", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingTop; })), 0, kMaxSpacing},
-        {"padding right", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingRight; })), 0, kMaxSpacing},
-        {"padding bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingBottom; })), 0, kMaxSpacing},
+        {"padding left", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingLeft; })), 0, kMaxTextPaddingRow},
+        {"padding top", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingTop; })), 0, kMaxTextPaddingRow},
+        {"padding right", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingRight; })), 0, kMaxTextPaddingRow},
+        {"padding bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nPaddingBottom; })), 0, kMaxTextPaddingRow},
         {"margin left", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginLeft; })), 0, kMaxMarginRow},
         {"margin top", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginTop; })), 0, kMaxMarginRow},
         {"margin right", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginRight; })), 0, kMaxMarginRow},
         {"margin bottom", Of(Text, Txt([](CWebText& o) { return &o.m_nMarginBottom; })), 0, kMaxMarginRow},
-        {"border radius", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderRadius; })), 0, kMaxSpacing},
-        {"text border width", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderWidth; })), 0, kMaxSpacing},
+        {"border radius", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderRadius; })), 0, kMaxBorderRow},
+        {"text border width", Of(Text, Txt([](CWebText& o) { return &o.m_nBorderWidth; })), 0, kMaxBorderRow},
         {"box shadow blur", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowBlur; })), 0, kMaxShadowRow},
         {"box shadow x", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetX; })), -kMaxShadowRow, kMaxShadowRow},
         {"box shadow y", Of(Text, Txt([](CWebText& o) { return &o.m_nShadowOffsetY; })), -kMaxShadowRow, kMaxShadowRow},

@@ -86,7 +86,7 @@ void CWebCarousel::PopulatePropertyGrid(wxPropertyGridPage* page)
     const wxPGChoices vertical = Choices({"Top", "Middle", "Bottom"});
 
     AddCategory(page, Miscellaneous);
-    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, 0, 9999,
+    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, DurationRange.low, DurationRange.high,
             _("Specifies the duration of the slide animation in milli seconds."));
     wxPGChoices easings;
     EnumerateEasing(easings);
@@ -102,7 +102,7 @@ void CWebCarousel::PopulatePropertyGrid(wxPropertyGridPage* page)
               m_nSlideMode, _("Specifies the slide mode of the carousel."));
     AddSpin(page, PageCount, wxString(), std::clamp(m_nPageCount, 1, static_cast<int>(MaxPanels)), 1, MaxPanels,
             _("Specifies the number of pages in the control."));
-    AddSpin(page, PauseTime, wxString(), m_nPauseTime, 1, 9999,
+    AddSpin(page, PauseTime, wxString(), m_nPauseTime, PauseTimeRange.low, PauseTimeRange.high,
             _("Specify the number of milli seconds to pause before displaying the next panel in the sequence."));
 
     AddCategory(page, Navigation);
@@ -111,14 +111,18 @@ void CWebCarousel::PopulatePropertyGrid(wxPropertyGridPage* page)
            _("Specifies the filename of the previous button image."));
     AddChoice(page, PreviousHorizontalAlignment, wxString(), horizontal, m_nPreviousHorizontalAlign, wxString());
     AddChoice(page, PreviousVerticalAlignment, wxString(), vertical, m_nPreviousVerticalAlign, wxString());
-    AddSpin(page, PreviousOffsetX, wxString(), m_nPreviousOffsetX, 0, 99, _("Specifies x offset of the image."));
-    AddSpin(page, PreviousOffsetY, wxString(), m_nPreviousOffsetY, 0, 99, _("Specifies y offset of the image."));
+    AddSpin(page, PreviousOffsetX, wxString(), m_nPreviousOffsetX, OffsetRange.low, OffsetRange.high,
+            _("Specifies x offset of the image."));
+    AddSpin(page, PreviousOffsetY, wxString(), m_nPreviousOffsetY, OffsetRange.low, OffsetRange.high,
+            _("Specifies y offset of the image."));
     AddRow(page, new wxFilePropertyEx(wxGetTranslation(NextImage), NextImage, m_strNextImage),
            _("Specifies the filename of the next button image."));
     AddChoice(page, NextHorizontalAlignment, wxString(), horizontal, m_nNextHorizontalAlign, wxString());
     AddChoice(page, NextVerticalAlignment, wxString(), vertical, m_nNextVerticalAlign, wxString());
-    AddSpin(page, NextOffsetX, wxString(), m_nNextOffsetX, 0, 99, _("Specifies x offset of the image."));
-    AddSpin(page, NextOffsetY, wxString(), m_nNextOffsetY, 0, 99, _("Specifies y offset of the image."));
+    AddSpin(page, NextOffsetX, wxString(), m_nNextOffsetX, OffsetRange.low, OffsetRange.high,
+            _("Specifies x offset of the image."));
+    AddSpin(page, NextOffsetY, wxString(), m_nNextOffsetY, OffsetRange.low, OffsetRange.high,
+            _("Specifies y offset of the image."));
 
     AddCategory(page, Pagination);
     AddChoice(page, IconHorizontalAlignment, wxString(), horizontal, m_nIconHorizontalAlign, wxString());
@@ -130,10 +134,12 @@ void CWebCarousel::PopulatePropertyGrid(wxPropertyGridPage* page)
            _("Specifies the filename of the active image."));
     AddRow(page, new wxFilePropertyEx(wxGetTranslation(ImageDefault), ImageDefault, m_strImageDefault),
            _("Specifies the filename of the default image."));
-    AddSpin(page, Padding, wxString(), m_nIconPadding, 0, 99, _("Specifies the padding around the pagination icons."));
+    AddSpin(page, Padding, wxString(), m_nIconPadding, IconRange.low, IconRange.high,
+            _("Specifies the padding around the pagination icons."));
     AddChoice(page, PaginationMode, wxString(), Choices({"None", "Use built-in images", "Use custom images"}),
               m_nPaginationMode, _("Specifies whether to display the pagination controls."));
-    AddSpin(page, IconSize, wxString(), m_nIconSize, 0, 99, _("Specifies size of the pagination icons."));
+    AddSpin(page, IconSize, wxString(), m_nIconSize, IconRange.low, IconRange.high,
+            _("Specifies size of the pagination icons."));
     AddChoice(page, IconVerticalAlignment, wxString(), vertical, m_nIconVerticalAlign, wxString());
 
     ShowPaginationRows(page->GetGrid(), m_nPaginationMode);
@@ -187,7 +193,7 @@ bool CWebCarousel::ApplyValue(wxPGProperty* property)
     else if (name == IconVerticalAlignment)
         m_nIconVerticalAlign = number;
     else if (name == IconSize)
-        m_nIconSize = std::clamp(number, 0, 999);
+        m_nIconSize = std::clamp(number, IconRange.low, IconRange.high);
     else if (name == IconColor)
         m_colIcon = ColourOf(property, m_colIcon);
     else if (name == IconBorderColor)
@@ -226,7 +232,7 @@ bool CWebCarousel::ApplyValue(wxPGProperty* property)
         m_nPageCount = count;
     }
     else if (name == PauseTime)
-        m_nPauseTime = number;
+        m_nPauseTime = std::clamp(number, PauseTimeRange.low, PauseTimeRange.high);
     else if (name == AnimationDuration)
         m_nAnimationDuration = number;
     else if (name == CarouselRows::Mode)

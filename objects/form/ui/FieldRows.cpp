@@ -1,4 +1,5 @@
 #include "objects/form/ui/FieldRows.h"
+#include "objects/ui/BoxRows.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -84,6 +85,15 @@ wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, std::initial
     return AddChoices(page, name, Choices(items, translated), value, help);
 }
 
+wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, const char* const* items, size_t count,
+                        bool translated, int value, const wxString& help)
+{
+    wxPGChoices choices;
+    for (size_t i = 0; i < count; ++i)
+        choices.Add(translated ? wxGetTranslation(items[i]) : wxString(items[i]));
+    return AddChoices(page, name, choices, value, help);
+}
+
 wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, int max, const wxString& help)
 {
     wxPGProperty* row = AddRow(page, new wxIntProperty(Label(name), name, value), help);
@@ -96,8 +106,7 @@ wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, int
 void AddBackground(wxPropertyGridPage* page, CBriselObject& object, bool withSize)
 {
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode, {"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"}, true,
-              object.m_nFillType, _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, BoxRows::FillTypes, true, object.m_nFillType, _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(Label(BackgroundColor), BackgroundColor, object.m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image =
@@ -127,16 +136,10 @@ void AddBackground(wxPropertyGridPage* page, CBriselObject& object, bool withSiz
             gradient = static_cast<int>(i);
     }
     AddChoices(page, GradientName, gradients, gradient, wxString());
-    AddChoice(page, GradientStyle,
-              {"Linear Up", "Linear Diagonal (Down/Right)", "Linear Left", "Linear Diagonal (Down/Left)",
-               "Linear Down", "Linear Diagonal (Up/Left)", "Linear Right", "Linear Diagonal (Up/Right)",
-               "Linear Up (50 percent)", "Linear Down (50 percent)", "Linear Left (50 percent)",
-               "Linear Right (50 percent)", "Ellipse from Center", "Ellipse to Center", "Vista", "Glass", "Glossy"},
-              true, object.m_nGradientStyle, wxString());
-    AddChoice(page, HorizontalAlignment, {"Left", "Center", "Right"}, true, object.m_nImageHorizontalPos, wxString());
-    AddChoice(page, Repeat, {"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"},
-              true, object.m_nImageRepeat, wxString());
-    AddChoice(page, VerticalAlignment, {"Top", "Middle", "Bottom"}, true, object.m_nImageVerticalPos, wxString());
+    AddChoice(page, GradientStyle, BoxRows::GradientStyles, true, object.m_nGradientStyle, wxString());
+    AddChoice(page, HorizontalAlignment, BoxRows::HorizontalPositions, true, object.m_nImageHorizontalPos, wxString());
+    AddChoice(page, Repeat, BoxRows::Repeats, true, object.m_nImageRepeat, wxString());
+    AddChoice(page, VerticalAlignment, BoxRows::VerticalPositions, true, object.m_nImageVerticalPos, wxString());
 }
 
 void AddBorder(wxPropertyGridPage* page, CBriselObject& object, bool withRadius)
@@ -147,10 +150,12 @@ void AddBorder(wxPropertyGridPage* page, CBriselObject& object, bool withRadius)
                                    object.m_colBorder.IsOk() ? object.m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
     if (withRadius)
-        AddSpin(page, BorderRadius, object.m_nBorderRadius, 99, _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle, {"Default", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"},
-              true, object.m_nBorderStyle, _("Specifies the style of the border."));
-    AddSpin(page, BorderWidth, object.m_nBorderWidth, 99, _("Specifies the width of the border."));
+        AddSpin(page, BorderRadius, object.m_nBorderRadius, BoxRows::BorderRange.high,
+                _("Specifies the radius of the border."));
+    AddChoice(page, BorderStyle, BoxRows::BorderStylesWithDefault, true, object.m_nBorderStyle,
+              _("Specifies the style of the border."));
+    AddSpin(page, BorderWidth, object.m_nBorderWidth, BoxRows::BorderRange.high,
+            _("Specifies the width of the border."));
 }
 
 void AddEvents(wxPropertyGridPage* page, CBriselObject& object, int kind)

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <initializer_list>
 
 class wxPGProperty;
@@ -88,6 +89,16 @@ wxPGProperty* AddBool(wxPropertyGridPage* page, const char* name, bool value, co
 // A choice of fixed texts (translated when asked) whose value is the position.
 wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, std::initializer_list<const char*> items,
                         bool translated, int value, const wxString& help);
+// The same for a list of the kind's own (the one its reading keeps the
+// number within).
+wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, const char* const* items, size_t count,
+                        bool translated, int value, const wxString& help);
+template <size_t Count>
+wxPGProperty* AddChoice(wxPropertyGridPage* page, const char* name, const char* const (&items)[Count], bool translated,
+                        int value, const wxString& help)
+{
+    return AddChoice(page, name, items, Count, translated, value, help);
+}
 // An integer with the spin editor and the range given.
 wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, int max, const wxString& help);
 

@@ -39,16 +39,16 @@ void CWebButton::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddAccessKey(page, m_accessKey);
     AddDisabled(page, m_disabled);
     if (m_buttonKind == Checkbox)
-        AddChoice(page, InitialState, {"Not Checked", "Checked"}, true, m_stateOrType,
+        AddChoice(page, InitialState, CheckStates, true, m_stateOrType,
                   _("Specifies the initial state of the control."));
     else if (m_buttonKind == RadioButton)
-        AddChoice(page, InitialState, {"Not Selected", "Selected"}, true, m_stateOrType,
+        AddChoice(page, InitialState, RadioStates, true, m_stateOrType,
                   _("Specifies the initial state of the control."));
     AddName(page, m_fieldName);
     AddTabIndex(page, m_strTabIndex);
     AddTitle(page, m_title);
     if (push)
-        AddChoice(page, Type, {"Normal", "Submit", "Reset"}, true, m_stateOrType, _("Specifies the object type."));
+        AddChoice(page, Type, PushTypes, true, m_stateOrType, _("Specifies the object type."));
     AddText(page, Value, m_value, _("Value of the object."));
     if (push)
     {

@@ -50,6 +50,16 @@ wxPGChoices Choices(std::initializer_list<const char*> items, bool translated)
     return choices;
 }
 
+// The entries of one of the form's choice lists (WebFormRows.h).
+template <size_t Count>
+wxPGChoices Choices(const char* const (&items)[Count], bool translated)
+{
+    wxPGChoices choices;
+    for (const char* item : items)
+        choices.Add(translated ? wxGetTranslation(item) : wxString(item));
+    return choices;
+}
+
 int ChoiceValue(const wxVariant& value)
 {
     if (value.GetType() == wxPG_VARIANT_TYPE_LONG)
@@ -83,8 +93,8 @@ wxPGProperty* AddSpin(wxPropertyGridPage* page, const char* name, int value, con
 {
     wxPGProperty* row = AddRow(page, new wxIntProperty(Label(name), name, value), help);
     page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
-    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MIN, BoxRows::BorderRange.low);
+    page->SetPropertyAttribute(row, wxPG_ATTR_MAX, BoxRows::BorderRange.high);
     return row;
 }
 
@@ -124,9 +134,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     using namespace FormRows;
 
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode,
-              Choices({"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"}, true), m_nFillType,
-              _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, Choices(BoxRows::FillTypes, true), m_nFillType, _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(Label(BackgroundColor), BackgroundColor, m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image = AddRow(page, new wxFilePropertyEx(Label(BackgroundImage), BackgroundImage,
@@ -152,28 +160,18 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
             gradient = static_cast<int>(i);
     }
     AddRow(page, new wxEnumProperty(Label(GradientName), GradientName, gradients, gradients.GetCount() ? gradient : 0));
-    AddChoice(page, GradientStyle,
-              Choices({"Linear Up", "Linear Diagonal (Down/Right)", "Linear Left", "Linear Diagonal (Down/Left)",
-                       "Linear Down", "Linear Diagonal (Up/Left)", "Linear Right", "Linear Diagonal (Up/Right)",
-                       "Linear Up (50 percent)", "Linear Down (50 percent)", "Linear Left (50 percent)",
-                       "Linear Right (50 percent)", "Ellipse from Center", "Ellipse to Center", "Vista", "Glass",
-                       "Glossy"},
-                      true),
-              m_nGradientStyle, wxString());
-    AddChoice(page, HorizontalAlignment, Choices({"Left", "Center", "Right"}, true), m_nImageHorizontalPos,
+    AddChoice(page, GradientStyle, Choices(BoxRows::GradientStyles, true), m_nGradientStyle, wxString());
+    AddChoice(page, HorizontalAlignment, Choices(BoxRows::HorizontalPositions, true), m_nImageHorizontalPos,
               wxString());
-    AddChoice(page, Repeat,
-              Choices({"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"}, true),
-              m_nImageRepeat, wxString());
-    AddChoice(page, VerticalAlignment, Choices({"Top", "Middle", "Bottom"}, true), m_nImageVerticalPos, wxString());
+    AddChoice(page, Repeat, Choices(BoxRows::Repeats, true), m_nImageRepeat, wxString());
+    AddChoice(page, VerticalAlignment, Choices(BoxRows::VerticalPositions, true), m_nImageVerticalPos, wxString());
 
     AddCategory(page, Border);
     AddRow(page, new wxColourPropertyVrn(Label(BorderColor), BorderColor, m_colBorder.IsOk() ? m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
     AddSpin(page, BorderRadius, m_nBorderRadius, _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle,
-              Choices({"Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}, true),
-              m_nBorderStyle, _("Specifies the style of the border."));
+    AddChoice(page, BorderStyle, Choices(BoxRows::BorderStyles, true), m_nBorderStyle,
+              _("Specifies the style of the border."));
     AddSpin(page, BorderWidth, m_nBorderWidth, _("Specifies the width of the border."));
 
     AddCategory(page, Miscellaneous);
@@ -186,7 +184,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
                   m_strEncodingType, _("Specifies how the form data is encoded when it is sent to the server."));
     AddRow(page, new wxHiddenFieldsProperty(Label(HiddenFields), HiddenFields, m_arrHiddenFields),
            _("Add or edit hidden fields of the form."));
-    AddChoice(page, Method, Choices({"POST", "GET"}, false), m_nMethod == 0 ? 0 : 1,
+    AddChoice(page, Method, Choices(Methods, false), m_nMethod == 0 ? 0 : 1,
               _("Sets how to send the form data to the server."));
     AddText(page, Name, m_strFormName, _("Specifies the name of the form."));
     AddText(page, Target, m_strTarget, _("The target attribute specifies where to open the action URL."));
@@ -230,7 +228,7 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddBool(page, CSV, m_bCSV, _("Specifies whether to write the form data to a .csv file."));
     AddText(page, CSVFilename, m_strCSVFileName,
             _("Specifies the filename of the csv file.\nNote: this file must exist and be writable!"));
-    AddChoice(page, CSVSeparator, Choices({"comma", "semi-colon"}, false), m_nCSVSeparator,
+    AddChoice(page, CSVSeparator, Choices(CSVSeparators, false), m_nCSVSeparator,
               _("Specifies the separator."));
     AddBool(page, MySQL, m_bMySQL, _("Specifies whether to write the form data in a MySQL database."));
     AddText(page, MySQLDatabase, m_strDatabaseName, _("Specifies the MySQL database name"));
@@ -248,19 +246,19 @@ void CWebForm::PopulatePropertyGrid(wxPropertyGridPage* page)
         page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
         page->SetPropertyAttribute(row, wxPG_ATTR_MAX, static_cast<long>(MaxRateLimit));
     }
-    AddChoice(page, MailEngine, Choices({"default", "mail", "qmail", "sendmail", "SMTP"}, false), m_nMailEngine,
+    AddChoice(page, MailEngine, Choices(MailEngines, false), m_nMailEngine,
               _("Specifies the mail engine."));
     AddText(page, SMTPHost, m_strSMTPHost, _("Specifies the SMTP host."));
     AddText(page, SMTPPort, m_strSMTPPort, _("Specifies the SMTP port."));
     AddText(page, SMTPUsername, m_strSMTPUserName, _("Specifies the SMTP username."));
     AddMasked(page, SMTPPassword, m_strSMTPPassword, _("Specifies the SMTP password."));
-    AddChoice(page, SMTPSecure, Choices({"ssl", "tls", "none"}, false), m_nSMTPSecure, _("Specifies the connection prefix."));
+    AddChoice(page, SMTPSecure, Choices(SMTPSecureConnections, false), m_nSMTPSecure, _("Specifies the connection prefix."));
     AddBool(page, SMTPAuthentication, m_bSMTPAuthentication, _("Specifies whether to enable SMTP authentication."));
 
     AddCategory(page, WebStorageCategory, _("Web Storage Properties"));
     AddBool(page, WebStorage, m_bWebStorage,
             _("Specifies whether to use web storage to store form values between sessions."));
-    AddChoice(page, WebStorageType, Choices({"Local storage", "Session storage"}, false), m_nWebStorageType,
+    AddChoice(page, WebStorageType, Choices(WebStorageTypes, false), m_nWebStorageType,
               _("Specifies the web storage type."));
 
     FieldRows::AddEvents(page, *this, kFormKind);
@@ -371,13 +369,13 @@ bool CWebForm::ApplyValue(wxPGProperty* property)
         m_colBorder = ColourValue(value, m_colBorder);
     else if (name == BorderRadius)
     {
-        m_nBorderRadius = std::clamp(ChoiceValue(value), 0, 99);
+        m_nBorderRadius = std::clamp(ChoiceValue(value), BoxRows::BorderRange.low, BoxRows::BorderRange.high);
         DestroyBoxShadow();
     }
     else if (name == BorderStyle)
         m_nBorderStyle = ChoiceValue(value);
     else if (name == BorderWidth)
-        m_nBorderWidth = std::clamp(ChoiceValue(value), 0, 99);
+        m_nBorderWidth = std::clamp(ChoiceValue(value), BoxRows::BorderRange.low, BoxRows::BorderRange.high);
     else if (name == AcceptCharset)
         m_strAcceptCharset = text;
     else if (name == Action)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "objects/form/WebForm.h"
+#include "objects/ui/BoxRows.h"
 
 namespace FormRows
 {
@@ -80,4 +81,15 @@ inline constexpr char SMTPAuthentication[] = "SMTP Authentication";
 inline constexpr char WebStorage[] = "Web Storage";
 inline constexpr char WebStorageType[] = "Web Storage Type";
 inline constexpr char Events[] = "Events";
+
+// The entries of the form's own choice rows, untranslated, in the order of
+// the numbers they store: the rows offer them, and a form read from a
+// project keeps each number within them (ClampStoredNumbers). Its
+// background and border rows are those of objects/ui/BoxRows.h.
+// Shown as written in every language, as the processor writes them.
+inline constexpr const char* Methods[] = {"POST", "GET"};
+inline constexpr const char* CSVSeparators[] = {"comma", "semi-colon"};
+inline constexpr const char* MailEngines[] = {"default", "mail", "qmail", "sendmail", "SMTP"};
+inline constexpr const char* SMTPSecureConnections[] = {"ssl", "tls", "none"};
+inline constexpr const char* WebStorageTypes[] = {"Local storage", "Session storage"};
 } // namespace FormRows

@@ -3,6 +3,7 @@
 // changed row reaches the album, and the images dialog from the canvas.
 // Rows keep their translated labels; their names are fixed ("album.Rows").
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "objects/ui/BoxRows.h"
 
 #include "app/BriselApp.h"
 #include "controls/ColourPropertyVrn.h"
@@ -23,6 +24,12 @@
 
 namespace
 {
+// The entry of list a choice row's value names, the first for none.
+template <size_t Count> int ChoiceOf(long value, const char* const (&/*list*/)[Count])
+{
+    return value >= 0 && value < static_cast<long>(Count) ? static_cast<int>(value) : 0;
+}
+
 const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 
 long ReadInt(const wxVariant& value)
@@ -56,6 +63,14 @@ void CWebPhotoAlbum::PopulatePropertyGrid(wxPropertyGridPage* page)
         return help(page->Append(new wxEnumProperty(label, name, list, selected)), text);
     };
     auto translated = [](std::initializer_list<const char*> items) {
+        wxArrayString list;
+        for (const char* item : items)
+            list.Add(wxGetTranslation(item));
+        return list;
+    };
+    // One of the lists of objects/ui/BoxRows.h, which the reading keeps.
+    auto translatedList = [](const auto& items)
+    {
         wxArrayString list;
         for (const char* item : items)
             list.Add(wxGetTranslation(item));
@@ -97,12 +112,10 @@ void CWebPhotoAlbum::PopulatePropertyGrid(wxPropertyGridPage* page)
     colour(_("Background Color"), "album.BackgroundColor", m_colFill, _("Specifies the background color."));
     help(page->Append(new wxFileProperty(_("Background Image"), "album.BackgroundImage", m_strBackgroundImage)),
          _("Specifies the background image."));
-    choice(_("Horizontal Alignment"), "album.HorizontalAlignment", translated({"Left", "Center", "Right"}),
+    choice(_("Horizontal Alignment"), "album.HorizontalAlignment", translatedList(BoxRows::HorizontalPositions),
            m_nImageHorizontalPos, wxString());
-    choice(_("Repeat"), "album.Repeat",
-           translated({"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"}),
-           m_nImageRepeat, wxString());
-    choice(_("Vertical Alignment"), "album.VerticalAlignment", translated({"Top", "Middle", "Bottom"}),
+    choice(_("Repeat"), "album.Repeat", translatedList(BoxRows::Repeats), m_nImageRepeat, wxString());
+    choice(_("Vertical Alignment"), "album.VerticalAlignment", translatedList(BoxRows::VerticalPositions),
            m_nImageVerticalPos, wxString());
 
     page->Append(new wxPropertyCategory(_("Border"), "album.Border"));
@@ -243,9 +256,12 @@ bool CWebPhotoAlbum::ApplyValue(wxPGProperty* property)
         m_BackgroundImageCache.Destroy();
         FreeMemory();
     }
-    else if (key == "HorizontalAlignment") m_nImageHorizontalPos = std::clamp<int>(static_cast<int>(number), 0, 2);
-    else if (key == "Repeat") m_nImageRepeat = std::clamp<int>(static_cast<int>(number), 0, 3);
-    else if (key == "VerticalAlignment") m_nImageVerticalPos = std::clamp<int>(static_cast<int>(number), 0, 2);
+    else if (key == "HorizontalAlignment")
+        m_nImageHorizontalPos = ChoiceOf(number, BoxRows::HorizontalPositions);
+    else if (key == "Repeat")
+        m_nImageRepeat = ChoiceOf(number, BoxRows::Repeats);
+    else if (key == "VerticalAlignment")
+        m_nImageVerticalPos = ChoiceOf(number, BoxRows::VerticalPositions);
     else if (key == "AlbumTitle") m_AlbumTitle = shown;
     else if (key == "AlbumDescription") m_AlbumDescription = shown;
     else if (key == "LabelNext") m_LabelNext = shown;

@@ -4,6 +4,7 @@
 // rows and the caption's "Position" stay apart from each other and from the
 // common rows.
 #include "objects/image/WebRollOverText.h"
+#include "objects/ui/BoxRows.h"
 
 #include "objects/ui/InsertedPictures.h"
 #include "objects/KindInsertion.h"
@@ -81,6 +82,15 @@ void CWebRollOverText::PopulatePropertyGrid(wxPropertyGridPage* page)
         const int shown = value >= 0 && value < static_cast<int>(choices.GetCount()) ? value : 0;
         return help(page->Append(new wxEnumProperty(label, name, choices, shown)), text);
     };
+    // One of the lists of objects/ui/BoxRows.h, which the reading keeps.
+    auto choiceOf = [&](const wxString& label, const char* name, const auto& labels, int value, const wxString& text)
+    {
+        wxPGChoices choices;
+        for (const char* entry : labels)
+            choices.Add(wxGetTranslation(entry));
+        const int shown = value >= 0 && value < static_cast<int>(choices.GetCount()) ? value : 0;
+        return help(page->Append(new wxEnumProperty(label, name, choices, shown)), text);
+    };
     // The font list holds the faces the program offers and the ones the
     // object uses, so that each row shows its stored face.
     wxArrayString faces = CBriselApp::GetFontFamilies(m_strDescriptionFontName);
@@ -110,10 +120,10 @@ void CWebRollOverText::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     page->Append(new wxPropertyCategory(_("Border"), "caption.Border"));
     colour(_("Border Color"), "caption.BorderColor", m_colBorder, _("Specifies the color of the border."));
-    choice(_("Border Style"), "caption.BorderStyle",
-           {"Default", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}, m_nBorderStyle,
-           _("Specifies the style of the border."));
-    spin(_("Border Width"), "caption.BorderWidth", m_nBorderWidth, 99, _("Specifies the width of the border."));
+    choiceOf(_("Border Style"), "caption.BorderStyle", BoxRows::BorderStylesWithDefault, m_nBorderStyle,
+             _("Specifies the style of the border."));
+    spin(_("Border Width"), "caption.BorderWidth", m_nBorderWidth, BoxRows::BorderRange.high,
+         _("Specifies the width of the border."));
 
     page->Append(new wxPropertyCategory(_("Description"), "caption.DescriptionCategory"));
     page->Append(new wxBoolProperty(_("Bold"), "caption.Description.Bold", m_bDescriptionBold));

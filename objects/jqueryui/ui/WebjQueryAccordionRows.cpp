@@ -136,34 +136,14 @@ bool CWebjQueryAccordion::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
+    if (ApplyLabelFontRow(property))
+        return true;
     using namespace LayerRowHelpers;
     using namespace AccordionRows;
     const wxString name = property->GetName();
     const int number = IntValue(property);
     const bool flag = number != 0;
-    if (name == LayerRows::Bold)
-        m_bFontBold = flag;
-    else if (name == LayerRows::Italic)
-        m_bFontItalic = flag;
-    else if (name == LayerRows::Underline)
-        m_bFontUnderline = flag;
-    else if (name == LayerRows::FontFamily)
-    {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
-    }
-    else if (name == LayerRows::FontSize)
-    {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-        {
-            m_nFontSize = static_cast<int>(size);
-            RecomputeHeaderHeight();
-            MoveTo(m_rect, m_pView);
-        }
-    }
-    else if (name == IconOffset)
+    if (name == IconOffset)
         m_nIconOffset = std::clamp(number, 0, 999);
     else if (name == IconIndex || name == IconIndexSelected)
     {
@@ -207,7 +187,7 @@ bool CWebjQueryAccordion::ApplyValue(wxPGProperty* property)
         else if (side == kSides[3])
             m_nAccordionPaddingLeft = value;
         if (side == kSides[0] || side == kSides[2])
-            RecomputeHeaderHeight();
+            RecomputeTabHeight();
         MoveTo(m_rect, m_pView);
     }
     return false;

@@ -136,6 +136,8 @@ bool CWebjQueryDialog::ApplyValue(wxPGProperty* property)
         return false;
     if (CBriselObject::ApplyValue(property))
         return true;
+    if (ApplyLabelFontRow(property))
+        return true;
     using namespace LayerRowHelpers;
     using namespace DialogRows;
     const wxString name = property->GetName();
@@ -143,28 +145,6 @@ bool CWebjQueryDialog::ApplyValue(wxPGProperty* property)
     const bool flag = number != 0;
     if (name == Title)
         m_strDialogTitle = property->GetValueAsString();
-    else if (name == LayerRows::Bold)
-        m_bFontBold = flag;
-    else if (name == LayerRows::Italic)
-        m_bFontItalic = flag;
-    else if (name == LayerRows::Underline)
-        m_bFontUnderline = flag;
-    else if (name == LayerRows::FontFamily)
-    {
-        const wxString face = property->GetValueAsString();
-        if (!face.empty())
-            m_strFontFamily = face;
-    }
-    else if (name == LayerRows::FontSize)
-    {
-        long size = 0;
-        if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-        {
-            m_nFontSize = static_cast<int>(size);
-            RecomputeTabHeight();
-            MoveTo(m_rect, m_pView);
-        }
-    }
     else if (name == ShowAnimation)
         m_nShowAnimation = std::clamp(number, 0, EffectCount - 1);
     else if (name == HideAnimation)

@@ -122,8 +122,8 @@ void CWebjQueryTabs::PopulatePropertyGrid(wxPropertyGridPage* page)
             wxPGProperty* row =
                 page->AppendIn(parent, new wxIntProperty(wxGetTranslation(kSides[s]), kSides[s], *group.sides[s]));
             page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-            page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
-            page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
+            page->SetPropertyAttribute(row, wxPG_ATTR_MIN, SpacingRange.low);
+            page->SetPropertyAttribute(row, wxPG_ATTR_MAX, SpacingRange.high);
         }
     }
 
@@ -138,24 +138,16 @@ void CWebjQueryTabs::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));
 }
 
-bool CWebjQueryTabs::ApplyValue(wxPGProperty* property)
+bool CWebjQueryTabs::ApplyLabelFontRow(wxPGProperty* property)
 {
-    if (!IsTabsKind())
-        return CWebLayer::ApplyValue(property);
-    if (!property)
-        return false;
-    if (CBriselObject::ApplyValue(property))
-        return true;
     using namespace LayerRowHelpers;
     const wxString name = property->GetName();
-    const int number = IntValue(property);
-    const bool flag = number != 0;
     if (name == LayerRows::Bold)
-        m_bFontBold = flag;
+        m_bFontBold = IntValue(property) != 0;
     else if (name == LayerRows::Italic)
-        m_bFontItalic = flag;
+        m_bFontItalic = IntValue(property) != 0;
     else if (name == LayerRows::Underline)
-        m_bFontUnderline = flag;
+        m_bFontUnderline = IntValue(property) != 0;
     else if (name == LayerRows::FontFamily)
     {
         const wxString face = property->GetValueAsString();
@@ -166,13 +158,31 @@ bool CWebjQueryTabs::ApplyValue(wxPGProperty* property)
     {
         long size = 0;
         if (property->GetValueAsString().ToLong(&size) && size > 0 && size < 1000)
-        {
             m_nFontSize = static_cast<int>(size);
-            RecomputeTabHeight();
-            MoveTo(m_rect, m_pView);
-        }
     }
-    else if (name == TabRows::ActivateOnHover)
+    else
+        return false;
+    // Every one of them may give the text another height.
+    RecomputeTabHeight();
+    MoveTo(m_rect, m_pView);
+    return true;
+}
+
+bool CWebjQueryTabs::ApplyValue(wxPGProperty* property)
+{
+    if (!IsTabsKind())
+        return CWebLayer::ApplyValue(property);
+    if (!property)
+        return false;
+    if (CBriselObject::ApplyValue(property))
+        return true;
+    if (ApplyLabelFontRow(property))
+        return true;
+    using namespace LayerRowHelpers;
+    const wxString name = property->GetName();
+    const int number = IntValue(property);
+    const bool flag = number != 0;
+    if (name == TabRows::ActivateOnHover)
         m_bActivateOnHover = flag;
     else if (name == TabRows::Collapsable)
         m_bCollapsible = flag;
@@ -220,7 +230,7 @@ bool CWebjQueryTabs::ApplyValue(wxPGProperty* property)
                                                     &m_nWidgetPaddingBottom, &m_nWidgetPaddingLeft}.begin(), 4, sides);
         if (index < 0 || !sides[0])
             return false;
-        *sides[index] = std::clamp(number, 0, 99);
+        *sides[index] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         if (group == TabRows::ItemPadding && (index == 0 || index == 2))
             RecomputeTabHeight();
         MoveTo(m_rect, m_pView);

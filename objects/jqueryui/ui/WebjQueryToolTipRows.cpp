@@ -34,11 +34,12 @@ void CWebjQueryToolTip::PopulatePropertyGrid(wxPropertyGridPage* page)
                  {"left", m_nPaddingLeft}};
     for (const auto& side : sides)
     {
-        wxPGProperty* child = page->AppendIn(padding, new wxIntProperty(wxGetTranslation(side.name), side.name,
-                                                                         std::clamp(side.value, 0, 99)));
+        wxPGProperty* child =
+            page->AppendIn(padding, new wxIntProperty(wxGetTranslation(side.name), side.name,
+                                                      std::clamp(side.value, PaddingRange.low, PaddingRange.high)));
         page->SetPropertyEditor(child, wxPGEditor_SpinCtrl);
-        page->SetPropertyAttribute(child, wxPG_ATTR_MIN, 0);
-        page->SetPropertyAttribute(child, wxPG_ATTR_MAX, 99);
+        page->SetPropertyAttribute(child, wxPG_ATTR_MIN, PaddingRange.low);
+        page->SetPropertyAttribute(child, wxPG_ATTR_MAX, PaddingRange.high);
     }
     // The composed text is read-only; its parts stay editable.
     padding->ChangeFlag(wxPG_PROP_READONLY, true);
@@ -80,13 +81,13 @@ bool CWebjQueryToolTip::ApplyValue(wxPGProperty* property)
     if (ApplyFontRow(*this, property, m_bBold, m_bItalic, m_bUnderline))
         return false;
     if (name == FieldRows::PaddingLeft)
-        m_nPaddingLeft = std::clamp(FieldRows::IntValue(property), 0, 99);
+        m_nPaddingLeft = std::clamp(FieldRows::IntValue(property), PaddingRange.low, PaddingRange.high);
     else if (name == FieldRows::PaddingTop)
-        m_nPaddingTop = std::clamp(FieldRows::IntValue(property), 0, 99);
+        m_nPaddingTop = std::clamp(FieldRows::IntValue(property), PaddingRange.low, PaddingRange.high);
     else if (name == FieldRows::PaddingRight)
-        m_nPaddingRight = std::clamp(FieldRows::IntValue(property), 0, 99);
+        m_nPaddingRight = std::clamp(FieldRows::IntValue(property), PaddingRange.low, PaddingRange.high);
     else if (name == FieldRows::PaddingBottom)
-        m_nPaddingBottom = std::clamp(FieldRows::IntValue(property), 0, 99);
+        m_nPaddingBottom = std::clamp(FieldRows::IntValue(property), PaddingRange.low, PaddingRange.high);
     else if (name == TrackMouse)
         m_bTrackMouse = FieldRows::BoolValue(property);
     else if (name == "Animation")

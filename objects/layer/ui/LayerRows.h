@@ -5,8 +5,11 @@
 // found and applied as itself in every interface language.
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include <wx/string.h>
 
+#include <cstddef>
 #include <initializer_list>
 
 class wxPGChoices;
@@ -91,12 +94,56 @@ inline constexpr char FontFamily[] = "Font Family";
 inline constexpr char FontSize[] = "Font Size";
 inline constexpr char TextColor[] = "Text Color";
 inline constexpr char Underline[] = "Underline";
+
+// The entries of the layer family's choice rows, untranslated, in the order
+// of the numbers they store, and the ranges of its number rows: the rows
+// offer them, and reading a project keeps each number within them (the
+// kinds' ClampStoredNumbers). The background and border rows are those of
+// objects/ui/BoxRows.h.
+inline constexpr const char* Alignments[] = {"Left", "Center", "Right",
+                                             "Stretch content (position and resize child objects relative to layer)"};
+inline constexpr const char* Animations[] = {"None", "Slide"};
+inline constexpr const char* Displays[] = {"Push", "Overlay"};
+inline constexpr const char* Directions[] = {"Left", "Right"};
+inline constexpr const char* DockModes[] = {"Center horizontally",
+                                            "Center vertically",
+                                            "Center horizontally & vertically",
+                                            "Fill",
+                                            "Dock left",
+                                            "Dock right",
+                                            "Dock top",
+                                            "Dock bottom"};
+inline constexpr const char* FloatingModes[] = {"Default", "Clear Left", "Full Width"};
+inline constexpr const char* Modes[] = {"Default",        "Sticky Layer",   "Header/Footer", "Docking Layer",
+                                        "Anchored Layer", "Floating Layer", "Modal Layer",   "Panel Layer"};
+inline constexpr const char* Overflows[] = {"None", "Hidden", "Scroll", "Auto"};
+inline constexpr const char* Orientations[] = {"Top - Left",      "Top - Right",   "Bottom - Right",
+                                               "Bottom - Left",   "Center - Top",  "Center - Right",
+                                               "Center - Bottom", "Center - Left", "Center - Center"};
+inline constexpr const char* PanelPositions[] = {"Left", "Right", "Top", "Bottom"};
+// The page header and footer.
+inline constexpr const char* HeaderAnimations[] = {"None", "Fade", "Slide"};
+inline constexpr const char* HeaderModes[] = {"Default", "Fixed", "Fullscreen", "Floating"};
+inline constexpr const char* StackLevels[] = {"In front of content", "Behind content"};
+// The wrapping text.
+inline constexpr const char* TextAlignments[] = {"Left", "Justify", "Right"};
+// Delays and durations in milliseconds, and the sticky layer's offsets.
+inline constexpr storedgeometry::SRowRange TimeRange{0, 9999};
+inline constexpr storedgeometry::SRowRange StickyOffsetRange{0, 999};
+// The wrapping text's padding.
+inline constexpr storedgeometry::SRowRange PaddingRange{0, 99};
+// The border style a layer keeps for no border at all, which no row offers:
+// the layer is published with the keyword "none" for it and keeps its
+// whole size inside.
+inline constexpr int NoBorderStyle = 9;
 } // namespace LayerRows
 
 // Small builders the layer family's grids share.
 namespace LayerRowHelpers
 {
 wxPGChoices Choices(std::initializer_list<const char*> items);
+// The entries of one of the lists above, translated.
+wxPGChoices Choices(const char* const* items, size_t count);
 // Appends row with its help text (none when empty).
 wxPGProperty* AddRow(wxPropertyGridPage* page, wxPGProperty* row, const wxString& help = wxString());
 wxPGProperty* AddCategory(wxPropertyGridPage* page, const char* name, const wxString& label = wxString());

@@ -16,6 +16,7 @@
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -69,8 +70,8 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
         wxPGProperty* row = page->AppendIn(padding, new wxIntProperty(wxGetTranslation(side.first), side.first,
                                                                      side.second));
         page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, LayerRows::PaddingRange.low);
+        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, LayerRows::PaddingRange.high);
     }
     // The long-text row shows line breaks and backslashes as escape
     // sequences; applying the row expands them again, so both survive.
@@ -83,7 +84,8 @@ void CWebFloatingText::PopulatePropertyGrid(wxPropertyGridPage* page)
 
     AddCategory(page, TextCategory, _("Text"));
     page->SetPropertyHelpString(TextCategory, _("Text Properties."));
-    AddChoice(page, LayerRows::TextAlignment, _("Alignment"), Choices({"Left", "Justify", "Right"}), m_nTextAlignment,
+    AddChoice(page, LayerRows::TextAlignment, _("Alignment"),
+              Choices(LayerRows::TextAlignments, std::size(LayerRows::TextAlignments)), m_nTextAlignment,
               _("Specifies the aligment."));
     AddBool(page, Bold, m_bBold, wxString());
     AddBool(page, Italic, m_bItalic, _("Specifies whether to use Italic style."));
@@ -156,7 +158,7 @@ bool CWebFloatingText::ApplyValue(wxPGProperty* property)
         return PropertyApplyShadow(property);
     else if (name == PaddingLeft || name == PaddingTop || name == PaddingRight || name == PaddingBottom)
     {
-        const int value = std::clamp(number, 0, 99);
+        const int value = std::clamp(number, LayerRows::PaddingRange.low, LayerRows::PaddingRange.high);
         if (name == PaddingLeft)
             m_nPaddingLeft = value;
         else if (name == PaddingTop)

@@ -13,6 +13,7 @@
 #include "model/GradientColor.h"
 #include "objects/ui/BriselObjectRows.h"
 #include "objects/layer/ui/LayerRows.h"
+#include "objects/ui/BoxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -21,6 +22,7 @@
 #include <wx/propgrid/props.h>
 
 #include <algorithm>
+#include <iterator>
 #include <climits>
 
 namespace
@@ -40,9 +42,14 @@ namespace LayerRowHelpers
 {
 wxPGChoices Choices(std::initializer_list<const char*> items)
 {
+    return Choices(items.begin(), items.size());
+}
+
+wxPGChoices Choices(const char* const* items, size_t count)
+{
     wxPGChoices choices;
-    for (const char* item : items)
-        choices.Add(wxGetTranslation(item));
+    for (size_t i = 0; i < count; ++i)
+        choices.Add(wxGetTranslation(items[i]));
     return choices;
 }
 
@@ -108,8 +115,8 @@ void CWebLayer::PopulateBackground(wxPropertyGridPage* page)
 {
     using namespace LayerRows;
     AddCategory(page, Background);
-    AddChoice(page, BackgroundMode, wxString(), Choices({"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"}),
-              m_nFillType, _("Specifies the fill effect."));
+    AddChoice(page, BackgroundMode, wxString(), Choices(BoxRows::FillTypes, std::size(BoxRows::FillTypes)), m_nFillType,
+              _("Specifies the fill effect."));
     AddRow(page, new wxColourPropertyVrn(wxGetTranslation(BackgroundColor), BackgroundColor, m_colFill),
            _("Specifies the background color."));
     wxPGProperty* image = AddRow(
@@ -139,19 +146,15 @@ void CWebLayer::PopulateBackground(wxPropertyGridPage* page)
     }
     AddRow(page, new wxEnumProperty(wxGetTranslation(GradientName), GradientName, gradients,
                                     gradients.GetCount() ? gradient : 0));
-    AddChoice(page, GradientStyle, wxString(),
-              Choices({"Linear Up", "Linear Diagonal (Down/Right)", "Linear Left", "Linear Diagonal (Down/Left)",
-                       "Linear Down", "Linear Diagonal (Up/Left)", "Linear Right", "Linear Diagonal (Up/Right)",
-                       "Linear Up (50 percent)", "Linear Down (50 percent)", "Linear Left (50 percent)",
-                       "Linear Right (50 percent)", "Ellipse from Center", "Ellipse to Center", "Vista", "Glass",
-                       "Glossy"}),
+    AddChoice(page, GradientStyle, wxString(), Choices(BoxRows::GradientStyles, std::size(BoxRows::GradientStyles)),
               m_nGradientStyle, wxString());
-    AddChoice(page, HorizontalAlignment, wxString(), Choices({"Left", "Center", "Right"}), m_nImageHorizontalPos,
+    AddChoice(page, HorizontalAlignment, wxString(),
+              Choices(BoxRows::HorizontalPositions, std::size(BoxRows::HorizontalPositions)), m_nImageHorizontalPos,
               wxString());
-    AddChoice(page, Repeat, wxString(),
-              Choices({"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"}),
-              m_nImageRepeat, wxString());
-    AddChoice(page, VerticalAlignment, wxString(), Choices({"Top", "Middle", "Bottom"}), m_nImageVerticalPos,
+    AddChoice(page, Repeat, wxString(), Choices(BoxRows::Repeats, std::size(BoxRows::Repeats)), m_nImageRepeat,
+              wxString());
+    AddChoice(page, VerticalAlignment, wxString(),
+              Choices(BoxRows::VerticalPositions, std::size(BoxRows::VerticalPositions)), m_nImageVerticalPos,
               wxString());
 }
 
@@ -163,11 +166,12 @@ void CWebLayer::PopulateBorder(wxPropertyGridPage* page)
            new wxColourPropertyVrn(wxGetTranslation(BorderColor), BorderColor,
                                    m_colBorder.IsOk() ? m_colBorder : *wxBLACK),
            _("Specifies the color of the border."));
-    AddSpin(page, BorderRadius, wxString(), m_nBorderRadius, 0, 99, _("Specifies the radius of the border."));
-    AddChoice(page, BorderStyle, wxString(),
-              Choices({"Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}), m_nBorderStyle,
-              _("Specifies the style of the border."));
-    AddSpin(page, BorderWidth, wxString(), m_nBorderWidth, 0, 99, _("Specifies the width of the border."));
+    AddSpin(page, BorderRadius, wxString(), m_nBorderRadius, BoxRows::BorderRange.low, BoxRows::BorderRange.high,
+            _("Specifies the radius of the border."));
+    AddChoice(page, BorderStyle, wxString(), Choices(BoxRows::BorderStyles, std::size(BoxRows::BorderStyles)),
+              m_nBorderStyle, _("Specifies the style of the border."));
+    AddSpin(page, BorderWidth, wxString(), m_nBorderWidth, BoxRows::BorderRange.low, BoxRows::BorderRange.high,
+            _("Specifies the width of the border."));
 }
 
 void CWebLayer::PopulatePropertyGrid(wxPropertyGridPage* page)
@@ -190,49 +194,45 @@ void CWebLayer::PopulatePropertyGrid(wxPropertyGridPage* page)
     page->SetPropertyAttribute(events, wxPG_ATTR_HINT, _("(Collection)"));
 
     AddCategory(page, Miscellaneous);
-    AddChoice(page, LayerRows::Alignment, wxString(),
-              Choices({"Left", "Center", "Right",
-                       "Stretch content (position and resize child objects relative to layer)"}),
-              m_nAlignment, _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
+    AddChoice(page, LayerRows::Alignment, wxString(), Choices(LayerRows::Alignments, std::size(LayerRows::Alignments)),
+              m_nAlignment,
+              _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
     AddBool(page, AnchorBottom, m_bAnchorBottom, wxString());
     AddBool(page, AnchorLeft, m_bAnchorLeft, wxString());
     AddBool(page, AnchorRight, m_bAnchorRight, wxString());
     AddBool(page, AnchorTop, m_bAnchorTop, wxString());
-    AddChoice(page, Animation, wxString(), Choices({"None", "Slide"}), m_nAnimation, wxString());
+    AddChoice(page, Animation, wxString(), Choices(LayerRows::Animations, std::size(LayerRows::Animations)),
+              m_nAnimation, wxString());
     AddRow(page, new wxStringProperty(wxGetTranslation(Bottom), Bottom, m_strBottom),
            _("Sets the bottom position of the object in relation to the bottom of the page."));
-    AddChoice(page, Display, wxString(), Choices({"Push", "Overlay"}), m_nDisplay,
+    AddChoice(page, Display, wxString(), Choices(LayerRows::Displays, std::size(LayerRows::Displays)), m_nDisplay,
               _("\"Push\" pushes the page over and \"overlay\" display the layer over the content."));
-    AddChoice(page, Direction, wxString(), Choices({"Left", "Right"}), m_nDirection,
-              _("Specifies the floating clear direction."));
+    AddChoice(page, Direction, wxString(), Choices(LayerRows::Directions, std::size(LayerRows::Directions)),
+              m_nDirection, _("Specifies the floating clear direction."));
     AddBool(page, Dismissible, m_bDismissible,
             _("Specifies whether the panel can be closed by clicking outside onto the page."));
-    AddChoice(page, LayerRows::DockMode, wxString(),
-              Choices({"Center horizontally", "Center vertically", "Center horizontally & vertically", "Fill",
-                       "Dock left", "Dock right", "Dock top", "Dock bottom"}),
+    AddChoice(page, LayerRows::DockMode, wxString(), Choices(LayerRows::DockModes, std::size(LayerRows::DockModes)),
               m_nDockMode, _("Specifies to which side of the browser window the layer will dock."));
     wxPGChoices easings;
     EnumerateEasing(easings);
     AddChoice(page, Easing, wxString(), easings, m_nEasing,
               _("You can select from more than 30 easing functions to control the animation process."));
-    AddChoice(page, LayerRows::FloatingMode, wxString(), Choices({"Default", "Clear Left", "Full Width"}), m_nFloatingMode,
+    AddChoice(page, LayerRows::FloatingMode, wxString(),
+              Choices(LayerRows::FloatingModes, std::size(LayerRows::FloatingModes)), m_nFloatingMode,
               _("Specifies the floating mode."));
-    AddChoice(page, LayerRows::Mode, wxString(),
-              Choices({"Default", "Sticky Layer", "Header/Footer", "Docking Layer", "Anchored Layer",
-                       "Floating Layer", "Modal Layer", "Panel Layer"}),
-              m_nMode, _("Specifies how the layer behaves."));
-    AddSpin(page, Delay, wxString(), m_nDelay, 0, 9999, _("Specifies the delay for the animation."));
+    AddChoice(page, LayerRows::Mode, wxString(), Choices(LayerRows::Modes, std::size(LayerRows::Modes)), m_nMode,
+              _("Specifies how the layer behaves."));
+    AddSpin(page, Delay, wxString(), m_nDelay, TimeRange.low, TimeRange.high,
+            _("Specifies the delay for the animation."));
     AddBool(page, KeepOriginalPosition, m_bKeepOriginalPosition,
             _("Keep original position until layer is about to be hidden."));
     AddSpin(page, LayerOpacity, _("Opacity"), m_nOpacity, 0, 100, _("Sets the transparency of the object."));
-    AddChoice(page, Overflow, wxString(), Choices({"None", "Hidden", "Scroll", "Auto"}), m_nOverflow,
+    AddChoice(page, Overflow, wxString(), Choices(LayerRows::Overflows, std::size(LayerRows::Overflows)), m_nOverflow,
               _("Specifies the overflow behavior of the HTML object."));
-    AddChoice(page, Orientation, wxString(),
-              Choices({"Top - Left", "Top - Right", "Bottom - Right", "Bottom - Left", "Center - Top",
-                       "Center - Right", "Center - Bottom", "Center - Left", "Center - Center"}),
+    AddChoice(page, Orientation, wxString(), Choices(LayerRows::Orientations, std::size(LayerRows::Orientations)),
               m_nOrientation, _("Specifies to which side of the browser window the layer will 'stick'."));
-    AddChoice(page, PanelPosition, _("Position"), Choices({"Left", "Right", "Top", "Bottom"}), m_nPanelPosition,
-              wxString());
+    AddChoice(page, PanelPosition, _("Position"),
+              Choices(LayerRows::PanelPositions, std::size(LayerRows::PanelPositions)), m_nPanelPosition, wxString());
     AddBool(page, RelativeHorizontalPosition, m_bRelativeHorizontalPosition,
             _("Instead of using absolute coordinates, the position of the layer will now be relative to the page "
               "width."));
@@ -247,11 +247,11 @@ void CWebLayer::PopulatePropertyGrid(wxPropertyGridPage* page)
               "height."));
     AddRow(page, new wxStringProperty(wxGetTranslation(Right), Right, m_strRight),
            _("Sets the position of the object relative to the right edge of the page."));
-    AddSpin(page, StickyOffsetX, wxString(), m_nStickyOffsetX, 0, 999,
+    AddSpin(page, StickyOffsetX, wxString(), m_nStickyOffsetX, StickyOffsetRange.low, StickyOffsetRange.high,
             _("Specifies the horizontal offset from the page border."));
-    AddSpin(page, StickyOffsetY, wxString(), m_nStickyOffsetY, 0, 999,
+    AddSpin(page, StickyOffsetY, wxString(), m_nStickyOffsetY, StickyOffsetRange.low, StickyOffsetRange.high,
             _("Specifies the vertical offset from the page border."));
-    AddSpin(page, Timing, wxString(), m_nTiming, 0, 9999,
+    AddSpin(page, Timing, wxString(), m_nTiming, TimeRange.low, TimeRange.high,
             _("Specifies the duration of the slide animation in milli seconds."));
 
     ProperyInsertShadow(page);

@@ -11,29 +11,29 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/propgrid/props.h>
 
+#include <iterator>
+
 void CWebPageHeader::PopulateHeaderRows(wxPropertyGridPage* page)
 {
     using namespace LayerRows;
     using namespace LayerRowHelpers;
     AddCategory(page, Miscellaneous);
-    AddChoice(page, LayerRows::Alignment, wxString(),
-              Choices({"Left", "Center", "Right",
-                       "Stretch content (position and resize child objects relative to layer)"}),
+    AddChoice(page, LayerRows::Alignment, wxString(), Choices(LayerRows::Alignments, std::size(LayerRows::Alignments)),
               m_nAlignment,
               _("Specifies the alignment of the content of the layer if Relative horizontal sizing is enabled."));
-    AddChoice(page, HeaderAnimation, _("Animation"), Choices({"None", "Fade", "Slide"}), m_nAnimationType,
-              wxString());
+    AddChoice(page, HeaderAnimation, _("Animation"), Choices(HeaderAnimations, std::size(HeaderAnimations)),
+              m_nAnimationType, wxString());
     wxPGChoices easings;
     EnumerateEasing(easings);
     AddChoice(page, AnimationEasing, wxString(), easings, m_nAnimationEasing,
               _("You can select from more than 30 easing functions to control the animation process."));
-    AddSpin(page, AnimationDelay, wxString(), m_nAnimationDelay, 0, 9999,
+    AddSpin(page, AnimationDelay, wxString(), m_nAnimationDelay, TimeRange.low, TimeRange.high,
             _("Specifies the duration of the animation in milli seconds."));
-    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, 0, 9999,
+    AddSpin(page, AnimationDuration, wxString(), m_nAnimationDuration, TimeRange.low, TimeRange.high,
             _("Specifies the duration of the animation in milli seconds."));
-    AddChoice(page, LayerRows::HeaderMode, _("Mode"), Choices({"Default", "Fixed", "Fullscreen", "Floating"}), m_nHeaderMode,
+    AddChoice(page, LayerRows::HeaderMode, _("Mode"), Choices(HeaderModes, std::size(HeaderModes)), m_nHeaderMode,
               _("Specifies the behavior of the object."));
-    AddChoice(page, StackLevel, wxString(), Choices({"In front of content", "Behind content"}), m_nStackLevel,
+    AddChoice(page, StackLevel, wxString(), Choices(StackLevels, std::size(StackLevels)), m_nStackLevel,
               _("Specifies the stack level relatively to the page content."));
 }
 

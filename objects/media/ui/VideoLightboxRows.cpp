@@ -4,6 +4,12 @@
 #include "objects/BriselObject.h"
 #include "objects/ui/LightboxRows.h"
 
+void CVideoLightbox::ClampLightbox()
+{
+    storedgeometry::ClampEach(
+        {{m_nLightboxWidth, LightboxRows::SizeRange}, {m_nLightboxHeight, LightboxRows::SizeRange}});
+}
+
 void CVideoLightbox::InsertLightboxRows(wxPropertyGridPage* page)
 {
     LightboxRows::Insert(page, m_bLightbox, m_nLightboxWidth, m_nLightboxHeight, m_strLightboxSettings,

@@ -176,6 +176,9 @@ const char* const kControls[] = {"ImageWindow",   "All",          "ControlPanel"
                                  "MuteVolume",    "VolumeSlider", "PositionSlider", "TACCtrl",       "HomeCtrl",
                                  "InfoVolumePanel", "InfoPanel",  "StatusBar",    "StatusField",     "PositionField"};
 
+// The player types the Type row offers, which the reading keeps.
+constexpr int kTypeCount = static_cast<int>(sizeof(kTypes) / sizeof(kTypes[0]));
+
 const SRow* FindRow(const wxString& name)
 {
     for (const SRow& row : Rows())
@@ -199,6 +202,19 @@ wxString TextOf(const wxVariant& value)
 }
 } // namespace
 
+void CWebAudioVideo::ClampStoredNumbers()
+{
+    CBriselObject::ClampStoredNumbers();
+    // Every number row's range, from the rows' own table: the built-in
+    // player's sizes and volume are kept whatever the type, and are used as
+    // soon as the type is the built-in player's.
+    for (const SRow& row : Rows())
+        if (row.type == ERow::Spin)
+            this->*row.number = std::clamp(this->*row.number, row.min, row.max);
+    m_nType = std::clamp(m_nType, 0, kTypeCount - 1);
+    ClampLightbox();
+}
+
 void CWebAudioVideo::PopulatePropertyGrid(wxPropertyGridPage* page)
 {
     if (!page)
@@ -220,7 +236,7 @@ void CWebAudioVideo::PopulatePropertyGrid(wxPropertyGridPage* page)
             wxPGChoices choices;
             for (const char* type : kTypes)
                 choices.Add(wxGetTranslation(type));
-            property = new wxEnumProperty(label, row.name, choices, std::clamp(m_nType, 0, 5));
+            property = new wxEnumProperty(label, row.name, choices, std::clamp(m_nType, 0, kTypeCount - 1));
             break;
         }
         case ERow::File:
@@ -342,7 +358,7 @@ bool CWebAudioVideo::ApplyValue(wxPGProperty* property)
     switch (row->type)
     {
     case ERow::Type:
-        m_nType = static_cast<int>(std::clamp(LongOf(value), 0L, 5L));
+        m_nType = static_cast<int>(std::clamp(LongOf(value), 0L, static_cast<long>(kTypeCount - 1)));
         PropertyGridCleanup(property->GetGrid());
         wxPGPropertyFixFocus(property);
         UpdateLogo();

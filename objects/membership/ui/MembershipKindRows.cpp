@@ -1,6 +1,7 @@
 // The row builders the login tools share, and the rows of the guard, the
 // login name and the logout.
 #include "objects/membership/ui/MembershipKindRows.h"
+#include "objects/ui/BoxRows.h"
 
 #include "controls/ColourPropertyVrn.h"
 #include "controls/LinkProperty.h"
@@ -203,8 +204,8 @@ void CZizUvudizaLogout::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddColour(page, LoginRows::BackgroundColor, wxString(), m_colFill, _("Specifies the background color."));
     AddBool(page, LoginRows::Bold, m_bBold, _("Specifies whether to use Bold style."));
     AddColour(page, LoginRows::BorderColor, wxString(), m_colBorder, _("Specifies the color of the border."));
-    AddSpin(page, LoginRows::BorderWidth, _("Border Width"), m_nBorderWidth, 0, 99,
-            _("Specifies the width of the border."));
+    AddSpin(page, LoginRows::BorderWidth, _("Border Width"), m_nBorderWidth, BoxRows::BorderRange.low,
+            BoxRows::BorderRange.high, _("Specifies the width of the border."));
     MembershipKinds::AddFontRows(page, m_strFontFamily, m_nFontSize);
     AddBool(page, LoginRows::Italic, m_bItalic, _("Specifies whether to use Italic style."));
     AddColour(page, LoginRows::TextColor, wxString(), m_colText, _("Specifies the text color."));

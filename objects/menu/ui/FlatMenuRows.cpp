@@ -1,4 +1,5 @@
 #include "objects/menu/ui/FlatMenuRows.h"
+#include "objects/ui/BoxRows.h"
 
 #include "app/BriselApp.h"
 #include "controls/FilePropertyEx.h"
@@ -44,8 +45,8 @@ void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObje
     using MenuRowHelpers::Add;
     using MenuRowHelpers::Choice;
     const int fill = object.m_nFillType;
-    Choice(page, BackgroundMode, {wxTRANSLATE("Solid"), wxTRANSLATE("Image"), wxTRANSLATE("Transparent")},
-           fill == FillSolid ? 0 : (fill == FillImage ? 1 : 2), _("Specifies the fill effect."));
+    Choice(page, BackgroundMode, BackgroundModes, fill == FillSolid ? 0 : (fill == FillImage ? 1 : 2),
+           _("Specifies the fill effect."));
     MenuRowHelpers::Colour(page, BackgroundColor, object.m_colFill, _("Specifies the background color."));
     wxPGProperty* file = Add(page, new wxFilePropertyEx(wxGetTranslation(BackgroundImage), BackgroundImage, image),
                              _("Specifies the background image."));
@@ -56,14 +57,18 @@ void CFlatMenuRows::AppendBackground(wxPropertyGridPage* page, const CBriselObje
     Add(page,
         new wxEditEnumProperty(wxGetTranslation(BackgroundSize), BackgroundSize, sizes, object.m_strBackgroundSize),
         _("Specifies the size of the background image."));
-    Choice(page, HorizontalAlignment, {wxTRANSLATE("Left"), wxTRANSLATE("Center"), wxTRANSLATE("Right")},
-           object.m_nImageHorizontalPos);
-    Choice(page, Repeat,
-           {wxTRANSLATE("Repeat in both directions"), wxTRANSLATE("Repeat horizontally"),
-            wxTRANSLATE("Repeat vertically"), wxTRANSLATE("No repeat")},
-           object.m_nImageRepeat);
-    Choice(page, VerticalAlignment, {wxTRANSLATE("Top"), wxTRANSLATE("Middle"), wxTRANSLATE("Bottom")},
-           object.m_nImageVerticalPos);
+    Choice(page, HorizontalAlignment, BoxRows::HorizontalPositions, object.m_nImageHorizontalPos);
+    Choice(page, Repeat, BoxRows::Repeats, object.m_nImageRepeat);
+    Choice(page, VerticalAlignment, BoxRows::VerticalPositions, object.m_nImageVerticalPos);
+}
+
+void CFlatMenuRows::ClampBackground(CBriselObject& object)
+{
+    using storedgeometry::ChoiceRange;
+    storedgeometry::ClampEach({{object.m_nFillType, ChoiceRange(BackgroundModes)},
+                               {object.m_nImageHorizontalPos, ChoiceRange(BoxRows::HorizontalPositions)},
+                               {object.m_nImageRepeat, ChoiceRange(BoxRows::Repeats)},
+                               {object.m_nImageVerticalPos, ChoiceRange(BoxRows::VerticalPositions)}});
 }
 
 void CFlatMenuRows::ShowBackground(wxPropertyGrid* grid, const CBriselObject& object)

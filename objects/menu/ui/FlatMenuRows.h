@@ -33,6 +33,11 @@ public:
     // Takes a changed background row over into the object and image; false
     // for any other row. A mode other than "Image" empties image.
     static bool ApplyBackground(wxPGProperty* property, CBriselObject& object, wxString& image);
+    // The entries of "Background Mode", untranslated: the fill types 0 to 2.
+    static constexpr const char* BackgroundModes[] = {"Solid", "Image", "Transparent"};
+    // Keeps the object's numbers of these rows within them (the picture's
+    // place and repeat are those of objects/ui/BoxRows.h).
+    static void ClampBackground(CBriselObject& object);
 
     // The "Items" row over the menu's item strings, member of Owner.
     template <class Kind, class Owner>

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "controls/ColourPropertyVrn.h"
+#include "core/StoredGeometry.h"
 #include "model/BriselUi.h"
 
 #include <wx/propgrid/advprops.h>
@@ -17,6 +18,10 @@
 
 namespace MenuRowHelpers
 {
+// The range of the menus' padding, margin, spacing, border and radius
+// rows, which the menus' readings keep.
+inline constexpr storedgeometry::SRowRange SpacingRange{0, 99};
+
 inline constexpr int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 18, 20,
                                      22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
 
@@ -117,5 +122,24 @@ inline void Spin(wxPropertyGridPage* page, wxPGProperty* row, int min, int max)
     page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
     page->SetPropertyAttribute(row, wxPG_ATTR_MIN, min);
     page->SetPropertyAttribute(row, wxPG_ATTR_MAX, max);
+}
+
+inline void Spin(wxPropertyGridPage* page, wxPGProperty* row, storedgeometry::SRowRange range)
+{
+    Spin(page, row, range.low, range.high);
+}
+
+// A row choosing one of a kind's own lists, which its reading keeps.
+template <size_t Count>
+inline wxPGProperty* Choice(wxPropertyGridPage* page, const char* name, const char* const (&labels)[Count], int value,
+                            const wxString& help = wxString())
+{
+    wxPGChoices choices;
+    for (size_t i = 0; i < Count; ++i)
+        choices.Add(wxGetTranslation(labels[i]), static_cast<int>(i));
+    return Add(
+        page,
+        new wxEnumProperty(wxGetTranslation(name), name, choices, std::clamp(value, 0, static_cast<int>(Count) - 1)),
+        help);
 }
 } // namespace MenuRowHelpers

@@ -30,6 +30,8 @@ using MenuRowHelpers::Choices;
 using MenuRowHelpers::Choice;
 using MenuRowHelpers::Colour;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -126,7 +128,7 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(BorderRadius), BorderRadius, m_nBorderRadius),
              _("Specifies the radius of the border.")),
-         0, 99);
+         SpacingRange);
     Choice(page, BorderStyle,
            {wxTRANSLATE("Default"), wxTRANSLATE("Dotted"), wxTRANSLATE("Dashed"), wxTRANSLATE("Solid"),
             wxTRANSLATE("Double"), wxTRANSLATE("Groove"), wxTRANSLATE("Ridge"), wxTRANSLATE("Inset"),
@@ -135,7 +137,7 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(BorderWidth), BorderWidth, m_nBorderWidth),
              _("Specifies the width of the border.")),
-         0, 99);
+         SpacingRange);
 
     page->Append(new wxPropertyCategory(wxGetTranslation(MiscellaneousCategory), MiscellaneousCategory));
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
@@ -148,24 +150,24 @@ void CWebCssMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(Space), Space, m_nSpace),
              _("Specifies the space between the buttons.")),
-         0, 99);
+         SpacingRange);
     Choice(page, ButtonSize, {wxTRANSLATE("Fixed"), wxTRANSLATE("Variable"), wxTRANSLATE("Stretch")},
            m_nButtonSizeMode, _("Specifies the whether the button size is fixed or variable."));
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(ButtonHeight), ButtonHeight, m_nButtonHeight),
              _("Specifies the height of the buttons.")),
-         1, 999);
+         ButtonSizeRange);
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(ButtonWidth), ButtonWidth, m_nButtonWidth),
              _("Specifies the width of the buttons.")),
-         1, 999);
+         ButtonSizeRange);
     wxPGProperty* padding = new wxStringProperty(wxGetTranslation(Padding), Padding, wxS("<composed>"));
     padding->ChangeFlag(wxPG_PROP_READONLY, true);
     Add(page, padding, _("Specifies the padding."));
     const int sides[] = {m_nPaddingTopNav, m_nPaddingRightNav, m_nPaddingBottomNav, m_nPaddingLeftNav};
     for (int i = 0; i < 4; ++i)
-        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])), 0,
-             99);
+        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])),
+             SpacingRange);
     page->Collapse(padding);
     Add(page, new wxBoolProperty(wxGetTranslation(HoverCurrentPage), HoverCurrentPage, m_bHoverCurrentPage),
         _("Use hover state style to indicate the current page."));
@@ -253,7 +255,7 @@ bool CWebCssMenu::ApplyValue(wxPGProperty* property)
     }
     else if (name == Space)
     {
-        m_nSpace = std::clamp(number, 0, 999);
+        m_nSpace = std::clamp(number, SpacingRange.low, SpacingRange.high);
         refit = true;
     }
     else if (name == ButtonSize)
@@ -288,7 +290,7 @@ bool CWebCssMenu::ApplyValue(wxPGProperty* property)
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])
-                *fields[i] = std::clamp(number, 0, 999);
+                *fields[i] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         }
         refit = true;
     }
@@ -346,10 +348,10 @@ bool CWebCssMenu::ApplyValue(wxPGProperty* property)
     else if (name == BorderStyle)
         m_nBorderStyle = std::clamp(number, 0, 8);
     else if (name == BorderWidth)
-        m_nBorderWidth = std::clamp(number, 0, 999);
+        m_nBorderWidth = std::clamp(number, SpacingRange.low, SpacingRange.high);
     else if (name == BorderRadius)
     {
-        m_nBorderRadius = std::clamp(number, 0, 999);
+        m_nBorderRadius = std::clamp(number, SpacingRange.low, SpacingRange.high);
         // The shadow is drawn anew with the new corners.
         DestroyBoxShadow();
     }

@@ -23,6 +23,8 @@ using MenuRowHelpers::Add;
 using MenuRowHelpers::Choice;
 using MenuRowHelpers::Colour;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -122,7 +124,7 @@ bool CWebGoMenu::ApplyValue(wxPGProperty* property)
         m_nBorderStyle = std::clamp(number, 0, 8);
     else if (name == BorderWidth)
     {
-        m_nBorderWidth = std::clamp(number, 0, 99);
+        m_nBorderWidth = std::clamp(number, SpacingRange.low, SpacingRange.high);
         resize = true;
     }
     else if (name == Bold)

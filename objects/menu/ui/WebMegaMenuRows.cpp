@@ -28,6 +28,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -81,7 +83,7 @@ void Padding(wxPropertyGridPage* page, const char* name, const wxString& help, c
     for (int i = 0; i < 4; ++i)
     {
         wxPGProperty* row = page->AppendIn(group, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], values[i]));
-        Spin(page, row, 0, 99);
+        Spin(page, row, SpacingRange);
     }
 }
 
@@ -127,7 +129,7 @@ void CWebMegaMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
             {m_nButtonPaddingTop, m_nButtonPaddingRight, m_nButtonPaddingBottom, m_nButtonPaddingLeft});
     wxPGProperty* spacing = Add(page, new wxIntProperty(wxGetTranslation(Spacing), Spacing, m_nButtonSpacing),
                                 _("Specifies the spacing between buttons."));
-    Spin(page, spacing, 0, 99);
+    Spin(page, spacing, SpacingRange);
 
     Category(page, Font);
     Bool(page, ButtonBold, m_bButtonBold);
@@ -228,7 +230,7 @@ bool CWebMegaMenu::ApplyValue(wxPGProperty* property)
         m_nAnimation = number == 1 ? 1 : 0;
     else if (name == Spacing)
     {
-        m_nButtonSpacing = std::clamp(number, 0, 99);
+        m_nButtonSpacing = std::clamp(number, SpacingRange.low, SpacingRange.high);
         refit = true;
     }
     else if (name == ButtonIconIndex)
@@ -269,7 +271,7 @@ bool CWebMegaMenu::ApplyValue(wxPGProperty* property)
             const int side = PaddingSide(name, group.name);
             if (side < 0)
                 continue;
-            *group.sides[side] = std::clamp(number, 0, 99);
+            *group.sides[side] = std::clamp(number, SpacingRange.low, SpacingRange.high);
             refit = group.refit;
             break;
         }

@@ -36,6 +36,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -187,9 +189,8 @@ void CWebMenuBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         page->Append(new wxPropertyCategory(wxGetTranslation(kStyleCategories[s]), kStyleCategories[s]));
         Add(page,
-            new wxEnumProperty(wxGetTranslation(BackgroundMode), StyleName(s, BackgroundMode),
-                               modes,
-                               std::clamp(m_BackgroundMode[s], 0, 3)),
+            new wxEnumProperty(wxGetTranslation(BackgroundMode), StyleName(s, BackgroundMode), modes,
+                               std::clamp(m_BackgroundMode[s], 0, BackgroundModeCount - 1)),
             _("Specifies the fill effect."));
         Add(page,
             new wxColourPropertyVrn(wxGetTranslation(BackgroundColor), StyleName(s, BackgroundColor),
@@ -206,7 +207,7 @@ void CWebMenuBar::PopulatePropertyGrid(wxPropertyGridPage* page)
         wxPGProperty* border =
             Add(page, new wxIntProperty(wxGetTranslation(BorderWidth), StyleName(s, BorderWidth), m_BorderWidth[s]),
                 _("Specifies the width of the border."));
-        Spin(page, border, 0, 99);
+        Spin(page, border, SpacingRange);
         if (s <= 1)
         {
             const wxString& current = s == 0 ? m_ButtonImage : m_ButtonImageHover;
@@ -228,7 +229,7 @@ void CWebMenuBar::PopulatePropertyGrid(wxPropertyGridPage* page)
             {
                 wxPGProperty* row = page->AppendIn(
                     group, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], padding[kSideIndex[i]]));
-                Spin(page, row, 0, 99);
+                Spin(page, row, SpacingRange);
             }
             page->Collapse(group);
             Add(page,
@@ -429,7 +430,7 @@ bool CWebMenuBar::ApplyValue(wxPGProperty* property)
                 ColourValue(property, m_BackgroundColor[s]);
             else if (row == BackgroundMode)
             {
-                m_BackgroundMode[s] = std::clamp(number, 0, 3);
+                m_BackgroundMode[s] = std::clamp(number, 0, BackgroundModeCount - 1);
                 PropertyGridCleanup(grid);
             }
             else if (row == BackgroundImage)
@@ -442,7 +443,7 @@ bool CWebMenuBar::ApplyValue(wxPGProperty* property)
             else if (row == BorderColor)
                 ColourValue(property, m_BorderColor[s]);
             else if (row == BorderWidth)
-                m_BorderWidth[s] = std::clamp(number, 0, 99);
+                m_BorderWidth[s] = std::clamp(number, SpacingRange.low, SpacingRange.high);
             else if (row == Bold)
                 m_Font[s].m_Bold = number != 0;
             else if (row == Italic)
@@ -465,7 +466,7 @@ bool CWebMenuBar::ApplyValue(wxPGProperty* property)
                 for (int i = 0; i < 4; ++i)
                 {
                     if (side == kSides[i])
-                        padding[kSideIndex[i]] = std::clamp(number, 0, 99);
+                        padding[kSideIndex[i]] = std::clamp(number, SpacingRange.low, SpacingRange.high);
                 }
                 refit = s == 0;
             }

@@ -33,6 +33,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::Choices;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -109,15 +111,15 @@ void CWebNavigationBar::PopulatePropertyGrid(wxPropertyGridPage* page)
     padding->ChangeFlag(wxPG_PROP_READONLY, true);
     const int sides[] = {m_nPaddingTopNav, m_nPaddingRightNav, m_nPaddingBottomNav, m_nPaddingLeftNav};
     for (int i = 0; i < 4; ++i)
-        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])), 0,
-             99);
+        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])),
+             SpacingRange);
     page->Collapse(padding);
     Add(page, new wxBoolProperty(wxGetTranslation(ResizeButtons), ResizeButtons, m_bResizeButtons),
         _("Specifies whether to resize navigation bar buttons horizontally."));
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(Space), Space, m_nSpace),
              _("Specifies the space between the buttons.")),
-         0, 99);
+         SpacingRange);
     Add(page, new wxBoolProperty(wxGetTranslation(UseCustomImages), UseCustomImages, m_bUseCustomImages),
         _("Specifies whether to use custom images instead of the standard buttons."));
     Add(page, new wxBoolProperty(wxGetTranslation(HoverCurrentPage), HoverCurrentPage, m_bHoverCurrentPage),
@@ -187,7 +189,7 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
     }
     else if (name == Space)
     {
-        m_nSpace = std::clamp(number, 0, 99);
+        m_nSpace = std::clamp(number, SpacingRange.low, SpacingRange.high);
         resize = true;
     }
     else if (name == Bold)
@@ -249,7 +251,7 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])
-                *sides[i] = std::clamp(number, 0, 99);
+                *sides[i] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         }
         resize = true;
     }
@@ -275,9 +277,11 @@ bool CWebNavigationBar::ApplyValue(wxPGProperty* property)
         if (wxPropertyGrid* grid = property->GetGrid())
         {
             const wxArrayString images = GetStandardImages();
-            if (wxPGProperty* row = grid->GetPropertyByName(Image))
+            // (A list without pictures, where the program's button pictures
+            // are missing, has no entry to select.)
+            if (wxPGProperty* row = grid->GetPropertyByName(Image); row && row->GetChoices().GetCount() > 0)
                 row->SetChoiceSelection(IndexOf(images, StripFileName(m_strImage)));
-            if (wxPGProperty* row = grid->GetPropertyByName(ImageHover))
+            if (wxPGProperty* row = grid->GetPropertyByName(ImageHover); row && row->GetChoices().GetCount() > 0)
                 row->SetChoiceSelection(IndexOf(images, StripFileName(m_strImageHover)));
             if (wxPGProperty* row = grid->GetPropertyByName(FilenameImage))
                 row->SetValue(wxVariant(m_strImage));

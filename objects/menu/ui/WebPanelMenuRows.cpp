@@ -33,6 +33,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -168,7 +170,7 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPGProperty* radius =
         Add(page, new wxIntProperty(wxGetTranslation(BorderRadius), BorderRadius, std::clamp(m_nBorderRadius, 0, 99)),
             _("Specifies the radius of the border."));
-    Spin(page, radius, 0, 99);
+    Spin(page, radius, SpacingRange);
     Choice(page, BorderStyle,
            Choices({wxTRANSLATE("Default"), wxTRANSLATE("Dotted"), wxTRANSLATE("Dashed"), wxTRANSLATE("Solid"),
                     wxTRANSLATE("Double"), wxTRANSLATE("Groove"), wxTRANSLATE("Ridge"), wxTRANSLATE("Inset"),
@@ -177,7 +179,7 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     wxPGProperty* width =
         Add(page, new wxIntProperty(wxGetTranslation(BorderWidth), BorderWidth, std::clamp(m_nBorderWidth, 0, 99)),
             _("Specifies the width of the border."));
-    Spin(page, width, 0, 99);
+    Spin(page, width, SpacingRange);
 
     Category(page, Miscellaneous);
     wxNavigationBarItemsProperty* items = new wxNavigationBarItemsProperty(wxGetTranslation(Items), Items);
@@ -193,7 +195,7 @@ void CWebPanelMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         wxPGProperty* row = page->AppendIn(
             padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], std::clamp(paddings[i], 0, 99)));
-        Spin(page, row, 0, 99);
+        Spin(page, row, SpacingRange);
     }
     padding->SetExpanded(true);
     Add(page, new wxBoolProperty(wxGetTranslation(CurrentPage), CurrentPage, m_bHoverCurrentPage),
@@ -333,10 +335,10 @@ bool CWebPanelMenu::ApplyValue(wxPGProperty* property)
     else if (name == BorderStyle)
         m_nBorderStyle = clamp(0, 8);
     else if (name == BorderWidth)
-        m_nBorderWidth = clamp(0, 99);
+        m_nBorderWidth = clamp(SpacingRange.low, SpacingRange.high);
     else if (name == BorderRadius)
     {
-        m_nBorderRadius = clamp(0, 99);
+        m_nBorderRadius = clamp(SpacingRange.low, SpacingRange.high);
         DestroyBoxShadow();
     }
     else if (name == CurrentPage)
@@ -348,7 +350,7 @@ bool CWebPanelMenu::ApplyValue(wxPGProperty* property)
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])
-                *fields[i] = clamp(0, 99);
+                *fields[i] = clamp(SpacingRange.low, SpacingRange.high);
         }
         MoveTo(m_rect, m_pView);
     }

@@ -29,6 +29,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -96,7 +98,7 @@ void Composed(wxPropertyGridPage* page, const wxString& label, const wxString& n
     {
         wxPGProperty* row =
             page->AppendIn(group, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], std::clamp(values[i], 0, 99)));
-        Spin(page, row, 0, 99);
+        Spin(page, row, SpacingRange);
     }
 }
 

@@ -34,6 +34,8 @@ using MenuRowHelpers::Spin;
 using MenuRowHelpers::MainWindow;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -195,13 +197,13 @@ void CWebTabMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Add(page, padding, _("Specifies the padding of the object."));
     const int sides[] = {m_nTabPaddingTop, m_nTabPaddingRight, m_nTabPaddingBottom, m_nTabPaddingLeft};
     for (int i = 0; i < 4; ++i)
-        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])), 0,
-             99);
+        Spin(page, page->AppendIn(padding, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], sides[i])),
+             SpacingRange);
     page->Collapse(padding);
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(Spacing), Spacing, m_nSpace),
              _("Specifies the spacing between menu items.")),
-         0, 99);
+         SpacingRange);
     wxPGProperty* theme = Add(page, new wxEnumProperty(wxGetTranslation(Theme), Theme, themes, selected),
                               _("Specifies the theme to use for the tab menu."));
     theme->Enable(!m_bUseJQueryUITheme);
@@ -214,7 +216,7 @@ void CWebTabMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(BorderRadius), BorderRadius, m_nBorderRadius),
              _("Specifies the radius of the border.")),
-         0, 99);
+         SpacingRange);
     Add(page, new wxBoolProperty(wxGetTranslation(Bold), Bold, m_bBold));
     Add(page, new wxBoolProperty(wxGetTranslation(Italic), Italic, m_bItalic),
         _("Specifies whether to use Italic style."));
@@ -235,11 +237,11 @@ void CWebTabMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(PaddingLeft), PaddingLeft, m_nMenuPaddingLeft),
              _("Specifies the padding from the left.")),
-         0, 99);
+         SpacingRange);
     Spin(page,
          Add(page, new wxIntProperty(wxGetTranslation(PaddingTop), PaddingTop, m_nMenuPaddingTop),
              _("Specifies the padding from the top.")),
-         0, 99);
+         SpacingRange);
     Add(page, new wxBoolProperty(wxGetTranslation(ShowBottomBorder), ShowBottomBorder, m_bShowBottomBorder),
         _("Specifies whether to show a border at the bottom of the tab menu."));
     Colour(page, TextColor, TextColor, m_colText, _("Specifies the text color."));
@@ -436,17 +438,17 @@ bool CWebTabMenu::ApplyValue(wxPGProperty* property)
     }
     else if (name == Spacing)
     {
-        m_nSpace = std::clamp(number, 0, 999);
+        m_nSpace = std::clamp(number, SpacingRange.low, SpacingRange.high);
         resize = true;
     }
     else if (name == PaddingLeft)
     {
-        m_nMenuPaddingLeft = std::clamp(number, 0, 999);
+        m_nMenuPaddingLeft = std::clamp(number, SpacingRange.low, SpacingRange.high);
         resize = true;
     }
     else if (name == PaddingTop)
     {
-        m_nMenuPaddingTop = std::clamp(number, 0, 999);
+        m_nMenuPaddingTop = std::clamp(number, SpacingRange.low, SpacingRange.high);
         resize = true;
     }
     else if (name.StartsWith(wxString(Padding) + "."))
@@ -456,7 +458,7 @@ bool CWebTabMenu::ApplyValue(wxPGProperty* property)
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])
-                *fields[i] = std::clamp(number, 0, 999);
+                *fields[i] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         }
         resize = true;
     }
@@ -492,7 +494,7 @@ bool CWebTabMenu::ApplyValue(wxPGProperty* property)
     else if (name == BorderColor)
         colour(m_colTabBorder);
     else if (name == BorderRadius)
-        m_nBorderRadius = std::clamp(number, 0, 999);
+        m_nBorderRadius = std::clamp(number, SpacingRange.low, SpacingRange.high);
     else if (name == Underline || name == active + Underline || name == hover + Underline)
         (name == Underline ? m_bUnderline : name == active + Underline ? m_bActiveUnderline : m_bHoverUnderline) =
             number != 0;

@@ -22,6 +22,8 @@ using MenuRowHelpers::IntValue;
 using MenuRowHelpers::Add;
 using MenuRowHelpers::kFontSizes;
 
+using MenuRowHelpers::SpacingRange;
+
 namespace
 {
 namespace Rows
@@ -108,8 +110,7 @@ void CWebjQueryMenu::PopulatePropertyGrid(wxPropertyGridPage* page)
     {
         wxPGProperty* row = page->AppendIn(group, new wxIntProperty(wxGetTranslation(kSides[i]), kSides[i], values[i]));
         page->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MIN, 0);
-        page->SetPropertyAttribute(row, wxPG_ATTR_MAX, 99);
+        MenuRowHelpers::Spin(page, row, SpacingRange);
     }
     wxPGChoices icons;
     for (int i = 0; i < 174; ++i)
@@ -168,7 +169,7 @@ bool CWebjQueryMenu::ApplyValue(wxPGProperty* property)
         for (int i = 0; i < 4; ++i)
         {
             if (side == kSides[i])
-                *sides[i] = std::clamp(number, 0, 99);
+                *sides[i] = std::clamp(number, SpacingRange.low, SpacingRange.high);
         }
         refit = true;
     }

@@ -198,46 +198,56 @@ const std::vector<SRow>& Rows()
     return rows;
 }
 
-wxPGChoices ChoicesOf(EList list)
+// The entries of the choice lists, untranslated: the rows offer them and a
+// button read from a project keeps each choice's number within them, both
+// from this one table. Reading counts the entries; it builds no list.
+const char* const kButtonKindLabels[] = {wxTRANSLATE("Buy Now"), wxTRANSLATE("Add to Cart"), wxTRANSLATE("View Cart"),
+                              wxTRANSLATE("Subscription"), wxTRANSLATE("Donation")};
+const char* const kCurrencyLabels[] = {
+    wxTRANSLATE("US Dollars"),        wxTRANSLATE("Canadian Dollars"),   wxTRANSLATE("Australian Dollars"),
+    wxTRANSLATE("Euros"),             wxTRANSLATE("British Pounds"),     wxTRANSLATE("Japanese Yen"),
+    wxTRANSLATE("Polish Zlotych"),    wxTRANSLATE("Czech Koruna"),       wxTRANSLATE("Danish Kroner"),
+    wxTRANSLATE("Hong Kong Dollars"), wxTRANSLATE("Hungarian Forint"),   wxTRANSLATE("New Zealand Dollars"),
+    wxTRANSLATE("Norwegian Kroner"),  wxTRANSLATE("Singapore Dollars"),  wxTRANSLATE("Swedish Kronor"),
+    wxTRANSLATE("Swiss Francs"),      wxTRANSLATE("Brazilian Real"),     wxTRANSLATE("Israeli New Sheqel"),
+    wxTRANSLATE("Malaysian Ringgit"), wxTRANSLATE("Mexican Peso"),       wxTRANSLATE("Philippine Peso"),
+    wxTRANSLATE("Taiwan New Dollar"), wxTRANSLATE("Thai Baht"),          wxTRANSLATE("Turkish Lira")};
+const char* const kPromptLabels[] = {wxTRANSLATE("Prompt for an address, but do not require one"),
+                                wxTRANSLATE("Do not prompt for an address"),
+                                wxTRANSLATE("Prompt for an address, and require one")};
+const char* const kPeriodLabels[] = {wxTRANSLATE("Day(s)"), wxTRANSLATE("Week(s)"), wxTRANSLATE("Month(s)"),
+                                wxTRANSLATE("Year(s)")};
+
+struct SList
 {
-    static const char* const kinds[] = {wxTRANSLATE("Buy Now"), wxTRANSLATE("Add to Cart"), wxTRANSLATE("View Cart"),
-                                        wxTRANSLATE("Subscription"), wxTRANSLATE("Donation")};
-    static const char* const currencies[] = {
-        wxTRANSLATE("US Dollars"),        wxTRANSLATE("Canadian Dollars"),   wxTRANSLATE("Australian Dollars"),
-        wxTRANSLATE("Euros"),             wxTRANSLATE("British Pounds"),     wxTRANSLATE("Japanese Yen"),
-        wxTRANSLATE("Polish Zlotych"),    wxTRANSLATE("Czech Koruna"),       wxTRANSLATE("Danish Kroner"),
-        wxTRANSLATE("Hong Kong Dollars"), wxTRANSLATE("Hungarian Forint"),   wxTRANSLATE("New Zealand Dollars"),
-        wxTRANSLATE("Norwegian Kroner"),  wxTRANSLATE("Singapore Dollars"),  wxTRANSLATE("Swedish Kronor"),
-        wxTRANSLATE("Swiss Francs"),      wxTRANSLATE("Brazilian Real"),     wxTRANSLATE("Israeli New Sheqel"),
-        wxTRANSLATE("Malaysian Ringgit"), wxTRANSLATE("Mexican Peso"),       wxTRANSLATE("Philippine Peso"),
-        wxTRANSLATE("Taiwan New Dollar"), wxTRANSLATE("Thai Baht"),          wxTRANSLATE("Turkish Lira")};
-    static const char* const prompts[] = {wxTRANSLATE("Prompt for an address, but do not require one"),
-                                          wxTRANSLATE("Do not prompt for an address"),
-                                          wxTRANSLATE("Prompt for an address, and require one")};
-    static const char* const periods[] = {wxTRANSLATE("Day(s)"), wxTRANSLATE("Week(s)"), wxTRANSLATE("Month(s)"),
-                                          wxTRANSLATE("Year(s)")};
-    wxPGChoices choices;
-    auto add = [&choices](const char* const* labels, size_t count) {
-        for (size_t i = 0; i < count; ++i)
-            choices.Add(wxGetTranslation(labels[i]));
-    };
+    const char* const* labels;
+    int count;
+};
+
+constexpr SList ListOf(EList list)
+{
     switch (list)
     {
     case Kinds:
-        add(kinds, std::size(kinds));
-        break;
+        return {kButtonKindLabels, static_cast<int>(std::size(kButtonKindLabels))};
     case Currencies:
-        add(currencies, std::size(currencies));
-        break;
+        return {kCurrencyLabels, static_cast<int>(std::size(kCurrencyLabels))};
     case Prompts:
-        add(prompts, std::size(prompts));
-        break;
+        return {kPromptLabels, static_cast<int>(std::size(kPromptLabels))};
     case Periods:
-        add(periods, std::size(periods));
-        break;
+        return {kPeriodLabels, static_cast<int>(std::size(kPeriodLabels))};
     case NoList:
         break;
     }
+    return {nullptr, 0};
+}
+
+wxPGChoices ChoicesOf(EList list)
+{
+    const SList entries = ListOf(list);
+    wxPGChoices choices;
+    for (int i = 0; i < entries.count; ++i)
+        choices.Add(wxGetTranslation(entries.labels[i]));
     return choices;
 }
 
@@ -251,7 +261,7 @@ constexpr int kSpinMax = 99;
 
 int ShownChoice(int value, EList list)
 {
-    return value >= 0 && value < static_cast<int>(ChoicesOf(list).GetCount()) ? value : 0;
+    return value >= 0 && value < ListOf(list).count ? value : 0;
 }
 
 int IntOf(wxPGProperty* property)

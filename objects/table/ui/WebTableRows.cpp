@@ -14,6 +14,7 @@
 #include "model/GradientColor.h"
 #include "model/Style.h"
 #include "objects/table/WebTableCell.h"
+#include "objects/ui/BoxRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -43,13 +44,25 @@ wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxSt
     return Help(page, page->Append(new wxEnumProperty(label, name, choices, selected)), help);
 }
 
+// A choice row offering one of the lists of objects/ui/BoxRows.h.
+template <size_t Count>
+wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxString& name,
+                     const char* const (&items)[Count], int value, const wxString& help)
+{
+    wxPGChoices choices;
+    for (const char* item : items)
+        choices.Add(wxGetTranslation(item));
+    const int selected = value >= 0 && value < static_cast<int>(choices.GetCount()) ? value : 0;
+    return Help(page, page->Append(new wxEnumProperty(label, name, choices, selected)), help);
+}
+
 wxPGProperty* Spin(wxPropertyGridPage* page, const wxString& label, const wxString& name, int value,
-                   const wxString& help)
+                   storedgeometry::SRowRange range, const wxString& help)
 {
     wxPGProperty* row = page->Append(new wxIntProperty(label, name, value));
     row->SetEditor(wxPGEditor_SpinCtrl);
-    row->SetAttribute(wxPG_ATTR_MIN, 0);
-    row->SetAttribute(wxPG_ATTR_MAX, 99);
+    row->SetAttribute(wxPG_ATTR_MIN, range.low);
+    row->SetAttribute(wxPG_ATTR_MAX, range.high);
     return Help(page, row, help);
 }
 
@@ -65,8 +78,7 @@ int GradientIndex(const wxString& name)
 // The background rows of the table or of its cells, filled from o.
 void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const wxString& prefix, bool withSize)
 {
-    Choice(page, _("Background Mode"), prefix + "BackgroundMode",
-           {"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"}, o.m_nFillType,
+    Choice(page, _("Background Mode"), prefix + "BackgroundMode", BoxRows::FillTypes, o.m_nFillType,
            _("Specifies the fill effect."));
     Help(page,
          page->Append(new wxColourPropertyVrn(_("Background Color"), prefix + "BackgroundColor",
@@ -102,18 +114,12 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const wxSt
         page->Append(new wxEnumProperty(_("Gradient Name"), prefix + "GradientName", names,
                                         names.GetCount() ? GradientIndex(o.m_strGradientName) : 0));
     }
-    Choice(page, _("Gradient Style"), prefix + "GradientStyle",
-           {"Linear Up", "Linear Diagonal (Down/Right)", "Linear Left", "Linear Diagonal (Down/Left)", "Linear Down",
-            "Linear Diagonal (Up/Left)", "Linear Right", "Linear Diagonal (Up/Right)", "Linear Up (50 percent)",
-            "Linear Down (50 percent)", "Linear Left (50 percent)", "Linear Right (50 percent)",
-            "Ellipse from Center", "Ellipse to Center", "Vista", "Glass", "Glossy"},
-           o.m_nGradientStyle, wxString());
-    Choice(page, _("Horizontal Alignment"), prefix + "HorizontalAlignment", {"Left", "Center", "Right"},
-           o.m_nImageHorizontalPos, wxString());
-    Choice(page, _("Repeat"), prefix + "Repeat",
-           {"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"}, o.m_nImageRepeat,
+    Choice(page, _("Gradient Style"), prefix + "GradientStyle", BoxRows::GradientStyles, o.m_nGradientStyle,
            wxString());
-    Choice(page, _("Vertical Alignment"), prefix + "VerticalAlignment", {"Top", "Middle", "Bottom"},
+    Choice(page, _("Horizontal Alignment"), prefix + "HorizontalAlignment", BoxRows::HorizontalPositions,
+           o.m_nImageHorizontalPos, wxString());
+    Choice(page, _("Repeat"), prefix + "Repeat", BoxRows::Repeats, o.m_nImageRepeat, wxString());
+    Choice(page, _("Vertical Alignment"), prefix + "VerticalAlignment", BoxRows::VerticalPositions,
            o.m_nImageVerticalPos, wxString());
 }
 
@@ -172,8 +178,10 @@ void CWebTable::PopulatePropertyGrid(wxPropertyGridPage* page)
     const wxString cell = kCell;
 
     page->Append(new wxPropertyCategory(_("Table"), table + "Table"));
-    Spin(page, _("Cell Padding"), table + "CellPadding", m_nCellPadding, _("Specifies the cell padding."));
-    Spin(page, _("Cell Spacing"), table + "CellSpacing", m_nCellSpacing, _("Specifies the cell spacing."));
+    Spin(page, _("Cell Padding"), table + "CellPadding", m_nCellPadding, CellSpacingRange,
+         _("Specifies the cell padding."));
+    Spin(page, _("Cell Spacing"), table + "CellSpacing", m_nCellSpacing, CellSpacingRange,
+         _("Specifies the cell spacing."));
 
     page->Append(new wxPropertyCategory(_("Table Background"), table + "Background"));
     AppendBackgroundRows(page, *this, table, true);
@@ -183,10 +191,10 @@ void CWebTable::PopulatePropertyGrid(wxPropertyGridPage* page)
          page->Append(new wxColourPropertyVrn(_("Border Color"), table + "BorderColor",
                                               m_colBorder.IsOk() ? m_colBorder : *wxBLACK)),
          _("Specifies the color of the border."));
-    Choice(page, _("Border Style"), table + "BorderStyle",
-           {"Default", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}, m_nBorderStyle,
+    Choice(page, _("Border Style"), table + "BorderStyle", BoxRows::BorderStylesWithDefault, m_nBorderStyle,
            _("Specifies the style of the border."));
-    Spin(page, _("Border Width"), table + "BorderWidth", m_nBorderWidth, _("Specifies the width of the border."));
+    Spin(page, _("Border Width"), table + "BorderWidth", m_nBorderWidth, BoxRows::BorderRange,
+         _("Specifies the width of the border."));
 
     // The cell categories hold the table's values until the current cell fills them.
     page->Append(new wxPropertyCategory(_("Cell Alignment"), cell + "Alignment"));
@@ -199,8 +207,7 @@ void CWebTable::PopulatePropertyGrid(wxPropertyGridPage* page)
          page->Append(new wxColourPropertyVrn(_("Border Color"), cell + "BorderColor",
                                               m_colBorder.IsOk() ? m_colBorder : *wxBLACK)),
          _("Specifies the color of the border."));
-    Choice(page, _("Border Style"), cell + "BorderStyle",
-           {"Default", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}, 0,
+    Choice(page, _("Border Style"), cell + "BorderStyle", BoxRows::BorderStylesWithDefault, 0,
            _("Specifies the style of the border."));
 
     wxPGProperty* category = page->Append(new wxPropertyCategory(_("Style"), table + "StyleCategory"));

@@ -6,6 +6,7 @@
 #include "core/DialogHelpers.h"
 #include "model/GradientColor.h"
 #include "objects/BriselObject.h"
+#include "objects/ui/BoxRows.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
@@ -29,12 +30,14 @@ wxPGProperty* Help(wxPropertyGridPage* page, wxPGProperty* row, const wxString& 
     return row;
 }
 
+// A choice row offering one of the lists of objects/ui/BoxRows.h.
+template <size_t Count>
 wxPGProperty* Choice(wxPropertyGridPage* page, const wxString& label, const wxString& name,
-                     std::initializer_list<const char*> items, int value, const wxString& help, bool translate = true)
+                     const char* const (&items)[Count], int value, const wxString& help)
 {
     wxPGChoices choices;
     for (const char* item : items)
-        choices.Add(translate ? wxGetTranslation(item) : wxString(item));
+        choices.Add(wxGetTranslation(item));
     const int selected = value >= 0 && value < static_cast<int>(choices.GetCount()) ? value : 0;
     return Help(page, page->Append(new wxEnumProperty(label, name, choices, selected)), help);
 }
@@ -47,6 +50,11 @@ wxPGProperty* Spin(wxPropertyGridPage* page, wxPGProperty* row, int low, int hig
     (void)page;
     return row;
 }
+
+wxPGProperty* Spin(wxPropertyGridPage* page, wxPGProperty* row, storedgeometry::SRowRange range)
+{
+    return Spin(page, row, range.low, range.high);
+}
 } // namespace
 
 namespace TextRows
@@ -55,8 +63,7 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const char
 {
     wxPropertyGridInterface::RegisterAdditionalEditors();
     page->Append(new wxPropertyCategory(_("Background"), Name(prefix, "Background")));
-    Choice(page, _("Background Mode"), Name(prefix, "BackgroundMode"),
-           {"Solid", "Image", "Transparent", "Gradient", "Multicolor Gradient"}, o.m_nFillType,
+    Choice(page, _("Background Mode"), Name(prefix, "BackgroundMode"), BoxRows::FillTypes, o.m_nFillType,
            _("Specifies the fill effect."));
     Help(page,
          page->Append(new wxColourPropertyVrn(_("Background Color"), Name(prefix, "BackgroundColor"),
@@ -97,18 +104,12 @@ void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& o, const char
         page->Append(new wxEnumProperty(_("Gradient Name"), Name(prefix, "GradientName"), names,
                                         names.GetCount() ? selected : 0));
     }
-    Choice(page, _("Gradient Style"), Name(prefix, "GradientStyle"),
-           {"Linear Up", "Linear Diagonal (Down/Right)", "Linear Left", "Linear Diagonal (Down/Left)", "Linear Down",
-            "Linear Diagonal (Up/Left)", "Linear Right", "Linear Diagonal (Up/Right)", "Linear Up (50 percent)",
-            "Linear Down (50 percent)", "Linear Left (50 percent)", "Linear Right (50 percent)",
-            "Ellipse from Center", "Ellipse to Center", "Vista", "Glass", "Glossy"},
-           o.m_nGradientStyle, wxString());
-    Choice(page, _("Horizontal Alignment"), Name(prefix, "HorizontalAlignment"), {"Left", "Center", "Right"},
-           o.m_nImageHorizontalPos, wxString());
-    Choice(page, _("Repeat"), Name(prefix, "Repeat"),
-           {"Repeat in both directions", "Repeat horizontally", "Repeat vertically", "No repeat"}, o.m_nImageRepeat,
+    Choice(page, _("Gradient Style"), Name(prefix, "GradientStyle"), BoxRows::GradientStyles, o.m_nGradientStyle,
            wxString());
-    Choice(page, _("Vertical Alignment"), Name(prefix, "VerticalAlignment"), {"Top", "Middle", "Bottom"},
+    Choice(page, _("Horizontal Alignment"), Name(prefix, "HorizontalAlignment"), BoxRows::HorizontalPositions,
+           o.m_nImageHorizontalPos, wxString());
+    Choice(page, _("Repeat"), Name(prefix, "Repeat"), BoxRows::Repeats, o.m_nImageRepeat, wxString());
+    Choice(page, _("Vertical Alignment"), Name(prefix, "VerticalAlignment"), BoxRows::VerticalPositions,
            o.m_nImageVerticalPos, wxString());
 }
 
@@ -121,15 +122,15 @@ void AppendBorderRows(wxPropertyGridPage* page, CBriselObject& o, const char* pr
                                               o.m_colBorder.IsOk() ? o.m_colBorder : *wxBLACK)),
          _("Specifies the color of the border."));
     Help(page,
-         Spin(page, page->Append(new wxIntProperty(_("Border Radius"), Name(prefix, "BorderRadius"), o.m_nBorderRadius)),
-              0, 99),
+         Spin(page,
+              page->Append(new wxIntProperty(_("Border Radius"), Name(prefix, "BorderRadius"), o.m_nBorderRadius)),
+              BoxRows::BorderRange),
          _("Specifies the radius of the border."));
-    Choice(page, _("Border Style"), Name(prefix, "BorderStyle"),
-           {"Default", "Dotted", "Dashed", "Solid", "Double", "Groove", "Ridge", "Inset", "Outset"}, o.m_nBorderStyle,
+    Choice(page, _("Border Style"), Name(prefix, "BorderStyle"), BoxRows::BorderStylesWithDefault, o.m_nBorderStyle,
            _("Specifies the style of the border."));
     Help(page,
          Spin(page, page->Append(new wxIntProperty(_("Border Width"), Name(prefix, "BorderWidth"), o.m_nBorderWidth)),
-              0, 99),
+              BoxRows::BorderRange),
          _("Specifies the width of the border."));
 }
 

@@ -5,6 +5,8 @@
 // found in every interface language and never clash with the common rows.
 #pragma once
 
+#include "core/StoredGeometry.h"
+
 #include <wx/string.h>
 
 class wxImage;
@@ -16,6 +18,12 @@ class CBriselObject;
 
 namespace TextRows
 {
+// The entries of the text's Overflow row, in the order of the numbers it
+// stores, and the range of its padding rows: the rows offer them, and a
+// text read from a project keeps its numbers within them.
+inline constexpr const char* Overflows[] = {"None", "Hidden", "Scroll", "Auto"};
+inline constexpr storedgeometry::SRowRange PaddingRange{0, 99};
+
 // Appends the Background and Border categories; prefix names the kind
 // ("text" or "marquee").
 void AppendBackgroundRows(wxPropertyGridPage* page, CBriselObject& object, const char* prefix);

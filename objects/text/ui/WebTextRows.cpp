@@ -56,8 +56,14 @@ void CWebText::PopulatePropertyGrid(wxPropertyGridPage* page)
            _("Specifies whether to optimize text for different browsers."));
     help(page->Append(new wxBoolProperty(_("Defragment"), "text.Defragment", m_bDefragment)),
          _("Enable this option to defragment character formatting and optimize the generated HTML."));
-    choice(_("Overflow"), "text.Overflow", {"None", "Hidden", "Scroll", "Auto"}, m_nOverflow,
-           _("Specifies the overflow behavior of the text."));
+    {
+        wxPGChoices overflows;
+        for (const char* item : TextRows::Overflows)
+            overflows.Add(wxGetTranslation(item));
+        const int selected = m_nOverflow >= 0 && m_nOverflow < static_cast<int>(overflows.GetCount()) ? m_nOverflow : 0;
+        help(page->Append(new wxEnumProperty(_("Overflow"), "text.Overflow", overflows, selected)),
+             _("Specifies the overflow behavior of the text."));
+    }
     {
         wxPGProperty* padding = new wxStringProperty(_("Padding"), kPadding, "<composed>");
         padding->SetFlagRecursively(wxPG_PROP_READONLY, true);
@@ -76,8 +82,8 @@ void CWebText::PopulatePropertyGrid(wxPropertyGridPage* page)
         {
             wxPGProperty* row = page->AppendIn(padding, new wxIntProperty(part.label, part.name, part.value));
             row->SetEditor(wxPGEditor_SpinCtrl);
-            row->SetAttribute(wxPG_ATTR_MIN, 0);
-            row->SetAttribute(wxPG_ATTR_MAX, 99);
+            row->SetAttribute(wxPG_ATTR_MIN, TextRows::PaddingRange.low);
+            row->SetAttribute(wxPG_ATTR_MAX, TextRows::PaddingRange.high);
         }
     }
 

@@ -61,6 +61,38 @@ TEST_F(ProcessorRowsTest, RowsTypedInTheInspectorReachThePublishedPage)
     EXPECT_TRUE(text.Contains("$mail->SMTPAutoTLS = false;"));
     EXPECT_TRUE(text.Contains("data-sitekey=\"pub-key\" data-theme=\"dark\""));
     EXPECT_LT(text.Find("'g-recaptcha-response'"), text.Find("$mailto ="));
+
+    // The connection without encryption stays so where the form is read
+    // again: after an undo of a later change, and in the project saved and
+    // opened again; the processor is published alike from each.
+    auto published = [](CBriselDoc& doc, CBriselPageItem* page) {
+        testutil::CTempDir folder;
+        doc.GeneratePage(nullptr, page, false, 0, folder.Path(), false);
+        return processortest::ReadText(folder.File("index.php"));
+    };
+    EXPECT_TRUE(Change(FormRows::SMTPAuthentication, wxVariant(false)));
+    m_inspector->UpdateSelection(&m_doc, m_index, nullptr);
+    m_index->m_Page.Undo();
+    CWebForm* undone = nullptr;
+    for (CBriselObject* object : m_index->m_Page.m_arrObjects)
+        if (auto* candidate = dynamic_cast<CWebForm*>(object))
+            undone = candidate;
+    ASSERT_NE(undone, nullptr);
+    EXPECT_TRUE(undone->m_bSMTPAuthentication) << "the undo went back to before the last change";
+    EXPECT_EQ(undone->m_nSMTPSecure, 2);
+    const wxString afterUndo = published(m_doc, m_index);
+    EXPECT_TRUE(afterUndo.Contains("$mail->SMTPAutoTLS = false;"));
+    EXPECT_FALSE(afterUndo.Contains("$mail->SMTPSecure = 'tls';"));
+
+    wxString error;
+    ASSERT_TRUE(m_doc.SaveProject(dir.File("site.brs"), error)) << error;
+    CBriselDoc reopened;
+    ASSERT_TRUE(reopened.OpenProject(dir.File("site.brs"), error)) << error;
+    CBriselPageItem* index = reopened.m_arrPageItems.empty() ? nullptr : reopened.m_arrPageItems[0];
+    ASSERT_NE(index, nullptr);
+    const wxString afterOpen = published(reopened, index);
+    EXPECT_TRUE(afterOpen.Contains("$mail->SMTPAutoTLS = false;"));
+    EXPECT_FALSE(afterOpen.Contains("$mail->SMTPSecure = 'tls';"));
 }
 
 // The mailer library lies beside the page only while an engine needs it: a

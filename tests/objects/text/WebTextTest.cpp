@@ -363,7 +363,9 @@ TEST(WebTextLinks, DamagedColoursAreDroppedAndTheRestIsRead)
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
                              "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph>\n      ";
     const std::string tail = "\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
-    const char* damaged[] = {"#zz0000", "#12", "#", "#1234567", "#12 456", "#\xC3\xA9\xC3\xA9\xC3\xA9", "0#00000", "no colour"};
+    // ("#ab12cd": the toolkit reads only the capitals its writer writes.)
+    const char* damaged[] = {"#zz0000", "#12",       "#",       "#1234567", "#12 456", "#\xC3\xA9\xC3\xA9\xC3\xA9",
+                             "0#00000", "no colour", "#ab12cd", "#33669f"};
     for (const char* colour : damaged)
     {
         for (const char* attribute : {"textcolor", "bgcolor"})
@@ -403,9 +405,10 @@ TEST(WebTextLinks, DamagedTextColourReadsTheSameEveryTime)
         const char* attribute;
         wxColour expected;
     } cases[] = {
-        {"textcolor=\"0#00000\"", *wxBLACK},  {"textcolor='#zz0000'", *wxBLACK},
-        {"textcolor = \"#12\"", *wxBLACK},     {"bgcolor=\"nothing\"", *wxBLACK},
-        {"textcolor=\"red\"", *wxRED},         {"textcolor='#336699'", wxColour(0x33, 0x66, 0x99)},
+        {"textcolor=\"0#00000\"", *wxBLACK}, {"textcolor='#zz0000'", *wxBLACK},
+        {"textcolor = \"#12\"", *wxBLACK},   {"bgcolor=\"nothing\"", *wxBLACK},
+        {"textcolor=\"red\"", *wxRED},       {"textcolor='#336699'", wxColour(0x33, 0x66, 0x99)},
+        {"textcolor=\"#3366aA\"", *wxBLACK},
     };
     for (const auto& c : cases)
     {
