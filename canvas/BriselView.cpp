@@ -206,6 +206,12 @@ void CBriselView::SetCurrentPageItem(CBriselPageItem* item)
         m_pCanvas->CancelTabOrderMode();
         m_pCanvas->CancelEditPointsMode();
     }
+    // Only the page on screen keeps what its objects decoded and drew: a
+    // designer going through a site of many pictures would otherwise keep
+    // every page's. A canvas lets go of its view before the document
+    // deletes the pages.
+    if (m_pCanvas && m_pPageItem)
+        ReleasePagesLeft(item);
     m_pPageItem = item;
     ClearBackgroundCache();
     delete m_pBackgroundImage;
@@ -251,6 +257,23 @@ void CBriselView::SetCurrentPageItem(CBriselPageItem* item)
         m_pCanvas->UpdateRulers();
         m_pCanvas->ScheduleLayoutCalculate();
         m_pCanvas->Refresh();
+    }
+}
+
+void CBriselView::ReleasePagesLeft(CBriselPageItem* next)
+{
+    CBriselDoc* doc = GetBriselDoc();
+    if (!doc)
+        return;
+    std::vector<CBriselPageItem*> left, kept;
+    doc->GetPagesShownWith(m_pPageItem, left);
+    doc->GetPagesShownWith(next, kept);
+    for (CBriselPageItem* page : left)
+    {
+        // What the next page draws at once stays, so that it is neither
+        // decoded nor drawn twice.
+        if (std::find(kept.begin(), kept.end(), page) == kept.end())
+            page->m_Page.FreeMemory();
     }
 }
 

@@ -165,6 +165,10 @@ public:
 
 private:
     void ClearBackgroundCache();
+    // The pictures the objects drew the page left from (its own objects'
+    // and those of the pages its master page objects show) are let go of,
+    // but for the pages the next page shows as well.
+    void ReleasePagesLeft(CBriselPageItem* next);
     void SelectionChanged();
 
     CBriselCanvas* m_pCanvas = nullptr;

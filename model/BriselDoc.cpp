@@ -1011,6 +1011,24 @@ wxString CBriselDoc::GetBookmarkName(CBriselPageItem* item)
     }
 }
 
+namespace
+{
+// Adds the pages shown by master page objects of the pages listed, and the
+// pages those show, each visited once however the pages show each other.
+void AddShownPages(std::vector<CBriselPageItem*>& pages, std::set<CBriselPageItem*>& seen)
+{
+    for (size_t i = 0; i < pages.size(); ++i)
+    {
+        for (CBriselObject* object : pages[i]->m_Page.m_arrObjects)
+        {
+            CBriselPageItem* page = object ? object->GetShownPage() : nullptr;
+            if (page && page->IsPage() && seen.insert(page).second)
+                pages.push_back(page);
+        }
+    }
+}
+} // namespace
+
 void CBriselDoc::GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages)
 {
     pages.clear();
@@ -1019,23 +1037,22 @@ void CBriselDoc::GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBrise
     // The item itself counts whatever it is; the pages it brings in must be pages.
     std::set<CBriselPageItem*> seen{item};
     pages.push_back(item);
-    auto add = [&](CBriselPageItem* page) {
-        if (page && page->IsPage() && seen.insert(page).second)
-            pages.push_back(page);
-    };
     // An unusable master page (its own, or a circle) is not merged.
     wxString error;
-    add(GetMasterPageItem(item, error));
-    // Pages shown by master page objects, and the pages those show, each
-    // visited once however the pages show each other.
-    for (size_t i = 0; i < pages.size(); ++i)
-    {
-        for (CBriselObject* object : pages[i]->m_Page.m_arrObjects)
-        {
-            if (object)
-                add(object->GetShownPage());
-        }
-    }
+    CBriselPageItem* master = GetMasterPageItem(item, error);
+    if (master && master->IsPage() && seen.insert(master).second)
+        pages.push_back(master);
+    AddShownPages(pages, seen);
+}
+
+void CBriselDoc::GetPagesShownWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages)
+{
+    pages.clear();
+    if (!item)
+        return;
+    std::set<CBriselPageItem*> seen{item};
+    pages.push_back(item);
+    AddShownPages(pages, seen);
 }
 
 wxString CBriselDoc::DescribeSharedObjectIDs(CBriselPageItem* item)

@@ -202,6 +202,9 @@ public:
     // page and the pages its master page objects show (theirs too), each
     // once, item first.
     void GetPagesPublishedWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages);
+    // item and the pages whose objects the canvas draws with its own: those
+    // its master page objects show (theirs too), each once, item first.
+    void GetPagesShownWith(CBriselPageItem* item, std::vector<CBriselPageItem*>& pages);
     // One line per object ID of item's page that an object of a page
     // published with it also has; empty when there is none.
     wxString DescribeSharedObjectIDs(CBriselPageItem* item);

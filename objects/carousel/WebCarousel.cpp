@@ -304,8 +304,12 @@ void CWebCarousel::SetAssetFileName(int index, wxString& file)
 
 void CWebCarousel::FreeMemory()
 {
-    // The button and pagination pictures stay: they are read once per name.
-    CBriselObject::FreeMemory();
+    // Read again by the next paint, as after a change of their names.
+    m_pPreviousImage.reset();
+    m_pNextImage.reset();
+    m_pDefaultImage.reset();
+    m_pActiveImage.reset();
+    CWebjQueryTabs::FreeMemory();
 }
 
 void CWebCarousel::UpdateFromStyle()

@@ -246,6 +246,14 @@ void CWebLogo::SerializeFileContents(wxSerialize& ar)
 void CWebLogo::FreeMemory()
 {
     m_imgBackground.Destroy();
+    // The shadow and the reflection are rendered again by the next paint.
+    m_imgShadow = wxImage();
+    m_bmpShadow = wxBitmap();
+    m_gbShadow = wxGraphicsBitmap();
+    m_imgReflection = wxImage();
+    m_bmpReflection = wxBitmap();
+    m_gbReflection = wxGraphicsBitmap();
+    m_bRenderDirty = true;
     CBriselObject::FreeMemory();
 }
 

@@ -137,6 +137,7 @@ void CWebjQueryProgressbar::FreeMemory()
 {
     m_imgContent.reset();
     m_imgHeader.reset();
+    CBriselObject::FreeMemory();
 }
 
 void CWebjQueryProgressbar::UpdateFromStyle()

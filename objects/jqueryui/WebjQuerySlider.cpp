@@ -222,6 +222,7 @@ void CWebjQuerySlider::FreeMemory()
 {
     m_imgContent.reset();
     m_imgState.reset();
+    CBriselObject::FreeMemory();
 }
 
 void CWebjQuerySlider::UpdateFromStyle()

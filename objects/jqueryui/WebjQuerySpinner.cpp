@@ -237,6 +237,7 @@ void CWebjQuerySpinner::FreeMemory()
     m_imgContent.reset();
     m_imgUpIcon.reset();
     m_imgDownIcon.reset();
+    CBriselObject::FreeMemory();
 }
 
 void CWebjQuerySpinner::UpdateFromStyle()

@@ -538,6 +538,14 @@ void CWebFloatingText::AlignRuns(long long W)
 
 // ---- Drawing ---------------------------------------------------------------------------
 
+void CWebFloatingText::FreeMemory()
+{
+    // The measured words are measured again before their next layout.
+    std::vector<CTextPiece>().swap(m_arrPieces);
+    m_bPiecesValid = false;
+    CWebLayer::FreeMemory();
+}
+
 void CWebFloatingText::Draw(wxDC* dc)
 {
     if (!dc)

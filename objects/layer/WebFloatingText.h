@@ -49,6 +49,7 @@ public:
     bool IsResponsive() override;
     void OnEditProperties() override;
     void Draw(wxDC* dc) override;
+    void FreeMemory() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;
     void ClampStoredNumbers() override;

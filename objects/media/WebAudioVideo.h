@@ -66,7 +66,7 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool noCustom) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override {}
+    void FreeMemory() override;
 
     // The canvas picture of the type.
     void UpdateLogo();

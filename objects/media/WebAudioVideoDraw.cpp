@@ -149,6 +149,14 @@ void CWebAudioVideo::UpdateLogo()
     m_nLogoWidth = m_nLogoHeight = type == QuickTime || type == RealPlayer ? 48 : 32;
 }
 
+void CWebAudioVideo::FreeMemory()
+{
+    // The preview picture is read again when next drawn; the logo is made
+    // again from the program's own pictures.
+    m_bmpPreview = wxBitmap();
+    CBriselObject::FreeMemory();
+}
+
 void CWebAudioVideo::Draw(wxDC* dc)
 {
     if (!dc)

@@ -39,7 +39,6 @@ public:
     bool CopyObjectSpecificFiles(wxString& folder, bool onlyModified) override;
     void WriteHTMLCode(CPageBuffer& out, bool noCustom) override;
     wxString GetCSS() override;
-    void FreeMemory() override {}
 
     // The movie's markup, the movie's address given (publish sub-folder and
     // file name, or the web address as it is).

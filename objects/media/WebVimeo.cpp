@@ -235,6 +235,14 @@ bool CWebVimeo::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
     return true;
 }
 
+void CWebVimeo::FreeMemory()
+{
+    // The preview picture is read again when next drawn; the logo is made
+    // again from the program's own pictures.
+    m_bmpPreview = wxBitmap();
+    CBriselObject::FreeMemory();
+}
+
 void CWebVimeo::Draw(wxDC* dc)
 {
     if (!dc)

@@ -44,7 +44,7 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool noCustom) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override {}
+    void FreeMemory() override;
 
     wxString PlayerUrl() const;
 

@@ -339,6 +339,14 @@ bool CWebYouTube::CopyObjectSpecificFiles(wxString& folder, bool onlyModified)
     return true;
 }
 
+void CWebYouTube::FreeMemory()
+{
+    // The preview picture is read again when next drawn; the logo is made
+    // again from the program's own pictures.
+    m_bmpPreview = wxBitmap();
+    CWebFlash::FreeMemory();
+}
+
 void CWebYouTube::Draw(wxDC* dc)
 {
     if (!dc)

@@ -30,6 +30,7 @@ public:
     void IncludeResource(wxArrayString& files) override;
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
     void Draw(wxDC* dc) override;
+    void FreeMemory() override;
     void OnEditProperties() override {}
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool IncludeSwfObject() override;

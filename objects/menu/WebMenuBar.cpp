@@ -186,6 +186,11 @@ void CWebMenuBar::ResetUniqueName()
 
 void CWebMenuBar::FreeMemory()
 {
+    // The button picture is read again when next drawn or published.
+    m_ItemBackgroundCache = wxImage();
+    m_ButtonImageCache = wxImage();
+    m_ButtonBitmap = wxBitmap();
+    m_ButtonSourceBitmap.reset();
     CBriselObject::FreeMemory();
 }
 

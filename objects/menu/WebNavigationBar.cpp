@@ -154,7 +154,13 @@ bool CWebNavigationBar::UseDIV()
 
 void CWebNavigationBar::FreeMemory()
 {
-    // The bar keeps its loaded images.
+    // The button pictures are read again when next drawn or published.
+    m_StretchedBitmap = m_StretchedHoverBitmap = wxBitmap();
+    m_ButtonImage = m_HoverButtonImage = wxImage();
+    m_ButtonBitmap = m_HoverButtonBitmap = wxBitmap();
+    m_ThemePainter.UnloadImage();
+    m_ThemeHoverPainter.UnloadImage();
+    CBriselObject::FreeMemory();
 }
 
 // ---- Links and assets ----------------------------------------------------------------

@@ -379,6 +379,14 @@ void CWebPanelMenu::MoveTo(const wxRect& rect, CBriselView* view)
     CBriselObject::MoveTo(rect, view);
 }
 
+void CWebPanelMenu::FreeMemory()
+{
+    // Read again when next measured, as after a change of its name.
+    m_iconImage = wxImage();
+    m_iconTried.clear();
+    CWebNavigationBar::FreeMemory();
+}
+
 void CWebPanelMenu::Draw(wxDC* dc)
 {
     if (!dc)

@@ -142,10 +142,6 @@ void CWebSlideMenu::SerializeFileContents(wxSerialize& /*ar*/)
 {
 }
 
-void CWebSlideMenu::FreeMemory()
-{
-}
-
 // ---- Links ---------------------------------------------------------------------
 
 CMenuBarItem* CWebSlideMenu::FindLink(int index)

@@ -71,7 +71,6 @@ public:
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetCSS() override;
     wxString GetDocumentReadyScript() override;
-    void FreeMemory() override;
     void UpdateFromStyle() override;
     // Takes the colours from the theme folder's two style sheets; keeps
     // every colour when either is missing.

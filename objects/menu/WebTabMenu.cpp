@@ -499,6 +499,14 @@ std::unique_ptr<wxGraphicsContext> MakeContext(wxDC* dc, bool& borrowed, wxGraph
 }
 } // namespace
 
+void CWebTabMenu::FreeMemory()
+{
+    // The theme's tab pictures are read again when next drawn or published.
+    m_LeftTabBitmap = m_RightTabBitmap = m_LeftActiveTabBitmap = m_RightActiveTabBitmap = wxBitmap();
+    m_bThemeTried = false;
+    CWebNavigationBar::FreeMemory();
+}
+
 void CWebTabMenu::Draw(wxDC* dc)
 {
     if (!dc)

@@ -51,6 +51,7 @@ public:
     void IncludeResource(wxArrayString& files) override;
     void ReplaceColor(wxColour oldColour, wxColour newColour, int kind) override;
     void Draw(wxDC* dc) override;
+    void FreeMemory() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;

@@ -242,6 +242,12 @@ void CWebTextMenu::MoveTo(const wxRect& rect, CBriselView* view)
     CBriselObject::MoveTo(fitted, view);
 }
 
+void CWebTextMenu::FreeMemory()
+{
+    m_BackgroundCache = wxImage();
+    CWebNavigationBar::FreeMemory();
+}
+
 void CWebTextMenu::Draw(wxDC* dc)
 {
     if (!dc)

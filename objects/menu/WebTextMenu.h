@@ -35,6 +35,7 @@ public:
     int GetAssetCount() override;
     void IncludeResource(wxArrayString& files) override;
     void Draw(wxDC* dc) override;
+    void FreeMemory() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;
     bool Serialize(wxSerialize& ar) override;

@@ -291,6 +291,11 @@ void CWebShape::ResetUniqueName()
 
 void CWebShape::FreeMemory()
 {
+    // The shadow and the picture fill are made again by the next paint.
+    m_bmpShadow = wxBitmap();
+    delete m_pShapeBackground;
+    m_pShapeBackground = nullptr;
+    CBriselObject::FreeMemory();
 }
 
 // ---- Archive ---------------------------------------------------------------------

@@ -118,6 +118,8 @@ void CWebSlideShow::ReplaceText(wxString& /*find*/, wxString& /*replace*/, bool 
 void CWebSlideShow::FreeMemory()
 {
     m_FirstImageBitmap = wxBitmap();
+    m_PreviousButtonImage.UnloadImage();
+    m_NextButtonImage.UnloadImage();
     CBriselObject::FreeMemory();
 }
 

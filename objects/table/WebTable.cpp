@@ -269,6 +269,12 @@ void CWebTable::OnEditProperties()
 void CWebTable::FreeMemory()
 {
     m_imgBackground.Destroy();
+    // The cells are the table's, not the page's: they let go of their
+    // pictures with it.
+    for (std::vector<CTableCellEntry>& column : m_pCells)
+        for (CTableCellEntry& entry : column)
+            if (entry.pCell)
+                entry.pCell->FreeMemory();
     CBriselObject::FreeMemory();
 }
 

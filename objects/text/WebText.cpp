@@ -968,6 +968,9 @@ wxString CWebText::GetHeaderHTML()
 void CWebText::FreeMemory()
 {
     m_BackgroundImage.Destroy();
+    // The picture of the runs is made again once the text is drawn twice
+    // unchanged; copies drawing through it draw themselves meanwhile.
+    m_pPicture.reset();
     CBriselObject::FreeMemory();
 }
 
