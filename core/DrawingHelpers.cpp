@@ -1,5 +1,6 @@
 #include "core/DrawingHelpers.h"
 
+#include "core/ClipScope.h"
 #include "core/GeometryHelpers.h"
 
 #include <wx/arrstr.h>
@@ -424,7 +425,7 @@ void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect)
     if (rect.width <= 2 || rect.height <= 2)
         return;
     // Inside the box's outline, which the text never covers.
-    wxDCClipper clip(dc, wxRect(rect).Deflate(1));
+    CClipScope clip(dc, wxRect(rect).Deflate(1));
     const int margin = 4;
     const int room = std::max(1, rect.width - 2 * margin);
     wxArrayString lines;

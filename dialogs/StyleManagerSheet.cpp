@@ -95,7 +95,7 @@ bool Run(wxWindow* parent, CBriselDoc* doc, const wxString& gradientPath)
     }
     if (doc)
     {
-        doc->CreateRichTextStyleSheet();
+        doc->CreateRichTextStyleSheet(true);
         doc->DestroyBoxShadows(nullptr);
         for (auto& change : changes)
             change->Commit(CPageChange::Refresh);

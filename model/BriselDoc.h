@@ -108,8 +108,12 @@ public:
     // The named style of that name, ignoring case, or null.
     CStyle* FindStyle(const wxString& name);
     // Rebuilds the rich-text style sheet from the named styles and tells
-    // the windows that the styles changed.
-    void CreateRichTextStyleSheet();
+    // the windows that the styles changed. stylesEdited: the user edited
+    // the styles (the style manager), and the words of the texts that use
+    // one show it as it now is, as the page does (the texts were made with
+    // the styles as they were); else the texts were made with the styles
+    // as they are (a project read, a new one).
+    void CreateRichTextStyleSheet(bool stylesEdited = false);
 
     // ---- Site tree (BriselDoc.cpp) ------------------------------------------
 

@@ -15,6 +15,8 @@
 #include <wx/mstream.h>
 #include <wx/richtext/richtextstyles.h>
 
+#include <memory>
+
 namespace
 {
 // Character style size when a style names none.
@@ -150,7 +152,7 @@ void HandOutStyleSheet(std::vector<CBriselPageItem*>& items, wxRichTextStyleShee
 }
 } // namespace
 
-void CBriselDoc::CreateRichTextStyleSheet()
+void CBriselDoc::CreateRichTextStyleSheet(bool stylesEdited)
 {
     // The sheet is the project's own and is rebuilt with or without a main
     // window; only the choice and the menu need one.
@@ -161,11 +163,15 @@ void CBriselDoc::CreateRichTextStyleSheet()
     const bool same = m_pStyleSheet && stored == m_sheetStyles;
     if (!m_pStyleSheet)
         m_pStyleSheet = new wxRichTextStyleSheet;
+    // The styles as they were, which the words of the texts show.
+    std::unique_ptr<wxRichTextStyleSheet> before;
     if (!same)
     {
         // Texts not read yet take the styles as they were when the sheet
         // was handed to them, before they change.
         ForEachObject(m_arrPageItems, [](CBriselObject* object) { object->ApplyPendingStyleSheet(); });
+        if (stylesEdited)
+            before = std::make_unique<wxRichTextStyleSheet>(*m_pStyleSheet);
         // Styles are replaced in place: the text objects keep their pointer.
         m_pStyleSheet->DeleteStyles();
         m_sheetStyles.swap(stored);
@@ -184,4 +190,6 @@ void CBriselDoc::CreateRichTextStyleSheet()
         ui->StylesChanged(this);
 
     HandOutStyleSheet(m_arrPageItems, m_pStyleSheet);
+    if (before)
+        ForEachObject(m_arrPageItems, [&](CBriselObject* object) { object->FollowEditedStyles(*before, m_pStyleSheet); });
 }

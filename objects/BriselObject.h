@@ -700,6 +700,12 @@ public:
     // looked at yet; the kinds without such text do nothing.
     virtual void ApplyStyleSheet(wxRichTextStyleSheet* /*sheet*/) {}
     virtual void ApplyPendingStyleSheet() {}
+    // After the named styles were edited (before: the sheet as it was):
+    // the words of the object's text that name a style show the style as
+    // it now is, as the page's rule does, wherever they showed it as it
+    // was; what was given them over the style stays, as it does on the
+    // page. The kinds without such text do nothing.
+    virtual void FollowEditedStyles(const wxRichTextStyleSheet& /*before*/, wxRichTextStyleSheet* /*after*/) {}
 
     // ---- Model, archive, copying (BriselObject.cpp) ------------------------
 

@@ -6,6 +6,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -717,7 +718,7 @@ void CBriselObject::DrawID(wxDC* dc, wxRect& rect, wxColour colour)
                      std::min(textWidth + 2, rect.width), std::min(textHeight + 2, rect.height));
     FillSolidRect(dc, box, colour);
     // A name wider than the object is cut at the label's edge.
-    wxDCClipper clip(*dc, box);
+    CClipScope clip(*dc, box);
     dc->DrawText(m_strID, box.x + (box.width - textWidth) / 2, box.y + (box.height - textHeight) / 2);
 }
 

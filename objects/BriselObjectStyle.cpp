@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
@@ -437,7 +438,9 @@ void CBriselObject::DrawBackgroundImageEx(wxDC* dc, wxRect& rect, wxImage& image
         m_pBackgroundBitmap = new wxBitmap(image);
     }
 
-    dc->SetClippingRegion(rect);
+    // Within the rectangle and the part being repainted, which stays the
+    // clip of what the object draws next.
+    CClipScope clip(*dc, rect);
     if (image.IsOk() && m_pBackgroundBitmap && m_pBackgroundBitmap->IsOk())
     {
         const int bitmapWidth = m_pBackgroundBitmap->GetWidth();
@@ -476,7 +479,6 @@ void CBriselObject::DrawBackgroundImageEx(wxDC* dc, wxRect& rect, wxImage& image
             }
         }
     }
-    dc->DestroyClippingRegion();
 }
 
 void CBriselObject::DrawBackgroundImage(wxDC* dc, wxRect& rect, wxImage& image, wxBitmap* bitmap, wxString& file)
@@ -671,8 +673,19 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
         // zoomed, has corners far outside what a context can take.
         const wxRect hard =
             PaintedPart(*dc, wxRect(m_rect.x + shadow.offsetX, m_rect.y + shadow.offsetY, m_rect.width, m_rect.height));
-        if (!hard.IsEmpty())
+        if (hard.IsEmpty())
+            return;
+        if (whole)
+        {
             FillSolidRect(dc, hard, colour);
+            return;
+        }
+        // Not under the object, as the browser shows it: a see-through
+        // object (a text without fill) shows the page there.
+        wxRegion region(hard);
+        region.Subtract(m_rect);
+        for (wxRegionIterator part(region); part; ++part)
+            FillSolidRect(dc, part.GetRect(), colour);
         return;
     }
 
@@ -710,18 +723,12 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
     const int dy = 2 * marginPixels > height ? (bitmapHeight - height) / 2 : marginPixels;
     const int x = m_rect.x + shadow.offsetX - dx;
     const int y = m_rect.y + shadow.offsetY - dy;
+    // Only within the clip dc has, the part being repainted: a shadow drawn
+    // past it, over the shadow the canvas's picture already shows there,
+    // would darken where it is see-through.
     if (m_pBoxShadowPicture)
     {
-        if (whole)
-        {
-            m_pBoxShadowPicture->Draw(*dc, wxPoint(x, y), nullptr);
-            return;
-        }
-        // As below: what lies around the object is drawn whatever the
-        // object clipped, and no clipping region is left.
-        dc->DestroyClippingRegion();
-        m_pBoxShadowPicture->Draw(*dc, wxPoint(x, y), &m_rect);
-        dc->DestroyClippingRegion();
+        m_pBoxShadowPicture->Draw(*dc, wxPoint(x, y), whole ? nullptr : &m_rect);
         return;
     }
     if (!m_pBoxShadowBitmap->IsOk())
@@ -739,13 +746,11 @@ void CBriselObject::DrawBoxShadow(wxDC* dc, bool whole)
     };
     wxRegion region(toDevice(wxRect(x, y, m_pBoxShadowBitmap->GetWidth(), m_pBoxShadowBitmap->GetHeight())));
     region.Subtract(toDevice(m_rect));
-    dc->DestroyClippingRegion();
-    if (!region.IsEmpty())
-    {
-        dc->SetDeviceClippingRegion(region);
-        dc->DrawBitmap(*m_pBoxShadowBitmap, x, y, true);
-    }
-    dc->DestroyClippingRegion();
+    if (region.IsEmpty())
+        return;
+    CClipScope clip(*dc);
+    clip.NarrowToDevice(region);
+    dc->DrawBitmap(*m_pBoxShadowBitmap, x, y, true);
 }
 
 void CBriselObject::DrawBoxShadowRect(wxDC* dc, wxRect& rect, bool whole)

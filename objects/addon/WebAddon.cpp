@@ -4,6 +4,7 @@
 #include "objects/KindInsertion.h"
 
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/DrawingHelpers.h"
 #include "core/ExtensionPackage.h"
 #include "core/FileHelpers.h"
@@ -483,7 +484,7 @@ void CWebAddon::Draw(wxDC* dc)
     DeflateRect(rect, m_nMarginLeft, m_nMarginTop, m_nMarginRight, m_nMarginBottom);
     if (rect.width <= 0 || rect.height <= 0)
         return;
-    wxDCClipper clip(*dc, rect);
+    CClipScope clip(*dc, rect);
     if (m_nRenderMethod == 1)
     {
         if (m_bmpPreview.IsOk())

@@ -500,6 +500,10 @@ void CWebBlog::FreeMemory()
 {
     CBriselObject::FreeMemory();
     m_imgDivider.Destroy();
+    // The preview's picture and the layout kept for it (the renderer and
+    // its measuring context) are cached pictures as well: the next paint
+    // makes them again.
+    DestroyCache();
 }
 
 // ---- Helpers of the page code ----------------------------------------------

@@ -3,6 +3,7 @@
 // the program paints or carries for it.
 #include "objects/carousel/WebCarousel.h"
 
+#include "core/ClipScope.h"
 #include "core/Resources.h"
 #include "imaging/BriselImage.h"
 
@@ -339,11 +340,10 @@ void CWebCarousel::Draw(wxDC* dc)
         hint.Deflate(10, 0);
         if (hint.width > 0 && hint.height > 0)
         {
-            dc->SetClippingRegion(hint);
+            CClipScope clip(*dc, hint);
             dc->SetTextForeground(kGrey);
             dc->DrawLabel(_("Drag & drop objects to this area to make them part of the carousel"), hint,
                           wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-            dc->DestroyClippingRegion();
         }
     }
 

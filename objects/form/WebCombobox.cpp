@@ -1,6 +1,7 @@
 // CWebCombobox: fields, record, copying, the items dialog, the minimum
 // height and the canvas look.
 #include "objects/form/WebCombobox.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
@@ -242,9 +243,10 @@ void CWebCombobox::Draw(wxDC* dc)
             label = CComboItem::Parse(m_items[0]).m_text;
         dc->SetTextForeground(GetTextColor());
         dc->SetBackgroundMode(wxTRANSPARENT);
-        dc->SetClippingRegion(text);
-        dc->DrawLabel(label, text, wxALIGN_LEFT | wxALIGN_TOP);
-        dc->DestroyClippingRegion();
+        {
+            CClipScope clip(*dc, text);
+            dc->DrawLabel(label, text, wxALIGN_LEFT | wxALIGN_TOP);
+        }
     }
     dc->SetFont(wxNullFont);
     delete font;

@@ -1,6 +1,7 @@
 // CWebFormField: the asset, resources, publish step and shared record runs
 // of the form fields.
 #include "objects/form/WebFormField.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/wxSerialize.h"
@@ -95,9 +96,10 @@ void CWebFormField::DrawFieldText(wxDC* dc, const wxString& text, const wxRect& 
     dc->SetFont(*font);
     dc->SetTextForeground(colour);
     dc->SetBackgroundMode(wxTRANSPARENT);
-    dc->SetClippingRegion(rect);
-    dc->DrawLabel(text, rect, alignment);
-    dc->DestroyClippingRegion();
+    {
+        CClipScope clip(*dc, rect);
+        dc->DrawLabel(text, rect, alignment);
+    }
     dc->SetFont(wxNullFont);
     delete font;
 }

@@ -1,6 +1,7 @@
 // CWebPhotoAlbum: fields and defaults, the record, copying, the entries as
 // assets, replace and the sketch of the first index page on the canvas.
 #include "objects/gallery/WebPhotoAlbum.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -334,7 +335,7 @@ void CWebPhotoAlbum::Draw(wxDC* dc)
     }
     if (r.width <= 0 || r.height <= 0)
         return;
-    dc->SetClippingRegion(r);
+    CClipScope clip(*dc, r);
     if (!DrawBackgroundStyle(dc, r) && m_nFillType != FillTransparent)
     {
         if (!m_strBackgroundImage.empty() && m_nFillType == FillImage)
@@ -394,5 +395,4 @@ void CWebPhotoAlbum::Draw(wxDC* dc)
     label.x += M;
     label.width = K;
     dc->DrawLabel(m_LabelPage + wxS(" [1][2][3]"), label, wxALIGN_CENTER_HORIZONTAL | wxALIGN_TOP);
-    dc->DestroyClippingRegion();
 }

@@ -3,6 +3,7 @@
 #include "objects/gallery/WebPhotoGallery.h"
 
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/ColorHelpers.h"
 #include "core/DrawingHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -114,7 +115,9 @@ void CWebPhotoGallery::Draw(wxDC* dc)
     const int cellH = std::max(0, (H - rows * (capH + T + B + 2 * P) - (rows + 1) * S) / rows);
     const int align = m_TextAlign == 1 ? wxALIGN_CENTER_HORIZONTAL : m_TextAlign == 2 ? wxALIGN_RIGHT : wxALIGN_LEFT;
 
-    dc->SetClippingRegion(r);
+    // Within the gallery's box and the part being repainted; each caption
+    // within its own box as well.
+    CClipScope clip(*dc, r);
     int rowTop = r.y + S + T + P;
     int k = 0;
     while (k < count)
@@ -169,10 +172,8 @@ void CWebPhotoGallery::Draw(wxDC* dc)
             if (polaroid && m_IncludeTitle && place.width > 0 && B > 0)
             {
                 const wxRect caption(place.x, place.y + place.height - 1, place.width, B);
-                dc->SetClippingRegion(caption);
+                CClipScope captionClip(*dc, caption);
                 dc->DrawLabel(ImageEntryField(m_Images[k + i], 1), caption, align | wxALIGN_CENTER_VERTICAL);
-                dc->DestroyClippingRegion();
-                dc->SetClippingRegion(r);
             }
         }
         k += static_cast<int>(places.size());
@@ -183,15 +184,11 @@ void CWebPhotoGallery::Draw(wxDC* dc)
                                  L + R + cellW, capH);
             if (caption.width <= 0 || caption.height <= 0)
                 continue;
-            dc->DestroyClippingRegion();
-            dc->SetClippingRegion(caption.Intersect(r));
+            CClipScope captionClip(*dc, caption);
             dc->DrawLabel(captions[j], caption, align | wxALIGN_BOTTOM);
-            dc->DestroyClippingRegion();
-            dc->SetClippingRegion(r);
         }
         rowTop += T + capH + S + 2 * P;
     }
-    dc->DestroyClippingRegion();
 }
 
 void CWebPhotoGallery::MoveTo(const wxRect& rect, CBriselView* view)

@@ -1,6 +1,7 @@
 // CWebjQueryAccordion: fields, the record, copying, the stacked headers on
 // the canvas, moving, header clicks, the drop area and the theme's icons.
 #include "objects/jqueryui/WebjQueryAccordion.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 
@@ -333,12 +334,11 @@ void CWebjQueryAccordion::Draw(wxDC* dc)
         hint.Deflate(10, 0);
         if (hint.width > 0)
         {
-            dc->SetClippingRegion(hint);
+            CClipScope clip(*dc, hint);
             dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
             dc->SetTextForeground(wxColour(170, 170, 170));
             dc->DrawLabel(_("Drag & drop objects to this area to make them part of the accordion panel"), hint,
                           wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-            dc->DestroyClippingRegion();
         }
     }
 }

@@ -3,6 +3,7 @@
 // and what it publishes: its element with the children, the rules of the
 // page's dialogs, the script that makes it a dialog, and its script files.
 #include "objects/jqueryui/WebjQueryDialog.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 
@@ -255,12 +256,11 @@ void CWebjQueryDialog::Draw(wxDC* dc)
             hint.Deflate(10, 0);
             if (hint.width > 0)
             {
-                dc->SetClippingRegion(hint);
+                CClipScope clip(*dc, hint);
                 dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
                 dc->SetTextForeground(wxColour(170, 170, 170));
                 dc->DrawLabel(_("Drag & drop objects to this area to make them part of the dialog"), hint,
                               wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-                dc->DestroyClippingRegion();
             }
         }
     }

@@ -3,6 +3,7 @@
 // lands escaped: attribute values through ToSafeAttribute, the number
 // options only as numbers.
 #include "objects/jqueryui/WebjQuerySpinner.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/jqueryui/ContainerHelpers.h"
 #include "objects/jqueryui/WebjQueryTabs.h"
@@ -310,9 +311,8 @@ void CWebjQuerySpinner::Draw(wxDC* dc)
     text.width -= l;
     if (text.width > 0)
     {
-        dc->SetClippingRegion(r);
+        CClipScope clip(*dc, r);
         dc->DrawLabel(m_strValue, text, flags);
-        dc->DestroyClippingRegion();
     }
 
     const wxRect strip(r.x + r.width - 16, r.y, 16, r.height);

@@ -4,6 +4,7 @@
 #include "objects/jqueryui/ContainerHelpers.h"
 
 #include "app/AppSettings.h"
+#include "core/ClipScope.h"
 #include "core/CssParser.h"
 #include "imaging/BriselImage.h"
 #include "imaging/BriselSimpleImage.h"
@@ -337,12 +338,11 @@ void CWebjQueryTabs::Draw(wxDC* dc)
             hint.Deflate(10, 0);
             if (hint.width > 0)
             {
-                dc->SetClippingRegion(hint);
+                CClipScope clip(*dc, hint);
                 dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
                 dc->SetTextForeground(wxColour(170, 170, 170));
                 dc->DrawLabel(_("Drag & drop objects to this area to make them part of the tab panel"), hint,
                               wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-                dc->DestroyClippingRegion();
             }
         }
         else if (!m_arrChildIDs.empty())

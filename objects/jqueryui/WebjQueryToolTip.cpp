@@ -1,6 +1,7 @@
 // CWebjQueryToolTip: fields, record, copying, the canvas placeholder and
 // the tooltip's style rule and script.
 #include "objects/jqueryui/WebjQueryToolTip.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/ColorHelpers.h"
@@ -144,9 +145,8 @@ void CWebjQueryToolTip::Draw(wxDC* dc)
     dc->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     dc->SetTextForeground(wxColour(204, 204, 204));
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc->SetClippingRegion(r);
+    CClipScope clip(*dc, r);
     dc->DrawLabel(_("jQuery ToolTip"), r, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-    dc->DestroyClippingRegion();
 }
 
 void CWebjQueryToolTip::WriteHTMLCode(CPageBuffer& /*out*/, bool /*bare*/)

@@ -1,6 +1,7 @@
 // CWebFloatingText: fields, archive, copying, the word pieces and their
 // layout around the children, drawing and the published runs.
 #include "objects/layer/WebFloatingText.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/TextMeasurer.h"
 #include "core/PageBuffer.h"
@@ -554,7 +555,7 @@ void CWebFloatingText::Draw(wxDC* dc)
     const int top = box.y + m_nPaddingTop;
     const long long right = static_cast<long long>(box.x) + box.width - (m_nPaddingRight - 1);
     const long long bottom = static_cast<long long>(box.y) + box.height - m_nPaddingBottom;
-    wxDCClipper clip(*dc, m_rect);
+    CClipScope clip(*dc, m_rect);
     for (const CTextPiece& piece : m_arrPieces)
     {
         if (!piece.m_bPlaced || piece.IsNewline() || piece.m_strText.empty())

@@ -1,5 +1,6 @@
 // CWebContentPlaceHolder: record, canvas look and files.
 #include "objects/master/WebContentPlaceHolder.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
@@ -180,7 +181,7 @@ void CWebContentPlaceHolder::Draw(wxDC* dc)
     dc->SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     const wxString caption = _("Content Place Holder");
-    wxDCClipper clip(*dc, rect);
+    CClipScope clip(*dc, rect);
     const wxSize extent = dc->GetTextExtent(caption);
     dc->DrawText(caption, rect.x + (rect.width - extent.x) / 2, rect.y + (rect.height - extent.y) / 2);
 }

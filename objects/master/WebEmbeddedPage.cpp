@@ -3,6 +3,7 @@
 #include "objects/master/WebEmbeddedPage.h"
 
 #include "app/AppSettings.h"
+#include "core/ClipScope.h"
 #include "core/DrawingHelpers.h"
 #include "core/PageBuffer.h"
 #include "core/wxSerialize.h"
@@ -411,18 +412,19 @@ void CWebEmbeddedPage::Draw(wxDC* dc)
                 member->m_rect.Offset(dx, dy);
             }
         }
-        // Published inside its wrapper, the shown page is cut at the
-        // wrapper's box; the canvas cuts it there too, at every zoom (the
-        // region is in page coordinates). Set again for each object: an
-        // object that clips itself removes the clipping when it is done.
-        if (m_bLayer)
-            dc->SetClippingRegion(box);
-        object->Draw(dc);
-        object->DrawWarningIcon(dc);
-        if (outlines)
-            object->DrawOutline(dc);
-        if (m_bLayer)
-            dc->DestroyClippingRegion();
+        {
+            // Published inside its wrapper, the shown page is cut at the
+            // wrapper's box; the canvas cuts it there too, at every zoom (the
+            // region is in page coordinates), within the part being
+            // repainted, which is the clip again for the next object.
+            CClipScope clip(*dc);
+            if (m_bLayer)
+                clip.Narrow(box);
+            object->Draw(dc);
+            object->DrawWarningIcon(dc);
+            if (outlines)
+                object->DrawOutline(dc);
+        }
         object->m_rect = rect;
         if (line)
         {

@@ -1,5 +1,6 @@
 // CWebInlineFrame: record, copy, canvas look and published output.
 #include "objects/master/WebInlineFrame.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -224,7 +225,7 @@ void CWebInlineFrame::Draw(wxDC* dc)
         label = GetURLFromSmartLink(label);
     else if (m_strURL.empty())
         label = m_strID;
-    wxDCClipper clip(*dc, inner);
+    CClipScope clip(*dc, inner);
     const wxSize extent = dc->GetTextExtent(label);
     dc->DrawText(label, inner.x + (inner.width - extent.x) / 2, inner.y + (inner.height - extent.y) / 2);
 }

@@ -5,6 +5,7 @@
 #include "objects/membership/MembershipForm.h"
 #include "objects/membership/MembershipFormStyle.h"
 
+#include "core/ClipScope.h"
 #include "core/ColorHelpers.h"
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
@@ -214,9 +215,8 @@ void Draw(const SForm& form, wxDC* dc)
     }
     if (form.message && layout.message.width > 0 && layout.message.height > 0)
     {
-        dc->SetClippingRegion(layout.message);
+        CClipScope clip(*dc, layout.message);
         dc->DrawLabel(*form.message, layout.message, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-        dc->DestroyClippingRegion();
     }
     wxRect button = layout.button;
     if (*form.buttonType == ButtonImage)

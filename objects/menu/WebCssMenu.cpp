@@ -3,6 +3,7 @@
 // button's rectangle for its shadow, the hover colours of the current
 // page's button) is a local of the call or restored before it returns.
 #include "objects/menu/WebCssMenu.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -427,13 +428,14 @@ void CWebCssMenu::Draw(wxDC* dc)
         }
         if (T.width < 1 || T.height < 1)
             continue;
-        dc->SetClippingRegion(T);
-        if (current)
-            dc->SetTextForeground(ok(m_colTextHover, *wxBLACK));
-        dc->DrawLabel(MenuItemString::Get(item, MenuItemString::Text), wxNullBitmap, T, align, -1);
-        if (current)
-            dc->SetTextForeground(ok(m_colText, *wxBLACK));
-        dc->DestroyClippingRegion();
+        {
+            CClipScope clip(*dc, T);
+            if (current)
+                dc->SetTextForeground(ok(m_colTextHover, *wxBLACK));
+            dc->DrawLabel(MenuItemString::Get(item, MenuItemString::Text), wxNullBitmap, T, align, -1);
+            if (current)
+                dc->SetTextForeground(ok(m_colText, *wxBLACK));
+        }
     }
     dc->SetFont(wxNullFont);
 }

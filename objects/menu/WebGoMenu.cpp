@@ -7,6 +7,7 @@
 // button's caption as text or attribute values, links and targets as
 // attributes, the list's name in the button's script as a script string.
 #include "objects/menu/WebGoMenu.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "objects/form/FieldSupport.h"
 
@@ -341,7 +342,7 @@ void CWebGoMenu::Draw(wxDC* dc)
         const wxRect field(list.x + border + 3, list.y, list.width - 2 * border - 26, list.height);
         if (field.width > 0)
         {
-            wxDCClipper clip(*dc, field);
+            CClipScope clip(*dc, field);
             dc->DrawLabel(m_strInitialText, field, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
         }
     }
@@ -353,7 +354,7 @@ void CWebGoMenu::Draw(wxDC* dc)
         box(button, behind ? wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE) : m_colFill);
         if (button.width > 0 && button.height > 0)
         {
-            wxDCClipper clip(*dc, button);
+            CClipScope clip(*dc, button);
             dc->DrawLabel(m_strButtonText, button, wxALIGN_CENTER);
         }
     }

@@ -2,6 +2,7 @@
 // links, the font, colour and text commands, the themes, the canvas drawing
 // and the fitting to the items.
 #include "objects/menu/WebMenuBar.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -684,9 +685,10 @@ void CWebMenuBar::Draw(wxDC* dc)
     const int n = static_cast<int>(m_Items.GetCount());
     if (n == 0)
     {
-        dc->SetClippingRegion(r);
-        dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER);
-        dc->DestroyClippingRegion();
+        {
+            CClipScope clip(*dc, r);
+            dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER);
+        }
         dc->SetFont(wxNullFont);
         return;
     }

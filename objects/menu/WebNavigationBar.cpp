@@ -3,6 +3,7 @@
 #include "objects/menu/WebNavigationBar.h"
 
 #include "app/BriselApp.h"
+#include "core/ClipScope.h"
 #include "core/CssParser.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
@@ -609,7 +610,7 @@ void CWebNavigationBar::Draw(wxDC* dc)
         dc->DrawRectangle(bar);
         if (bar.width > 0 && bar.height > 0)
         {
-            wxDCClipper clip(*dc, bar);
+            CClipScope clip(*dc, bar);
             dc->DrawLabel(_("Button image not found"), bar, wxALIGN_CENTER);
         }
         dc->SetFont(wxNullFont);
@@ -693,7 +694,7 @@ void CWebNavigationBar::Draw(wxDC* dc)
         r.y += m_nTextOffsetY;
         if (r.width > 0 && r.height > 0)
         {
-            wxDCClipper clip(*dc, r);
+            CClipScope clip(*dc, r);
             dc->DrawLabel(caption, r, flags);
         }
     }

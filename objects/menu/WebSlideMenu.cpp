@@ -2,6 +2,7 @@
 // the numbered links, the theme colours, global replace, the canvas drawing
 // and the height that follows the content.
 #include "objects/menu/WebSlideMenu.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "app/BriselApp.h"
@@ -505,9 +506,8 @@ void CWebSlideMenu::Draw(wxDC* dc)
         dc->SetTextForeground(*wxBLACK);
         if (r.width > 0 && r.height > 0)
         {
-            dc->SetClippingRegion(r);
+            CClipScope clip(*dc, r);
             dc->DrawLabel(_("Double click to add menu items"), r, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL);
-            dc->DestroyClippingRegion();
         }
         dc->SetFont(wxNullFont);
         return;

@@ -1,6 +1,7 @@
 // CWebNewsViewer: its fields and their defaults, the record, copying, the
 // placeholder on the canvas and the font and text tools.
 #include "objects/news/WebNewsViewer.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 
 #include "core/GeometryHelpers.h"
@@ -139,9 +140,8 @@ void CWebNewsViewer::Draw(wxDC* dc)
         return;
     const wxString caption = _("News Feed Ticker");
     const wxSize extent = dc->GetTextExtent(caption);
-    dc->SetClippingRegion(rect);
+    CClipScope clip(*dc, rect);
     dc->DrawText(caption, rect.x + (rect.width - extent.x) / 2, rect.y + (rect.height - extent.y) / 2);
-    dc->DestroyClippingRegion();
 }
 
 // ---- Fonts, texts and links ----------------------------------------------------

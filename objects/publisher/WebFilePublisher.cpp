@@ -2,6 +2,7 @@
 // copied at generation and the assets.
 #include "objects/publisher/WebFilePublisher.h"
 
+#include "core/ClipScope.h"
 #include "core/FileHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
@@ -199,7 +200,7 @@ void CWebFilePublisher::Draw(wxDC* dc)
     dc->DrawRectangle(rect);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(wxColour(77, 77, 77));
-    dc->SetClippingRegion(rect);
+    CClipScope clip(*dc, rect);
     wxRect title = rect;
     if (!m_strDescription.empty() && rect.height >= 50)
     {
@@ -211,7 +212,6 @@ void CWebFilePublisher::Draw(wxDC* dc)
     dc->SetFont(font);
     dc->DrawLabel(_("File Publisher"), title, wxALIGN_CENTER);
     dc->SetFont(wxNullFont);
-    dc->DestroyClippingRegion();
 }
 
 // ---- Published files ---------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "objects/script/WebHtml.h"
+#include "core/ClipScope.h"
 #include "core/StoredGeometry.h"
 #include "core/PageBuffer.h"
 
@@ -138,7 +139,7 @@ void CWebHtml::Draw(wxDC* dc)
     dc->DrawRectangle(rect);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(wxColour(77, 77, 77));
-    wxDCClipper clip(*dc, rect);
+    CClipScope clip(*dc, rect);
     wxRect label = rect;
     if (!m_strDescription.empty() && rect.height >= 50)
     {

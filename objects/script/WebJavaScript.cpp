@@ -2,6 +2,7 @@
 // HTML, and its files.
 #include "objects/script/WebJavaScript.h"
 
+#include "core/ClipScope.h"
 #include "core/DrawingHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/GeometryHelpers.h"
@@ -128,7 +129,7 @@ void CWebJavaScript::Draw(wxDC* dc)
     dc->DrawRectangle(rect);
     dc->SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc->SetTextForeground(wxColour(77, 77, 77));
-    wxDCClipper clip(*dc, rect);
+    CClipScope clip(*dc, rect);
     wxRect label = rect;
     if (!m_strScriptName.empty() && rect.height >= 50)
     {

@@ -565,6 +565,13 @@ void CWebTable::UpdateStyleSheet(wxRichTextStyleSheet* sheet)
             entry.pCell->UpdateStyleSheet(sheet);
 }
 
+void CWebTable::FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after)
+{
+    for (auto& column : m_pCells)
+        for (CTableCellEntry& entry : column)
+            entry.pCell->FollowEditedStyles(before, after);
+}
+
 void CWebTable::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
 {
     CBriselObject::ReplaceColor(oldColour, newColour, kind);

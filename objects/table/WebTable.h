@@ -237,6 +237,8 @@ public:
 
     // Gives every cell's text the project's named styles as the sheet defines them.
     void UpdateStyleSheet(wxRichTextStyleSheet* sheet);
+    // Every cell's text follows the edited styles.
+    void FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after) override;
 
     // Adds the classes of the links in the cells' published HTML, once each,
     // row by row and within a row column by column: the page's link styles.

@@ -214,6 +214,13 @@ const wxRichTextLine* FirstLine(wxRichTextParagraph* paragraph)
     return lines.empty() ? nullptr : lines[0];
 }
 
+// Where a laid-out line starts, in pixels from the left of the text; the
+// paragraph's own left without one.
+int LineStart(wxRichTextParagraph* paragraph, const wxRichTextLine* line)
+{
+    return paragraph->GetPosition().x + (line ? line->GetPosition().x : 0);
+}
+
 // The first laid-out line of the paragraph that shares a position with range.
 const wxRichTextLine* FirstLineOverlapping(wxRichTextParagraph* paragraph, const wxRichTextRange& range)
 {
@@ -926,6 +933,9 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_nReferenceFaceCall = -1;
     m_arrTemporaryImageLocations.clear();
     m_bDefaultFaceKnown = false;
+    // The named styles may have changed since the last save.
+    m_arrClassLooks.clear();
+    m_bOverrideSpan = false;
 
     // The basic style, read in place, unless the first run's formatting is
     // the reference.
@@ -980,6 +990,10 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_arrListTops.clear();
     m_arrListRTL.clear();
     m_arrItemOpen.clear();
+    m_arrListItems.clear();
+    m_arrListTextStarts.clear();
+    m_arrListFoots.clear();
+    m_bListLine = false;
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
          node = node->GetNext())
@@ -1317,12 +1331,17 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
     {
         const wxString& named = NamedStyle(currentStyle, parts[from].m_Format);
         size_t to = from + 1;
-        while (to < parts.size())
+        // A run of a named style that takes back what the style's element
+        // paints stands in an element of its own, and so ends a group.
+        const bool alone = !named.empty() && NeedsOwnElement(currentStyle, parts[from].m_Format, named);
+        while (!alone && to < parts.size())
         {
             // Runs without a named style, as most are, all answer the same
             // empty name.
             const wxString& next = NamedStyle(currentStyle, parts[to].m_Format);
             if (&next != &named && next != named)
+                break;
+            if (!named.empty() && NeedsOwnElement(currentStyle, parts[to].m_Format, named))
                 break;
             ++to;
         }
@@ -1332,10 +1351,29 @@ void wxRichTextHTMLExHandler::WriteRunParts(const std::vector<SRunPart>& parts, 
         }
         else
         {
-            // One heading or class element around all the runs of the style.
-            str << (IsHeading(named) ? wxS("<") + named + wxS(">") : wxS("<span class=\"") + ToSafeAttribute(named) + wxS("\">"));
+            // One heading or class element around all the runs of the
+            // style; what all of them write beside the style, it carries.
+            SNamedTags tags;
+            NamedTagsOf(parts[from].m_pLine, currentStyle, parts[from].m_Format, named, tags);
+            m_strGroupDeclarations = tags.m_strDeclarations;
+            for (size_t i = from + 1; i < to && !m_strGroupDeclarations.empty(); ++i)
+            {
+                NamedTagsOf(parts[i].m_pLine, currentStyle, parts[i].m_Format, named, tags);
+                if (tags.m_strDeclarations != m_strGroupDeclarations)
+                    m_strGroupDeclarations.clear();
+            }
+            wxString start = IsHeading(named) ? wxS("<") + named : wxS("<span class=\"") + ToSafeAttribute(named) + wxS("\"");
+            if (!m_strGroupDeclarations.empty())
+            {
+                start += wxS(" style=\"");
+                AppendSafeAttribute(start, m_strGroupDeclarations);
+                start += wxS("\"");
+            }
+            str << start << ">";
+            m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
             WriteLinkGroups(parts, from, to, currentStyle, true, str);
             str << (IsHeading(named) ? wxS("</") + named + wxS(">") : wxString(wxS("</span>")));
+            m_strGroupDeclarations.clear();
         }
         from = to;
     }
@@ -1629,12 +1667,16 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
         m_arrListTops.push_back(top);
         m_arrListRTL.push_back(rtl);
         m_arrItemOpen.push_back(false);
+        m_arrListItems.push_back(0);
+        m_arrListTextStarts.push_back(LineStart(paragraph, FirstLine(paragraph)));
+        m_arrListFoots.push_back(paragraph->GetPosition().y);
         str << tag;
     }
     else if (m_arrItemOpen.back())
     {
         str << "</li>\n";
     }
+    const int place = ++m_arrListItems.back();
     // A right-to-left list is the designer's list mirrored: bullets, indent
     // and the sides of the alignment change places, so that a text aligned
     // to its bullet stays beside it.
@@ -1645,12 +1687,126 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     else if (m_arrListRTL.back() && alignment == wxTEXT_ALIGNMENT_RIGHT)
         shown.SetAlignment(wxTEXT_ALIGNMENT_LEFT);
     alignment = static_cast<int>(shown.GetAlignment());
-    wxString align;
+    // Laid out line by line, the item's lines stand where the text's own
+    // layout put them, from the side the list starts.
+    if (m_nMode == 1)
+        alignment = m_arrListRTL.back() ? wxTEXT_ALIGNMENT_RIGHT : wxTEXT_ALIGNMENT_LEFT;
+    shown.SetAlignment(static_cast<wxTextAttrAlignment>(alignment));
+    wxString declarations;
     if (alignment != m_nDefaultAlignment)
-        align = wxS(" style=\"text-align:") + GetAlignment(shown) + wxS("\"");
-    str << "   <li" << align << ">";
+        declarations = wxS("text-align:") + GetAlignment(shown);
+    // The item is marked as the text draws it.
+    const wxString marker = MarkerOfItem(style, m_arrListKinds.back(), place);
+    if (!marker.empty())
+    {
+        if (!declarations.empty())
+            declarations += wxS(";");
+        declarations += wxS("list-style-type:'") + marker + wxS(" '");
+    }
+    str << "   <li";
+    if (!declarations.empty())
+    {
+        wxString attribute = wxS(" style=\"");
+        AppendSafeAttribute(attribute, declarations);
+        str << attribute << "\"";
+    }
+    str << ">";
     m_arrItemOpen.back() = true;
     m_bListItem = true;
+}
+
+void wxRichTextHTMLExHandler::BeginListLine(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
+                                            CHtmlOutput& str)
+{
+    // The lines of the item follow each other in it: each is as high as
+    // the text's layout made it, below the one before by the room that
+    // layout left between them (the paragraph's spacing, a deeper list,
+    // which stands apart), and as far in from where the list's lines start.
+    const int top = paragraph->GetPosition().y + line->GetPosition().y;
+    int& foot = m_arrListFoots.back();
+    const int gap = wxMax(0, top - foot);
+    foot = top + line->GetSize().y;
+    const int offset = LineStart(paragraph, line) - m_arrListTextStarts.back();
+    wxString tag = wxS("<div style=\"");
+    if (gap > 0)
+        tag << wxS("padding-top:") << ToString(gap) << wxS("px;");
+    tag << wxS("height:") << ToString(line->GetSize().y) << wxS("px;white-space:nowrap;");
+    if (offset > 0)
+        tag << (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) << ToString(offset) << wxS("px;");
+    tag << wxS("\">");
+    str << tag;
+    m_bListLine = true;
+}
+
+namespace
+{
+// A number in letters as a browser counts a list's items with them: a to
+// z, then aa, ab ...
+wxString Alphabetic(int number, char first)
+{
+    wxString letters;
+    for (int n = number; n > 0; n = (n - 1) / 26)
+        letters.insert(0, 1, wxUniChar(first + (n - 1) % 26));
+    return letters;
+}
+
+// A number in Roman numerals as a browser counts with them (1 to 3999,
+// decimal beyond).
+wxString Roman(int number, bool upper)
+{
+    if (number < 1 || number > 3999)
+        return ToString(number);
+    static const struct
+    {
+        int value;
+        const char* numeral;
+    } steps[] = {{1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+                 {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"}};
+    wxString numerals;
+    for (const auto& step : steps)
+        for (; number >= step.value; number -= step.value)
+            numerals += step.numeral;
+    return upper ? numerals.Upper() : numerals;
+}
+} // namespace
+
+wxString wxRichTextHTMLExHandler::MarkerOfItem(const wxRichTextAttr& style, int kind, int place)
+{
+    // Only numbers are compared: bullets keep the browser's own.
+    const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
+    const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER;
+    if ((bullets & numbering) == 0)
+        return wxString();
+    // The item's number as the browser counts it in its list (which the
+    // text's own numbers follow, NumberListsAsWritten), in the figures of
+    // the list's type (TypeOfList).
+    wxString number;
+    if (kind == 1 || ((bullets & wxTEXT_ATTR_BULLET_STYLE_ARABIC) && (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD)))
+        number = ToString(place);
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
+        number = Alphabetic(place, 'A');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
+        number = Alphabetic(place, 'a');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
+        number = Roman(place, true);
+    else
+        number = Roman(place, false);
+    // Around it what the text draws around its numbers: "(b)", "b)", and
+    // the full stop.
+    wxString drawn = number;
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_PARENTHESES)
+        drawn = wxS("(") + number + wxS(")");
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS)
+        drawn = number + wxS(")");
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD)
+        drawn += wxS(".");
+    // The browser's own marker of an ordered list is the number with a
+    // full stop.
+    if (kind == 0 && drawn == number + wxS("."))
+        return wxString();
+    return drawn;
 }
 
 void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
@@ -1711,8 +1867,11 @@ void wxRichTextHTMLExHandler::BeginLineFormatting(wxRichTextParagraph* paragraph
     const int indent = LeftIndent(style);
     if (indent != 0 && HasBullet(style))
     {
-        // Every line of a list paragraph is an item of its own.
-        BeginListItem(paragraph, style, str);
+        // A list paragraph is one item, whose laid-out lines are blocks in it.
+        const wxRichTextLineVector& lines = paragraph->GetLines();
+        if (lines.empty() || line == lines.front())
+            BeginListItem(paragraph, style, str);
+        BeginListLine(paragraph, line, str);
         return;
     }
     CloseLists(-1, str);
@@ -1742,6 +1901,14 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
             str << "</div>";
         str << (m_bHTML5 ? "</div></div>\n" : "</td></tr></table></div>\n");
         m_bIndentTable = false;
+    }
+    else if (m_bListLine)
+    {
+        // A line of a list item; the item stays open for its next line, or
+        // as below.
+        str.PutLiteral("</div>");
+        m_bListLine = false;
+        m_bListItem = false;
     }
     else if (m_bListItem)
     {
@@ -1779,6 +1946,9 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
         m_arrListTops.pop_back();
         m_arrListRTL.pop_back();
         m_arrItemOpen.pop_back();
+        m_arrListItems.pop_back();
+        m_arrListTextStarts.pop_back();
+        m_arrListFoots.pop_back();
     }
 }
 
@@ -1790,15 +1960,27 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     const int indent = LeftIndent(style);
     const wxString margin = ToString(TenthsMMToPixels(paragraph, indent) - TenthsMMToPixels(paragraph, enclosing));
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
-    wxString position;
+    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
+    // The list's own box: in the flowing layouts its margin; laid out line
+    // by line, a positioned block as wide as the text's lines (the class
+    // of the positioned lines) whose lines start where the text's layout
+    // starts them. A list inside another's item stands on the same left,
+    // below that list's top by as much as in the text.
+    wxString box;
     if (m_nMode == 1)
     {
-        position = wxString(rtl ? wxS("position:absolute;right:0px;top:") : wxS("position:absolute;left:0px;top:")) +
-                   ToString(paragraph->GetPosition().y - SumOfListTops()) +
-                   wxS("px;height:") + ToString(paragraph->GetCachedSize().y) + wxS("px;");
+        const bool nested = !m_arrListIndents.empty();
+        const int top = paragraph->GetPosition().y - SumOfListTops() + (nested ? 0 : m_nPaddingTop);
+        const wxString start = ToString(LineStart(paragraph, FirstLine(paragraph)));
+        box = wxS(" class=\"optimize\" style=\"margin:0;padding:") +
+              (rtl ? wxS("0 ") + start + wxS("px 0 0") : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
+              wxS(";box-sizing:border-box;position:absolute;left:") + ToString(nested ? 0 : m_nPaddingLeft) +
+              wxS("px;top:") + ToString(top) + wxS("px;\"");
     }
-    const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
-    const wxString side = rtl ? wxS("margin-right:") : wxS("margin-left:");
+    else
+    {
+        box = wxString(wxS(" style=\"")) + (rtl ? wxS("margin-right:") : wxS("margin-left:")) + margin + wxS("px;\"");
+    }
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
     wxString type;
@@ -1815,10 +1997,10 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
 
     if (type.empty())
     {
-        tag = wxS("<ul") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\">\n");
+        tag = wxS("<ul") + direction + box + wxS(">\n");
         return 1;
     }
-    tag = wxS("<ol") + direction + wxS(" style=\"") + side + margin + wxS("px;") + position + wxS("\" type=\"") + type + wxS("\">\n");
+    tag = wxS("<ol") + direction + box + wxS(" type=\"") + type + wxS("\">\n");
     return 0;
 }
 
@@ -1918,40 +2100,290 @@ void wxRichTextHTMLExHandler::EndCharacterFormatting(const wxRichTextAttr& curre
     AppendClosingTags(str, FormatOf(currentStyle), FormatOf(runStyle), false, false);
 }
 
-void wxRichTextHTMLExHandler::AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font, const wxString& named,
-                                                     bool inNamedGroup)
+namespace
 {
+// The value of the leading decimal digits of a size text, as the page's
+// style sheet reads the size of a named style (0 without any).
+int LeadingSize(const wxString& text)
+{
+    size_t i = 0;
+    while (i < text.length() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    long long value = 0;
+    for (; i < text.length() && text[i] >= '0' && text[i] <= '9'; ++i)
+    {
+        value = value * 10 + (text[i].GetValue() - '0');
+        if (value > 1000000000LL)
+            break;
+    }
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+const wxRichTextHTMLExHandler::SClassLook& wxRichTextHTMLExHandler::ClassLookOf(const wxString& named)
+{
+    for (const auto& known : m_arrClassLooks)
+        if (known.first == named)
+            return known.second;
+    SClassLook look;
+    const bool heading = IsHeading(named);
+    // The rule reaches the element when it is the heading's (its selector
+    // names that element) or the class's (no selector, the style's name is
+    // the class): a style found only by a name or selector that the
+    // element does not match gives the element nothing.
+    CStyle* style = FindStyle(named);
+    if (style && !(heading ? style->m_strSelector.IsSameAs(named, false)
+                           : style->m_strSelector.empty() && style->m_strName == named))
+        style = nullptr;
+    if (!style)
+    {
+        // A heading the page styles with the browser's own rules: bold, at
+        // a size of the browser's.
+        if (heading)
+        {
+            look.m_nWeight = SClassLook::Set;
+            look.m_bBold = true;
+            look.m_nSize = SClassLook::Unknown;
+        }
+    }
+    else
+    {
+        // As the page's style sheet writes the style's rule.
+        if (!style->m_strFontFamily.empty())
+        {
+            look.m_nFace = SClassLook::Set;
+            look.m_strFace = style->m_strFontFamily;
+        }
+        if (!style->m_strFontSize.empty())
+        {
+            look.m_nSize = SClassLook::Set;
+            look.m_strPixels = PointToPixel(LeadingSize(style->m_strFontSize));
+            // The rule of a style with a selector gives its size a line
+            // height in pixels.
+            look.m_bLineHeight = !style->m_strSelector.empty();
+        }
+        else if (heading)
+        {
+            look.m_nSize = SClassLook::Unknown;
+        }
+        look.m_nWeight = SClassLook::Set;
+        look.m_bBold = style->IsBold();
+        look.m_nSlant = SClassLook::Set;
+        look.m_bItalic = style->IsItalic();
+        look.m_nDecoration = SClassLook::Set;
+        look.m_bUnderline = style->IsUnderline();
+        look.m_bLineThrough = style->IsStrikeOut();
+        if (style->m_clrText.IsOk())
+        {
+            look.m_nText = SClassLook::Set;
+            look.m_colText = style->m_clrText;
+        }
+        if (style->m_clrBackground.IsOk())
+        {
+            look.m_nBackground = SClassLook::Set;
+            look.m_colBackground = style->m_clrBackground;
+        }
+        // The declarations typed into the style come after the rule's own:
+        // what they name, the writer cannot tell.
+        for (const wxString& declaration : wxSplit(style->m_strCustomStyles, ';', '\\'))
+        {
+            wxString property = declaration.BeforeFirst(':');
+            property = property.Trim(true).Trim(false).Lower();
+            const bool font = property == wxS("font");
+            if (font || property == wxS("font-family"))
+                look.m_nFace = SClassLook::Unknown;
+            if (font || property == wxS("font-size"))
+                look.m_nSize = SClassLook::Unknown;
+            if (font || property == wxS("line-height"))
+                look.m_bLineHeight = true;
+            if (font || property == wxS("font-weight"))
+                look.m_nWeight = SClassLook::Unknown;
+            if (font || property == wxS("font-style"))
+                look.m_nSlant = SClassLook::Unknown;
+            if (property == wxS("text-decoration") || property == wxS("text-decoration-line"))
+                look.m_nDecoration = SClassLook::Unknown;
+            if (property == wxS("color"))
+                look.m_nText = SClassLook::Unknown;
+            if (property == wxS("background") || property == wxS("background-color"))
+                look.m_nBackground = SClassLook::Unknown;
+        }
+    }
+    m_arrClassLooks.emplace_back(named, look);
+    return m_arrClassLooks.back().second;
+}
+
+void wxRichTextHTMLExHandler::NamedTagsOf(const wxRichTextLine* line, const SRunFormat& currentStyle,
+                                          const SRunFormat& run, const wxString& named, SNamedTags& tags)
+{
+    const SClassLook& look = ClassLookOf(named);
+    tags = SNamedTags();
+    wxString& css = tags.m_strDeclarations;
+
+    // What the element takes from around it is the reference formatting's,
+    // as for the runs of no named style.
+    const wxString& face = Face(run);
+    bool writeFace = look.m_nFace == SClassLook::Unknown;
+    if (look.m_nFace == SClassLook::Set)
+        writeFace = !face.IsSameAs(look.m_strFace, false);
+    else if (look.m_nFace == SClassLook::Inherited)
+        writeFace = run.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
+    if (writeFace)
+    {
+        AppendLiteral(css, wxS("font-family:"));
+        AppendFontFamilyCSS(css, face);
+        AppendLiteral(css, wxS(";"));
+        m_bFileLink = m_bFileLink || HoldsColonOfUser(face);
+        m_bCallOpening = m_bCallOpening || HoldsCallOpening(face);
+    }
+
+    const wxString pixels = PointToPixel(run.m_nPointSize);
+    bool writeSize = look.m_nSize == SClassLook::Unknown;
+    if (look.m_nSize == SClassLook::Set)
+        writeSize = pixels != look.m_strPixels;
+    else if (look.m_nSize == SClassLook::Inherited)
+        writeSize = run.m_nPointSize != currentStyle.m_nPointSize;
+    if (writeSize)
+    {
+        AppendLiteral(css, wxS("font-size:"));
+        css += pixels;
+        AppendLiteral(css, wxS("px;"));
+        const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
+        if (lineHeight != 0)
+        {
+            AppendLiteral(css, wxS("line-height:"));
+            css += ToString(lineHeight);
+            AppendLiteral(css, wxS("px;"));
+        }
+        else if (look.m_bLineHeight)
+        {
+            // The rule's line height is the style's size's: a size of the
+            // run's own takes the text's line height around it.
+            AppendLiteral(css, wxS("line-height:inherit;"));
+        }
+    }
+
+    // Emphasis the style does not give is added with its tag, as for a run
+    // of no style; emphasis the style gives and the run has not is taken
+    // back by a declaration.
+    if (look.m_nWeight == SClassLook::Unknown)
+        css += run.m_bBold ? wxS("font-weight:bold;") : wxS("font-weight:normal;");
+    else if (run.m_bBold && !look.m_bBold)
+        tags.m_bStrong = true;
+    else if (!run.m_bBold && look.m_bBold)
+        AppendLiteral(css, wxS("font-weight:normal;"));
+    if (look.m_nSlant == SClassLook::Unknown)
+        css += run.m_bItalic ? wxS("font-style:italic;") : wxS("font-style:normal;");
+    else if (run.m_bItalic && !look.m_bItalic)
+        tags.m_bEm = true;
+    else if (!run.m_bItalic && look.m_bItalic)
+        AppendLiteral(css, wxS("font-style:normal;"));
+
+    const bool struckBit = (run.m_nEffects & wxTEXT_ATTR_EFFECT_STRIKETHROUGH) != 0;
+    if (look.m_nDecoration == SClassLook::Unknown || (look.m_bUnderline && !run.m_bUnderlined) ||
+        (look.m_bLineThrough && !struckBit))
+    {
+        AppendLiteral(css, wxS("text-decoration:"));
+        if (!run.m_bUnderlined && !struckBit)
+            AppendLiteral(css, wxS("none"));
+        else if (run.m_bUnderlined && struckBit)
+            AppendLiteral(css, wxS("underline line-through"));
+        else
+            css += run.m_bUnderlined ? wxS("underline") : wxS("line-through");
+        AppendLiteral(css, wxS(";"));
+        tags.m_bOwnElement = true;
+    }
+    else
+    {
+        tags.m_bUnderline = run.m_bUnderlined && !look.m_bUnderline;
+        tags.m_bStrike = run.m_nEffects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !look.m_bLineThrough;
+    }
+
+    const wxColour* const text = run.m_pText;
+    if (text && (look.m_nText == SClassLook::Unknown ||
+                 (look.m_nText == SClassLook::Set && !SameColourValue(*text, look.m_colText)) ||
+                 (look.m_nText == SClassLook::Inherited && !SameColourOf(text, currentStyle.m_pText))))
+    {
+        AppendLiteral(css, wxS("color:"));
+        css += RGB2String(*text);
+        AppendLiteral(css, wxS(";"));
+    }
+
+    const wxColour* const background = run.m_pBackground;
+    if (!background && look.m_nBackground != SClassLook::Inherited)
+    {
+        AppendLiteral(css, wxS("background-color:transparent;"));
+        tags.m_bOwnElement = true;
+    }
+    else if (background && (look.m_nBackground == SClassLook::Unknown ||
+                            (look.m_nBackground == SClassLook::Set && !SameColourValue(*background, look.m_colBackground)) ||
+                            (look.m_nBackground == SClassLook::Inherited &&
+                             !SameColourOf(background, currentStyle.m_pBackground))))
+    {
+        AppendLiteral(css, wxS("background-color:"));
+        css += RGB2String(*background);
+        AppendLiteral(css, wxS(";"));
+    }
+}
+
+bool wxRichTextHTMLExHandler::NeedsOwnElement(const SRunFormat& currentStyle, const SRunFormat& run,
+                                              const wxString& named)
+{
+    SNamedTags tags;
+    NamedTagsOf(nullptr, currentStyle, run, named, tags);
+    return tags.m_bOwnElement;
+}
+
+void wxRichTextHTMLExHandler::AppendNamedOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
+                                                     const SRunFormat& currentStyle, const SRunFormat& font,
+                                                     const wxString& named, bool inNamedGroup)
+{
+    // The run's own formatting beside the style: what differs from what
+    // the style's rule gives its element.
+    NamedTagsOf(line, currentStyle, font, named, m_NamedTags);
+    const wxString& declarations = m_NamedTags.m_strDeclarations;
     if (!inNamedGroup)
     {
         if (IsHeading(named))
         {
             AppendLiteral(tags, "<");
             tags << named;
-            AppendLiteral(tags, ">");
         }
         else
         {
             m_bFileLink = m_bFileLink || HoldsColonOfUser(named);
             AppendLiteral(tags, "<span class=\"");
             AppendSafeAttribute(tags.Out().Bytes(), named);
-            AppendLiteral(tags, "\">");
+            AppendLiteral(tags, "\"");
         }
+        if (!declarations.empty())
+        {
+            AppendLiteral(tags, " style=\"");
+            AppendSafeAttribute(tags.Out().Bytes(), declarations);
+            AppendLiteral(tags, "\"");
+        }
+        AppendLiteral(tags, ">");
         m_bStyleSpan = true;
+    }
+    else if (!declarations.empty() && declarations != m_strGroupDeclarations)
+    {
+        // The group's element carries the class; the run's own formatting
+        // is a span inside it.
+        AppendLiteral(tags, "<span style=\"");
+        AppendSafeAttribute(tags.Out().Bytes(), declarations);
+        AppendLiteral(tags, "\">");
+        m_bOverrideSpan = true;
     }
     if (font.m_pFace && !m_bCallOpening && HoldsCallOpening(*font.m_pFace))
         m_bCallOpening = true;
-    // Emphasis the named style gives already is not repeated.
-    if (CStyle* style = FindStyle(named))
-    {
-        if (font.m_bBold && !style->IsBold())
-            AppendLiteral(tags, "<strong>");
-        if (font.m_bItalic && !style->IsItalic())
-            AppendLiteral(tags, "<em>");
-        if (font.m_bUnderlined && !style->IsUnderline())
-            AppendLiteral(tags, "<u>");
-        if (font.m_nEffects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-            AppendLiteral(tags, "<s>");
-    }
+    if (m_NamedTags.m_bStrong)
+        AppendLiteral(tags, "<strong>");
+    if (m_NamedTags.m_bEm)
+        AppendLiteral(tags, "<em>");
+    if (m_NamedTags.m_bUnderline)
+        AppendLiteral(tags, "<u>");
+    if (m_NamedTags.m_bStrike)
+        AppendLiteral(tags, "<s>");
 }
 
 const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpeningTags(
@@ -1965,7 +2397,7 @@ const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpening
     const wxString& named = NamedStyle(currentStyle, runStyle);
     if (!named.empty())
     {
-        AppendNamedOpeningTags(tags, font, named, inNamedGroup);
+        AppendNamedOpeningTags(tags, line, currentStyle, font, named, inNamedGroup);
     }
     else
     {
@@ -2188,16 +2620,19 @@ inline void wxRichTextHTMLExHandler::AppendClosingTags(CHtmlOutput& tags, const 
         AppendLiteral(tags, "</sub>");
     else if (effects == wxTEXT_ATTR_EFFECT_SUPERSCRIPT)
         AppendLiteral(tags, "</sup>");
-    if (CStyle* style = FindStyle(named))
+    // The tags the run's opening wrote (m_NamedTags, of this run).
+    if (m_NamedTags.m_bStrike)
+        AppendLiteral(tags, "</s>");
+    if (m_NamedTags.m_bUnderline)
+        AppendLiteral(tags, "</u>");
+    if (m_NamedTags.m_bEm)
+        AppendLiteral(tags, "</em>");
+    if (m_NamedTags.m_bStrong)
+        AppendLiteral(tags, "</strong>");
+    if (m_bOverrideSpan)
     {
-        if (effects == wxTEXT_ATTR_EFFECT_STRIKETHROUGH && !style->IsStrikeOut())
-            AppendLiteral(tags, "</s>");
-        if (font.m_bUnderlined && !style->IsUnderline())
-            AppendLiteral(tags, "</u>");
-        if (font.m_bItalic && !style->IsItalic())
-            AppendLiteral(tags, "</em>");
-        if (font.m_bBold && !style->IsBold())
-            AppendLiteral(tags, "</strong>");
+        m_bOverrideSpan = false;
+        AppendLiteral(tags, "</span>");
     }
     // The element of the named style is the group's to close.
     if (m_bStyleSpan && !inNamedGroup)

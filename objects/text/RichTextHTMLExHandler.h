@@ -8,17 +8,23 @@
 //   0  one block per paragraph; the browser lays the text out
 //   1  one absolutely positioned block of class "optimize" per laid-out line,
 //      at the top and with the height the buffer's own layout gave it (the
-//      text object's style sheet supplies left and width)
+//      text object's style sheet supplies left and width); a list is such a
+//      block at the top of its first item, and each of its paragraphs one
+//      item whose laid-out lines are blocks of their heights in it, starting
+//      where the layout starts them
 //   2  as 0, and the outer block and every run whose font size changes carry
 //      a line height in pixels taken from the layout
 //
 // The output: an outer block with the reference font, then per paragraph
 // (or line) a list item, an indent table or a div, each run wrapped in the
 // tags that say how it differs from the reference formatting: a named-style
-// class or heading, or a style span with family, size and colours, then
-// strong, em, u, strike, sup or sub, and the link. Lines end in a single
-// line feed. User texts (run text, link address, target and class, style
-// names, font families) are escaped for the place they land in.
+// class or heading, with what the run's own formatting gives otherwise than
+// the style's rule on the page beside it, or a style span with family, size
+// and colours, then strong, em, u, strike, sup or sub, and the link. List
+// items whose marker the browser would write otherwise than the text draws
+// it ("(a)" for "a.") are given the text's. Lines end in a single line feed.
+// User texts (run text, link address, target and class, style names, font
+// families) are escaped for the place they land in.
 //
 // Runs of one paragraph (or line) that share a heading or class style are
 // written inside one element of it, and runs that share a link inside one
@@ -41,6 +47,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -365,8 +372,63 @@ private:
                            bool inNamedGroup, bool inLinkGroup);
     // The opening tags of a run written through the named style named,
     // apart from the steps of the common runs.
-    __attribute__((noinline)) void AppendNamedOpeningTags(CHtmlOutput& tags, const SRunFormat& font,
+    __attribute__((noinline)) void AppendNamedOpeningTags(CHtmlOutput& tags, const wxRichTextLine* line,
+                                                          const SRunFormat& currentStyle, const SRunFormat& font,
                                                           const wxString& named, bool inNamedGroup);
+    // What the page's rule of a named style gives the element a run of it
+    // is written as (its class span or heading), property by property: a
+    // value of the rule's own, the value the element takes from around it
+    // (the reference formatting's, or none), or one the writer cannot tell
+    // (declarations typed into the style, a heading's size of the
+    // browser's own), which a run then always writes.
+    struct SClassLook
+    {
+        enum EWhence : unsigned char
+        {
+            Inherited,
+            Set,
+            Unknown
+        };
+        EWhence m_nFace = Inherited;
+        wxString m_strFace;
+        EWhence m_nSize = Inherited;
+        wxString m_strPixels; // the size as the rule writes it
+        bool m_bLineHeight = false; // the rule gives a line height of its own
+        EWhence m_nWeight = Inherited;
+        bool m_bBold = false;
+        EWhence m_nSlant = Inherited;
+        bool m_bItalic = false;
+        EWhence m_nDecoration = Inherited;
+        bool m_bUnderline = false;
+        bool m_bLineThrough = false;
+        EWhence m_nText = Inherited;
+        wxColour m_colText;
+        EWhence m_nBackground = Inherited;
+        wxColour m_colBackground;
+    };
+    // The look of the named style named, worked out once per save.
+    const SClassLook& ClassLookOf(const wxString& named);
+    // What a run of a named style writes beside the style's element so that
+    // the page shows the run as its own formatting has it: the declarations
+    // of what differs from the look of the style (a style attribute), and
+    // the emphasis the style does not give (tags).
+    struct SNamedTags
+    {
+        wxString m_strDeclarations;
+        bool m_bStrong = false;
+        bool m_bEm = false;
+        bool m_bUnderline = false;
+        bool m_bStrike = false;
+        // A declaration takes back what the style's element paints (its
+        // decoration, its background): it holds only if it stands on that
+        // element itself, so the run is written in an element of its own.
+        bool m_bOwnElement = false;
+    };
+    void NamedTagsOf(const wxRichTextLine* line, const SRunFormat& currentStyle, const SRunFormat& run,
+                     const wxString& named, SNamedTags& tags);
+    // Whether a run of the named style named takes back what the style's
+    // element paints (SNamedTags::m_bOwnElement).
+    bool NeedsOwnElement(const SRunFormat& currentStyle, const SRunFormat& run, const wxString& named);
     // The same as AppendClosingTags after opening tags that answered
     // known, whose emphasis tags it closes as kept.
     inline void AppendKnownClosingTags(CHtmlOutput& tags, const SSpanTags& known, const SRunFormat& runStyle,
@@ -466,6 +528,14 @@ private:
     const wxString& DefaultFace();
     // Steps shared by paragraphs and lines.
     void BeginListItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, CHtmlOutput& str);
+    // Layout mode 1: the block of one laid-out line of the list item open.
+    void BeginListLine(wxRichTextParagraph* paragraph, const wxRichTextLine* line, CHtmlOutput& str);
+    // The marker of the list item that a paragraph of style makes at place
+    // (from 1) in a list of kind (1 unordered, 0 ordered) when it is not the
+    // browser's own: the number the browser counts, with what the text
+    // draws around its numbers ("(b)" where the browser writes "b."); else
+    // empty.
+    static wxString MarkerOfItem(const wxRichTextAttr& style, int kind, int place);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
                           CHtmlOutput& str);
     void EndBlock(const wxRichTextAttr& style, CHtmlOutput& str);
@@ -479,9 +549,27 @@ private:
     std::vector<int> m_arrListTops;    // pixels, relative to the enclosing list
     std::vector<bool> m_arrListRTL;    // the list runs right to left
     std::vector<bool> m_arrItemOpen;   // the list's last item is not closed yet
+    std::vector<int> m_arrListItems;   // the items the list has had
+    // Layout mode 1: where the list's lines start (pixels, from the left
+    // of the text), and the foot of its last line (pixels, from the top of
+    // the text), below which its next line stands.
+    std::vector<int> m_arrListTextStarts;
+    std::vector<int> m_arrListFoots;
     bool m_bStyleSpan = false;
+    // The run of a named style written in a group of its style opened a
+    // span of its own declarations, which its closing tags end.
+    bool m_bOverrideSpan = false;
+    // The tags of the run of a named style being written, from its opening
+    // tags to its closing ones.
+    SNamedTags m_NamedTags;
+    // The declarations the element of the group of runs of one named style
+    // being written carries for all of them.
+    wxString m_strGroupDeclarations;
+    // The looks of the named styles met in the save.
+    std::vector<std::pair<wxString, SClassLook>> m_arrClassLooks;
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
+    bool m_bListLine = false;          // layout mode 1: the current line is a block in its list item
     bool m_bFileLink = false;          // see MayHoldFileLink
     bool m_bCallOpening = false;       // see MayHoldCallOpening
     int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet

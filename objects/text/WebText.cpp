@@ -7,6 +7,7 @@
 #include "objects/KindInsertion.h"
 
 #include "core/AtomicFileWriter.h"
+#include "core/ClipScope.h"
 #include "core/ColorHelpers.h"
 #include "core/FileHelpers.h"
 #include "core/HtmlTextHelpers.h"
@@ -412,6 +413,142 @@ void CWebText::ApplySheetToBuffer(wxRichTextStyleSheet* sheet)
     for (auto& entry : links)
         entry.second.ApplyTo(entry.first->GetAttributes());
     buffer.Invalidate(wxRICHTEXT_ALL);
+}
+
+namespace
+{
+// The attributes of a run that names a style, following the style's edit
+// from was to now: each attribute the run shows as the style gave it
+// (shown: the run as drawn, its paragraph's attributes under its own; the
+// run has none of its own where the style gave none) takes the style's
+// value as it now is (or none); one given to the run over the style
+// stays. A link keeps its colour and underline. False when nothing
+// changes.
+bool FollowStyle(wxRichTextAttr& run, const wxRichTextAttr& shown, const wxRichTextAttr& was,
+                 const wxRichTextAttr& now, bool link)
+{
+    const wxRichTextAttr before = run;
+    const auto asItWas = [&](long flag, bool same) { return was.HasFlag(flag) ? same : !run.HasFlag(flag); };
+    if (asItWas(wxTEXT_ATTR_FONT_FACE, shown.GetFontFaceName() == was.GetFontFaceName()))
+    {
+        if (now.HasFontFaceName())
+            run.SetFontFaceName(now.GetFontFaceName());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_FONT_FACE);
+    }
+    if (!run.HasFontPixelSize() &&
+        asItWas(wxTEXT_ATTR_FONT_POINT_SIZE, shown.HasFontPointSize() && shown.GetFontSize() == was.GetFontSize()))
+    {
+        if (now.HasFontPointSize())
+            run.SetFontPointSize(now.GetFontSize());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_FONT_POINT_SIZE);
+    }
+    const auto bold = [](const wxRichTextAttr& attr) {
+        return attr.HasFontWeight() && attr.GetFontWeight() >= wxFONTWEIGHT_BOLD;
+    };
+    if (asItWas(wxTEXT_ATTR_FONT_WEIGHT, bold(shown) == bold(was)))
+    {
+        if (now.HasFontWeight())
+            run.SetFontWeight(now.GetFontWeight());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_FONT_WEIGHT);
+    }
+    const auto italic = [](const wxRichTextAttr& attr) {
+        return attr.HasFontItalic() && attr.GetFontStyle() == wxFONTSTYLE_ITALIC;
+    };
+    if (asItWas(wxTEXT_ATTR_FONT_ITALIC, italic(shown) == italic(was)))
+    {
+        if (now.HasFontItalic())
+            run.SetFontStyle(now.GetFontStyle());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_FONT_ITALIC);
+    }
+    const auto underlined = [](const wxRichTextAttr& attr) {
+        return attr.HasFontUnderlined() && attr.GetFontUnderlined();
+    };
+    if (!link && asItWas(wxTEXT_ATTR_FONT_UNDERLINE, underlined(shown) == underlined(was)))
+    {
+        if (now.HasFontUnderlined())
+            run.SetFontUnderlined(now.GetFontUnderlined());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_FONT_UNDERLINE);
+    }
+    // The style's strike-through is one effect among the run's.
+    const int strike = wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+    const auto says = [strike](const wxRichTextAttr& attr) {
+        return attr.HasTextEffects() && (attr.GetTextEffectFlags() & strike) != 0;
+    };
+    const auto struck = [&](const wxRichTextAttr& attr) { return says(attr) && (attr.GetTextEffects() & strike) != 0; };
+    if ((says(was) ? struck(shown) == struck(was) : !says(run)) && says(now))
+    {
+        const int flags = (run.HasTextEffects() ? run.GetTextEffectFlags() : 0) | strike;
+        const int effects = ((run.HasTextEffects() ? run.GetTextEffects() : 0) & ~strike) | (struck(now) ? strike : 0);
+        run.SetTextEffectFlags(flags);
+        run.SetTextEffects(effects);
+    }
+    if (!link && asItWas(wxTEXT_ATTR_TEXT_COLOUR, shown.GetTextColour() == was.GetTextColour()))
+    {
+        if (now.HasTextColour())
+            run.SetTextColour(now.GetTextColour());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_TEXT_COLOUR);
+    }
+    if (asItWas(wxTEXT_ATTR_BACKGROUND_COLOUR,
+                shown.HasBackgroundColour() && shown.GetBackgroundColour() == was.GetBackgroundColour()))
+    {
+        if (now.HasBackgroundColour())
+            run.SetBackgroundColour(now.GetBackgroundColour());
+        else
+            run.RemoveFlag(wxTEXT_ATTR_BACKGROUND_COLOUR);
+    }
+    return !(run == before);
+}
+} // namespace
+
+void CWebText::FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after)
+{
+    if (!after)
+        return;
+    // A text not read yet that names no style has nothing to follow.
+    if (m_bTextStored &&
+        !NamesStyle(reinterpret_cast<const char*>(m_storedText.GetData()), m_storedText.GetLength()))
+        return;
+    // Looked at first without taking the text for changes, so that a text
+    // whose words follow no edited style keeps its stored form.
+    std::vector<std::pair<wxRichTextObject*, wxRichTextAttr>> changes;
+    wxRichTextBuffer& buffer = ReadBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+        {
+            wxRichTextObject* run = child->GetData();
+            const wxString& name = run->GetAttributes().GetCharacterStyleName();
+            if (name.empty())
+                continue;
+            wxRichTextCharacterStyleDefinition* was = before.FindCharacterStyle(name, false);
+            wxRichTextCharacterStyleDefinition* now = after->FindCharacterStyle(name, false);
+            if (!was || !now)
+                continue;
+            wxRichTextAttr attr = run->GetAttributes();
+            if (FollowStyle(attr, paragraph->GetCombinedAttributes(attr), was->GetStyleMergedWithBase(&before),
+                            now->GetStyleMergedWithBase(after), CRichTextLink::HasLink(attr)))
+                changes.emplace_back(run, attr);
+        }
+    }
+    if (changes.empty())
+        return;
+    // The runs stay where they are: the text is read already.
+    GetBuffer();
+    for (auto& [run, attr] : changes)
+        run->SetAttributes(attr);
+    buffer.Invalidate(wxRICHTEXT_ALL);
+    m_bRenderDirty = true;
 }
 
 void CWebText::ApplySheetKeepingOwnLists(wxRichTextBuffer& buffer, wxRichTextStyleSheet* sheet)
@@ -1132,10 +1269,12 @@ void CWebText::Draw(wxDC* dc)
 {
     if (!dc || m_rect.width <= 0 || m_rect.height <= 0)
         return;
-    wxRect rect = m_rect;
-    dc->SetClippingRegion(rect);
-
+    // The shadow lies around the box, within the clip of the part being
+    // repainted; the rest within the box as well, and that clip is the
+    // paint's again when the text is drawn.
     DrawBoxShadow(dc, false);
+    wxRect rect = m_rect;
+    CClipScope clip(*dc, rect);
 
     const int border = GetBorderWidth();
     if (m_nBorderRadius == 0 && GetBorderStyle() != 0 && border > 0)
@@ -1158,7 +1297,6 @@ void CWebText::Draw(wxDC* dc)
             dc->SetPen(*wxTRANSPARENT_PEN);
             dc->DrawRectangle(rect);
         }
-        dc->DestroyClippingRegion();
         return;
     }
 
@@ -1269,8 +1407,6 @@ void CWebText::Draw(wxDC* dc)
         if (!drawn)
             drawRuns(textDC, rect);
     }
-
-    dc->DestroyClippingRegion();
 }
 
 wxRect CWebText::AlignedTextArea(wxRect rect, int textHeight) const

@@ -291,6 +291,8 @@ public:
         if (m_pPendingSheet)
             ApplySheetNow();
     }
+    // Links keep their blue and their underline, whatever the style says.
+    void FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after) override;
 
 private:
     // Reads the stored form into the buffer, once.

@@ -128,6 +128,45 @@ TEST(BoxShadow, PartUnderTheObjectCanBeLeftOut)
     EXPECT_EQ(PixelAt(result, 141, 80), kBlack);
 }
 
+// Drawn on a context that is clipped to a part of it (the part of the
+// canvas being repainted), the shadow reaches only there, and the clip is
+// the same afterwards: blurred, with its picture or, for a box larger than
+// one picture, a part at a time, and hard. The part under the object stays
+// left out, of the hard shadow too (a text without fill showed black under
+// its words).
+TEST(BoxShadow, StaysWithinTheClipAndLeavesItAsItWas)
+{
+    struct SCase
+    {
+        int width, blur;
+    };
+    for (const SCase& c : {SCase{100, 4}, SCase{3000, 4}, SCase{100, 0}})
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " " << c.blur);
+        CBriselObject object(wxRect(40, 40, c.width, 40));
+        object.m_nShadowBlur = c.blur;
+        object.m_nShadowOffsetX = 6;
+        object.m_nShadowOffsetY = 6;
+        const wxRect part(60, 70, 30, 30); // over the object's bottom edge
+        wxBitmap bitmap = FilledBitmap(200, 120, kWhite);
+        wxRect clip;
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetClippingRegion(part);
+            object.DrawBoxShadow(&dc, false);
+            dc.GetClippingBox(clip);
+        }
+        const wxImage result = bitmap.ConvertToImage();
+        EXPECT_EQ(clip, part);
+        EXPECT_EQ(PixelAt(result, 70, 82), kBlack) << "no shadow below the object in the part";
+        EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 200, 70))) << "a shadow above the part";
+        EXPECT_FALSE(AnyShadow(result, wxRect(0, 100, 200, 20))) << "a shadow below the part";
+        EXPECT_FALSE(AnyShadow(result, wxRect(0, 0, 60, 120))) << "a shadow left of the part";
+        EXPECT_FALSE(AnyShadow(result, wxRect(90, 0, 110, 120))) << "a shadow right of the part";
+        EXPECT_FALSE(AnyShadow(result, wxRect(60, 70, 30, 10))) << "a shadow under the object";
+    }
+}
+
 TEST(BoxShadow, NoBlurredShadowWhileResizingThenRebuiltAtTheNewSize)
 {
     CBriselObject object(wxRect(40, 40, 100, 40));

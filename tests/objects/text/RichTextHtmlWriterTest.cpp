@@ -12,6 +12,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/ffile.h>
+#include <wx/richtext/richtextstyles.h>
 #include <wx/sstream.h>
 
 #include <memory>
@@ -333,8 +334,9 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
         wxString body;
     };
     const SCase cases[] = {
+        // The numbered item keeps the number the text draws for it.
         {"numbered after bullets at the same indent", 100, bullet, 100, numbered,
-         ul38 + "   <li>a</li>\n   <li>b</li>\n</ul>\n"},
+         ul38 + "   <li>a</li>\n   <li style=\"list-style-type:'2. '\">b</li>\n</ul>\n"},
         {"bullet after numbers at the same indent", 100, numbered, 100, bullet,
          ol38 + "   <li>a</li>\n   <li>b</li>\n</ol>\n"},
         {"numbered deeper than bullets", 100, bullet, 200, numbered,
@@ -353,29 +355,78 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
 
 TEST(RichTextHtmlWriter, BulletStylesChooseTheKindOfList)
 {
+    // The item's marker is the browser's own where that is the one the
+    // text draws; else it is given the text's ("A" without a full stop,
+    // "(b)", "2)").
     struct SCase
     {
         int bullets;
         const char* start;
+        const char* item;
         const char* end;
     };
+    const int parentheses = wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
     const SCase cases[] = {
         {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD, "<ol style=\"margin-left:38px;\" type=\"1\">",
-         "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin-left:38px;\">", "</ul>"},
-        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin-left:38px;\" type=\"A\">", "</ol>"},
+         "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin-left:38px;\">", "<li style=\"list-style-type:'1 '\">",
+         "</ul>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin-left:38px;\" type=\"A\">",
+         "<li style=\"list-style-type:'A '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
-         "<ol style=\"margin-left:38px;\" type=\"a\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin-left:38px;\" type=\"I\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER, "<ol style=\"margin-left:38px;\" type=\"i\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin-left:38px;\">", "</ul>"},
+         "<ol style=\"margin-left:38px;\" type=\"a\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin-left:38px;\" type=\"I\">",
+         "<li style=\"list-style-type:'I '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
+         "<ol style=\"margin-left:38px;\" type=\"i\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | parentheses, "<ol style=\"margin-left:38px;\" type=\"a\">",
+         "<li style=\"list-style-type:'(a) '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | parentheses | wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT,
+         "<ol style=\"margin-left:38px;\" type=\"I\">", "<li style=\"list-style-type:'(I) '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD | wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS,
+         "<ol style=\"margin-left:38px;\" type=\"1\">", "<li style=\"list-style-type:'1). '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin-left:38px;\">", "<li>", "</ul>"},
     };
     for (const SCase& c : cases)
     {
         wxRichTextBuffer buffer;
         CBufferBuilder(buffer).Text("item", Bullet(100, c.bullets));
-        EXPECT_EQ(Write(buffer), kOuter + c.start + "\n   <li>item</li>\n" + c.end + "\n" + kEnd) << c.bullets;
+        EXPECT_EQ(Write(buffer), kOuter + c.start + "\n   " + c.item + "item</li>\n" + c.end + "\n" + kEnd) << c.bullets;
     }
+}
+
+// The project's numbered list draws its deeper levels as "(a)", "(b)" and
+// "(i)", "(ii)": the page's items are marked so, each with the number its
+// list counts, also in a list that goes on after a deeper one.
+TEST(RichTextHtmlWriter, ItemsAreMarkedAsTheTextDrawsThem)
+{
+    CBriselDoc doc;
+    doc.CreateRichTextStyleSheet();
+    wxRichTextListStyleDefinition* numbered = doc.m_pStyleSheet->FindListStyle("Numbered List");
+    ASSERT_NE(numbered, nullptr);
+    const auto level = [numbered](int depth) {
+        wxRichTextAttr attr = *numbered->GetLevelAttributes(depth);
+        attr.SetListStyleName(numbered->GetName());
+        return attr;
+    };
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("one", level(0))
+        .Text("one a", level(1))
+        .Text("one a i", level(2))
+        .Text("one a ii", level(2))
+        .Text("one b", level(1))
+        .Text("two", level(0));
+    wxRichTextHTMLExHandler::NumberListsAsWritten(buffer, false);
+    std::vector<wxString> drawn;
+    for (wxRichTextObject* node : buffer.GetChildren())
+        drawn.push_back(wxDynamicCast(node, wxRichTextParagraph)->GetBulletText());
+    const std::vector<wxString> expected = {"1.", "(a)", "(i)", "(ii)", "(b)", "2."};
+    ASSERT_EQ(drawn, expected) << "what the text draws";
+    const wxString html = Write(buffer);
+    for (const char* marker : {"(a)", "(i)", "(ii)", "(b)"})
+        EXPECT_EQ(CountOf(html, wxString::Format("list-style-type:'%s '", marker)), 1) << marker << "\n" << html;
+    EXPECT_EQ(CountOf(html, "list-style-type:"), 4) << "the first level's are the browser's own\n" << html;
 }
 
 TEST(RichTextHtmlWriter, IndentedParagraphIsAnIndentTableWithSymbolicIndent)
@@ -844,6 +895,10 @@ TEST(RichTextHtmlWriter, RunsOfOneHeadingOrLinkShareOneElement)
     note->m_strName = "Note";
     note->m_strItalic = "true";
     doc.m_arrStyles.Add(note);
+    CStyle* marked = new CStyle;
+    marked->m_strName = "Marked";
+    marked->m_strUnderline = "true";
+    doc.m_arrStyles.Add(marked);
     const wxRichTextAttr home = Link(CRichTextLink("index.html", "_top", "", "nav"));
     const wxRichTextAttr other = Link(CRichTextLink("other.html"));
     const wxString globe = wxString::FromUTF8("\xF0\x9F\x8C\x8D");
@@ -855,25 +910,39 @@ TEST(RichTextHtmlWriter, RunsOfOneHeadingOrLinkShareOneElement)
         wxString html;
     };
     const SCase cases[] = {
+        // The heading's style gives no size: the browser's own for a
+        // heading would be larger than the words'.
         {"heading with a bold word and an emoji",
          {{"Title ", Named("h1")}, {"bold", Named("h1") + Bold()}, {" " + globe + " rest", Named("h1")}},
-         "<h1>Title <strong>bold</strong> &#127757; rest</h1>"},
+         "<h1 style=\"font-size:13px;\">Title <strong>bold</strong> &#127757; rest</h1>"},
         {"class style with an emphasis its style gives",
-         {{"a ", Named("Note")}, {"b", Named("Note") + Italic()}, {" c", Named("Note") + Bold()}},
+         {{"a ", Named("Note") + Italic()}, {"b", Named("Note") + Italic()}, {" c", Named("Note") + Italic() + Bold()}},
          "<span class=\"Note\">a b<strong> c</strong></span>"},
+        {"a word of the style given a size of its own",
+         {{"a ", Named("Note") + Italic()}, {"big", Named("Note") + Italic() + Font("Arial", 20)}, {" c", Named("Note") + Italic()}},
+         "<span class=\"Note\">a <span style=\"font-size:27px;\">big</span> c</span>"},
+        {"a word of the style that is not italic",
+         {{"a ", Named("Note") + Italic()}, {"upright", Named("Note")}},
+         "<span class=\"Note\">a <span style=\"font-style:normal;\">upright</span></span>"},
+        // An underline the style's element draws is taken back on that
+        // element only.
+        {"a word of the style that is not underlined stands alone",
+         {{"a ", Named("Marked") + Underlined()}, {"plain", Named("Marked")}, {" b", Named("Marked") + Underlined()}},
+         "<span class=\"Marked\">a </span><span class=\"Marked\" style=\"text-decoration:none;\">plain</span>"
+         "<span class=\"Marked\"> b</span>"},
         {"link over plain, bold and coloured text",
          {{"Go ", home}, {"home", home + Bold()}, {" now", home + Font("Arial", 10, *wxRED)}},
          "<a href=\"index.html\" target=\"_top\" class=\"nav\">Go <strong>home</strong>"
          "<span style=\"color:#FF0000;\"> now</span></a>"},
         {"link inside a heading",
          {{"Go ", Named("h1")}, {"home", Named("h1") + home}, {" now", Named("h1") + home + Bold()}, {".", Named("h1")}},
-         "<h1>Go <a href=\"index.html\" target=\"_top\" class=\"nav\">home<strong> now</strong></a>.</h1>"},
+         "<h1 style=\"font-size:13px;\">Go <a href=\"index.html\" target=\"_top\" class=\"nav\">home<strong> now</strong></a>.</h1>"},
         {"two links side by side stay two",
          {{"one", home}, {"two", other}},
          "<a href=\"index.html\" target=\"_top\" class=\"nav\">one</a><a href=\"other.html\">two</a>"},
         {"a heading, then plain text",
          {{"Head", Named("h1")}, {"line", Named("h1") + Italic()}, {" text", Font()}},
-         "<h1>Head<em>line</em></h1> text"},
+         "<h1 style=\"font-size:13px;\">Head<em>line</em></h1> text"},
         {"runs formatted alike are one",
          {{"\"", Font("Arial", 12)}, {"quoted", Font("Arial", 12)}, {"\"", Font("Arial", 12)}},
          "<span style=\"font-size:16px;\">&quot;quoted&quot;</span>"},
@@ -915,6 +984,16 @@ TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphas
     bySelector->m_strSelector = "h3";
     bySelector->m_strItalic = "true";
     doc.m_arrStyles.Add(bySelector);
+    CStyle* heading = new CStyle;
+    heading->m_strName = "Small heading";
+    heading->m_strSelector = "h4";
+    heading->m_strFontFamily = "Arial";
+    heading->m_strFontSize = "14";
+    doc.m_arrStyles.Add(heading);
+    CStyle* typed = new CStyle;
+    typed->m_strName = "Typed";
+    typed->m_strCustomStyles = "font-size: 2em; color: red";
+    doc.m_arrStyles.Add(typed);
 
     struct SCase
     {
@@ -922,18 +1001,36 @@ TEST(RichTextHtmlWriter, NamedStylesAreClassesOrHeadingsWithOnlyTheMissingEmphas
         wxRichTextAttr run;
         wxString html;
     };
+    // What the page's rule of the style does not give the words, or gives
+    // them otherwise than they are, stands beside the class: the page shows
+    // the words as the text does.
     const SCase cases[] = {
-        {"heading", Named("h2"), "<h2>x</h2>"},
+        {"heading of no style: the browser's bold and size taken back", Named("h2"),
+         "<h2 style=\"font-size:13px;font-weight:normal;\">x</h2>"},
         {"heading names are case-sensitive", Named("H2"), "<span class=\"H2\">x</span>"},
         {"bold given by the style", Named("Strong") + Bold(), "<span class=\"Strong\">x</span>"},
-        {"style name ignores case", Named("strong") + Bold(), "<span class=\"strong\">x</span>"},
+        {"bold the style gives taken back", Named("Strong"), "<span class=\"Strong\" style=\"font-weight:normal;\">x</span>"},
+        {"face, size and colour given over the style", Named("Strong") + Bold() + Font("Verdana", 20, *wxRED),
+         "<span class=\"Strong\" style=\"font-family:Verdana, 'DejaVu Sans', sans-serif;font-size:27px;color:#FF0000;\">x</span>"},
+        // The class of the page is case-sensitive: the rule of "Strong"
+        // does not reach the class "strong".
+        {"a name in other letter case is not the style's class", Named("strong") + Bold(),
+         "<span class=\"strong\"><strong>x</strong></span>"},
         {"bold not given by the style", Named("plain") + Bold() + Italic(),
          "<span class=\"plain\"><strong><em>x</em></strong></span>"},
         {"underlined link in a style without underline", Named("plain") + Underlined() + Link(CRichTextLink("a.html")),
          "<span class=\"plain\"><u><a href=\"a.html\">x</a></u></span>"},
-        {"found by its selector", Named("h3") + Italic() + Bold(), "<h3><strong>x</strong></h3>"},
-        {"unknown style: no emphasis", Named("missing") + Bold(), "<span class=\"missing\">x</span>"},
+        {"found by its selector", Named("h3") + Italic() + Bold(), "<h3 style=\"font-size:13px;\"><strong>x</strong></h3>"},
+        {"unknown style: the words as they are", Named("missing") + Bold(), "<span class=\"missing\"><strong>x</strong></span>"},
         {"style name cannot leave the attribute", Named("a\"b<c"), "<span class=\"a&quot;b&lt;c\">x</span>"},
+        // A heading style's rule gives its size a line height of its own.
+        {"heading of a style given another size", Named("h4") + Font("Arial", 20),
+         "<h4 style=\"font-size:27px;line-height:inherit;\">x</h4>"},
+        {"heading of a style in its own size", Named("h4") + Font("Arial", 14), "<h4>x</h4>"},
+        // What the style's typed declarations set, the page's rule decides:
+        // the words write their own.
+        {"declarations typed into the style", Named("Typed") + Font("Arial", 10, *wxBLUE),
+         "<span class=\"Typed\" style=\"font-size:13px;color:#0000FF;\">x</span>"},
     };
     for (const SCase& c : cases)
     {
@@ -1039,24 +1136,40 @@ TEST(RichTextHtmlWriter, OptimizedModeWritesOnePositionedBlockPerLaidOutLine)
     EXPECT_GE(CountOf(html, "<strong>"), 2) << html;
 }
 
-TEST(RichTextHtmlWriter, OptimizedModeMakesEveryLineOfAListParagraphAnItem)
+// A list paragraph laid out on several lines is one item with one marker;
+// each of its lines is a block of the line's height in it, and the list
+// stands where the text's layout put it, its lines starting where that
+// layout starts them.
+TEST(RichTextHtmlWriter, OptimizedModeMakesAListParagraphOneItemOfItsLines)
 {
     wxRichTextBuffer buffer;
-    CBufferBuilder(buffer).Text("one two three four five six seven eight nine ten", Bullet(100));
+    CBufferBuilder(buffer)
+        .Text("before")
+        .Text("one two three four five six seven eight nine ten", Bullet(100))
+        .Text("next", Bullet(100));
     LayOut(buffer, 80);
-    wxRichTextParagraph* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
-    const int lines = static_cast<int>(paragraph->GetLines().size());
-    ASSERT_GE(lines, 2);
+    wxRichTextParagraph* paragraph =
+        wxDynamicCast(buffer.GetChildren().GetFirst()->GetNext()->GetData(), wxRichTextParagraph);
+    const wxRichTextLineVector& lines = paragraph->GetLines();
+    ASSERT_GE(lines.size(), 2u);
 
     CWriterSettings settings;
     settings.mode = 1;
+    settings.paddingTop = 7;
     const wxString html = Write(buffer, settings);
-    EXPECT_EQ(CountOf(html, "<li>"), lines) << html;
-    EXPECT_EQ(CountOf(html, "</li>"), lines) << html;
-    EXPECT_NE(html.find(wxString::Format("<ul style=\"margin-left:38px;position:absolute;left:0px;top:%dpx;height:%dpx;\">",
-                                         paragraph->GetPosition().y, paragraph->GetCachedSize().y)),
+    EXPECT_EQ(CountOf(html, "<li"), 2) << html;
+    EXPECT_EQ(CountOf(html, "</li>"), 2) << html;
+    EXPECT_NE(html.find(wxString::Format("<ul class=\"optimize\" style=\"margin:0;padding:0 0 0 %dpx;box-sizing:border-box;"
+                                         "position:absolute;left:0px;top:%dpx;\">",
+                                         paragraph->GetPosition().x + lines[0]->GetPosition().x,
+                                         paragraph->GetPosition().y + 7)),
               wxString::npos)
         << html;
+    wxString item = "   <li>";
+    for (const wxRichTextLine* line : lines)
+        item += wxString::Format("<div style=\"height:%dpx;white-space:nowrap;\">", line->GetSize().y) +
+                paragraph->GetTextForRange(line->GetAbsoluteRange()) + "</div>";
+    EXPECT_NE(html.find(item + "</li>\n"), wxString::npos) << item << "\n" << html;
 }
 
 TEST(RichTextHtmlWriter, LineHeightModeWritesTheLineHeightWhereTheSizeChanges)

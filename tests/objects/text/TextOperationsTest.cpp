@@ -4,7 +4,10 @@
 #include "common/ArchiveTestHelpers.h"
 #include "common/TestHelpers.h"
 #include "model/EventEx.h"
+#include "model/BriselPageItem.h"
 #include "model/Style.h"
+#include "objects/table/WebTable.h"
+#include "objects/table/WebTableCell.h"
 #include "objects/text/RichTextXmlHandler.h"
 #include "objects/text/WebText.h"
 #include "tests/objects/ObjectTestPage.h"
@@ -396,4 +399,104 @@ TEST(TextOperations, AMegabyteTextIsStoredReadAndWrittenWhole)
                               " with caf&eacute; &amp; &lt;words&gt; to write</div>"))
         << html.Right(300);
     EXPECT_FALSE(html.Contains("<words>")) << html.Right(400);
+}
+
+// An edit of a named style (the style manager's) reaches the words that use
+// it wherever they show it as it was, in texts not read since the project
+// was opened, on pages in folders and in a table's cells; what was given the
+// words over the style stays, a link stays blue and underlined, and words of
+// another style are left alone. Opening the project gives the words nothing.
+TEST(TextOperations, WordsFollowAnEditOfTheirStyleAndKeepWhatWasGivenThemOverIt)
+{
+    testutil::CTempDir dir;
+    const wxString path = dir.File("site.brs");
+    const CRichTextLink link("http://a.example/", "_top", "T", "c", "h");
+    {
+        CBriselDoc doc;
+        CStyle note;
+        note.m_strName = "Note";
+        note.m_strFontFamily = "Arial";
+        note.m_strFontSize = "12";
+        note.m_clrText = wxColour(0, 0, 128);
+        doc.m_arrStyles.Add(note);
+        CStyle other;
+        other.m_strName = "Other";
+        other.m_clrText = wxColour(0, 128, 0);
+        doc.m_arrStyles.Add(other);
+        doc.CreateRichTextStyleSheet();
+        const wxRichTextAttr asGiven = doc.m_pStyleSheet->FindCharacterStyle("Note")->GetStyleMergedWithBase(doc.m_pStyleSheet);
+        wxRichTextAttr named = asGiven;
+        named.SetCharacterStyleName("Note");
+        wxRichTextAttr linked = named + Link(link);
+        linked.SetTextColour(wxColour(0, 0, 255));
+        linked.SetFontUnderlined(true);
+        wxRichTextAttr otherNamed = doc.m_pStyleSheet->FindCharacterStyle("Other")->GetStyleMergedWithBase(doc.m_pStyleSheet);
+        otherNamed.SetCharacterStyleName("Other");
+        auto* folder = new CBriselPageItem;
+        folder->m_strName = "folder";
+        folder->m_bFolder = true;
+        doc.m_arrPageItems.push_back(folder);
+        auto* item = new CBriselPageItem;
+        item->m_strName = "inside";
+        item->m_nPageID = 1;
+        item->m_Page.m_pDoc = &doc;
+        item->m_Page.m_pPageItem = item;
+        folder->m_arrChildren.push_back(item);
+        CWebText* text = new CWebText(wxRect(10, 10, 300, 80));
+        doc.Add(item, text);
+        CBufferBuilder(text->GetBuffer())
+            .Paragraph({{"plain ", Font()},
+                        {"styled ", named},
+                        {"bigger ", named + Font("Arial", 20, wxColour(0, 0, 128))},
+                        {"linked ", linked},
+                        {"other", otherNamed}});
+        CWebTable* table = new CWebTable(wxRect(10, 100, 200, 50));
+        doc.Add(item, table);
+        table->m_nColumns = 1;
+        table->m_nRows = 1;
+        table->AllocateTable();
+        table->MarkVisible();
+        CBufferBuilder(table->GetCell(0, 0)->GetBuffer()).Paragraph({{"cell", named}});
+        wxString error;
+        ASSERT_TRUE(doc.SaveProject(path, error)) << error;
+    }
+
+    const auto look = [](const wxRichTextAttr& attr) {
+        return wxString::Format("%d %s %s %s", attr.GetFontSize(), attr.GetTextColour().GetAsString(wxC2S_HTML_SYNTAX),
+                                attr.GetFontWeight() == wxFONTWEIGHT_BOLD ? "bold" : "normal",
+                                attr.GetFontUnderlined() ? "underlined" : "plain");
+    };
+    wxString error;
+    {
+        // Opened, and the sheet rebuilt as opening a project rebuilds it,
+        // the words are as they were written.
+        CBriselDoc opened;
+        ASSERT_TRUE(opened.OpenProject(path, error)) << error;
+        opened.CreateRichTextStyleSheet();
+        auto* text = static_cast<CWebText*>(opened.m_arrPageItems[0]->m_arrChildren[0]->m_Page.m_arrObjects[0]);
+        EXPECT_EQ(look(RunAttr(*text, 0, 1)), "12 #000080 normal plain");
+        EXPECT_EQ(look(RunAttr(*text, 0, 2)), "20 #000080 normal plain");
+    }
+    CBriselDoc doc;
+    ASSERT_TRUE(doc.OpenProject(path, error)) << error;
+    CBriselPageItem* item = doc.m_arrPageItems[0]->m_arrChildren[0];
+    auto* text = static_cast<CWebText*>(item->m_Page.m_arrObjects[0]);
+    auto* table = static_cast<CWebTable*>(item->m_Page.m_arrObjects[1]);
+    ASSERT_FALSE(text->IsTextRead());
+    CStyle* note = doc.FindStyle("Note");
+    ASSERT_NE(note, nullptr);
+    note->m_strFontSize = "14";
+    note->m_clrText = wxColour(200, 0, 0);
+    note->m_strBold = "true";
+    doc.CreateRichTextStyleSheet(true);
+
+    EXPECT_EQ(look(RunAttr(*text, 0, 1)), "14 #C80000 bold plain") << "as the style now is";
+    EXPECT_EQ(look(RunAttr(*text, 0, 2)), "20 #C80000 bold plain") << "the size given over the style stays";
+    EXPECT_EQ(look(RunAttr(*text, 0, 3)), "14 #0000FF bold underlined") << "a link stays blue and underlined";
+    EXPECT_EQ(CRichTextLink::FromAttributes(RunAttr(*text, 0, 3)), link);
+    EXPECT_EQ(RunAttr(*text, 0, 4).GetTextColour(), wxColour(0, 128, 0)) << "another style's words";
+    EXPECT_FALSE(RunAttr(*text, 0, 0).HasFontWeight()) << "words of no style";
+    wxRichTextAttr cell =
+        static_cast<wxRichTextParagraph*>(table->GetCell(0, 0)->GetBuffer().GetChild(0))->GetChild(0)->GetAttributes();
+    EXPECT_EQ(look(cell), "14 #C80000 bold plain") << "in a table's cell";
 }

@@ -312,7 +312,7 @@ TEST(TextRoundTripPublish, TextsOpenAsSavedAndPublishTheSamePages)
     }
     // One heading, one element per link and every sequence whole.
     const wxString home = again.at("index.html");
-    EXPECT_EQ(CountOf(home, "<h1>"), 1) << home;
+    EXPECT_EQ(CountOf(home, "<h1"), 1) << home;
     EXPECT_EQ(CountOf(home, "<a href="), 2) << home;
     EXPECT_EQ(CountOf(home, "<span style="), 1) << home;
     // The text written again is the text read.

@@ -1,0 +1,521 @@
+// A text formatted in the real main window shows on the published page, in
+// Chromium, as the canvas shows it: words of a named style given a face,
+// a size and a colour over the style keep them on the page; an edit of the
+// style in the style manager reaches the words that use it, on the canvas as
+// on the page, and leaves what was given them over it; the project's
+// numbered list marks its deeper levels on the page as the canvas does
+// ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
+// one item with one marker whose lines stand where the canvas puts them. The
+// published pages pass the markup checker.
+#include "TextInPlaceSite.h"
+
+#include "TestPaths.h"
+#include "core/ColorHelpers.h"
+#include "dialogs/AddStyleDlg.h"
+#include "dialogs/StyleManagerDlg.h"
+#include "objects/text/RichTextHTMLExHandler.h"
+
+#include <wx/propdlg.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/richtext/richtextfontpage.h>
+#include <wx/richtext/richtextformatdlg.h>
+#include <wx/tokenzr.h>
+
+#include <map>
+#include <vector>
+
+using namespace textinplace;
+
+namespace
+{
+// How a word looks: its face (the first family the page names), its size
+// in CSS pixels, its colour, weight, slant and underline, and the named
+// style it is published through ("-" for none).
+wxString LookText(const wxString& face, const wxString& size, const wxColour& colour, bool bold, bool italic,
+                  bool underlined)
+{
+    return wxString::Format("%s | %s | rgb(%d, %d, %d) | %s | %s | %s", face, size, colour.Red(), colour.Green(),
+                            colour.Blue(), bold ? "700" : "400", italic ? "italic" : "normal",
+                            underlined ? "underline" : "none");
+}
+
+// The look the canvas gives each of words, from the run that holds it (its
+// paragraph's attributes under its own).
+std::map<wxString, wxString> LooksOnCanvas(CWebText& text, const std::vector<wxString>& words)
+{
+    std::map<wxString, wxString> looks;
+    for (wxRichTextObject* node : text.GetBuffer().GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+            for (wxRichTextObject* child : paragraph->GetChildren())
+                if (auto* run = wxDynamicCast(child, wxRichTextPlainText))
+                    for (const wxString& word : words)
+                        if (run->GetText().Contains(word))
+                        {
+                            const wxRichTextAttr attr = paragraph->GetCombinedAttributes(run->GetAttributes());
+                            looks[word] = LookText(attr.GetFontFaceName(), PointToPixel(attr.GetFontSize()) + "px",
+                                                   attr.GetTextColour(),
+                                                   attr.HasFontWeight() && attr.GetFontWeight() >= wxFONTWEIGHT_BOLD,
+                                                   attr.HasFontItalic() && attr.GetFontStyle() == wxFONTSTYLE_ITALIC,
+                                                   attr.HasFontUnderlined() && attr.GetFontUnderlined());
+                        }
+    return looks;
+}
+
+// The step of drive-form.js that saves the object's element as Chromium
+// draws it as build/artifacts/text-format/<name>.png, for a reviewer.
+wxString ShotOfObject(const wxString& object, const wxString& name)
+{
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/text-format";
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return "shot:#bz_" + object + "=" + folder + "/" + name + ".png";
+}
+
+// The look Chromium gives each of words on the published page, read from the
+// element that holds its text inside the object's element (an underline
+// drawn by an element around it counts), and the named style the word is
+// published through, by the classes and heading around it.
+bool LooksInChromium(const wxString& page, const wxString& object, const std::vector<wxString>& words,
+                     std::map<wxString, wxString>& looks, std::map<wxString, wxString>& styles, wxString& error,
+                     const wxString& shot)
+{
+    wxString list;
+    for (const wxString& word : words)
+        list << (list.empty() ? "" : ",") << "'" << word << "'";
+    const wxString expression =
+        "eval:(() => { const root = document.getElementById('bz_" + object + "'); return [" + list +
+        "].map(w => { const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT); let n;"
+        " while ((n = walk.nextNode())) { if (!n.textContent.includes(w)) continue; const e = n.parentElement;"
+        " const s = getComputedStyle(e); let u = false; let named = '-';"
+        " for (let a = e; a && a !== root; a = a.parentElement) {"
+        "  if (getComputedStyle(a).textDecorationLine.includes('underline')) u = true;"
+        "  if (named === '-' && a.className) named = a.className;"
+        "  if (named === '-' && /^H[1-6]$/.test(a.tagName)) named = a.tagName.toLowerCase(); }"
+        " return w + ' = ' + s.fontFamily.split(',')[0].replace(/[\\x22\\x27]/g, '').trim() + ' | ' + s.fontSize"
+        " + ' | ' + s.color + ' | ' + s.fontWeight + ' | ' + s.fontStyle + ' | ' + (u ? 'underline' : 'none')"
+        " + ' = ' + named; } return w + ' = missing = -'; }).join(' ## '); })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js",
+                            {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), ShotOfObject(object, shot),
+                             expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+    {
+        if (!line.StartsWith("EVAL\t\""))
+            continue;
+        const wxString value = line.Mid(6).BeforeLast('"');
+        for (const wxString& entry : wxSplit(value, '#'))
+        {
+            const wxString trimmed = wxString(entry).Trim(true).Trim(false);
+            if (trimmed.empty())
+                continue;
+            const wxArrayString parts = wxSplit(trimmed, '=');
+            if (parts.size() != 3)
+                continue;
+            const wxString word = wxString(parts[0]).Trim(true).Trim(false);
+            looks[word] = wxString(parts[1]).Trim(true).Trim(false);
+            styles[word] = wxString(parts[2]).Trim(true).Trim(false);
+        }
+        return true;
+    }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+
+// The font page of a formatting dialog.
+wxRichTextFontPage* FontPageIn(wxWindow* window)
+{
+    if (auto* page = dynamic_cast<wxRichTextFontPage*>(window))
+        return page;
+    for (wxWindow* child : window->GetChildren())
+        if (wxRichTextFontPage* page = FontPageIn(child))
+            return page;
+    return nullptr;
+}
+
+// The run of a paragraph of the text that holds word, or null.
+wxRichTextPlainText* RunHolding(CWebText& text, const wxString& word)
+{
+    for (wxRichTextObject* node : text.GetBuffer().GetChildren())
+        if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
+            for (wxRichTextObject* child : paragraph->GetChildren())
+                if (auto* run = wxDynamicCast(child, wxRichTextPlainText); run && run->GetText().Contains(word))
+                    return run;
+    return nullptr;
+}
+
+// The published page passes the markup checker.
+void ExpectValidPage(const wxString& page)
+{
+    const sitecheck::CValidation validation =
+        sitecheck::ValidateHtml(wxFileName(page).GetPath(), {wxFileName(page).GetFullName()});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+
+// The face the toolbar gives the word: one of its list that is not the
+// style's.
+wxString OtherFace(wxChoice* font)
+{
+    for (const char* face : {"Verdana", "Georgia", "Times New Roman", "Courier New"})
+        if (font->FindString(face, true) != wxNOT_FOUND)
+            return face;
+    return wxString();
+}
+
+const wxColour kGiven(0, 128, 64);
+const wxColour kStyleColour(170, 0, 0);
+
+// The page of the project's text is an HTML5 page, as new pages are.
+class TextOnAnHtml5Page : public TextFormattedInPlace
+{
+protected:
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        text.m_pPageItem->m_Page.m_nDocType = 3;
+    }
+};
+
+// "Opening words": "Opening" in the style Body.
+class WordsOverAStyle : public TextOnAnHtml5Page
+{
+};
+
+// "Opening words styled": "Opening" in the style Body given 20 points over
+// it with the toolbar's size box, "styled" in Body as the style gives it.
+class WordsOfAnEditedStyle : public TextOnAnHtml5Page
+{
+protected:
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        wxRichTextBuffer& buffer = text.GetBuffer();
+        auto* paragraph = wxDynamicCast(buffer.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        auto* first = wxDynamicCast(paragraph->GetChildren().GetFirst()->GetData(), wxRichTextPlainText);
+        auto* rest = wxDynamicCast(paragraph->GetChildren().GetLast()->GetData(), wxRichTextPlainText);
+        first->GetAttributes().SetFontPointSize(20);
+        rest->SetText(rest->GetText() + " ");
+        wxRichTextAttr named = first->GetAttributes();
+        named.SetFontPointSize(kBodySize);
+        paragraph->AppendChild(new wxRichTextPlainText("styled", paragraph, &named));
+        buffer.UpdateRanges();
+    }
+};
+} // namespace
+
+// "Opening" (style Body) selected in the editor, given a face with the
+// format toolbar's font box and, in Format > Font..., a size typed and a
+// colour: the word keeps its style, and the published page shows it in that
+// face, size and colour, as the canvas does, through the style's class.
+TEST_F(WordsOverAStyle, AFaceSizeAndColourGivenOverTheStyleShowOnThePublishedPage)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+
+    wxChoice* font = m_frame->GetFontChoice();
+    ASSERT_NE(font, nullptr);
+    const wxString face = OtherFace(font);
+    ASSERT_FALSE(face.empty()) << wxJoin(font->GetStrings(), ',');
+    font->SetStringSelection(face);
+    wxCommandEvent chosen(wxEVT_CHOICE, font->GetId());
+    chosen.SetEventObject(font);
+    chosen.SetInt(font->GetSelection());
+    chosen.SetString(face);
+    font->GetEventHandler()->ProcessEvent(chosen);
+    FlushIdle();
+
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+        if (!format)
+            return Answer(dialog);
+        ++shown;
+        format->CallAfter([&, format] {
+            EXPECT_TRUE(WaitFor([&] { return format->IsActive(); })) << "the dialog has the keyboard";
+            wxRichTextFontPage* page = FontPageIn(format);
+            ASSERT_NE(page, nullptr);
+            wxTextCtrl* size = page->m_sizeTextCtrl;
+            size->SetFocus();
+            WaitFor([&] { return wxWindow::FindFocus() == size; });
+            size->SelectAll();
+            wxUIActionSimulator sim;
+            sim.Text("20");
+            WaitFor([&] { return size->GetValue() == "20"; });
+            sim.Char(WXK_TAB);
+            FlushIdle();
+            // As the colour swatch's chooser answers it.
+            page->m_colourCtrl->SetColour(kGiven);
+            page->m_colourPresent = true;
+            page->Refresh();
+            FlushIdle();
+            testutil::SaveScreenshot(format, "text-format", "font-over-a-style");
+            PressButtonWindow(format->FindWindow(wxID_OK));
+        });
+        return format->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_FONTS));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "font-over-a-style-drawn");
+    wxRichTextPlainText* run = RunHolding(*Text(), "Opening");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetAttributes().GetCharacterStyleName(), kBody) << "the word keeps its style";
+    const std::vector<wxString> words = {"Opening", "words"};
+    const std::map<wxString, wxString> canvas = LooksOnCanvas(*Text(), words);
+    EXPECT_EQ(canvas.at("Opening"), LookText(face, "27px", kGiven, false, false, false)) << "on the canvas";
+
+    const wxString page = Publish();
+    std::map<wxString, wxString> looks;
+    std::map<wxString, wxString> styles;
+    wxString error;
+    ASSERT_TRUE(LooksInChromium(page, Text()->m_strID, words, looks, styles, error, "font-over-a-style-published"))
+        << error;
+    for (const wxString& word : words)
+        EXPECT_EQ(looks[word], canvas.at(word)) << word << " in Chromium";
+    EXPECT_EQ(styles["Opening"], kBody) << "published through the style's class";
+    EXPECT_EQ(styles["words"], "-");
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// The style Body edited in Format > Style Manager... (its size, colour and
+// slant): "styled", in Body as the style gave it, takes them all on the
+// canvas; "Opening", given its size over the style, keeps it and takes the
+// colour and slant. The published page shows both as the canvas does, and
+// the edit is one undo step of the page.
+TEST_F(WordsOfAnEditedStyle, AnEditOfTheStyleReachesItsWordsAndLeavesWhatWasGivenThemOverIt)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CBriselPageItem* item = Doc()->m_arrPageItems.front();
+    const size_t steps = Checkpoints(item);
+    int body = -1;
+    for (size_t i = 0; i < Doc()->m_arrStyles.GetCount(); ++i)
+        if (Doc()->m_arrStyles[i].m_strName == kBody)
+            body = static_cast<int>(i);
+    ASSERT_GE(body, 0);
+
+    int sheets = 0;
+    int editors = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+        {
+            ++sheets;
+            sheet->CallAfter([&, sheet] {
+                auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
+                ASSERT_NE(general, nullptr);
+                general->SelectRow(body);
+                ASSERT_EQ(general->GetRowText(body), kBody);
+                PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
+                FlushIdle();
+                testutil::SaveScreenshot(sheet, "text-format", "style-manager-edited");
+                PressButtonWindow(sheet->FindWindow(wxID_OK));
+            });
+            return sheet->ShowModal();
+        }
+        if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
+        {
+            ++editors;
+            style->CallAfter([&, style] {
+                wxPropertyGrid* grid = style->GetGrid();
+                wxPGProperty* size = style->FindRow("font_size");
+                ASSERT_NE(size, nullptr);
+                const int sixteen = size->GetChoices().Index("16");
+                ASSERT_GE(sixteen, 0);
+                grid->ChangePropertyValue(size, WXVARIANT(static_cast<long>(sixteen)));
+                grid->ChangePropertyValue(style->FindRow("font_italic"), WXVARIANT(1L));
+                wxVariant colour;
+                colour << kStyleColour;
+                grid->ChangePropertyValue(style->FindRow("text_color"), colour);
+                FlushIdle();
+                testutil::SaveScreenshot(style, "text-format", "style-edited");
+                PressButtonWindow(style->FindWindow(wxID_OK));
+            });
+            return style->ShowModal();
+        }
+        return Answer(dialog);
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_STYLES));
+    FlushIdle();
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    ASSERT_EQ(sheets, 1);
+    ASSERT_EQ(editors, 1);
+    const CStyle& edited = Doc()->m_arrStyles[body];
+    ASSERT_EQ(edited.m_strFontSize, "16");
+    ASSERT_EQ(edited.m_clrText, kStyleColour);
+    ASSERT_TRUE(edited.IsItalic());
+
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "style-edited-drawn");
+    const std::vector<wxString> words = {"Opening", "words", "styled"};
+    const std::map<wxString, wxString> canvas = LooksOnCanvas(*Text(), words);
+    EXPECT_EQ(canvas.at("styled"), LookText("Arial", "21px", kStyleColour, false, true, false))
+        << "the word follows the style as it now is";
+    EXPECT_EQ(canvas.at("Opening"), LookText("Arial", "27px", kStyleColour, false, true, false))
+        << "the size given over the style stays";
+    EXPECT_EQ(Checkpoints(item), steps + 1) << "one undo step of the page";
+
+    const wxString page = Publish();
+    std::map<wxString, wxString> looks;
+    std::map<wxString, wxString> styles;
+    wxString error;
+    ASSERT_TRUE(LooksInChromium(page, Text()->m_strID, words, looks, styles, error, "style-edited-published")) << error;
+    for (const wxString& word : words)
+        EXPECT_EQ(looks[word], canvas.at(word)) << word << " in Chromium";
+    EXPECT_EQ(styles["styled"], kBody);
+    EXPECT_EQ(styles["Opening"], kBody);
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace
+{
+// A list of the project's "Numbered List" three levels deep, its first item
+// long enough to wrap, published with "Default" (0) or "Optimize text
+// positioning" (1).
+class NumberedListPublished : public TextOnAnHtml5Page, public ::testing::WithParamInterface<int>
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        // Every first word of a line is found once in the text.
+        return {{"Every word of this opening item differs, so that it wraps somewhere across the box onto another line"},
+                {"following"},
+                {"alpha deeper"},
+                {"beta deeper"},
+                {"deepest"},
+                {"closing"}};
+    }
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        // As Format > Numbered List gives the paragraphs, at the levels of
+        // their indents.
+        wxRichTextListStyleDefinition* list = doc.m_pStyleSheet->FindListStyle("Numbered List");
+        ASSERT_NE(list, nullptr);
+        const int levels[] = {0, 0, 1, 1, 2, 0};
+        int i = 0;
+        for (wxRichTextObject* node : text.GetBuffer().GetChildren())
+        {
+            auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+            wxRichTextAttr attr = *list->GetLevelAttributes(levels[i++]);
+            attr.SetListStyleName(list->GetName());
+            paragraph->SetAttributes(attr);
+        }
+        text.m_nCompatibility = GetParam();
+    }
+};
+
+// Where the first word of each laid-out line of the text stands in Chromium,
+// from the top left of the object's element: "left top" of its glyphs per
+// word.
+bool LineStartsInChromium(const wxString& page, const wxString& object, const std::vector<wxString>& words,
+                          std::vector<wxString>& places, wxString& error, const wxString& shot)
+{
+    wxString list;
+    for (const wxString& word : words)
+        list << (list.empty() ? "" : ",") << "'" << word << "'";
+    const wxString expression =
+        "eval:(() => { const root = document.getElementById('bz_" + object + "'); const box = root.getBoundingClientRect();"
+        " return [" + list + "].map(w => { const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT); let n;"
+        " while ((n = walk.nextNode())) { const m = new RegExp('(^|[^A-Za-z])' + w + '([^A-Za-z]|$)').exec(n.textContent);"
+        " if (!m) continue; const at = m.index + m[1].length;"
+        " const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + w.length);"
+        " const rect = r.getClientRects()[0]; return Math.round(rect.left - box.left) + ' ' + Math.round(rect.top - box.top); }"
+        " return 'missing'; }).join(','); })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js",
+                            {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), ShotOfObject(object, shot),
+                             expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t\""))
+        {
+            for (const wxString& place : wxSplit(line.Mid(6).BeforeLast('"'), ','))
+                places.push_back(place);
+            return true;
+        }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+} // namespace
+
+// The canvas numbers the list "1." ... with its deeper levels "(a)", "(b)"
+// and "(i)"; Chromium gives the published items the same markers, one per
+// item also where an item wraps. Laid out line by line, the first word of
+// each of the text's lines stands in Chromium where it stands on the canvas.
+TEST_P(NumberedListPublished, ItemsAreMarkedAsOnTheCanvasAndAWrappedItemIsOne)
+{
+    const std::vector<wxString> drawn = {"1.", "2.", "(a)", "(b)", "(i)", "3."};
+    CWebText* text = Text();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(BulletTexts(text->GetBuffer()), drawn) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString::Format("numbered-levels-%d", GetParam()));
+
+    // The first word of each line the canvas lays out, and where it stands
+    // (its line's left and top), from the object's top left.
+    std::vector<wxString> firstWords;
+    std::vector<wxPoint> canvasPlaces;
+    const wxRect inner = text->GetInnerRect(text->m_rect);
+    for (wxRichTextObject* node : text->GetBuffer().GetChildren())
+    {
+        auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+        for (const wxRichTextLine* line : paragraph->GetLines())
+        {
+            const wxString words = paragraph->GetTextForRange(line->GetAbsoluteRange());
+            firstWords.push_back(words.BeforeFirst(' ').BeforeFirst(','));
+            canvasPlaces.push_back(wxPoint(inner.x - text->m_rect.x + paragraph->GetPosition().x + line->GetPosition().x,
+                                           inner.y - text->m_rect.y + paragraph->GetPosition().y + line->GetPosition().y));
+        }
+    }
+    ASSERT_GT(firstWords.size(), drawn.size()) << "the first item wraps on the canvas";
+
+    const wxString page = Publish();
+    std::vector<wxString> markers;
+    for (const wxString& marker : MarkersInChromium(page))
+        markers.push_back(marker);
+    EXPECT_EQ(markers, drawn) << "in Chromium";
+    std::vector<wxString> places;
+    wxString error;
+    ASSERT_TRUE(LineStartsInChromium(page, text->m_strID, firstWords, places, error,
+                                     wxString::Format("numbered-levels-%d-published", GetParam())))
+        << error;
+    // The browser breaks the lines of the flowing layout itself.
+    if (GetParam() == 1)
+    {
+        ASSERT_EQ(places.size(), firstWords.size());
+        for (size_t i = 0; i < places.size(); ++i)
+        {
+            long left = 0;
+            long top = 0;
+            ASSERT_TRUE(places[i].BeforeFirst(' ').ToLong(&left) && places[i].AfterFirst(' ').ToLong(&top))
+                << places[i];
+            EXPECT_NEAR(left, canvasPlaces[i].x, 1) << firstWords[i];
+            EXPECT_NEAR(top, canvasPlaces[i].y, 2) << firstWords[i];
+        }
+    }
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NumberedListPublished, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1 ? "OptimizedTextPositioning" : "Default");
+                         });
