@@ -2,7 +2,9 @@
 # own (resources/php/): each file's text becomes a string in a generated C++
 # source, so that the page generator fills it in without reading the
 # resources folder. resources/php/membership.php is the membership module
-# (objects/membership/MembershipModule.h).
+# (objects/membership/MembershipModule.h), resources/php/origin.php the rule
+# of a request's origin that it shares with the form processor
+# (objects/form/RequestOrigin.h).
 #
 # In a project:   include(cmake/EmbedPhp.cmake)
 #                 brisel_embed_php(<target>)
@@ -28,14 +30,21 @@ endif()
 
 function(brisel_embed_php target)
   get_filename_component(root ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. ABSOLUTE)
-  set(input ${root}/resources/php/membership.php)
-  set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/MembershipModuleData.cpp)
-  add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSYMBOL=g_MembershipModuleSource -DOUTPUT=${output}
-            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedPhp.cmake
-    DEPENDS ${input} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedPhp.cmake
-    COMMENT "Embedding the membership module"
-    VERBATIM)
-  target_sources(${target} PRIVATE ${output})
-  set_source_files_properties(${output} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  # Each file with the symbol of its string and the generated source's name.
+  foreach(entry "membership.php;g_MembershipModuleSource;MembershipModuleData.cpp"
+                "origin.php;g_RequestOriginSource;RequestOriginData.cpp")
+    list(GET entry 0 file)
+    list(GET entry 1 symbol)
+    list(GET entry 2 name)
+    set(input ${root}/resources/php/${file})
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/generated/${name})
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DSYMBOL=${symbol} -DOUTPUT=${output}
+              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedPhp.cmake
+      DEPENDS ${input} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedPhp.cmake
+      COMMENT "Embedding resources/php/${file}"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+    set_source_files_properties(${output} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
 endfunction()

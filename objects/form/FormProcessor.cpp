@@ -5,6 +5,7 @@
 #include "model/SiteAddresses.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/form/RequestOrigin.h"
 #include "objects/form/WebForm.h"
 
 #include <wx/tokenzr.h>
@@ -1011,211 +1012,12 @@ const char* const kHelpers[] = {
     "      $port = isset($parts['port']) ? (int)$parts['port'] : ($scheme == 'https' ? 443 : 80);",
     "      return $scheme . '://' . strtolower($parts['host']) . ':' . $port;",
     "   }",
-    // Whether the server's own configuration says that it stands behind a
-    // proxy the owner set up (BRISEL_BEHIND_PROXY, which a server sets, as
-    // Apache's SetEnv and nginx's fastcgi_param do, and no request can):
-    // only then do the proxy's headers count, since any visitor can send
-    // them. Such a server must be reachable by the proxy alone.
-    "   function FormBehindProxy()",
-    "   {",
-    "      $value = isset($_SERVER['BRISEL_BEHIND_PROXY']) ? $_SERVER['BRISEL_BEHIND_PROXY'] : getenv('BRISEL_BEHIND_PROXY');",
-    "      return is_string($value) && trim($value) !== '' && !in_array(strtolower(trim($value)), array('0', 'off', 'no', 'false'), true);",
-    "   }",
-    // What the proxy in front of the server (one that ends TLS, a load
-    // balancer) says the browser asked for: the scheme, host and port of the
-    // first proxy's Forwarded element, else of the X-Forwarded- headers;
-    // none where the server is not set up behind a proxy. A browser adds
-    // neither to a form that another site's page sends.
-    "   function FormForwarded()",
-    "   {",
-    "      $found = array();",
-    "      if (!FormBehindProxy())",
-    "      {",
-    "         return $found;",
-    "      }",
-    "      if (isset($_SERVER['HTTP_FORWARDED']) && is_string($_SERVER['HTTP_FORWARDED']))",
-    "      {",
-    "         $first = explode(',', $_SERVER['HTTP_FORWARDED']);",
-    "         foreach (explode(';', $first[0]) as $pair)",
-    "         {",
-    "            $equals = strpos($pair, '=');",
-    "            $key = $equals === false ? '' : strtolower(trim(substr($pair, 0, $equals)));",
-    "            $value = $equals === false ? '' : trim(trim(substr($pair, $equals + 1)), '\"');",
-    "            if (($key == 'proto' || $key == 'host') && $value !== '')",
-    "            {",
-    "               $found[$key] = $value;",
-    "            }",
-    "         }",
-    "      }",
-    "      foreach (array('proto' => 'HTTP_X_FORWARDED_PROTO', 'host' => 'HTTP_X_FORWARDED_HOST', 'port' => 'HTTP_X_FORWARDED_PORT') as $key => $header)",
-    "      {",
-    "         if (!isset($found[$key]) && isset($_SERVER[$header]) && is_string($_SERVER[$header]))",
-    "         {",
-    "            $first = explode(',', $_SERVER[$header]);",
-    "            if (trim($first[0]) !== '')",
-    "            {",
-    "               $found[$key] = trim($first[0]);",
-    "            }",
-    "         }",
-    "      }",
-    "      return $found;",
-    "   }",
-    // This page's own origin. The host is the one the browser asked for;
-    // the port is the one it named there, or else the one the request came
-    // in on: some servers pass the host without its port (nginx's $host,
-    // as Debian's fastcgi_params have it). Behind a proxy, they are the
-    // ones the proxy names, and the request came in on the scheme's port
-    // where it names none.
-    "   function FormOwnOrigin()",
-    "   {",
-    "      $forwarded = FormForwarded();",
-    "      $host = isset($_SERVER['HTTP_HOST']) ? strtolower(trim((string)$_SERVER['HTTP_HOST'])) : '';",
-    "      if ($host === '' && isset($_SERVER['SERVER_NAME']))",
-    "      {",
-    "         $host = strtolower((string)$_SERVER['SERVER_NAME']);",
-    "      }",
-    "      if (isset($forwarded['host']))",
-    "      {",
-    "         $host = strtolower($forwarded['host']);",
-    "      }",
-    "      $https = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off') || (isset($_SERVER['REQUEST_SCHEME']) && strtolower((string)$_SERVER['REQUEST_SCHEME']) == 'https');",
-    "      if (isset($forwarded['proto']))",
-    "      {",
-    "         $proto = strtolower($forwarded['proto']);",
-    "         if ($proto != 'http' && $proto != 'https')",
-    "         {",
-    "            return '';",
-    "         }",
-    "         $https = $proto == 'https';",
-    "      }",
-    "      $scheme = $https ? 'https' : 'http';",
-    "      $parts = $host !== '' ? parse_url($scheme . '://' . $host) : false;",
-    "      if (!is_array($parts) || !isset($parts['host']) || isset($parts['path']) || isset($parts['user']) || isset($parts['query']))",
-    "      {",
-    "         return '';",
-    "      }",
-    "      if (isset($parts['port']))",
-    "      {",
-    "         $port = (int)$parts['port'];",
-    "      }",
-    "      else if (isset($forwarded['port']))",
-    "      {",
-    "         $port = ctype_digit($forwarded['port']) ? (int)$forwarded['port'] : 0;",
-    "      }",
-    "      else if (count($forwarded) > 0)",
-    "      {",
-    "         $port = $https ? 443 : 80;",
-    "      }",
-    "      else if (isset($_SERVER['SERVER_PORT']) && (int)$_SERVER['SERVER_PORT'] > 0)",
-    "      {",
-    "         $port = (int)$_SERVER['SERVER_PORT'];",
-    "      }",
-    "      else",
-    "      {",
-    "         $port = $https ? 443 : 80;",
-    "      }",
-    "      if ($port <= 0 || $port > 65535)",
-    "      {",
-    "         return '';",
-    "      }",
-    "      return $scheme . '://' . $parts['host'] . ':' . $port;",
-    "   }",
-    // Whether the server's SERVER_NAME is the name it is set up with
-    // (nginx's server_name, php -S's address) rather than whatever the
-    // request's Host named (Apache, unless UseCanonicalName is on, which
-    // the page cannot tell).
-    "   function FormServerNamesItself()",
-    "   {",
-    "      return PHP_SAPI === 'cli-server' || (isset($_SERVER['SERVER_SOFTWARE']) && stripos((string)$_SERVER['SERVER_SOFTWARE'], 'nginx') === 0);",
-    "   }",
-    "   function FormIsHostName($host)",
-    "   {",
-    "      return is_string($host) && preg_match('/^(?=.{1,253}$)[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?(?:\\.[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?)*$/i', $host) === 1;",
-    "   }",
-    // The name the mails give the server they come from (their Message-ID,
-    // the SMTP greeting): the machine's own, never a Host a visitor sent
-    // (the mailer library would take SERVER_NAME, which Apache takes from
-    // the Host).
-    "   function FormMailHost()",
-    "   {",
-    "      $name = strtolower((string)@gethostname());",
-    "      return FormIsHostName($name) ? $name : 'localhost.localdomain';",
-    "   }",
-    // The address the request came in on, as a URL's host (an IPv4
-    // address as such where a server that listens on both gives it in the
-    // IPv6 form).
-    "   function FormServerAddress()",
-    "   {",
-    "      $address = isset($_SERVER['SERVER_ADDR']) ? (string)$_SERVER['SERVER_ADDR'] : '';",
-    "      if (stripos($address, '::ffff:') === 0 && filter_var(substr($address, 7), FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
-    "      {",
-    "         $address = substr($address, 7);",
-    "      }",
-    "      if (filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV4) !== false)",
-    "      {",
-    "         return $address;",
-    "      }",
-    "      return filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV6) !== false ? '[' . strtolower($address) . ']' : '';",
-    "   }",
-    // Whether a link to host leads to this server: the address the request
-    // came in on, the name the server is set up with, or a name that
-    // resolves to that address. A server that answers every name (a default
-    // virtual host) answers a visitor's foreign Host too, and a proxy
-    // passes it on, so the name alone is no proof.
-    "   function FormServerAnswers($host)",
-    "   {",
-    "      $host = strtolower((string)$host);",
-    "      $address = FormServerAddress();",
-    "      if ($host === '' || $address === '')",
-    "      {",
-    "         return false;",
-    "      }",
-    "      $bare = trim($host, '[]');",
-    "      if (filter_var($bare, FILTER_VALIDATE_IP) !== false)",
-    "      {",
-    "         return @inet_pton($bare) === @inet_pton(trim($address, '[]'));",
-    "      }",
-    "      if (!FormIsHostName($host))",
-    "      {",
-    "         return false;",
-    "      }",
-    "      if (FormServerNamesItself() && isset($_SERVER['SERVER_NAME']) && $host === strtolower((string)$_SERVER['SERVER_NAME']))",
-    "      {",
-    "         return true;",
-    "      }",
-    "      $found = @gethostbynamel($host);",
-    "      return is_array($found) && in_array($address, $found, true);",
-    "   }",
     // The address of the folder (below the page's own) as the post came to
-    // it, for a site published without its address: the page's origin as
-    // the origin check works it out (behind a proxy the server is set up
-    // behind, the one the proxy names), while its host leads to this
-    // server; else the server's own name or address, with the scheme and
-    // port the request came in on: no visitor names the host of the link
-    // the owner is mailed. Without the scheme's own port, each part of the
-    // path encoded.
+    // it, for a site published without its address: no visitor names its
+    // host or port (see FormLinkOrigin).
     "   function FormUploadAddress($folder)",
     "   {",
-    "      $origin = FormOwnOrigin();",
-    "      $parts = $origin !== '' ? parse_url($origin) : false;",
-    "      if (!is_array($parts) || !isset($parts['host']) || !FormServerAnswers($parts['host']))",
-    "      {",
-    "         $https = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off') || (isset($_SERVER['REQUEST_SCHEME']) && strtolower((string)$_SERVER['REQUEST_SCHEME']) == 'https');",
-    "         $port = isset($_SERVER['SERVER_PORT']) && (int)$_SERVER['SERVER_PORT'] > 0 && (int)$_SERVER['SERVER_PORT'] <= 65535 ? (int)$_SERVER['SERVER_PORT'] : ($https ? 443 : 80);",
-    "         $name = isset($_SERVER['SERVER_NAME']) ? strtolower((string)$_SERVER['SERVER_NAME']) : '';",
-    "         $host = FormServerNamesItself() && FormIsHostName($name) ? $name : FormServerAddress();",
-    "         $origin = ($https ? 'https://' : 'http://') . ($host !== '' ? $host : 'localhost') . ':' . $port;",
-    "      }",
-    "      $origin = preg_replace('~^(http://.*):80$|^(https://.*):443$~', '$1$2', $origin);",
-    "      $path = '';",
-    "      foreach (explode('/', str_replace('\\\\', '/', dirname((string)$_SERVER['SCRIPT_NAME']) . '/' . $folder)) as $part)",
-    "      {",
-    "         if ($part !== '')",
-    "         {",
-    "            $path .= '/' . rawurlencode($part);",
-    "         }",
-    "      }",
-    "      return $origin . $path;",
+    "      return FormLinkOrigin() . FormLinkPath(dirname((string)$_SERVER['SCRIPT_NAME']) . '/' . $folder);",
     "   }",
     // A browser names the page a post comes from (Origin, or else
     // Referer); a post that names another origin is refused. A post that
@@ -1323,11 +1125,7 @@ const char* const kHelpers[] = {
     "      {",
     // Behind a proxy that ends TLS, the scheme the proxy names, as the
     // origin check takes it.
-    "         $forwarded = function_exists('FormForwarded') ? FormForwarded() : array();",
-    "         $secure = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off') || "
-    "(isset($forwarded['proto']) && strtolower($forwarded['proto']) == 'https') || (function_exists('MemberHttps') && "
-    "MemberHttps());",
-    "         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, "
+    "         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => FormHttps(), "
     "'httponly' => true, 'samesite' => 'Lax'));",
     "         if (!session_start())",
     "         {",
@@ -1448,6 +1246,7 @@ wxString CFormProcessor::GetScript()
 
 void CFormProcessor::WriteHelpers()
 {
+    m_strScript << RequestOriginCode();
     for (const char* line : kHelpers)
         Line(wxString::FromUTF8(line));
 }

@@ -68,6 +68,21 @@ wxString PageFolder(const CBriselObject& object)
     return object.m_pDoc && object.m_pPageItem ? GetSiteFolder(*object.m_pDoc, object.m_pPageItem) : wxString();
 }
 
+wxString PageAddress(const CBriselObject& object)
+{
+    if (!object.m_pDoc || !object.m_pPageItem)
+        return wxString();
+    wxString site = object.m_pDoc->m_strSiteURL;
+    site.Trim(true).Trim(false);
+    const wxString lower = site.Lower();
+    if ((!lower.StartsWith(wxS("http://")) && !lower.StartsWith(wxS("https://"))) || IsExampleSiteAddress(site) ||
+        site.find_first_of(wxS("\r\n\t \"'<>\\")) != wxString::npos || site.find(wxUniChar(0)) != wxString::npos)
+        return wxString();
+    while (site.EndsWith(wxS("/")))
+        site.RemoveLast();
+    return site + wxS("/") + GetSitePath(*object.m_pDoc, object.m_pPageItem, true);
+}
+
 wxString PublishedImageSource(const wxString& file)
 {
     if (IsURL(file))

@@ -49,6 +49,12 @@ bool OnPhpPage(const CBriselObject& object);
 // The folder of the object's page below the site's top folder ("a/b/",
 // empty for the top folder or an object on no page).
 wxString PageFolder(const CBriselObject& object);
+// The address of the object's page as a link mailed from it names it (an
+// activation, a reset of a password): the project's site address (an
+// http or https one that is not a new project's example) followed by the
+// page's path; empty without such an address, where the page names the
+// host the request came to while that leads to the server.
+wxString PageAddress(const CBriselObject& object);
 // Loads an embedded picture into the object's logo, once.
 void EnsureLogo(CBriselObject& object, const char* name);
 // Where a page finds a published button picture: a web address as it is,

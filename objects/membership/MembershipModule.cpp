@@ -2,6 +2,8 @@
 // source file.
 #include "objects/membership/MembershipModule.h"
 
+#include "objects/form/RequestOrigin.h"
+
 #include <cstddef>
 
 extern const char g_MembershipModuleSource[];
@@ -17,6 +19,8 @@ const wxString& MembershipModuleCode()
         const size_t firstLineEnd = source.find('\n');
         source = firstLineEnd == wxString::npos ? wxString() : source.Mid(firstLineEnd + 1);
         source.Replace(wxS("\n"), wxS("\r\n"));
+        // The rule of a request's origin, the one the form processor holds.
+        source.Replace(wxS("// $REQUEST_ORIGIN$\r\n"), RequestOriginCode(), false);
         return source;
     }();
     return code;

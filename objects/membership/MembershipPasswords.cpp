@@ -149,27 +149,14 @@ if (!function_exists('MemberRecoveryRequest'))
       return $expires > 0 && time() <= $expires && is_string($token) && preg_match('/^[0-9a-f]{64}\z/', $token)
          && hash_equals($code, MemberResetCode($token, $expires));
    }
-   // The address of this page with the link's user and token: the scheme,
-   // host and port of the site's address, else of the server's own name
-   // (never of the request's Host header).
-   function MemberResetLink($site, $username, $token)
+   // The address of this page with the link's user and token: page, the
+   // page's address at the site's own address, else the host and port the
+   // request came to while they lead to this server (never ones the
+   // visitor names: the token would go where the visitor likes).
+   function MemberResetLink($page, $username, $token)
    {
-      $parts = $site !== '' ? parse_url($site) : false;
-      if (is_array($parts) && isset($parts['host']))
-      {
-         $scheme = isset($parts['scheme']) ? strtolower($parts['scheme']) : 'https';
-         $base = ($scheme === 'http' ? 'http' : 'https') . '://' . $parts['host'] . (isset($parts['port']) ? ':' . (int)$parts['port'] : '');
-      }
-      else
-      {
-         $name = isset($_SERVER['SERVER_NAME']) ? preg_replace('/[^A-Za-z0-9.\-\[\]:]/', '', (string)$_SERVER['SERVER_NAME']) : 'localhost';
-         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 0;
-         $https = MemberHttps();
-         $base = ($https ? 'https' : 'http') . '://' . $name . ($port > 0 && $port != ($https ? 443 : 80) ? ':' . $port : '');
-      }
-      $script = isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '/';
-      $path = implode('/', array_map('rawurlencode', explode('/', $script)));
-      return $base . $path . '?user=' . rawurlencode($username) . '&token=' . $token;
+      $base = $page !== '' ? $page : MemberPageAddress();
+      return $base . '?user=' . rawurlencode($username) . '&token=' . $token;
    }
    function MemberSendResetMail($record, $link, $mail)
    {
@@ -201,6 +188,7 @@ if (!function_exists('MemberRecoveryRequest'))
          $mailer->isMail();
          $mailer->CharSet = 'UTF-8';
          $mailer->XMailer = ' ';
+         $mailer->Hostname = FormMailHost();
          $mailer->setFrom($from);
          $mailer->addAddress($record['email']);
          $mailer->Subject = $subject;
@@ -288,7 +276,7 @@ if (!function_exists('MemberRecoveryRequest'))
          $codes[(string)$username] = MemberResetCode($token, time() + 3600);
          if ($record !== null)
          {
-            $queue[] = array($record, MemberResetLink($mail['site'], (string)$username, $token));
+            $queue[] = array($record, MemberResetLink($mail['page'], (string)$username, $token));
          }
       }
       if (MemberRecoveryStore($store, $email, $codes) !== 'ok')
@@ -462,7 +450,7 @@ wxString MembershipRecoveryCode(const SMembershipSettings& settings, const SReco
     line(wxS("   MemberRecoveryRequest($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) + wxS(", ") +
          MembershipPageCode(settings.m_strErrorPage) + wxS(", array('from' => ") + Literal(OneLine(mail.m_strFrom)) +
          wxS(", 'subject' => ") + Literal(OneLine(mail.m_strSubject)) + wxS(", 'message' => ") +
-         Literal(mail.m_strMessage) + wxS(", 'site' => ") + Literal(OneLine(mail.m_strSiteURL)) + wxS("));"));
+         Literal(mail.m_strMessage) + wxS(", 'page' => ") + Literal(OneLine(mail.m_strPageAddress)) + wxS("));"));
     line(wxS("}"));
     line(wxS("$member_reset = MemberResetState($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) +
          wxS(", ") + MembershipPageCode(settings.m_strErrorPage) + wxS(", ") + MessagesCode(DefaultPasswordMessages()) +

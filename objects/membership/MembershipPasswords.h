@@ -24,9 +24,11 @@ struct SRecoveryMail
     wxString m_strFrom;    // written empty when it is no sender address
     wxString m_strSubject; // line breaks dropped
     wxString m_strMessage;
-    // The project's site address ("https://example.com/"); empty: the
-    // server's own name.
-    wxString m_strSiteURL;
+    // The page's address at the site's own address
+    // ("https://club.org/members/recover.php", MembershipKinds::PageAddress);
+    // empty: the host and port the request came to while they lead to the
+    // server.
+    wxString m_strPageAddress;
 };
 
 // The change-password processing; settings.m_strSuccessPage is the resolved

@@ -154,8 +154,7 @@ wxString CZizUvudizaPasswordRecovery::RecoveryCode(bool standalone)
     mail.m_strFrom = PasswordForms::IsSenderAddress(m_strFrom) ? m_strFrom : wxString();
     mail.m_strSubject = m_strSubject;
     mail.m_strMessage = m_strMessage;
-    if (m_pDoc)
-        mail.m_strSiteURL = m_pDoc->m_strSiteURL;
+    mail.m_strPageAddress = MembershipKinds::PageAddress(*this);
     return MembershipRecoveryCode(settings, mail, standalone);
 }
 

@@ -51,6 +51,9 @@ wxString SignupMailFunctionCode()
         "         $mail->isMail();\r\n"
         "         $mail->CharSet = 'UTF-8';\r\n"
         "         $mail->XMailer = ' ';\r\n"
+        // The machine's own name in the Message-ID, not a Host a visitor
+        // sent (the library's own choice, SERVER_NAME, on Apache).
+        "         $mail->Hostname = FormMailHost();\r\n"
         "         $mail->setFrom($from);\r\n"
         "         $mail->addReplyTo($from);\r\n"
         "         $mail->addAddress($to);\r\n"

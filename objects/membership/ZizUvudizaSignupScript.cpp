@@ -4,9 +4,6 @@
 #include "objects/membership/ZizUvudizaSignup.h"
 
 #include "core/HtmlTextHelpers.h"
-#include "model/BriselDoc.h"
-#include "model/BriselPageItem.h"
-#include "model/SiteAddresses.h"
 #include "objects/membership/CustomProfileFields.h"
 #include "objects/membership/MembershipKindHelpers.h"
 #include "objects/membership/MembershipModule.h"
@@ -211,26 +208,12 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("         $message .= \"\\r\\nUsername: \" . $newusername . \"\\r\\n\";"));
     if (email)
     {
-        // The link names the site's own address, never what the request's
-        // Host header claims.
-        wxString address;
-        if (m_pDoc && m_pPageItem && !m_pDoc->m_strSiteURL.empty())
-        {
-            address = m_pDoc->m_strSiteURL;
-            while (address.EndsWith(wxS("/")))
-                address.RemoveLast();
-            address += wxS("/") + GetSitePath(*m_pDoc, m_pPageItem, true);
-        }
-        if (!address.empty() && !address.Contains(wxS("\r")) && !address.Contains(wxS("\n")))
-            line(wxS("         $address = ") + Literal(address) + wxS(";"));
-        else
-        {
-            line(wxS("         $https = MemberHttps();"));
-            line(wxS("         $port = isset($_SERVER['SERVER_PORT']) ? (int)$_SERVER['SERVER_PORT'] : 0;"));
-            line(wxS("         $address = ($https ? 'https://' : 'http://') . (isset($_SERVER['SERVER_NAME']) ? "
-                     "(string)$_SERVER['SERVER_NAME'] : 'localhost') . (($port === 0 || $port === ($https ? 443 : 80)) ? "
-                     "'' : ':' . $port) . (isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '');"));
-        }
+        // The link names the site's own address; without one, the host and
+        // port the request came to while they lead to this server, never
+        // ones the visitor names.
+        const wxString address = MembershipKinds::PageAddress(*this);
+        line(wxS("         $address = ") + (address.empty() ? wxString(wxS("MemberPageAddress()")) : Literal(address)) +
+             wxS(";"));
         line(wxS("         $message .= \"\\r\\n\" . $address . '?user=' . rawurlencode($newusername) . '&code=' . "
                  "rawurlencode($code);"));
     }

@@ -15,15 +15,19 @@
 // Results are texts: 'ok', 'notfound', 'exists', 'missing' (no database
 // file), 'error' (a failure the visitor never sees the details of; they go
 // to the server's error log).
+//
+// Where a request came from (whether the site stands behind a proxy, the
+// scheme, host and port a mailed link names) is the rule the form
+// processor follows too: resources/php/origin.php, which the program puts
+// in place of the next line.
+// $REQUEST_ORIGIN$
 if (!function_exists('FormToken'))
 {
    function FormToken()
    {
       if (session_status() == PHP_SESSION_NONE && !headers_sent())
       {
-         $forwarded = function_exists('FormForwarded') ? FormForwarded() : array();
-         $secure = (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && $_SERVER['HTTPS'] != 'off') || (isset($forwarded['proto']) && strtolower($forwarded['proto']) == 'https') || (function_exists('MemberHttps') && MemberHttps());
-         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => $secure, 'httponly' => true, 'samesite' => 'Lax'));
+         session_set_cookie_params(array('lifetime' => 0, 'path' => '/', 'secure' => FormHttps(), 'httponly' => true, 'samesite' => 'Lax'));
          if (!session_start())
          {
             error_log('The form processor could not start a session.');
@@ -1397,32 +1401,21 @@ if (!function_exists('MemberString'))
 
    // ---- Session ---------------------------------------------------------------
 
-   // Whether the browser asked for the page over TLS: the server's own
-   // word, or behind a proxy that ends TLS the scheme it names (the first
-   // proxy's Forwarded element, else X-Forwarded-Proto), as the form's
-   // origin check takes it. A client that names https on its own gets
-   // only cookies it cannot send back.
+   // Whether the browser asked for the page over TLS (the Secure flag of
+   // the cookies): the server's own word, or behind a proxy the server is
+   // set up behind, the scheme the proxy names; a visitor's forwarded
+   // headers count for nothing elsewhere.
    function MemberHttps()
    {
-      if (isset($_SERVER['HTTPS']) && $_SERVER['HTTPS'] != '' && strtolower((string)$_SERVER['HTTPS']) != 'off')
-      {
-         return true;
-      }
-      $proto = '';
-      if (isset($_SERVER['HTTP_FORWARDED']) && is_string($_SERVER['HTTP_FORWARDED']))
-      {
-         $first = explode(',', $_SERVER['HTTP_FORWARDED']);
-         if (preg_match('/(?:^|;)\s*proto\s*=\s*"?([A-Za-z]+)/i', $first[0], $found))
-         {
-            $proto = $found[1];
-         }
-      }
-      if ($proto === '' && isset($_SERVER['HTTP_X_FORWARDED_PROTO']) && is_string($_SERVER['HTTP_X_FORWARDED_PROTO']))
-      {
-         $first = explode(',', $_SERVER['HTTP_X_FORWARDED_PROTO']);
-         $proto = trim($first[0]);
-      }
-      return strtolower($proto) === 'https';
+      return FormHttps();
+   }
+   // The address of this page for a link it mails (an activation, a reset
+   // of a password) where the site names no address of its own: a host and
+   // port that lead to this server, never ones a visitor names (the rule
+   // of the forms' mailed links), each part of the path encoded.
+   function MemberPageAddress()
+   {
+      return FormLinkOrigin() . FormLinkPath(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '/');
    }
    // Starts the visitor's session (its cookie hidden from scripts, kept to
    // the site's own pages, secure on HTTPS); false when none can run.

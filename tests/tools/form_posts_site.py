@@ -598,35 +598,36 @@ class Case:
         default virtual host (nor an invalid one); X-Forwarded-For names no
         address for the rate limit or the CSV."""
         port = self.port('site-a')
-        own = 'http://127.0.0.1:%d/files/uploads/' % port
+        # The link names the server's address with the port the connection
+        # came in on where the server tells it (nginx); Apache gives the
+        # port the request names as its own, so there the link names none.
+        own = 'http://127.0.0.1%s/files/uploads/' % (':%d' % port if self.kind == 'nginx' else '')
         evil = {'X-Forwarded-Proto': 'https', 'X-Forwarded-Host': 'evil.example', 'X-Forwarded-Port': '443'}
-        # Whether the link names the server's own address: its port too
-        # where the request named it (Apache takes the port from the Host).
-        cases = [('no forwarded header', {}, True),
-                 ('X-Forwarded-Host, -Proto and -Port', evil, True),
-                 ('Forwarded', {'Forwarded': 'for=192.0.2.1;proto=https;host="evil.example"'}, True),
-                 ('a foreign Host', {'Host': 'evil.example:%d' % port}, True),
-                 ('a foreign Host without a port', {'Host': 'evil.example'}, False),
-                 ('a foreign Host with markup', {'Host': 'evil.example"><b>:%d' % port}, True),
+        cases = [('no forwarded header', {}),
+                 ('X-Forwarded-Host, -Proto and -Port', evil),
+                 ('Forwarded', {'Forwarded': 'for=192.0.2.1;proto=https;host="evil.example"'}),
+                 ('a foreign Host', {'Host': 'evil.example:%d' % port}),
+                 ('a foreign Host without a port', {'Host': 'evil.example'}),
+                 ('a foreign Host with markup', {'Host': 'evil.example"><b>:%d' % port}),
                  ('a foreign Host and X-Forwarded-Host with markup',
-                  {'Host': 'evil.example:%d' % port, 'X-Forwarded-Host': 'evil.example"><b>'}, True)]
+                  {'Host': 'evil.example:%d' % port, 'X-Forwarded-Host': 'evil.example"><b>'}),
+                 ('a port of its own in the Host', {'Host': '127.0.0.1:6666'}),
+                 ('a port of its own in X-Forwarded-Port', {'X-Forwarded-Port': '6666'})]
         send = lambda fields, headers, page, files: http_post(port, page, fields, files, headers)  # noqa: E731
-        for number, (name, headers, whole) in enumerate(cases):
+        for number, (name, headers) in enumerate(cases):
             visitor = 'Forwarding Visitor %d' % number
             status, body, link = self.upload_through(send, visitor, headers)
             served = get(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(own) \
                 else (0, '')
-            named = urllib.parse.urlparse(link).hostname if link else None
             # A server may refuse a Host it takes for invalid: then nothing
             # is kept or mailed.
             refused = status == 400 and link is None
             self.check('the link of an upload posted with %s names the server (mail at the SMTP sink)' % name,
-                       refused or (status == 302 and named == '127.0.0.1' and (not whole or (
-                           link.startswith(own) and served == (200, '%PDF-1.4 ' + visitor)))),
+                       refused or (status == 302 and link.startswith(own) and served == (200, '%PDF-1.4 ' + visitor)),
                        '%s %r %r %s %s' % (status, link, served, body[:300], self.servers['site-a'].log_text()[-600:]))
         mails = ''.join(m['data'] for m in MAILS)
-        self.check('no mail names a host a visitor sent, nor holds its markup', 'evil.example' not in mails
-                   and '"><b>' not in mails, mails[-1500:])
+        self.check('no mail names a host or port a visitor sent, nor holds its markup', 'evil.example' not in mails
+                   and '"><b>' not in mails and ':6666' not in mails, mails[-1500:])
         status, _, body = http_post(port, PAGE, [('formid', 'form1'), ('name', 'Forged origin'), ('email', 'f@x.example'),
                                                  ('message', 'x')], headers=dict(evil, Origin='https://evil.example'))
         self.check('a post whose forwarded headers name its foreign origin is refused with 403', status == 403

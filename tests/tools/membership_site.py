@@ -247,7 +247,8 @@ class Run:
             ini.update({'open_basedir': ':'.join([os.path.realpath(self.site), os.path.realpath(self.work)]),
                         'upload_tmp_dir': scratch, 'sys_temp_dir': scratch})
         return web_servers.start(kind, self.site, os.path.join(self.work, 'server-%d' % port), ini, port=port,
-                                 workers=workers, proxies=self.proxies)
+                                 workers=workers, proxies=self.proxies,
+                                 behind_proxy=getattr(self, 'behind_proxy', False))
 
     def server_log_check(self, servers=None):
         """On hosting servers (the run's, else those given): no PHP warning

@@ -105,6 +105,10 @@ class Browser:
 
 class StrangersSite(Site):
     proxies = ('127.0.0.1',)
+    # The server tells the pages that it stands behind the TLS proxy, so
+    # that the cookies it sets through the proxy are Secure; no check here
+    # sends a forwarded header of a visitor's past the proxy.
+    behind_proxy = True
 
     def __init__(self, folder, mysql_port, work):
         Site.__init__(self, folder, mysql_port, work)

@@ -386,11 +386,14 @@ class Run:
                            is not None, head)
             if page.get('folder_uploads'):
                 # The site's address is still the example one: the link
-                # names the address the post came to.
+                # names the address the post came to, with the port where
+                # the server tells the one it came in on (Apache gives the
+                # port the request names as its own: no port).
                 link = re.search(r'(http://[^\s]*my_report\.pdf)', text)
+                own = 'http://127.0.0.1%s/files/uploads/' % ('' if os.environ.get('BRISEL_WEB_SERVER', 'php')
+                                                               .startswith('apache') else ':%d' % self.port)
                 self.check(tag + ' mails the stored upload\'s address, at the address the post came to',
-                           link is not None and link.group(1).startswith('http://127.0.0.1:%d/files/uploads/'
-                                                                         % self.port), text[:1500])
+                           link is not None and link.group(1).startswith(own), text[:1500])
                 folder = os.path.join(self.site, 'files', 'uploads')
                 stored = [n for n in os.listdir(folder) if n.endswith('my_report.pdf')] if os.path.isdir(folder) else []
                 self.check(tag + ' stores the upload under a new name, 0644, in a folder that lists nothing',

@@ -158,7 +158,7 @@ def _answers_on(socket_path, seconds, processes):
 
 
 def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=(),
-          proxy_user=None, reach=()):
+          proxy_user=None, reach=(), behind_proxy=False):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
@@ -171,7 +171,10 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     on a network of its own, reached only through the Unix socket
     Server.socket that only proxy_user may open, trusting the proxy's
     connections alone; reach: the ports of the host's loopback (an SMTP
-    server) that PHP must reach from there."""
+    server) that PHP must reach from there. behind_proxy: without
+    proxy_user, the server still tells PHP that it stands behind a proxy
+    (for a test whose proxy ends TLS in front of a server on the loopback,
+    and that sends no forwarded header of a visitor's to it)."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -187,8 +190,9 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
         raise ValueError(kind + ' runs PHP as its own user')
     if proxy_user is None:
         if kind == 'nginx':
-            return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies)
-        return _start_apache(kind, site, work, ini, port, env, workers, proxies)
+            return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies,
+                                behind_proxy=behind_proxy)
+        return _start_apache(kind, site, work, ini, port, env, workers, proxies, behind_proxy=behind_proxy)
     network = _Network(work)
     processes = [network.holder]
     # What the relays say (a connection tried before the server listens)
@@ -242,7 +246,7 @@ def _start_php(site, work, ini, port, env, cli_args):
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None):
+def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None, behind_proxy=False):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
@@ -253,7 +257,7 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
     if proxies:
         lines += ['LoadModule remoteip_module %s/mod_remoteip.so' % MODULES, 'RemoteIPHeader X-Forwarded-For',
                   'RemoteIPInternalProxy ' + ' '.join(proxies)]
-    if inside:
+    if inside or behind_proxy:
         # Reachable by the proxy alone: the pages may take its headers.
         lines.append('SetEnv BRISEL_BEHIND_PROXY on')
     if workers:
@@ -285,7 +289,7 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
     return server
 
 
-def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None):
+def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None, behind_proxy=False):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -334,7 +338,7 @@ http {
     }
 }
 ''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'port': port, 'site': site, 'socket': socket_path,
-       'behind': '            fastcgi_param BRISEL_BEHIND_PROXY on;\n' if inside else '',
+       'behind': '            fastcgi_param BRISEL_BEHIND_PROXY on;\n' if inside or behind_proxy else '',
        'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
        + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
     nginx_conf = _write(os.path.join(work, 'nginx.conf'), conf)

@@ -434,14 +434,31 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
         const char* variables; // the request's own, as JSON members
         const char* link;
     } cases[] = {
-        {apache, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
-        {apache, R"("HTTP_HOST": "localhost:9202", "SERVER_NAME": "localhost")", "http://localhost:9202/files/uploads"},
+        // Apache gives the port the Host names as its own: only a port it
+        // gives where the Host names none, or names another, is the
+        // server's (no visitor picks the port of the link).
+        {apache, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1/files/uploads"},
+        // A name that resolves to the server is no proof: no lookup is made.
+        {apache, R"("HTTP_HOST": "localhost:9202", "SERVER_NAME": "localhost")", "http://127.0.0.1/files/uploads"},
+        {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
+         "http://127.0.0.1/files/uploads"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:06666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
+         "http://127.0.0.1/files/uploads"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1/files/uploads"},
+        // An address in the request line names the port, the Host not.
+        {apache,
+         R"("HTTP_HOST": "127.0.0.1", "REQUEST_URI": "http://127.0.0.1:6666/kontakt.php", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
+         "http://127.0.0.1/files/uploads"},
+        // UseCanonicalName On: the server's port, whatever the Host names.
+        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
         // A default virtual host answers every name, and Apache's
         // SERVER_NAME repeats it.
         {apache, R"("HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example")", "http://127.0.0.1:9202/files/uploads"},
         {apache, R"("HTTP_HOST": "evil.example\"><b>", "SERVER_NAME": "evil.example\"><b>")",
          "http://127.0.0.1:9202/files/uploads"},
         {nginx, R"("HTTP_HOST": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
+        {nginx, R"("HTTP_HOST": "127.0.0.1:6666")", "http://127.0.0.1:9202/files/uploads"},
         {nginx, R"("HTTP_HOST": "evil.example")", "http://127.0.0.1:9202/files/uploads"},
         {nginx, R"("HTTP_HOST": "")", "http://127.0.0.1:9202/files/uploads"},
         {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "10.0.0.5", "SERVER_PORT": "80", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
@@ -452,6 +469,9 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
         // proxy.
         {apache,
          R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443")",
+         "http://127.0.0.1/files/uploads"},
+        {apache,
+         R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1:6666", "HTTP_X_FORWARDED_PORT": "6666")",
          "http://127.0.0.1:9202/files/uploads"},
         {nginx, R"("HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"evil.example\\\"><b>\"")",
          "http://127.0.0.1:9202/files/uploads"},
@@ -462,11 +482,22 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
          "https://127.0.0.1:9443/files/uploads"},
         {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"127.0.0.1:9444\"")",
          "https://127.0.0.1:9444/files/uploads"},
+        // The port the proxy names, not the one of the Host it passes on
+        // (an Apache front's X-Forwarded-Host holds the visitor's Host).
+        {apache,
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1:6666", "HTTP_X_FORWARDED_PORT": "443")",
+         "https://127.0.0.1/files/uploads"},
+        {apache,
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https")",
+         "https://127.0.0.1/files/uploads"},
         {apache,
          R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "9443")",
          "http://127.0.0.1:9202/files/uploads"},
         {apache,
          R"("HTTP_HOST": "[::1]:9202", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
+         "http://[::1]/files/uploads"},
+        {apache,
+         R"("HTTP_HOST": "[::1]", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
          "http://[::1]:9202/files/uploads"},
         // A server listening on both kinds of address names an IPv4 one in
         // the IPv6 form.

@@ -12,6 +12,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/BriselObject.h"
+#include "objects/form/RequestOrigin.h"
 #include "objects/form/WebForm.h"
 #include "objects/membership/MembershipLogin.h"
 #include "objects/membership/MembershipModule.h"
@@ -233,6 +234,89 @@ TEST(MembershipModule, MakesTheTokenWithTheFormProcessorsFunction)
     const wxString ours = tokenFunction(MembershipModuleCode());
     ASSERT_FALSE(ours.empty());
     EXPECT_EQ(tokenFunction(script), ours);
+}
+
+// Where a request came from is one rule, the form processor's: both hold
+// the same text, defined by whichever copy runs first.
+TEST(MembershipModule, HoldsTheFormProcessorsRuleOfWhereARequestCameFrom)
+{
+    CBriselDoc doc;
+    CBriselPageItem* item = gentest::AddNode(doc, nullptr, "contact", 1);
+    item->m_Page.m_strExtension = "php";
+    CWebForm* form = new CWebForm(wxRect(20, 20, 300, 200));
+    doc.Add(item, form);
+    form->m_bFormProcessor = true;
+    form->m_strAction = CWebForm::ProcessorAction;
+    const wxString& rule = RequestOriginCode();
+    ASSERT_TRUE(rule.StartsWith("// Where a request came from")) << rule.Left(80).utf8_string();
+    EXPECT_TRUE(rule.Contains("function FormBehindProxy()"));
+    EXPECT_TRUE(MembershipModuleCode().Contains(rule));
+    EXPECT_FALSE(MembershipModuleCode().Contains("$REQUEST_ORIGIN$"));
+    EXPECT_TRUE(form->GetStartofPageHTML().Contains(rule));
+}
+
+// The scheme of the cookies and the address of a mailed link, in the
+// module alone, for the server variables a request brings: forwarded
+// headers count only where the server says that it stands behind a proxy,
+// the link's host leads to the server and its port is none a visitor
+// names.
+TEST(MembershipModule, CookiesAndMailedLinksTakeNothingAVisitorNames)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed: " << output;
+    const char* const apache = R"j("SERVER_SOFTWARE": "Apache/2.4.62 (Debian)", "SERVER_ADDR": "127.0.0.1", )j"
+                               R"("SERVER_PORT": "8080", "SCRIPT_NAME": "/club/sign up.php", )";
+    const char* const nginx = R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "127.0.0.1", "SERVER_PORT": "8080", )"
+                              R"("SERVER_NAME": "127.0.0.1", "SCRIPT_NAME": "/club/sign up.php", )";
+    const struct
+    {
+        const char* server;
+        const char* variables; // the request's own, as JSON members
+        bool https;
+        const char* address;
+    } cases[] = {
+        {nginx, R"("HTTP_HOST": "127.0.0.1:8080")", false, "http://127.0.0.1:8080/club/sign%20up.php"},
+        {nginx, R"("HTTP_HOST": "127.0.0.1:6666")", false, "http://127.0.0.1:8080/club/sign%20up.php"},
+        {nginx, R"("HTTP_HOST": "evil.example\"><b>", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443")",
+         false, "http://127.0.0.1:8080/club/sign%20up.php"},
+        {nginx, R"("HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"evil.example\"")", false,
+         "http://127.0.0.1:8080/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:8080", "SERVER_NAME": "127.0.0.1")", false, "http://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example")", false,
+         "http://127.0.0.1:8080/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")", false,
+         "http://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTPS": "on", "SERVER_PORT": "443")", true,
+         "https://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https")", false,
+         "http://127.0.0.1:8080/club/sign%20up.php"},
+        {apache, R"("BRISEL_BEHIND_PROXY": "off", "HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_FORWARDED": "proto=https")",
+         false, "http://127.0.0.1:8080/club/sign%20up.php"},
+        // Behind a proxy the server is set up behind: the proxy's scheme,
+        // host and port.
+        {apache, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "8443")",
+         true, "https://127.0.0.1:8443/club/sign%20up.php"},
+        {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=\"127.0.0.1\"")",
+         true, "https://127.0.0.1/club/sign%20up.php"},
+        {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example")",
+         true, "http://127.0.0.1:8080/club/sign%20up.php"},
+    };
+    testutil::CTempDir dir;
+    const wxString module = WriteModule(dir);
+    wxString list;
+    for (const auto& c : cases)
+        list << (list.empty() ? "[" : ", ") << "{" << c.server << c.variables << "}";
+    WriteText(dir.File("cases.json"), list + "]");
+    WriteText(dir.File("run.php"), "<?php\nrequire " + Quoted(module) +
+                                       ";\nforeach (json_decode(file_get_contents(__DIR__ . '/cases.json'), true) as "
+                                       "$server)\n{\n   $_SERVER = $server;\n   echo MemberHttps() ? 'https' : 'http', "
+                                       "' ', MemberPageAddress(), \"\\n\";\n}\n");
+    ASSERT_EQ(RunCommand("php -d error_reporting=-1 -d display_errors=1 " + Quoted(dir.File("run.php")), output), 0)
+        << output;
+    const wxArrayString lines = wxSplit(wxString::FromUTF8(output), '\n');
+    ASSERT_EQ(lines.size(), sizeof cases / sizeof cases[0] + 1) << output << list;
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
+        EXPECT_EQ(lines[i], wxString(cases[i].https ? "https " : "http ") + cases[i].address) << cases[i].variables;
 }
 
 TEST(MembershipModule, DrivenByAPhpScript)

@@ -6,6 +6,7 @@
 #include "core/wxSerialize.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/SiteAddresses.h"
 #include "objects/form/WebButton.h"
 #include "objects/form/WebEditbox.h"
 #include "objects/form/WebForm.h"
@@ -507,12 +508,17 @@ TEST(ZizUvudizaPasswords, HtmlForEachOption)
         EXPECT_TRUE(Html(*recovery).Contains(wxString::Format(";width:%dpx\">", expected))) << width;
     }
 
-    // The mailed link starts with the project's site address; without one,
-    // with the server's own name.
-    site.doc.m_strSiteURL = "https://club.example.org/";
-    EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'site' => 'https://club.example.org/'"));
-    site.doc.m_strSiteURL.clear();
-    EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'site' => ''"));
+    // The mailed link is the page's address at the project's site address;
+    // without one, or with a new project's example address, the page names
+    // the host the request came to (while it leads to the server).
+    site.doc.m_strSiteURL = "https://club.org/";
+    const wxString path = GetSitePath(site.doc, site.page, true);
+    EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'page' => 'https://club.org/" + path + "'")) << path;
+    for (const char* none : {"", "http://www.example.com", "https://club.example.org/", "ftp://club.org/"})
+    {
+        site.doc.m_strSiteURL = none;
+        EXPECT_TRUE(recovery->GetStartofPageHTML().Contains("'page' => ''")) << none;
+    }
 
     // Off a PHP page the forms hold no PHP.
     site.page->m_Page.m_strExtension = "html";

@@ -311,6 +311,35 @@ TEST(ZizUvudizaSignup, CaptchaRowsCheckAndTheScriptTheSiteMustPublish)
     EXPECT_FALSE(form->GetPublishWarning().Contains("captcha")) << form->GetPublishWarning();
 }
 
+// The activation link names the page at the project's site address; with
+// none, or a new project's example, or one that is no web address, the
+// host and port the request came to while they lead to the server
+// (MemberPageAddress), never the visitor's Host.
+TEST(ZizUvudizaSignup, TheActivationLinkNamesTheSitesAddressElseTheServer)
+{
+    logintest::SSite site;
+    CZizUvudizaSignup* form = new CZizUvudizaSignup(wxRect(10, 10, 400, 400));
+    site.doc.Add(site.page, form);
+    form->m_nActivation = 2;
+    form->m_strMailFrom = "club@site.test";
+    site.doc.m_strSiteURL = "https://club.org/";
+    wxString script = form->GetStartofPageHTML();
+    EXPECT_TRUE(script.Contains("$address = 'https://club.org/members.php';")) << script;
+    EXPECT_FALSE(script.Contains("HTTP_HOST")) << script;
+    EXPECT_FALSE(script.Contains("SERVER_NAME")) << script;
+    for (const char* none : {"", "http://www.example.com", "ftp://club.org/", "https://club.org/'.phpinfo().'"})
+    {
+        site.doc.m_strSiteURL = none;
+        script = form->GetStartofPageHTML();
+        EXPECT_TRUE(script.Contains("$address = MemberPageAddress();")) << none;
+        EXPECT_FALSE(script.Contains("phpinfo")) << none;
+    }
+    std::string output;
+    wxString frozen = logintest::Frozen(script);
+    frozen.Replace("$PHPMAILER$", "");
+    EXPECT_TRUE(logintest::PhpAccepts(frozen, output)) << output;
+}
+
 TEST(ZizUvudizaSignup, CssAndBreakpoints)
 {
     CZizUvudizaSignup form(wxRect(0, 0, 300, 280));
