@@ -475,8 +475,8 @@ bool FollowStyle(wxRichTextAttr& run, const wxRichTextAttr& shown, const wxRichT
             run.RemoveFlag(wxTEXT_ATTR_FONT_UNDERLINE);
     }
     // The style's strike-through is one effect among the run's.
-    const int strike = wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
-    const auto says = [strike](const wxRichTextAttr& attr) {
+    constexpr int strike = wxTEXT_ATTR_EFFECT_STRIKETHROUGH;
+    const auto says = [](const wxRichTextAttr& attr) {
         return attr.HasTextEffects() && (attr.GetTextEffectFlags() & strike) != 0;
     };
     const auto struck = [&](const wxRichTextAttr& attr) { return says(attr) && (attr.GetTextEffects() & strike) != 0; };
