@@ -1,6 +1,7 @@
 // Program entry point: the application object with the main window.
 #include "app/ui/BriselApplication.h"
 #include "core/AllocatorSettings.h"
+#include "core/ContentTypes.h"
 #include "frame/MainFrame.h"
 
 #include <wx/gdicmn.h>
@@ -13,6 +14,7 @@ wxIMPLEMENT_APP_NO_MAIN(CBriselApplication);
 int main(int argc, char** argv)
 {
     ApplyAllocatorSettings();
+    SettleContentTypeFolders();
     // The canvas draws through X11; under Wayland the program runs through
     // XWayland unless the user chose a backend.
     setenv("GDK_BACKEND", "x11", 0);

@@ -979,11 +979,18 @@ bool CBriselDoc::SaveAs()
     if (folder.empty() && manager)
         folder = manager->GetLastDirectory();
 
-    wxFileDialog chooser(GetDocumentWindow(), _("Save As"), folder, wxFileNameFromPath(GetFilename()), filter,
-                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (ShowModalDialog(chooser) != wxID_OK)
-        return false;
-    wxString path = chooser.GetPath();
+    // The chooser goes before the project is written: while it lives, it
+    // watches the folder it showed, and the toolkit's list of that folder
+    // keeps the names it worked out for the temporary file the save writes
+    // there and removes (they are never freed).
+    wxString path;
+    {
+        wxFileDialog chooser(GetDocumentWindow(), _("Save As"), folder, wxFileNameFromPath(GetFilename()), filter,
+                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        if (ShowModalDialog(chooser) != wxID_OK)
+            return false;
+        path = chooser.GetPath();
+    }
     if (path.empty())
         return false;
     path = WithProjectExtension(path);

@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "core/BrowserFaces.h"
 #include "core/AllocatorSettings.h"
+#include "core/ContentTypes.h"
 #include "model/BriselDoc.h"
 #include "objects/media/MediaHosts.h"
 #include "common/TestHelpers.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv)
 #ifdef BRISEL_HAVE_GLIB
     g_get_user_data_dir();
 #endif
+    // As the program does at start, in the run's own data folder.
+    SettleContentTypeFolders();
 
     // As the program does at start: texts are drawn with the faces the
     // browser takes.

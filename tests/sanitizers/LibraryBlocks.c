@@ -2,8 +2,9 @@
  * and of the fuzz build: tells the leak checker which blocks the libraries
  * keep for themselves where the checker's stacks cannot tell them (those of
  * fontconfig below, of GLib's D-Bus worker and of the libraries' own
- * initialisation further down), and hands the program the blocks that
- * fontconfig makes for it in blocks the checker sees.
+ * initialisation further down, and those the toolkit's timeouts and drag
+ * source leave behind), and hands the program the blocks that fontconfig
+ * makes for it in blocks the checker sees.
  *
  * fontconfig keeps the elements and values of a pattern behind offsets from
  * the pattern rather than pointers, so the leak checker finds no reference
@@ -176,6 +177,56 @@ unsigned int gdk_threads_add_timeout(unsigned int interval, TimeoutFunction func
         strstr(caller.dli_fname, "/libgtk-3.so"))
         __lsan_ignore_object(data);
     return library(interval, function, data);
+}
+
+/* Whether pc lies in function, an exported function of the library whose
+ * file name holds library. */
+static int InLibraryFunction(const void* pc, const char* library, const char* function)
+{
+    Dl_info info;
+    const char* name = ExportedFunction((uintptr_t)pc);
+    return name && strcmp(name, function) == 0 && dladdr(pc, &info) && info.dli_fname &&
+           strstr(info.dli_fname, library);
+}
+
+/* The toolkit's drag source (wxDropSource::DoDragDrop of wxWidgets' GTK
+ * library) makes the list of a drag's targets and never releases it (GTK's
+ * drag takes a reference of its own and releases only that one), and names
+ * each target through gdk_atom_name for a trace line, strings nobody frees:
+ * some hundred bytes for each drag it starts (a kind dragged from the
+ * toolbox). Its calls come here, as the timeouts' above, and those two
+ * blocks are told to the checker; a target list or an atom's name that the
+ * program makes itself stays checked (tests/tools/LeakProbe.c). */
+static const char g_toolkitCore[] = "/libwx_gtk3u_core-3.2.so";
+static const char g_dragSource[] = "_ZN12wxDropSource10DoDragDropEi";
+
+typedef struct _GtkTargetList GtkTargetList;
+typedef struct _GtkTargetEntry GtkTargetEntry;
+GtkTargetList* gtk_target_list_new(const GtkTargetEntry* targets, unsigned int count)
+{
+    static GtkTargetList* (*library)(const GtkTargetEntry*, unsigned int) = NULL;
+    if (!library)
+        library = (GtkTargetList * (*)(const GtkTargetEntry*, unsigned int)) dlsym(RTLD_NEXT, "gtk_target_list_new");
+    if (!library)
+        abort();
+    GtkTargetList* list = library(targets, count);
+    if (list && InLibraryFunction(__builtin_return_address(0), g_toolkitCore, g_dragSource))
+        __lsan_ignore_object(list);
+    return list;
+}
+
+typedef struct _GdkAtom* GdkAtom;
+char* gdk_atom_name(GdkAtom atom)
+{
+    static char* (*library)(GdkAtom) = NULL;
+    if (!library)
+        library = (char* (*)(GdkAtom))dlsym(RTLD_NEXT, "gdk_atom_name");
+    if (!library)
+        abort();
+    char* name = library(atom);
+    if (name && InLibraryFunction(__builtin_return_address(0), g_toolkitCore, g_dragSource))
+        __lsan_ignore_object(name);
+    return name;
 }
 
 /* fontconfig's own definition of a function: of one this file stands in

@@ -5,7 +5,8 @@
  * which GLib hands out of its slice allocator unless G_SLICE=always-malloc;
  * the toolkit's own pixbufs are excepted, tests/sanitizers/ToolkitBlocks.cpp,
  * not those the program makes), the data of a timeout the program set
- * through GDK (GTK's own are excepted), and each kind of
+ * through GDK (GTK's own are excepted), the targets of a drag and an
+ * atom's name (the toolkit's drag source's are excepted), and each kind of
  * block fontconfig hands out (patterns parsed, matched or copied, font and
  * object sets, the strings it formats or copies, character and language
  * sets, a configuration, a list of its folders, a range). For each case:
@@ -24,6 +25,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <gdk/gdk.h>
 #include <glib-object.h>
+#include <gtk/gtk.h>
 #include <pango/pangocairo.h>
 #include <sanitizer/lsan_interface.h>
 
@@ -92,6 +94,26 @@ static void* RemovedTimeoutData(void)
     gchar* data = g_strdup("the data of a removed timeout");
     g_source_remove(gdk_threads_add_timeout(3600 * 1000, NeverFires, data));
     return data;
+}
+
+/* The targets of a drag, and the name of an atom, as the program would
+ * make them (those of the toolkit's drag source are excepted). */
+static void* TargetList(void)
+{
+    GtkTargetList* list = gtk_target_list_new(NULL, 0);
+    gtk_target_list_add(list, gdk_atom_intern_static_string("text/plain"), 0, 0);
+    gtk_target_list_add(list, gdk_atom_intern_static_string("application/x-brisel-kind"), 0, 1);
+    return list;
+}
+
+static void FreeTargetList(void* block)
+{
+    gtk_target_list_unref(block);
+}
+
+static void* AtomName(void)
+{
+    return gdk_atom_name(gdk_atom_intern_static_string("application/x-brisel-kind"));
 }
 
 static void* ParsedPattern(void)
@@ -358,6 +380,8 @@ static const Case g_cases[] = {
     {"pango-layout", PangoLayoutOfALine, FreeObject},
     {"gdk-pixbuf", Pixbuf, FreeObject},
     {"gdk-timeout-data", RemovedTimeoutData, FreeGlib},
+    {"gtk-target-list", TargetList, FreeTargetList},
+    {"gdk-atom-name", AtomName, FreeGlib},
     {"fontconfig-parsed-pattern", ParsedPattern, FreePattern},
     {"fontconfig-matched-pattern", MatchedPattern, FreePattern},
     {"fontconfig-duplicated-pattern", DuplicatedPattern, FreePattern},

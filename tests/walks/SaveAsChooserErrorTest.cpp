@@ -12,6 +12,7 @@
 #include "core/ModalDialog.h"
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 #include <gdk/gdkx.h>
@@ -157,6 +158,23 @@ private:
     pid_t m_pid = -1;
 };
 
+// What the project file was when the chooser went: the chooser watches the
+// folder it shows, and the toolkit's list of it never frees what it kept
+// of a file removed there (the save's temporary file).
+struct SChooserEnd
+{
+    wxString m_strTarget;
+    bool m_bGone = false;
+    bool m_bTargetWritten = false;
+};
+
+void NoteChooserEnd(GtkWidget* /*chooser*/, gpointer data)
+{
+    auto* end = static_cast<SChooserEnd*>(data);
+    end->m_bGone = true;
+    end->m_bTargetWritten = wxFileExists(end->m_strTarget);
+}
+
 class SaveAsChooser : public EditedTextSite
 {
 };
@@ -259,6 +277,8 @@ TEST_F(SaveAsChooser, ItsErrorBoxIsDrawnAndAnsweredAndTheWordsAreSaved)
     bool boxForced = false;
     int choosers = 0;
     wxDialog* shown = nullptr;
+    SChooserEnd chooserEnd;
+    chooserEnd.m_strTarget = target;
     auto typeName = [](const wxString& name) {
         wxUIActionSimulator sim;
         sim.Char('A', wxMOD_CONTROL);
@@ -327,6 +347,7 @@ TEST_F(SaveAsChooser, ItsErrorBoxIsDrawnAndAnsweredAndTheWordsAreSaved)
             return static_cast<int>(wxID_CANCEL);
         ++choosers;
         shown = chooser;
+        g_signal_connect(chooser->GetHandle(), "destroy", G_CALLBACK(NoteChooserEnd), &chooserEnd);
         drive.Start(20);
         const int answer = chooser->ShowModal();
         drive.Stop();
@@ -337,6 +358,8 @@ TEST_F(SaveAsChooser, ItsErrorBoxIsDrawnAndAnsweredAndTheWordsAreSaved)
     ASSERT_TRUE(WaitFor([&] { return Doc()->GetFilename() == target && !Doc()->IsModified(); }, 60000))
         << "saved as " << Doc()->GetFilename();
     EXPECT_EQ(choosers, 1);
+    EXPECT_TRUE(chooserEnd.m_bGone) << "the chooser went";
+    EXPECT_FALSE(chooserEnd.m_bTargetWritten) << "the chooser went before the project was written";
     EXPECT_GE(boxSeenAt, 0) << "the chooser showed its error";
     EXPECT_TRUE(boxDrawn) << "the error box was drawn";
     EXPECT_FALSE(boxForced) << "the error box took the key";
