@@ -8,7 +8,9 @@
 #include "objects/BriselObject.h"
 #include "objects/ui/BriselObjectRows.h"
 
+#include <wx/combo.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -17,14 +19,72 @@ namespace
 {
 // The inspector's grid hands the message of a refused value to the
 // inspector, which decides how the user sees it.
+//
+// A value is refused once per try. Enter tries the text typed; the grid then
+// tries the same text again whenever the focus leaves it, and the message
+// box of the refusal itself takes the focus: depending on the order in which
+// the toolkit delivers that focus change (before or after the box has
+// closed), the refusal would come a second time for one Enter. A commit the
+// grid makes on its own (focus or selection leaving the row) of the text
+// refused last, for the same row and reason, refuses it again without the
+// message; Enter, or other text, tells it again.
 class CInspectorGrid : public wxPropertyGrid
 {
+public:
+    bool CommitChangesFromEditor(wxUint32 flags = 0) override
+    {
+        const bool outer = !m_bCommitting;
+        m_bCommitting = true;
+        const bool committed = wxPropertyGrid::CommitChangesFromEditor(flags);
+        if (outer)
+            m_bCommitting = false;
+        return committed;
+    }
+
+    // The rows are going: the refusal told was of one of them.
+    void ForgetRefusal()
+    {
+        m_pRefused = nullptr;
+        m_strRefusedText.clear();
+        m_strRefusedMessage.clear();
+    }
+
 protected:
     void DoShowPropertyError(wxPGProperty* property, const wxString& message) override
     {
+        const wxString text = EditorText();
+        if (m_bCommitting && property == m_pRefused && text == m_strRefusedText && message == m_strRefusedMessage)
+            return;
+        m_pRefused = property;
+        m_strRefusedText = text;
+        m_strRefusedMessage = message;
         if (auto* inspector = dynamic_cast<CPropertyInspector*>(GetParent()))
             inspector->ShowPropertyError(property, message);
     }
+
+    // The row took a value: a later refusal of the same text is news again.
+    void DoOnValidationFailureReset(wxPGProperty* property) override
+    {
+        if (property == m_pRefused)
+            ForgetRefusal();
+        wxPropertyGrid::DoOnValidationFailureReset(property);
+    }
+
+private:
+    wxString EditorText() const
+    {
+        wxWindow* editor = GetEditorControl();
+        if (auto* field = wxDynamicCast(editor, wxTextCtrl))
+            return field->GetValue();
+        if (auto* combo = wxDynamicCast(editor, wxComboCtrl))
+            return combo->GetValue();
+        return wxString();
+    }
+
+    bool m_bCommitting = false;
+    wxPGProperty* m_pRefused = nullptr;
+    wxString m_strRefusedText;
+    wxString m_strRefusedMessage;
 };
 
 // Restores a flag when the scope ends.
@@ -213,6 +273,7 @@ void CPropertyInspector::ObjectLeaving(const CBriselObject* object)
         // Rows are being made: the ones shown go at once.
         m_pShownObject = nullptr;
         m_pChangingProperty = nullptr;
+        static_cast<CInspectorGrid*>(GetGrid())->ForgetRefusal();
         m_pPropertiesPage->Clear();
         return;
     }
@@ -241,6 +302,7 @@ void CPropertyInspector::UpdateSelection(CBriselDoc* doc, CBriselPageItem* item,
     m_pShownObject = selected;
     SelectPage(m_pPropertiesPage);
     m_pChangingProperty = nullptr;
+    static_cast<CInspectorGrid*>(GetGrid())->ForgetRefusal();
     m_pPropertiesPage->Clear();
     if (selected)
         selected->PopulatePropertyGrid(m_pPropertiesPage);
@@ -289,6 +351,8 @@ void CPropertyInspector::OnPropertyGridChange(wxPropertyGridEvent& event)
     wxPGProperty* property = event.GetProperty();
     if (!property)
         return;
+    // The change may fill the rows anew.
+    static_cast<CInspectorGrid*>(GetGrid())->ForgetRefusal();
     // A row composed of its children ("Margin") reports each change of a
     // child once more; the child's own report applies it. A change typed
     // into the composed row itself is its own and goes on.

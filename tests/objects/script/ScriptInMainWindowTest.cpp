@@ -180,12 +180,27 @@ protected:
     }
     // Text typed into a row's field and Enter pressed; the messages of the
     // dialogs shown meanwhile.
-    std::vector<wxString> TypeIntoRow(const wxString& name, const wxString& text)
+    // With focusLeaves, each message box takes the focus from the field as
+    // a real one does, and the toolkit tells the grid so once the box has
+    // closed (as it may on a busy machine).
+    std::vector<wxString> TypeIntoRow(const wxString& name, const wxString& text, bool focusLeaves = false)
     {
         std::vector<wxString> messages;
         m_answer = [&](wxDialog& dialog) {
             if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
                 messages.push_back(message->GetMessage());
+            if (focusLeaves)
+            {
+                wxWindow* field = Grid()->GetEditorControl();
+                auto* in = new wxFocusEvent(wxEVT_SET_FOCUS, Grid()->GetId());
+                in->SetEventObject(field ? field : Grid());
+                Grid()->GetEventHandler()->QueueEvent(in);
+                auto* out = new wxFocusEvent(wxEVT_KILL_FOCUS, Grid()->GetId());
+                out->SetEventObject(Grid());
+                // A native message box is no window of the program.
+                out->SetWindow(nullptr);
+                Grid()->GetEventHandler()->QueueEvent(out);
+            }
             return static_cast<int>(wxID_OK);
         };
         Grid()->SelectProperty(Row(name), true);
@@ -470,6 +485,32 @@ TEST_F(ScriptsInTheWindow, TheAnchorsOfferedAreWhereTheirLinksLead)
               std::vector<wxString>{"An anchor on this page is named \"contact-us\": its links would lead to this object."});
     EXPECT_EQ(shape->m_strID, "contact");
     ExpectNoStep("shape's ID refused");
+    // A refused value is refused once per try, whenever the focus leaves the
+    // field the refusal's message box took it from; Enter tries it again.
+    const struct
+    {
+        CBriselObject* object;
+        const char* row;
+        const char* typed;
+        const char* refusal;
+    } refused[] = {
+        {shape, ObjectRows::ID, "contact-us",
+         "An anchor on this page is named \"contact-us\": its links would lead to this object."},
+        {anchor, ScriptRows::AnchorName, "contact",
+         "An object on this page already has the ID \"contact\": a link to the anchor would lead to that object."},
+    };
+    for (const auto& row : refused)
+    {
+        SCOPED_TRACE(row.row);
+        Select(row.object);
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            EXPECT_EQ(TypeIntoRow(row.row, row.typed, true), std::vector<wxString>{row.refusal}) << attempt;
+            ExpectNoStep(row.typed);
+        }
+    }
+    EXPECT_EQ(shape->m_strID, "contact");
+    EXPECT_EQ(anchor->m_strName, "contact-us");
 
     // The page as laid out, with a second anchor named as the shape's ID.
     shape->m_rect = wxRect(500, 2000, 100, 60);
