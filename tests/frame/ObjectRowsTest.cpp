@@ -307,6 +307,65 @@ TEST_F(ObjectRowsTest, TypedIdsBecomeValidElementIds)
     }
 }
 
+// A refused value is told once per try: Enter in the field refuses it with
+// the message; the focus leaving the field afterwards (the message box took
+// it, and the toolkit may report that only once the box has closed) tries
+// the same text again and refuses it without a second message. Enter again
+// tells it again. So for the rows the inspector refuses (a taken ID) and
+// those whose own kind refuses the text (a size, an edge).
+TEST_F(ObjectRowsTest, ARefusedValueIsToldOncePerTry)
+{
+    AddObject(m_index, new CBriselObject, "Logo", wxRect(0, 0, 20, 20));
+    const struct
+    {
+        const char* row;
+        const char* typed;
+        const char* message; // its start
+    } refused[] = {
+        {"(ID)", "Logo", "Another object on this page already has the ID \"Logo\"."},
+        {"Size", "abc", "\"abc\" is not a size."},
+        {"Position.X", "abc", "\"abc\" is not a left edge."},
+    };
+    Show(m_object);
+    const wxRect rect = m_object->m_rect;
+    for (const auto& r : refused)
+    {
+        SCOPED_TRACE(r.row);
+        wxPGProperty* row = Row(r.row);
+        ASSERT_NE(row, nullptr);
+        Grid()->SelectProperty(row, true);
+        auto* field = dynamic_cast<wxTextCtrl*>(Grid()->GetEditorControl());
+        ASSERT_NE(field, nullptr);
+        m_inspector->m_errors.clear();
+        for (int attempt = 0; attempt < 2; ++attempt)
+        {
+            SCOPED_TRACE(attempt);
+            field->ChangeValue(r.typed);
+            Grid()->EditorsValueWasModified();
+            wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+            enter.SetEventObject(field);
+            enter.SetString(r.typed);
+            field->GetEventHandler()->ProcessEvent(enter);
+            // The focus was in the field and went to the message box.
+            wxFocusEvent in(wxEVT_SET_FOCUS, Grid()->GetId());
+            in.SetEventObject(field);
+            Grid()->GetEventHandler()->ProcessEvent(in);
+            wxFocusEvent out(wxEVT_KILL_FOCUS, Grid()->GetId());
+            out.SetEventObject(Grid());
+            out.SetWindow(nullptr);
+            Grid()->GetEventHandler()->ProcessEvent(out);
+            FlushIdle();
+            ASSERT_EQ(m_inspector->m_errors.size(), attempt + 1u);
+            EXPECT_TRUE(m_inspector->m_errors.back().StartsWith(r.message)) << m_inspector->m_errors.back();
+        }
+        Grid()->ClearSelection(false);
+        EXPECT_EQ(m_inspector->m_errors.size(), 2u);
+        EXPECT_EQ(m_object->m_strID, "Text1");
+        EXPECT_EQ(m_object->m_rect, rect);
+        EXPECT_EQ(Checkpoints(), 0u);
+    }
+}
+
 TEST_F(ObjectRowsTest, EmptyOrTakenIdsAreRefusedWithTheReason)
 {
     AddObject(m_index, new CBriselObject, "Logo", wxRect(0, 0, 20, 20));
