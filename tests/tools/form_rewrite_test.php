@@ -27,6 +27,7 @@ ini_set('session.save_path', $work);
 $_SERVER['REQUEST_METHOD'] = 'GET';
 ob_start();
 include $page;
+require __DIR__ . '/killed_steps.php';
 ob_end_clean();
 $_SERVER['REMOTE_ADDR'] = '192.0.2.9';
 
@@ -61,70 +62,15 @@ function fresh_data($path, $text)
 }
 
 // Runs code (after the page's functions, with $path) killed at each of its
-// steps (every call that makes, writes, flushes, renames or removes a
-// file, one after the other), found by running it once under strace and
-// then killing it there with strace's injection; prepare sets the files up
-// before each run, checked tells what went wrong after it ('' for
-// nothing). The number of steps, and what went wrong.
+// steps (killed_steps.php).
 function killed_at_each_step($path, $code, $prepare, $checked)
 {
    global $page, $work;
-   $marker = $work . '/kill-marker';
    $calls = '?open,?openat,?creat,?write,?pwrite64,?ftruncate,?fsync,?fdatasync,?chmod,?fchmod,?fchmodat,?rename,?renameat,?renameat2,?unlink,?unlinkat';
-   $script = $work . '/killed-step.php';
-   file_put_contents($script, '<?php $_SERVER[\'REQUEST_METHOD\'] = \'GET\'; ob_start(); include ' . var_export($page, true) . '; ob_end_clean();'
-      . ' $_SERVER[\'REMOTE_ADDR\'] = \'192.0.2.9\'; $path = ' . var_export($path, true) . '; @rmdir(' . var_export($marker, true) . '); ' . $code);
-   $run = function ($options) use ($script, $work) {
-      exec('strace -qq ' . $options . ' ' . escapeshellarg(PHP_BINARY) . ' -n -d session.save_path=' . escapeshellarg($work) . ' -d log_errors=1 -d error_log='
-         . escapeshellarg($work . '/killed-errors.log') . ' ' . escapeshellarg($script) . ' 2>&1', $output, $status);
-      return $status;
-   };
-   $prepare();
-   $log = $work . '/killed-steps.strace';
-   if ($run('-o ' . escapeshellarg($log) . ' -e trace=' . $calls . ',rmdir') !== 0)
-   {
-      return array(0, array('the rewrite did not run under strace (is strace installed?)'));
-   }
-   $seen = array();
-   $steps = array();
-   $begun = false;
-   foreach (file($log) as $line)
-   {
-      if (preg_match('/^([a-z0-9_]+)\(/', $line, $call) !== 1)
-      {
-         continue;
-      }
-      $begun = $begun || ($call[1] === 'rmdir' && strpos($line, 'kill-marker') !== false);
-      $seen[$call[1]] = isset($seen[$call[1]]) ? $seen[$call[1]] + 1 : 1;
-      if ($begun && $call[1] !== 'rmdir')
-      {
-         $steps[] = array($call[1], $seen[$call[1]], trim(substr($line, 0, 90)));
-      }
-   }
-   $wrong = array();
-   foreach ($steps as $step)
-   {
-      // strace ends with the status of the program it ran: killed, 128 + 9.
-      // A run may make a call fewer than the traced one did (a clock read
-      // on a loaded machine, a notice not written): the step is tried
-      // again, and counts as not reached only when no try reaches it.
-      for ($try = 0; $try < 3; ++$try)
-      {
-         $prepare();
-         $status = $run('-o /dev/null -e trace=' . $step[0] . ' -e inject=' . $step[0] . ':signal=KILL:when=' . $step[1]);
-         clearstatcache();
-         if ($status === 137)
-         {
-            break;
-         }
-      }
-      $problem = $status === 137 ? $checked($step[2]) : $step[2] . ': not killed there (' . $status . ')';
-      if ($problem !== '')
-      {
-         $wrong[] = $problem;
-      }
-   }
-   return array(count($steps), $wrong);
+   $prelude = '$_SERVER[\'REQUEST_METHOD\'] = \'GET\'; ob_start(); include ' . var_export($page, true) . '; ob_end_clean();'
+      . ' $_SERVER[\'REMOTE_ADDR\'] = \'192.0.2.9\'; $path = ' . var_export($path, true) . ';';
+   $options = '-d session.save_path=' . escapeshellarg($work) . ' -d log_errors=1 -d error_log=' . escapeshellarg($work . '/killed-errors.log');
+   return killed_at_each_step_of($prelude, $code, $options, $calls, $work, $prepare, $checked);
 }
 
 // ---- The count of a page's posts ------------------------------------------------------------

@@ -25,6 +25,7 @@ $work = rtrim($argv[2], '/');
 // extra columns) only the table's checks run.
 $mysql = isset($argv[3]) ? json_decode($argv[3], true) : null;
 require $module;
+require __DIR__ . '/killed_steps.php';
 ini_set('error_log', $work . '/php-errors.log');
 // A session as a page has one, started before anything is written.
 ini_set('session.save_path', $work);
@@ -683,72 +684,16 @@ check('a change that broke off at any step, in any of its writes, is read as it 
    $states . ' states; ' . count($wrong) . ' wrong: ' . implode(' | ', array_slice($wrong, 0, 4)));
 
 // The same states as real workers leave them: a change run by PHP and
-// killed at each of its steps (every call that makes, writes, flushes,
-// renames or removes a file, one after the other), found by running it
-// once under strace and then killing it there with strace's injection.
-$marker = $work . '/kill-marker';
+// killed at each of its steps (killed_steps.php).
 $strace_calls = '?mkdir,?mkdirat,?open,?openat,?creat,?write,?pwrite64,?ftruncate,?fsync,?fdatasync,?chmod,?fchmod,?fchmodat,?rename,?renameat,?renameat2,?unlink,?unlinkat';
 // Runs code (after the module and $s, the store of path) killed at
-// each of its steps; prepare sets the files up before each run, checked
-// tells what went wrong after it ('' for nothing). The number of steps,
-// and what went wrong.
+// each of its steps (killed_steps.php).
 function killed_at_each_step($path, $code, $prepare, $checked)
 {
-   global $module, $work, $marker, $strace_calls;
-   $script = $work . '/killed-step.php';
-   file_put_contents($script, '<?php ini_set(\'error_log\', ' . var_export($work . '/killed-errors.log', true) . '); require ' . var_export($module, true) . ';'
-      . ' $s = array(\'type\' => \'file\', \'file\' => ' . var_export($path, true) . ', \'logins\' => array(\'failures\' => 5, \'window\' => 900, \'delay\' => 0));'
-      . ' @rmdir(' . var_export($marker, true) . '); ' . $code);
-   $run = function ($options) use ($script) {
-      exec('strace -qq ' . $options . ' ' . escapeshellarg(PHP_BINARY) . ' -n ' . escapeshellarg($script) . ' 2>&1', $output, $status);
-      return $status;
-   };
-   $prepare();
-   $log = $work . '/killed-steps.strace';
-   if ($run('-o ' . escapeshellarg($log) . ' -e trace=' . $strace_calls . ',rmdir') !== 0)
-   {
-      return array(0, array('the change did not run under strace (is strace installed?)'));
-   }
-   $seen = array();
-   $steps = array();
-   $begun = false;
-   foreach (file($log) as $line)
-   {
-      if (preg_match('/^([a-z0-9_]+)\(/', $line, $call) !== 1)
-      {
-         continue;
-      }
-      $begun = $begun || ($call[1] === 'rmdir' && strpos($line, 'kill-marker') !== false);
-      $seen[$call[1]] = isset($seen[$call[1]]) ? $seen[$call[1]] + 1 : 1;
-      if ($begun && $call[1] !== 'rmdir')
-      {
-         $steps[] = array($call[1], $seen[$call[1]], trim(substr($line, 0, 90)));
-      }
-   }
-   $wrong = array();
-   foreach ($steps as $step)
-   {
-      // strace ends with the status of the program it ran: killed, 128 + 9.
-      // A run may make a call fewer than the traced one did (a clock read
-      // on a loaded machine, a notice not written): the step is tried
-      // again, and counts as not reached only when no try reaches it.
-      for ($try = 0; $try < 3; ++$try)
-      {
-         $prepare();
-         $status = $run('-o /dev/null -e trace=' . $step[0] . ' -e inject=' . $step[0] . ':signal=KILL:when=' . $step[1]);
-         clearstatcache();
-         if ($status === 137)
-         {
-            break;
-         }
-      }
-      $problem = $status === 137 ? $checked($step[2]) : $step[2] . ': not killed there (' . $status . ')';
-      if ($problem !== '')
-      {
-         $wrong[] = $problem;
-      }
-   }
-   return array(count($steps), $wrong);
+   global $module, $work, $strace_calls;
+   $prelude = 'ini_set(\'error_log\', ' . var_export($work . '/killed-errors.log', true) . '); require ' . var_export($module, true) . ';'
+      . ' $s = array(\'type\' => \'file\', \'file\' => ' . var_export($path, true) . ', \'logins\' => array(\'failures\' => 5, \'window\' => 900, \'delay\' => 0));';
+   return killed_at_each_step_of($prelude, $code, '', $strace_calls, $work, $prepare, $checked);
 }
 $wrong = array();
 $steps = 0;

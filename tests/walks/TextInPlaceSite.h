@@ -6,6 +6,7 @@
 #pragma once
 
 #include "MainFrameTestSite.h"
+#include "PublishAnswers.h"
 
 #include "app/BriselApp.h"
 #include "canvas/BriselCanvas.h"
@@ -327,23 +328,8 @@ protected:
             testutil::AnswerFileDialog(chooser, m_strChoose);
             return static_cast<int>(wxID_OK);
         }
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            publish->CallAfter([publish] { PressButtonWindow(publish->FindWindow(wxID_OK)); });
-            return publish->ShowModal();
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            auto idle = [run](wxIdleEvent& event) {
-                event.Skip();
-                if (run->IsDone() && run->IsModal())
-                    run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
-            };
-            run->Bind(wxEVT_IDLE, idle);
-            const int code = run->ShowModal();
-            run->Unbind(wxEVT_IDLE, idle);
+        if (int code = 0; publishanswers::AnswerPublishDialog(dialog, code))
             return code;
-        }
         m_unexpected.push_back(dialog.GetTitle());
         return static_cast<int>(wxID_CANCEL);
     }

@@ -4,6 +4,7 @@
 // As, a close, quitting, a publish, a preview, the backups, New, Open, the
 // templates) takes them along; the file read back holds them.
 #include "MainFrameTestSite.h"
+#include "PublishAnswers.h"
 
 #include "app/BriselApp.h"
 #include "app/BrowserLauncher.h"
@@ -323,23 +324,8 @@ protected:
             m_asked.push_back(box->GetMessage());
             return m_messageAnswer;
         }
-        if (auto* publish = dynamic_cast<CPublishDlg*>(&dialog))
-        {
-            publish->CallAfter([publish] { PressButtonWindow(publish->FindWindow(wxID_OK)); });
-            return publish->ShowModal();
-        }
-        if (auto* run = dynamic_cast<CPublishWebsiteDlg*>(&dialog))
-        {
-            auto idle = [run](wxIdleEvent& event) {
-                event.Skip();
-                if (run->IsDone() && run->IsModal())
-                    run->EndModal(CPublishWebsiteDlg::ID_CLOSED);
-            };
-            run->Bind(wxEVT_IDLE, idle);
-            const int code = run->ShowModal();
-            run->Unbind(wxEVT_IDLE, idle);
+        if (int code = 0; publishanswers::AnswerPublishDialog(dialog, code))
             return code;
-        }
         if (auto* save = dynamic_cast<CSaveAsTemplateDlg*>(&dialog))
         {
             if (save->GetCategoryList()->GetSelection() == wxNOT_FOUND && save->GetCategoryList()->GetCount() > 0)
