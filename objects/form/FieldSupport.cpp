@@ -171,10 +171,14 @@ void DrawNativeWhole(wxDC* dc, const wxRect& rect, const std::function<void(wxDC
 {
     if (!dc || rect.width <= 0 || rect.height <= 0)
         return;
+    // The toolkit's look may reach past the control's rectangle (a button's
+    // shadow under its bottom edge): the picture holds a margin around it.
+    constexpr int Margin = 4;
+    const wxRect whole = wxRect(rect).Inflate(Margin);
     double scaleX = 1, scaleY = 1;
     dc->GetUserScale(&scaleX, &scaleY);
     wxGraphicsContext* context = dc->GetGraphicsContext();
-    const double deviceWidth = std::ceil(rect.width * scaleX), deviceHeight = std::ceil(rect.height * scaleY);
+    const double deviceWidth = std::ceil(whole.width * scaleX), deviceHeight = std::ceil(whole.height * scaleY);
     // Without a context to draw a picture through, or too large a picture:
     // the control straight onto dc.
     if (!context || scaleX <= 0 || scaleY <= 0 || deviceWidth > 4096 || deviceHeight > 4096)
@@ -193,9 +197,9 @@ void DrawNativeWhole(wxDC* dc, const wxRect& rect, const std::function<void(wxDC
     {
         wxMemoryDC memory(picture);
         memory.SetUserScale(scaleX, scaleY);
-        draw(memory, wxRect(0, 0, rect.width, rect.height));
+        draw(memory, wxRect(Margin, Margin, rect.width, rect.height));
     }
-    context->DrawBitmap(picture, rect.x, rect.y, width / scaleX, height / scaleY);
+    context->DrawBitmap(picture, whole.x, whole.y, width / scaleX, height / scaleY);
 }
 
 wxFont* MakeFieldFont(CBriselObject& object, bool bold, bool italic, bool underline)
