@@ -11,10 +11,14 @@
 
 #include <wx/app.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/thread.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -161,6 +165,41 @@ wxWindow* RendererWindow(CBriselView* /*view*/)
     if (!hidden)
         hidden = new wxFrame(nullptr, wxID_ANY, wxS("renderer"));
     return hidden;
+}
+
+void DrawNativeWhole(wxDC* dc, const wxRect& rect, const std::function<void(wxDC&, const wxRect&)>& draw)
+{
+    if (!dc || rect.width <= 0 || rect.height <= 0)
+        return;
+    // The toolkit's look may reach past the control's rectangle (a button's
+    // shadow under its bottom edge): the picture holds a margin around it.
+    constexpr int Margin = 4;
+    const wxRect whole = wxRect(rect).Inflate(Margin);
+    double scaleX = 1, scaleY = 1;
+    dc->GetUserScale(&scaleX, &scaleY);
+    wxGraphicsContext* context = dc->GetGraphicsContext();
+    const double deviceWidth = std::ceil(whole.width * scaleX), deviceHeight = std::ceil(whole.height * scaleY);
+    // Without a context to draw a picture through, or too large a picture:
+    // the control straight onto dc.
+    if (!context || scaleX <= 0 || scaleY <= 0 || deviceWidth > 4096 || deviceHeight > 4096)
+    {
+        draw(*dc, rect);
+        return;
+    }
+    const int width = std::max(1, static_cast<int>(deviceWidth));
+    const int height = std::max(1, static_cast<int>(deviceHeight));
+    // A see-through picture: the control's rounded corners show what lies
+    // under them.
+    wxImage clear(width, height);
+    clear.InitAlpha();
+    std::fill(clear.GetAlpha(), clear.GetAlpha() + static_cast<size_t>(width) * height, 0);
+    wxBitmap picture(clear);
+    {
+        wxMemoryDC memory(picture);
+        memory.SetUserScale(scaleX, scaleY);
+        draw(memory, wxRect(Margin, Margin, rect.width, rect.height));
+    }
+    context->DrawBitmap(picture, whole.x, whole.y, width / scaleX, height / scaleY);
 }
 
 wxFont* MakeFieldFont(CBriselObject& object, bool bold, bool italic, bool underline)

@@ -12,6 +12,8 @@
 #include <wx/settings.h>
 #include <wx/string.h>
 
+#include <functional>
+
 class wxDC;
 class wxFont;
 class wxSerialize;
@@ -48,6 +50,13 @@ void CacheSystemColours();
 // The window the native renderer draws for: the view's canvas, else a
 // hidden window kept for the purpose (never null while the toolkit runs).
 wxWindow* RendererWindow(CBriselView* view);
+// Draws a control of the toolkit's look (draw gets a device context and the
+// rectangle to draw in) whole into a picture of rect's size in device pixels,
+// then that picture onto dc. The toolkit draws parts of a control from other
+// parts (the white edge under a drop-down button's arrow is the arrow drawn
+// again a pixel lower) within the clip only: a repaint of a part that held
+// the edge but not the arrow lost the edge.
+void DrawNativeWhole(wxDC* dc, const wxRect& rect, const std::function<void(wxDC&, const wxRect&)>& draw);
 
 // The font a field draws its text with: the named style's, else one made
 // from the object's family and size with the flags given. Never null; the

@@ -224,7 +224,12 @@ void CWebCombobox::Draw(wxDC* dc)
         if (m_comboType == ListBox)
             DrawScrollBar(dc, const_cast<wxRect&>(button), 8);
         else
-            wxRendererNative::Get().DrawComboBoxDropButton(FieldSupport::RendererWindow(m_pView), *dc, button, 0);
+        {
+            wxWindow* window = FieldSupport::RendererWindow(m_pView);
+            FieldSupport::DrawNativeWhole(dc, button, [window](wxDC& target, const wxRect& area) {
+                wxRendererNative::Get().DrawComboBoxDropButton(window, target, area, 0);
+            });
+        }
     }
     wxRect text = FieldSupport::Clamped(wxRect(rect.x, rect.y, rect.width - kButtonWidth, rect.height));
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);

@@ -67,9 +67,14 @@ void RepaintInParts(CBriselCanvas* canvas, const wxRect& area, int count)
     };
     for (int i = 0; i < count; ++i)
     {
-        const wxSize size(3 + next(12), 3 + next(12));
-        const wxRect part(area.x + next(area.width - size.x + 1), area.y + next(area.height - size.y + 1), size.x,
-                          size.y);
+        // One draw a statement: the order in which a call's arguments are
+        // worked out is the compiler's, and each compiler would repaint
+        // other parts.
+        const int width = 3 + next(12);
+        const int height = 3 + next(12);
+        const int x = area.x + next(area.width - width + 1);
+        const int y = area.y + next(area.height - height + 1);
+        const wxRect part(x, y, width, height);
         canvas->RefreshRect(part, true);
         canvas->Update();
     }
