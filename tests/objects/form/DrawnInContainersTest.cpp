@@ -10,6 +10,7 @@
 #include "common/PixelDifferences.h"
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
+#include "common/WaitFor.h"
 #include "objects/drawing/DrawPolygon.h"
 #include "objects/form/WebForm.h"
 #include "objects/layer/WebLayer.h"
@@ -79,12 +80,24 @@ TEST_F(DrawnInContainers, MergedObjectsAndPolygonsAreDrawnWherePublished)
     m_view->OnUpdate(nullptr);
     FlushIdle();
 
-    // The canvas as the screen shows it, in page coordinates.
+    // The canvas as the screen shows it, in page coordinates: read again
+    // until every colour is there (a busy machine may show the screen
+    // before the paint has reached it); one never drawn is told below.
     CBriselCanvas* canvas = m_frame->GetCanvas();
     canvas->Refresh();
     canvas->Update();
     FlushIdle();
-    const wxImage shown = testutil::ScreenPixels(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+    wxImage shown;
+    const auto readScreen = [&] {
+        shown = testutil::ScreenPixels(wxRect(canvas->ClientToScreen(wxPoint(0, 0)), canvas->GetClientSize()));
+        if (!shown.IsOk())
+            return false;
+        for (const wxColour& colour : {red, orange, blue, green})
+            if (testutil::ExtentOf(shown, colour, 24).IsEmpty())
+                return false;
+        return true;
+    };
+    testutil::WaitFor(readScreen, 20000);
     ASSERT_TRUE(shown.IsOk());
     testutil::SaveScreenshot(m_frame, "containers", "merged-and-polygon-in-containers");
     wxPoint pageOrigin(0, 0);
