@@ -9,17 +9,7 @@
 // PAGE is a published processor page, whose functions a GET request
 // defines. Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE"
 // at the end; every PHP notice or warning is a failure of its check.
-error_reporting(E_ALL);
-ini_set('display_errors', '1');
-$GLOBALS['notices'] = array();
-set_error_handler(function ($number, $text, $file, $line) {
-   if (!(error_reporting() & $number))
-   {
-      return false;
-   }
-   $GLOBALS['notices'][] = "$number $text at $file:$line";
-   return true;
-});
+require __DIR__ . '/script_checks.php';
 $page = $argv[1];
 $work = rtrim($argv[2], '/');
 ini_set('error_log', $work . '/php-errors.log');
@@ -31,22 +21,6 @@ require __DIR__ . '/killed_steps.php';
 ob_end_clean();
 $_SERVER['REMOTE_ADDR'] = '192.0.2.9';
 
-$failed = 0;
-function check($name, $ok, $detail = '')
-{
-   global $failed;
-   if (count($GLOBALS['notices']) > 0)
-   {
-      $ok = false;
-      $detail = 'PHP notices: ' . implode(' | ', $GLOBALS['notices']) . ' ' . $detail;
-      $GLOBALS['notices'] = array();
-   }
-   if (!$ok)
-   {
-      $failed++;
-   }
-   echo ($ok ? "OK\t" . $name : "FAIL\t" . $name . "\t" . str_replace("\n", ' | ', substr($detail, 0, 2000))) . "\n";
-}
 $data = $work . '/data';
 // What is in the data folder but the file at path.
 function leftovers($path)

@@ -8,17 +8,7 @@
 // Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end;
 // every PHP notice, warning or deprecation is a failure of the check it
 // happened in.
-error_reporting(E_ALL);
-ini_set('display_errors', '1');
-$GLOBALS['notices'] = array();
-set_error_handler(function ($number, $text, $file, $line) {
-   if (!(error_reporting() & $number))
-   {
-      return false;
-   }
-   $GLOBALS['notices'][] = "$number $text at $file:$line";
-   return true;
-});
+require __DIR__ . '/script_checks.php';
 $module = $argv[1];
 $work = rtrim($argv[2], '/');
 // With a third argument (a MySQL store as JSON, its table empty with two
@@ -38,22 +28,6 @@ $base_level = ob_get_level();
 session_start();
 $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
 
-$failed = 0;
-function check($name, $ok, $detail = '')
-{
-   global $failed;
-   if (count($GLOBALS['notices']) > 0)
-   {
-      $ok = false;
-      $detail = 'PHP notices: ' . implode(' | ', $GLOBALS['notices']) . ' ' . $detail;
-      $GLOBALS['notices'] = array();
-   }
-   if (!$ok)
-   {
-      $failed++;
-   }
-   echo ($ok ? "OK\t" . $name : "FAIL\t" . $name . "\t" . str_replace("\n", ' | ', substr($detail, 0, 2000))) . "\n";
-}
 function fresh($name, $text = null)
 {
    global $work;
