@@ -2,7 +2,8 @@
 // window manager, with the keys and the real dialogs a designer uses: a
 // list from Bullets and Numbering continued with Enter counts as the
 // published page counts it (on the canvas, after the project is opened
-// again, in Chromium); Format > Font... takes a typed size and leaves what it
+// again, in Chromium), and so do its items joined with Backspace or Delete;
+// Format > Font... takes a typed size and leaves what it
 // was not asked to change; More Symbols... comes with its shortcut and
 // replaces the selection as typing does.
 #include "TextInPlaceSite.h"
@@ -135,6 +136,131 @@ TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
     EXPECT_EQ(MarkersInChromium(Publish()), markers) << "in Chromium";
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+
+namespace
+{
+// A key pressed in a numbered list of four items, as a designer presses it
+// to join two of them.
+struct SItemsJoined
+{
+    const char* name;
+    // Where the caret is put with the keys from the start of the text:
+    // that many lines down, then at the line's end or its start.
+    int down;
+    bool end;
+    // The key and how often it is pressed.
+    int key;
+    int presses;
+    // The text after it, the numbers the editor draws (empty for a
+    // paragraph drawn without one) and the items of the published list.
+    const char* text;
+    std::vector<wxString> drawn;
+    const char* published;
+};
+
+void PrintTo(const SItemsJoined& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SItemsJoined kItemsJoined[] = {
+    // The first Backspace at an item's start takes its number off: the
+    // paragraph goes on with the item before it.
+    {"BackspaceAtTheStartOfTheSecond", 1, false, WXK_BACK, 1, "first\nsecond\nthird\nfourth",
+     {"1.", "", "2.", "3."}, "first second|third|fourth"},
+    {"BackspaceTwiceAtTheStartOfTheSecond", 1, false, WXK_BACK, 2, "firstsecond\nthird\nfourth",
+     {"1.", "2.", "3."}, "firstsecond|third|fourth"},
+    {"BackspaceTwiceAtTheStartOfTheThird", 2, false, WXK_BACK, 2, "first\nsecondthird\nfourth",
+     {"1.", "2.", "3."}, "first|secondthird|fourth"},
+    {"DeleteAtTheEndOfTheSecond", 1, true, WXK_DELETE, 1, "first\nsecondthird\nfourth", {"1.", "2.", "3."},
+     "first|secondthird|fourth"},
+};
+
+// A list of four items numbered 1. to 4., on an HTML5 page.
+class ListItemsJoined : public TextFormattedInPlace, public ::testing::WithParamInterface<SItemsJoined>
+{
+protected:
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        text.m_pPageItem->m_Page.m_nDocType = 3;
+    }
+
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        return {{"first", false, CBulletsDlg::ListNumbers, 1},
+                {"second", false, CBulletsDlg::ListNumbers, 2},
+                {"third", false, CBulletsDlg::ListNumbers, 3},
+                {"fourth", false, CBulletsDlg::ListNumbers, 4}};
+    }
+
+    // The items of the page's lists as Chromium shows them, their lines
+    // joined with a blank, "|" between items.
+    static wxString ItemsInChromium(const wxString& page)
+    {
+        wxArrayString lines;
+        wxString error;
+        if (!sitecheck::RunTool("drive-form.js",
+                                {wxFileName(page).GetPath(), wxFileName(page).GetFullName(),
+                                 "eval:[...document.querySelectorAll('li')].map(l => "
+                                 "l.innerText.trim().split(/\\s+/).join(' ')).join('|')"},
+                                lines, error))
+            return "failed: " + error;
+        for (const wxString& line : lines)
+            if (line.StartsWith("EVAL\t\""))
+                return line.Mid(6).BeforeLast('"');
+        return wxJoin(lines, '\n');
+    }
+};
+} // namespace
+
+// Backspace at the start of an item, pressed once or twice, and Delete at
+// the end of one: the editor draws the numbers at once as the published
+// page counts them, the canvas too once the edit ends, and Chromium shows
+// the items the editor draws.
+TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SItemsJoined& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(BulletTexts(editor->GetBuffer()), (std::vector<wxString>{"1.", "2.", "3.", "4."}));
+    Key(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < row.down; ++i)
+        Key(WXK_DOWN);
+    Key(row.end ? WXK_END : WXK_HOME);
+    for (int i = 0; i < row.presses; ++i)
+        Key(row.key);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == row.text; })) << editor->GetValue();
+    FlushIdle();
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), row.drawn) << "in the editor";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-") + row.name);
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    ASSERT_EQ(Text()->GetText(), row.text);
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), row.drawn) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-drawn-") + row.name);
+
+    const wxString page = Publish();
+    std::vector<wxString> counted;
+    for (const wxString& number : row.drawn)
+        if (!number.empty())
+            counted.push_back(number);
+    EXPECT_EQ(MarkersInChromium(page), counted) << "in Chromium";
+    EXPECT_EQ(ItemsInChromium(page), row.published) << "the items Chromium shows";
+    const sitecheck::CValidation validation =
+        sitecheck::ValidateHtml(wxFileName(page).GetPath(), {wxFileName(page).GetFullName()});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ListItemsJoined, ::testing::ValuesIn(kItemsJoined),
+                         [](const ::testing::TestParamInfo<SItemsJoined>& info) { return std::string(info.param.name); });
 
 namespace
 {
