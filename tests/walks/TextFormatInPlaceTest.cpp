@@ -4,7 +4,8 @@
 // published page counts it (on the canvas, after the project is opened
 // again, in Chromium), and so do its items joined with Backspace or Delete;
 // Format > Font... takes a typed size and leaves what it
-// was not asked to change; More Symbols... comes with its shortcut and
+// was not asked to change (the word's effects too), and closed without a
+// change changes nothing; More Symbols... comes with its shortcut and
 // replaces the selection as typing does.
 #include "TextInPlaceSite.h"
 
@@ -295,7 +296,29 @@ const SSizeTyped kSizesTyped[] = {
     {"EnterInTheSize", false, false},
 };
 
-class FontOfAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSizeTyped>
+// The effects of the word "Opening" (named style Body): it says itself
+// that it is struck through and raised, and its line (the paragraph) says
+// it is in capitals. The Font dialog opens with all three and hands them
+// back as they were: the word must neither lose its own nor be given the
+// line's when only its size is changed.
+constexpr int kWordEffects = wxTEXT_ATTR_EFFECT_STRIKETHROUGH | wxTEXT_ATTR_EFFECT_SUPERSCRIPT;
+constexpr int kLineEffects = wxTEXT_ATTR_EFFECT_CAPITALS;
+
+class WordWithEffects : public TextFormattedInPlace
+{
+protected:
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        auto* paragraph = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        paragraph->GetAttributes().SetTextEffectFlags(kLineEffects);
+        paragraph->GetAttributes().SetTextEffects(kLineEffects);
+        auto* first = wxDynamicCast(paragraph->GetChildren().GetFirst()->GetData(), wxRichTextPlainText);
+        first->GetAttributes().SetTextEffectFlags(kWordEffects);
+        first->GetAttributes().SetTextEffects(kWordEffects);
+    }
+};
+
+class FontOfAWord : public WordWithEffects, public ::testing::WithParamInterface<SSizeTyped>
 {
 };
 } // namespace
@@ -316,6 +339,12 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
     wxRichTextAttr before;
     ASSERT_TRUE(editor->GetStyle(2, before));
     ASSERT_EQ(before.GetCharacterStyleName(), kBody);
+    ASSERT_TRUE(before.HasTextEffects());
+    ASSERT_EQ(before.GetTextEffects(), kWordEffects | kLineEffects) << "the word shows its effects and its line's";
+    wxRichTextAttr ownBefore;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, ownBefore));
+    ASSERT_EQ(ownBefore.GetTextEffectFlags(), kWordEffects) << "the word says its own";
+    ASSERT_EQ(ownBefore.GetTextEffects(), kWordEffects);
     wxRichTextAttr restBefore;
     ASSERT_TRUE(editor->GetStyle(10, restBefore));
 
@@ -374,6 +403,11 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
     EXPECT_EQ(after.HasTextEffects(), before.HasTextEffects()) << "no effect the dialog was not asked for";
     EXPECT_EQ(after.GetTextEffects(), before.GetTextEffects());
     EXPECT_EQ(after.GetTextEffectFlags(), before.GetTextEffectFlags());
+    wxRichTextAttr own;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, own));
+    EXPECT_EQ(own.GetTextEffectFlags(), ownBefore.GetTextEffectFlags())
+        << "the word says the effects it said, and not its line's";
+    EXPECT_EQ(own.GetTextEffects(), ownBefore.GetTextEffects());
     wxRichTextAttr rest;
     ASSERT_TRUE(editor->GetStyle(10, rest));
     EXPECT_TRUE(rest == restBefore) << "the other words stay as they were";
@@ -383,6 +417,49 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontOfAWord, ::testing::ValuesIn(kSizesTyped),
                          [](const ::testing::TestParamInfo<SSizeTyped>& info) { return std::string(info.param.name); });
+
+// The word selected, Format > Font... opened on it and closed with OK
+// without a change: nothing is applied, the edit has no step to undo and
+// the project is not changed.
+TEST_F(WordWithEffects, FontClosedWithOkAndNoChangeChangesNothing)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+    wxRichTextAttr ownBefore;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, ownBefore));
+    ASSERT_EQ(ownBefore.GetTextEffectFlags(), kWordEffects);
+    const bool couldUndo = editor->CanUndo();
+    const bool modified = Doc()->IsModified();
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+        if (!format)
+            return Answer(dialog);
+        ++shown;
+        format->CallAfter([&, format] {
+            EXPECT_TRUE(WaitFor([&] { return format->IsActive(); })) << "the dialog has the keyboard";
+            testutil::SaveScreenshot(format, "text-format", "font-without-a-change");
+            wxUIActionSimulator sim;
+            sim.Char(WXK_RETURN);
+            WaitFor([&] { return !format->IsModal(); });
+        });
+        return format->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_FONTS));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    EXPECT_EQ(editor->CanUndo(), couldUndo) << "no step to undo";
+    EXPECT_EQ(Doc()->IsModified(), modified);
+    wxRichTextAttr own;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, own));
+    EXPECT_TRUE(own == ownBefore) << "the word says what it said";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
 
 namespace
 {
