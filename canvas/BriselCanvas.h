@@ -45,6 +45,7 @@ class CBreakPoint;
 class CHotSpot;
 class CWebImage;
 class CWebImageMap;
+class CWebjQueryButton;
 class CBriselObject;
 class CBriselView;
 class CCanvasHost;
@@ -314,6 +315,9 @@ public:
     void OnFormatRemoveLink(wxCommandEvent& event);
     // Insert link with no text edited: the selected object's link.
     void InsertObjectLink();
+    // Tells the designer that the jQuery button's type publishes no link and
+    // asks whether to make it a link button; true for yes.
+    bool AskToMakeLinkButton(const CWebjQueryButton& button);
     void OnUpdateFormatBold(wxUpdateUIEvent& event);
     void OnUpdateFormatItalic(wxUpdateUIEvent& event);
     void OnUpdateFormatUnderline(wxUpdateUIEvent& event);

@@ -13,6 +13,7 @@
 #include "commands/CommandIds.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/BriselUi.h"
 #include "model/PageChange.h"
 #include "model/Style.h"
 #include "objects/drawing/DrawLine.h"
@@ -1055,10 +1056,37 @@ void CBriselCanvas::InsertObjectLink()
     if (ShowModalDialog(dialog) != wxID_OK)
         return;
     dialog.OnOK();
+    // A jQuery button publishes its own link only as a link button (and as
+    // a split button's click): given one as another type, which publishes
+    // its own element and no link, the designer is told so here, where the
+    // link is set, and may make it a link button in the same step. The link
+    // is kept either way, for the type that publishes it.
+    auto* button = wxDynamicCast(object, CWebjQueryButton);
+    const bool makeLinkButton = button && !dialog.m_strLink.empty() && !button->PublishesLink() &&
+                                AskToMakeLinkButton(*button);
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     *url = dialog.m_strLink;
     *target = dialog.m_strTarget;
+    if (makeLinkButton)
+        button->MakeLinkButton();
     change.Commit(CPageChange::Refresh);
+    if (makeLinkButton)
+        if (CBriselUi* ui = CBriselUi::Get())
+            ui->RefreshPropertyGrid(m_pView);
+}
+
+bool CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
+{
+    const wxString type = button.TypeLabel();
+    const wxString linkButton = wxGetTranslation("Link Button");
+    wxMessageDialog ask(wxGetTopLevelParent(this),
+                        wxString::Format(_("A \"%s\" does not publish a link: on the page this button opens nothing, "
+                                           "and the link is kept for a type that publishes it.\n\n"
+                                           "Only a \"%s\" opens its link. Make this button a \"%s\"?"),
+                                         type, linkButton, linkButton),
+                        _("Link"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
+    ask.SetYesNoLabels(wxString::Format(_("Make It a %s"), linkButton), wxString::Format(_("Keep the %s"), type));
+    return ShowModalDialog(ask) == wxID_YES;
 }
 
 void CBriselCanvas::OnUpdateInsertLink(wxUpdateUIEvent& event)

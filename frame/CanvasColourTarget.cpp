@@ -52,16 +52,29 @@ void CCanvasColourTarget::Apply(const wxColour& colour, bool background)
     wxRichTextCtrl* editor = m_frame.GetInPlaceEditor();
     if (!editor || !colour.IsOk())
         return;
-    wxRichTextAttr attr;
-    if (background)
-        attr.SetBackgroundColour(colour);
-    else
-        attr.SetTextColour(colour);
     if (editor->HasSelection())
+    {
+        wxRichTextAttr attr;
+        if (background)
+            attr.SetBackgroundColour(colour);
+        else
+            attr.SetTextColour(colour);
         editor->SetStyleEx(editor->GetSelectionRange(), attr,
                            wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
+    }
     else
-        editor->SetDefaultStyle(attr);
+    {
+        // What is typed next is written in the editor's default style, which
+        // holds the whole look the words at the caret give it (face, size,
+        // effects, named style): the colour goes into it, and nothing else
+        // changes, so the words typed keep their style and follow its edits.
+        wxRichTextAttr next = editor->GetDefaultStyleEx();
+        if (background)
+            next.SetBackgroundColour(colour);
+        else
+            next.SetTextColour(colour);
+        editor->SetAndShowDefaultStyle(next);
+    }
     // The colour joins the project's recent colours.
     if (CBriselDoc* doc = m_frame.GetDocument())
         doc->AddCustomColor(colour);

@@ -152,6 +152,25 @@ void CWebjQueryButton::ReplaceText(wxString& find, wxString& replace, bool match
 
 // ---- Links and files ----------------------------------------------------------
 
+wxString CWebjQueryButton::TypeLabel() const
+{
+    // The Type row's entries; the split button and the button set have none.
+    static const char* const labels[] = {wxTRANSLATE("Normal Button"), wxTRANSLATE("Submit Button"),
+                                         wxTRANSLATE("Reset Button"),  wxTRANSLATE("Link Button"),
+                                         wxTRANSLATE("Checkbox"),      wxTRANSLATE("Radio Button"),
+                                         wxTRANSLATE("Split Button"),  wxTRANSLATE("Button Set")};
+    if (m_stateOrType < 0 || m_stateOrType >= static_cast<int>(WXSIZEOF(labels)))
+        return wxString();
+    return wxGetTranslation(labels[m_stateOrType]);
+}
+
+void CWebjQueryButton::MakeLinkButton()
+{
+    m_stateOrType = Link;
+    // The type chooses the border the theme gives, as the Type row's edit.
+    UpdateFromStyle();
+}
+
 int CWebjQueryButton::GetAssetCount()
 {
     return m_linkURL.Contains(wxS("file://")) ? 1 : 0;

@@ -47,6 +47,15 @@ public:
     void CommonConstruct();
 
     int GetButtonType() const { return m_stateOrType; }
+    // Whether the page gets the button's own link: as the link button's
+    // anchor and the split button's click. The other types publish their
+    // own element and no link, whatever link the button keeps.
+    bool PublishesLink() const { return m_stateOrType == Link || m_stateOrType == Split; }
+    // The name the designer knows the button's type by (the Type row's
+    // entry), translated.
+    wxString TypeLabel() const;
+    // Makes the button a link button, which publishes its link.
+    void MakeLinkButton();
     // The jQuery UI class of an icon number (0 none, n the icon n - 1 of the
     // icon table); empty for none and for numbers outside the table.
     static wxString IconClass(int number);

@@ -71,6 +71,13 @@ bool HasBullet(const wxRichTextAttr& style)
     return style.HasBulletStyle() && style.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE;
 }
 
+// A list paragraph whose bullet was taken off (Backspace at the start of an
+// item): the text draws it without one, as more of the item before it.
+bool ContinuesItem(const wxRichTextAttr& style)
+{
+    return HasBullet(style) && (style.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_CONTINUATION) != 0;
+}
+
 int LeftIndent(const wxRichTextAttr& style)
 {
     return style.HasLeftIndent() ? style.GetLeftIndent() : 0;
@@ -811,6 +818,9 @@ bool wxRichTextHTMLExHandler::NumberListsAsWritten(wxRichTextParagraphLayoutBox&
             lists.pop_back();
         if (!lists.empty() && lists.back().indent == indent && lists.back().rtl != rtl)
             lists.pop_back();
+        // A paragraph that goes on with the item before it is no item.
+        if (ContinuesItem(style) && !lists.empty() && lists.back().indent == indent && lists.back().items > 0)
+            continue;
         if (lists.empty() || lists.back().indent < indent)
             lists.push_back({indent, rtl, 0});
         const int number = ++lists.back().items;
@@ -985,6 +995,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_bStyleSpan = false;
     m_bIndentTable = false;
     m_bListItem = false;
+    m_bListContinuation = false;
     m_arrListIndents.clear();
     m_arrListKinds.clear();
     m_arrListTops.clear();
@@ -1654,6 +1665,20 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     // its own.
     if (!m_arrListIndents.empty() && m_arrListIndents.back() == indent && m_arrListRTL.back() != rtl)
         CloseLists(indent - 1, str);
+    // A paragraph whose bullet was taken off goes on in the item before it,
+    // below its text as the text draws it: laid out line by line its lines
+    // are blocks of the item; flowing, it is a block of its own in it.
+    if (ContinuesItem(style) && !m_arrListIndents.empty() && m_arrListIndents.back() == indent &&
+        m_arrItemOpen.back())
+    {
+        if (m_nMode != 1)
+        {
+            str.PutLiteral("<div>");
+            m_bListContinuation = true;
+        }
+        m_bListItem = true;
+        return;
+    }
     if (m_arrListIndents.empty() || m_arrListIndents.back() < indent)
     {
         // A deeper list belongs to the item before it.
@@ -1914,6 +1939,9 @@ void wxRichTextHTMLExHandler::EndBlock(const wxRichTextAttr& style, CHtmlOutput&
     {
         // The item stays open for a deeper list that may follow; the next
         // item or the end of its list closes it.
+        if (m_bListContinuation)
+            str.PutLiteral("</div>");
+        m_bListContinuation = false;
         m_bListItem = false;
     }
     else

@@ -570,6 +570,7 @@ private:
     bool m_bIndentTable = false;
     bool m_bListItem = false;          // the current paragraph or line is a list item
     bool m_bListLine = false;          // layout mode 1: the current line is a block in its list item
+    bool m_bListContinuation = false;  // the current paragraph goes on in the item before it, in a block
     bool m_bFileLink = false;          // see MayHoldFileLink
     bool m_bCallOpening = false;       // see MayHoldCallOpening
     int m_nReferenceFaceCall = -1;     // the reference face holds a call's opening: 1, 0, -1 not looked at yet

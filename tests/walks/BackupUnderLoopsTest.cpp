@@ -2,10 +2,11 @@
 // the main one, in the real main window under a window manager: a menu
 // popped up by a real right click or a real click on a toolbar's arrow, or
 // a real drag from the toolbox. The backup's real timer ticks inside that
-// loop; the copy waits until the loop has returned, the text edited in
-// place is left as it is beneath it (no crash when the editor's own menu
-// closes), and once the loop is over the copy is written with the words
-// typed, and the edit goes on.
+// loop, also between a menu's close and the return of its loop; the copy
+// waits until the loop has returned, the text edited in place is left as it
+// is beneath it (no crash when the editor's own menu closes), and once the
+// loop is over the copy is written with the words typed, and the edit goes
+// on.
 #include "EditedTextSite.h"
 
 #include "commands/CommandIds.h"
@@ -29,11 +30,11 @@ using testutil::WaitFor;
 
 constexpr const char* kTyped = " and typed ones";
 
-// The X window of a menu the toolkit shows now (a pop-up window holding a
-// menu) as the X server maps it; 0 while none is.
-unsigned long ShownMenuWindow()
+// The menu the toolkit shows now (a pop-up window holding a menu, as the X
+// server maps it) and the X window it is shown in; null and 0 while none is.
+GtkWidget* ShownMenu(unsigned long* xwindow = nullptr)
 {
-    unsigned long shown = 0;
+    GtkWidget* shown = nullptr;
     GList* windows = gtk_window_list_toplevels();
     for (GList* node = windows; node && !shown; node = node->next)
     {
@@ -44,10 +45,21 @@ unsigned long ShownMenuWindow()
             continue;
         const unsigned long xid = gdk_x11_window_get_xid(drawn);
         if (testutil::ScreenStackingPlace(xid) >= 0)
-            shown = xid;
+        {
+            shown = child;
+            if (xwindow)
+                *xwindow = xid;
+        }
     }
     g_list_free(windows);
     return shown;
+}
+
+unsigned long ShownMenuWindow()
+{
+    unsigned long xwindow = 0;
+    ShownMenu(&xwindow);
+    return xwindow;
 }
 
 // Counts the drags the toolkit runs, as it tells every widget of them.
@@ -256,6 +268,41 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
     bool editorUnder = false;
     bool sawLoop = false;
     auto loopRuns = [&] { return row.drag ? drags.Running() > 0 : ShownMenuWindow() != 0; };
+
+    // A menu ends as Escape ends it (its menu shell cancelled), from a timer
+    // that falls due in the same turn of the menu's loop as the backup's
+    // own real timer and the probe, in that order: the toolkit tells of the
+    // menu's close, the backup's tick comes, and the probe looks, before
+    // the menu's loop sees its menu closed and returns. The depth of the
+    // toolkit's dispatch tells that they ran inside the menu's loop.
+    int loopDepth = -1;
+    bool closedByTimer = false;
+    int ticksBetween = 0;
+    bool probed = false;
+    bool writtenBetween = false;
+    wxTimer closer;
+    wxTimer probe;
+    closer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (GtkWidget* menu = ShownMenu())
+        {
+            gtk_menu_shell_cancel(GTK_MENU_SHELL(menu));
+            closedByTimer = true;
+        }
+    });
+    probe.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!closedByTimer || static_cast<int>(g_main_depth()) != loopDepth)
+            return;
+        probed = true;
+        writtenBetween = wxFileName::FileExists(backup);
+    });
+    auto tickBetween = [&](wxTimerEvent& event) {
+        event.Skip();
+        wxTimer* timer = m_frame->GetBackupTimer();
+        if (closedByTimer && !probed && timer && event.GetTimer().GetId() == timer->GetId() &&
+            static_cast<int>(g_main_depth()) == loopDepth)
+            ++ticksBetween;
+    };
+    m_frame->Bind(wxEVT_TIMER, tickBetween);
     auto endLoop = [&] {
         wxUIActionSimulator sim;
         if (row.drag)
@@ -265,9 +312,14 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
             for (int i = 1; i <= 4; ++i)
                 sim.MouseMove(from + (drop - from) * i / 4);
             sim.MouseUp();
+            return;
         }
-        else
-            sim.Char(WXK_ESCAPE);
+        // Started in this order, all three fall due by the loop's next turn.
+        closer.StartOnce(1);
+        if (wxTimer* timer = m_frame->GetBackupTimer())
+            timer->Start(1);
+        probe.StartOnce(1);
+        wxMilliSleep(10);
     };
     wxTimer watch;
     watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -275,6 +327,7 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
         if (step == EStep::WaitingForTheLoop && loopRuns())
         {
             sawLoop = true;
+            loopDepth = static_cast<int>(g_main_depth());
             step = EStep::Ticking;
             StartFastBackupTimer();
         }
@@ -293,14 +346,28 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
             step = EStep::Done;
             endLoop();
         }
+        // A menu the closer could not end is ended with the keyboard.
+        if (!row.drag && step == EStep::Done && watchTurns % 100 == 0 && loopRuns())
+        {
+            wxUIActionSimulator sim;
+            sim.Char(WXK_ESCAPE);
+        }
     });
     watch.Start(20);
     ASSERT_TRUE((this->*row.start)()) << "the window offers nothing to start the loop with";
     ASSERT_TRUE(WaitFor([&] { return step == EStep::Done && !loopRuns(); }, 45000)) << "the loop ran and ended";
     watch.Stop();
+    m_frame->Unbind(wxEVT_TIMER, tickBetween);
     ASSERT_TRUE(sawLoop) << row.name << " did not run";
     EXPECT_FALSE(writtenUnder) << "the copy waits while the loop runs";
     EXPECT_TRUE(editorUnder) << "the edit under the loop is left as it is";
+    if (!row.drag)
+    {
+        EXPECT_TRUE(closedByTimer) << "the menu was ended as Escape ends it";
+        EXPECT_GT(ticksBetween, 0) << "the backup's timer fell due between the menu's close and its loop's return";
+        EXPECT_TRUE(probed) << "the probe looked before the menu's loop returned";
+        EXPECT_FALSE(writtenBetween) << "the copy waits until the menu's loop has returned";
+    }
 
     // The loop returned: the copy is written at the next idle time, with
     // the words typed, and the project keeps its mark.

@@ -2,8 +2,10 @@
 // window manager, with the keys and the real dialogs a designer uses: a
 // list from Bullets and Numbering continued with Enter counts as the
 // published page counts it (on the canvas, after the project is opened
-// again, in Chromium); Format > Font... takes a typed size and leaves what it
-// was not asked to change; More Symbols... comes with its shortcut and
+// again, in Chromium), and so do its items joined with Backspace or Delete;
+// Format > Font... takes a typed size and leaves what it
+// was not asked to change (the word's effects too), and closed without a
+// change changes nothing; More Symbols... comes with its shortcut and
 // replaces the selection as typing does.
 #include "TextInPlaceSite.h"
 
@@ -138,6 +140,131 @@ TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
 
 namespace
 {
+// A key pressed in a numbered list of four items, as a designer presses it
+// to join two of them.
+struct SItemsJoined
+{
+    const char* name;
+    // Where the caret is put with the keys from the start of the text:
+    // that many lines down, then at the line's end or its start.
+    int down;
+    bool end;
+    // The key and how often it is pressed.
+    int key;
+    int presses;
+    // The text after it, the numbers the editor draws (empty for a
+    // paragraph drawn without one) and the items of the published list.
+    const char* text;
+    std::vector<wxString> drawn;
+    const char* published;
+};
+
+void PrintTo(const SItemsJoined& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SItemsJoined kItemsJoined[] = {
+    // The first Backspace at an item's start takes its number off: the
+    // paragraph goes on with the item before it.
+    {"BackspaceAtTheStartOfTheSecond", 1, false, WXK_BACK, 1, "first\nsecond\nthird\nfourth",
+     {"1.", "", "2.", "3."}, "first second|third|fourth"},
+    {"BackspaceTwiceAtTheStartOfTheSecond", 1, false, WXK_BACK, 2, "firstsecond\nthird\nfourth",
+     {"1.", "2.", "3."}, "firstsecond|third|fourth"},
+    {"BackspaceTwiceAtTheStartOfTheThird", 2, false, WXK_BACK, 2, "first\nsecondthird\nfourth",
+     {"1.", "2.", "3."}, "first|secondthird|fourth"},
+    {"DeleteAtTheEndOfTheSecond", 1, true, WXK_DELETE, 1, "first\nsecondthird\nfourth", {"1.", "2.", "3."},
+     "first|secondthird|fourth"},
+};
+
+// A list of four items numbered 1. to 4., on an HTML5 page.
+class ListItemsJoined : public TextFormattedInPlace, public ::testing::WithParamInterface<SItemsJoined>
+{
+protected:
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        text.m_pPageItem->m_Page.m_nDocType = 3;
+    }
+
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        return {{"first", false, CBulletsDlg::ListNumbers, 1},
+                {"second", false, CBulletsDlg::ListNumbers, 2},
+                {"third", false, CBulletsDlg::ListNumbers, 3},
+                {"fourth", false, CBulletsDlg::ListNumbers, 4}};
+    }
+
+    // The items of the page's lists as Chromium shows them, their lines
+    // joined with a blank, "|" between items.
+    static wxString ItemsInChromium(const wxString& page)
+    {
+        wxArrayString lines;
+        wxString error;
+        if (!sitecheck::RunTool("drive-form.js",
+                                {wxFileName(page).GetPath(), wxFileName(page).GetFullName(),
+                                 "eval:[...document.querySelectorAll('li')].map(l => "
+                                 "l.innerText.trim().split(/\\s+/).join(' ')).join('|')"},
+                                lines, error))
+            return "failed: " + error;
+        for (const wxString& line : lines)
+            if (line.StartsWith("EVAL\t\""))
+                return line.Mid(6).BeforeLast('"');
+        return wxJoin(lines, '\n');
+    }
+};
+} // namespace
+
+// Backspace at the start of an item, pressed once or twice, and Delete at
+// the end of one: the editor draws the numbers at once as the published
+// page counts them, the canvas too once the edit ends, and Chromium shows
+// the items the editor draws.
+TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SItemsJoined& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(BulletTexts(editor->GetBuffer()), (std::vector<wxString>{"1.", "2.", "3.", "4."}));
+    Key(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < row.down; ++i)
+        Key(WXK_DOWN);
+    Key(row.end ? WXK_END : WXK_HOME);
+    for (int i = 0; i < row.presses; ++i)
+        Key(row.key);
+    ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == row.text; })) << editor->GetValue();
+    FlushIdle();
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), row.drawn) << "in the editor";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-") + row.name);
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    ASSERT_EQ(Text()->GetText(), row.text);
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), row.drawn) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-drawn-") + row.name);
+
+    const wxString page = Publish();
+    std::vector<wxString> counted;
+    for (const wxString& number : row.drawn)
+        if (!number.empty())
+            counted.push_back(number);
+    EXPECT_EQ(MarkersInChromium(page), counted) << "in Chromium";
+    EXPECT_EQ(ItemsInChromium(page), row.published) << "the items Chromium shows";
+    const sitecheck::CValidation validation =
+        sitecheck::ValidateHtml(wxFileName(page).GetPath(), {wxFileName(page).GetFullName()});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ListItemsJoined, ::testing::ValuesIn(kItemsJoined),
+                         [](const ::testing::TestParamInfo<SItemsJoined>& info) { return std::string(info.param.name); });
+
+namespace
+{
 // The font page of a formatting dialog.
 wxRichTextFontPage* FontPageOf(wxWindow* window)
 {
@@ -169,7 +296,29 @@ const SSizeTyped kSizesTyped[] = {
     {"EnterInTheSize", false, false},
 };
 
-class FontOfAWord : public TextFormattedInPlace, public ::testing::WithParamInterface<SSizeTyped>
+// The effects of the word "Opening" (named style Body): it says itself
+// that it is struck through and raised, and its line (the paragraph) says
+// it is in capitals. The Font dialog opens with all three and hands them
+// back as they were: the word must neither lose its own nor be given the
+// line's when only its size is changed.
+constexpr int kWordEffects = wxTEXT_ATTR_EFFECT_STRIKETHROUGH | wxTEXT_ATTR_EFFECT_SUPERSCRIPT;
+constexpr int kLineEffects = wxTEXT_ATTR_EFFECT_CAPITALS;
+
+class WordWithEffects : public TextFormattedInPlace
+{
+protected:
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        auto* paragraph = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        paragraph->GetAttributes().SetTextEffectFlags(kLineEffects);
+        paragraph->GetAttributes().SetTextEffects(kLineEffects);
+        auto* first = wxDynamicCast(paragraph->GetChildren().GetFirst()->GetData(), wxRichTextPlainText);
+        first->GetAttributes().SetTextEffectFlags(kWordEffects);
+        first->GetAttributes().SetTextEffects(kWordEffects);
+    }
+};
+
+class FontOfAWord : public WordWithEffects, public ::testing::WithParamInterface<SSizeTyped>
 {
 };
 } // namespace
@@ -190,6 +339,12 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
     wxRichTextAttr before;
     ASSERT_TRUE(editor->GetStyle(2, before));
     ASSERT_EQ(before.GetCharacterStyleName(), kBody);
+    ASSERT_TRUE(before.HasTextEffects());
+    ASSERT_EQ(before.GetTextEffects(), kWordEffects | kLineEffects) << "the word shows its effects and its line's";
+    wxRichTextAttr ownBefore;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, ownBefore));
+    ASSERT_EQ(ownBefore.GetTextEffectFlags(), kWordEffects) << "the word says its own";
+    ASSERT_EQ(ownBefore.GetTextEffects(), kWordEffects);
     wxRichTextAttr restBefore;
     ASSERT_TRUE(editor->GetStyle(10, restBefore));
 
@@ -248,6 +403,11 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
     EXPECT_EQ(after.HasTextEffects(), before.HasTextEffects()) << "no effect the dialog was not asked for";
     EXPECT_EQ(after.GetTextEffects(), before.GetTextEffects());
     EXPECT_EQ(after.GetTextEffectFlags(), before.GetTextEffectFlags());
+    wxRichTextAttr own;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, own));
+    EXPECT_EQ(own.GetTextEffectFlags(), ownBefore.GetTextEffectFlags())
+        << "the word says the effects it said, and not its line's";
+    EXPECT_EQ(own.GetTextEffects(), ownBefore.GetTextEffects());
     wxRichTextAttr rest;
     ASSERT_TRUE(editor->GetStyle(10, rest));
     EXPECT_TRUE(rest == restBefore) << "the other words stay as they were";
@@ -257,6 +417,49 @@ TEST_P(FontOfAWord, TakesTheTypedSizeAndKeepsWhatTheDialogDidNotChange)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontOfAWord, ::testing::ValuesIn(kSizesTyped),
                          [](const ::testing::TestParamInfo<SSizeTyped>& info) { return std::string(info.param.name); });
+
+// The word selected, Format > Font... opened on it and closed with OK
+// without a change: nothing is applied, the edit has no step to undo and
+// the project is not changed.
+TEST_F(WordWithEffects, FontClosedWithOkAndNoChangeChangesNothing)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->SetSelection(0, 7);
+    ASSERT_EQ(editor->GetStringSelection(), "Opening");
+    wxRichTextAttr ownBefore;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, ownBefore));
+    ASSERT_EQ(ownBefore.GetTextEffectFlags(), kWordEffects);
+    const bool couldUndo = editor->CanUndo();
+    const bool modified = Doc()->IsModified();
+    int shown = 0;
+    m_answer = [&](wxDialog& dialog) {
+        auto* format = dynamic_cast<wxRichTextFormattingDialog*>(&dialog);
+        if (!format)
+            return Answer(dialog);
+        ++shown;
+        format->CallAfter([&, format] {
+            EXPECT_TRUE(WaitFor([&] { return format->IsActive(); })) << "the dialog has the keyboard";
+            testutil::SaveScreenshot(format, "text-format", "font-without-a-change");
+            wxUIActionSimulator sim;
+            sim.Char(WXK_RETURN);
+            WaitFor([&] { return !format->IsModal(); });
+        });
+        return format->ShowModal();
+    };
+    ASSERT_TRUE(Command(ID_FORMAT_FONTS));
+    FlushIdle();
+    ASSERT_EQ(shown, 1);
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    EXPECT_EQ(editor->CanUndo(), couldUndo) << "no step to undo";
+    EXPECT_EQ(Doc()->IsModified(), modified);
+    wxRichTextAttr own;
+    ASSERT_TRUE(editor->GetUncombinedStyle(2, own));
+    EXPECT_TRUE(own == ownBefore) << "the word says what it said";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
 
 namespace
 {

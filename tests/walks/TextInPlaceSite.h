@@ -78,7 +78,8 @@ struct SParagraph
 constexpr const char* kMenuLink = "smartlink://page00002";
 
 // The bullet texts the canvas draws for the paragraphs of a text ("1.",
-// "2." ...), empty for a paragraph of no list.
+// "2." ...), empty for a paragraph of no list and for one that goes on with
+// the item before it (its bullet taken off), which is drawn without one.
 inline std::vector<wxString> BulletTexts(wxRichTextParagraphLayoutBox& box)
 {
     std::vector<wxString> texts;
@@ -86,9 +87,9 @@ inline std::vector<wxString> BulletTexts(wxRichTextParagraphLayoutBox& box)
         if (auto* paragraph = wxDynamicCast(node, wxRichTextParagraph))
         {
             const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
-            texts.push_back(attr.HasBulletStyle() && attr.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE
-                                ? paragraph->GetBulletText()
-                                : wxString());
+            const bool drawn = attr.HasBulletStyle() && attr.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE &&
+                               (attr.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_CONTINUATION) == 0;
+            texts.push_back(drawn ? paragraph->GetBulletText() : wxString());
         }
     return texts;
 }

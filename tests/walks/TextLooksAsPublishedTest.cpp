@@ -2,7 +2,9 @@
 // Chromium, as the canvas shows it: words of a named style given a face,
 // a size and a colour over the style keep them on the page; an edit of the
 // style in the style manager reaches the words that use it, on the canvas as
-// on the page, and leaves what was given them over it; the project's
+// on the page, and leaves what was given them over it; a colour of the
+// format toolbar's palette given with nothing selected colours the words
+// typed next and leaves them their style; the project's
 // numbered list marks its deeper levels on the page as the canvas does
 // ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
 // one item with one marker whose lines stand where the canvas puts them. The
@@ -174,6 +176,60 @@ protected:
     {
         text.m_pPageItem->m_Page.m_nDocType = 3;
     }
+
+    // The index of the named style Body in the project's styles, -1 without.
+    int BodyStyle() const
+    {
+        for (size_t i = 0; i < Doc()->m_arrStyles.GetCount(); ++i)
+            if (Doc()->m_arrStyles[i].m_strName == kBody)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // How Format > Style Manager... is answered: the style at index body
+    // edited (size 16, italic, colour kStyleColour) and both dialogs closed
+    // with OK; the dialogs shown are counted.
+    std::function<int(wxDialog&)> StyleEdited(int body, int& sheets, int& editors)
+    {
+        return [this, body, &sheets, &editors](wxDialog& dialog) -> int {
+            if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+            {
+                ++sheets;
+                sheet->CallAfter([body, sheet] {
+                    auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
+                    ASSERT_NE(general, nullptr);
+                    general->SelectRow(body);
+                    ASSERT_EQ(general->GetRowText(body), kBody);
+                    PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
+                    FlushIdle();
+                    testutil::SaveScreenshot(sheet, "text-format", "style-manager-edited");
+                    PressButtonWindow(sheet->FindWindow(wxID_OK));
+                });
+                return sheet->ShowModal();
+            }
+            if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
+            {
+                ++editors;
+                style->CallAfter([style] {
+                    wxPropertyGrid* grid = style->GetGrid();
+                    wxPGProperty* size = style->FindRow("font_size");
+                    ASSERT_NE(size, nullptr);
+                    const int sixteen = size->GetChoices().Index("16");
+                    ASSERT_GE(sixteen, 0);
+                    grid->ChangePropertyValue(size, WXVARIANT(static_cast<long>(sixteen)));
+                    grid->ChangePropertyValue(style->FindRow("font_italic"), WXVARIANT(1L));
+                    wxVariant colour;
+                    colour << kStyleColour;
+                    grid->ChangePropertyValue(style->FindRow("text_color"), colour);
+                    FlushIdle();
+                    testutil::SaveScreenshot(style, "text-format", "style-edited");
+                    PressButtonWindow(style->FindWindow(wxID_OK));
+                });
+                return style->ShowModal();
+            }
+            return Answer(dialog);
+        };
+    }
 };
 
 // "Opening words": "Opening" in the style Body.
@@ -300,52 +356,12 @@ TEST_F(WordsOfAnEditedStyle, AnEditOfTheStyleReachesItsWordsAndLeavesWhatWasGive
     ASSERT_TRUE(manager.IsOk()) << manager.Log();
     CBriselPageItem* item = Doc()->m_arrPageItems.front();
     const size_t steps = Checkpoints(item);
-    int body = -1;
-    for (size_t i = 0; i < Doc()->m_arrStyles.GetCount(); ++i)
-        if (Doc()->m_arrStyles[i].m_strName == kBody)
-            body = static_cast<int>(i);
+    const int body = BodyStyle();
     ASSERT_GE(body, 0);
 
     int sheets = 0;
     int editors = 0;
-    m_answer = [&](wxDialog& dialog) -> int {
-        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
-        {
-            ++sheets;
-            sheet->CallAfter([&, sheet] {
-                auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
-                ASSERT_NE(general, nullptr);
-                general->SelectRow(body);
-                ASSERT_EQ(general->GetRowText(body), kBody);
-                PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
-                FlushIdle();
-                testutil::SaveScreenshot(sheet, "text-format", "style-manager-edited");
-                PressButtonWindow(sheet->FindWindow(wxID_OK));
-            });
-            return sheet->ShowModal();
-        }
-        if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
-        {
-            ++editors;
-            style->CallAfter([&, style] {
-                wxPropertyGrid* grid = style->GetGrid();
-                wxPGProperty* size = style->FindRow("font_size");
-                ASSERT_NE(size, nullptr);
-                const int sixteen = size->GetChoices().Index("16");
-                ASSERT_GE(sixteen, 0);
-                grid->ChangePropertyValue(size, WXVARIANT(static_cast<long>(sixteen)));
-                grid->ChangePropertyValue(style->FindRow("font_italic"), WXVARIANT(1L));
-                wxVariant colour;
-                colour << kStyleColour;
-                grid->ChangePropertyValue(style->FindRow("text_color"), colour);
-                FlushIdle();
-                testutil::SaveScreenshot(style, "text-format", "style-edited");
-                PressButtonWindow(style->FindWindow(wxID_OK));
-            });
-            return style->ShowModal();
-        }
-        return Answer(dialog);
-    };
+    m_answer = StyleEdited(body, sheets, editors);
     ASSERT_TRUE(Command(ID_FORMAT_STYLES));
     FlushIdle();
     m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
@@ -380,6 +396,213 @@ TEST_F(WordsOfAnEditedStyle, AnEditOfTheStyleReachesItsWordsAndLeavesWhatWasGive
     ExpectValidPage(page);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+
+namespace
+{
+// A colour of the format toolbar's palette, given with the caret in the
+// editor and nothing selected: the text colour or the background colour.
+struct SColourTool
+{
+    const char* name;
+    int tool;
+    // The palette's entry clicked.
+    const char* colour;
+};
+
+void PrintTo(const SColourTool& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SColourTool kColourTools[] = {
+    {"TextColour", wxAuiBriselToolBar::TextColourTool, "Teal"},
+    {"BackgroundColour", wxAuiBriselToolBar::BackgroundColourTool, "Light Yellow"},
+};
+
+// The palette's named colour of that English name, and its cell; null when
+// there is none (the table is filled once a palette is made).
+wxColour NamedPaletteColour(const wxString& name, int& index)
+{
+    for (index = 0; index < wxColourCtrl::NamedColourCount; ++index)
+        if (wxColourCtrl::ms_colorTable[index].name == name)
+            return wxColourCtrl::ms_colorTable[index].colour;
+    index = -1;
+    return wxColour();
+}
+
+// The background Chromium paints behind each of words: the first
+// element around its text, inside the object's element, that paints one.
+bool BackgroundsInChromium(const wxString& page, const wxString& object, const std::vector<wxString>& words,
+                           std::map<wxString, wxString>& backgrounds, wxString& error)
+{
+    wxString list;
+    for (const wxString& word : words)
+        list << (list.empty() ? "" : ",") << "'" << word << "'";
+    const wxString expression =
+        "eval:(() => { const root = document.getElementById('bz_" + object + "'); return [" + list +
+        "].map(w => { const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT); let n;"
+        " while ((n = walk.nextNode())) { if (!n.textContent.includes(w)) continue;"
+        " for (let a = n.parentElement; a && a !== root; a = a.parentElement) {"
+        "  const b = getComputedStyle(a).backgroundColor; if (b !== 'rgba(0, 0, 0, 0)') return w + '=' + b; }"
+        " return w + '=none'; } return w + '=missing'; }).join('#'); })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js", {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t\""))
+        {
+            for (const wxString& entry : wxSplit(line.Mid(6).BeforeLast('"'), '#'))
+                backgrounds[entry.BeforeFirst('=')] = entry.AfterFirst('=');
+            return true;
+        }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+
+// The whole screen as the X server shows it (the palette's pop-up window
+// included), saved as build/artifacts/text-format/<name>.png.
+void SaveScreen(const wxString& name)
+{
+    const wxImage shown = testutil::ScreenPixels(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+    const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/text-format";
+    if (!shown.IsOk() || !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return;
+    wxLogNull quiet;
+    shown.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+class ColourForWordsTypedNext : public WordsOverAStyle, public ::testing::WithParamInterface<SColourTool>
+{
+};
+} // namespace
+
+// The caret put after "Opening" (style Body) with the keys, nothing
+// selected, a colour clicked in the format toolbar's palette and " fresh"
+// typed: the words typed take the colour and keep the face, size and named
+// style they would have had without it, in the editor and on the canvas; an
+// edit of the style in the style manager reaches them (leaving the colour
+// given over it), and the published page shows them as the canvas does,
+// through the style's class.
+TEST_P(ColourForWordsTypedNext, TakeOnlyTheColourAndKeepTheirStyle)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SColourTool& row = GetParam();
+    const bool background = row.tool == wxAuiBriselToolBar::BackgroundColourTool;
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Key(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < 7; ++i)
+        Key(WXK_RIGHT);
+    ASSERT_EQ(editor->GetInsertionPoint(), 7);
+    ASSERT_FALSE(editor->HasSelection());
+    wxRichTextAttr opening;
+    ASSERT_TRUE(editor->GetStyle(2, opening));
+    ASSERT_EQ(opening.GetCharacterStyleName(), kBody);
+
+    // The tool pressed and the colour clicked in its palette, with the
+    // real pointer.
+    wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
+    const wxRect tool = toolbar->GetToolRect(row.tool);
+    ASSERT_FALSE(tool.IsEmpty());
+    wxUIActionSimulator sim;
+    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    sim.MouseMove(pressAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
+    wxColourCtrl* palette = toolbar->GetColourPopup()->GetColourCtrl();
+    ASSERT_TRUE(WaitFor([&] { return palette->IsShownOnScreen(); }));
+    int cell = -1;
+    const wxColour given = NamedPaletteColour(row.colour, cell);
+    ASSERT_TRUE(given.IsOk()) << row.colour;
+    const wxPoint cellAt = palette->ClientToScreen(wxPoint(3 + 18 * (cell % 14) + 9, 3 + 18 * (cell / 14) + 9));
+    sim.MouseMove(cellAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == cellAt; }));
+    FlushIdle();
+    SaveScreen(wxString("colour-for-typing-palette-") + row.name);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() == nullptr; })) << "the palette ends";
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
+    EXPECT_FALSE(editor->HasSelection());
+    EXPECT_EQ(editor->GetValue(), "Opening words") << "the colour alone changes no word";
+
+    Type(editor, " fresh");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(editor->GetValue(), "Opening fresh words");
+    wxRichTextAttr typed;
+    ASSERT_TRUE(editor->GetStyle(10, typed));
+    EXPECT_EQ(typed.GetCharacterStyleName(), wxString(kBody)) << "the words typed keep the style";
+    EXPECT_EQ(typed.GetFontFaceName(), opening.GetFontFaceName());
+    EXPECT_EQ(typed.GetFontSize(), opening.GetFontSize());
+    EXPECT_EQ(typed.GetFontWeight(), opening.GetFontWeight());
+    EXPECT_EQ(typed.GetFontStyle(), opening.GetFontStyle());
+    EXPECT_EQ(background ? typed.GetBackgroundColour() : typed.GetTextColour(), given) << "and take the colour";
+    if (background)
+    {
+        EXPECT_EQ(typed.GetTextColour(), opening.GetTextColour());
+    }
+    wxRichTextAttr before;
+    ASSERT_TRUE(editor->GetStyle(2, before));
+    EXPECT_TRUE(before == opening) << "the word before the caret stays as it was";
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("colour-for-typing-typed-") + row.name);
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    const std::vector<wxString> words = {"Opening", "fresh", "words"};
+    const wxColour typedColour = background ? kBodyColour : given;
+    EXPECT_EQ(LooksOnCanvas(*Text(), words).at("fresh"),
+              LookText("Arial", PointToPixel(kBodySize) + "px", typedColour, false, false, false))
+        << "on the canvas";
+    wxRichTextPlainText* run = RunHolding(*Text(), "fresh");
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->GetAttributes().GetCharacterStyleName(), wxString(kBody));
+
+    // The style edited in the style manager reaches the words typed: its
+    // size and slant, and its colour where none was given over it.
+    const int body = BodyStyle();
+    ASSERT_GE(body, 0);
+    int sheets = 0;
+    int editors = 0;
+    m_answer = StyleEdited(body, sheets, editors);
+    ASSERT_TRUE(Command(ID_FORMAT_STYLES));
+    FlushIdle();
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    ASSERT_EQ(sheets, 1);
+    ASSERT_EQ(editors, 1);
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("colour-for-typing-style-edited-") + row.name);
+    const std::map<wxString, wxString> canvas = LooksOnCanvas(*Text(), words);
+    EXPECT_EQ(canvas.at("fresh"),
+              LookText("Arial", "21px", background ? kStyleColour : given, false, true, false))
+        << "the style's edit reaches the words typed";
+
+    const wxString page = Publish();
+    std::map<wxString, wxString> looks;
+    std::map<wxString, wxString> styles;
+    wxString error;
+    ASSERT_TRUE(LooksInChromium(page, Text()->m_strID, words, looks, styles, error,
+                                wxString("colour-for-typing-published-") + row.name))
+        << error;
+    for (const wxString& word : words)
+        EXPECT_EQ(looks[word], canvas.at(word)) << word << " in Chromium";
+    EXPECT_EQ(styles["fresh"], wxString(kBody)) << "published through the style's class";
+    std::map<wxString, wxString> backgrounds;
+    ASSERT_TRUE(BackgroundsInChromium(page, Text()->m_strID, words, backgrounds, error)) << error;
+    EXPECT_EQ(backgrounds["fresh"], background ? wxString::Format("rgb(%d, %d, %d)", given.Red(), given.Green(),
+                                                                    given.Blue())
+                                               : wxString("none"));
+    EXPECT_EQ(backgrounds["Opening"], "none");
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ColourForWordsTypedNext, ::testing::ValuesIn(kColourTools),
+                         [](const ::testing::TestParamInfo<SColourTool>& info) { return std::string(info.param.name); });
 
 namespace
 {

@@ -8,6 +8,11 @@
 #include "WidgetsWalkSupport.h"
 
 #include "common/SiteCheck.h"
+#include "common/WindowManager.h"
+#include "tests/walks/PublishAnswers.h"
+#include "publish/CredentialStore.h"
+#include "publish/MemoryCredentialStore.h"
+#include "publish/PublishLocation.h"
 #include "dialogs/LinkDlg.h"
 #include "dialogs/SelectPageDlg.h"
 #include "model/LinkForm.h"
@@ -19,7 +24,9 @@
 #include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 class JQueryButtonLink : public JQueryWalk
 {
@@ -183,3 +190,218 @@ TEST_F(JQueryButtonLink, TheLinkDialogGivesALinkButtonItsLink)
     EXPECT_NE(lines.Index("LINK\t./" + offerFile + "\t200\t/" + offerFile), wxNOT_FOUND)
         << wxJoin(lines, '\n').utf8_string();
 }
+
+namespace
+{
+// How the designer answers, once a link is given to a "Normal Button",
+// that the type publishes none.
+struct SNormalButtonLinked
+{
+    const char* name;
+    // Made a "Link Button" (the offer taken), else kept as it is.
+    bool makeLinkButton;
+};
+
+void PrintTo(const SNormalButtonLinked& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SNormalButtonLinked kNormalButtonsLinked[] = {
+    {"KeptANormalButton", false},
+    {"MadeALinkButton", true},
+};
+
+class NormalButtonLinked : public JQueryButtonLink, public ::testing::WithParamInterface<SNormalButtonLinked>
+{
+protected:
+    void TearDown() override
+    {
+        JQueryButtonLink::TearDown();
+        CCredentialStore::Install(nullptr);
+    }
+    CMemoryCredentialStore m_credentials;
+};
+} // namespace
+
+// A new jQuery button is a "Normal Button", which publishes an input element
+// and no link. Its link given with the main toolbar's Link, clicked with the
+// real pointer, the designer is told there that the type publishes no link
+// and offered to make it a "Link Button". Kept, the button keeps the link
+// for a type that publishes it and the page gets the input element, which
+// leads nowhere in Chromium; made a link button (one undo step with the
+// link, shown in the Type row), the published button leads to the page.
+TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButton)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SNormalButtonLinked& row = GetParam();
+    CBriselDoc* doc = NewProject();
+    ASSERT_NE(doc, nullptr);
+    m_frame->Raise();
+    CBriselPageItem* index = m_frame->GetPageItem();
+    ASSERT_NE(index, nullptr);
+    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
+    EXPECT_TRUE(Command(ID_PAGE_ADD));
+    FlushIdle();
+    ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
+    CBriselPageItem* offer = doc->m_arrPageItems.back();
+    const wxString offerFile = offer->m_strName + "." + offer->m_Page.m_strExtension;
+    m_frame->OpenPage(index);
+    FlushIdle();
+    index->m_Page.m_nDocType = 3;
+    offer->m_Page.m_nDocType = 3;
+
+    PickTool(CWebjQueryButton::ToolId);
+    Drag(wxPoint(80, 80), wxPoint(240, 116));
+    CWebjQueryButton* button = Button();
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->GetButtonType(), CWebjQueryButton::Normal) << "a new button is a Normal Button";
+    ASSERT_TRUE(UpdateUi(ID_INSERT_LINK).GetEnabled()) << "Link... is offered for it";
+    const wxString id = button->m_strID;
+    const size_t steps = Checkpoints(index);
+
+    // The main toolbar's Link, clicked with the real pointer: a page of the
+    // project picked in the link dialog, then the question answered.
+    wxString told;
+    wxString makeLabel;
+    wxString keepLabel;
+    int asked = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* picker = dynamic_cast<CSelectPageDlg*>(&dialog))
+        {
+            const wxTreeItemId node = picker->FindItem(offer->m_strName);
+            EXPECT_TRUE(node.IsOk());
+            picker->m_pTree->SelectItem(node);
+            wxString message;
+            return picker->AcceptSelection(message) ? wxID_OK : wxID_CANCEL;
+        }
+        if (auto* link = dynamic_cast<CLinkDlg*>(&dialog))
+        {
+            link->m_pLinkType->SetSelection(CLinkForm::TypePage);
+            wxCommandEvent type(wxEVT_CHOICE, CLinkDlg::ID_LINK_TYPE);
+            type.SetInt(CLinkForm::TypePage);
+            type.SetEventObject(link->m_pLinkType);
+            link->GetEventHandler()->ProcessEvent(type);
+            PressButtonWindow(link->m_pSelect);
+            link->Show();
+            Shoot("jqueryui", wxString("normal-button-link-dialog-") + row.name);
+            link->Hide();
+            EXPECT_TRUE(link->Validate() && link->TransferDataFromWindow());
+            return wxID_OK;
+        }
+        if (auto* box = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            ++asked;
+            told = box->GetMessage();
+            makeLabel = box->GetYesLabel();
+            keepLabel = box->GetNoLabel();
+            return row.makeLinkButton ? wxID_YES : wxID_NO;
+        }
+        return wxID_CANCEL;
+    };
+    wxAuiToolBar* toolbar = m_frame->GetMainToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    const wxRect tool = toolbar->GetToolRect(ID_INSERT_LINK);
+    ASSERT_FALSE(tool.IsEmpty()) << "the main toolbar shows Link";
+    const wxPoint at = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return asked > 0; })) << "the designer is told";
+    FlushIdle();
+    m_answer = nullptr;
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(told.Contains("\"Normal Button\" does not publish a link")) << told;
+    EXPECT_TRUE(told.Contains("\"Link Button\"")) << told;
+    EXPECT_EQ(makeLabel, "Make It a Link Button");
+    EXPECT_EQ(keepLabel, "Keep the Normal Button");
+
+    const wxString page = wxString::Format("smartlink://page%05d", offer->m_nPageID);
+    button = Button();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->m_linkURL, page) << "the link is kept either way";
+    const int type = row.makeLinkButton ? CWebjQueryButton::Link : CWebjQueryButton::Normal;
+    EXPECT_EQ(button->GetButtonType(), type);
+    EXPECT_EQ(Checkpoints(index), steps + 1) << "one undo step";
+    ASSERT_TRUE(HasRow(FieldRows::Type));
+    EXPECT_EQ(Grid()->GetPropertyByName(FieldRows::Type)->GetValue().GetLong(), type) << "the Type row shows it";
+    Shoot("jqueryui", wxString("normal-button-linked-") + row.name);
+
+    // Saved, then published through File > Publish to a folder.
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* chooser = dynamic_cast<wxFileDialog*>(&dialog))
+        {
+            testutil::AnswerFileDialog(chooser, m_strChoose);
+            return wxID_OK;
+        }
+        if (int code = 0; publishanswers::AnswerPublishDialog(dialog, code))
+            return code;
+        ADD_FAILURE() << "unexpected dialog " << dialog.GetTitle();
+        return wxID_CANCEL;
+    };
+    m_strChoose = m_home.File("normal-button.brs");
+    EXPECT_TRUE(Command(wxID_SAVEAS));
+    FlushIdle();
+    ASSERT_TRUE(wxFileName::FileExists(m_strChoose));
+    CCredentialStore::Install(&m_credentials);
+    CArrayPublishLocation locations;
+    CPublishLocation local;
+    local.m_Name = "Folder";
+    local.m_Folder = m_home.File("published");
+    locations.Add(local);
+    ASSERT_TRUE(StorePublishLocations(locations, CArrayPublishLocation(), m_credentials));
+    doc = m_frame->GetDocument();
+    doc->m_strPublishLocation = "Folder";
+    EXPECT_TRUE(Command(ID_FILE_PUBLISH));
+    FlushIdle();
+    m_answer = nullptr;
+    const wxString site = m_home.File("published");
+    wxString html;
+    {
+        wxFFile file(site + "/index.html", "rb");
+        ASSERT_TRUE(file.IsOpened());
+        file.ReadAll(&html, wxConvUTF8);
+    }
+    const sitecheck::CBrowserCheck check = sitecheck::CheckInBrowser(site, {{"index.html", {"bz_" + id}}});
+    ASSERT_TRUE(check.m_bRan) << check.m_strError.utf8_string();
+    ASSERT_NE(check.Find("index.html"), nullptr);
+    EXPECT_TRUE(sitecheck::PageIsClean(*check.Find("index.html")));
+    wxArrayString lines;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("follow-links.js", {site, "index.html"}, lines, error)) << error.utf8_string();
+    const int followed = lines.Index("LINK\t./" + offerFile + "\t200\t/" + offerFile);
+    if (row.makeLinkButton)
+    {
+        EXPECT_NE(followed, wxNOT_FOUND) << "the link button leads to the page\n" << wxJoin(lines, '\n').utf8_string();
+        EXPECT_TRUE(html.Contains("href=\"./" + offerFile + "\"")) << html;
+    }
+    else
+    {
+        // The type's own element, as the type publishes it, and no link:
+        // clicked, it leads nowhere.
+        EXPECT_EQ(followed, wxNOT_FOUND) << wxJoin(lines, '\n').utf8_string();
+        EXPECT_FALSE(html.Contains(offerFile)) << html;
+        EXPECT_TRUE(html.Contains("type=\"button\"")) << html;
+        wxArrayString clicked;
+        ASSERT_TRUE(sitecheck::RunTool("drive-form.js",
+                                       {site, "index.html", "click:input[type=button]", "wait:300",
+                                        "eval:location.pathname"},
+                                       clicked, error))
+            << error.utf8_string();
+        EXPECT_NE(clicked.Index("EVAL\t\"/index.html\""), wxNOT_FOUND) << wxJoin(clicked, '\n').utf8_string();
+    }
+
+    // Undone: the button is a "Normal Button" without a link again.
+    EXPECT_TRUE(Command(ID_UNDO));
+    FlushIdle();
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->m_linkURL, "");
+    EXPECT_EQ(Button()->GetButtonType(), CWebjQueryButton::Normal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, NormalButtonLinked, ::testing::ValuesIn(kNormalButtonsLinked),
+                         [](const ::testing::TestParamInfo<SNormalButtonLinked>& info) {
+                             return std::string(info.param.name);
+                         });

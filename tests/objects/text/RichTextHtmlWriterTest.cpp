@@ -429,6 +429,39 @@ TEST(RichTextHtmlWriter, ItemsAreMarkedAsTheTextDrawsThem)
     EXPECT_EQ(CountOf(html, "list-style-type:"), 4) << "the first level's are the browser's own\n" << html;
 }
 
+// A paragraph whose bullet was taken off (Backspace at the start of an
+// item) is drawn as more of the item before it: it is no item of its own,
+// the items after it count on from that one, and the page writes it in
+// that item, below its text, in the flowing layout as laid out line by line.
+TEST(RichTextHtmlWriter, AParagraphWithoutItsBulletGoesOnInTheItemBeforeIt)
+{
+    const int numbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
+    wxRichTextBuffer buffer;
+    CBufferBuilder(buffer)
+        .Text("one", Bullet(100, numbered))
+        .Text("more of one", Bullet(100, numbered | wxTEXT_ATTR_BULLET_STYLE_CONTINUATION))
+        .Text("two", Bullet(100, numbered))
+        .Text("three", Bullet(100, numbered));
+    wxRichTextHTMLExHandler::NumberListsAsWritten(buffer, false);
+    std::vector<int> numbers;
+    for (wxRichTextObject* node : buffer.GetChildren())
+        numbers.push_back(wxDynamicCast(node, wxRichTextParagraph)->GetAttributes().GetBulletNumber());
+    EXPECT_EQ(numbers[0], 1);
+    EXPECT_EQ(numbers[2], 2) << "the item after it counts on from the one it goes on with";
+    EXPECT_EQ(numbers[3], 3);
+    EXPECT_EQ(Write(buffer), kOuter + "<ol style=\"margin-left:38px;\" type=\"1\">\n   <li>one<div>more of one</div></li>\n"
+                                      "   <li>two</li>\n   <li>three</li>\n</ol>\n" + kEnd);
+
+    LayOut(buffer, 400);
+    CWriterSettings lines;
+    lines.mode = 1;
+    const wxString html = Write(buffer, lines);
+    EXPECT_EQ(CountOf(html, "<li"), 3) << html;
+    EXPECT_EQ(CountOf(html, "</li>"), 3) << html;
+    EXPECT_NE(html.find("one</div><div style="), wxString::npos) << "its line is a block of the item\n" << html;
+    EXPECT_EQ(CountOf(html, "list-style-type:"), 0) << "the browser counts as the text does\n" << html;
+}
+
 TEST(RichTextHtmlWriter, IndentedParagraphIsAnIndentTableWithSymbolicIndent)
 {
     wxRichTextBuffer buffer;
