@@ -124,6 +124,52 @@ TEST(HarnessGroups, AGroupLeftRunningIsFoundAndAnEndedOneIsGone)
     EXPECT_TRUE(EndGroup(left));
 }
 
+// A server whose first process ended and was reaped before the harness
+// ended it, and whose number another program's group has taken since: the
+// harness sends that group nothing, and lists the server's group as gone
+// before the other program started, so the look after finds nothing of it.
+TEST(HarnessGroups, AGroupWhoseNumberAnotherProgramTookIsLeftAlone)
+{
+    testutil::CTempDir dir;
+    const wxString listing = dir.File("groups");
+    const std::string script =
+        "import os, subprocess, sys, time\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "import process_groups\n"
+        "other = subprocess.Popen(['sleep', '60'], start_new_session=True)\n"
+        "class Reaped:\n"
+        "    pid = other.pid\n"
+        "    returncode = 0\n"
+        "    def wait(self, timeout=None):\n"
+        "        return 0\n"
+        "process_groups._list('%d' % other.pid)\n"
+        "gone = process_groups.end(Reaped(), 2)\n"
+        "time.sleep(0.2)\n"
+        "print(other.pid, process_groups._started(other.pid), gone, other.poll() is None, flush=True)\n"
+        "other.kill()\n"
+        "other.wait()\n";
+    const wxString file = dir.File("harness.py");
+    WriteListing(file, script);
+    std::string output;
+    ASSERT_EQ(RunShell("BRISEL_HARNESS_GROUPS_FILE='" + std::string(listing.utf8_str()) + "' /usr/bin/python3 '" +
+                           std::string(file.utf8_str()) + "' '" + BRISEL_TEST_TOOLS_DIR + "' 2>&1",
+                       output),
+              0)
+        << output;
+    std::istringstream said(output);
+    long other = 0;
+    long long started = 0;
+    std::string gone, running;
+    ASSERT_TRUE(said >> other >> started >> gone >> running) << output;
+    EXPECT_EQ(gone, "True");
+    EXPECT_EQ(running, "True") << "the other program's group was sent a signal";
+    const std::vector<testutil::SListedGroup> groups = testutil::ListedGroups(listing);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].m_group, other);
+    EXPECT_GE(groups[0].m_goneAt, 0);
+    EXPECT_LT(groups[0].m_goneAt, started);
+}
+
 // A process that leads a group of its own, listed under its group's id: it
 // counts unless the listing says the group was gone before it started.
 TEST(HarnessGroups, AProcessStartedAfterItsGroupIdWasGoneIsAnothersGroup)

@@ -105,12 +105,11 @@ def wait_port(port, seconds=20, process=None):
     return False
 
 
-def _in_group(group):
-    """The numbers of the processes of the group that run (a worker that has
-    ended but is not yet reaped, a zombie handed to the system's first
-    process when the server ended, has ended: that process reaps its
-    orphans only from time to time)."""
-    found = []
+def running_in_group(group):
+    """Whether a process of the group still runs. A worker that has ended
+    but is not yet reaped (a zombie, handed to the system's first process
+    when the server ended) has ended: that process reaps its orphans only
+    from time to time."""
     for entry in os.listdir('/proc'):
         if not entry.isdigit():
             continue
@@ -120,13 +119,8 @@ def _in_group(group):
         except OSError:
             continue
         if int(fields[2]) == group and fields[0] != 'Z':
-            found.append(int(entry))
-    return found
-
-
-def running_in_group(group):
-    """Whether a process of the group still runs."""
-    return bool(_in_group(group))
+            return True
+    return False
 
 
 def _signal_group(group, number):
@@ -166,6 +160,16 @@ def _boot_ticks():
     return int(time.clock_gettime(time.CLOCK_BOOTTIME) * os.sysconf('SC_CLK_TCK'))
 
 
+def _started(pid):
+    """The clock tick in which the process of that number started; None
+    without one."""
+    try:
+        with open('/proc/%d/stat' % pid) as f:
+            return int(f.read().rsplit(')', 1)[1].split()[19])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
 def end(process, seconds=10):
     """Ends the process's group: SIGTERM, then SIGKILL for what is still
     running after `seconds`, and waits up to `seconds` more until nothing of
@@ -181,8 +185,10 @@ def end(process, seconds=10):
         gone = _gone(process, group, seconds)
     if gone:
         # Noted before the first process is reaped, while its number is
-        # still taken.
-        _list('%d gone %d' % (group, _boot_ticks()))
+        # still taken; where another process took it (the first one was
+        # reaped before), the group was gone before that one started.
+        taken = _started(group) if process.returncode is not None else None
+        _list('%d gone %d' % (group, _boot_ticks() if taken is None else taken - 1))
     try:
         process.wait(seconds if gone else 0.1)
     except subprocess.TimeoutExpired:
