@@ -77,6 +77,11 @@ UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_
 # batches. The check computes only, and runs beside the tests at the lowest
 # priority, in the time the tests leave the cores idle while they wait; its
 # messages follow the tests' (and are kept in $(BUILD_DIR)/sources-alone.log).
+# The entries that fail are run a second time, to tell a fault from a
+# stumble of a crowded machine, and the last lines give the first run's count
+# of the whole suite, each entry that failed there with its second run, and
+# whether the tests pass (scripts/suite-tests.py, from CTest's JUnit files of
+# both runs; tests/build/suite-tests-check.py runs it on small suites).
 test:
 	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
@@ -87,21 +92,15 @@ test:
 	  now > $(BUILD_DIR)/sources-alone.end ) & alone=$$!; \
 	printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s]}]}\n' \
 	  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" > $(BUILD_DIR)/cores.json; \
-	(cd $(BUILD_DIR) && rm -f first-failed.log && xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) --resource-spec-file cores.json; \
-	  s=$$?; if [ $$s -ne 0 ] && [ -s Testing/Temporary/LastTestsFailed.log ]; then \
-	    cp Testing/Temporary/LastTestsFailed.log first-failed.log; \
-	    echo "Running the entries that failed once more, to tell a fault from a stumble of the machine:"; \
-	    xvfb-run -a ctest --rerun-failed --output-on-failure -j $(TEST_JOBS) --resource-spec-file cores.json; s=$$?; \
-	  fi; echo $$s > ctest.status) 2>&1 \
-	  | tee $(BUILD_DIR)/ctest.log; status=$$(cat $(BUILD_DIR)/ctest.status); t4=$$(now); \
+	python3 scripts/suite-tests.py run $(BUILD_DIR) -- xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) \
+	  --resource-spec-file cores.json 2>&1 | tee $(BUILD_DIR)/ctest.log; \
+	status=$$(cat $(BUILD_DIR)/ctest.status 2>/dev/null || echo 1); t4=$$(now); \
 	wait $$alone; cat $(BUILD_DIR)/sources-alone.log; alone=$$(cat $(BUILD_DIR)/sources-alone.status); \
 	t5=$$(now); ta=$$(cat $(BUILD_DIR)/sources-alone.end); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build (fuzz)" $$((t2-t1)); \
 	took "build" $$((t3-t2)); took "tests" $$((t4-t3)); took "each source alone" $$((ta-t3)); \
 	took "after the tests" $$((t5-t4)); took "total" $$((t5-t0)); \
-	grep -E '^[0-9]+% tests passed' $(BUILD_DIR)/ctest.log | tail -n 1; \
-	[ ! -s $(BUILD_DIR)/first-failed.log ] || { echo "Failed at the first run (the last line above is of their second run):"; \
-	  sed 's/^/  /' $(BUILD_DIR)/first-failed.log; }; \
+	python3 scripts/suite-tests.py summary $(BUILD_DIR); \
 	[ $$alone -eq 0 ] || echo "Some sources do not compile on their own (above): each must include what it uses." >&2; \
 	[ $$status -eq 0 ] && [ $$alone -eq 0 ]
 

@@ -146,6 +146,14 @@ def message_id_host(message):
     return found.group(1) if found else None
 
 
+def visible_text(message):
+    """The mail's text in which nothing a visitor sent may show: all of it
+    but the random letters and digits before the Message-ID's "@" (the mail
+    library's own, which may spell "evil" once in a while); its host is
+    checked on its own."""
+    return re.sub(r'^(Message-ID:\s*<)[A-Za-z0-9]+@', r'\1@', message['data'], flags=re.M | re.I)
+
+
 class Case:
     def __init__(self, kind, site, work, smtp_port):
         self.kind = kind
@@ -236,7 +244,8 @@ class Case:
                 continue
             link = link_in(message, page) if message else None
             data = message['data'] if message else ''
-            named = [text for text in ('evil', '"><b>', '&lt;b', ':6666', ':8443', '//localhost') if text in data]
+            shown = visible_text(message) if message else ''
+            named = [text for text in ('evil', '"><b>', '&lt;b', ':6666', ':8443', '//localhost') if text in shown]
             self.check('the %s link of a request with %s names the server alone (mail at the SMTP sink)' % (what, label),
                        status == 302 and link is not None and link.startswith(base + '/' + page + '?')
                        and not named, '%s %r %r %s' % (status, link, named, data[-800:]))
@@ -319,7 +328,7 @@ class Case:
                     status, message, _ = ask(port, {'Host': 'evil.example'}, True)
                     link = link_in(message, page) if message else None
                     self.check('the %s link of a request with a foreign Host names no host of the visitor\'s' % what,
-                               status == 302 and link and 'evil' not in message['data']
+                               status == 302 and link and 'evil' not in visible_text(message)
                                and urllib.parse.urlsplit(link).hostname == '127.0.0.1',
                                '%s %r' % (status, message['data'][-600:] if message else None))
         finally:

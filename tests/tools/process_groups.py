@@ -7,7 +7,17 @@ leaves, also on an exception, on SIGTERM, SIGINT or SIGHUP (a test's time
 running out), and when the test program that started it dies. When the
 environment names a file in BRISEL_HARNESS_GROUPS_FILE, the id of each
 group it starts is added there, one a line, so that the test can look for
-what is left of them after the harness has ended.
+what is left of them after the harness has ended; and, once a group is
+ended and nothing of it runs, a line "ID gone TICKS": the moment, in the
+clock ticks since the system started in which /proc gives a process's start,
+after which a process of that group id is another's.
+
+The system gives a process number again once nothing uses it, as a process
+or as a group's id, and on a busy machine the numbers come round within
+seconds: another program's new group (a build's job) may then carry an
+ended group's id. A group is therefore ended before its first process is
+reaped (until then nobody else can get its number), and what runs in it
+later is looked at by start time.
 """
 
 import atexit
@@ -45,15 +55,19 @@ for _number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
 _watch_parent()
 
 
+def _list(line):
+    listing = os.environ.get('BRISEL_HARNESS_GROUPS_FILE')
+    if listing:
+        with open(listing, 'a') as f:
+            f.write(line + '\n')
+
+
 def start(args, **options):
     """Popen in a new session, whose process group holds the process and
     everything it forks."""
     process = subprocess.Popen(args, start_new_session=True, **options)
     _groups.append(process)
-    listing = os.environ.get('BRISEL_HARNESS_GROUPS_FILE')
-    if listing:
-        with open(listing, 'a') as f:
-            f.write('%d\n' % process.pid)
+    _list('%d' % process.pid)
     return process
 
 
@@ -116,27 +130,70 @@ def _signal_group(group, number):
         pass
 
 
+def _ours(process):
+    """Whether the group of process is still the harness's own. Until the
+    process is reaped its number is taken, so no other group can have it.
+    Once reaped (a server that died and was polled), the group's id stays
+    taken only while a process of the group runs; a process that has the
+    number itself is then another's, and so is its group."""
+    return process.returncode is None or not os.path.exists('/proc/%d' % process.pid)
+
+
+def _gone(process, group, seconds):
+    """Waits up to seconds until nothing of the group runs; whether it is so.
+    Two looks in a row find nothing, so that a process forked while /proc was
+    read is not missed."""
+    deadline = time.monotonic() + seconds
+    empty = 0
+    while empty < 2:
+        if not _ours(process):
+            return True
+        empty = empty + 1 if not running_in_group(group) else 0
+        if empty < 2:
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.05)
+    return True
+
+
+def _boot_ticks():
+    return int(time.clock_gettime(time.CLOCK_BOOTTIME) * os.sysconf('SC_CLK_TCK'))
+
+
+def _started(pid):
+    """The clock tick in which the process of that number started; None
+    without one."""
+    try:
+        with open('/proc/%d/stat' % pid) as f:
+            return int(f.read().rsplit(')', 1)[1].split()[19])
+    except (OSError, IndexError, ValueError):
+        return None
+
+
 def end(process, seconds=10):
     """Ends the process's group: SIGTERM, then SIGKILL for what is still
-    running after `seconds`. Returns whether nothing of the group runs."""
+    running after `seconds`, and waits up to `seconds` more until nothing of
+    it runs. Returns whether nothing of the group runs."""
     group = process.pid
     if process in _groups:
         _groups.remove(process)
-    _signal_group(group, signal.SIGTERM)
+    if _ours(process):
+        _signal_group(group, signal.SIGTERM)
+    gone = _gone(process, group, seconds)
+    if not gone and _ours(process):
+        _signal_group(group, signal.SIGKILL)
+        gone = _gone(process, group, seconds)
+    if gone:
+        # Noted before the first process is reaped, while its number is
+        # still taken; where another process took it (the first one was
+        # reaped before), the group was gone before that one started.
+        taken = _started(group) if process.returncode is not None else None
+        _list('%d gone %d' % (group, _boot_ticks() if taken is None else taken - 1))
     try:
-        process.wait(seconds)
+        process.wait(seconds if gone else 0.1)
     except subprocess.TimeoutExpired:
-        _signal_group(group, signal.SIGKILL)
-        process.wait(seconds)
-    deadline = time.monotonic() + seconds
-    while running_in_group(group) and time.monotonic() < deadline:
-        time.sleep(0.05)
-    if running_in_group(group):
-        _signal_group(group, signal.SIGKILL)
-        deadline = time.monotonic() + seconds
-        while running_in_group(group) and time.monotonic() < deadline:
-            time.sleep(0.05)
-    return not running_in_group(group)
+        pass
+    return gone
 
 
 def end_all():

@@ -43,7 +43,7 @@ wxArrayString RunSiteTool(const wxString& site, const wxString& configFile, int&
                             Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/processor_site.py") + " " + Quoted(site) + " " +
                             Quoted(configFile),
                         output);
-    const std::vector<long> started = testutil::ListedGroups(groups);
+    const std::vector<testutil::SListedGroup> started = testutil::ListedGroups(groups);
     EXPECT_EQ(started.size(), 2u) << "the tool starts MariaDB and PHP";
     const std::vector<wxString> left = testutil::RunningInGroups(started);
     wxString names;

@@ -132,7 +132,7 @@ bool RunPython(const wxString& site, const wxString& config, wxArrayString& line
             newstest::Quoted(config),
         output);
     lines = wxSplit(wxString::FromUTF8(output), '\n', '\0');
-    const std::vector<long> started = testutil::ListedGroups(groups);
+    const std::vector<testutil::SListedGroup> started = testutil::ListedGroups(groups);
     EXPECT_EQ(started.size(), 2u) << "the harness starts two PHP servers";
     const std::vector<wxString> left = testutil::RunningInGroups(started);
     wxString names;
