@@ -47,6 +47,7 @@ One line per check, "OK\tname" or "FAIL\tname\tdetail", and "DONE" at the
 end. The mails go through a sendmail_path that hands them to the SMTP sink
 on SMTP_PORT, which also takes the upload's mail straight.
 """
+import concurrent.futures
 import email
 import email.policy
 import grp
@@ -78,6 +79,15 @@ UNLINKED = "(Named by their paths on the site, not linked: the server cannot tel
 # The members a recovery is asked for, one per request (a recovery mails a
 # member at most once in five minutes).
 RECOVERING = ['rita%d' % n for n in range(40)]
+# How many requests a check sends at once.
+AT_ONCE = 8
+
+
+def at_once(send, items):
+    """send(item) for every item, all at once from as many connections:
+    their answers, in order."""
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(items)) as pool:
+        return list(pool.map(send, items))
 
 
 # ---- Requests ------------------------------------------------------------------
@@ -302,30 +312,35 @@ class Case:
         to its page, followed as it stands; base None: the server cannot
         tell an address that leads to it, and each mail gives no link, says
         why, and the log names the page."""
-        visitor = next(self.visitors)
-        pdf = b'%PDF-1.4 ' + visitor.encode()
-        status, body = door.post('/%smelden.php' % prefix, [('formid', 'form1'), ('name', visitor),
-                                                           ('email', 'u@example.com'), ('message', 'a file')],
-                                 [('attachment', 'report.pdf', pdf)])
-        message = mail_for('Name : ' + visitor)
-        text = message['data'] if message else ''
-        found = re.search(r'report\.pdf:\s+(\S+)', text)
-        value = found.group(1) if found else None
-        what = 'the upload\'s mail of %s' % label
+        # Uploads from several visitors at once.
+        visitors = [next(self.visitors) for _ in range(AT_ONCE)]
+        answers = at_once(lambda visitor: door.post('/%smelden.php' % prefix, [
+            ('formid', 'form1'), ('name', visitor), ('email', 'u@example.com'), ('message', 'a file')],
+            [('attachment', 'report.pdf', b'%PDF-1.4 ' + visitor.encode())]), visitors)
+        what = 'the upload\'s mails of %s (%d sent at once)' % (label, AT_ONCE)
+        wrong = []
+        for visitor, (status, body) in zip(visitors, answers):
+            message = mail_for('Name : ' + visitor)
+            text = message['data'] if message else ''
+            found = re.search(r'report\.pdf:\s+(\S+)', text)
+            value = found.group(1) if found else None
+            if base is None:
+                ok = (status == 302 and value and value.startswith('/%sfiles/uploads/' % prefix)
+                      and UNLINKED in ' '.join(text.split()) and 'http' not in text.split('uploaded:', 1)[-1])
+            else:
+                ok = (status == 302 and value and value.startswith(base + 'files/uploads/')
+                      and follow(value) == (200, '%PDF-1.4 ' + visitor))
+            if not ok:
+                wrong.append('%s %r %s %s' % (status, value, body[:200], text[-600:]))
         if base is None:
-            path = '/%sfiles/uploads/' % prefix
-            self.check(what + ' names the file by its path on the site, not by a link, and says why',
-                       status == 302 and value and value.startswith(path) and UNLINKED in ' '.join(text.split())
-                       and 'http' not in text.split('uploaded:', 1)[-1], '%s %r %s' % (status, value, text[-900:]))
+            self.check(what + ' name each file by its path on the site, not by a link, and say why', not wrong,
+                       '\n'.join(wrong[:2]))
             self.check(what + ': the log names the page and tells the owner to give the site\'s address',
                        '%smelden.php: the link of each uploaded file is left out of the mail, since the server '
                        'cannot tell an address of the site' % prefix in server.log_text(), server.log_text()[-1200:])
         else:
-            served = follow(value)
-            self.check(what + ' links the file at %s..., and the link followed as it stands serves it' % base,
-                       status == 302 and value and value.startswith(base + 'files/uploads/')
-                       and served == (200, pdf.decode()), '%s %r %r %s %s' % (status, value, served, body[:200],
-                                                                              text[-600:]))
+            self.check(what + ' link each file at %s..., and each link followed as it stands serves it' % base,
+                       not wrong, '\n'.join(wrong[:2]))
         for kind, page, work in (('activation', 'signup.php', 'succesfully activated'),
                                  ('reset', 'recover.php', 'resetpasswordform')):
             if kind == 'activation':
@@ -494,17 +509,22 @@ class Case:
         as_owner('touch', request)
         kept = os.path.join(site.data, 'web-server', 'kontakt.csv.php')
         before = text_of(kept)
-        status, _ = door.post('/kontakt.php', [('formid', 'form1'), ('name', 'After clear'), ('email', 'v@example.com'),
-                                               ('message', 'x')])
+        names = ['After clear %d' % n for n in range(AT_ONCE)]
+        answers = at_once(lambda name: door.post('/kontakt.php', [('formid', 'form1'), ('name', name),
+                                                                  ('email', 'v@example.com'), ('message', 'x')]),
+                          names)
         after = text_of(kept)
-        self.check('the owner\'s "clear" in www-form-data has the next post remove the posts kept before',
-                   status == 302 and 'Visitor' in before and 'Visitor' not in after and 'After clear' in after,
-                   '%r %r %s' % (before[-200:], after, server.log_text()[-800:]))
+        done = server.log_text().count('removed what it kept in %s' % os.path.join(site.data, 'web-server'))
+        self.check('the owner\'s "clear" in www-form-data has the next posts, %d sent at once, remove the posts kept '
+                   'before, once: each of them is kept' % AT_ONCE,
+                   [a[0] for a in answers] == [302] * AT_ONCE and 'Visitor' in before and 'Visitor' not in after
+                   and all(name in after for name in names) and done == 1,
+                   '%r %r %r %d %s' % ([a[0] for a in answers], before[-200:], after, done, server.log_text()[-800:]))
         status, _ = door.post('/kontakt.php', [('formid', 'form1'), ('name', 'Later'), ('email', 'v@example.com'),
                                                ('message', 'x')])
         after = text_of(kept)
         self.check('"clear" stays the owner\'s to remove, the log says so, and it asks nothing more',
-                   status == 302 and os.path.exists(request) and 'After clear' in after and 'Later' in after
+                   status == 302 and os.path.exists(request) and all(name in after for name in names) and 'Later' in after
                    and 'may not remove that file from its folder' in server.log_text(),
                    '%r %s' % (after, server.log_text()[-800:]))
         as_owner('rm', '-f', request)
@@ -547,11 +567,13 @@ class Case:
             outcome = as_other([['put', file, 'php_flag engine off\n'], ['rename', file, rules],
                                 ['put', file, members]], 'www-data')
             moved = outcome == ['ok', 'ok', 'ok'] and owner_of(rules) == OWNER
-            status, body = door.post(page, fields)
+            answers = at_once(lambda _: door.post(page, fields), range(AT_ONCE))
             where = os.path.basename(folder)
-            self.check('the member file that another site\'s PHP moved into %s/.htaccess is removed at the next %s'
-                       % (where, page[1:]), moved and not os.path.lexists(rules) and status == 302,
-                       '%r %s %s %s' % (outcome, status, body[:200], server.log_text()[-800:]))
+            self.check('the member file that another site\'s PHP moved into %s/.htaccess is removed at the next %s, '
+                       '%d sent at once, each answered' % (where, page[1:], AT_ONCE),
+                       moved and not os.path.lexists(rules) and [a[0] for a in answers] == [302] * AT_ONCE,
+                       '%r %r %s %s' % (outcome, [a[0] for a in answers], answers[0][1][:200],
+                                        server.log_text()[-800:]))
             told = [line for line in server.log_text().splitlines()
                     if '%s removed %s, a file of the owner of ' % (who, rules) in line and ' may write' in line]
             self.check('the log says that it was a file of the owner\'s that the web server may write (%s)' % where,
