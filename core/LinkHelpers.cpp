@@ -319,6 +319,14 @@ bool IsExampleMailAddress(const wxString& address)
     return address.Contains(wxS("@")) && IsExampleDomain(address.AfterLast('@'));
 }
 
+bool IsOwnSiteAddress(const wxString& address)
+{
+    const wxString site = wxString(address).Trim(true).Trim(false);
+    const wxString lower = site.Lower();
+    return (lower.StartsWith(wxS("http://")) || lower.StartsWith(wxS("https://"))) && !IsExampleSiteAddress(site) &&
+           site.Mid(site.Find(wxS("://")) + 3).BeforeFirst('/').length() > 0;
+}
+
 bool IsExampleSiteAddress(const wxString& address)
 {
     const int scheme = address.Find(wxS("://"));

@@ -45,3 +45,7 @@ bool IsExampleMailAddress(const wxString& address);
 // a domain, as a new project's site address is until the owner enters the
 // site's own: no visitor reaches it.
 bool IsExampleSiteAddress(const wxString& address);
+
+// True for a site address (the URL of the Site Map dialog) that names the
+// site: an http or https address that is no example one.
+bool IsOwnSiteAddress(const wxString& address);

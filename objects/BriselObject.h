@@ -361,6 +361,11 @@ public:
     // relative to the site's root folder and followed by what it keeps
     // there; none by default.
     virtual wxArrayString GetServerWrittenFolders() const { return wxArrayString(); }
+    // The links to the site that the published object's server code mails
+    // (an upload's, an activation's), in words; none by default. Without
+    // the site's address the server must work them out, and where it cannot
+    // tell one that leads to it, the mails go without them.
+    virtual wxString GetMailedLinks() const { return wxString(); }
     // Whether that warning is that visitors' input goes nowhere
     // (CKindDescriptor::warningLosesInput): such warnings are told first.
     bool PublishWarningLosesInput() const;

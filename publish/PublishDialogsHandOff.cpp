@@ -2,6 +2,7 @@
 // PublishDialogsHandOff.h.
 #include "publish/PublishDialogsHandOff.h"
 
+#include "core/LinkHelpers.h"
 #include "core/ModalDialog.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
@@ -243,6 +244,18 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                     notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, mail));
                 for (const wxString& link : object->ListLinksToMissingPages())
                     notes.Add(wxString::Format(_("Warning (page '%s'): %s"), item->m_strName, link));
+                // Without the site's address the server works out where a
+                // mailed link leads, and where it cannot tell an address
+                // that leads to it, the mail goes without the link.
+                const wxString mailed = withoutPhp ? wxString() : object->GetMailedLinks();
+                if (!mailed.empty() && !IsOwnSiteAddress(doc.m_strSiteURL))
+                    notes.Add(wxString::Format(
+                        _("Warning (page '%s'): '%s' mails %s, but the project names no address of the site: the "
+                          "server then works out the link's address itself, and where it cannot tell one that "
+                          "leads to it (behind a proxy, through a Unix socket, or on Apache on a port of its own), "
+                          "the mail leaves the link out and the server's log says so. Enter the site's address (the "
+                          "URL of the Site Map dialog) and publish again."),
+                        item->m_strName, object->m_strID, mailed));
                 // On most servers PHP runs as another user than the one the
                 // files are uploaded as: the owner opens these folders to it,
                 // and to no other account, which could move away or replace
@@ -257,8 +270,11 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                     advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to "
                                                  "%s: create it if it is not there and make it writable for "
                                                  "the user the web server runs PHP as and for no other account (for "
-                                                 "instance give it the web server's group and mode 775; where PHP "
-                                                 "runs as your own user, mode 755 is enough). A folder every "
+                                                 "instance give it the web server's group and mode 1775, which is "
+                                                 "775 with the sticky bit: the PHP of other sites the server runs as "
+                                                 "the same user can then neither move your files out of it nor "
+                                                 "bring them there under another name; where PHP runs as your own "
+                                                 "user, mode 755 is enough). A folder every "
                                                  "account may write (mode 777) lets other accounts of the server "
                                                  "change what is kept there: the forms refuse posts and uploads "
                                                  "there, and the member pages logins."),

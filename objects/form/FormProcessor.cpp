@@ -313,7 +313,8 @@ const char* const kHelpers[] = {
     "   }",
     // What the rules name in folder (whose lstat is item) are: 'own' (the
     // page owner's, or the deny rule of an earlier version), 'earlier' (the
-    // rules earlier versions wrote into an upload folder) or 'planted'.
+    // rules earlier versions wrote into an upload folder), 'writable' (a
+    // file of the owner's that PHP's user may write) or 'planted'.
     // Only a plain file of one link that is PHP's own is read, to tell
     // these apart: it is opened without waiting (a pipe swapped in for it
     // would hold the post for ever) and read only while it is still the
@@ -324,9 +325,13 @@ const char* const kHelpers[] = {
     "      {",
     "         return 'planted';",
     "      }",
+    // A file of the owner's that PHP's user may write says what any site's
+    // PHP that the server runs as that user wrote: the member file, which
+    // the web server writes, moved here from its folder, is no rule the
+    // owner wrote.
     "      if ($item['uid'] !== FormUid())",
     "      {",
-    "         return $item['uid'] === $owner ? 'own' : 'planted';",
+    "         return $item['uid'] !== $owner ? 'planted' : (FormServerMayWrite($item, $path) ? 'writable' : 'own');",
     "      }",
     "      $handle = @fopen($path, 'rn');",
     "      $opened = $handle !== false ? @fstat($handle) : false;",
@@ -349,6 +354,23 @@ const char* const kHelpers[] = {
     "      }",
     "      $deny = \"<IfModule mod_authz_core.c>\\nRequire all denied\\n</IfModule>\\n<IfModule !mod_authz_core.c>\\nOrder deny,allow\\nDeny from all\\n</IfModule>\\n\";",
     "      return $text === $deny || $item['uid'] === $owner ? 'own' : 'planted';",
+    "   }",
+    // Whether PHP's user (and so the PHP of every site the server runs as
+    // that user), or every account, may write the file at path, whose
+    // lstat is info.
+    "   function FormServerMayWrite($info, $path)",
+    "   {",
+    "      if (($info['mode'] & 0002) != 0)",
+    "      {",
+    "         return true;",
+    "      }",
+    "      if (!function_exists('posix_getegid'))",
+    "      {",
+    "         return is_writable($path);",
+    "      }",
+    "      $groups = function_exists('posix_getgroups') ? posix_getgroups() : array();",
+    "      $groups[] = posix_getegid();",
+    "      return ($info['mode'] & 0020) != 0 && in_array($info['gid'], is_array($groups) ? $groups : array(), true);",
     "   }",
     // Removes the rules name in folder (whose lstat is item) unless they
     // are the owner's own; false when they stay.
@@ -398,12 +420,16 @@ const char* const kHelpers[] = {
     "      }",
     "      if (!$removed)",
     "      {",
-    "         error_log('The form processor keeps nothing in ' . $folder . ': it cannot remove ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote' . $why . ': remove it.');",
+    "         error_log('The form processor keeps nothing in ' . $folder . ': it cannot remove ' . $path . ', ' . ($kind === 'writable' ? 'a file of the owner of ' . __FILE__ . ' that ' . FormServerUser() . ' may write, and so the PHP of every site the server runs as that user' : 'server rules that neither it nor the owner of ' . __FILE__ . ' wrote') . $why . ': remove it.');",
     "         return false;",
     "      }",
     "      if ($kind === 'planted')",
     "      {",
     "         error_log('The form processor removed ' . $path . ', server rules that neither it nor the owner of ' . __FILE__ . ' wrote (another account, or the PHP of another site that the server runs as ' . FormServerUser() . ')' . $why . '.');",
+    "      }",
+    "      else if ($kind === 'writable')",
+    "      {",
+    "         error_log('The form processor removed ' . $path . ', a file of the owner of ' . __FILE__ . ' that ' . FormServerUser() . ' may write, and so the PHP of every site the server runs as that user (such as the member file, moved there from its folder): no rules of the owner\\'s own' . $why . '.');",
     "      }",
     "      return true;",
     "   }",
@@ -540,7 +566,8 @@ const char* const kHelpers[] = {
     // The files of PHP's own in the folder it was moved into (whose lstat
     // is info) and below, removed by their names there: the folder is
     // entered first, so that no other account can swap another in for it.
-    "   function FormRemoveOwn($name, $info)",
+    // keep: a file of the folder itself that stays.
+    "   function FormRemoveOwn($name, $info, $keep = '')",
     "   {",
     "      $here = @stat('.');",
     "      if (!FormIsFolder($info) || $info['uid'] !== FormUid() || !@chdir($name))",
@@ -556,7 +583,7 @@ const char* const kHelpers[] = {
     "         foreach ($names === false ? array() : $names as $entry)",
     "         {",
     "            clearstatcache();",
-    "            $item = $entry === '.' || $entry === '..' ? false : @lstat($entry);",
+    "            $item = $entry === '.' || $entry === '..' || $entry === $keep ? false : @lstat($entry);",
     "            if ($item === false || $item['uid'] !== FormUid())",
     "            {",
     "               continue;",
@@ -584,33 +611,74 @@ const char* const kHelpers[] = {
     "   }",
     // The owner cannot remove the files the web server's user keeps in a
     // folder of its own: an empty file "clear" that the owner puts into
-    // form-data beside the page asks PHP to remove what it kept in folder,
-    // at the next post. Only a file of the page's own owner counts: no
-    // other account can make one.
-    "   function FormClearOnRequest($folder)",
+    // form-data beside the page (or into the site's data folder the owner
+    // made beside its root folder) asks PHP to remove what it kept in
+    // folder, at the next post. Only a file of the page's own owner counts:
+    // no other account can make one. Where the folder it lies in has the
+    // sticky bit (which keeps every account but the folder's owner from
+    // moving or removing what another made there), PHP cannot remove the
+    // request: it notes in folder which request it did, so that the same
+    // file asks nothing more, and the owner removes it over FTP. Posts sent
+    // at once do it once, under the lock of that note: a post that came
+    // after the request was done keeps its line.
+    "   function FormClearOnRequest($folder, $request)",
     "   {",
-    "      $request = __DIR__ . '/form-data/clear';",
     "      clearstatcache();",
     "      $info = @lstat($request);",
     "      if ($info === false || ($info['mode'] & 0170000) != 0100000 || $info['uid'] !== @fileowner(__FILE__))",
     "      {",
     "         return;",
     "      }",
-    // A request PHP cannot remove would remove every later post too.
-    "      if (!is_writable(dirname($request)))",
+    "      $above = @stat(dirname($request));",
+    "      $sticky = $above !== false && ($above['mode'] & 01000) != 0 && $above['uid'] !== FormUid();",
+    // A request PHP can neither remove nor note would remove every later
+    // post too.
+    "      if (!is_writable(dirname($request)) && !$sticky)",
     "      {",
     "         error_log('The form processor cannot remove ' . $request . ', so it removes nothing: the folder must be writable for ' . FormServerUser() . '.');",
+    "         return;",
+    "      }",
+    "      $note = $folder . '/cleared.php';",
+    "      $handle = FormOpenData($note, 'c+');",
+    "      if ($handle === false || !FormLockData($handle, $note))",
+    "      {",
+    "         if ($handle !== false)",
+    "         {",
+    "            fclose($handle);",
+    "         }",
+    "         return;",
+    "      }",
+    // Done by another post meanwhile: the request is gone, or noted.
+    "      clearstatcache();",
+    "      $info = @lstat($request);",
+    "      $asked = $info === false ? '' : implode(':', array($info['dev'], $info['ino'], $info['mtime'], $info['ctime'], $info['size'])) . \"\\n\";",
+    "      if ($asked === '' || ($info['mode'] & 0170000) != 0100000 || $info['uid'] !== @fileowner(__FILE__) || FormDataText((string)stream_get_contents($handle)) === $asked)",
+    "      {",
+    "         flock($handle, LOCK_UN);",
+    "         fclose($handle);",
     "         return;",
     "      }",
     "      $cwd = getcwd();",
     "      if ($cwd !== false && @chdir(dirname($folder)))",
     "      {",
     "         clearstatcache();",
-    "         FormRemoveOwn(basename($folder), @lstat(basename($folder)));",
+    "         FormRemoveOwn(basename($folder), @lstat(basename($folder)), basename($note));",
     "         @chdir($cwd);",
     "      }",
-    "      @unlink($request);",
-    "      error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked.');",
+    "      ftruncate($handle, 0);",
+    "      rewind($handle);",
+    "      fwrite($handle, FormDataGuard() . $asked);",
+    "      fflush($handle);",
+    "      if (!$sticky && @unlink($request))",
+    "      {",
+    "         error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked.');",
+    "      }",
+    "      else",
+    "      {",
+    "         error_log('The form processor removed what it kept in ' . $folder . ', as the file ' . $request . ' asked. It may not remove that file from its folder (the sticky bit keeps it yours): remove it over FTP; until it changes, it asks nothing more.');",
+    "      }",
+    "      flock($handle, LOCK_UN);",
+    "      fclose($handle);",
     "   }",
     // The owner's folder around PHP's own data folder (kept), which other
     // accounts than PHP's user may write to: rules they put there between
@@ -618,7 +686,7 @@ const char* const kHelpers[] = {
     // there. What they put into the kept folder is removed all the same.
     "   function FormOpenFolderRefused($folder, $kept)",
     "   {",
-    "      error_log('The form processor keeps no posts in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it, and so put server rules there that show the posts to every visitor (give it the web server\\'s group and mode 775).');",
+    "      error_log('The form processor keeps no posts in ' . $folder . ': other accounts than ' . FormServerUser() . ' and its owner may write to it, and so put server rules there that show the posts to every visitor (give it the web server\\'s group and mode 1775).');",
     "      clearstatcache();",
     "      $info = @lstat($kept);",
     "      if (FormIsFolder($info) && $info['uid'] === FormUid())",
@@ -626,12 +694,38 @@ const char* const kHelpers[] = {
     "         FormRemovePlanted($kept, null);",
     "      }",
     "   }",
+    // The folder PHP keeps its data files in for the data folder at
+    // folder: folder itself where PHP made it, or may make it; where the
+    // owner made it for the web server's user (who may not make it there,
+    // beside the site's root folder or inside the uploaded site), a folder
+    // of PHP's own inside it, web-server, which no other account may write
+    // to, and request (where the owner asks PHP to clear what it kept)
+    // becomes the file "clear" in the owner's folder. '' where other
+    // accounts than PHP's user and the owner may write to the owner's
+    // folder: the log says why.
+    "   function FormDataFolder($folder, &$request)",
+    "   {",
+    "      clearstatcache();",
+    "      $info = @lstat($folder);",
+    "      if (!FormIsFolder($info) || $info['uid'] === FormUid() || !is_writable($folder))",
+    "      {",
+    "         return $folder;",
+    "      }",
+    "      FormProtectFolder($folder);",
+    "      $request = $folder . '/clear';",
+    "      if (FormOthersMayWrite($info))",
+    "      {",
+    "         FormOpenFolderRefused($folder, $folder . '/web-server');",
+    "         return '';",
+    "      }",
+    "      return $folder . '/web-server';",
+    "   }",
     // Where the data file name of a form is kept: in the site's own data
     // folder beside its root folder ("<root>-form-data") when PHP may make
     // it there, else in form-data beside the page. Where the owner made
-    // form-data for the web server's user (who may not make it in the
-    // uploaded site), PHP keeps the files in a folder of its own inside it,
-    // web-server, which no other account may write to. A name given by its
+    // either for the web server's user (who may not make them), PHP keeps
+    // the files in a folder of its own inside it, web-server, which no
+    // other account may write to (see FormDataFolder). A name given by its
     // full path is kept there, in a folder PHP does not change. Every data
     // file's name ends in .php and its first line answers nothing: the site
     // may be served from inside another site's root, or the full path may
@@ -665,18 +759,27 @@ const char* const kHelpers[] = {
     "      if ($root !== false && basename($root) !== '' && dirname($root) !== $root)",
     "      {",
     "         $outside = dirname($root) . '/' . basename($root) . '-form-data';",
-    "         if (FormOwnFolder($outside))",
+    "         $request = __DIR__ . '/form-data/clear';",
+    "         $folder = FormDataFolder($outside, $request);",
+    "         if ($folder !== '' && FormOwnFolder($folder))",
     "         {",
-    "            FormClearOnRequest($outside);",
+    "            FormClearOnRequest($folder, $request);",
     "         }",
-    "         if (FormOwnFolders($outside, $relative))",
+    "         if ($folder !== '' && FormOwnFolders($folder, $relative))",
     "         {",
-    "            $path = $outside . '/' . $relative . '.php';",
-    "            if (!FormProtectFolder($outside) || FormRulesStay(dirname($path)))",
+    "            $path = $folder . '/' . $relative . '.php';",
+    "            if (!FormProtectFolder($folder) || FormRulesStay(dirname($path)))",
     "            {",
     "               return false;",
     "            }",
-    "            FormTakeIn($outside . '/' . $relative, $path);",
+    "            FormTakeIn($folder . '/' . $relative, $path);",
+    // Posts kept inside the site while the folder the owner made here
+    // was refused (earlier versions took only one of PHP's own) come
+    // along.
+    "            if ($folder !== $outside)",
+    "            {",
+    "               FormTakeIn(__DIR__ . '/form-data/web-server/' . $relative . '.php', $path);",
+    "            }",
     "            if ($announce && !is_file($path))",
     "            {",
     "               error_log($formid . ': form data outside the document root in ' . $path);",
@@ -685,22 +788,11 @@ const char* const kHelpers[] = {
     "         }",
     "      }",
     "      $inside = __DIR__ . '/form-data';",
-    "      $folder = $inside;",
-    "      clearstatcache();",
-    "      $info = @lstat($inside);",
-    "      if (FormIsFolder($info) && $info['uid'] !== FormUid() && is_writable($inside))",
-    "      {",
-    "         FormProtectFolder($inside);",
-    "         $folder = $inside . '/web-server';",
-    "         if (FormOthersMayWrite($info))",
-    "         {",
-    "            FormOpenFolderRefused($inside, $folder);",
-    "            $folder = '';",
-    "         }",
-    "      }",
+    "      $request = $inside . '/clear';",
+    "      $folder = FormDataFolder($inside, $request);",
     "      if ($folder !== '' && FormOwnFolder($folder))",
     "      {",
-    "         FormClearOnRequest($folder);",
+    "         FormClearOnRequest($folder, $request);",
     "      }",
     "      if ($folder !== '' && FormOwnFolders($folder, $relative))",
     "      {",
@@ -957,9 +1049,10 @@ const char* const kHelpers[] = {
     "   {",
     "      error_log($formid . ': ' . $what . ' could not be written to ' . $path . ': the folder ' . $folder . ' "
     "must be there and writable for ' . FormServerUser() . ', the user the web server runs PHP as, and for no other "
-    "account (for instance: create it with the FTP program, give it the web server\\'s group and mode 775, or mode 755 "
-    "where PHP runs as your own user; a folder every account may write, mode 777, lets other accounts change what "
-    "is kept there).');",
+    "account (for instance: create it with the FTP program, give it the web server\\'s group and mode 1775, which is "
+    "775 with the sticky bit that keeps the PHP of other sites from moving your files in it, or mode 755 where PHP "
+    "runs as your own user; a folder every account may write, mode 777, lets other accounts change what is kept "
+    "there).');",
     "   }",
     "   function FormShowError($error, $file, $url, $status = 0)",
     "   {",
@@ -1014,10 +1107,18 @@ const char* const kHelpers[] = {
     "   }",
     // The address of the folder (below the page's own) as the post came to
     // it, for a site published without its address: no visitor names its
-    // host or port (see FormLinkOrigin).
+    // host or port (see FormLinkOrigin). '' where the server cannot tell an
+    // address that leads to it (the log says why).
     "   function FormUploadAddress($folder)",
     "   {",
-    "      return FormLinkOrigin() . FormLinkPath(dirname((string)$_SERVER['SCRIPT_NAME']) . '/' . $folder);",
+    "      $origin = FormLinkOrigin('the link of each uploaded file');",
+    "      return $origin === '' ? '' : $origin . FormUploadPlace($folder);",
+    "   }",
+    // The folder's path on the site, which a mail and the CSV give in
+    // place of a link where there is none.
+    "   function FormUploadPlace($folder)",
+    "   {",
+    "      return FormLinkPath(dirname((string)$_SERVER['SCRIPT_NAME']) . '/' . $folder);",
     "   }",
     // A browser names the page a post comes from (Origin, or else
     // Referer); a post that names another origin is refused. A post that

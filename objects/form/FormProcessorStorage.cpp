@@ -112,7 +112,11 @@ void CFormProcessor::WriteUploadVariables()
         Line(wxS("   $upload_url = ") + PhpString(site + folder) + wxS(";"));
     }
     else
-        Line(wxS("   $upload_url = FormUploadAddress($upload_folder);"));
+    {
+        // Worked out once a file is stored: a post without one has
+        // nothing to link.
+        Line(wxS("   $upload_url = null;"));
+    }
 }
 
 void CFormProcessor::WriteUploadIntake()
@@ -189,6 +193,10 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("   {"));
     Line(wxS("      FormUploadFolder($upload_dir, $upload_never);"));
     Line(wxS("   }"));
+    Line(wxS("   if ($upload_url === null && count($upload_DstName) > 0)"));
+    Line(wxS("   {"));
+    Line(wxS("      $upload_url = FormUploadAddress($upload_folder);"));
+    Line(wxS("   }"));
     Line(wxS("   for ($i = 0; $i < count($upload_DstName); $i++)"));
     Line(wxS("   {"));
     // A stored file is never replaced: a name already taken gets another
@@ -208,7 +216,10 @@ void CFormProcessor::WriteUploadStorage()
     Line(wxS("      }"));
     Line(wxS("      @chmod($upload_dir . '/' . $name, 0644);"));
     Line(wxS("      $upload_DstName[$i] = $name;"));
-    Line(wxS("      $upload_URL[$i] = $upload_url . '/' . rawurlencode($name);"));
+    // Without an address that leads to the server, the file is named by
+    // its path on the site: no link that leads nowhere.
+    Line(wxS("      $upload_URL[$i] = ($upload_url !== '' ? $upload_url : FormUploadPlace($upload_folder)) . '/' . "
+             "rawurlencode($name);"));
     Line(wxS("      $upload_values['$' . $upload_FieldName[$i]] = $upload_URL[$i];"));
     Line(wxS("   }"));
     if (m_form.m_nHTMLMessage == 0)
@@ -228,6 +239,11 @@ void CFormProcessor::WriteUploadList()
     Line(wxS("      for ($i = 0; $i < count($upload_SrcName); $i++)"));
     Line(wxS("      {"));
     Line(wxS("         $message .= FormHeaderText($upload_SrcName[$i]) . ': ' . $upload_URL[$i] . \"\\n\";"));
+    Line(wxS("      }"));
+    Line(wxS("      if ($upload_url === '')"));
+    Line(wxS("      {"));
+    Line(wxS("         $message .= \"(Named by their paths on the site, not linked: the server cannot tell the "
+             "site's address. Enter it in the project, the URL of the Site Map dialog, and publish again.)\\n\";"));
     Line(wxS("      }"));
     Line(wxS("   }"));
     Empty();

@@ -90,6 +90,8 @@ public:
     // not published as PHP.
     wxString GetPublishWarning() const override;
     wxArrayString GetServerWrittenFolders() const override;
+    // The processor mails (and records) the link of each upload.
+    wxString GetMailedLinks() const override;
     // A plain form whose action still mails the example address a new form starts with.
     wxArrayString GetMailAddresses() const override;
     // Whether the page the form lies on is published as PHP (true off a page).

@@ -365,6 +365,13 @@ wxArrayString CWebForm::GetServerWrittenFolders() const
     return folders;
 }
 
+wxString CWebForm::GetMailedLinks() const
+{
+    if (!IsPlainForm() || !m_bFormProcessor || !m_bUploadToFolder || !IsOnPhpPage())
+        return wxString();
+    return _("the link of each file visitors upload");
+}
+
 bool CWebForm::CopyObjectSpecificFiles(wxString& folder, bool force)
 {
     if (!IsPlainForm())

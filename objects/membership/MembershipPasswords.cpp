@@ -155,8 +155,8 @@ if (!function_exists('MemberRecoveryRequest'))
    // visitor names: the token would go where the visitor likes).
    function MemberResetLink($page, $username, $token)
    {
-      $base = $page !== '' ? $page : MemberPageAddress();
-      return $base . '?user=' . rawurlencode($username) . '&token=' . $token;
+      $base = $page !== '' ? $page : MemberPageAddress('the link to set a new password');
+      return $base === '' ? '' : $base . '?user=' . rawurlencode($username) . '&token=' . $token;
    }
    function MemberSendResetMail($record, $link, $mail)
    {
@@ -167,7 +167,7 @@ if (!function_exists('MemberRecoveryRequest'))
          return false;
       }
       $subject = str_replace(array("\r", "\n"), '', (string)$mail['subject']);
-      $body = (string)$mail['message'] . "\r\n" . $link . "\r\n";
+      $body = (string)$mail['message'] . "\r\n" . ($link !== '' ? $link : MemberNoLinkText('set a new password')) . "\r\n";
       if (!LoadMailer())
       {
          // Without the mailer library beside the page (a form converted

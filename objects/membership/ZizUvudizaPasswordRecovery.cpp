@@ -165,6 +165,11 @@ wxString CZizUvudizaPasswordRecovery::GetStartofPageHTML()
     return MembershipKinds::OwnFormVariables(*this, RecoveryCode(false));
 }
 
+wxString CZizUvudizaPasswordRecovery::GetMailedLinks() const
+{
+    return _("the link to set a new password");
+}
+
 wxString CZizUvudizaPasswordRecovery::GetPublishWarning() const
 {
     auto* self = const_cast<CZizUvudizaPasswordRecovery*>(this);

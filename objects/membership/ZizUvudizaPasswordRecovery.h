@@ -19,6 +19,8 @@ public:
 
     BRISEL_MEMBERSHIP_FORM_FUNCTIONS
     wxString GetBreakPointCSS(int width, int height, int maxWidth, int orientation) override;
+    // Each recovery mails the link to set a new password.
+    wxString GetMailedLinks() const override;
 
     PasswordForms::SForm Form();
     PasswordForms::SLayout CalculateObjectSizes();

@@ -63,6 +63,8 @@ public:
             addresses.Add(m_strAdminEmail);
         return addresses;
     }
+    // A sign-up that waits for a mailed link mails it.
+    wxString GetMailedLinks() const override;
 
     SLayout CalculateObjectSizes();
     wxSize MinimumSize() override;

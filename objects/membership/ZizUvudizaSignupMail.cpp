@@ -1,6 +1,15 @@
 // The sign-up form's mail: address checks and the PHP mail function.
 #include "objects/membership/ZizUvudizaSignupMail.h"
 
+#include "objects/membership/ZizUvudizaSignup.h"
+
+#include <wx/intl.h>
+
+wxString CZizUvudizaSignup::GetMailedLinks() const
+{
+    return !m_bEditProfile && m_nActivation == ActivationEmail ? _("the activation link") : wxString();
+}
+
 bool IsSignupMailAddress(const wxString& text)
 {
     const size_t at = text.find('@');

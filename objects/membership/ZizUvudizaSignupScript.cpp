@@ -210,12 +210,21 @@ wxString CZizUvudizaSignup::SignupCode()
     {
         // The link names the site's own address; without one, the host and
         // port the request came to while they lead to this server, never
-        // ones the visitor names.
+        // ones the visitor names. Where the server cannot tell one, the mail
+        // says whom to ask instead of giving a link that leads nowhere.
         const wxString address = MembershipKinds::PageAddress(*this);
-        line(wxS("         $address = ") + (address.empty() ? wxString(wxS("MemberPageAddress()")) : Literal(address)) +
+        line(wxS("         $address = ") +
+             (address.empty() ? wxString(wxS("MemberPageAddress('the activation link')")) : Literal(address)) +
              wxS(";"));
-        line(wxS("         $message .= \"\\r\\n\" . $address . '?user=' . rawurlencode($newusername) . '&code=' . "
+        line(wxS("         if ($address !== '')"));
+        line(wxS("         {"));
+        line(wxS("            $message .= \"\\r\\n\" . $address . '?user=' . rawurlencode($newusername) . '&code=' . "
                  "rawurlencode($code);"));
+        line(wxS("         }"));
+        line(wxS("         else"));
+        line(wxS("         {"));
+        line(wxS("            $message .= \"\\r\\n\" . MemberNoLinkText('activate your account');"));
+        line(wxS("         }"));
     }
     line(wxS("         $mailfrom = ") + Literal(IsSignupMailAddress(m_strMailFrom) ? m_strMailFrom : wxString()) + wxS(";"));
     line(wxS("         SignupSendMail($mailfrom, $newemail, $subject, $message);"));

@@ -630,7 +630,10 @@ if (!function_exists('MemberString'))
    // so that no server lists it, and no server rules that neither the
    // site's owner nor PHP wrote (another account, or the PHP of another
    // site that the server runs as the same user, could have Apache show
-   // the member file with "php_flag engine off").
+   // the member file with "php_flag engine off"). The owner's rules are a
+   // plain file of one link that PHP's user may not write: a file of the
+   // owner's that it may write (the member file, moved or linked there)
+   // holds what any site's PHP wrote.
    function MemberOwnFolder($folder)
    {
       static $seen = array();
@@ -653,20 +656,39 @@ if (!function_exists('MemberString'))
          $path = $folder . '/' . $name;
          clearstatcache(true, $path);
          $item = @lstat($path);
-         if ($item === false || $item['uid'] === $owner)
+         if ($item === false || ($item['uid'] === $owner && ($item['mode'] & 0170000) === 0100000 && $item['nlink'] === 1 && !MemberServerMayWrite($item, $path)))
          {
             continue;
          }
          $path = MemberFileName($path);
+         $what = $item['uid'] === $owner ? 'a file of the owner of ' . __FILE__ . ' that ' . MemberServerUser() . ' may write, or another name of one (such as the member file, moved or linked there by the PHP of another site that the server runs as ' . MemberServerUser() . '), so no rules of the owner\'s own' : 'server rules that the owner of ' . __FILE__ . ' did not write (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ')';
          if (@unlink($path))
          {
-            error_log('The membership pages removed ' . $path . ', server rules that the owner of ' . __FILE__ . ' did not write (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . '), which could show the member file to every visitor.');
+            error_log('The membership pages removed ' . $path . ', ' . $what . ', which could show the member file to every visitor.');
          }
          else
          {
-            error_log('The membership pages cannot remove ' . $path . ', server rules that the owner of ' . __FILE__ . ' did not write: remove it, it may show the member file to every visitor.');
+            error_log('The membership pages cannot remove ' . $path . ', ' . $what . ': remove it, it may show the member file to every visitor.');
          }
       }
+   }
+   // Whether PHP's user (and so the PHP of every site the server runs as
+   // that user), or every account, may write the file at path, whose
+   // lstat is info.
+   function MemberServerMayWrite($info, $path)
+   {
+      if (($info['mode'] & 0002) !== 0)
+      {
+         return true;
+      }
+      if (!function_exists('posix_getegid'))
+      {
+         return is_writable($path);
+      }
+      $groups = function_exists('posix_getgroups') ? posix_getgroups() : array();
+      $groups = is_array($groups) ? $groups : array();
+      $groups[] = posix_getegid();
+      return ($info['mode'] & 0020) !== 0 && in_array($info['gid'], $groups, true);
    }
    // Makes the folder of its own at folder where it is missing and PHP
    // may (beside the pages of an earlier version, which the web server
@@ -676,7 +698,7 @@ if (!function_exists('MemberString'))
       clearstatcache(true, $folder);
       if (!is_dir($folder) && !@mkdir($folder, 0755) && !is_dir($folder))
       {
-         error_log('The folder ' . $folder . ' is not there: create it, writable for ' . MemberServerUser() . ' (for instance with the web server\'s group and mode 775), and leave the folder of the pages closed to it.');
+         error_log('The folder ' . $folder . ' is not there: create it, writable for ' . MemberServerUser() . ' (for instance with the web server\'s group and mode 1775, which is 775 with the sticky bit that keeps the PHP of other sites from moving your files in it), and leave the folder of the pages closed to it.');
          return false;
       }
       MemberOwnFolder($folder);
@@ -702,7 +724,7 @@ if (!function_exists('MemberString'))
       $above = @stat(dirname($place));
       if ($above !== false && ($above['mode'] & 0002) !== 0 && ($above['mode'] & 01000) === 0)
       {
-         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 775).');
+         error_log('The failed logins of ' . $place . ' cannot be counted: the folder ' . dirname($place) . ' is writable for every account of the server, any of which could take them away. Make it writable for ' . MemberServerUser() . ' and no other account (for instance give it the web server\'s group and mode 1775, which is 775 with the sticky bit).');
          return false;
       }
       clearstatcache(true, $folder);
@@ -947,7 +969,7 @@ if (!function_exists('MemberString'))
       {
          $file = realpath($database);
          $file = $file !== false ? $file : $database;
-         error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as (for instance the file with the web server\'s group and mode 660, its folder with mode 775).');
+         error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as (for instance the file with the web server\'s group and mode 660, its folder with mode 1775, which is 775 with the sticky bit).');
          return 'error';
       }
       $lock = MemberWriterLock($database);
@@ -1409,13 +1431,21 @@ if (!function_exists('MemberString'))
    {
       return FormHttps();
    }
-   // The address of this page for a link it mails (an activation, a reset
-   // of a password) where the site names no address of its own: a host and
-   // port that lead to this server, never ones a visitor names (the rule
-   // of the forms' mailed links), each part of the path encoded.
-   function MemberPageAddress()
+   // The address of this page for a link it mails (what: an activation, a
+   // reset of a password) where the site names no address of its own: a
+   // host and port that lead to this server, never ones a visitor names
+   // (the rule of the forms' mailed links), each part of the path encoded;
+   // '' where the server cannot tell one (the log says why).
+   function MemberPageAddress($what = 'a link')
    {
-      return FormLinkOrigin() . FormLinkPath(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '/');
+      $origin = FormLinkOrigin($what);
+      return $origin === '' ? '' : $origin . FormLinkPath(isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '/');
+   }
+   // What a mail says in place of the link to doing (activate your
+   // account, set a new password) that the server cannot give.
+   function MemberNoLinkText($doing)
+   {
+      return 'This mail should give you a link to ' . $doing . ', but the site\'s server cannot tell the site\'s address: please ask the site\'s owner for help.';
    }
    // Starts the visitor's session (its cookie hidden from scripts, kept to
    // the site's own pages, secure on HTTPS); false when none can run.

@@ -167,8 +167,17 @@ if (!function_exists('FormBehindProxy'))
       }
       return filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV6) !== false ? '[' . strtolower($address) . ']' : '';
    }
+   // Whether host is a name that may lead the reader of a mail to the
+   // server: a host name, but not localhost, which is the reader's own
+   // machine.
+   function FormIsSiteName($host)
+   {
+      $host = strtolower((string)$host);
+      return FormIsHostName($host) && $host !== 'localhost' && substr($host, -10) !== '.localhost';
+   }
    // Whether a link to host leads to this server: the address the request
-   // came in on, or the name the server is set up with. A server that
+   // came in on, or the name the server is set up with (also where it
+   // listens on a Unix socket, which has no address). A server that
    // answers every name (a default virtual host) answers a visitor's
    // foreign Host too, and a proxy passes it on, so the name alone is no
    // proof; nor is what a resolver answers for it, which the visitor may
@@ -177,17 +186,17 @@ if (!function_exists('FormBehindProxy'))
    function FormServerAnswers($host)
    {
       $host = strtolower((string)$host);
-      $address = FormServerAddress();
-      if ($host === '' || $address === '')
+      if ($host === '')
       {
          return false;
       }
       $bare = trim($host, '[]');
       if (filter_var($bare, FILTER_VALIDATE_IP) !== false)
       {
-         return @inet_pton($bare) === @inet_pton(trim($address, '[]'));
+         $address = FormServerAddress();
+         return $address !== '' && @inet_pton($bare) === @inet_pton(trim($address, '[]'));
       }
-      if (!FormIsHostName($host))
+      if (!FormIsSiteName($host))
       {
          return false;
       }
@@ -243,53 +252,84 @@ if (!function_exists('FormBehindProxy'))
       }
       return $port;
    }
+   // The port a link through the proxy in front of the server names: the
+   // one the proxy names, else the one of the host it names; 0 (the
+   // scheme's own) where it names none.
+   function FormForwardedPort($forwarded)
+   {
+      if (isset($forwarded['port']))
+      {
+         return ctype_digit($forwarded['port']) ? (int)$forwarded['port'] : -1;
+      }
+      $named = isset($forwarded['host']) ? parse_url('http://' . $forwarded['host']) : false;
+      return is_array($named) && isset($named['port']) ? (int)$named['port'] : 0;
+   }
    // The origin of a link that the page mails (an upload's, an activation,
    // a reset of a password) for a site published without its address: the
    // page's origin as the origin check works it out while its host leads
    // to this server, with the port the request came in on (behind a proxy
    // the server is set up behind, the host and scheme the proxy names, and
-   // the port it names, else the one of the host it names); else the
-   // server's own name or address, with the scheme and the port the server
-   // itself took the request on. Neither a port nor a host that a visitor
-   // names: the link is followed by the owner or the member it is mailed
-   // to. A port that is the scheme's own, or that the server cannot tell,
-   // is left out.
-   function FormLinkOrigin()
+   // its port); else the server's own name, or straight to the server its
+   // own address, with the scheme and the port the server itself took the
+   // request on. Neither a port nor a host that a visitor names: the link
+   // is followed by the owner or the member it is mailed to. A port that
+   // is the scheme's own is left out. Where no address that leads to the
+   // server can be told (behind a proxy the server's own address leads
+   // nowhere, since the proxy alone may reach it; a Unix socket has none;
+   // Apache gives the port a request names as its own), '': the mail is
+   // sent without what (the link it leaves out), and the log says why.
+   function FormLinkOrigin($what = 'a link')
    {
+      $behind = FormBehindProxy();
       $forwarded = FormForwarded();
       $origin = FormOwnOrigin();
       $parts = $origin !== '' ? parse_url($origin) : false;
+      $name = isset($_SERVER['SERVER_NAME']) ? strtolower((string)$_SERVER['SERVER_NAME']) : '';
+      $named = FormServerNamesItself() && FormIsSiteName($name);
+      $why = '';
       if (is_array($parts) && isset($parts['host'], $parts['scheme']) && FormServerAnswers($parts['host']))
       {
          $https = $parts['scheme'] === 'https';
          $host = $parts['host'];
-         if (count($forwarded) == 0)
-         {
-            $port = FormServerPort();
-         }
-         else if (isset($forwarded['port']))
-         {
-            $port = ctype_digit($forwarded['port']) ? (int)$forwarded['port'] : 0;
-         }
-         else
-         {
-            $named = isset($forwarded['host']) ? parse_url('http://' . $forwarded['host']) : false;
-            $port = is_array($named) && isset($named['port']) ? (int)$named['port'] : 0;
-         }
+         $port = $behind ? FormForwardedPort($forwarded) : FormServerPort();
+      }
+      else if ($behind)
+      {
+         // Through the proxy: the name the server is set up with.
+         $https = FormHttps();
+         $host = $named ? $name : '';
+         $port = FormForwardedPort($forwarded);
+         $why = 'it stands behind a proxy, which names no host that the server is set up with (nginx\'s server_name), and its own address leads to it from the proxy alone';
       }
       else
       {
          $https = FormServerHttps();
          $port = FormServerPort();
-         $name = isset($_SERVER['SERVER_NAME']) ? strtolower((string)$_SERVER['SERVER_NAME']) : '';
-         $host = FormServerNamesItself() && FormIsHostName($name) ? $name : FormServerAddress();
-         if ($host === '')
+         $host = $named ? $name : FormServerAddress();
+         $why = 'the request came in on no address the server names (a Unix socket)';
+      }
+      if (!$behind && $port === 0 && $host !== '')
+      {
+         // Apache gives the port the request names as its own: only where
+         // it is the scheme's own may the link leave it out, as it does
+         // where the request names none.
+         $given = isset($_SERVER['SERVER_PORT']) ? trim((string)$_SERVER['SERVER_PORT']) : '';
+         $port = $given === ($https ? '443' : '80') ? (int)$given : 0;
+         $why = 'it tells no port that the site answers on: Apache gives the port a request names as its own, and a Unix socket has none';
+      }
+      if ($host === '' || $port < 0 || $port > 65535 || (!$behind && $port === 0))
+      {
+         static $told = array();
+         if (!isset($told[$what]))
          {
-            $host = 'localhost';
+            $told[$what] = true;
+            $page = isset($_SERVER['SCRIPT_FILENAME']) ? (string)$_SERVER['SCRIPT_FILENAME'] : (isset($_SERVER['SCRIPT_NAME']) ? (string)$_SERVER['SCRIPT_NAME'] : '');
+            error_log($page . ': ' . $what . ' is left out of the mail, since the server cannot tell an address of the site that leads to it (' . ($why !== '' ? $why : 'the port the proxy names is no number') . '): enter the site\'s address in the project (the URL of the Site Map dialog) and publish again.');
          }
+         return '';
       }
       $own = $https ? 443 : 80;
-      return ($https ? 'https://' : 'http://') . $host . ($port > 0 && $port <= 65535 && $port != $own ? ':' . $port : '');
+      return ($https ? 'https://' : 'http://') . $host . ($port > 0 && $port != $own ? ':' . $port : '');
    }
    // A path of the site as a link's, each part encoded.
    function FormLinkPath($path)

@@ -7,8 +7,10 @@
 // reset link, nor the mails' Message-ID, nor make a cookie Secure, where the
 // server is set up behind no proxy; behind one, the links name the proxy's
 // scheme and port and the cookies are Secure, whatever a visitor sends;
-// every link leads back to the page (tests/tools/member_mails_site.py, the
-// mails read at its SMTP sink).
+// every link leads back to the page, and where the server cannot tell the
+// port the site answers on (Apache, where the request names one) the mail
+// gives no link but says whom to ask (tests/tools/member_mails_site.py,
+// the mails read at its SMTP sink).
 #include "TestPaths.h"
 #include "common/HarnessGroups.h"
 #include "common/PhpServer.h"
@@ -99,12 +101,14 @@ TEST_P(MemberMailsHosting, NoVisitorNamesTheHostPortOrSchemeOfAMailedLinkNorMake
     // cookies under two forwarded headers, then the sign-up's and the
     // recovery's mails under ten kinds of request each, every link
     // followed (Apache refuses the Host with markup: one check for each
-    // mail); through each of the proxy's two ports: the cookies with and
-    // without the visitor's own headers, an honest visitor's two mails and
-    // those of one with forwarded headers of its own, every link followed,
-    // and those of one with a foreign Host; the logs of both servers, the
-    // servers and the proxy ended.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 104u : 100u) << output;
+    // mail; where a request names a port, Apache's mails give no link:
+    // one check of what they say for the link's two); through each of the
+    // proxy's two ports: the cookies with and without the visitor's own
+    // headers, an honest visitor's two mails and those of one with
+    // forwarded headers of its own, every link followed, and those of one
+    // with a foreign Host; the logs of both servers, the servers and the
+    // proxy ended.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 104u : 84u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, MemberMailsHosting, testutil::HostingServers(), testutil::HostingServerName);

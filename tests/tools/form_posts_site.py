@@ -272,11 +272,12 @@ http {
 '''
 
 
-def start_tls_proxy(work, backend):
-    """nginx ending TLS on two ports in front of the server behind the Unix
-    socket backend, its workers running as PROXY_USER, with a certificate
-    made here by openssl: the first port passes the usual X-Forwarded-
-    headers, the second Forwarded. The process and the two ports."""
+def start_tls_proxy(work, backend, ports=None):
+    """nginx ending TLS on two ports (ports, else two free ones) in front of
+    the server behind the Unix socket backend, its workers running as
+    PROXY_USER, with a certificate made here by openssl: the first port
+    passes the usual X-Forwarded- headers, the second Forwarded. The
+    process and the two ports."""
     os.makedirs(work, exist_ok=True)
     web_servers.open_to_server(work)
     cert, key = os.path.join(work, 'proxy.crt'), os.path.join(work, 'proxy.key')
@@ -287,7 +288,7 @@ def start_tls_proxy(work, backend):
         raise RuntimeError('openssl: ' + made.stderr)
     for folder in ('body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'):
         os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
-    ports = (process_groups.free_port(), process_groups.free_port())
+    ports = tuple(ports or (process_groups.free_port(), process_groups.free_port()))
     servers = ''.join(PROXY_SERVER % {'port': port, 'cert': cert, 'key': key, 'backend': backend, 'headers': headers}
                       for port, headers in zip(ports, PROXY_HEADERS))
     path = os.path.join(work, 'proxy.conf')
@@ -599,9 +600,15 @@ class Case:
         address for the rate limit or the CSV."""
         port = self.port('site-a')
         # The link names the server's address with the port the connection
-        # came in on where the server tells it (nginx); Apache gives the
-        # port the request names as its own, so there the link names none.
-        own = 'http://127.0.0.1%s/files/uploads/' % (':%d' % port if self.kind == 'nginx' else '')
+        # came in on where the server tells it (nginx). Apache gives the
+        # port the request names as its own: where a request names one
+        # other than the scheme's own, the port the site answers on is not
+        # known, and the mail names the upload by its path on the site;
+        # where it names none, Apache's is the scheme's own.
+        own = 'http://127.0.0.1:%d/files/uploads/' % port
+        apache_own = 'http://127.0.0.1/files/uploads/'
+        path = '/files/uploads/'
+        unlinked = "(Named by their paths on the site, not linked: the server cannot tell the site's address."
         evil = {'X-Forwarded-Proto': 'https', 'X-Forwarded-Host': 'evil.example', 'X-Forwarded-Port': '443'}
         cases = [('no forwarded header', {}),
                  ('X-Forwarded-Host, -Proto and -Port', evil),
@@ -617,13 +624,20 @@ class Case:
         for number, (name, headers) in enumerate(cases):
             visitor = 'Forwarding Visitor %d' % number
             status, body, link = self.upload_through(send, visitor, headers)
-            served = get(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(own) \
+            if self.kind == 'nginx':
+                wanted = own
+            else:
+                wanted = apache_own if ':' not in headers.get('Host', ':') else path
+            served = get(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(wanted) \
                 else (0, '')
+            mail = ''.join(m['data'] for m in MAILS if 'Name : ' + visitor in m['data'])
             # A server may refuse a Host it takes for invalid: then nothing
             # is kept or mailed.
             refused = status == 400 and link is None
-            self.check('the link of an upload posted with %s names the server (mail at the SMTP sink)' % name,
-                       refused or (status == 302 and link.startswith(own) and served == (200, '%PDF-1.4 ' + visitor)),
+            self.check('the link of an upload posted with %s names the server, or where the port it answers on is '
+                       'not known, the mail names the upload by its path and says why (mail at the SMTP sink)' % name,
+                       refused or (status == 302 and link.startswith(wanted) and served == (200, '%PDF-1.4 ' + visitor)
+                                   and (wanted != path or unlinked in ' '.join(mail.split()))),
                        '%s %r %r %s %s' % (status, link, served, body[:300], self.servers['site-a'].log_text()[-600:]))
         mails = ''.join(m['data'] for m in MAILS)
         self.check('no mail names a host or port a visitor sent, nor holds its markup', 'evil.example' not in mails
@@ -742,10 +756,14 @@ class Case:
                                               'X-Forwarded-Port': '80'}))):
             name = 'Foreign host %d %d' % (port, number)
             status, body, link = self.upload_through(send, name, sent)
+            # A foreign Host passes the proxy: behind it, only nginx's
+            # server_name leads to the server (through the proxy); Apache's
+            # own address leads there from the proxy alone, so the mail
+            # names the upload by its path.
+            wanted = own if self.kind == 'nginx' or what != 'a foreign Host' else '/files/uploads/'
             self.check('through the proxy (%s) a visitor who sends %s names no host of the mailed link'
                        % (headers, what), status == 302 and link and 'evil.example' not in link
-                       and link.startswith(('https://127.0.0.1', 'http://127.0.0.1')), '%s %r %s' % (status, link,
-                                                                                                   body[:300]))
+                       and link.startswith(wanted), '%s %r %s' % (status, link, body[:300]))
             if what != 'a foreign Host':
                 self.check('through the proxy (%s) the link stays the proxy\'s when a visitor sends %s'
                            % (headers, what), link and link.startswith(own), repr(link))

@@ -13,16 +13,19 @@ still with a new project's example site address), as hosting runs it:
   its port, without, with markup, naming localhost), with a port of the
   visitor's choosing in the Host and in the request line, link only to the server itself: its
   address, with the port the connection came in on where the server tells
-  it (nginx), else none (Apache, whose SERVER_PORT is what the request
-  names), never what the visitor named; the mails' Message-ID names the
-  machine, and every link followed activates the member or opens the
-  set-password form.
+  it (nginx), never what the visitor named; Apache, whose SERVER_PORT is
+  what the request names, mails no link where a request names a port, but
+  asks the member to turn to the site's owner (and where it names none,
+  the scheme's own); the mails' Message-ID names the machine, and every
+  link followed activates the member or opens the set-password form.
 - Behind nginx ending TLS on two ports (X-Forwarded- headers, Forwarded),
   the server on a network of its own reached by the proxy alone and
   telling PHP that it stands behind a proxy: the cookies are Secure, and
   the links name the proxy's scheme and port, also for a visitor who sends
-  a foreign Host or forwarded headers of its own (the proxy's replace
-  them), and lead back through the proxy.
+  forwarded headers of its own (the proxy's replace them), and lead back
+  through the proxy; a foreign Host, which the proxy passes on, names no
+  link's host (nginx's mails name the name it is set up with, Apache's
+  give no link).
 
     member_mails_site.py SITE SMTP_PORT
 
@@ -141,6 +144,16 @@ def link_in(message, page):
     return found.group(1) if found else None
 
 
+def body_of(message):
+    """The text of a mail, its lines joined."""
+    text = email.message_from_string(message['data'], policy=email.policy.default).get_body(('plain',))
+    return ' '.join((text.get_content() if text else '').split())
+
+
+# What a mail says in place of a link that the server cannot give.
+NO_LINK = 'but the site\'s server cannot tell the site\'s address: please ask the site\'s owner for help.'
+
+
 def message_id_host(message):
     found = re.search(r'^Message-ID:\s*<[^@>]*@([^>]*)>', message['data'], re.M | re.I)
     return found.group(1) if found else None
@@ -234,7 +247,9 @@ class Case:
         """A sign-up's and a recovery's mail asked for with headers (through
         target): each link starts with base, names nothing the visitor sent,
         and leads back to its page; the Message-ID names the machine. Where
-        refusable, a server may refuse the request with 400 instead."""
+        base is None, no address that leads to the server can be told: the
+        mail gives no link but asks the member to turn to the site's owner.
+        Where refusable, a server may refuse the request with 400 instead."""
         hostname = socket.gethostname().lower()
         for what, ask, page in (('activation', self.signup, 'signup.php'), ('reset', self.recovery, 'recover.php')):
             status, message, user = ask(port, headers, secure, target)
@@ -246,12 +261,18 @@ class Case:
             data = message['data'] if message else ''
             shown = visible_text(message) if message else ''
             named = [text for text in ('evil', '"><b>', '&lt;b', ':6666', ':8443', '//localhost') if text in shown]
-            self.check('the %s link of a request with %s names the server alone (mail at the SMTP sink)' % (what, label),
-                       status == 302 and link is not None and link.startswith(base + '/' + page + '?')
-                       and not named, '%s %r %r %s' % (status, link, named, data[-800:]))
             self.check('the %s mail of a request with %s gives the machine\'s name in its Message-ID' % (what, label),
                        message is not None and message_id_host(message) == hostname,
                        '%r %r' % (message_id_host(message) if message else None, hostname))
+            if base is None:
+                self.check('the %s mail of a request with %s gives no link, since the port the site answers on is not '
+                           'known, and asks the member to turn to the site\'s owner' % (what, label),
+                           status == 302 and message is not None and link is None and 'http' not in body_of(message)
+                           and NO_LINK in body_of(message) and not named, '%s %r %s' % (status, named, data[-800:]))
+                continue
+            self.check('the %s link of a request with %s names the server alone (mail at the SMTP sink)' % (what, label),
+                       status == 302 and link is not None and link.startswith(base + '/' + page + '?')
+                       and not named, '%s %r %r %s' % (status, link, named, data[-800:]))
             ok, detail = self.follows(port, link, page, secure)
             self.check('the %s link of a request with %s leads back to its page' % (what, label), ok, detail)
 
@@ -282,8 +303,10 @@ class Case:
                                ('Forwarded proto=https', {'Forwarded': 'for=192.0.2.1;proto=https'})):
             self.cookie_checks('with ' + label, port, headers, False)
         # nginx gives the port the connection came in on; Apache's is
-        # what the request names, so a link names none.
-        base = 'http://127.0.0.1:%d' % port if self.kind == 'nginx' else 'http://127.0.0.1'
+        # what the request names, so where a request names a port the
+        # site's is not known and the mail gives no link, and where it
+        # names none Apache's is the scheme's own.
+        nginx = self.kind == 'nginx'
         for label, headers, target, refusable in (
                 ('no forwarded header', {}, None, False),
                 ('X-Forwarded-Proto, -Host and -Port', {'X-Forwarded-Proto': 'https', 'X-Forwarded-Host': 'evil.example',
@@ -300,6 +323,10 @@ class Case:
                 ('a port of its own in the Host', {'Host': '127.0.0.1:6666'}, None, False),
                 ('a port of its own in the request line', {'Host': '127.0.0.1'},
                  'http://127.0.0.1:6666/signup.php', True)):
+            if nginx:
+                base = 'http://127.0.0.1:%d' % port
+            else:
+                base = 'http://127.0.0.1' if headers.get('Host', ':').find(':') < 0 and target is None else None
             self.mail_checks(label, port, headers, base, target, refusable=refusable)
         self.log_check(server)
 
@@ -322,14 +349,16 @@ class Case:
                     'Forwarded': 'proto=http;host="evil.example:6666"', 'X-Forwarded-Host': 'evil.example',
                     'X-Forwarded-Proto': 'http', 'X-Forwarded-Port': '6666'}, base, secure=True)
                 # The proxy passes the visitor's Host on: it names no host
-                # that leads to the server, so the link names the server's
-                # own address as the server behind the proxy knows it.
+                # that leads to the server, so the link names the name
+                # nginx is set up with; Apache's own address leads to it
+                # from the proxy alone, so its mail gives no link.
                 for what, ask, page in (('activation', self.signup, 'signup.php'), ('reset', self.recovery, 'recover.php')):
                     status, message, _ = ask(port, {'Host': 'evil.example'}, True)
                     link = link_in(message, page) if message else None
                     self.check('the %s link of a request with a foreign Host names no host of the visitor\'s' % what,
-                               status == 302 and link and 'evil' not in visible_text(message)
-                               and urllib.parse.urlsplit(link).hostname == '127.0.0.1',
+                               status == 302 and message and 'evil' not in visible_text(message)
+                               and (urllib.parse.urlsplit(link).hostname == '127.0.0.1' if self.kind == 'nginx'
+                                    else link is None and NO_LINK in body_of(message)),
                                '%s %r' % (status, message['data'][-600:] if message else None))
         finally:
             self.tag = self.kind + ' (behind a TLS proxy)'

@@ -208,7 +208,8 @@ class Run:
         with open(prepend, 'w') as f:
             f.write(PREPEND % {'notices': self.notice_file, 'tokened': self.tokened_file})
         self.error_log = os.path.join(self.work, 'php-error.log')
-        self.port = free_port()
+        # The port the site was published for, where its address names one.
+        self.port = self.config.get('port') or free_port()
         kind = os.environ.get('BRISEL_WEB_SERVER', 'php')
         if kind != 'php':
             self.php = self.start_server(kind, dict({'auto_prepend_file': prepend, 'display_errors': '1',

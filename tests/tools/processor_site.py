@@ -42,6 +42,9 @@ from process_groups import free_port, wait_port  # noqa: E402,F401  (the other t
 import web_servers  # noqa: E402
 
 RESULTS = []
+# Whether the site runs on Apache (tests/tools/web_servers.py), which gives
+# the port a request names as its own.
+APACHE = os.environ.get('BRISEL_WEB_SERVER', 'php').startswith('apache')
 
 
 def report(ok, name, detail=''):
@@ -387,13 +390,21 @@ class Run:
             if page.get('folder_uploads'):
                 # The site's address is still the example one: the link
                 # names the address the post came to, with the port where
-                # the server tells the one it came in on (Apache gives the
-                # port the request names as its own: no port).
-                link = re.search(r'(http://[^\s]*my_report\.pdf)', text)
-                own = 'http://127.0.0.1%s/files/uploads/' % ('' if os.environ.get('BRISEL_WEB_SERVER', 'php')
-                                                               .startswith('apache') else ':%d' % self.port)
+                # the server tells the one it came in on. Apache gives the
+                # port the request names as its own, so the port the site
+                # answers on is not known: the mail names the upload by its
+                # path on the site, and says why.
+                if APACHE:
+                    link = re.search(r'(?<!\S)(/files/uploads/\S*my_report\.pdf)', text)
+                    own = '/files/uploads/'
+                    told = ("(Named by their paths on the site, not linked: the server cannot tell the site's "
+                            "address." in ' '.join(text.split()))
+                else:
+                    link = re.search(r'(http://[^\s]*my_report\.pdf)', text)
+                    own = 'http://127.0.0.1:%d/files/uploads/' % self.port
+                    told = True
                 self.check(tag + ' mails the stored upload\'s address, at the address the post came to',
-                           link is not None and link.group(1).startswith(own), text[:1500])
+                           link is not None and link.group(1).startswith(own) and told, text[:1500])
                 folder = os.path.join(self.site, 'files', 'uploads')
                 stored = [n for n in os.listdir(folder) if n.endswith('my_report.pdf')] if os.path.isdir(folder) else []
                 self.check(tag + ' stores the upload under a new name, 0644, in a folder that lists nothing',
@@ -412,7 +423,7 @@ class Run:
                    and 'Ann' not in answer[0]['data'].split('We got it', 1)[1], json.dumps(answer)[:1000])
         lines = self.csv_lines(page['csv'])
         # The form's own fields in its order; the posted extras are ignored.
-        attachment = (r'http://[^,/]+/files/uploads/[0-9a-f]{12}_my_report\.pdf'
+        attachment = (('' if APACHE else r'http://[^,/]+') + r'/files/uploads/[0-9a-f]{12}_my_report\.pdf'
                       if page.get('folder_uploads') else re.escape('my report.pdf'))
         self.check(tag + ' appends one quoted CSV line of the form\'s fields', len(lines) == 1 and
                    re.search(re.escape(',127.0.0.1,Ann O\'Neil,ann@example.com,"Line one\nLine ""two"", =SUM(A1)",'

@@ -262,9 +262,22 @@ class SignupRun(Run):
         record = self.records().get('mia', [''] * 6)
         mails = self.mails()
         link = re.search(r'(http://\S+\?user=mia&code=[0-9a-f]{32})', mails[0] if mails else '')
-        self.check(p + 'a mailed sign-up waits with a code and mails the link',
-                   status == 302 and record[4] == '0' and re.match(r'^[0-9a-f]{32}$', record[5]) is not None and
-                   link is not None and record[5] in link.group(1), '%r %r' % (record, mails))
+        if os.environ.get('BRISEL_WEB_SERVER', 'php').startswith('apache'):
+            # Apache gives the port the request names as its own, so the
+            # port the site answers on is not known: the mail gives no
+            # link but says whom to ask; the link it would give is the
+            # page's with the code.
+            text = ' '.join((mails[0] if mails else '').split())
+            self.check(p + 'a mailed sign-up waits with a code and, the site\'s port not known, mails no link but '
+                       'says whom to ask', status == 302 and record[4] == '0'
+                       and re.match(r'^[0-9a-f]{32}$', record[5]) is not None and link is None
+                       and "but the site's server cannot tell the site's address: please ask the site's owner" in text,
+                       '%r %r' % (record, mails))
+            link = re.match(r'(.*)', 'http://127.0.0.1/%s?user=mia&code=%s' % (self.page('signup_mail.php'), record[5]))
+        else:
+            self.check(p + 'a mailed sign-up waits with a code and mails the link',
+                       status == 302 and record[4] == '0' and re.match(r'^[0-9a-f]{32}$', record[5]) is not None and
+                       link is not None and record[5] in link.group(1), '%r %r' % (record, mails))
         for code in ('NA', '0' * 32, (record[5] or 'x').upper()):
             status, _, body = request(self.port, self.page('signup_mail.php') + '?user=mia&code=' + code)
             self.check(p + 'a wrong activation code (%s) finds nobody' % code[:4],

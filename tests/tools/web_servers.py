@@ -158,7 +158,8 @@ def _answers_on(socket_path, seconds, processes):
 
 
 def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=(),
-          proxy_user=None, reach=(), behind_proxy=False):
+          proxy_user=None, reach=(), behind_proxy=False, listen_socket=None, server_name='127.0.0.1',
+          address='127.0.0.1'):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
@@ -174,7 +175,16 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     server) that PHP must reach from there. behind_proxy: without
     proxy_user, the server still tells PHP that it stands behind a proxy
     (for a test whose proxy ends TLS in front of a server on the loopback,
-    and that sends no forwarded header of a visitor's to it)."""
+    and that sends no forwarded header of a visitor's to it). listen_socket
+    (nginx only): the server listens on that Unix socket alone (nginx's
+    `listen unix:`), behind a proxy: it restores the visitor's address from
+    the proxy's X-Forwarded-For (`set_real_ip_from unix:`) and tells PHP that
+    it stands behind a proxy; who may open the socket is the folder's say
+    (nginx makes the socket open to every account). server_name: nginx's
+    `server_name` (`_` answers every name). address: behind a proxy, the
+    server's address on its own network (of its loopback, so that the
+    server answers on another address than the one visitors reach the
+    proxy at, as a server on a machine of its own does)."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
@@ -188,10 +198,15 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     ini.setdefault('log_errors', '1')
     if php_user and php_user != SERVER_USER and kind != 'nginx':
         raise ValueError(kind + ' runs PHP as its own user')
+    if listen_socket is not None:
+        if kind != 'nginx' or proxy_user is not None:
+            raise ValueError('only nginx listens on a Unix socket of its own')
+        return _start_nginx(site, work, ini, None, env, workers, php_user or SERVER_USER, ('unix:',),
+                            behind_proxy=True, listen_socket=listen_socket, server_name=server_name)
     if proxy_user is None:
         if kind == 'nginx':
             return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies,
-                                behind_proxy=behind_proxy)
+                                behind_proxy=behind_proxy, server_name=server_name)
         return _start_apache(kind, site, work, ini, port, env, workers, proxies, behind_proxy=behind_proxy)
     network = _Network(work)
     processes = [network.holder]
@@ -210,16 +225,17 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
                                                   stdout=relay_log, stderr=relay_log))
         if kind == 'nginx':
             server = _start_nginx(site, work, ini, BEHIND_PROXY_PORT, env, workers, php_user or SERVER_USER,
-                                  (BRIDGE_ADDRESS,), inside)
+                                  (BRIDGE_ADDRESS,), inside, server_name=server_name, address=address)
         else:
-            server = _start_apache(kind, site, work, ini, BEHIND_PROXY_PORT, env, workers, (BRIDGE_ADDRESS,), inside)
+            server = _start_apache(kind, site, work, ini, BEHIND_PROXY_PORT, env, workers, (BRIDGE_ADDRESS,), inside,
+                                   address=address)
         processes += server.processes
         # The proxy's way in: its account alone may open the socket.
         path = os.path.join(work, 'server.sock')
         info = pwd.getpwnam(proxy_user)
         processes.append(process_groups.start(inside + [
             'socat', 'UNIX-LISTEN:%s,fork,mode=600,user=%d,group=%d' % (path, info.pw_uid, info.pw_gid),
-            'TCP:127.0.0.1:%d,bind=%s' % (BEHIND_PROXY_PORT, BRIDGE_ADDRESS)], stdout=relay_log, stderr=relay_log))
+            'TCP:%s:%d,bind=%s' % (address, BEHIND_PROXY_PORT, BRIDGE_ADDRESS)], stdout=relay_log, stderr=relay_log))
         server.processes = processes
         server.socket = path
         server.port = None
@@ -246,10 +262,11 @@ def _start_php(site, work, ini, port, env, cli_args):
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
 
 
-def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None, behind_proxy=False):
+def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None, behind_proxy=False,
+                  address='127.0.0.1'):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
-             'DefaultRuntimeDir "%s"' % work, 'Listen 127.0.0.1:%d' % port, 'ServerName 127.0.0.1',
+             'DefaultRuntimeDir "%s"' % work, 'Listen %s:%d' % (address, port), 'ServerName ' + address,
              'User %s' % SERVER_USER, 'Group %s' % SERVER_USER]
     for module in APACHE_MODULES:
         lines.append('LoadModule %s_module %s/mod_%s.so' % (module, MODULES, module))
@@ -289,7 +306,8 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
     return server
 
 
-def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None, behind_proxy=False):
+def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None, behind_proxy=False,
+                 listen_socket=None, server_name='127.0.0.1', address='127.0.0.1'):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -306,6 +324,7 @@ def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=
     error_log = os.path.join(work, 'nginx-error.log')
     for folder in ('body', 'fastcgi', 'proxy', 'uwsgi', 'scgi'):
         os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
+    listen = 'unix:' + listen_socket if listen_socket else '%s:%d' % (address, port)
     conf = '''daemon off;
 master_process on;
 worker_processes 2;
@@ -324,8 +343,8 @@ http {
     scgi_temp_path %(work)s/nginx-scgi;
     client_max_body_size 32m;
 %(real_ip)s    server {
-        listen 127.0.0.1:%(port)d;
-        server_name 127.0.0.1;
+        listen %(listen)s;
+        server_name %(name)s;
         root %(site)s;
         index index.html index.php;
         autoindex on;
@@ -337,7 +356,8 @@ http {
         }
     }
 }
-''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'port': port, 'site': site, 'socket': socket_path,
+''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'listen': listen, 'name': server_name, 'site': site,
+       'socket': socket_path,
        'behind': '            fastcgi_param BRISEL_BEHIND_PROXY on;\n' if inside or behind_proxy else '',
        'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
        + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
@@ -351,7 +371,13 @@ http {
     end = time.time() + 30
     while not os.path.exists(socket_path) and time.time() < end and fpm.poll() is None:
         time.sleep(0.05)
-    if not os.path.exists(socket_path) or (not inside and not process_groups.wait_port(port, 30, nginx)):
+    if listen_socket:
+        server.socket = listen_socket
+        server.port = None
+    started = os.path.exists(socket_path) and (
+        inside or (_answers_on(listen_socket, 30, server.processes) if listen_socket
+                   else process_groups.wait_port(port, 30, nginx)))
+    if not started:
         text = server.log_text()
         server.end()
         raise RuntimeError('nginx or php-fpm did not start: ' + text[-2000:])

@@ -421,7 +421,10 @@ const char* const kOldGuard = "<?php http_response_code(404); exit; ?>\n";
 // the host the post came to while it leads to the server (its address, the
 // name nginx is set up with, a name that resolves to its address), else
 // the server's own name or address; forwarded headers only where the
-// server says it stands behind a proxy; the path's parts encoded.
+// server says it stands behind a proxy; the path's parts encoded. None
+// where no address that leads to the server can be told: a port that
+// Apache repeats from the request, a Unix socket, the server's own address
+// behind a proxy (which alone reaches it).
 TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
 {
     const char* const apache = R"j("SERVER_SOFTWARE": "Apache/2.4.62 (Debian)", "SERVER_ADDR": "127.0.0.1", )j"
@@ -436,20 +439,23 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
     } cases[] = {
         // Apache gives the port the Host names as its own: only a port it
         // gives where the Host names none, or names another, is the
-        // server's (no visitor picks the port of the link).
-        {apache, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1/files/uploads"},
+        // server's (no visitor picks the port of the link). Where the Host
+        // names one, the port the site answers on is not known, and the
+        // link is left out (a link without it would lead to the scheme's
+        // port), unless it is the scheme's own.
+        {apache, R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1")", ""},
         // A name that resolves to the server is no proof: no lookup is made.
-        {apache, R"("HTTP_HOST": "localhost:9202", "SERVER_NAME": "localhost")", "http://127.0.0.1/files/uploads"},
+        {apache, R"("HTTP_HOST": "localhost:9202", "SERVER_NAME": "localhost")", ""},
         {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
-        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
+        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")", ""},
+        {apache, R"("HTTP_HOST": "127.0.0.1:06666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")", ""},
+        {apache, R"("HTTP_HOST": "127.0.0.1:", "SERVER_NAME": "127.0.0.1")", ""},
+        {apache, R"("HTTP_HOST": "127.0.0.1:80", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "80")",
          "http://127.0.0.1/files/uploads"},
-        {apache, R"("HTTP_HOST": "127.0.0.1:06666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
-         "http://127.0.0.1/files/uploads"},
-        {apache, R"("HTTP_HOST": "127.0.0.1:", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1/files/uploads"},
         // An address in the request line names the port, the Host not.
         {apache,
          R"("HTTP_HOST": "127.0.0.1", "REQUEST_URI": "http://127.0.0.1:6666/kontakt.php", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")",
-         "http://127.0.0.1/files/uploads"},
+         ""},
         // UseCanonicalName On: the server's port, whatever the Host names.
         {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1")", "http://127.0.0.1:9202/files/uploads"},
         // A default virtual host answers every name, and Apache's
@@ -465,11 +471,17 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
          R"("HTTP_HOST": "shop.example")", "http://shop.example/files/uploads"},
         {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "10.0.0.5", "SERVER_PORT": "80", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
          R"("HTTP_HOST": "evil.example")", "http://shop.example/files/uploads"},
+        // localhost is the reader's own machine.
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "127.0.0.1", "SERVER_PORT": "9202", "SERVER_NAME": "localhost", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("HTTP_HOST": "localhost:9202")", "http://127.0.0.1:9202/files/uploads"},
+        // nginx on a Unix socket: no address, no port.
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "unix:/run/shop/http.sock", "SERVER_PORT": "", "SERVER_NAME": "_", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("HTTP_HOST": "127.0.0.1")", ""},
         // A visitor's forwarded headers, where the server says nothing of a
         // proxy.
         {apache,
          R"("HTTP_HOST": "127.0.0.1:9202", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443")",
-         "http://127.0.0.1/files/uploads"},
+         ""},
         {apache,
          R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1:6666", "HTTP_X_FORWARDED_PORT": "6666")",
          "http://127.0.0.1:9202/files/uploads"},
@@ -490,12 +502,24 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
         {apache,
          R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https")",
          "https://127.0.0.1/files/uploads"},
+        // Behind a proxy the server's own address leads to it from the
+        // proxy alone: the link goes, unless the server is set up with a
+        // name (nginx's server_name), which leads through the proxy.
         {apache,
          R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "9443")",
-         "http://127.0.0.1:9202/files/uploads"},
+         ""},
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "unix:/run/shop/http.sock", "SERVER_PORT": "", "SERVER_NAME": "_", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "127.0.0.1", "HTTP_X_FORWARDED_PORT": "9443")",
+         ""},
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "unix:/run/shop/http.sock", "SERVER_PORT": "", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "shop.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "shop.example", "HTTP_X_FORWARDED_PORT": "443")",
+         "https://shop.example/files/uploads"},
+        {R"("SERVER_SOFTWARE": "nginx/1.22.1", "SERVER_ADDR": "unix:/run/shop/http.sock", "SERVER_PORT": "", "SERVER_NAME": "shop.example", "SCRIPT_NAME": "/kontakt.php", )",
+         R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "9443")",
+         "https://shop.example:9443/files/uploads"},
         {apache,
          R"("HTTP_HOST": "[::1]:9202", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
-         "http://[::1]/files/uploads"},
+         ""},
         {apache,
          R"("HTTP_HOST": "[::1]", "SERVER_NAME": "[::1]", "SERVER_ADDR": "::1", "SERVER_SOFTWARE": "Apache", "SERVER_PORT": "9202", "SCRIPT_NAME": "/kontakt.php")",
          "http://[::1]:9202/files/uploads"},
@@ -520,6 +544,13 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
     ASSERT_EQ(links.size(), sizeof cases / sizeof cases[0] + 1) << output;
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
         EXPECT_EQ(links[i], cases[i].link) << cases[i].variables;
+    // The owner learns why, and what to do.
+    const wxString log = ReadText(dir.File("log.txt"));
+    EXPECT_TRUE(log.Contains("the link of each uploaded file is left out of the mail, since the server cannot tell an "
+                             "address of the site that leads to it (it tells no port that the site answers on: "
+                             "Apache gives the port a request names as its own, and a Unix socket has none): enter "
+                             "the site's address in the project (the URL of the Site Map dialog) and publish again."))
+        << log.utf8_string();
 }
 
 
@@ -698,8 +729,10 @@ TEST(ProcessorScript, UploadFoldersAreWrittenByPhpAlone)
                              " must be there and writable for "))
         << log.utf8_str();
     EXPECT_TRUE(log.Contains("and for no other account (for instance: create it with the FTP program, give it the web "
-                             "server's group and mode 775, or mode 755 where PHP runs as your own user; a folder every "
-                             "account may write, mode 777, lets other accounts change what is kept there)."))
+                             "server's group and mode 1775, which is 775 with the sticky bit that keeps the PHP of "
+                             "other sites from moving your files in it, or mode 755 where PHP runs as your own user; "
+                             "a folder every account may write, mode 777, lets other accounts change what is kept "
+                             "there)."))
         << log.utf8_str();
     EXPECT_FALSE(log.Contains("for everybody")) << log.utf8_str();
 }

@@ -259,7 +259,9 @@ TEST(MembershipModule, HoldsTheFormProcessorsRuleOfWhereARequestCameFrom)
 // module alone, for the server variables a request brings: forwarded
 // headers count only where the server says that it stands behind a proxy,
 // the link's host leads to the server and its port is none a visitor
-// names.
+// names; where no address that leads to the server can be told (Apache
+// repeats the port the request names, a server behind a proxy reaches its
+// own address from the proxy alone), there is none.
 TEST(MembershipModule, CookiesAndMailedLinksTakeNothingAVisitorNames)
 {
     std::string output;
@@ -281,11 +283,10 @@ TEST(MembershipModule, CookiesAndMailedLinksTakeNothingAVisitorNames)
          false, "http://127.0.0.1:8080/club/sign%20up.php"},
         {nginx, R"("HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "proto=https;host=\"evil.example\"")", false,
          "http://127.0.0.1:8080/club/sign%20up.php"},
-        {apache, R"("HTTP_HOST": "127.0.0.1:8080", "SERVER_NAME": "127.0.0.1")", false, "http://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:8080", "SERVER_NAME": "127.0.0.1")", false, ""},
         {apache, R"("HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example")", false,
          "http://127.0.0.1:8080/club/sign%20up.php"},
-        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")", false,
-         "http://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("HTTP_HOST": "127.0.0.1:6666", "SERVER_NAME": "127.0.0.1", "SERVER_PORT": "6666")", false, ""},
         {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTPS": "on", "SERVER_PORT": "443")", true,
          "https://127.0.0.1/club/sign%20up.php"},
         {apache, R"("HTTP_HOST": "127.0.0.1", "SERVER_NAME": "127.0.0.1", "HTTP_X_FORWARDED_PROTO": "https")", false,
@@ -298,8 +299,12 @@ TEST(MembershipModule, CookiesAndMailedLinksTakeNothingAVisitorNames)
          true, "https://127.0.0.1:8443/club/sign%20up.php"},
         {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "127.0.0.1", "HTTP_FORWARDED": "for=192.0.2.1;proto=https;host=\"127.0.0.1\"")",
          true, "https://127.0.0.1/club/sign%20up.php"},
+        // A host of the visitor's through the proxy: the name nginx is set
+        // up with, through the proxy; Apache names none.
         {nginx, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example")",
-         true, "http://127.0.0.1:8080/club/sign%20up.php"},
+         true, "https://127.0.0.1/club/sign%20up.php"},
+        {apache, R"("BRISEL_BEHIND_PROXY": "on", "HTTP_HOST": "evil.example", "SERVER_NAME": "evil.example", "HTTP_X_FORWARDED_PROTO": "https", "HTTP_X_FORWARDED_HOST": "evil.example", "HTTP_X_FORWARDED_PORT": "443")",
+         true, ""},
     };
     testutil::CTempDir dir;
     const wxString module = WriteModule(dir);
@@ -311,7 +316,10 @@ TEST(MembershipModule, CookiesAndMailedLinksTakeNothingAVisitorNames)
                                        ";\nforeach (json_decode(file_get_contents(__DIR__ . '/cases.json'), true) as "
                                        "$server)\n{\n   $_SERVER = $server;\n   echo MemberHttps() ? 'https' : 'http', "
                                        "' ', MemberPageAddress(), \"\\n\";\n}\n");
-    ASSERT_EQ(RunCommand("php -d error_reporting=-1 -d display_errors=1 " + Quoted(dir.File("run.php")), output), 0)
+    ASSERT_EQ(RunCommand("php -d error_reporting=-1 -d display_errors=1 -d log_errors=1 -d error_log=" +
+                             Quoted(dir.File("log.txt")) + " " + Quoted(dir.File("run.php")),
+                         output),
+              0)
         << output;
     const wxArrayString lines = wxSplit(wxString::FromUTF8(output), '\n');
     ASSERT_EQ(lines.size(), sizeof cases / sizeof cases[0] + 1) << output << list;

@@ -43,12 +43,14 @@ namespace
 // the full name, the logout), edit (the profile, back to welcome), change,
 // recover, sent, sorry; mlogin, mchange and mrecover on the MySQL table at
 // mysqlPort.
-// With convert, every membership object becomes form objects.
-void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort)
+// With convert, every membership object becomes form objects. siteURL: the
+// site's address, else none.
+void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort,
+                 const wxString& siteURL = wxString())
 {
     CBriselDoc doc;
-    // The mailed links lead to the server's own name.
-    doc.m_strSiteURL.clear();
+    // Without an address, the mailed links lead to the server's own name.
+    doc.m_strSiteURL = siteURL;
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
     for (const char* name : {"signup", "joined", "login", "welcome", "edit", "change", "recover", "sent", "sorry",
@@ -144,7 +146,12 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     const wxString site = dir.File("site");
     ASSERT_TRUE(wxFileName::Mkdir(site, 0755, wxPATH_MKDIR_FULL));
     const int mysqlPort = phpserver::FreePort();
-    PublishSite(site, prefix, convert, mysqlPort);
+    // Apache gives the port a request names as its own, so it cannot tell
+    // the port the site answers on: there, as the README says for a site
+    // on a port of its own, the site names its address.
+    const bool apache = wxString(server).StartsWith("apache");
+    const int port = apache ? phpserver::FreePort() : 0;
+    PublishSite(site, prefix, convert, mysqlPort, apache ? wxString::Format("http://127.0.0.1:%d/", port) : wxString());
     for (const char* name : {"change", "recover", "mchange", "mrecover"})
         EXPECT_EQ(logintest::RunCommand("php -l " + logintest::Quoted(site + "/" + prefix + name + ".php"), output), 0)
             << output;
@@ -154,8 +161,8 @@ void Serve(const wxString& prefix, bool convert, const char* checks, const char*
     gentest::WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
     const wxString config = dir.File("config.json");
     gentest::WriteText(config, wxString::Format("{\"mysql_port\": %d, \"module\": \"%s\", \"prefix\": \"%s\", "
-                                                "\"checks\": [%s], \"stores\": [%s]}",
-                                                mysqlPort, module, prefix, checks, stores));
+                                                "\"checks\": [%s], \"stores\": [%s], \"port\": %d}",
+                                                mysqlPort, module, prefix, checks, stores, port));
     // As the FTP account uploaded them.
     if (hosting)
     {

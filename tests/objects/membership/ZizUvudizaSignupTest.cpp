@@ -314,7 +314,8 @@ TEST(ZizUvudizaSignup, CaptchaRowsCheckAndTheScriptTheSiteMustPublish)
 // The activation link names the page at the project's site address; with
 // none, or a new project's example, or one that is no web address, the
 // host and port the request came to while they lead to the server
-// (MemberPageAddress), never the visitor's Host.
+// (MemberPageAddress), never the visitor's Host; where the server cannot
+// tell them, the mail says whom to ask instead of giving a link.
 TEST(ZizUvudizaSignup, TheActivationLinkNamesTheSitesAddressElseTheServer)
 {
     logintest::SSite site;
@@ -331,7 +332,8 @@ TEST(ZizUvudizaSignup, TheActivationLinkNamesTheSitesAddressElseTheServer)
     {
         site.doc.m_strSiteURL = none;
         script = form->GetStartofPageHTML();
-        EXPECT_TRUE(script.Contains("$address = MemberPageAddress();")) << none;
+        EXPECT_TRUE(script.Contains("$address = MemberPageAddress('the activation link');")) << none;
+        EXPECT_TRUE(script.Contains("$message .= \"\\r\\n\" . MemberNoLinkText('activate your account');")) << none;
         EXPECT_FALSE(script.Contains("phpinfo")) << none;
     }
     std::string output;
