@@ -9,6 +9,7 @@
 #include "objects/BriselObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at)
@@ -43,6 +44,9 @@ namespace
 constexpr int Margin = 40;
 
 constexpr int TileOverlap = 4;
+
+// Of the main thread, where every paint runs.
+long long g_paintedPartPixels = 0;
 } // namespace
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
@@ -50,22 +54,61 @@ bool IsDrawnAsPagePicture(const CBriselObject& object)
     return object.DrawsTextOnCanvas();
 }
 
+bool PaintReach(wxDC& dc, wxRect& reach)
+{
+    // The context's own clip box is exact (fractions of a unit); the device
+    // context's is rounded to whole units and, thinner than one, is empty
+    // and placed at 0, 0.
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+    {
+        double x = 0, y = 0, w = 0, h = 0;
+        context->GetClipBox(&x, &y, &w, &h);
+        if (!(w > 0 && h > 0))
+        {
+            reach = wxRect();
+            return true;
+        }
+        const double limit = 1 << 30;
+        const double left = std::max(-limit, std::floor(x)), top = std::max(-limit, std::floor(y));
+        const double right = std::min(limit, std::ceil(x + w)), bottom = std::min(limit, std::ceil(y + h));
+        reach = right > left && bottom > top
+                    ? wxRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                             static_cast<int>(bottom - top))
+                    : wxRect();
+        return true;
+    }
+    wxRect box;
+    dc.GetClippingBox(box);
+    if (box.width <= 0 || box.height <= 0)
+        return false;
+    // Rounded to whole units: a unit more each side holds all it touches.
+    box.Inflate(1, 1);
+    reach = box;
+    return true;
+}
+
 wxRect PaintedPart(wxDC& dc, const wxRect& bounds)
 {
     wxRect area = bounds;
     // Only the part being repainted is drawn: a drag repaints a small area,
-    // and without a clipping region the box is the context's whole extent.
-    wxCoord cx, cy, cw, ch;
-    dc.GetClippingBox(&cx, &cy, &cw, &ch);
-    if (cw > 0 && ch > 0)
+    // and a thin strip (a touchpad's scroll by a pixel) a sliver of it.
+    wxRect reach;
+    if (PaintReach(dc, reach))
     {
-        wxRect clip(cx, cy, cw, ch);
-        clip.Inflate(2, 2);
-        area.Intersect(clip);
+        if (reach.IsEmpty())
+            return wxRect();
+        reach.Inflate(2, 2);
+        area.Intersect(reach);
     }
     if (area.width <= 0 || area.height <= 0)
         return wxRect();
+    g_paintedPartPixels += static_cast<long long>(area.width) * area.height;
     return area;
+}
+
+long long PaintedPartPixels()
+{
+    return g_paintedPartPixels;
 }
 
 void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side)
@@ -94,10 +137,6 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
     double scaleX = 1, scaleY = 1;
     dc.GetUserScale(&scaleX, &scaleY);
     if ((scaleX == 1 && scaleY == 1) || !dc.GetGraphicsContext())
-        return false;
-    wxCoord cx, cy, cw, ch;
-    dc.GetClippingBox(&cx, &cy, &cw, &ch);
-    if ((cw <= 0 || ch <= 0) && (bounds.width > 16384 || bounds.height > 16384))
         return false;
     // A large area (a page-wide table zoomed out) is drawn in tiles, so that
     // the memory a picture takes stays bounded whatever the object's size.
