@@ -55,10 +55,10 @@ SDifference Compare(const wxImage& whole, const wxImage& shown, const wxRect& pa
     for (int y = 0; y < part.height; ++y)
         for (int x = 0; x < part.width; ++x)
         {
-            const int wx = part.x + x, wy = part.y + y;
-            const int d = std::max({std::abs(whole.GetRed(wx, wy) - shown.GetRed(x, y)),
-                                    std::abs(whole.GetGreen(wx, wy) - shown.GetGreen(x, y)),
-                                    std::abs(whole.GetBlue(wx, wy) - shown.GetBlue(x, y))});
+            const int px = part.x + x, py = part.y + y;
+            const int d = std::max({std::abs(whole.GetRed(px, py) - shown.GetRed(x, y)),
+                                    std::abs(whole.GetGreen(px, py) - shown.GetGreen(x, y)),
+                                    std::abs(whole.GetBlue(px, py) - shown.GetBlue(x, y))});
             if (d == 0)
                 continue;
             ++result.pixels;
