@@ -646,6 +646,12 @@ private:
     };
     SPaintState CurrentPaintState() const;
     SPaintState m_paintState;
+    // Whether the picture, scrolled alone from m_paintState to state, still
+    // shows the page where the window now shows it, moved (MovePicture).
+    bool ScrollMovesPicture(const SPaintState& state) const;
+    // Moves the picture's contents by by (window pixels), as a scroll moved
+    // the window's, and marks the strip uncovered to be drawn.
+    void MovePicture(const wxPoint& by, const wxRect& client);
     // Image tools (CanvasImage.cpp).
     void ToggleCropMode();
     void EditStencil();

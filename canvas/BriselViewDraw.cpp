@@ -138,7 +138,8 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
     const wxRect area(0, 0, static_cast<int>(std::min<long long>(areaW, 1 << 24)),
                       static_cast<int>(std::min<long long>(areaH, 1 << 24)));
 
-    // The area being repainted, in page coordinates; empty when unclipped.
+    // The device context's own box of its clip, in page coordinates (see
+    // keepClip); empty when unclipped.
     wxRect clipBox;
     {
         wxCoord cx, cy, cw, ch;
@@ -146,6 +147,12 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
         if (cw > 0 && ch > 0)
             clipBox = wxRect(cx, cy, cw, ch);
     }
+    // The page pixels being repainted, each one the clip touches: zoomed in,
+    // a strip of the window a pixel or two wide lies within one page pixel,
+    // and the box above is empty. Empty when the device cannot tell.
+    wxRect reach;
+    if (PaintReach(*dc, reach) && reach.IsEmpty())
+        return;
 
     if (first == 0)
     {
@@ -154,11 +161,11 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
         wxColour pageColour = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
         dc->SetPen(*wxTRANSPARENT_PEN);
         dc->SetBrush(wxBrush(pageColour));
-        if (clipBox.IsEmpty())
+        if (reach.IsEmpty())
             dc->DrawRectangle(area);
         else
         {
-            wxRect fill = clipBox;
+            wxRect fill = reach;
             fill.Inflate(2, 2);
             fill.Intersect(area);
             if (!fill.IsEmpty())
@@ -184,7 +191,7 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
     // Only what lies in the area being repainted is drawn: a drag repaints
     // a small part of a large page, and an object far off the page must not
     // reach the device context with coordinates it cannot scale.
-    wxRect visibleArea = clipBox.IsEmpty() ? area : clipBox;
+    wxRect visibleArea = reach.IsEmpty() ? area : reach;
     visibleArea.Inflate(Slack, Slack);
     auto meets = [&visibleArea](const wxRect& r) {
         // In 64 bits: a rectangle near the end of the int range has a right

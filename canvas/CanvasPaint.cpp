@@ -218,25 +218,32 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         return;
     // Of the window's size and pixel density, made again when either changes.
     const double scale = GetContentScaleFactor();
+    bool madeAnew = false;
     if (!m_bmpPaint.IsOk() || m_bmpPaint.GetScaleFactor() != scale || m_bmpPaint.GetLogicalSize() != wxSize(size))
     {
         m_bmpPaint = wxBitmap();
         m_bmpPaint.CreateWithDIPSize(size, scale);
         m_rgnDirty = wxRegion(client);
+        madeAnew = true;
     }
     // A scroll leaves the window right (the toolkit moved its contents and
-    // asks for the strip uncovered) and only the picture stale; any other
-    // change that came without a repaint may have left the window stale
-    // as well, and all of it is painted again once this paint is done.
+    // asks for the strip uncovered) and the picture showing the page where
+    // the window showed it: moved as the window moved, only the strip the
+    // scroll uncovered is drawn from the page. Any other change that came
+    // without a repaint may have left the window stale as well, and all of
+    // it is painted again once this paint is done.
     bool repaintWindow = false;
     const SPaintState before = CurrentPaintState();
     if (before != m_paintState)
     {
-        m_rgnDirty = wxRegion(client);
         DropPageUnderDrag();
         SPaintState scrolled = m_paintState;
         scrolled.scroll = before.scroll;
         repaintWindow = scrolled != before;
+        if (!repaintWindow && !madeAnew && ScrollMovesPicture(before))
+            MovePicture(m_paintState.scroll - before.scroll, client);
+        else
+            m_rgnDirty = wxRegion(client);
     }
     // What to draw: the damaged rectangles themselves, each on its own, not
     // the box around them. Objects dragged apart would otherwise have every
@@ -303,6 +310,48 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     if (repaintWindow && area != client)
         wxScrolledWindow::Refresh(false);
     ScheduleUndoBaseline();
+}
+
+bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state) const
+{
+    // A background picture or gradient is placed in the part of the page
+    // the window shows (a picture at the bottom of it, one as large as it),
+    // and an outline being drawn is kept in the window's pixels: scrolled,
+    // they lie elsewhere on the page.
+    return state.backgroundMode == 0 && !state.outline;
+}
+
+void CBriselCanvas::MovePicture(const wxPoint& by, const wxRect& client)
+{
+    // Where what the picture showed lies now.
+    wxRect kept = client;
+    kept.Offset(by);
+    kept.Intersect(client);
+    if (kept.IsEmpty())
+    {
+        m_rgnDirty = wxRegion(client);
+        return;
+    }
+    wxBitmap moved;
+    moved.CreateWithDIPSize(m_bmpPaint.GetLogicalSize(), m_bmpPaint.GetScaleFactor());
+    {
+        wxMemoryDC to(moved);
+        wxMemoryDC from(m_bmpPaint);
+        to.Blit(kept.x, kept.y, kept.width, kept.height, &from, kept.x - by.x, kept.y - by.y);
+    }
+    m_bmpPaint = moved;
+    // What was still to be drawn moves with the page, and the strip the
+    // scroll uncovered is to be drawn.
+    wxRegion dirty(client);
+    dirty.Subtract(kept);
+    if (m_rgnDirty.IsOk() && !m_rgnDirty.IsEmpty())
+    {
+        wxRegion pending = m_rgnDirty;
+        pending.Offset(by);
+        dirty.Union(pending);
+    }
+    dirty.Intersect(client);
+    m_rgnDirty = dirty;
 }
 
 void CBriselCanvas::OnErase(wxEraseEvent& /*event*/) {}

@@ -23,6 +23,20 @@ constexpr long long MaxKeptPixels = 16LL * 1024 * 1024;
 // The part of the device drawn as one picture, in device pixels.
 constexpr int DeviceTile = 1024;
 
+// Sets the red, green and blue of count pixels of rgb to colour's. Its
+// channels are read once: the toolkit's accessors are virtual calls, and
+// read for every pixel they took most of a wide shadow's drawing.
+void FillColour(unsigned char* rgb, size_t count, const wxColour& colour)
+{
+    const unsigned char red = colour.Red(), green = colour.Green(), blue = colour.Blue();
+    for (size_t p = 0; p < count; ++p)
+    {
+        rgb[3 * p] = red;
+        rgb[3 * p + 1] = green;
+        rgb[3 * p + 2] = blue;
+    }
+}
+
 // One page column (or row) of the shadow that a device pixel takes in, with
 // its share of the pixel.
 struct SShare
@@ -179,13 +193,7 @@ wxImage CBoxShadowPicture::ToImage() const
     wxImage image(m_width, m_height, false);
     image.InitAlpha();
     const size_t count = static_cast<size_t>(m_width) * m_height;
-    unsigned char* rgb = image.GetData();
-    for (size_t i = 0; i < count; ++i)
-    {
-        rgb[3 * i] = m_colour.Red();
-        rgb[3 * i + 1] = m_colour.Green();
-        rgb[3 * i + 2] = m_colour.Blue();
-    }
+    FillColour(image.GetData(), count, m_colour);
     std::memcpy(image.GetAlpha(), m_alpha.data(), count);
     return image;
 }
@@ -289,13 +297,7 @@ void CBoxShadowPicture::Draw(wxDC& dc, const wxPoint& at, const wxRect* leftOut)
             }
             if (!any)
                 continue;
-            const size_t count = static_cast<size_t>(width) * height;
-            for (size_t p = 0; p < count; ++p)
-            {
-                rgb[3 * p] = m_colour.Red();
-                rgb[3 * p + 1] = m_colour.Green();
-                rgb[3 * p + 2] = m_colour.Blue();
-            }
+            FillColour(rgb, static_cast<size_t>(width) * height, m_colour);
             const wxBitmap bitmap(picture, 32);
             if (bitmap.IsOk())
                 dc.DrawBitmap(bitmap, x0 - origin.x + logical.x, y0 - origin.y + logical.y, true);

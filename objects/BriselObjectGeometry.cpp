@@ -17,6 +17,7 @@
 #include "model/PageChange.h"
 #include "objects/drawing/DrawLine.h"
 #include "objects/drawing/DrawPolygon.h"
+#include "objects/PagePicture.h"
 #include "objects/SquareHandles.h"
 
 #include <wx/brush.h>
@@ -340,9 +341,11 @@ void CBriselObject::DrawTracker(wxDC* dc, TrackerState state)
     };
     if (rotateMode)
         setPenAndBrush();
-    // The part of the page dc shows (all of it when nothing clips).
+    // The part of the page dc shows (all of it when nothing clips), to the
+    // page pixel: a strip of the canvas thinner than one is repainted too.
     wxRect shown;
-    dc->GetClippingBox(shown);
+    if (!PaintReach(*dc, shown))
+        dc->GetClippingBox(shown);
     std::vector<wxPoint> points;
     points.reserve(static_cast<size_t>(std::max(0, count)));
     for (int i = 1; i <= count; ++i)

@@ -4,11 +4,15 @@
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
-#include <wx/image.h>
+
+#if defined(__WXGTK3__) && defined(BRISEL_HAVE_PANGOCAIRO)
+#include <cairo.h>
+#endif
 
 #include "objects/BriselObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, const wxPoint& at)
@@ -24,6 +28,25 @@ void DrawPagePicture(wxDC& dc, const wxBitmap& picture, const wxRect& from, cons
         const wxBitmap shown = part == wxRect(0, 0, picture.GetWidth(), picture.GetHeight())
                                    ? picture
                                    : picture.GetSubBitmap(part);
+#if defined(__WXGTK3__) && defined(BRISEL_HAVE_PANGOCAIRO)
+        // The picture's own pixels, filtered as the toolkit filters a
+        // picture it scales (a box of the pixels a device pixel covers,
+        // zoomed out), with nothing between: the toolkit's DrawBitmap
+        // copies the whole picture twice first, into a pixel buffer and
+        // into a surface of its own, at every paint (a third of the paint
+        // of a page-wide form at 25 %, two thirds of an inline frame's).
+        if (cairo_t* cairo = static_cast<cairo_t*>(context->GetNativeContext()))
+        {
+            cairo_save(cairo);
+            cairo_rectangle(cairo, at.x, at.y, part.width, part.height);
+            cairo_clip(cairo);
+            shown.SetSourceSurface(cairo, at.x, at.y);
+            cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+            cairo_paint(cairo);
+            cairo_restore(cairo);
+            return;
+        }
+#endif
         const wxInterpolationQuality quality = context->GetInterpolationQuality();
         context->SetInterpolationQuality(wxINTERPOLATION_BEST);
         context->DrawBitmap(shown, at.x, at.y, part.width, part.height);
@@ -43,6 +66,9 @@ namespace
 constexpr int Margin = 40;
 
 constexpr int TileOverlap = 4;
+
+// Of the main thread, where every paint runs.
+long long g_paintedPartPixels = 0;
 } // namespace
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
@@ -50,22 +76,61 @@ bool IsDrawnAsPagePicture(const CBriselObject& object)
     return object.DrawsTextOnCanvas();
 }
 
+bool PaintReach(wxDC& dc, wxRect& reach)
+{
+    // The context's own clip box is exact (fractions of a unit); the device
+    // context's is rounded to whole units and, thinner than one, is empty
+    // and placed at 0, 0.
+    if (wxGraphicsContext* context = dc.GetGraphicsContext())
+    {
+        double x = 0, y = 0, w = 0, h = 0;
+        context->GetClipBox(&x, &y, &w, &h);
+        if (!(w > 0 && h > 0))
+        {
+            reach = wxRect();
+            return true;
+        }
+        const double limit = 1 << 30;
+        const double left = std::max(-limit, std::floor(x)), top = std::max(-limit, std::floor(y));
+        const double right = std::min(limit, std::ceil(x + w)), bottom = std::min(limit, std::ceil(y + h));
+        reach = right > left && bottom > top
+                    ? wxRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                             static_cast<int>(bottom - top))
+                    : wxRect();
+        return true;
+    }
+    wxRect box;
+    dc.GetClippingBox(box);
+    if (box.width <= 0 || box.height <= 0)
+        return false;
+    // Rounded to whole units: a unit more each side holds all it touches.
+    box.Inflate(1, 1);
+    reach = box;
+    return true;
+}
+
 wxRect PaintedPart(wxDC& dc, const wxRect& bounds)
 {
     wxRect area = bounds;
     // Only the part being repainted is drawn: a drag repaints a small area,
-    // and without a clipping region the box is the context's whole extent.
-    wxCoord cx, cy, cw, ch;
-    dc.GetClippingBox(&cx, &cy, &cw, &ch);
-    if (cw > 0 && ch > 0)
+    // and a thin strip (a touchpad's scroll by a pixel) a sliver of it.
+    wxRect reach;
+    if (PaintReach(dc, reach))
     {
-        wxRect clip(cx, cy, cw, ch);
-        clip.Inflate(2, 2);
-        area.Intersect(clip);
+        if (reach.IsEmpty())
+            return wxRect();
+        reach.Inflate(2, 2);
+        area.Intersect(reach);
     }
     if (area.width <= 0 || area.height <= 0)
         return wxRect();
+    g_paintedPartPixels += static_cast<long long>(area.width) * area.height;
     return area;
+}
+
+long long PaintedPartPixels()
+{
+    return g_paintedPartPixels;
 }
 
 void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side)
@@ -95,21 +160,18 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
     dc.GetUserScale(&scaleX, &scaleY);
     if ((scaleX == 1 && scaleY == 1) || !dc.GetGraphicsContext())
         return false;
-    wxCoord cx, cy, cw, ch;
-    dc.GetClippingBox(&cx, &cy, &cw, &ch);
-    if ((cw <= 0 || ch <= 0) && (bounds.width > 16384 || bounds.height > 16384))
-        return false;
     // A large area (a page-wide table zoomed out) is drawn in tiles, so that
     // the memory a picture takes stays bounded whatever the object's size.
     bool drawn = true;
     ForEachPictureTile(PaintedPart(dc, bounds), [&](const wxRect& tile) {
         // A clear picture: what is left undrawn shows the page under it.
-        wxImage clear(tile.width, tile.height);
-        clear.InitAlpha();
-        std::fill_n(clear.GetAlpha(), static_cast<size_t>(tile.width) * tile.height, 0);
-        wxBitmap picture(clear, 32);
-        if (!picture.IsOk())
+        // Made clear as it is made: one made from a cleared image was
+        // copied from it pixel by pixel (16 ms for a strip of the window
+        // at 25 %).
+        wxBitmap picture;
+        if (!picture.Create(tile.width, tile.height, 32) || !picture.IsOk())
             return drawn = false;
+        picture.UseAlpha();
         {
             wxMemoryDC memory(picture);
             memory.SetDeviceOrigin(-tile.x, -tile.y);

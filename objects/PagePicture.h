@@ -24,9 +24,25 @@ constexpr int PictureTile = 1024;
 // canvas's paint takes one or two (64 MB a picture).
 constexpr int BoxPictureTile = 4096;
 
-// The part of bounds (in page pixels) that a paint of dc reaches: bounds
-// cut to dc's clipping box, or all of bounds where dc has none.
+// The page pixels (dc's logical units) that a paint of dc reaches: every
+// pixel its clip touches, in part too. Zoomed in, a part of the canvas
+// being repainted may be thinner than a page pixel (one device pixel at
+// 400 % is a quarter of one), and the toolkit's own clipping box of it,
+// rounded to whole units, is empty. Empty when the clip is; false (reach
+// left as it was) where dc cannot tell.
+bool PaintReach(wxDC& dc, wxRect& reach);
+
+// The part of bounds (in page pixels) that a paint of dc reaches, with two
+// pixels more around it for the smoothing of a zoomed picture: bounds cut
+// to PaintReach, or all of bounds where dc cannot tell. Empty where the
+// paint reaches nothing of bounds.
 wxRect PaintedPart(wxDC& dc, const wxRect& bounds);
+
+// The page pixels of all the parts PaintedPart has given, since the program
+// started: what the paints asked of the objects that draw a part of
+// themselves (their shadows, tiles and pictures at the page's size) grows
+// with it.
+long long PaintedPartPixels();
 
 // Calls draw with each tile of area, tiles of at most side page pixels a
 // side that overlap by a few pixels (scaled smoothly, a picture's edge

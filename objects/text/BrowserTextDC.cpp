@@ -556,8 +556,12 @@ public:
             double px = x + static_cast<double>(offset) / PANGO_SCALE;
             double py = y;
             cairo_user_to_device(cairo, &px, &py);
-            px = std::round(px);
-            py = std::round(py);
+            // Halves up, also left of and above the device's 0: rounded away
+            // from zero, a word starting half a pixel into the window's left
+            // edge sat a pixel from where it sits further in, and a picture
+            // of the window moved by a scroll showed it so.
+            px = std::floor(px + 0.5);
+            py = std::floor(py + 0.5);
             cairo_device_to_user(cairo, &px, &py);
             const CLineLayout word(m_font, text.Mid(start, end - start).utf8_str(), m_pDrawing);
             cairo_move_to(cairo, px, py);

@@ -3,12 +3,14 @@
 #include "ObjectTestSite.h"
 
 #include "common/PixelDifferences.h"
+#include "objects/BoxShadowPicture.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/frame.h>
 #include <wx/propgrid/manager.h>
 
+#include <algorithm>
 #include <memory>
 
 using testutil::CTestSite;
@@ -220,20 +222,24 @@ TEST(BoxShadow, DamagedSizesDrawNothing)
 // A box too large for one shadow picture (more than 2,048 pixels a side with
 // its shadow) casts, pixel for pixel, the shadow of a box that fits: the
 // same corners and edges, the same middle, the part under it left out
-// alike, square or rounded; only the picture kept is small.
+// alike, square or rounded, at every blur the Blur row gives (up to 99: the
+// blur reaches furthest there, and what is kept of the middle must lie
+// beyond its reach); only the picture kept is small.
 TEST(BoxShadow, ABoxTooLargeForOnePictureCastsTheShadowOfOneThatFits)
 {
     struct SCase
     {
         int blur, radius, opacity;
     };
-    for (const SCase& c : {SCase{5, 0, 50}, SCase{12, 9, 80}, SCase{2, 30, 50}})
+    for (const SCase& c : {SCase{5, 0, 50}, SCase{12, 9, 80}, SCase{2, 30, 50}, SCase{40, 0, 50},
+                           SCase{40, 16, 80}, SCase{99, 0, 50}, SCase{99, 24, 80}})
     {
-        SCOPED_TRACE(c.blur);
-        // Both 100 pixels wider and higher; the larger one's picture is
-        // too large.
-        const wxSize fits(1990, 1500);
-        const wxSize larger(2090, 2100);
+        SCOPED_TRACE(testing::Message() << "blur " << c.blur << " radius " << c.radius);
+        // The larger one 100 pixels wider and higher, its picture too
+        // large; the one that fits with its shadow's 1.5 blur each side
+        // in one picture.
+        const wxSize fits(std::min(1990, CBoxShadowPicture::WholeSide - 3 * c.blur - 10), 1500);
+        const wxSize larger(fits.x + 100, 2100);
         const int extra = larger.x - fits.x;
         const int extraY = larger.y - fits.y;
         auto make = [&](const wxSize& size) {
