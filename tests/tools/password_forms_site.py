@@ -371,6 +371,89 @@ class PasswordRun(Run):
         with open(path, 'w', newline='') as f:
             f.write('\r\n'.join(lines))
 
+    # ---- Limits before hashes -------------------------------------------------------
+
+    def start_unhashing(self):
+        """A second server on the site whose PHP has no password_hash nor
+        password_verify: a request that reaches either fails with an error,
+        so that one answered as the page answers it computed no hash. Its
+        port and its process; the run's own server stays the run's."""
+        kept = (self.port, self.php, self.clock)
+        self.start_php_with({'disable_functions': 'password_hash,password_verify'})
+        unhashing = (self.port, self.php)
+        self.port, self.php, self.clock = kept
+        return unhashing
+
+    def start_php_with(self, ini):
+        recorder = os.path.join(self.work, 'sendmail.sh')
+        Run.start_php(self, dict({'sendmail_path': recorder}, **ini))
+
+    def limits_checks(self):
+        """Each change of the member file is limited, and one refused by its
+        limit computes no password hash: after ten sign-ups from an address,
+        ten changes of bob's profile, ten changes of his password, or ten
+        changes that fill his count before he follows a recovery link, the
+        next one (a new password in each) is answered with its page's
+        refusal by a server that has no password hashes, the store as it
+        was."""
+        port, unhashing = self.start_unhashing()
+
+        def refused(label, made, page, session, fields, message):
+            before = self.store_bytes(False)
+            self.port, kept = port, self.port
+            try:
+                status, _, body, _ = self.post_form(self.prefix + page, session, fields)
+            finally:
+                self.port = kept
+            self.check('%s is refused by its limit, the store as it was, without a password hash' % label,
+                       made == [302] * 10 and status == 429 and message in body and self.store_bytes(False) == before,
+                       '%r %s %s' % (made, status, body[:300]))
+            self.pass_window(3601)
+
+        def signup(name):
+            return [('form_name', 'signupform'), ('fullname', 'New Member'), ('username', name), ('password', 'newpass1'),
+                    ('confirmpassword', 'newpass1'), ('email', name + '@example.com')]
+
+        def profile(name, password=''):
+            return [('form_name', 'editprofileform'), ('fullname', name), ('username', 'bob'), ('password', password),
+                    ('confirmpassword', password), ('email', 'bob@example.com')]
+
+        def edits(session, label):
+            made = []
+            for i in range(10):
+                status, _, _, session = self.post_form(self.page('edit.php', False), session, profile('%s %d' % (label, i)))
+                made.append(status)
+            return made, session
+        try:
+            self.pass_window(3601)
+            made = [self.post_form(self.page('signup.php', False), '', signup('new%d' % i))[0] for i in range(10)]
+            refused('the eleventh sign-up from an address', made, 'signup.php', '', signup('late'),
+                    'Too many sign-ups from your address')
+            _, bob = self.log_in(False, 'bob', 'secret')
+            made, bob = edits(bob, 'Bob Edit')
+            refused('the eleventh change of a member\'s profile', made, 'edit.php', bob, profile('Bob Late', 'latepass'),
+                    'Too many changes of your profile')
+            made = []
+            passwords = ['secret'] + ['changed%d' % i for i in range(10)]
+            for i in range(10):
+                status, _, _, bob = self.change(False, bob, passwords[i], passwords[i + 1])
+                made.append(status)
+            refused('the eleventh password change of a member', made, 'change.php', bob,
+                    [('form_name', 'changepassword'), ('password', passwords[10]), ('newpassword', 'latepass'),
+                     ('confirmpassword', 'latepass')], 'Too many password changes')
+            self.clear_mails()
+            self.recover(False, 'bob@example.com')
+            mails = self.wait_mails(1)
+            link = urllib.parse.urlsplit(self.reset_link(mails[0]) if mails else '')
+            made, bob = edits(bob, 'Bob Again')
+            refused('a new password through a recovery link after ten changes of the member\'s record', made,
+                    'recover.php?' + link.query, '',
+                    [('form_name', 'resetpasswordform'), ('user', 'bob'),
+                     ('token', urllib.parse.parse_qs(link.query).get('token', [''])[0]), ('newpassword', 'latepass'),
+                     ('confirmpassword', 'latepass')], 'Too many password changes')
+        finally:
+            self.check('the server without password hashes is ended with its process group', process_groups.end(unhashing))
+
     # ---- Many at once ---------------------------------------------------------------
 
     def concurrency_checks(self):
@@ -502,6 +585,8 @@ class PasswordRun(Run):
                     self.recovery_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
+            if 'limits' in checks:
+                self.limits_checks()
             if 'concurrency' in checks:
                 self.concurrency_checks()
             if 'scan' in checks or 'scanfull' in checks:
