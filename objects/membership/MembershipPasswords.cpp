@@ -97,7 +97,13 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       // Each change rewrites the member file and costs two password
       // hashes: a member's changes, and those from one address, are
       // limited, counted before either hash, so that a refused change costs
-      // neither.
+      // neither; one that finds as many changes under way as may be is
+      // answered busy before it is counted.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberBusyStatus();
+         return MemberBusyText();
+      }
       $limited = MemberChangeBegin($store, $username, $wait);
       if ($limited === 'error')
       {
@@ -283,7 +289,12 @@ if (!function_exists('MemberRecoveryRequest'))
       // those from one client are limited, alike for a member's address
       // and a stranger's. An address whose requests of the hour are made
       // gets no more mails (its member holds a link mailed within the
-      // hour) and the answer it always gets.
+      // hour) and the answer it always gets. One that finds as many
+      // changes under way as may be is answered busy before it is counted.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberStoreBusy();
+      }
       $limited = MemberRecoveryBegin($store, $email, $wait);
       if ($limited === 'error')
       {
@@ -427,6 +438,12 @@ if (!function_exists('MemberRecoveryRequest'))
       }
       // Limited as the member's other changes of his record are, before
       // the new password is hashed.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberBusyStatus();
+         $problem = MemberBusyText();
+         return true;
+      }
       $limited = MemberChangeBegin($store, $username, $wait);
       if ($limited === 'error')
       {

@@ -97,8 +97,14 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("   {"));
     // Each change rewrites the member file: a member's changes, and those
     // from one address, are limited, counted before the new password is
-    // hashed, so that a refused change costs neither.
-    line(wxS("      $status = MemberChangeBegin($member_store, MemberName(), $change_wait);"));
+    // hashed, so that a refused change costs neither; one that finds as
+    // many changes under way as may be is answered busy before it is
+    // counted.
+    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    line(wxS("      if ($status === 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         $status = MemberChangeBegin($member_store, MemberName(), $change_wait);"));
+    line(wxS("      }"));
     line(wxS("      if ($status === 'error')"));
     line(wxS("      {"));
     line(wxS("         MemberStoreFailed();"));

@@ -161,8 +161,14 @@ wxString CZizUvudizaSignup::SignupCode()
     // Sign-ups from one address are limited as a form's posts are: each
     // rewrites the whole member file. Counted before the password is
     // hashed and the file written, so that a refused sign-up costs neither
-    // and sign-ups sent at once pass the limit no more than one by one.
-    line(wxS("      $status = MemberSignupBegin($member_store, $signup_wait);"));
+    // and sign-ups sent at once pass the limit no more than one by one;
+    // one that finds as many changes under way as may be is answered busy
+    // before it is counted.
+    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    line(wxS("      if ($status === 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         $status = MemberSignupBegin($member_store, $signup_wait);"));
+    line(wxS("      }"));
     line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
     line(email ? wxS("         $code = bin2hex(random_bytes(16));") : wxS("         $code = 'NA';"));

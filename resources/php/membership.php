@@ -250,6 +250,16 @@ if (!function_exists('MemberString'))
    {
       return 2;
    }
+   // How many changes of the member file are under way at once (one
+   // written, the others waiting for the writers' lock): one more is
+   // answered busy at once, before its password is hashed, so that a crowd
+   // of changes holds a few of the server's workers and computes a few
+   // hashes at a time, never all of them, and the pages and the other
+   // visitors keep the rest.
+   function MemberWriterTurns()
+   {
+      return 8;
+   }
    // Takes the lock (LOCK_SH or LOCK_EX) on handle, trying again now and
    // then until the time deadline (microtime(true)); whether it is held.
    function MemberLockUntil($handle, $mode, $deadline)
@@ -943,9 +953,82 @@ if (!function_exists('MemberString'))
       flock($lock['own'], LOCK_UN);
       fclose($lock['own']);
    }
+   // The turns this request holds among the changes under way, by member
+   // file.
+   function &MemberTurnsHeld()
+   {
+      static $held = array();
+      return $held;
+   }
+   // Takes a turn among the changes of the member file database under way
+   // (see MemberWriterTurns) for this request, held until its change is
+   // written or the request ends: 'ok', or 'busy' where as many changes
+   // are under way already. A turn is a lock of one of a few files in
+   // PHP's own folder beside the member file, taken without waiting; where
+   // that folder cannot be had the change says why itself ('ok').
+   function MemberWriterTurn($database)
+   {
+      $held = &MemberTurnsHeld();
+      if (isset($held[$database]))
+      {
+         return 'ok';
+      }
+      $private = MemberPrivateFolder($database);
+      if ($private === false)
+      {
+         return 'ok';
+      }
+      for ($turn = 0; $turn < MemberWriterTurns(); $turn++)
+      {
+         $handle = @fopen($private . '/turn-' . $turn . '.php', 'c+');
+         if ($handle === false)
+         {
+            return 'ok';
+         }
+         if (flock($handle, LOCK_EX | LOCK_NB))
+         {
+            // Each file here answers "not found".
+            if (stream_get_contents($handle) !== MemberFileGuard())
+            {
+               ftruncate($handle, 0);
+               rewind($handle);
+               fwrite($handle, MemberFileGuard());
+               fflush($handle);
+            }
+            $held[$database] = $handle;
+            return 'ok';
+         }
+         fclose($handle);
+      }
+      return 'busy';
+   }
+   function MemberWriterTurnEnd($database)
+   {
+      $held = &MemberTurnsHeld();
+      if (isset($held[$database]))
+      {
+         flock($held[$database], LOCK_UN);
+         fclose($held[$database]);
+         unset($held[$database]);
+      }
+   }
+   // For a page, before it hashes a password for a change of store: the
+   // request's turn among the changes of its member file ('ok' for a MySQL
+   // store, or where there is no file), or 'busy' (nothing is counted,
+   // hashed or written then: the visitor sends it again).
+   function MemberChangeTurn($store)
+   {
+      if (!MemberIsFile($store))
+      {
+         return 'ok';
+      }
+      $database = MemberFilePlaced($store);
+      return is_file($database) ? MemberWriterTurn($database) : 'ok';
+   }
    // Changes the database under the writers' lock: change gets the
    // records' lines and returns the new lines, or a result text to stop
-   // with; 'busy' where the site's changes ahead of this one held the
+   // with; 'busy' where as many changes are under way already (see
+   // MemberWriterTurns) or the site's changes ahead of this one held the
    // lock longer than MemberWriterLockSeconds (nothing is written).
    function MemberFileChange($store, $change)
    {
@@ -965,9 +1048,14 @@ if (!function_exists('MemberString'))
          error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as (for instance the file with the web server\'s group and mode 660, its folder with mode 775).');
          return 'error';
       }
+      if (MemberWriterTurn($database) === 'busy')
+      {
+         return 'busy';
+      }
       $lock = MemberWriterLock($database, true, $busy);
       if ($lock === false)
       {
+         MemberWriterTurnEnd($database);
          return $busy ? 'busy' : 'error';
       }
       $status = MemberFileLockedLines($database, $lock['private'], $lines);
@@ -977,6 +1065,7 @@ if (!function_exists('MemberString'))
          $status = is_array($lines) ? MemberFileWrite($database, $lines, $lock['private']) : $lines;
       }
       MemberWriterUnlock($lock);
+      MemberWriterTurnEnd($database);
       return $status;
    }
 

@@ -563,6 +563,28 @@ fclose($held);
 check('a change kept from the writers\' lock by the changes ahead of it is answered busy within the bound, nothing written',
    $busy === array('busy', 'busy') && file_get_contents($db) === $before && $took < 10, json_encode($busy) . ' ' . round($took, 1) . ' s');
 check('once they are written it is made', MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy')) === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Busy');
+// While as many changes as may be are under way (each holding its turn),
+// one more is answered busy at once, and a page's turn, taken before it
+// hashes a password, is the one its change then takes.
+$turns = array();
+for ($i = 0; $i < MemberWriterTurns(); $i++)
+{
+   $turns[$i] = fopen(MemberPrivateFolder(realpath($db)) . '/turn-' . $i . '.php', 'c+');
+   flock($turns[$i], LOCK_EX);
+}
+$before = file_get_contents($db);
+$crowded = array(MemberChangeTurn($s), MemberUpdate($s, 'username', 'a4', array('fullname' => 'Crowd')), MemberAdd($s, array('username' => 'a6', 'password' => 'h')));
+$unchanged = file_get_contents($db) === $before;
+flock($turns[0], LOCK_UN);
+$taken = MemberChangeTurn($s);
+$own = MemberUpdate($s, 'username', 'a4', array('fullname' => 'Turn'));
+foreach ($turns as $turn)
+{
+   fclose($turn);
+}
+check('while as many changes as may be are under way one more is answered busy, nothing written; a page\'s turn is its change\'s',
+   $crowded === array('busy', 'busy', 'busy') && $unchanged && $taken === 'ok' && $own === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Turn',
+   json_encode(array($crowded, $taken, $own)));
 
 // ---- A rewrite killed half-way ------------------------------------------------------------
 
@@ -599,7 +621,9 @@ function members_listed($s)
 // stay (the copy of a change, where it is, is named on its own).
 function leftovers($folder)
 {
-   return array_values(array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')));
+   // The files every change keeps there: the writers' lock, the turns of
+   // the changes under way, the counters.
+   return array_values(preg_grep('/^turn-[0-9]+\.php\z/', array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')), PREG_GREP_INVERT));
 }
 function sealed_text($lines)
 {

@@ -28,6 +28,7 @@ Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 import concurrent.futures
 import email
 import email.policy
+import fcntl
 import glob
 import hashlib
 import json
@@ -395,7 +396,7 @@ class PasswordRun(Run):
         changes that fill his count before he follows a recovery link, the
         next one (a new password in each) is answered with its page's
         refusal by a server that has no password hashes, the store as it
-        was."""
+        was; so is a sign-up while eight changes are under way."""
         port, unhashing = self.start_unhashing()
 
         def refused(label, made, page, session, fields, message):
@@ -451,6 +452,31 @@ class PasswordRun(Run):
                     [('form_name', 'resetpasswordform'), ('user', 'bob'),
                      ('token', urllib.parse.parse_qs(link.query).get('token', [''])[0]), ('newpassword', 'latepass'),
                      ('confirmpassword', 'latepass')], 'Too many password changes')
+            # Eight changes under way, each holding its turn: a sign-up is
+            # answered busy before its hash, and kept once they are written.
+            private = os.path.join(os.path.dirname(self.store_file()), '.usersdb.php.logins')
+            turns = []
+            for i in range(8):
+                turn = os.open(os.path.join(private, 'turn-%d.php' % i), os.O_RDWR | os.O_CREAT, 0o600)
+                if os.fstat(turn).st_size == 0:
+                    os.write(turn, b'<?php http_response_code(404); __halt_compiler();')
+                fcntl.flock(turn, fcntl.LOCK_EX)
+                turns.append(turn)
+            before = self.store_bytes(False)
+            try:
+                _, body, session = self.visit(self.page('signup.php', False))[1:]
+                status, headers, body = request(port, self.page('signup.php', False), signup('crowded') + [
+                    ('csrf_token', self.token_of(body))], cookie='PHPSESSID=' + session)
+                unchanged = self.store_bytes(False) == before
+            finally:
+                for turn in turns:
+                    os.close(turn)
+            after = self.post_form(self.page('signup.php', False), '', signup('crowded'))[0]
+            self.check('a sign-up while eight changes are under way is answered busy, without a password hash, and kept '
+                       'once they are written', status == 503 and 'The member database is busy' in body
+                       and (header(headers, 'Retry-After') or '').isdigit() and unchanged
+                       and after == 302 and self.record(False, 'crowded') is not None,
+                       '%s %r %s %s' % (status, header(headers, 'Retry-After'), after, body[:300]))
         finally:
             self.check('the server without password hashes is ended with its process group', process_groups.end(unhashing))
 
@@ -473,7 +499,7 @@ class PasswordRun(Run):
             jobs.append(('change', i))
             jobs.append(('signup', i))
 
-        def run(job):
+        def send(job):
             kind, i = job
             if kind == 'signup':
                 return request(self.port, 'append.php?name=new%d' % i)
@@ -482,6 +508,16 @@ class PasswordRun(Run):
                            [('form_name', 'changepassword'), ('password', 'start1'), ('newpassword', 'changed%d' % i),
                             ('confirmpassword', 'changed%d' % i), ('csrf_token', token)],
                            cookie='PHPSESSID=' + session)
+
+        def run(job):
+            # One that finds as many changes under way as may be is
+            # answered busy, and sent again.
+            for _ in range(200):
+                answer = send(job)
+                if answer[0] != 503 and answer[2] != 'busy':
+                    return answer
+                time.sleep(0.05)
+            return answer
         with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
             answers = list(pool.map(run, jobs))
         lines = member_lines(path)
