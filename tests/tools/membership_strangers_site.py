@@ -148,13 +148,20 @@ class StrangersSite(Site):
         if not process_groups.wait_port(self.proxy_port, 30, self.proxy):
             raise RuntimeError('the TLS proxy did not start')
 
+    def tls(self):
+        """The TLS settings of every request through the proxy, made once:
+        each new one reads the system's certificates, holding Python's lock
+        from the other connections meanwhile."""
+        if getattr(self, 'tls_context', None) is None:
+            self.tls_context = ssl.create_default_context()
+            self.tls_context.check_hostname = False
+            self.tls_context.verify_mode = ssl.CERT_NONE
+        return self.tls_context
+
     def https(self, page, browser, fields=None, headers=None):
         """A request of browser through the proxy: (status, headers, body);
         the cookies the answer sets go into the browser."""
-        context = ssl.create_default_context()
-        context.check_hostname = False
-        context.verify_mode = ssl.CERT_NONE
-        connection = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=context)
+        connection = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=self.tls())
         try:
             sent = dict(headers or {})
             sent['X-Forwarded-For'] = browser.address
