@@ -94,15 +94,44 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          return $problem;
       }
+      // Each change rewrites the member file and costs two password
+      // hashes: a member's changes, and those from one address, are
+      // limited, counted before either hash, so that a refused change costs
+      // neither; one that finds as many changes under way as may be is
+      // answered busy before it is counted.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberBusyStatus();
+         return MemberBusyText();
+      }
+      $limited = MemberChangeBegin($store, $username, $wait);
+      if ($limited === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($limited === 'many')
+      {
+         MemberTooManyStatus($wait);
+         return 'Too many password changes. Please try again later.';
+      }
       $upgrade = false;
       if ($status !== 'ok' || !MemberPasswordMatches(MemberPost('password'), $record['password'], $upgrade))
       {
          return $messages['old'];
       }
       $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword'))));
+      if ($status === 'notfound' || $status === 'error')
+      {
+         MemberChangeForget($store, $username);
+      }
       if ($status === 'notfound')
       {
          return $messages['old'];
+      }
+      if ($status === 'busy')
+      {
+         MemberBusyStatus();
+         return MemberBusyText();
       }
       if ($status !== 'ok')
       {
@@ -256,6 +285,29 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberRedirect($error_page);
       }
+      // Each request rewrites the member file: those for one address and
+      // those from one client are limited, alike for a member's address
+      // and a stranger's. An address whose requests of the hour are made
+      // gets no more mails (its member holds a link mailed within the
+      // hour) and the answer it always gets. One that finds as many
+      // changes under way as may be is answered busy before it is counted.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberStoreBusy();
+      }
+      $limited = MemberRecoveryBegin($store, $email, $wait);
+      if ($limited === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($limited === 'client')
+      {
+         MemberTooMany($wait, 'Too many password recovery requests from your address. Please try again later.');
+      }
+      if ($limited === 'email')
+      {
+         MemberRedirect($success_page);
+      }
       $targets = array();
       foreach ($found as $record)
       {
@@ -279,7 +331,16 @@ if (!function_exists('MemberRecoveryRequest'))
             $queue[] = array($record, MemberResetLink($mail['page'], (string)$username, $token));
          }
       }
-      if (MemberRecoveryStore($store, $email, $codes) !== 'ok')
+      $stored = MemberRecoveryStore($store, $email, $codes);
+      if ($stored === 'error')
+      {
+         MemberRecoveryForget($store, $email);
+      }
+      if ($stored === 'busy')
+      {
+         MemberStoreBusy();
+      }
+      if ($stored !== 'ok')
       {
          error_log('A recovery token could not be stored.');
          $queue = array();
@@ -375,7 +436,37 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          return true;
       }
+      // Limited as the member's other changes of his record are, before
+      // the new password is hashed.
+      if (MemberChangeTurn($store) === 'busy')
+      {
+         MemberBusyStatus();
+         $problem = MemberBusyText();
+         return true;
+      }
+      $limited = MemberChangeBegin($store, $username, $wait);
+      if ($limited === 'error')
+      {
+         MemberStoreFailed();
+      }
+      if ($limited === 'many')
+      {
+         MemberTooManyStatus($wait);
+         $problem = 'Too many password changes. Please try again later.';
+         return true;
+      }
       $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword')), 'code' => 'NA'));
+      if ($status === 'notfound' || $status === 'error')
+      {
+         MemberChangeForget($store, $username);
+      }
+      // The link still holds: the visitor sends the form again.
+      if ($status === 'busy')
+      {
+         MemberBusyStatus();
+         $problem = MemberBusyText();
+         return true;
+      }
       if ($status !== 'ok')
       {
          MemberStoreFailed();

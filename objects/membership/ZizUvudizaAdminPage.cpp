@@ -123,7 +123,11 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
       {
          MemberRedirect(AdminSelf());
       }
-      $admin_message = $status === 'notfound' ? 'User not found!' : 'The member database could not be changed.';
+      if ($status === 'busy')
+      {
+         MemberBusyStatus();
+      }
+      $admin_message = $status === 'notfound' ? 'User not found!' : ($status === 'busy' ? MemberBusyText() : 'The member database could not be changed.');
    }
    else if ($action === 'create' || $action === 'update')
    {
@@ -170,7 +174,12 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
          {
             MemberRedirect(AdminSelf());
          }
-         $admin_message = $status === 'exists' ? 'User already exists!' : ($status === 'notfound' ? 'User not found!' : 'The member database could not be changed.');
+         if ($status === 'busy')
+         {
+            MemberBusyStatus();
+         }
+         $admin_message = $status === 'exists' ? 'User already exists!' : ($status === 'notfound' ? 'User not found!'
+            : ($status === 'busy' ? MemberBusyText() : 'The member database could not be changed.'));
       }
    }
 }

@@ -95,14 +95,53 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     code << ChecksCode(names.m_arrNames, true);
     line(wxS("   if ($error_message === '')"));
     line(wxS("   {"));
-    line(wxS("      $changes = array('username' => $newusername, 'email' => $newemail, 'fullname' => $newfullname, "
-             "'extra' => $extra);"));
-    line(wxS("      if ($newpassword !== '')"));
+    // Each change rewrites the member file: a member's changes, and those
+    // from one address, are limited, counted before the new password is
+    // hashed, so that a refused change costs neither; one that finds as
+    // many changes under way as may be is answered busy before it is
+    // counted.
+    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
-    line(wxS("         $changes['password'] = MemberHashPassword($newpassword);"));
+    line(wxS("         $status = MemberChangeBegin($member_store, MemberName(), $change_wait);"));
     line(wxS("      }"));
-    line(wxS("      $status = MemberUpdate($member_store, 'username', MemberName(), $changes);"));
-    line(wxS("      if ($status === 'exists')"));
+    line(wxS("      if ($status === 'error')"));
+    line(wxS("      {"));
+    line(wxS("         MemberStoreFailed();"));
+    line(wxS("      }"));
+    line(wxS("      if ($status === 'ok')"));
+    line(wxS("      {"));
+    line(wxS("         $changes = array('username' => $newusername, 'email' => $newemail, 'fullname' => $newfullname, "
+             "'extra' => $extra);"));
+    line(wxS("         if ($newpassword !== '')"));
+    line(wxS("         {"));
+    line(wxS("            $changes['password'] = MemberHashPassword($newpassword);"));
+    line(wxS("         }"));
+    line(wxS("         $status = MemberUpdate($member_store, 'username', MemberName(), $changes, $changed);"));
+    // A change that wrote nothing (the record held it already, or it was
+    // refused) is not counted, unless it waited for the site's changes
+    // ahead of it, and so did cost the server; a new name takes the old
+    // one's count.
+    line(wxS("         if ($status !== 'busy' && ($status !== 'ok' || $changed === 0))"));
+    line(wxS("         {"));
+    line(wxS("            MemberChangeForget($member_store, MemberName());"));
+    line(wxS("         }"));
+    line(wxS("         else if ($newusername !== MemberName())"));
+    line(wxS("         {"));
+    line(wxS("            MemberChangeRenamed($member_store, MemberName(), $newusername);"));
+    line(wxS("         }"));
+    line(wxS("      }"));
+    line(wxS("      if ($status === 'many')"));
+    line(wxS("      {"));
+    line(wxS("         MemberTooManyStatus($change_wait);"));
+    line(wxS("         $error_message = 'Too many changes of your profile. Please try again later.';"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status === 'busy')"));
+    line(wxS("      {"));
+    line(wxS("         MemberBusyStatus();"));
+    line(wxS("         $error_message = MemberBusyText();"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status === 'exists')"));
     line(wxS("      {"));
     line(wxS("         $error_message = ") + Literal(m_strUsernameUsedError) + wxS(";"));
     line(wxS("      }"));

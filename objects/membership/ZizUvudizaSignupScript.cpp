@@ -158,17 +158,26 @@ wxString CZizUvudizaSignup::SignupCode()
     }
     line(wxS("   if ($error_message === '')"));
     line(wxS("   {"));
-    line(email ? wxS("      $code = bin2hex(random_bytes(16));") : wxS("      $code = 'NA';"));
-    line(wxString(wxS("      $record = array('username' => $newusername, 'password' => MemberHashPassword($newpassword), "
-                      "'email' => $newemail, 'fullname' => $newfullname, 'active' => '")) +
-         (m_nActivation == ActivationAutomatic ? wxS("1") : wxS("0")) + wxS("', 'code' => $code, 'extra' => $extra);"));
     // Sign-ups from one address are limited as a form's posts are: each
-    // rewrites the whole member file. Counted before the file is written,
-    // so that sign-ups sent at once pass the limit no more than one by one.
-    line(wxS("      $status = MemberSignupBegin($member_store, $signup_wait);"));
+    // rewrites the whole member file. Counted before the password is
+    // hashed and the file written, so that a refused sign-up costs neither
+    // and sign-ups sent at once pass the limit no more than one by one;
+    // one that finds as many changes under way as may be is answered busy
+    // before it is counted.
+    line(wxS("      $status = MemberChangeTurn($member_store);"));
     line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
+    line(wxS("         $status = MemberSignupBegin($member_store, $signup_wait);"));
+    line(wxS("      }"));
+    line(wxS("      if ($status === 'ok')"));
+    line(wxS("      {"));
+    line(email ? wxS("         $code = bin2hex(random_bytes(16));") : wxS("         $code = 'NA';"));
+    line(wxString(wxS("         $record = array('username' => $newusername, 'password' => MemberHashPassword($newpassword), "
+                      "'email' => $newemail, 'fullname' => $newfullname, 'active' => '")) +
+         (m_nActivation == ActivationAutomatic ? wxS("1") : wxS("0")) + wxS("', 'code' => $code, 'extra' => $extra);"));
     line(wxS("         $status = MemberAdd($member_store, $record);"));
+    // A sign-up the store failed to keep is not counted; one the site's
+    // changes ahead kept busy is, as it cost a password hash.
     line(wxS("         if ($status === 'error')"));
     line(wxS("         {"));
     line(wxS("            MemberSignupForget($member_store);"));
@@ -179,6 +188,11 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("         http_response_code(429);"));
     line(wxS("         header('Retry-After: ' . (int)$signup_wait);"));
     line(wxS("         $error_message = 'Too many sign-ups from your address. Please try again later.';"));
+    line(wxS("      }"));
+    line(wxS("      else if ($status === 'busy')"));
+    line(wxS("      {"));
+    line(wxS("         MemberBusyStatus();"));
+    line(wxS("         $error_message = MemberBusyText();"));
     line(wxS("      }"));
     line(wxS("      else if ($status === 'exists')"));
     line(wxS("      {"));
@@ -263,7 +277,14 @@ wxString CZizUvudizaSignup::SignupCode()
         line(wxS("      header('Content-Type: text/plain; charset=utf-8');"));
         line(wxS("      die('User not found!');"));
         line(wxS("   }"));
-        line(wxS("   if (MemberUpdate($member_store, 'username', $user, array('active' => '1', 'code' => 'NA')) !== 'ok')"));
+        // Links followed at once write the record once: the others find
+        // it active already.
+        line(wxS("   $status = MemberUpdate($member_store, 'username', $user, array('active' => '1', 'code' => 'NA'));"));
+        line(wxS("   if ($status === 'busy')"));
+        line(wxS("   {"));
+        line(wxS("      MemberStoreBusy();"));
+        line(wxS("   }"));
+        line(wxS("   if ($status !== 'ok')"));
         line(wxS("   {"));
         line(wxS("      MemberStoreFailed();"));
         line(wxS("   }"));

@@ -13,8 +13,10 @@
 // A record: array('username', 'password', 'email', 'fullname', 'active',
 // 'code', 'extra' => array of N texts); 'active' is '0' or another text.
 // Results are texts: 'ok', 'notfound', 'exists', 'missing' (no database
-// file), 'error' (a failure the visitor never sees the details of; they go
-// to the server's error log).
+// file), 'busy' (the site's changes ahead of a change of the member file
+// took too long: nothing was written, the visitor may send it again),
+// 'error' (a failure the visitor never sees the details of; they go to the
+// server's error log).
 //
 // Where a request came from (whether the site stands behind a proxy, the
 // scheme, host and port a mailed link names) is the rule the form
@@ -237,6 +239,26 @@ if (!function_exists('MemberString'))
    function MemberOwnLockSeconds()
    {
       return 30;
+   }
+   // How long a change of the member file waits for the site's changes
+   // ahead of it (the writers' lock in PHP's own folder): a worker that
+   // waited longer would be held from every other visitor, static pages
+   // included, while a crowd of changes is written one by one. A change
+   // that cannot have the lock then is answered "busy" (MemberStoreBusy),
+   // written nowhere, and the visitor sends it again.
+   function MemberWriterLockSeconds()
+   {
+      return 2;
+   }
+   // How many changes of the member file are under way at once (one
+   // written, the others waiting for the writers' lock): one more is
+   // answered busy at once, before its password is hashed, so that a crowd
+   // of changes holds a few of the server's workers and computes a few
+   // hashes at a time, never all of them, and the pages and the other
+   // visitors keep the rest.
+   function MemberWriterTurns()
+   {
+      return 8;
    }
    // Takes the lock (LOCK_SH or LOCK_EX) on handle, trying again now and
    // then until the time deadline (microtime(true)); whether it is held.
@@ -899,14 +921,15 @@ if (!function_exists('MemberString'))
    }
    // Takes what a change of the member file holds while it is written: a
    // lock in PHP's own folder beside the file, which no other account can
-   // take, so that a change waits for the site's other changes as long as
-   // they take (MemberOwnLockSeconds), then the file itself (see
-   // MemberFileLock), for which a lock of another account is waited for
-   // MemberLockSeconds at most (patient false: not at all, for a page that
-   // only mends the file). The locks, or false (the reason goes to the
-   // error log).
-   function MemberWriterLock($database, $patient = true)
+   // take, so that a change waits for the site's other changes ahead of it
+   // (MemberWriterLockSeconds at most: busy then tells that they took
+   // longer), then the file itself (see MemberFileLock), for which a lock
+   // of another account is waited for MemberLockSeconds at most (patient
+   // false: not at all, for a page that only mends the file). The locks,
+   // or false (the reason goes to the error log).
+   function MemberWriterLock($database, $patient = true, &$busy = null)
    {
+      $busy = false;
       $private = MemberPrivateFolder($database);
       if ($private === false)
       {
@@ -914,13 +937,14 @@ if (!function_exists('MemberString'))
       }
       $path = $private . '/lock.php';
       $own = @fopen($path, 'c+');
-      if ($own === false || !MemberLockUntil($own, LOCK_EX, microtime(true) + MemberOwnLockSeconds()))
+      if ($own === false || !MemberLockUntil($own, LOCK_EX, microtime(true) + MemberWriterLockSeconds()))
       {
          if ($own !== false)
          {
             fclose($own);
+            $busy = true;
          }
-         error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . MemberOwnLockSeconds() . ' seconds.'));
+         error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . MemberWriterLockSeconds() . ' seconds; the visitor was asked to send it again.'));
          return false;
       }
       // The lock file answers "not found" as every file here does; one
@@ -951,9 +975,83 @@ if (!function_exists('MemberString'))
       flock($lock['own'], LOCK_UN);
       fclose($lock['own']);
    }
+   // The turns this request holds among the changes under way, by member
+   // file.
+   function &MemberTurnsHeld()
+   {
+      static $held = array();
+      return $held;
+   }
+   // Takes a turn among the changes of the member file database under way
+   // (see MemberWriterTurns) for this request, held until its change is
+   // written or the request ends: 'ok', or 'busy' where as many changes
+   // are under way already. A turn is a lock of one of a few files in
+   // PHP's own folder beside the member file, taken without waiting; where
+   // that folder cannot be had the change says why itself ('ok').
+   function MemberWriterTurn($database)
+   {
+      $held = &MemberTurnsHeld();
+      if (isset($held[$database]))
+      {
+         return 'ok';
+      }
+      $private = MemberPrivateFolder($database);
+      if ($private === false)
+      {
+         return 'ok';
+      }
+      for ($turn = 0; $turn < MemberWriterTurns(); $turn++)
+      {
+         $handle = @fopen($private . '/turn-' . $turn . '.php', 'c+');
+         if ($handle === false)
+         {
+            return 'ok';
+         }
+         if (flock($handle, LOCK_EX | LOCK_NB))
+         {
+            // Each file here answers "not found".
+            if (stream_get_contents($handle) !== MemberFileGuard())
+            {
+               ftruncate($handle, 0);
+               rewind($handle);
+               fwrite($handle, MemberFileGuard());
+               fflush($handle);
+            }
+            $held[$database] = $handle;
+            return 'ok';
+         }
+         fclose($handle);
+      }
+      return 'busy';
+   }
+   function MemberWriterTurnEnd($database)
+   {
+      $held = &MemberTurnsHeld();
+      if (isset($held[$database]))
+      {
+         flock($held[$database], LOCK_UN);
+         fclose($held[$database]);
+         unset($held[$database]);
+      }
+   }
+   // For a page, before it hashes a password for a change of store: the
+   // request's turn among the changes of its member file ('ok' for a MySQL
+   // store, or where there is no file), or 'busy' (nothing is counted,
+   // hashed or written then: the visitor sends it again).
+   function MemberChangeTurn($store)
+   {
+      if (!MemberIsFile($store))
+      {
+         return 'ok';
+      }
+      $database = MemberFilePlaced($store);
+      return is_file($database) ? MemberWriterTurn($database) : 'ok';
+   }
    // Changes the database under the writers' lock: change gets the
    // records' lines and returns the new lines, or a result text to stop
-   // with.
+   // with; 'busy' where as many changes are under way already (see
+   // MemberWriterTurns) or the site's changes ahead of this one held the
+   // lock longer than MemberWriterLockSeconds (nothing is written).
    function MemberFileChange($store, $change)
    {
       $database = MemberFilePlaced($store);
@@ -972,10 +1070,15 @@ if (!function_exists('MemberString'))
          error_log('The member database ' . $file . ' cannot be changed: the file and its folder ' . dirname($file) . ' must be writable for ' . MemberServerUser() . ', the user the web server runs PHP as (for instance the file with the web server\'s group and mode 660, its folder with mode 1775, which is 775 with the sticky bit).');
          return 'error';
       }
-      $lock = MemberWriterLock($database);
+      if (MemberWriterTurn($database) === 'busy')
+      {
+         return 'busy';
+      }
+      $lock = MemberWriterLock($database, true, $busy);
       if ($lock === false)
       {
-         return 'error';
+         MemberWriterTurnEnd($database);
+         return $busy ? 'busy' : 'error';
       }
       $status = MemberFileLockedLines($database, $lock['private'], $lines);
       if ($status === 'ok')
@@ -984,6 +1087,7 @@ if (!function_exists('MemberString'))
          $status = is_array($lines) ? MemberFileWrite($database, $lines, $lock['private']) : $lines;
       }
       MemberWriterUnlock($lock);
+      MemberWriterTurnEnd($database);
       return $status;
    }
 
@@ -1226,7 +1330,9 @@ if (!function_exists('MemberString'))
    }
    // Sets the fields of changes ('password', 'email', 'fullname', 'active',
    // 'code', 'username', 'extra' => array) in every record whose field
-   // ('username' or 'email') is value; count tells how many changed.
+   // ('username' or 'email') is value; count tells how many changed. Where
+   // every such record holds the changes already, nothing is written: 'ok'
+   // with count 0.
    function MemberUpdate($store, $field, $value, $changes, &$count = null)
    {
       $count = 0;
@@ -1237,8 +1343,9 @@ if (!function_exists('MemberString'))
       $extras = MemberExtraCount($store);
       if (MemberIsFile($store))
       {
+         $found = 0;
          $changed = 0;
-         $status = MemberFileChange($store, function ($lines) use ($field, $value, $changes, $extras, &$changed) {
+         $status = MemberFileChange($store, function ($lines) use ($field, $value, $changes, $extras, &$found, &$changed) {
             $index = $field === 'username' ? 0 : 2;
             // A new user name must not be another member's.
             if (isset($changes['username']))
@@ -1280,12 +1387,17 @@ if (!function_exists('MemberString'))
                      $record[$key] = (string)$new;
                   }
                }
-               $lines[$number] = MemberRecordLine($record) . (count($beyond) > 0 ? '|' . implode('|', $beyond) : '');
-               $changed++;
+               $found++;
+               // A record that reads as it did stays as it was written.
+               if (MemberRecordLine($record) !== MemberRecordLine(MemberRecordFromFields($fields, $extras)))
+               {
+                  $lines[$number] = MemberRecordLine($record) . (count($beyond) > 0 ? '|' . implode('|', $beyond) : '');
+                  $changed++;
+               }
             }
-            return $changed > 0 ? $lines : 'notfound';
+            return $found === 0 ? 'notfound' : ($changed > 0 ? $lines : 'ok');
          });
-         $count = $changed;
+         $count = $status === 'ok' ? $changed : 0;
          return $status;
       }
       $affected = 0;
@@ -1313,8 +1425,7 @@ if (!function_exists('MemberString'))
          }
          $found = MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $field . ' = ?', array($value));
          $row = mysqli_fetch_row($found);
-         $affected = $row ? (int)$row[0] : 0;
-         if ($affected === 0)
+         if (!$row || (int)$row[0] === 0)
          {
             return 'notfound';
          }
@@ -1334,7 +1445,9 @@ if (!function_exists('MemberString'))
             $values[] = $value;
             try
             {
-               MemberStatement($db, 'UPDATE ' . $table . ' SET ' . implode(', ', $sets) . ' WHERE ' . $field . ' = ?', $values);
+               // The rows changed: those that held every value already
+               // are left alone by the server.
+               $affected = (int)MemberStatement($db, 'UPDATE ' . $table . ' SET ' . implode(', ', $sets) . ' WHERE ' . $field . ' = ?', $values);
             }
             catch (mysqli_sql_exception $error)
             {
@@ -1347,7 +1460,7 @@ if (!function_exists('MemberString'))
          }
          return 'ok';
       });
-      $count = $affected;
+      $count = $status === 'ok' ? $affected : 0;
       return $status;
    }
    // Removes every record of the member named username.
@@ -1738,6 +1851,26 @@ if (!function_exists('MemberString'))
       http_response_code(500);
       header('Content-Type: text/plain; charset=utf-8');
       echo "The member database cannot be reached. Please try again later.\n";
+      exit;
+   }
+   // What a page says of a change that the site's changes ahead of it kept
+   // from the member file (a result 'busy'), and the answer's status: 503
+   // with the seconds after which to send it again.
+   function MemberBusyText()
+   {
+      return 'The member database is busy. Please send the form again in a few seconds.';
+   }
+   function MemberBusyStatus()
+   {
+      http_response_code(503);
+      header('Retry-After: 5');
+   }
+   // Ends the script with that text, for a page without a form of its own.
+   function MemberStoreBusy()
+   {
+      MemberBusyStatus();
+      header('Content-Type: text/plain; charset=utf-8');
+      echo MemberBusyText() . "\n";
       exit;
    }
 
@@ -2556,6 +2689,151 @@ if (!function_exists('MemberString'))
          $count = $entries[$key]['failures'] - 1;
          return array($key => $count > 0 ? array('failures' => $count, 'last' => $entries[$key]['last']) : null);
       });
+   }
+
+   // ---- Limits of changes -----------------------------------------------------
+
+   // How many changes of one member's own record (profile edits, password
+   // changes, new passwords from a recovery link) are made within how many
+   // seconds, and how many from one client address: each rewrites the
+   // whole member file and most cost a password hash, so that no member
+   // and no address can keep the server rewriting it.
+   function MemberChangeLimits()
+   {
+      return array('member' => 10, 'client' => 30, 'window' => 3600);
+   }
+   // How many password recovery requests are taken for one e-mail address
+   // within how many seconds, and how many from one client address: each
+   // rewrites the member file, whether the address is a member's or not.
+   function MemberRecoveryLimits()
+   {
+      return array('email' => 5, 'client' => 10, 'window' => 3600);
+   }
+   // Counts a request against each of limits (a name => array(a digest key,
+   // how many within window seconds)) under the counters' lock, before the
+   // request costs anything (a password hash, a rewrite of the member
+   // file), so that requests sent at once pass no limit more than one by
+   // one: 'ok' (counted), 'error' (the counters cannot be had) or the name
+   // of the first limit that is full (nothing is counted; left holds the
+   // seconds until it has room).
+   function MemberCountBegin($store, $limits, $window, &$left = null)
+   {
+      $left = 0;
+      $full = '';
+      $keys = array();
+      foreach ($limits as $limit)
+      {
+         $keys[] = $limit[0];
+      }
+      $had = MemberCounters($store, $keys, function ($entries) use ($limits, $window, &$left, &$full) {
+         $left = 0;
+         $full = '';
+         $changes = array();
+         foreach ($limits as $name => $limit)
+         {
+            $count = MemberCounted($entries, $limit[0], $window);
+            if ($count >= $limit[1] && $full === '')
+            {
+               $full = $name;
+               $left = max(1, $entries[$limit[0]]['last'] + $window - MemberNow());
+            }
+            $changes[$limit[0]] = array('failures' => $count + 1, 'last' => MemberNow());
+         }
+         return $full !== '' ? array() : $changes;
+      });
+      return !$had ? 'error' : ($full !== '' ? $full : 'ok');
+   }
+   // Takes back a request that MemberCountBegin counted on keys and that
+   // cost the server nothing more: the store failed, or held the change
+   // already. (One that waited for the site's changes ahead of it and
+   // was answered busy stays counted: it cost a password hash and a wait.)
+   function MemberCountForget($store, $keys)
+   {
+      MemberCounters($store, $keys, function ($entries) {
+         $changes = array();
+         foreach ($entries as $key => $entry)
+         {
+            $count = $entry['failures'] - 1;
+            $changes[$key] = $count > 0 ? array('failures' => $count, 'last' => $entry['last']) : null;
+         }
+         return $changes;
+      });
+   }
+   // The counters' keys of a change of username's record from this
+   // request's client address, as digests.
+   function MemberChangeKeys($username)
+   {
+      $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+      return array('member' => hash('sha256', "change\0member\0" . $username), 'client' => hash('sha256', "change\0client\0" . $client));
+   }
+   // Counts a change of username's own record before it is hashed or
+   // written: 'ok', 'many' (the member or the address made the changes of
+   // the window: left holds the seconds to wait) or 'error'.
+   function MemberChangeBegin($store, $username, &$left = null)
+   {
+      $limits = MemberChangeLimits();
+      $keys = MemberChangeKeys($username);
+      $status = MemberCountBegin($store, array('member' => array($keys['member'], $limits['member']),
+         'client' => array($keys['client'], $limits['client'])), $limits['window'], $left);
+      return $status === 'ok' || $status === 'error' ? $status : 'many';
+   }
+   function MemberChangeForget($store, $username)
+   {
+      MemberCountForget($store, array_values(MemberChangeKeys($username)));
+   }
+   // After a member took the name new in place of old: the changes counted
+   // for old count for new, so that a new name at every change does not
+   // give the member a new limit.
+   function MemberChangeRenamed($store, $old, $new)
+   {
+      $from = MemberChangeKeys($old)['member'];
+      $to = MemberChangeKeys($new)['member'];
+      if ($from === $to)
+      {
+         return;
+      }
+      MemberCounters($store, array($from, $to), function ($entries) use ($from, $to) {
+         $window = MemberChangeLimits()['window'];
+         return MemberCounted($entries, $from, $window) > MemberCounted($entries, $to, $window) ? array($to => $entries[$from]) : array();
+      });
+   }
+   function MemberRecoveryKeys($email)
+   {
+      $client = isset($_SERVER['REMOTE_ADDR']) ? (string)$_SERVER['REMOTE_ADDR'] : '';
+      return array('email' => hash('sha256', "recovery\0email\0" . $email), 'client' => hash('sha256', "recovery\0client\0" . $client));
+   }
+   // Counts a password recovery request for email before the member file
+   // is written: 'ok', 'email' (the requests of the window for that
+   // address are made, whether it is a member's or not), 'client' (those
+   // from the visitor's address are: left holds the seconds to wait) or
+   // 'error'.
+   function MemberRecoveryBegin($store, $email, &$left = null)
+   {
+      $limits = MemberRecoveryLimits();
+      $keys = MemberRecoveryKeys($email);
+      return MemberCountBegin($store, array('client' => array($keys['client'], $limits['client']),
+         'email' => array($keys['email'], $limits['email'])), $limits['window'], $left);
+   }
+   function MemberRecoveryForget($store, $email)
+   {
+      MemberCountForget($store, array_values(MemberRecoveryKeys($email)));
+   }
+   // The answer's status for a request refused by a limit: 429, with the
+   // seconds to wait.
+   function MemberTooManyStatus($seconds)
+   {
+      http_response_code(429);
+      header('Retry-After: ' . max(1, (int)$seconds));
+   }
+   // Ends the script with text, for a page without a form of its own.
+   function MemberTooMany($seconds, $text)
+   {
+      MemberTooManyStatus($seconds);
+      header('Content-Type: text/html; charset=utf-8');
+      echo "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+         . "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>Too many requests</title>\n"
+         . "</head>\n<body>\n<p>" . htmlspecialchars($text, ENT_QUOTES, 'UTF-8') . "</p>\n</body>\n</html>\n";
+      exit;
    }
 
    // ---- Login ---------------------------------------------------------------

@@ -232,9 +232,10 @@ TEST_P(HostingMatrix, LoginCountersHoldOnEveryEngineAndAgainstOtherAccounts)
 // at once each log in; a members' table another database account locks
 // refuses 5 logins unjudged, and the right password then logs in, and a
 // member file the second account locks refuses none; a member file of
-// 10,000 members takes 10 of 60 sign-ups in flight from one address and
-// all of 60 from 60 addresses while every right login of 12 members is
-// accepted; the folder of the pages is closed to the web server, the PHP of
+// 10,000 members takes at most 10 of 60 sign-ups in flight from one address
+// (its 10 when sent one by one) and each of 60 from 60 addresses (at once,
+// or when sent again after a busy answer) while every right login of 12
+// members is accepted; the folder of the pages is closed to the web server, the PHP of
 // another site can put no server rules there and those it puts into the
 // member file's folder go at the next login, nothing of that folder is
 // served, the member file stays the owner's to read, and a member file
@@ -243,6 +244,21 @@ TEST_P(HostingMatrix, StrangersCannotKeepMembersOutNorHaveHonestLoginsRefused)
 {
     ASSERT_NE(getpwnam("briselother"), nullptr) << "the second account briselother is needed (scripts/setup.sh)";
     EXPECT_GE(RunOnMembersSites("membership_strangers_site.py"), 53u);
+}
+
+// Requests that rewrite the member file of the same sites (10,000 members,
+// 1 MB) on a server of 64 workers, straight and behind the TLS proxy: a
+// profile sent as it is stored writes nothing; of 60 changes of one
+// member's profile in flight at most 10 are kept and the file is rewritten
+// once for each; 60 sign-ups from 60 addresses while the changes ahead of
+// them hold the file are each answered busy meanwhile, no more than 8 of
+// them after waiting for it; 180 sign-ups, 60 in
+// flight from 60 addresses, are each kept or answered busy, the kept ones
+// each in the file once; and all the while a static page and 12 members'
+// logins are each answered within 3 seconds.
+TEST_P(HostingMatrix, RewritesOfTheMemberFileAreLimitedAndHoldNoOtherVisitor)
+{
+    EXPECT_GE(RunOnMembersSites("membership_rewrites_site.py"), 18u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

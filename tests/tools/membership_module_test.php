@@ -79,6 +79,9 @@ function store_checks($s, $label, $counters)
       && MemberTooLong(array('extra' => array('x', str_repeat('y', 256)))) === 1 && MemberTooLong(array('email' => str_repeat('e', 256))) === 'email'
       && MemberTooLong(array('username' => str_repeat('u', 51))) === 'username' && MemberTooLong(array('fullname' => "\xff")) === 'fullname'
       && MemberUpdate($s, 'username', 'dora', array('extra' => array(1 => str_repeat("\u{e9}", 255)))) === 'ok' && MemberFind($s, 'dora', $r) === 'ok' && $r['extra'][1] === str_repeat("\u{e9}", 255));
+   check($p . 'a change that leaves the record as it was changes none, one that does not changes one', MemberUpdate($s, 'username', 'dora', array('username' => 'dora',
+      'fullname' => 'Dora', 'active' => '1', 'extra' => array(1 => str_repeat("\u{e9}", 255))), $count) === 'ok' && $count === 0
+      && MemberUpdate($s, 'username', 'dora', array('fullname' => 'Dora D'), $count) === 'ok' && $count === 1 && MemberUpdate($s, 'username', 'dora', array('fullname' => 'Dora')) === 'ok');
 
    // A flat file is found by the session's store alone; a table needs the
    // account of its database, which only the page's own store holds.
@@ -244,6 +247,53 @@ function store_checks($s, $label, $counters)
    $_SERVER['REQUEST_TIME'] += 3601;
    check($p . 'ten sign-ups an hour from an address, one that was not kept taken back, other addresses apart', $made === array_merge(array_fill(0, 10, 'ok'), array('many'))
       && $elsewhere === 'ok' && $forgotten === 'ok' && $full === 'many' && $wait > 3590 && MemberSignupBegin($s) === 'ok', json_encode(array($made, $full, $wait)));
+
+   // Changes of a member's own record: ten an hour for the member, from
+   // any address, and thirty from one address; a change that wrote
+   // nothing is taken back, and a new name keeps the old one's count.
+   $made = array();
+   for ($i = 0; $i < 11; $i++)
+   {
+      $made[] = MemberChangeBegin($s, 'kim');
+   }
+   MemberChangeForget($s, 'kim');
+   $forgotten = MemberChangeBegin($s, 'kim');
+   $full = MemberChangeBegin($s, 'kim', $wait);
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.8';
+   $elsewhere = MemberChangeBegin($s, 'kim');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   $others = array();
+   for ($i = 0; $i < 21; $i++)
+   {
+      $others[] = MemberChangeBegin($s, 'lou' . ($i % 3));
+   }
+   MemberChangeRenamed($s, 'kim', 'kimberly');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.9';
+   $renamed = MemberChangeBegin($s, 'kimberly');
+   $fresh = MemberChangeBegin($s, 'lou9');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   check($p . 'ten changes an hour of a member\'s record from any address, thirty from one address, one that wrote nothing taken back, '
+      . 'a new name holding the old one\'s count', $made === array_merge(array_fill(0, 10, 'ok'), array('many')) && $forgotten === 'ok'
+      && $full === 'many' && $wait > 3590 && $elsewhere === 'many' && $others === array_merge(array_fill(0, 20, 'ok'), array('many'))
+      && $renamed === 'many' && $fresh === 'ok', json_encode(array($made, $full, $wait, $elsewhere, $others, $renamed, $fresh)));
+   // Password recovery requests: five an hour for an e-mail address,
+   // whoever asks, and ten from one client address.
+   $asked = array();
+   for ($i = 0; $i < 6; $i++)
+   {
+      $asked[] = MemberRecoveryBegin($s, 'kim@example.com');
+   }
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.8';
+   $asked[] = MemberRecoveryBegin($s, 'kim@example.com');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   for ($i = 0; $i < 6; $i++)
+   {
+      $asked[] = MemberRecoveryBegin($s, 'other' . $i . '@example.com', $wait);
+   }
+   check($p . 'five recovery requests an hour for an e-mail address from any client, ten from one client', $asked
+      === array_merge(array_fill(0, 5, 'ok'), array('email', 'email'), array_fill(0, 5, 'ok'), array('client')) && $wait > 3590, json_encode($asked));
+   $_SERVER['REQUEST_TIME'] += 3601;
+   check($p . 'after the hour the member and the addresses change again', MemberChangeBegin($s, 'kim') === 'ok' && MemberRecoveryBegin($s, 'kim@example.com') === 'ok');
 }
 
 // ---- A MySQL table -------------------------------------------------------------
@@ -482,6 +532,59 @@ check('a rename to another member\'s name is refused, the file as it was', Membe
 check('a rename to a free name is made', MemberUpdate($s, 'username', 'a1', array('username' => 'a1|x')) === 'ok' && MemberFind($s, 'a1x', $r) === 'ok' && MemberUpdate($s, 'username', 'a1x', array('username' => 'a1')) === 'ok');
 check('a delete removes the member', MemberDelete($s, 'a2') === 'ok' && MemberFind($s, 'a2', $r) === 'notfound' && MemberDelete($s, 'a2') === 'notfound' && count(lines($db)) === 4);
 check('no field but user name and e-mail finds members', MemberUpdate($s, 'password', 'h', array('active' => '1')) === 'error' && MemberFindAll($s, 'fullname', 'a1', $f) === 'error');
+// A change that leaves every record as it was (an edit sent twice, an
+// activation link followed twice) writes nothing: not the file, not the
+// copy of a change. A record written before a field was added reads as it
+// did with that field empty.
+file_put_contents($db, "a4|h|a4@example.com|A4|1|NA\r\n", FILE_APPEND);
+MemberFind($s, 'a1', $r);
+$before = file_get_contents($db);
+touch($db, time() - 100);
+clearstatcache();
+$written = filemtime($db);
+$same = array(MemberUpdate($s, 'username', 'a1', array('username' => 'a1', 'fullname' => $r['fullname'], 'active' => $r['active'], 'extra' => $r['extra']), $count), $count,
+   MemberUpdate($s, 'email', 'shared@example.com', array('password' => 'new'), $count), $count, MemberUpdate($s, 'username', 'a4', array('active' => '1', 'extra' => array('')), $count), $count);
+clearstatcache();
+check('a change that leaves the records as they were writes nothing', $same === array('ok', 0, 'ok', 0, 'ok', 0) && file_get_contents($db) === $before
+   && filemtime($db) === $written && glob($work . '/.changes.php.logins/journal*') === array(), json_encode($same));
+check('one that changes a field writes it', MemberUpdate($s, 'username', 'a4', array('extra' => array('x')), $count) === 'ok' && $count === 1
+   && MemberFind($s, 'a4', $r) === 'ok' && $r['extra'] === array('x') && sealed($db));
+// A change that the site's changes ahead of it keep from the writers' lock
+// longer than the bound is answered busy in the meantime (each after a wait
+// of a few seconds, not half a minute), and writes nothing.
+$held = fopen(MemberPrivateFolder(realpath($db)) . '/lock.php', 'c+');
+flock($held, LOCK_EX);
+$before = file_get_contents($db);
+$started = microtime(true);
+$busy = array(MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy')), MemberAdd($s, array('username' => 'a5', 'password' => 'h')));
+$took = microtime(true) - $started;
+flock($held, LOCK_UN);
+fclose($held);
+check('a change kept from the writers\' lock by the changes ahead of it is answered busy within the bound, nothing written',
+   $busy === array('busy', 'busy') && file_get_contents($db) === $before && $took < 10, json_encode($busy) . ' ' . round($took, 1) . ' s');
+check('once they are written it is made', MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy')) === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Busy');
+// While as many changes as may be are under way (each holding its turn),
+// one more is answered busy at once, and a page's turn, taken before it
+// hashes a password, is the one its change then takes.
+$turns = array();
+for ($i = 0; $i < MemberWriterTurns(); $i++)
+{
+   $turns[$i] = fopen(MemberPrivateFolder(realpath($db)) . '/turn-' . $i . '.php', 'c+');
+   flock($turns[$i], LOCK_EX);
+}
+$before = file_get_contents($db);
+$crowded = array(MemberChangeTurn($s), MemberUpdate($s, 'username', 'a4', array('fullname' => 'Crowd')), MemberAdd($s, array('username' => 'a6', 'password' => 'h')));
+$unchanged = file_get_contents($db) === $before;
+flock($turns[0], LOCK_UN);
+$taken = MemberChangeTurn($s);
+$own = MemberUpdate($s, 'username', 'a4', array('fullname' => 'Turn'));
+foreach ($turns as $turn)
+{
+   fclose($turn);
+}
+check('while as many changes as may be are under way one more is answered busy, nothing written; a page\'s turn is its change\'s',
+   $crowded === array('busy', 'busy', 'busy') && $unchanged && $taken === 'ok' && $own === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Turn',
+   json_encode(array($crowded, $taken, $own)));
 
 // ---- A rewrite killed half-way ------------------------------------------------------------
 
@@ -518,7 +621,9 @@ function members_listed($s)
 // stay (the copy of a change, where it is, is named on its own).
 function leftovers($folder)
 {
-   return array_values(array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')));
+   // The files every change keeps there: the writers' lock, the turns of
+   // the changes under way, the counters.
+   return array_values(preg_grep('/^turn-[0-9]+\.php\z/', array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')), PREG_GREP_INVERT));
 }
 function sealed_text($lines)
 {

@@ -596,8 +596,18 @@ class Run:
         for j in range(20):
             jobs.insert(j * 3 + 1, 'rewrite.php?round=%d' % j)
         answers = []
+
+        def send(page):
+            # One that finds as many changes under way as may be is
+            # answered busy, and sent again.
+            for _ in range(200):
+                answer = request(self.port, page)
+                if answer[2] != 'busy':
+                    return answer
+                time.sleep(0.05)
+            return answer
         with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
-            for status, _, body in pool.map(lambda p: request(self.port, p), jobs):
+            for status, _, body in pool.map(send, jobs):
                 answers.append((status, body))
         lines = member_lines(path)
         records = [line.split('|') for line in lines[1:-1]]

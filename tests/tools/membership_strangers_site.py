@@ -21,8 +21,9 @@ of the host, all on loopback.
   right password then logs in; a member file another account locks refuses
   none.
 - A member file of 10,000 members and 60 sign-ups in flight, from one
-  address (10 kept, the others refused) and from 60 addresses (all kept),
-  while members log in: every right login answered and accepted.
+  address (at most 10 kept, the others refused as too many or as busy) and
+  from 60 addresses (each kept, at once or, answered busy, when sent
+  again), while members log in: every right login answered and accepted.
 - The layout the publish log asks for: the folder of the pages closed to
   the web server, the member file the owner's (mode 660, his to read after
   every change), nothing of the folder of its own served, server rules the
@@ -147,13 +148,20 @@ class StrangersSite(Site):
         if not process_groups.wait_port(self.proxy_port, 30, self.proxy):
             raise RuntimeError('the TLS proxy did not start')
 
+    def tls(self):
+        """The TLS settings of every request through the proxy, made once:
+        each new one reads the system's certificates, holding Python's lock
+        from the other connections meanwhile."""
+        if getattr(self, 'tls_context', None) is None:
+            self.tls_context = ssl.create_default_context()
+            self.tls_context.check_hostname = False
+            self.tls_context.verify_mode = ssl.CERT_NONE
+        return self.tls_context
+
     def https(self, page, browser, fields=None, headers=None):
         """A request of browser through the proxy: (status, headers, body);
         the cookies the answer sets go into the browser."""
-        context = ssl.create_default_context()
-        context.check_hostname = False
-        context.verify_mode = ssl.CERT_NONE
-        connection = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=context)
+        connection = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=self.tls())
         try:
             sent = dict(headers or {})
             sent['X-Forwarded-For'] = browser.address
@@ -410,6 +418,10 @@ class StrangersSite(Site):
             return 'kept'
         if status == 429 and 'Too many sign-ups from your address' in body:
             return 'limited'
+        # As many changes of the member file under way as may be: the
+        # visitor is to send it again.
+        if status == 503 and 'The member database is busy' in body and headers.get('retry-after', '').isdigit():
+            return 'busy'
         return '%s %s' % (status, body[:80])
 
     def logins_during(self, signups, label):
@@ -448,8 +460,10 @@ class StrangersSite(Site):
 
     def signups_in_flight(self):
         """A member file of 10,000 members (1 MB); 60 sign-ups in flight
-        from one address while members log in: 10 are kept, the others
-        refused at once; then from 60 addresses, one each: all are kept. The
+        from one address while members log in: at most 10 are kept, the
+        others refused at once, as too many or as busy, and sent again one
+        by one they make the address's 10; then from 60 addresses, one each:
+        each is kept or answered busy, and each sent again then is kept. The
         member file is then whole, sealed, and still the owner's."""
         digest = self.hash('crowdpass')
         with open(self.member_file, 'w', newline='') as f:
@@ -460,19 +474,32 @@ class StrangersSite(Site):
         one = self.logins_during([lambda i=i: self.join(Browser('192.0.2.60'), 'one%d' % i) for i in range(120)],
                                  'with 60 sign-ups in flight from one address')
         counts = self.counted(one)
-        self.check('of those sign-ups 10 are kept and the others refused as too many from the address',
-                   counts.get('kept', 0) == 10 and counts.get('kept', 0) + counts.get('limited', 0) == len(one),
-                   repr(counts))
+        again = []
+        while len(again) < 20 and (not again or again[-1] != 'limited'):
+            again.append(self.join(Browser('192.0.2.60'), 'one%d' % (120 + len(again))))
+        # (A sign-up answered busy after its wait for the changes ahead of
+        # it stays counted.)
+        kept = counts.get('kept', 0) + again.count('kept')
+        self.check('of those sign-ups at most 10 are kept and the others refused as too many from the address or as '
+                   'busy; sent one by one, the address makes its 10',
+                   1 <= counts.get('kept', 0) <= 10 and sum(counts.get(k, 0) for k in ('kept', 'limited', 'busy')) == len(one)
+                   and 10 - counts.get('busy', 0) <= kept <= 10 and again[-1] == 'limited'
+                   and set(again) <= {'kept', 'limited'}, '%r %r' % (counts, again))
         many = self.logins_during([lambda i=i: self.join(Browser('10.8.%d.%d' % (i // 200, i % 200 + 1)), 'many%d' % i)
                                    for i in range(60)], 'with 60 sign-ups in flight from 60 addresses')
         counts = self.counted(many)
-        self.check('of those sign-ups from 60 addresses each is kept', counts == {'kept': 60}, repr(counts))
+        stored = set(line.split('|')[0] for line in member_lines(self.member_file))
+        again = [self.join(Browser('10.8.%d.%d' % (i // 200, i % 200 + 1)), 'many%d' % i)
+                 for i in range(60) if 'many%d' % i not in stored]
+        self.check('of those sign-ups from 60 addresses each is kept or answered busy, and each sent again then is kept',
+                   counts.get('kept', 0) >= 1 and counts.get('kept', 0) + counts.get('busy', 0) == 60
+                   and again == ['kept'] * counts.get('busy', 0), '%r %r' % (counts, again))
         lines = member_lines(self.member_file)
         records = [line.split('|') for line in lines if line.count('|') >= 5]
         names = set(r[0] for r in records)
-        self.check('the member file of %d bytes then holds the 10,000 members and the 70 new ones, each once'
-                   % size, len(records) == 10070 and len(names) == 10070 and 'big9999' in names
-                   and 'many59' in names, '%d records' % len(records))
+        self.check('the member file of %d bytes then holds the 10,000 members and the %d new ones, each once'
+                   % (size, 60 + kept), len(records) == 10060 + kept and len(names) == 10060 + kept and 'big9999' in names
+                   and all('many%d' % i in names for i in range(60)), '%d records' % len(records))
         self.owners_file_check('after the sign-ups')
 
     # ---- The layout -------------------------------------------------------------------

@@ -28,6 +28,7 @@ Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 import concurrent.futures
 import email
 import email.policy
+import fcntl
 import glob
 import hashlib
 import json
@@ -371,6 +372,114 @@ class PasswordRun(Run):
         with open(path, 'w', newline='') as f:
             f.write('\r\n'.join(lines))
 
+    # ---- Limits before hashes -------------------------------------------------------
+
+    def start_unhashing(self):
+        """A second server on the site whose PHP has no password_hash nor
+        password_verify: a request that reaches either fails with an error,
+        so that one answered as the page answers it computed no hash. Its
+        port and its process; the run's own server stays the run's."""
+        kept = (self.port, self.php, self.clock)
+        self.start_php_with({'disable_functions': 'password_hash,password_verify'})
+        unhashing = (self.port, self.php)
+        self.port, self.php, self.clock = kept
+        return unhashing
+
+    def start_php_with(self, ini):
+        recorder = os.path.join(self.work, 'sendmail.sh')
+        Run.start_php(self, dict({'sendmail_path': recorder}, **ini))
+
+    def limits_checks(self):
+        """Each change of the member file is limited, and one refused by its
+        limit computes no password hash: after ten sign-ups from an address,
+        ten changes of bob's profile, ten changes of his password, or ten
+        changes that fill his count before he follows a recovery link, the
+        next one (a new password in each) is answered with its page's
+        refusal by a server that has no password hashes, the store as it
+        was; so is a sign-up while eight changes are under way."""
+        port, unhashing = self.start_unhashing()
+
+        def refused(label, made, page, session, fields, message):
+            before = self.store_bytes(False)
+            self.port, kept = port, self.port
+            try:
+                status, _, body, _ = self.post_form(self.prefix + page, session, fields)
+            finally:
+                self.port = kept
+            self.check('%s is refused by its limit, the store as it was, without a password hash' % label,
+                       made == [302] * 10 and status == 429 and message in body and self.store_bytes(False) == before,
+                       '%r %s %s' % (made, status, body[:300]))
+            self.pass_window(3601)
+
+        def signup(name):
+            return [('form_name', 'signupform'), ('fullname', 'New Member'), ('username', name), ('password', 'newpass1'),
+                    ('confirmpassword', 'newpass1'), ('email', name + '@example.com')]
+
+        def profile(name, password=''):
+            return [('form_name', 'editprofileform'), ('fullname', name), ('username', 'bob'), ('password', password),
+                    ('confirmpassword', password), ('email', 'bob@example.com')]
+
+        def edits(session, label):
+            made = []
+            for i in range(10):
+                status, _, _, session = self.post_form(self.page('edit.php', False), session, profile('%s %d' % (label, i)))
+                made.append(status)
+            return made, session
+        try:
+            self.pass_window(3601)
+            made = [self.post_form(self.page('signup.php', False), '', signup('new%d' % i))[0] for i in range(10)]
+            refused('the eleventh sign-up from an address', made, 'signup.php', '', signup('late'),
+                    'Too many sign-ups from your address')
+            _, bob = self.log_in(False, 'bob', 'secret')
+            made, bob = edits(bob, 'Bob Edit')
+            refused('the eleventh change of a member\'s profile', made, 'edit.php', bob, profile('Bob Late', 'latepass'),
+                    'Too many changes of your profile')
+            made = []
+            passwords = ['secret'] + ['changed%d' % i for i in range(10)]
+            for i in range(10):
+                status, _, _, bob = self.change(False, bob, passwords[i], passwords[i + 1])
+                made.append(status)
+            refused('the eleventh password change of a member', made, 'change.php', bob,
+                    [('form_name', 'changepassword'), ('password', passwords[10]), ('newpassword', 'latepass'),
+                     ('confirmpassword', 'latepass')], 'Too many password changes')
+            self.clear_mails()
+            self.recover(False, 'bob@example.com')
+            mails = self.wait_mails(1)
+            link = urllib.parse.urlsplit(self.reset_link(mails[0]) if mails else '')
+            made, bob = edits(bob, 'Bob Again')
+            refused('a new password through a recovery link after ten changes of the member\'s record', made,
+                    'recover.php?' + link.query, '',
+                    [('form_name', 'resetpasswordform'), ('user', 'bob'),
+                     ('token', urllib.parse.parse_qs(link.query).get('token', [''])[0]), ('newpassword', 'latepass'),
+                     ('confirmpassword', 'latepass')], 'Too many password changes')
+            # Eight changes under way, each holding its turn: a sign-up is
+            # answered busy before its hash, and kept once they are written.
+            private = os.path.join(os.path.dirname(self.store_file()), '.usersdb.php.logins')
+            turns = []
+            for i in range(8):
+                turn = os.open(os.path.join(private, 'turn-%d.php' % i), os.O_RDWR | os.O_CREAT, 0o600)
+                if os.fstat(turn).st_size == 0:
+                    os.write(turn, b'<?php http_response_code(404); __halt_compiler();')
+                fcntl.flock(turn, fcntl.LOCK_EX)
+                turns.append(turn)
+            before = self.store_bytes(False)
+            try:
+                _, body, session = self.visit(self.page('signup.php', False))[1:]
+                status, headers, body = request(port, self.page('signup.php', False), signup('crowded') + [
+                    ('csrf_token', self.token_of(body))], cookie='PHPSESSID=' + session)
+                unchanged = self.store_bytes(False) == before
+            finally:
+                for turn in turns:
+                    os.close(turn)
+            after = self.post_form(self.page('signup.php', False), '', signup('crowded'))[0]
+            self.check('a sign-up while eight changes are under way is answered busy, without a password hash, and kept '
+                       'once they are written', status == 503 and 'The member database is busy' in body
+                       and (header(headers, 'Retry-After') or '').isdigit() and unchanged
+                       and after == 302 and self.record(False, 'crowded') is not None,
+                       '%s %r %s %s' % (status, header(headers, 'Retry-After'), after, body[:300]))
+        finally:
+            self.check('the server without password hashes is ended with its process group', process_groups.end(unhashing))
+
     # ---- Many at once ---------------------------------------------------------------
 
     def concurrency_checks(self):
@@ -390,7 +499,7 @@ class PasswordRun(Run):
             jobs.append(('change', i))
             jobs.append(('signup', i))
 
-        def run(job):
+        def send(job):
             kind, i = job
             if kind == 'signup':
                 return request(self.port, 'append.php?name=new%d' % i)
@@ -399,6 +508,16 @@ class PasswordRun(Run):
                            [('form_name', 'changepassword'), ('password', 'start1'), ('newpassword', 'changed%d' % i),
                             ('confirmpassword', 'changed%d' % i), ('csrf_token', token)],
                            cookie='PHPSESSID=' + session)
+
+        def run(job):
+            # One that finds as many changes under way as may be is
+            # answered busy, and sent again.
+            for _ in range(200):
+                answer = send(job)
+                if answer[0] != 503 and answer[2] != 'busy':
+                    return answer
+                time.sleep(0.05)
+            return answer
         with concurrent.futures.ThreadPoolExecutor(max_workers=16) as pool:
             answers = list(pool.map(run, jobs))
         lines = member_lines(path)
@@ -502,6 +621,8 @@ class PasswordRun(Run):
                     self.recovery_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
+            if 'limits' in checks:
+                self.limits_checks()
             if 'concurrency' in checks:
                 self.concurrency_checks()
             if 'scan' in checks or 'scanfull' in checks:

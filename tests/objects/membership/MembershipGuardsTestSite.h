@@ -41,9 +41,9 @@ inline void UseMySQL(bool& mySQL, wxString& server, wxString& user, wxString& pa
 
 // Site "a": a login on the flat file and one on MySQL (an account without
 // the right to make tables), the administration page on MySQL (the owner's
-// account), a profile page on MySQL, a guarded page, the one-password
-// pages and the open sign-up ("join") on the flat file, on to the guarded
-// page. Site "b", published beside it on the same host: its own login on
+// account), a profile page on MySQL and one on the flat file ("fprofile",
+// on to the guarded page), a guarded page, the one-password pages and the
+// open sign-up ("join") on the flat file, on to the guarded page. Site "b", published beside it on the same host: its own login on
 // its own flat file, a page only "alice" may open and its own
 // administration page.
 inline void PublishSites(const wxString& folder, int mysqlPort)
@@ -57,7 +57,8 @@ inline void PublishSites(const wxString& folder, int mysqlPort)
         int id = 1;
         std::map<wxString, CBriselPageItem*> pages;
         for (const char* name :
-             {"login", "mlogin", "guarded", "profile", "single", "single2", "basic", "adminhost", "recover", "join"})
+             {"login", "mlogin", "guarded", "profile", "fprofile", "single", "single2", "basic", "adminhost", "recover",
+              "join"})
         {
             CBriselPageItem* item = gentest::AddNode(doc, nullptr, name, id++);
             item->m_Page.m_strExtension = "php";
@@ -79,6 +80,9 @@ inline void PublishSites(const wxString& folder, int mysqlPort)
         UseMySQL(profile->m_bMySQL, profile->m_strMySQLServer, profile->m_strMySQLUsername,
                  profile->m_strMySQLPassword, profile->m_strMySQLDatabase, profile->m_strMySQLTable, limited);
         doc.Add(pages["profile"], profile);
+        auto* flatProfile = new CZizUvudizaEditProfile(wxRect(20, 20, 400, 300));
+        flatProfile->m_strSuccessPage = guarded;
+        doc.Add(pages["fprofile"], flatProfile);
         for (const char* name : {"single", "single2", "basic"})
         {
             auto* guard = new CZizUvudizaProtectSinglePage(wxRect(500, 20, 48, 48));

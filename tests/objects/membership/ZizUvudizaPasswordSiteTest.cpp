@@ -312,6 +312,15 @@ TEST(PasswordSite, ConvertedFormsStillWork)
     Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 40);
 }
 
+// A sign-up, a profile change, a password change and a new password
+// through a recovery link, each past its limit, and a sign-up while as many
+// changes as may be are under way, are refused before any password hash: a
+// server whose PHP has none answers them as the page does.
+TEST(PasswordSite, ChangesPastTheirLimitCostNoPasswordHash)
+{
+    Serve("", false, "\"limits\"", "\"file\"", 6);
+}
+
 TEST(PasswordSite, ManyChangesAtOnceWithSignUps)
 {
     Serve("", false, "\"concurrency\"", "", 2);

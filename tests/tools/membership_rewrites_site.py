@@ -1,0 +1,388 @@
+#!/usr/bin/python3
+"""What requests that rewrite the member file can cost other visitors, on
+the members' sites that membership_guards_site.py serves (see
+MembershipGuardsTestSite.h), as hosting runs them: a hosting server of 64
+workers, reached straight (each visitor from an address of the loopback's
+own, 127.x.y.z) and through nginx ending TLS in front of it (from whose
+X-Forwarded-For the server takes each visitor's address), with a member
+file of 10,000 members (1 MB) and requests sent at once from many
+connections, all on loopback. Each of these runs on both ways in:
+
+- A profile sent as it is stored writes nothing. Then 60 profile changes
+  of one member in flight at once, from 60 browsers that logged in, each
+  sent again while it is answered busy: the member file is rewritten no
+  more often than the member's limit (10), the others are refused as too
+  many, while a static page and 12 members' logins are each answered
+  within 3 seconds.
+- 60 sign-ups from 60 addresses while the site's changes ahead of them hold
+  the writers' lock (a change of 15 seconds): each is answered busy (503
+  with Retry-After) while it is held, none kept, and at most 8 of them wait
+  for the lock (holding a worker) before they are; a static page and 12
+  logins meanwhile are each answered within 3 seconds.
+- 60 sign-ups in flight from 60 addresses, 3 from each, while a static page
+  and 12 members' logins are fetched again and again: each sign-up is kept
+  or answered busy, each kept one is in the member file once and no
+  refused one is, and the static page and every login are each answered
+  within 3 seconds.
+
+    membership_rewrites_site.py FOLDER MYSQL_PORT
+
+Run with BRISEL_WEB_SERVER naming a hosting server of web_servers.py (not
+"php"). Prints "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at
+the end.
+"""
+import ctypes
+import http.client
+import os
+import re
+import struct
+import sys
+import threading
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_site import member_lines, run_in_work_folder  # noqa: E402
+from membership_strangers_site import Browser, StrangersSite  # noqa: E402
+import process_groups  # noqa: E402
+import web_servers  # noqa: E402
+
+# The bound of an honest request's answer.
+PROMPT = 3.0
+IN_CLOSE_WRITE = 0x8
+IN_OPEN = 0x20
+
+
+class Rewrites:
+    """Counts the rewrites of a file: each change of the member file opens
+    it for writing and closes it (inotify's IN_CLOSE_WRITE); the pages read
+    it without opening it for writing. Its opens are watched too, so that
+    no two closes follow each other among the events (inotify makes one of
+    two alike that follow each other)."""
+
+    def __init__(self, path):
+        self.libc = ctypes.CDLL('libc.so.6', use_errno=True)
+        self.fd = self.libc.inotify_init1(os.O_NONBLOCK | os.O_CLOEXEC)
+        if self.fd < 0 or self.libc.inotify_add_watch(self.fd, os.fsencode(path), IN_CLOSE_WRITE | IN_OPEN) < 0:
+            raise OSError(ctypes.get_errno(), 'inotify on ' + path)
+
+    def count(self):
+        """The rewrites since the last count."""
+        found = 0
+        while True:
+            try:
+                data = os.read(self.fd, 65536)
+            except BlockingIOError:
+                return found
+            offset = 0
+            while offset + 16 <= len(data):
+                _, mask, _, length = struct.unpack_from('iIII', data, offset)
+                found += 1 if mask & IN_CLOSE_WRITE else 0
+                offset += 16 + length
+
+    def close(self):
+        os.close(self.fd)
+
+
+class TimedBrowser(Browser):
+    """A browser that notes how long each of its requests took."""
+
+    def __init__(self, address):
+        Browser.__init__(self, address)
+        self.seconds = []
+
+
+class RewritesSite(StrangersSite):
+    def __init__(self, folder, mysql_port, work):
+        StrangersSite.__init__(self, folder, mysql_port, work)
+        # As many workers as the hosting the limits are made for.
+        self.hosting_workers = 64
+        self.way = 'proxy'
+
+    # ---- The two ways in ----------------------------------------------------------
+
+    def straight(self, page, browser, fields=None, headers=None):
+        """A request of browser straight to the straight server, from its
+        own address of the loopback: (status, headers, body)."""
+        connection = http.client.HTTPConnection('127.0.0.1', self.straight_port, timeout=120,
+                                                source_address=(browser.address, 0))
+        try:
+            sent = dict(headers or {})
+            body = None
+            if fields is not None:
+                body = urllib.parse.urlencode(fields)
+                sent['Content-Type'] = 'application/x-www-form-urlencoded'
+            if browser.cookies:
+                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in browser.cookies.items())
+            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
+            response = connection.getresponse()
+            text = response.read().decode('utf-8', 'replace')
+            for name, value in response.getheaders():
+                if name.lower() == 'set-cookie':
+                    key, _, rest = value.partition('=')
+                    browser.cookies[key] = rest.split(';', 1)[0]
+            return response.status, {k.lower(): v for k, v in response.getheaders()}, text
+        except (OSError, http.client.HTTPException) as error:
+            return 0, {}, repr(error)
+        finally:
+            connection.close()
+
+    def https(self, page, browser, fields=None, headers=None):
+        """A request of browser the way of the checks being run."""
+        started = time.monotonic()
+        if self.way == 'straight':
+            answer = self.straight(page, browser, fields, headers)
+        else:
+            answer = StrangersSite.https(self, page, browser, fields, headers)
+        if isinstance(browser, TimedBrowser):
+            browser.seconds.append(time.monotonic() - started)
+        return answer
+
+    def start_straight(self):
+        """The same site on a server of its own that stands behind no proxy
+        and takes each connection's address as the visitor's."""
+        self.proxies, self.behind_proxy = (), False
+        try:
+            self.straight_port = self.start_php()
+        finally:
+            del self.proxies, self.behind_proxy
+
+    # ---- What honest visitors meanwhile get ---------------------------------------
+
+    def honest_meanwhile(self, busy, tag):
+        """While busy() runs: a static page and 12 members' logins, at once,
+        again and again (at least once) until it ends; (the answers, the
+        slowest request's seconds)."""
+        door = self.DOORS['the login form on a flat file']
+        done = threading.Event()
+        result = []
+
+        def run():
+            try:
+                result.append(busy())
+            finally:
+                done.set()
+        worker = threading.Thread(target=run)
+        worker.start()
+        answers = []
+        slowest = 0.0
+        round_ = 0
+        while True:
+            browsers = [TimedBrowser('127.%d.200.%d' % (tag, 12 * (round_ % 20) + i + 1)) for i in range(13)]
+            jobs = [lambda: self.static(browsers[12])]
+            jobs += [lambda i=i: self.knock(door, browsers[i], 'crowdpass', 'big%d' % (i * 700 + round_ % 700))
+                     for i in range(12)]
+            answers += self.at_once(jobs)
+            slowest = max([slowest] + [s for b in browsers for s in b.seconds])
+            round_ += 1
+            if done.is_set():
+                break
+        worker.join()
+        return answers, slowest, result[0] if result else None
+
+    def static(self, browser):
+        status, _, body = self.https('a/static.html', browser)
+        return 'static' if status == 200 and 'STATIC' in body else '%s %s' % (status, body[:80])
+
+    def honest_check(self, label, answers, slowest):
+        counts = self.counted(answers)
+        self.check('%s: a static page and every login of 12 members are each answered (logged in) within %g seconds'
+                   % (label, PROMPT), set(counts) == {'static', 'in'} and slowest <= PROMPT,
+                   '%r, the slowest request %.1f s' % (counts, slowest))
+
+    # ---- Profiles -------------------------------------------------------------------
+
+    def edit_fields(self, browser, name, password=''):
+        _, _, body = self.https('a/fprofile.php', browser)
+        token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        return [('form_name', 'editprofileform'), ('fullname', name), ('username', self.editor), ('password', password),
+                ('confirmpassword', password), ('email', self.editor + '@example.com'),
+                ('csrf_token', token.group(1) if token else '')]
+
+    def edited(self, browser, fields, again=False):
+        """The answer to a post of fields: 'kept', 'limited' or, unless the
+        browser sends it again while it is answered busy (as a member
+        would, at once), 'busy'."""
+        for _ in range(200):
+            status, headers, body = self.https('a/fprofile.php', browser, fields)
+            if status == 302 and headers.get('location', '').endswith('guarded.php'):
+                return 'kept'
+            if status == 429 and 'Too many changes of your profile' in body and headers.get('retry-after', '').isdigit():
+                return 'limited'
+            if status != 503 or 'The member database is busy' not in body or not headers.get('retry-after', '').isdigit():
+                return '%s %s' % (status, body[:80])
+            if not again:
+                return 'busy'
+            time.sleep(0.05)
+        return 'busy'
+
+    def record(self, name):
+        for line in member_lines(self.member_file):
+            fields = line.split('|')
+            if fields[0] == name:
+                return fields
+        return None
+
+    def profiles(self, tag):
+        """A profile sent as stored writes nothing; then 60 changes of one
+        member's profile in flight from 60 of his browsers at one address,
+        each sent again while it is answered busy: the file is rewritten at
+        most 10 times, once for each change kept, the others are refused as
+        too many; honest visitors are answered meanwhile."""
+        self.editor = 'big%d' % (tag * 10 + 1)
+        address = '127.%d.100.1' % tag
+        door = self.DOORS['the login form on a flat file']
+        browsers = [Browser(address) for _ in range(60)]
+        logins = []
+        for start in range(0, 60, 10):
+            logins += self.at_once([lambda b=b: self.knock(door, b, 'crowdpass', self.editor)
+                                    for b in browsers[start:start + 10]])
+        stored = self.record(self.editor)
+        fields = self.edit_fields(browsers[0], stored[3])
+        self.rewrites.count()
+        same = self.edited(browsers[0], fields)
+        self.check('%s: a profile sent as it is stored is taken and writes nothing' % self.way,
+                   logins == ['in'] * 60 and same == 'kept' and self.rewrites.count() == 0 and self.record(self.editor) == stored,
+                   '%r %s %r' % (self.counted(logins), same, self.record(self.editor)))
+        posts = [self.edit_fields(b, 'Edit %d' % i, 'crowdpass' if i % 2 else '') for i, b in enumerate(browsers)]
+
+        def edits():
+            return self.at_once([lambda i=i: self.edited(browsers[i], posts[i], True) for i in range(60)])
+        answers, slowest, edits_answers = self.honest_meanwhile(edits, tag)
+        counts = self.counted(edits_answers)
+        rewrites = self.rewrites.count()
+        kept = [i for i, answer in enumerate(edits_answers) if answer == 'kept']
+        record = self.record(self.editor)
+        self.check('%s: of 60 changes of one member\'s profile in flight, each sent again while busy, at most 10 are '
+                   'kept, the others refused as too many, and the member file of 10,000 members is rewritten once for '
+                   'each kept' % self.way,
+                   1 <= counts.get('kept', 0) <= 10 and counts.get('kept', 0) + counts.get('limited', 0) == 60
+                   and rewrites == counts['kept'] and record is not None and record[3] in ['Edit %d' % i for i in kept],
+                   '%r, %d rewrites, %r' % (counts, rewrites, record and record[3]))
+        self.honest_check('%s: during the 60 changes' % self.way, answers, slowest)
+
+    # ---- Sign-ups -----------------------------------------------------------------
+
+    def signed(self, browser, name):
+        _, _, body = self.https('a/join.php', browser)
+        token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        status, headers, body = self.https('a/join.php', browser, [
+            ('form_name', 'signupform'), ('fullname', 'New Member'), ('username', name), ('password', 'newpass1'),
+            ('confirmpassword', 'newpass1'), ('email', name + '@example.com'),
+            ('csrf_token', token.group(1) if token else '')])
+        if status == 302 and headers.get('location', '').endswith('guarded.php'):
+            return 'kept'
+        if status == 503 and 'The member database is busy' in body and headers.get('retry-after', '').isdigit():
+            return 'busy'
+        return '%s %s' % (status, body[:80])
+
+    def held_lock(self, tag):
+        """60 sign-ups from 60 addresses while the site's change ahead of
+        them holds the writers' lock for 15 seconds: each is answered busy
+        while it is held, none is kept."""
+        lock = os.path.join(self.members_folder, '.usersdb.php.logins', 'lock.php')
+        before = member_lines(self.member_file)
+        waited = self.waits()
+        holder = process_groups.hold_lock(web_servers.SERVER_USER, lock)
+        ends = threading.Timer(15, process_groups.end, (holder,))
+        ends.start()
+        try:
+            def signups():
+                return self.at_once([lambda i=i: self.signed(Browser('127.%d.%d.%d' % (tag, 110 + i // 200, i % 200 + 1)),
+                                                             'held%d_%d' % (tag, i)) for i in range(60)])
+            answers, slowest, signed = self.honest_meanwhile(signups, tag)
+            held = holder.poll() is None
+        finally:
+            ends.cancel()
+            process_groups.end(holder)
+        waited = self.waits() - waited
+        self.check('%s: 60 sign-ups in flight while the changes ahead of them hold the member file are each answered '
+                   'busy meanwhile, none kept, and no more than 8 of them wait for it, holding a worker'
+                   % self.way, held and signed == ['busy'] * 60 and member_lines(self.member_file) == before
+                   and 1 <= waited <= 8, '%r, held to the end: %r, %d waited' % (self.counted(signed), held, waited))
+        self.honest_check('%s: meanwhile' % self.way, answers, slowest)
+
+    def waits(self):
+        """How many changes waited for the writers' lock and were answered
+        busy: the server's log names each."""
+        return self.server_log().count('the changes ahead of this one took longer than')
+
+    def signups(self, tag):
+        """60 sign-ups in flight from 60 addresses, 3 from each, while honest
+        visitors are answered: each kept or answered busy, each kept one in
+        the member file once, no refused one in it."""
+        before = set(line.split('|')[0] for line in member_lines(self.member_file))
+        names = {}
+        lock = threading.Lock()
+
+        def sender(i):
+            browser = Browser('127.%d.%d.%d' % (tag, 120 + i // 200, i % 200 + 1))
+            for k in range(3):
+                name = 'join%d_%d_%d' % (tag, i, k)
+                answer = self.signed(browser, name)
+                with lock:
+                    names[name] = answer
+
+        def sends():
+            threads = [threading.Thread(target=sender, args=(i,)) for i in range(60)]
+            for thread in threads:
+                thread.start()
+            for thread in threads:
+                thread.join()
+        answers, slowest, _ = self.honest_meanwhile(sends, tag)
+        counts = self.counted(list(names.values()))
+        lines = member_lines(self.member_file)
+        stored = [line.split('|')[0] for line in lines if line.count('|') >= 5]
+        kept = sorted(name for name, answer in names.items() if answer == 'kept')
+        new = sorted(name for name in stored if name not in before)
+        self.check('%s: of 180 sign-ups, 60 in flight from 60 addresses, each is kept or answered busy; the member file '
+                   'then holds each kept one once and none of the others, sealed' % self.way,
+                   counts.get('kept', 0) >= 1 and counts.get('kept', 0) + counts.get('busy', 0) == 180
+                   and new == kept and len(stored) == len(set(stored)) and re.fullmatch(
+                       r'#members \d+ [0-9a-f]{64}', open(self.member_file, newline='').read().split('\r\n')[1]) is not None,
+                   '%r, %d new records' % (counts, len(new)))
+        self.honest_check('%s: during the sign-ups' % self.way, answers, slowest)
+
+    # ---- Running ----------------------------------------------------------------------
+
+    def seed_members(self):
+        digest = self.hash('crowdpass')
+        with open(self.member_file, 'a', newline='') as f:
+            for i in range(10000):
+                f.write('big%d|%s|big%d@example.com|Big Member %d|1|NA\r\n' % (i, digest, i, i))
+        with open(os.path.join(self.folder, 'a', 'static.html'), 'w') as f:
+            f.write('<!DOCTYPE html><title>Static</title><p>STATIC</p>\n')
+
+    def run(self):
+        self.serve(self.rewrites_checks)
+
+    def rewrites_checks(self):
+        if self.kind == 'php':
+            raise RuntimeError('run this on a hosting server: php -S sees every visitor at one address')
+        self.seed_members()
+        self.start_straight()
+        self.start_proxy()
+        # The first look seals the file and makes PHP's own folder.
+        self.knock(self.DOORS['the login form on a flat file'], Browser('127.0.0.2'), 'crowdpass', 'big0')
+        self.rewrites = Rewrites(self.member_file)
+        try:
+            for tag, way in ((10, 'straight'), (20, 'proxy')):
+                self.way = way
+                self.profiles(tag)
+                self.held_lock(tag)
+                self.signups(tag)
+                self.pass_window(3601)
+        finally:
+            self.rewrites.close()
+            self.check('the TLS proxy is ended with its process group', process_groups.end(self.proxy))
+        self.owners_file_check('after the changes')
+        self.server_log_check(self.servers)
+
+
+def main():
+    folder, port = sys.argv[1], int(sys.argv[2])
+    return run_in_work_folder('membership-rewrites-', lambda work: RewritesSite(folder, port, work).run())
+
+
+if __name__ == '__main__':
+    sys.exit(main())
