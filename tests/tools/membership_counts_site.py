@@ -250,16 +250,21 @@ class CountsSite(StrangersSite):
         holds its device cookie."""
         browsers = {}
         answers = []
+        times = []
         for i, name in enumerate(MEMBERS):
             for page in (LOGIN, MYSQL_LOGIN):
                 for route, address in (('straight', '127.3.%d.%d' % (i, 1 if page == LOGIN else 2)),
                                        ('proxy', '2001:db8:1:%x::%d' % (i, 1 if page == LOGIN else 2))):
                     browser = Browser(address)
-                    answers.append(self.login_timed(page, browser, name, 'loadpass')[0])
+                    answer, took = self.login_timed(page, browser, name, 'loadpass')
+                    answers.append(answer)
+                    times.append(took)
                     browser.cookies = browser.device_cookies()
                     browsers[(name, page, route)] = browser
+        times.sort()
         self.check('the members\' browsers log in once on both logins, straight and through the proxy, and keep their '
-                   'device cookies', answers == ['in'] * len(answers)
+                   'device cookies (%d logins, median %.2f s)' % (len(times), times[len(times) // 2]),
+                   answers == ['in'] * len(answers)
                    and all(len(b.cookies) == 1 for b in browsers.values()), repr(self.counted(answers)))
         return browsers
 
