@@ -1873,9 +1873,9 @@ if (!function_exists('MemberString'))
    {
       return 262144;
    }
-   // The folder name of PHP's own folder (see MemberPrivateFolder), made
-   // where it is missing, with an empty start page; false when it is not
-   // PHP's own folder (the reason goes to the error log).
+   // The folder name inside PHP's own folder (see MemberPrivateFolder),
+   // made where it is missing, with an empty start page; false when it is
+   // not a folder (the reason goes to the error log).
    function MemberCountsShelf($folder, $name)
    {
       $shelf = $folder . '/' . $name;
