@@ -1487,16 +1487,19 @@ if (!function_exists('MemberString'))
       });
    }
    // Whether username and password name an active member: 'ok' (fullname
-   // then holds the member's full name), 'failed' or 'error'. An old
-   // digest that matches is replaced by a new hash.
-   function MemberAuthenticate($store, $username, $password, &$fullname)
+   // then holds the member's full name), 'failed' or 'error'; member tells
+   // whether the name is a member's at all. An old digest that matches is
+   // replaced by a new hash.
+   function MemberAuthenticate($store, $username, $password, &$fullname, &$member = null)
    {
       $fullname = '';
+      $member = false;
       if ($username === '' || $password === '')
       {
          return 'failed';
       }
       $status = MemberFindAll($store, 'username', $username, $found);
+      $member = count($found) > 0;
       if ($status === 'error')
       {
          return 'error';
@@ -1928,10 +1931,12 @@ if (!function_exists('MemberString'))
       }
       return $keys;
    }
-   // The key of the guesses of key being judged at this moment.
+   // The key of the guesses of key being judged at this moment: it
+   // begins as key does, so that both are kept in one shard (see
+   // MemberCountsInFiles).
    function MemberPendingKey($key)
    {
-      return hash('sha256', $key . "\0pending");
+      return substr($key, 0, 32) . substr(hash('sha256', $key . "\0pending"), 0, 32);
    }
    // Where the counters of a store are kept: beside the member file, or
    // for a one-password page in the folder of its own beside the page
@@ -1991,43 +1996,204 @@ if (!function_exists('MemberString'))
       }
       return false;
    }
-   // The file the counters of place are kept in, in PHP's own folder
-   // beside it (see MemberPrivateFolder), or false when there is no safe
-   // place for it (the reason goes to the error log).
-   function MemberCounterFile($place)
+   // How the counts of a flat-file store are kept, in PHP's own folder
+   // beside the member file (see MemberPrivateFolder): in 256 small files
+   // (shards: counts/00.php to counts/ff.php), each under its own lock, a
+   // count's file chosen by an HMAC of its key (of the key's first 32
+   // letters, which a count shares with the places of its guesses being
+   // judged, see MemberPendingKey) with the store's secret, so that nobody
+   // who lacks the secret can choose the file his guesses go to. A file
+   // holds at most MemberCountRoom() counts that protect no member (of
+   // names that are no members, of addresses, of sign-ups): when a change
+   // brings more, the oldest of them go. Counts that protect a member
+   // (marked by the change that writes them) go only when they expire:
+   // there are at most as many as there are members. The counts of
+   // browsers that logged in before (devices/, the shard chosen by an HMAC
+   // of the account) are reached only with a cookie that the secret
+   // signed, never by a stranger's guess; each account keeps at most
+   // MemberDeviceRoom() of them, its oldest going. A request therefore
+   // reads and writes a few files of a few kilobytes, however many names
+   // and addresses strangers have used.
+   function MemberCountRoom()
    {
-      $folder = MemberPrivateFolder($place);
-      if ($folder === false)
-      {
-         return false;
-      }
-      $path = $folder . '/counters.php';
-      if (is_link($path))
-      {
-         error_log('The failed logins of ' . $place . ' cannot be counted: ' . $path . ' is a link. Remove it.');
-         return false;
-      }
-      return $path;
+      return 128;
    }
-   // The secret of a flat-file store's device cookies, in PHP's own folder
-   // beside the counters (the caller holds the counters' lock): made at
-   // the first look, 32 random bytes. '' when it cannot be had (no browser
-   // is then known, none gets a cookie; the reason goes to the error log).
+   function MemberDeviceRoom()
+   {
+      return 16;
+   }
+   // How long a guess holds its place among the guesses being judged, at
+   // most: a place whose worker was stopped before its verdict is gone at
+   // once where the store can tell (a flat file: see MemberPlaceTake),
+   // after this long otherwise.
+   function MemberPlaceSeconds()
+   {
+      return 60;
+   }
+   // The single file of counts that earlier versions kept, up to which
+   // size its counts are carried over into the files of counts.
+   function MemberEarlierCountsBytes()
+   {
+      return 262144;
+   }
+   // The folder name inside PHP's own folder (see MemberPrivateFolder),
+   // made where it is missing, with an empty start page; false when it is
+   // not a folder (the reason goes to the error log).
+   function MemberCountsShelf($folder, $name)
+   {
+      $shelf = $folder . '/' . $name;
+      clearstatcache(true, $shelf);
+      if (@lstat($shelf) === false)
+      {
+         @mkdir($shelf, 0700);
+         clearstatcache(true, $shelf);
+      }
+      $info = @lstat($shelf);
+      if ($info === false || ($info['mode'] & 0170000) !== 0040000)
+      {
+         error_log('The failed logins cannot be counted in ' . $shelf . ': it is not a folder (remove it, the next login makes it anew).');
+         return false;
+      }
+      if (!is_file($shelf . '/index.html'))
+      {
+         $page = @fopen($shelf . '/index.html', 'x');
+         if ($page !== false)
+         {
+            fclose($page);
+         }
+      }
+      return $shelf;
+   }
+   // PHP's own folder of a flat-file store's counts, false when there is
+   // no safe place for them (the reason goes to the error log). The single
+   // file of counts of earlier versions there goes at the first look.
+   function MemberCountsFolder($store)
+   {
+      $folder = MemberPrivateFolder(MemberCounterPlace($store));
+      if ($folder !== false)
+      {
+         MemberEarlierCounts($folder, $store);
+      }
+      return $folder;
+   }
+   // The file "counters.php" of earlier versions, which held every count
+   // of the store: a small one has its counts carried over into the files
+   // of counts (all but those of the last minute, among which the places
+   // of guesses being judged cannot be told from counts) and goes; a
+   // bigger one, which a request could not read without costing every
+   // login, goes unread. Either way the error log says so.
+   function MemberEarlierCounts($folder, $store)
+   {
+      static $seen = array();
+      $path = $folder . '/counters.php';
+      if (isset($seen[$path]))
+      {
+         return;
+      }
+      $seen[$path] = true;
+      clearstatcache(true, $path);
+      $info = @lstat($path);
+      if ($info === false)
+      {
+         return;
+      }
+      $size = (int)$info['size'];
+      $entries = null;
+      if (($info['mode'] & 0170000) === 0100000 && $size <= MemberEarlierCountsBytes())
+      {
+         $text = (string)@file_get_contents($path);
+         $first = strpos($text, "\n");
+         $entries = $first === false ? null : json_decode(substr($text, $first + 1), true);
+      }
+      $carried = array();
+      if (is_array($entries))
+      {
+         $now = MemberNow();
+         $horizon = MemberCounterHorizon($store);
+         foreach ($entries as $key => $entry)
+         {
+            if (is_string($key) && preg_match('/^[0-9a-f]{64}\z/', $key) && is_array($entry) && isset($entry['failures']) && isset($entry['last'])
+               && is_int($entry['failures']) && is_int($entry['last']) && $entry['failures'] > 0 && $now - $entry['last'] > MemberPlaceSeconds()
+               && $now - $entry['last'] <= $horizon)
+            {
+               $carried[$key] = array('failures' => $entry['failures'], 'last' => $entry['last']);
+            }
+         }
+      }
+      if (count($carried) > 0 && !MemberCounters($store, array_keys($carried), function ($mine) use ($carried) {
+         $changes = array();
+         foreach ($carried as $key => $entry)
+         {
+            if (!isset($mine[$key]) || $mine[$key]['failures'] < $entry['failures'])
+            {
+               $changes[$key] = $entry;
+            }
+         }
+         return $changes;
+      }))
+      {
+         // Carried over at a later look.
+         unset($seen[$path]);
+         return;
+      }
+      if (@unlink($path))
+      {
+         error_log(is_array($entries) ? 'The failed logins that an earlier version counted in ' . $path . ' were carried over into ' . $folder . '/counts, ' . count($carried) . ' of them (those of the last minute start again from none).'
+            : 'The failed logins that an earlier version counted in ' . $path . ' (' . $size . ' bytes) were removed unread, as too many for a login to read: the counts start again from none.');
+      }
+   }
+   // The secret of a flat-file store (the device cookies' key, and the
+   // key that chooses each count's file), in PHP's own folder beside the
+   // counts: 32 random bytes, made at the first look, once (written beside
+   // and linked into its place, so that of two requests at once both take
+   // the one that was there first). '' when it cannot be had (the reason
+   // goes to the error log).
    function MemberCounterSecretFile($folder)
    {
       $path = $folder . '/secret.php';
       $pattern = '/^' . preg_quote(MemberFileGuard(), '/') . '\r\n([0-9a-f]{64})\z/';
-      if (is_file($path) && !is_link($path) && preg_match($pattern, (string)@file_get_contents($path), $found))
+      $read = function () use ($path, $pattern) {
+         clearstatcache(true, $path);
+         return is_file($path) && !is_link($path) && preg_match($pattern, (string)@file_get_contents($path), $found) ? hex2bin($found[1]) : '';
+      };
+      $secret = $read();
+      if ($secret === '' && !is_link($path))
       {
-         return hex2bin($found[1]);
+         // What a worker stopped while it made the secret left beside it
+         // (not what one making it now writes).
+         foreach ((array)glob(dirname($path) . '/.' . basename($path) . '.*.php') as $left)
+         {
+            if (@filemtime($left) < time() - 60)
+            {
+               @unlink($left);
+            }
+         }
+         $temporary = dirname($path) . '/.' . basename($path) . '.' . bin2hex(random_bytes(8)) . '.php';
+         $handle = @fopen($temporary, 'x');
+         if ($handle !== false)
+         {
+            $text = MemberFileGuard() . "\r\n" . bin2hex(random_bytes(32));
+            $done = fwrite($handle, $text) === strlen($text) && fflush($handle);
+            if ($done && function_exists('fsync'))
+            {
+               $done = fsync($handle);
+            }
+            $done = fclose($handle) && $done && @chmod($temporary, 0600);
+            // One that is there but holds no secret (never written whole by
+            // this version) is replaced.
+            if ($done && !@link($temporary, $path) && $read() === '')
+            {
+               @rename($temporary, $path);
+            }
+            @unlink($temporary);
+            $secret = $read();
+         }
       }
-      $secret = random_bytes(32);
-      if (!is_link($path) && MemberWriteWhole($path, MemberFileGuard() . "\r\n" . bin2hex($secret)))
+      if ($secret === '')
       {
-         return $secret;
+         error_log('The secret of the failed logins\' counts could not be had in ' . $path . ': the logins are refused until it can be written.');
       }
-      error_log('The secret of the device cookies could not be written to ' . $path . ': no browser is known to its members.');
-      return '';
+      return $secret;
    }
    // The counters' table of a MySQL store (backquoted), '' when the
    // store's table name is not allowed.
@@ -2061,76 +2227,30 @@ if (!function_exists('MemberString'))
    }
    // Runs change on the counters of keys (key => array('failures' => N,
    // 'last' => time), missing ones absent; change also gets the store's
-   // secret of device cookies, '' where there is none) and stores what it
-   // returns (null removes a counter), all under the store's lock, so that
-   // no other request reads or writes these counters between the look and
-   // the change; false when the counters cannot be had (the reason goes
-   // to the error log). Counters older than the longest window are
-   // forgotten.
+   // secret of device cookies) and stores what it returns (null removes a
+   // counter), under the locks of the counters' shards, so that no other
+   // request reads or writes these counters between the look and the
+   // change; false when the counters cannot be had (the reason goes to the
+   // error log). Counters older than the longest window are forgotten. A
+   // counter that change returns with 'member' => true protects a member
+   // (an account's count): it is never dropped to make room, only when it
+   // expires, and it keeps the mark until change returns it with 'member'
+   // => false. Other counters are dropped, the oldest first, where a
+   // shard holds more than MemberCountRoom() of them.
    function MemberCounters($store, $keys, $change)
    {
-      $now = MemberNow();
-      $horizon = MemberCounterHorizon($store);
+      return MemberCountsOf($store, $keys, $change, null);
+   }
+   // MemberCounters on the counts of keys kept for device (array(scope,
+   // account): the counts of that account's browsers that logged in
+   // before, reached only with their cookie), or on the others (null).
+   function MemberCountsOf($store, $keys, $change, $device)
+   {
       $keys = array_values(array_unique($keys));
       sort($keys, SORT_STRING);
       if (MemberIsFile($store))
       {
-         $path = MemberCounterFile(MemberCounterPlace($store));
-         if ($path === false)
-         {
-            return false;
-         }
-         // Only PHP's own user may open the file: its lock is waited for
-         // as long as the site's own requests ahead hold it.
-         $handle = MemberOwnFileLock($path, MemberOwnLockSeconds());
-         if (!is_resource($handle))
-         {
-            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
-            return false;
-         }
-         $text = stream_get_contents($handle);
-         // The counters follow the guard line.
-         $first = strpos((string)$text, "\n");
-         $entries = $first === false ? null : json_decode((string)substr((string)$text, $first + 1), true);
-         $entries = is_array($entries) ? $entries : array();
-         $count = count($entries);
-         foreach ($entries as $key => $entry)
-         {
-            if (!is_array($entry) || !isset($entry['last']) || !isset($entry['failures']) || $now - (int)$entry['last'] > $horizon)
-            {
-               unset($entries[$key]);
-            }
-         }
-         $mine = array();
-         foreach (array_intersect_key($entries, array_flip($keys)) as $key => $entry)
-         {
-            $mine[$key] = array('failures' => (int)$entry['failures'], 'last' => (int)$entry['last']);
-         }
-         $changes = $change($mine, MemberCounterSecretFile(dirname($path)));
-         $entries = array_replace($entries, $changes);
-         foreach ($entries as $key => $entry)
-         {
-            if ($entry === null)
-            {
-               unset($entries[$key]);
-            }
-         }
-         $written = true;
-         // A look that changes nothing writes nothing. The counters are
-         // written whole into their place, under the lock of the file
-         // they replace: a worker stopped while it wrote them leaves them
-         // as they were, never empty or cut (all counts forgotten).
-         if (count($changes) > 0 || count($entries) !== $count)
-         {
-            $written = MemberWriteWhole($path, MemberFileGuard() . "\r\n" . json_encode($entries));
-            if (!$written)
-            {
-               error_log('The failed logins cannot be written to ' . $path . '.');
-            }
-         }
-         flock($handle, LOCK_UN);
-         fclose($handle);
-         return $written;
+         return MemberCountsInFiles($store, $keys, $change, $device);
       }
       $table = MemberCounterTable($store);
       if ($table === '')
@@ -2138,34 +2258,369 @@ if (!function_exists('MemberString'))
          error_log('The member table name may hold only letters, digits and "_".');
          return false;
       }
-      // The server-wide lock of the store's counters: a look and its change
-      // are made under it, one request after the other, on every engine the
-      // table may have (a MyISAM or Aria table, which a server whose
-      // default engine is one of them makes, locks no rows for a
-      // transaction). Any account of the server may take a lock of any
-      // name: the name comes from a secret of the store's own, so that no
-      // account but the store's can hold it. Requests hold it for a few
-      // statements only, so a login waits a few seconds at most: one that
-      // cannot have it then is refused as a store failure, never let
-      // through uncounted.
-      $status = MemberDatabase($store, function ($db) use ($table, $keys, $horizon, $now, $change) {
-         $lock = MemberCounterLockName($db, $table);
-         $held = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 3)', array($lock)));
-         if (!$held || (string)$held[0] !== '1')
+      $now = MemberNow();
+      $horizon = MemberCounterHorizon($store);
+      // Each shard of the table's counters has a server-wide lock of its
+      // own: a look and its change are made under it, one request after
+      // the other, on every engine the table may have (a MyISAM or Aria
+      // table, which a server whose default engine is one of them makes,
+      // locks no rows for a transaction). Any account of the server may
+      // take a lock of any name: the names come from a secret of the
+      // store's own, so that no account but the store's can hold them.
+      // Requests hold them for a few statements only, so a login waits a
+      // few seconds at most: one that cannot have them then is refused as
+      // a store failure, never let through uncounted.
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $horizon, $now, $change, $device) {
+         $secret = MemberCounterDeviceSecret($db, $table);
+         $tag = $device === null ? '' : MemberDeviceTag($secret, $device);
+         $rows = array();
+         $shards = array();
+         foreach ($keys as $key)
          {
-            error_log('The failed logins of the table ' . $table . ' could not be locked within 3 seconds: ' . MemberCounterLockHolder($db, $lock));
-            return 'error';
+            $rows[$key] = MemberCounterRow($secret, $key, $tag);
+            $shards[substr($rows[$key], 0, 3)] = true;
          }
+         ksort($shards, SORT_STRING);
+         $deadline = microtime(true) + MemberLockSeconds();
+         $held = array();
          try
          {
-            return MemberCountersLocked($db, $table, $keys, $horizon, $now, $change, MemberCounterDeviceSecret($db, $table));
+            foreach (array_keys($shards) as $shard)
+            {
+               $lock = MemberCounterLockName($db, $table, $shard);
+               $got = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, ?)', array($lock, (string)max(0, round($deadline - microtime(true), 3)))));
+               if (!$got || (string)$got[0] !== '1')
+               {
+                  error_log('The failed logins of the table ' . $table . ' could not be locked within ' . MemberLockSeconds() . ' seconds: ' . MemberCounterLockHolder($db, $lock));
+                  return 'error';
+               }
+               $held[] = $lock;
+            }
+            return MemberCountersLocked($db, $table, $rows, $horizon, $now, $change, $secret, $tag);
          }
          finally
          {
-            MemberStatement($db, 'SELECT RELEASE_LOCK(?)', array($lock));
+            foreach (array_reverse($held) as $lock)
+            {
+               MemberStatement($db, 'SELECT RELEASE_LOCK(?)', array($lock));
+            }
          }
       });
       return $status === 'ok';
+   }
+   // The tag of device (array(scope, account)) by the store's secret: it
+   // chooses the shard of the account's browsers' counts and tells which
+   // of them are the account's.
+   function MemberDeviceTag($secret, $device)
+   {
+      return substr(hash_hmac('sha256', "device\0" . $device[0] . "\0" . $device[1], $secret), 0, 16);
+   }
+   // MemberCountsOf on a flat-file store.
+   function MemberCountsInFiles($store, $keys, $change, $device)
+   {
+      $now = MemberNow();
+      $horizon = MemberCounterHorizon($store);
+      $folder = MemberCountsFolder($store);
+      if ($folder === false)
+      {
+         return false;
+      }
+      $secret = MemberCounterSecretFile($folder);
+      $shelf = $secret === '' ? false : MemberCountsShelf($folder, $device === null ? 'counts' : 'devices');
+      if ($shelf === false)
+      {
+         return false;
+      }
+      $tag = $device === null ? '' : MemberDeviceTag($secret, $device);
+      $shardOf = function ($key) use ($secret, $tag) {
+         return $tag !== '' ? substr($tag, 0, 2) : substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2);
+      };
+      $wanted = array();
+      foreach ($keys as $key)
+      {
+         $wanted[$shardOf($key)][] = $key;
+      }
+      ksort($wanted, SORT_STRING);
+      // Only PHP's own user may open the files, and each is held for a
+      // look and a change of a few small counts: a request waits for the
+      // site's own requests ahead of it, never long.
+      $deadline = microtime(true) + MemberLockSeconds();
+      $held = array();
+      $shards = array();
+      $unlock = function () use (&$held) {
+         foreach ($held as $handle)
+         {
+            flock($handle, LOCK_UN);
+            fclose($handle);
+         }
+         $held = array();
+      };
+      foreach (array_keys($wanted) as $shard)
+      {
+         $path = $shelf . '/' . $shard . '.php';
+         $handle = MemberOwnFileLock($path, max(0, $deadline - microtime(true)));
+         if (!is_resource($handle))
+         {
+            $unlock();
+            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberLockSeconds() . ' seconds.' : '.'));
+            return false;
+         }
+         $held[$shard] = $handle;
+         $text = (string)stream_get_contents($handle);
+         $first = strpos($text, "\n");
+         $entries = $first === false ? null : json_decode(substr($text, $first + 1), true);
+         $shards[$shard] = is_array($entries) ? $entries : array();
+      }
+      $count = array();
+      $dirty = array();
+      $mine = array();
+      foreach ($shards as $shard => $entries)
+      {
+         $count[$shard] = count($entries);
+         $shards[$shard] = MemberCountsLive($entries, $now, $horizon);
+         foreach ($wanted[$shard] as $key)
+         {
+            if (!isset($shards[$shard][$key]))
+            {
+               continue;
+            }
+            $entry = $shards[$shard][$key];
+            // The places of guesses whose workers were stopped before their
+            // verdict are gone.
+            if (isset($entry['places']))
+            {
+               $live = array_values(array_filter($entry['places'], function ($id) use ($folder) {
+                  return MemberPlaceLive($folder, $id);
+               }));
+               if (count($live) !== count($entry['places']))
+               {
+                  $dirty[$shard] = true;
+                  if (count($live) === 0)
+                  {
+                     unset($shards[$shard][$key]);
+                     continue;
+                  }
+                  $entry['places'] = $live;
+                  $entry['failures'] = count($live);
+                  $shards[$shard][$key] = $entry;
+               }
+            }
+            $mine[$key] = $entry;
+         }
+      }
+      $changes = $change($mine, $secret);
+      $fresh = array();
+      foreach (is_array($changes) ? $changes : array() as $key => $entry)
+      {
+         $shard = $shardOf((string)$key);
+         if (!isset($held[$shard]))
+         {
+            error_log('A count that was not looked at was not changed.');
+            continue;
+         }
+         $dirty[$shard] = true;
+         $was = isset($shards[$shard][$key]) ? $shards[$shard][$key] : null;
+         unset($shards[$shard][$key]);
+         if (!is_array($entry) || !isset($entry['failures']) || !isset($entry['last']))
+         {
+            continue;
+         }
+         $kept = array('failures' => (int)$entry['failures'], 'last' => (int)$entry['last']);
+         if (isset($entry['places']) && is_array($entry['places']))
+         {
+            $kept['places'] = array_values(array_filter($entry['places'], 'is_string'));
+            $kept['failures'] = count($kept['places']);
+         }
+         if (isset($entry['member']) ? $entry['member'] === true : $was !== null && isset($was['member']))
+         {
+            $kept['member'] = 1;
+         }
+         if ($tag !== '')
+         {
+            $kept['of'] = $tag;
+         }
+         if ($kept['failures'] > 0)
+         {
+            $shards[$shard][$key] = $kept;
+            $fresh[$shard][$key] = true;
+         }
+      }
+      $written = true;
+      foreach ($shards as $shard => $entries)
+      {
+         $entries = MemberCountsRoom($entries, isset($fresh[$shard]) ? $fresh[$shard] : array(), $tag !== '');
+         // A look that changes nothing writes nothing. The counts are
+         // written whole into their place, under the lock of the file
+         // they replace: a worker stopped while it wrote them leaves them
+         // as they were, never empty or cut (all counts forgotten).
+         if (isset($dirty[$shard]) || count($entries) !== $count[$shard])
+         {
+            $path = $shelf . '/' . $shard . '.php';
+            if (!MemberWriteWhole($path, MemberFileGuard() . "\r\n" . json_encode((object)$entries)))
+            {
+               error_log('The failed logins cannot be written to ' . $path . '.');
+               $written = false;
+            }
+         }
+      }
+      $unlock();
+      return $written;
+   }
+   // The entries of a shard that are well formed and hold: those past
+   // the longest window go, and the places of guesses past the time a
+   // guess holds one.
+   function MemberCountsLive($entries, $now, $horizon)
+   {
+      $live = array();
+      foreach ($entries as $key => $entry)
+      {
+         if (!is_array($entry) || !isset($entry['failures']) || !isset($entry['last']) || !is_int($entry['failures'])
+            || !is_int($entry['last']) || $entry['failures'] <= 0 || $now - $entry['last'] > $horizon
+            || (isset($entry['places']) && (!is_array($entry['places']) || $now - $entry['last'] > MemberPlaceSeconds())))
+         {
+            continue;
+         }
+         $live[$key] = $entry;
+      }
+      return $live;
+   }
+   // A shard's entries within its room: where more counts that protect
+   // no member than MemberCountRoom() are there (in the folder of browsers'
+   // counts, more of one account's than MemberDeviceRoom()), the oldest of
+   // them go, those just written last. Places of guesses being judged
+   // stay.
+   function MemberCountsRoom($entries, $fresh, $devices)
+   {
+      $groups = array();
+      foreach ($entries as $key => $entry)
+      {
+         if (isset($entry['places']) || (!$devices && isset($entry['member'])))
+         {
+            continue;
+         }
+         $groups[$devices && isset($entry['of']) ? (string)$entry['of'] : ''][$key] = array(isset($fresh[$key]) ? 1 : 0, $entry['last']);
+      }
+      $room = $devices ? MemberDeviceRoom() : MemberCountRoom();
+      foreach ($groups as $group)
+      {
+         if (count($group) > $room)
+         {
+            asort($group);
+            foreach (array_slice(array_keys($group), 0, count($group) - $room) as $key)
+            {
+               unset($entries[$key]);
+            }
+         }
+      }
+      return $entries;
+   }
+   // The store's secret (see MemberCounterSecretFile and
+   // MemberCounterDeviceSecret); false when it cannot be had (the reason
+   // goes to the error log).
+   function MemberCountsSecret($store)
+   {
+      $secret = false;
+      if (!MemberCountsOf($store, array(), function ($entries, $key) use (&$secret) {
+         $secret = $key;
+         return array();
+      }, null))
+      {
+         return false;
+      }
+      return is_string($secret) && $secret !== '' ? $secret : false;
+   }
+   // ---- Places of guesses being judged
+   //
+   // Each guess being judged on a flat-file store holds a place: a small
+   // file ("places/000.php" and on; for a browser that logged in before,
+   // "device-places/000.php" and on, which no other guess takes) that its
+   // worker keeps locked until its verdict and that names the guess's
+   // nonce. The system lets go of the lock of a worker that was stopped,
+   // so a place whose file is not locked, or names another nonce, is a
+   // dead one and is dropped where it is counted: it keeps nobody waiting.
+   function &MemberPlaceHandles()
+   {
+      static $handles = array();
+      return $handles;
+   }
+   // Takes a place for a guess on store (of a browser that logged in
+   // before: known): its name ('' on a MySQL store, whose places go after
+   // MemberPlaceSeconds()), null while every place is held, false when
+   // there is no place for them (the reason goes to the error log).
+   function MemberPlaceTake($store, $known)
+   {
+      if (!MemberIsFile($store))
+      {
+         return '';
+      }
+      $folder = MemberCountsFolder($store);
+      $shelf = $folder === false ? false : MemberCountsShelf($folder, $known ? 'device-places' : 'places');
+      if ($shelf === false)
+      {
+         return false;
+      }
+      // The first free one: there are no more files than guesses were
+      // ever judged at once.
+      $nonce = bin2hex(random_bytes(8));
+      for ($i = 0; $i < 1024; $i++)
+      {
+         $slot = sprintf('%03x', $i);
+         $handle = @fopen($shelf . '/' . $slot . '.php', 'c+');
+         if ($handle === false)
+         {
+            error_log('The failed logins cannot be counted: ' . $shelf . '/' . $slot . '.php cannot be opened.');
+            return false;
+         }
+         if (flock($handle, LOCK_EX | LOCK_NB))
+         {
+            $text = MemberFileGuard() . "\r\n" . $nonce;
+            if (ftruncate($handle, 0) && rewind($handle) && fwrite($handle, $text) === strlen($text) && fflush($handle))
+            {
+               $id = ($known ? 'd' : 'p') . $slot . '.' . $nonce;
+               $handles = &MemberPlaceHandles();
+               $handles[$id] = $handle;
+               return $id;
+            }
+            flock($handle, LOCK_UN);
+         }
+         fclose($handle);
+      }
+      return null;
+   }
+   // Gives back the place named id.
+   function MemberPlaceGive($id)
+   {
+      $handles = &MemberPlaceHandles();
+      if (is_string($id) && isset($handles[$id]))
+      {
+         flock($handles[$id], LOCK_UN);
+         fclose($handles[$id]);
+         unset($handles[$id]);
+      }
+   }
+   // Whether the place named id in the folder of the store's counts is
+   // held by a guess not judged yet.
+   function MemberPlaceLive($folder, $id)
+   {
+      if (!is_string($id) || !preg_match('/^([dp])([0-9a-f]{3})\.([0-9a-f]{16})\z/', $id, $parts))
+      {
+         return false;
+      }
+      $handle = @fopen($folder . '/' . ($parts[1] === 'd' ? 'device-places' : 'places') . '/' . $parts[2] . '.php', 'r');
+      if ($handle === false)
+      {
+         return false;
+      }
+      $free = flock($handle, LOCK_SH | LOCK_NB);
+      if ($free)
+      {
+         flock($handle, LOCK_UN);
+      }
+      $text = (string)stream_get_contents($handle);
+      fclose($handle);
+      // A worker that took the place since writes its own nonce first:
+      // until then the place still counts.
+      return !$free && substr($text, -16) === $parts[3];
    }
    // A secret row of the counters' table (under a name no counter has):
    // random values that only the accounts that may read the table know.
@@ -2212,19 +2667,32 @@ if (!function_exists('MemberString'))
       }
       return $secret[0] . "\0" . $secret[1];
    }
-   // The name of the lock of the counters' table, made from the secret of
-   // the row "~lock".
-   function MemberCounterLockName($db, $table)
+   // The name of the lock of a shard of the counters' table (its rows'
+   // first three letters), made from the secret of the row "~lock".
+   function MemberCounterLockName($db, $table, $shard)
    {
-      return 'brisel-logins-' . substr(hash('sha256', MemberCounterSecret($db, $table, '~lock') . "\0" . $table), 0, 48);
+      return 'brisel-logins-' . substr(hash('sha256', MemberCounterSecret($db, $table, '~lock') . "\0" . $table . "\0" . $shard), 0, 48);
    }
    // The key of a MySQL store's device cookies, made from the secrets of
-   // the rows "~lock" and "~device" (the lock's name, which a server with
-   // the metadata_lock_info plugin shows other accounts, tells nothing of
+   // the rows "~lock" and "~device" (the locks' names, which a server with
+   // the metadata_lock_info plugin shows other accounts, tell nothing of
    // it).
    function MemberCounterDeviceSecret($db, $table)
    {
       return hash('sha256', "device\0" . MemberCounterSecret($db, $table, '~lock') . "\0" . MemberCounterSecret($db, $table, '~device') . "\0" . $table, true);
+   }
+   // The row of key in the counters' table: its first three letters name
+   // its shard, "k" and two digits chosen by an HMAC of the key with the
+   // store's secret, or for the counts of an account's browsers that
+   // logged in before (tag, see MemberDeviceTag) "v" and the tag, which
+   // the account's rows begin with. A digest of the key follows.
+   function MemberCounterRow($secret, $key, $tag)
+   {
+      if ($tag !== '')
+      {
+         return 'v' . $tag . substr(hash('sha256', $key), 0, 47);
+      }
+      return 'k' . substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2) . substr(hash('sha256', $key), 0, 61);
    }
    // Who held the counters' lock that a request waited for in vain, for
    // the owner to read in the log. An account sees the connections of its
@@ -2250,74 +2718,66 @@ if (!function_exists('MemberString'))
       }
       return 'too many logins at once.';
    }
-   // MemberCounters on a MySQL store whose lock is held.
-   function MemberCountersLocked($db, $table, $keys, $horizon, $now, $change, $secret)
+   // MemberCountsOf on a MySQL store whose shards' locks are held: rows
+   // (key => its row, see MemberCounterRow). A counter that holds places
+   // of guesses being judged, or protects a member, is kept with its
+   // failures negative and goes only when it expires; of the others a
+   // shard ("k") keeps MemberCountRoom(), an account's browsers' counts
+   // ("v") MemberDeviceRoom(), the oldest going first.
+   function MemberCountersLocked($db, $table, $rows, $horizon, $now, $change, $secret, $tag)
    {
-      if (count($keys) === 0)
+      if (count($rows) === 0)
       {
          $change(array(), $secret);
          return 'ok';
       }
-      // The rows exist before they are locked, so that every request
-      // waits on the same rows (a missing row locks nothing), taken in
-      // one order everywhere: copies of the module of earlier versions
-      // (in a converted form's snippet) take no named lock, and on
-      // InnoDB they wait on these rows.
-      $made = 'INSERT IGNORE INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', array_fill(0, count($keys), '(?, 0, 0)'));
-      try
-      {
-         MemberStatement($db, $made, $keys);
-      }
-      catch (mysqli_sql_exception $error)
-      {
-         if ((int)$error->getCode() !== 1146)
-         {
-            throw $error;
-         }
-         // A store set up before its failed logins' table (a site
-         // without administration page or sign-up): the table is made
-         // now where the account may make tables; where it may not, the
-         // guess is refused, never let through uncounted.
-         MemberCounterTableCreate($db, $table);
-         MemberStatement($db, $made, $keys);
-      }
+      // Reads see what was written before the lock was had, and lock no
+      // rows of other shards.
+      MemberStatement($db, 'SET SESSION TRANSACTION ISOLATION LEVEL READ COMMITTED', array());
       for ($attempt = 1; ; $attempt++)
       {
          try
          {
             mysqli_begin_transaction($db);
-            $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($keys), '?')) . ') ORDER BY name FOR UPDATE', $keys);
-            $mine = array();
+            $found = MemberStatement($db, 'SELECT name, failures, last FROM ' . $table . ' WHERE name IN (' . implode(', ', array_fill(0, count($rows), '?')) . ')', array_values($rows));
+            $there = array();
             while ($row = mysqli_fetch_assoc($found))
             {
-               if ((int)$row['failures'] > 0 && $now - (int)$row['last'] <= $horizon)
+               $there[$row['name']] = $row;
+            }
+            $mine = array();
+            foreach ($rows as $key => $name)
+            {
+               if (isset($there[$name]) && (int)$there[$name]['failures'] !== 0 && $now - (int)$there[$name]['last'] <= $horizon)
                {
-                  $mine[$row['name']] = array('failures' => (int)$row['failures'], 'last' => (int)$row['last']);
+                  $failures = (int)$there[$name]['failures'];
+                  $mine[$key] = array('failures' => abs($failures), 'last' => (int)$there[$name]['last']) + ($failures < 0 ? array('member' => true) : array());
                }
             }
+            $grown = array();
             foreach ($change($mine, $secret) as $key => $entry)
             {
-               // Written whether or not the row is still there.
+               if (!isset($rows[$key]))
+               {
+                  error_log('A count that was not looked at was not changed.');
+                  continue;
+               }
+               $name = $rows[$key];
+               if (!is_array($entry) || !isset($entry['failures']) || !isset($entry['last']) || (int)$entry['failures'] <= 0)
+               {
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($name));
+                  continue;
+               }
+               $kept = isset($entry['places']) || ($tag === '' && (isset($entry['member']) ? $entry['member'] === true : isset($mine[$key]['member'])));
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
-                  array($key, $entry === null ? '0' : (string)$entry['failures'], $entry === null ? '0' : (string)$entry['last']));
+                  array($name, (string)(($kept ? -1 : 1) * (int)$entry['failures']), (string)(int)$entry['last']));
+               if (!isset($there[$name]) && !$kept)
+               {
+                  $grown[substr($name, 0, $tag !== '' ? 17 : 3)][] = $name;
+               }
             }
             mysqli_commit($db);
-            // Now and then the counters past the longest window, which
-            // count as none, are removed, so that guesses on ever new names
-            // do not grow the table without end.
-            // The guess is counted already: a clean-up that fails (it
-            // waited on another request's rows) is left for next time.
-            if (random_int(1, 100) === 1)
-            {
-               try
-               {
-                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $horizon)));
-               }
-               catch (mysqli_sql_exception $ignored)
-               {
-               }
-            }
-            return 'ok';
+            break;
          }
          catch (mysqli_sql_exception $error)
          {
@@ -2329,6 +2789,40 @@ if (!function_exists('MemberString'))
             }
          }
       }
+      // The guess is counted already: a shard made room for is left for
+      // next time where that fails (it waited on another request's rows).
+      try
+      {
+         foreach ($grown as $prefix => $names)
+         {
+            $room = $tag !== '' ? MemberDeviceRoom() : MemberCountRoom();
+            $loose = 'name LIKE ? AND failures > 0';
+            $held = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $loose, array($prefix . '%')));
+            $over = $held ? (int)$held[0] - $room : 0;
+            if ($over > 0)
+            {
+               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name LIKE ? AND last < ?', array($prefix . '%', (string)($now - $horizon)));
+               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' AND name NOT IN (' . implode(', ', array_fill(0, count($names), '?')) . ') ORDER BY last LIMIT ' . $over,
+                  array_merge(array($prefix . '%'), $names));
+               $held = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $loose, array($prefix . '%')));
+               $over = $held ? (int)$held[0] - $room : 0;
+               if ($over > 0)
+               {
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' ORDER BY last LIMIT ' . $over, array($prefix . '%'));
+               }
+            }
+         }
+         // Now and then the counters past the longest window, which
+         // count as none, are removed, those of earlier versions too.
+         if (random_int(1, 100) === 1)
+         {
+            MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE last < ?', array((string)($now - $horizon)));
+         }
+      }
+      catch (mysqli_sql_exception $ignored)
+      {
+      }
+      return 'ok';
    }
    // The count of key in entries, 0 once window seconds have passed since
    // its last change.
@@ -2413,6 +2907,60 @@ if (!function_exists('MemberString'))
       static $guesses = array();
       return $guesses;
    }
+   // The counts a guess on account in scope from this browser is judged
+   // on, and where: for a browser whose device cookie the store issued for
+   // the account (and that has not had its own limit of wrong passwords),
+   // array('device' => key) among the counts of the account's known
+   // browsers, which no other browser's guess reaches; for any other,
+   // array('account' => key, 'client' => key). Looked at under the lock of
+   // those counts, where change (see MemberCounters) gets the counts,
+   // what is counted and the secret, and returns the changes. valid:
+   // whether the browser's cookie holds, where the caller knows it
+   // already. Whether the counts could be had (false: the reason went to
+   // the error log).
+   function MemberLoginCounts($store, $scope, $account, $limits, $pending, $change, $valid = null)
+   {
+      $cookie = MemberDeviceCookie($store, $scope, $account);
+      $keys = MemberLoginKeys($scope, $account, $cookie === null ? '' : $cookie[1]);
+      $with = function ($counted) use ($pending) {
+         $all = array();
+         foreach ($counted as $key)
+         {
+            $all[] = $key;
+            if ($pending)
+            {
+               $all[] = MemberPendingKey($key);
+            }
+         }
+         return $all;
+      };
+      if (isset($keys['device']) && $valid === null)
+      {
+         $secret = MemberCountsSecret($store);
+         if ($secret === false)
+         {
+            return false;
+         }
+         $valid = MemberDeviceValid($cookie, $secret, $scope, $account);
+      }
+      if (isset($keys['device']) && $valid)
+      {
+         $known = false;
+         $counted = array('device' => $keys['device']);
+         $had = MemberCountsOf($store, $with($counted), function ($entries, $secret) use ($counted, $limits, $cookie, $change, &$known) {
+            $known = MemberCounted($entries, $counted['device'], $limits['window']) < $limits['failures'];
+            return $known ? $change($entries, $counted, $secret, (int)$cookie[0]) : array();
+         }, array($scope, $account));
+         if (!$had || $known)
+         {
+            return $had;
+         }
+      }
+      $counted = array('account' => $keys['account'], 'client' => $keys['client']);
+      return MemberCounters($store, $with($counted), function ($entries, $secret) use ($counted, $change) {
+         return $change($entries, $counted, $secret, null);
+      });
+   }
    // Begins a guess on account in scope ('member', 'admin', 'page') under
    // the counters' lock. A browser whose device cookie the store issued
    // for the account (and that has not had its own limit of wrong
@@ -2429,25 +2977,37 @@ if (!function_exists('MemberString'))
    function MemberLoginBegin($store, $scope, $account)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $cookie = MemberDeviceCookie($store, $scope, $account);
-      $keys = MemberLoginKeys($scope, $account, $cookie === null ? '' : $cookie[1]);
-      $all = array();
-      foreach ($keys as $key)
-      {
-         $all[] = $key;
-         $all[] = MemberPendingKey($key);
-      }
       $deadline = microtime(true) + MemberLoginWaitSeconds();
+      // A browser that logged in before takes its place where no other
+      // guess takes one.
+      $cookie = MemberDeviceCookie($store, $scope, $account);
+      $known = false;
+      if ($cookie !== null)
+      {
+         $secret = MemberCountsSecret($store);
+         if ($secret === false)
+         {
+            return false;
+         }
+         $known = MemberDeviceValid($cookie, $secret, $scope, $account);
+      }
+      $place = null;
       for (;;)
       {
+         // The place this guess holds while it is judged.
+         if ($place === null)
+         {
+            $place = MemberPlaceTake($store, $known);
+            if ($place === false)
+            {
+               return false;
+            }
+         }
          $decision = array();
-         $had = MemberCounters($store, $all, function ($entries, $secret) use ($keys, $limits, $cookie, $scope, $account, &$decision) {
+         $had = $place !== null && MemberLoginCounts($store, $scope, $account, $limits, true, function ($entries, $counted, $secret, $issued) use ($limits, $place, &$decision) {
             $most = function ($kind) use ($limits) {
                return $kind === 'client' ? 4 * $limits['failures'] : $limits['failures'];
             };
-            $known = isset($keys['device']) && MemberDeviceValid($cookie, $secret, $scope, $account)
-               && MemberCounted($entries, $keys['device'], $limits['window']) < $most('device');
-            $counted = $known ? array('device' => $keys['device']) : array('account' => $keys['account'], 'client' => $keys['client']);
             $left = 0;
             foreach ($counted as $kind => $key)
             {
@@ -2464,23 +3024,27 @@ if (!function_exists('MemberString'))
             $changes = array();
             foreach ($counted as $kind => $key)
             {
-               $pending = MemberCounted($entries, MemberPendingKey($key), 60);
-               if (MemberCounted($entries, $key, $limits['window']) + $pending >= $most($kind))
+               $pending = MemberPendingKey($key);
+               $waiting = MemberCounted($entries, $pending, MemberPlaceSeconds());
+               if (MemberCounted($entries, $key, $limits['window']) + $waiting >= $most($kind))
                {
                   $decision = array('wait' => true);
                   return array();
                }
-               $changes[MemberPendingKey($key)] = array('failures' => $pending + 1, 'last' => MemberNow());
+               $places = $waiting > 0 && isset($entries[$pending]['places']) ? $entries[$pending]['places'] : array();
+               $changes[$pending] = array('failures' => $waiting + 1, 'last' => MemberNow(), 'places' => $place === '' ? array() : array_merge($places, array($place)));
             }
-            $decision = array('counted' => $counted, 'secret' => $secret, 'issued' => $known ? (int)$cookie[0] : null);
+            $decision = array('counted' => $counted, 'secret' => $secret, 'issued' => $issued);
             return $changes;
-         });
-         if (!$had)
+         }, $known);
+         if ($place !== null && !$had)
          {
+            MemberPlaceGive($place);
             return false;
          }
          if (isset($decision['left']))
          {
+            MemberPlaceGive($place);
             return $decision;
          }
          if (isset($decision['counted']))
@@ -2489,6 +3053,7 @@ if (!function_exists('MemberString'))
          }
          if (microtime(true) >= $deadline)
          {
+            MemberPlaceGive($place);
             error_log('A login was refused unjudged: the guesses on its account or from its address sent at the same moment were not judged within ' . MemberLoginWaitSeconds() . ' seconds.');
             return false;
          }
@@ -2506,8 +3071,8 @@ if (!function_exists('MemberString'))
       }
       $id = $made++;
       $guesses = &MemberGuesses();
-      $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account,
-         'counted' => $decision['counted'], 'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits);
+      $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account, 'counted' => $decision['counted'],
+         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits, 'place' => $place);
       return $guesses[$id];
    }
    // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong'
@@ -2515,10 +3080,13 @@ if (!function_exists('MemberString'))
    // being judged is given back; a wrong one counts a failure for each of
    // its counters, a right one clears the failures of its browser (a
    // known one) or of the account's unknown browsers, never of its
-   // address. The count of failures of the browser or the account, this
-   // one included (0 when none was counted); false when the counters
-   // cannot be had.
-   function MemberLoginJudge($guess, $verdict)
+   // address. member: whether the account is one, where a wrong guess
+   // tells (a name that is no member has a count that protects nobody;
+   // the administration page and the one-password pages have one account,
+   // the owner's or the visitors'). The count of failures of the browser
+   // or the account, this one included (0 when none was counted); false
+   // when the counters cannot be had.
+   function MemberLoginJudge($guess, $verdict, $member = null)
    {
       $guesses = &MemberGuesses();
       if (!is_array($guess) || !isset($guess['id']) || !isset($guesses[$guess['id']]))
@@ -2532,18 +3100,25 @@ if (!function_exists('MemberString'))
          $all[] = $key;
          $all[] = MemberPendingKey($key);
       }
+      $protects = $guess['scope'] !== 'member' || $member === true;
       $failures = 0;
-      $had = MemberCounters($guess['store'], $all, function ($entries) use ($guess, $verdict, &$failures) {
+      $judge = function ($entries) use ($guess, $verdict, $protects, &$failures) {
          $window = $guess['limits']['window'];
          $changes = array();
          foreach ($guess['counted'] as $kind => $key)
          {
-            $pending = MemberCounted($entries, MemberPendingKey($key), 60) - 1;
-            $changes[MemberPendingKey($key)] = $pending > 0 ? array('failures' => $pending, 'last' => $entries[MemberPendingKey($key)]['last']) : null;
+            $pending = MemberPendingKey($key);
+            $places = isset($entries[$pending]['places']) ? array_values(array_diff($entries[$pending]['places'], array($guess['place']))) : array();
+            $left = $guess['place'] === '' ? MemberCounted($entries, $pending, MemberPlaceSeconds()) - 1 : count($places);
+            $changes[$pending] = $left > 0 ? array('failures' => $left, 'last' => $entries[$pending]['last'], 'places' => $places) : null;
             if ($verdict === 'wrong')
             {
                $count = MemberCounted($entries, $key, $window) + 1;
                $changes[$key] = array('failures' => $count, 'last' => MemberNow());
+               if ($kind === 'account')
+               {
+                  $changes[$key]['member'] = $protects;
+               }
                if ($kind !== 'client')
                {
                   $failures = $count;
@@ -2555,14 +3130,18 @@ if (!function_exists('MemberString'))
             }
          }
          return $changes;
-      });
+      };
+      $had = isset($guess['counted']['device']) ? MemberCountsOf($guess['store'], $all, $judge, array($guess['scope'], $guess['account']))
+         : MemberCounters($guess['store'], $all, $judge);
+      MemberPlaceGive($guess['place']);
       return $had ? $failures : false;
    }
    // A guess that MemberLoginBegin began was wrong: counted, then it waits
-   // the longer, the more failures went before.
-   function MemberLoginWrong($store, $scope, $account, $guess)
+   // the longer, the more failures went before. member: see
+   // MemberLoginJudge.
+   function MemberLoginWrong($store, $scope, $account, $guess, $member = null)
    {
-      MemberLoginWait($store, (int)MemberLoginJudge($guess, 'wrong'));
+      MemberLoginWait($store, (int)MemberLoginJudge($guess, 'wrong', $member));
    }
    // A guess that MemberLoginBegin began was right: the browser gets a
    // device cookie for the account, unless it sent one issued within the
@@ -2613,13 +3192,9 @@ if (!function_exists('MemberString'))
    function MemberLoginLocked($store, $scope, $account)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
-      $cookie = MemberDeviceCookie($store, $scope, $account);
-      $keys = MemberLoginKeys($scope, $account, $cookie === null ? '' : $cookie[1]);
       $left = 0;
-      MemberCounters($store, array_values($keys), function ($entries, $secret) use ($keys, $limits, $cookie, $scope, $account, &$left) {
-         $known = isset($keys['device']) && MemberDeviceValid($cookie, $secret, $scope, $account)
-            && MemberCounted($entries, $keys['device'], $limits['window']) < $limits['failures'];
-         foreach ($known ? array('device' => $keys['device']) : array('account' => $keys['account'], 'client' => $keys['client']) as $kind => $key)
+      MemberLoginCounts($store, $scope, $account, $limits, false, function ($entries, $counted) use ($limits, &$left) {
+         foreach ($counted as $kind => $key)
          {
             if (MemberCounted($entries, $key, $limits['window']) >= ($kind === 'client' ? 4 : 1) * $limits['failures'])
             {
@@ -2851,7 +3426,7 @@ if (!function_exists('MemberString'))
       // The guess holds its place among those being judged before its
       // password is judged.
       $guess = MemberLoginGuess($store, 'member', $username);
-      $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname);
+      $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname, $member);
       if ($status === 'error')
       {
          // Not judged: it counts for nothing.
@@ -2860,7 +3435,7 @@ if (!function_exists('MemberString'))
       }
       if ($status !== 'ok')
       {
-         MemberLoginWrong($store, 'member', $username, $guess);
+         MemberLoginWrong($store, 'member', $username, $guess, $member);
          MemberRedirect($error_page);
       }
       MemberLoginSucceeded($store, 'member', $username, $guess);

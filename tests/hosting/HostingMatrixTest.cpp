@@ -11,6 +11,7 @@
 #include "common/FtpServers.h"
 #include "common/PhpServer.h"
 #include "common/ToolChecks.h"
+#include "objects/membership/MembershipModule.h"
 #include "tests/objects/form/ProcessorTestSite.h"
 #include "tests/objects/membership/LoginToolsTestSite.h"
 #include "tests/objects/membership/MembershipGuardsTestSite.h"
@@ -104,9 +105,9 @@ protected:
     }
 
     // Publishes the two members' sites of MembershipGuardsTestSite.h with a
-    // MariaDB port of their own, uploads them and runs tool on them; the
-    // checks it passed.
-    size_t RunOnMembersSites(const char* tool)
+    // MariaDB port of their own, uploads them and runs tool on them (with
+    // the arguments more after the port); the checks it passed.
+    size_t RunOnMembersSites(const char* tool, const wxString& more = wxString())
     {
         testutil::CTempDir dir;
         const wxString generated = dir.File("generated");
@@ -118,7 +119,7 @@ protected:
         if (site.empty())
             return 0;
         return RunTool("/usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/" + tool) + " " + Quoted(site) +
-                       " " + std::to_string(mysqlPort));
+                       " " + std::to_string(mysqlPort) + (more.empty() ? wxString() : " " + more));
     }
 };
 } // namespace
@@ -262,3 +263,28 @@ TEST_P(HostingMatrix, RewritesOfTheMemberFileAreLimitedAndHoldNoOtherVisitor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);
+
+// The failed-login counts when a stranger has many addresses, on Apache with
+// mod_php and nginx with PHP-FPM (the two ways PHP runs; the other cases of
+// the matrix differ in Apache's overrides only), PHP under a memory_limit of
+// 16 MB: 200,000 guessed names from as many addresses leave the files of
+// counts within their room, and the single file of counts of an earlier
+// version of 200,000 counts goes unread; for 60 seconds 60 guesses in
+// flight, each on a new name from a new address, straight and behind the
+// TLS proxy, on the flat file's login and MySQL's, while members log in
+// from browsers that logged in before and from new ones: every login is
+// accepted within 3 seconds; five workers killed while each held a place
+// for a guess on a member keep none of his new browsers out.
+class HostingLoad : public HostingMatrix
+{
+};
+
+TEST_P(HostingLoad, StrangersWithManyAddressesCostMembersNoLoginsNorTheirTime)
+{
+    testutil::CTempDir dir;
+    const wxString module = dir.File("module.php");
+    WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
+    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HostingLoad, ::testing::Values("apache-all", "nginx"), testutil::HostingServerName);

@@ -89,7 +89,9 @@ class CountersSite(Site):
                                                       sorted(set((a[0], a[2][:80]) for a in answers))))
             self.check('then the right password of %s is refused too' % name, right[0] == 429,
                        '%s %s' % (right[0], right[2][:200]))
-        rows = sql(self.socket, 'SELECT failures FROM membersdb.members_logins WHERE failures > 0 ORDER BY failures')
+        # A member's count is kept negative: it is never dropped for room.
+        rows = sql(self.socket, "SELECT ABS(failures) FROM membersdb.members_logins WHERE failures <> 0 AND name NOT LIKE '~%' "
+                                'ORDER BY ABS(failures)')
         self.check('the counters hold the guesses judged, the account\'s at the limit', rows is not None
                    and [str(LIMIT)] in rows, repr(rows))
 
@@ -159,14 +161,20 @@ class CountersSite(Site):
                    '%d sessions %r' % (len(texts), [t for t in texts if 'limited' in t][:2]))
 
     def named_lock(self):
-        """The second MySQL account learns the lock's name (as it can where
-        the server shows every account the locks held) and holds it: a login
-        is refused as a store failure, and the server log names the cause."""
+        """The second MySQL account learns the locks' names (as it can where
+        the server shows every account the locks held) and holds them: a
+        login is refused as a store failure, and the server log names the
+        cause."""
         secret = sql(self.socket, "SELECT failures, last FROM membersdb.members_logins WHERE name = '~lock'")
-        name = 'brisel-logins-' + hashlib.sha256(('%s\0%s\0`members_logins`' % tuple(secret[0])).encode()).hexdigest()[:48]
+        # The lock of each shard of the counts, and of each account's
+        # known browsers.
+        names = ['brisel-logins-' + hashlib.sha256(('%s\0%s\0`members_logins`\0%s' % (secret[0][0], secret[0][1], shard))
+                                                   .encode()).hexdigest()[:48]
+                 for shard in ['k%02x' % i for i in range(256)] + ['v%02x' % i for i in range(256)]]
+        name = names[-1]
         holder = process_groups.start(['mariadb', '--no-defaults', '-h', '127.0.0.1', '-P', str(self.mysql_port),
                                        '-ustranger', '-pstranger-secret', '-B', '-N', '-e',
-                                       "SELECT GET_LOCK('%s', 0); SELECT SLEEP(600);" % name],
+                                       'SELECT ' + ', '.join("GET_LOCK('%s', 0)" % n for n in names) + '; SELECT SLEEP(600);'],
                                       stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         try:
             while holder.poll() is None and sql(self.socket, "SELECT IS_USED_LOCK('%s') IS NULL" % name) == [['1']]:
@@ -204,15 +212,16 @@ class CountersSite(Site):
                    and info.st_mode & 0o777 == 0o700, '%r %d' % (info, server))
         for i in range(LIMIT):
             self.right_login('a/login.php', 'bob', 'wrong%d' % i)
-        tries = {'read': as_other('cat', made + '/counters.php'),
-                 'empty': as_other('truncate', '-s', '0', made + '/counters.php'),
+        counts = sorted(glob.glob(made + '/counts/*.php'))
+        tries = {'read': as_other('cat', *counts),
+                 'empty': as_other('truncate', '-s', '0', *counts),
                  'move away': as_other('mv', made, made + '.gone'),
                  'remove': as_other('rm', '-rf', made),
-                 'make beside': as_other('touch', made + '/other.php')}
+                 'make beside': as_other('touch', made + '/other.php', made + '/counts/other.php')}
         status, _, body, _ = self.right_login('a/login.php', 'bob', 'bobflat')
         self.check('the second account can neither read, empty, move away nor remove the counters',
-                   all(result[0] != 0 for result in tries.values()) and os.path.isfile(made + '/counters.php')
-                   and os.path.getsize(made + '/counters.php') > 0, repr(tries))
+                   counts and all(result[0] != 0 for result in tries.values())
+                   and all(os.path.isfile(path) and os.path.getsize(path) > 0 for path in counts), repr(tries))
         self.check('and the account stays locked', status == 429 and 'Too many failed logins' in body,
                    '%s %s' % (status, body[:200]))
 
@@ -229,7 +238,7 @@ class CountersSite(Site):
         for name, steps in attempts:
             ran = [as_other(*step) for step in steps] + [as_other('touch', old), as_other('chmod', '666', old)]
             status, _, body, _ = self.right_login('a/login.php', 'alice', 'alicepass')
-            written = [path for path in [old, made + '/counters.php'] + glob.glob(elsewhere + '/*')
+            written = [path for path in [old] + glob.glob(made + '/**', recursive=True) + glob.glob(elsewhere + '/**', recursive=True)
                        if os.path.isfile(path) and os.path.getsize(path) > 0]
             self.check('in a folder every account may write, with %s made first by the second account, the login is '
                        'refused and nothing written into its files' % name, all(r[0] == 0 for r in ran)
@@ -291,14 +300,22 @@ class CountersSite(Site):
         self.request('a/single.php', [('form_name', 'pagepassword'), ('password', 'wrong'), ('csrf_token', token)],
                      cookies=cookies)
         answers = {}
-        for page in ('a/member-data/usersdb.php', 'a/member-data/.usersdb.php.logins/counters.php',
-                     'a/member-data/.usersdb.php.logins/secret.php', 'a/member-data/.usersdb.php.logins/lock.php',
-                     'a/member-data/.single.php.logins/counters.php', 'a/member-data/.single.php.logins/secret.php'):
+        # The files of counts and of places of guesses being judged, the
+        # first few of each folder.
+        kept = [os.path.relpath(path, self.folder) for logins in ('.usersdb.php.logins', '.single.php.logins')
+                for shelf in ('counts', 'places')
+                for path in sorted(glob.glob(os.path.join(self.folder, 'a/member-data', logins, shelf, '*.php')))[:4]]
+        self.check('the counts and the places of the login and of the one-password page are kept in files of their own',
+                   len([page for page in kept if '/counts/' in page]) >= 2 and len([page for page in kept if '/places/' in page]) >= 2,
+                   repr(kept))
+        for page in ['a/member-data/usersdb.php', 'a/member-data/.usersdb.php.logins/secret.php',
+                     'a/member-data/.usersdb.php.logins/lock.php', 'a/member-data/.single.php.logins/secret.php'] + kept:
             status, _, body, _ = self.request(page)
             answers[page] = (status, body[:100], os.path.isfile(os.path.join(self.folder, page)))
         self.check('the member file and the counters answer "not found" and show nothing over HTTP',
                    all(a[0] == 404 and a[1] == '' and a[2] for a in answers.values()), repr(answers))
-        for listed in ('a/member-data/', 'a/member-data/.usersdb.php.logins/'):
+        for listed in ('a/member-data/', 'a/member-data/.usersdb.php.logins/', 'a/member-data/.usersdb.php.logins/counts/',
+                       'a/member-data/.usersdb.php.logins/places/'):
             status, _, body, _ = self.request(listed)
             self.check('%s lists nothing over HTTP' % listed, status in (200, 403, 404) and 'usersdb.php' not in body
                        and 'counters.php' not in body and 'Index of' not in body, '%s %s' % (status, body[:300]))

@@ -365,6 +365,47 @@ if ($mysql !== null)
       });
       return $text;
    });
+   // A shard of the table full of counts that protect no member keeps its
+   // room when one more comes, the oldest going; a member's counts stay.
+   $secret = MemberCountsSecret($s);
+   $key = hash('sha256', 'one more name');
+   $row = MemberCounterRow($secret, $key, '');
+   $member = MemberLoginKeys('member', 'bob')['account'];
+   MemberCounters($s, array($member), function ($entries) use ($member) {
+      return array($member => array('failures' => 2, 'last' => MemberNow(), 'member' => true));
+   });
+   $shard = substr($row, 0, 3);
+   $held = array();
+   MemberDatabase($s, function ($db) use ($shard, &$held) {
+      $table = MemberTableName('members2_logins');
+      $values = array();
+      for ($i = 0; $i < MemberCountRoom() + 40; $i++)
+      {
+         $values[] = "('" . $shard . substr(hash('sha256', 'planted' . $i), 0, 61) . "', 1, " . (MemberNow() - 1000 + $i) . ")";
+      }
+      MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', $values), array());
+      return 'ok';
+   });
+   MemberCounters($s, array($key), function ($entries) use ($key) {
+      return array($key => array('failures' => 1, 'last' => MemberNow()));
+   });
+   $kept = null;
+   MemberCounters($s, array($member, $key), function ($entries) use (&$kept) {
+      $kept = $entries;
+      return array();
+   });
+   MemberDatabase($s, function ($db) use ($shard, &$held) {
+      $rows = MemberStatement($db, 'SELECT name, failures FROM ' . MemberTableName('members2_logins') . ' WHERE name LIKE ? ORDER BY last', array($shard . '%'));
+      while ($found = mysqli_fetch_row($rows))
+      {
+         $held[] = $found;
+      }
+      return 'ok';
+   });
+   $loose = array_filter($held, function ($found) { return (int)$found[1] > 0; });
+   check('table: a shard full of counts that protect no member keeps ' . MemberCountRoom() . ' of them when one more comes, the oldest going, and a member\'s count stays',
+      count($loose) === MemberCountRoom() && isset($kept[$key]) && isset($kept[$member]['member']) && $kept[$member]['failures'] === 2
+      && !in_array($shard . substr(hash('sha256', 'planted0'), 0, 61), array_column($held, 0), true), count($loose) . ' ' . json_encode($kept));
    $log = (string)@file_get_contents($work . '/php-errors.log');
    check('the error log holds no password', strpos($log, 'not-the-password') === false && strpos($log, $s['password']) === false && strpos($log, 'Access denied') !== false, $log);
    echo "DONE\n";
@@ -618,12 +659,56 @@ function members_listed($s)
    return array_map(function ($record) { return $record['username'] . '=' . $record['fullname']; }, $records);
 }
 // What is in PHP's own folder beside the member file but its files that
-// stay (the copy of a change, where it is, is named on its own).
+// stay (the copy of a change, where it is, is named on its own): the
+// folders of counts and places hold their files ("00.php", "000.php" and
+// on).
 function leftovers($folder)
 {
-   // The files every change keeps there: the writers' lock, the turns of
-   // the changes under way, the counters.
-   return array_values(preg_grep('/^turn-[0-9]+\.php\z/', array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'counters.php', 'secret.php', 'journal.php')), PREG_GREP_INVERT));
+   // The files every change keeps there besides: the writers' lock and
+   // the turns of the changes under way.
+   $left = array();
+   foreach (array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'secret.php', 'journal.php')) as $name)
+   {
+      if (in_array($name, array('counts', 'devices', 'places', 'device-places'), true) && is_dir($folder . '/' . $name) && !is_link($folder . '/' . $name))
+      {
+         foreach (array_diff((array)@scandir($folder . '/' . $name), array('.', '..', 'index.html')) as $inside)
+         {
+            if (preg_match('/^[0-9a-f]{2,3}\.php\z/', $inside) !== 1)
+            {
+               $left[] = $name . '/' . $inside;
+            }
+         }
+         continue;
+      }
+      if (preg_match('/^turn-[0-9]+\.php\z/', $name) !== 1)
+      {
+         $left[] = $name;
+      }
+   }
+   return $left;
+}
+// The text of the files of one folder of counts.
+function counts_text_of($shelf)
+{
+   $text = '';
+   foreach ((array)glob($shelf . '/*.php') as $path)
+   {
+      $text .= file_get_contents($path);
+   }
+   return $text;
+}
+// The text of every file of counts in PHP's own folder.
+function counts_text($folder)
+{
+   $text = '';
+   foreach (array('counts', 'devices') as $shelf)
+   {
+      foreach ((array)glob($folder . '/' . $shelf . '/*.php') as $path)
+      {
+         $text .= file_get_contents($path);
+      }
+   }
+   return $text;
 }
 function sealed_text($lines)
 {
@@ -899,13 +984,15 @@ $s = array('type' => 'file', 'file' => $db, 'logins' => $limits);
 exec('rm -rf ' . escapeshellarg($folder));
 MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
 MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
-$counted = file_get_contents($folder . '/counters.php');
+$counted = $work . '/counted-before';
+exec('rm -rf ' . escapeshellarg($counted) . ' && cp -a ' . escapeshellarg($folder) . ' ' . escapeshellarg($counted));
 $account = MemberLoginKeys('member', 'bob')['account'];
-list($steps, $wrong) = killed_at_each_step($db, 'MemberLoginWrong($s, \'member\', \'bob\', MemberLoginBegin($s, \'member\', \'bob\'));',
+// The guess killed and the next one come from the same address (each
+// file of counts drops what a write that broke off left beside it at its
+// next write).
+list($steps, $wrong) = killed_at_each_step($db, '$_SERVER[\'REMOTE_ADDR\'] = \'192.0.2.7\'; MemberLoginWrong($s, \'member\', \'bob\', MemberLoginBegin($s, \'member\', \'bob\'));',
    function () use ($folder, $counted) {
-      exec('rm -rf ' . escapeshellarg($folder));
-      mkdir($folder, 0700);
-      file_put_contents($folder . '/counters.php', $counted);
+      exec('rm -rf ' . escapeshellarg($folder) . ' && cp -a ' . escapeshellarg($counted) . ' ' . escapeshellarg($folder));
    },
    function ($step) use ($s, $folder, $account) {
       $failures = null;
@@ -962,6 +1049,168 @@ MemberCounters($s, $keys, function ($entries) use (&$counted) {
    return array();
 });
 check('wrong passwords of 32 accounts sent from 8 pages at once are each counted', $counted === 32 && leftovers($folder) === array(), $counted . ' counted, left: ' . json_encode(leftovers($folder)));
+
+// A guess from a PHP of its own, as a page makes it (options: PHP
+// settings), run to its end: what code prints.
+function page_run($code, $options = '')
+{
+   global $module, $work;
+   $script = $work . '/page-run.php';
+   file_put_contents($script, '<?php ini_set(\'error_log\', ' . var_export($work . '/page-run-errors.log', true) . '); require ' . var_export($module, true) . '; ' . $code);
+   return (string)shell_exec(escapeshellarg(PHP_BINARY) . ' -n -d display_errors=1 -d error_reporting=-1 ' . $options . ' ' . escapeshellarg($script) . ' 2>&1');
+}
+// The bytes of the files of counts, and the most counts that protect no
+// member one of them holds.
+function counts_held($folder, &$most)
+{
+   $bytes = 0;
+   $most = 0;
+   foreach ((array)glob($folder . '/counts/*.php') as $path)
+   {
+      $text = file_get_contents($path);
+      $bytes += strlen($text);
+      $entries = json_decode(substr($text, strpos($text, "\n") + 1), true);
+      $loose = count(array_filter((array)$entries, function ($entry) { return !isset($entry['member']) && !isset($entry['places']); }));
+      $most = max($most, $loose);
+   }
+   return $bytes;
+}
+
+// Counts of 200,000 names that are no members, in changes of 20,000 at
+// once: each file of counts keeps at most its room of them, the oldest
+// going, while a member's count and his known browser's (which strangers'
+// counts never reach) stay; then a guess under a memory limit of 16 MB is
+// judged.
+$db = fresh('flooded.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$folder = $work . '/.flooded.php.logins';
+exec('rm -rf ' . escapeshellarg($folder));
+$s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), true);
+$secret = MemberCountsSecret($s);
+$nonce = bin2hex(random_bytes(16));
+$issued = (string)MemberNow();
+$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), true);
+$_COOKIE = array();
+$devices = counts_text_of($folder . '/devices');
+$started = microtime(true);
+for ($batch = 0; $batch < 10; $batch++)
+{
+   $keys = array();
+   for ($i = 0; $i < 20000; $i++)
+   {
+      $keys[] = hash('sha256', "flood\0" . $batch . "\0" . $i);
+   }
+   MemberCounters($s, $keys, function ($entries) use ($keys) {
+      $changes = array();
+      foreach ($keys as $key)
+      {
+         $changes[$key] = array('failures' => 1, 'last' => MemberNow());
+      }
+      return $changes;
+   });
+}
+$bytes = counts_held($folder, $most);
+$bob = null;
+$account = MemberLoginKeys('member', 'bob')['account'];
+MemberCounters($s, array($account), function ($entries) use ($account, &$bob) {
+   $bob = isset($entries[$account]) ? $entries[$account] : null;
+   return array();
+});
+$answer = page_run('$_SERVER[\'REMOTE_ADDR\'] = \'198.51.100.1\'; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'newcomer\');'
+   . ' MemberLoginWrong($s, \'member\', \'newcomer\', $g, false); echo isset($g[\'counted\']) ? \'judged\' : \'not judged\', \' \', memory_get_peak_usage();', '-d memory_limit=16M');
+check('200,000 names counted: each file of counts keeps at most ' . MemberCountRoom() . ' counts that protect no member, the member\'s and his known browser\'s stay, and a guess under a memory limit of 16 MB is judged',
+   $most === MemberCountRoom() && $bytes < 256 * 20000 && is_array($bob) && $bob['failures'] === 1 && isset($bob['member'])
+   && $devices !== '' && counts_text_of($folder . '/devices') === $devices && preg_match('/^judged [0-9]+\z/', $answer) === 1,
+   $most . ' most, ' . $bytes . ' bytes, bob ' . json_encode($bob) . ', ' . $answer . ', ' . round(microtime(true) - $started, 1) . ' s');
+
+// The single file of counts of an earlier version: a small one is carried
+// over (but for the last minute's counts, among which the places of
+// guesses being judged cannot be told), a big one of 200,000 counts goes
+// unread at a guess under a memory limit of 16 MB, and the log says so.
+$earlier = function ($folder, $count, $entries) {
+   exec('rm -rf ' . escapeshellarg($folder));
+   mkdir($folder, 0700);
+   $handle = fopen($folder . '/counters.php', 'w');
+   fwrite($handle, "<?php http_response_code(404); __halt_compiler();\r\n{");
+   $first = true;
+   foreach ($entries as $key => $entry)
+   {
+      fwrite($handle, ($first ? '' : ',') . json_encode((string)$key) . ':' . json_encode($entry));
+      $first = false;
+   }
+   for ($i = 0; $i < $count; $i++)
+   {
+      fwrite($handle, ($first ? '' : ',') . '"' . hash('sha256', 'old' . $i) . '":{"failures":1,"last":' . (MemberNow() - 7200) . '}');
+      $first = false;
+   }
+   fwrite($handle, '}');
+   fclose($handle);
+};
+$db = fresh('earlier.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\nann|h|e|Ann|1|NA\r\n");
+$folder = $work . '/.earlier.php.logins';
+$s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+$earlier($folder, 20, array(MemberLoginKeys('member', 'bob')['account'] => array('failures' => 5, 'last' => MemberNow() - 120),
+   MemberLoginKeys('member', 'ann')['account'] => array('failures' => 5, 'last' => MemberNow() - 10)));
+$bob = MemberLoginBegin($s, 'member', 'bob');
+$ann = MemberLoginBegin($s, 'member', 'ann');
+MemberLoginForget($ann);
+check('a small file of counts of an earlier version is carried over, but for the last minute\'s counts, and goes', isset($bob['left']) && isset($ann['counted'])
+   && !file_exists($folder . '/counters.php') && strpos((string)file_get_contents($work . '/php-errors.log'), 'were carried over into ' . $folder . '/counts, 1 of them') !== false,
+   json_encode(array($bob, $ann)));
+$earlier($folder, 200000, array());
+$size = filesize($folder . '/counters.php');
+$answer = page_run('$_SERVER[\'REMOTE_ADDR\'] = \'198.51.100.2\'; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'bob\');'
+   . ' MemberLoginWrong($s, \'member\', \'bob\', $g, true); echo isset($g[\'counted\']) ? \'judged\' : \'not judged\';', '-d memory_limit=16M');
+check('a file of 200,000 counts of an earlier version (' . $size . ' bytes) goes unread at a guess under a memory limit of 16 MB, which is judged, and the log says so',
+   $size > 16 * 1024 * 1024 && $answer === 'judged' && !file_exists($folder . '/counters.php')
+   && strpos((string)file_get_contents($work . '/page-run-errors.log'), $folder . '/counters.php (' . $size . ' bytes) were removed unread') !== false, $answer);
+
+// A worker stopped between a guess's place and its verdict: its place is
+// gone at once, and the next guess on the account is judged (here the
+// account's limit is one guess at a time).
+$db = fresh('stopped.php', $guard . "\r\ncarl|h|e|Carl|1|NA\r\n");
+exec('rm -rf ' . escapeshellarg($work . '/.stopped.php.logins'));
+$s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 1, 'window' => 900, 'delay' => 0));
+$held = $work . '/place-held';
+@unlink($held);
+$child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
+   . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
+for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+{
+   usleep(10000);
+}
+proc_terminate($child, 9);
+proc_close($child);
+$started = microtime(true);
+$next = MemberLoginBegin($s, 'member', 'carl');
+$took = microtime(true) - $started;
+MemberLoginForget($next);
+check('a worker stopped between a guess\'s place and its verdict keeps no place: the next guess is judged at once', @file_get_contents($held) === 'held'
+   && isset($next['counted']) && $took < 5, json_encode($next) . ' after ' . round($took, 2) . ' s');
+
+// Eight pages at once that find no secret all take the one that was
+// made first.
+exec('rm -rf ' . escapeshellarg($work . '/.secret-race.php.logins'));
+$db = fresh('secret-race.php', $guard . "\r\n");
+$go = $work . '/secret-go';
+@unlink($go);
+$racers = array();
+for ($i = 0; $i < 8; $i++)
+{
+   $racers[] = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; for ($t = microtime(true); !file_exists(' . var_export($go, true) . ') && microtime(true) - $t < 60; ) { usleep(500); }'
+      . ' echo bin2hex((string)MemberCountsSecret(array(\'type\' => \'file\', \'file\' => ' . var_export($db, true) . ')));'), array(1 => array('pipe', 'w')), $pipes[$i]);
+}
+touch($go);
+$secrets = array();
+foreach ($racers as $i => $process)
+{
+   $secrets[] = stream_get_contents($pipes[$i][1]);
+   proc_close($process);
+}
+$kept = (string)@file_get_contents($work . '/.secret-race.php.logins/secret.php');
+check('eight pages at once that find no secret all take the one made first', count(array_unique($secrets)) === 1 && strlen($secrets[0]) === 64
+   && substr($kept, -64) === $secrets[0] && leftovers($work . '/.secret-race.php.logins') === array(), json_encode($secrets));
 
 // And by the clock: a process rewriting a file of 20,000 members again and
 // again, killed at moments spread over the whole of one change (its copy
@@ -1083,7 +1332,7 @@ $taken = array(
    'a link to a folder elsewhere' => function ($folder) use ($work) { @mkdir($work . '/elsewhere', 0700); symlink($work . '/elsewhere', $folder); },
    'a folder every account may write' => function ($folder) { mkdir($folder, 0700); chmod($folder, 0777); },
    'a folder another account made' => function ($folder) { mkdir($folder, 0700); },
-   'a link in place of the file' => function ($folder) use ($outside) { mkdir($folder, 0700); symlink($outside, $folder . '/counters.php'); },
+   'a link in place of the folder of counts' => function ($folder) use ($outside) { mkdir($folder, 0700); symlink($outside, $folder . '/counts'); },
 );
 $root = posix_geteuid() === 0;
 $refused = array();
@@ -1123,7 +1372,7 @@ $answer = as_server_user('var_export(MemberLoginBegin(array(\'type\' => \'file\'
 clearstatcache();
 $made = @lstat($work . '/taken/.members.php.logins');
 check('the counters\' folder the server makes is its own, closed to every other account', strpos($answer, "'counted'") !== false && $made !== false
-   && ($made['mode'] & 0777) === 0700 && $made['uid'] === ($root ? 65534 : posix_geteuid()) && is_file($work . '/taken/.members.php.logins/counters.php'), $answer);
+   && ($made['mode'] & 0777) === 0700 && $made['uid'] === ($root ? 65534 : posix_geteuid()) && count(glob($work . '/taken/.members.php.logins/counts/*.php')) >= 1, $answer);
 $old = fresh('old-guard.php', "<?php exit; ?>\r\nbob|h|e|Bob|1|NA\r\n");
 check('a file with the guard line of earlier versions is read, and takes the new one at its next change', MemberFind(store($old), 'bob', $r) === 'ok'
    && MemberAdd(store($old), array('username' => 'ann', 'password' => 'h')) === 'ok' && lines($old)[0] === $guard && count(lines($old)) === 4);
@@ -1196,8 +1445,7 @@ unlink($named);
 
 $db = fresh('alike.php', $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA||\r\n");
 store_checks(store($db, 2), 'file', function ($s) {
-   $file = dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins/counters.php';
-   return is_file($file) ? (string)file_get_contents($file) : '';
+   return counts_text(dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins');
 });
 
 echo "DONE\n";

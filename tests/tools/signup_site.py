@@ -316,7 +316,8 @@ class SignupRun(Run):
         wrong = request(self.port, self.page('login.php'), [('form_name', 'loginform'), ('csrf_token', token),
                                                             ('username', 'hostile1'), ('password', 'wrong')],
                         cookie='PHPSESSID=' + session)
-        counters = glob.glob(os.path.join(os.path.dirname(database), '.usersdb.php.logins', '*.php'))
+        counters = glob.glob(os.path.join(os.path.dirname(database), '.usersdb.php.logins', '*.php')) + glob.glob(
+            os.path.join(os.path.dirname(database), '.usersdb.php.logins', '*', '*.php'))
         linted = [subprocess.run(['php', '-l', path], capture_output=True, text=True).returncode for path in counters]
         shown = [request(self.port, os.path.relpath(path, self.site))[:3:2] for path in counters]
         self.check(p + 'the member with the hostile field logs in, a wrong password is counted, and the counters '
