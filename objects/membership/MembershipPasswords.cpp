@@ -290,8 +290,9 @@ if (!function_exists('MemberRecoveryRequest'))
       // and a stranger's. An address whose requests of the hour are made
       // gets no more mails (its member holds a link mailed within the
       // hour) and the answer it always gets. One that finds as many
-      // changes under way as may be is answered busy before it is counted.
-      if (MemberChangeTurn($store) === 'busy')
+      // changes under way as may be is answered busy before it is counted,
+      // in the turns of what any visitor may ask for.
+      if (MemberChangeTurn($store, 'visitor') === 'busy')
       {
          MemberStoreBusy();
       }

@@ -164,7 +164,7 @@ wxString CZizUvudizaSignup::SignupCode()
     // and sign-ups sent at once pass the limit no more than one by one;
     // one that finds as many changes under way as may be is answered busy
     // before it is counted.
-    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    line(wxS("      $status = MemberChangeTurn($member_store, 'visitor');"));
     line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
     line(wxS("         $status = MemberSignupBegin($member_store, $signup_wait);"));

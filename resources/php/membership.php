@@ -255,7 +255,11 @@ if (!function_exists('MemberString'))
    // answered busy at once, before its password is hashed, so that a crowd
    // of changes holds a few of the server's workers and computes a few
    // hashes at a time, never all of them, and the pages and the other
-   // visitors keep the rest.
+   // visitors keep the rest. Members' changes of their own records (and
+   // the owner's) take turns apart from those any visitor may send
+   // (sign-ups, recovery requests): a crowd of strangers' sign-ups never
+   // makes a member's change busy, and waits before it at most for the
+   // few visitors' changes under way.
    function MemberWriterTurns()
    {
       return 8;
@@ -987,8 +991,10 @@ if (!function_exists('MemberString'))
    // written or the request ends: 'ok', or 'busy' where as many changes
    // are under way already. A turn is a lock of one of a few files in
    // PHP's own folder beside the member file, taken without waiting; where
-   // that folder cannot be had the change says why itself ('ok').
-   function MemberWriterTurn($database)
+   // that folder cannot be had the change says why itself ('ok'). pool is
+   // 'member' (a member's change of his own record, the owner's) or
+   // 'visitor' (what any visitor may ask for).
+   function MemberWriterTurn($database, $pool = 'member')
    {
       $held = &MemberTurnsHeld();
       if (isset($held[$database]))
@@ -1002,7 +1008,7 @@ if (!function_exists('MemberString'))
       }
       for ($turn = 0; $turn < MemberWriterTurns(); $turn++)
       {
-         $handle = @fopen($private . '/turn-' . $turn . '.php', 'c+');
+         $handle = @fopen($private . '/' . ($pool === 'visitor' ? 'visitor-' : '') . 'turn-' . $turn . '.php', 'c+');
          if ($handle === false)
          {
             return 'ok';
@@ -1035,17 +1041,18 @@ if (!function_exists('MemberString'))
       }
    }
    // For a page, before it hashes a password for a change of store: the
-   // request's turn among the changes of its member file ('ok' for a MySQL
-   // store, or where there is no file), or 'busy' (nothing is counted,
-   // hashed or written then: the visitor sends it again).
-   function MemberChangeTurn($store)
+   // request's turn among the changes of its member file of pool (see
+   // MemberWriterTurn; 'ok' for a MySQL store, or where there is no file),
+   // or 'busy' (nothing is counted, hashed or written then: the visitor
+   // sends it again).
+   function MemberChangeTurn($store, $pool = 'member')
    {
       if (!MemberIsFile($store))
       {
          return 'ok';
       }
       $database = MemberFilePlaced($store);
-      return is_file($database) ? MemberWriterTurn($database) : 'ok';
+      return is_file($database) ? MemberWriterTurn($database, $pool) : 'ok';
    }
    // Changes the database under the writers' lock: change gets the
    // records' lines and returns the new lines, or a result text to stop
@@ -3285,7 +3292,9 @@ if (!function_exists('MemberString'))
       return array('email' => 5, 'client' => 10, 'window' => 3600);
    }
    // Counts a request against each of limits (a name => array(a digest key,
-   // how many within window seconds)) under the counters' lock, before the
+   // how many within window seconds, and true where the count protects a
+   // member: one of a member's own changes, never dropped to make room for
+   // strangers' counts)) under the counters' lock, before the
    // request costs anything (a password hash, a rewrite of the member
    // file), so that requests sent at once pass no limit more than one by
    // one: 'ok' (counted), 'error' (the counters cannot be had) or the name
@@ -3312,7 +3321,7 @@ if (!function_exists('MemberString'))
                $full = $name;
                $left = max(1, $entries[$limit[0]]['last'] + $window - MemberNow());
             }
-            $changes[$limit[0]] = array('failures' => $count + 1, 'last' => MemberNow());
+            $changes[$limit[0]] = array('failures' => $count + 1, 'last' => MemberNow()) + (!empty($limit[2]) ? array('member' => true) : array());
          }
          return $full !== '' ? array() : $changes;
       });
@@ -3348,7 +3357,7 @@ if (!function_exists('MemberString'))
    {
       $limits = MemberChangeLimits();
       $keys = MemberChangeKeys($username);
-      $status = MemberCountBegin($store, array('member' => array($keys['member'], $limits['member']),
+      $status = MemberCountBegin($store, array('member' => array($keys['member'], $limits['member'], true),
          'client' => array($keys['client'], $limits['client'])), $limits['window'], $left);
       return $status === 'ok' || $status === 'error' ? $status : 'many';
    }

@@ -626,6 +626,25 @@ foreach ($turns as $turn)
 check('while as many changes as may be are under way one more is answered busy, nothing written; a page\'s turn is its change\'s',
    $crowded === array('busy', 'busy', 'busy') && $unchanged && $taken === 'ok' && $own === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Turn',
    json_encode(array($crowded, $taken, $own)));
+// While as many of what any visitor may ask for (sign-ups, recovery
+// requests) are under way, one more of those is busy, but a member's change
+// of his own record takes a turn of its own and is made.
+$turns = array();
+for ($i = 0; $i < MemberWriterTurns(); $i++)
+{
+   $turns[$i] = fopen(MemberPrivateFolder(realpath($db)) . '/visitor-turn-' . $i . '.php', 'c+');
+   flock($turns[$i], LOCK_EX);
+}
+$visitor = MemberChangeTurn($s, 'visitor');
+$member = MemberChangeTurn($s);
+$made = MemberUpdate($s, 'username', 'a4', array('fullname' => 'Among strangers'));
+foreach ($turns as $turn)
+{
+   fclose($turn);
+}
+check('a crowd of visitors\' sign-ups keeps no member\'s change of his own record busy',
+   $visitor === 'busy' && $member === 'ok' && $made === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Among strangers',
+   json_encode(array($visitor, $member, $made)));
 
 // ---- A rewrite killed half-way ------------------------------------------------------------
 
@@ -680,7 +699,7 @@ function leftovers($folder)
          }
          continue;
       }
-      if (preg_match('/^turn-[0-9]+\.php\z/', $name) !== 1)
+      if (preg_match('/^(visitor-)?turn-[0-9]+\.php\z/', $name) !== 1)
       {
          $left[] = $name;
       }

@@ -452,12 +452,13 @@ class PasswordRun(Run):
                     [('form_name', 'resetpasswordform'), ('user', 'bob'),
                      ('token', urllib.parse.parse_qs(link.query).get('token', [''])[0]), ('newpassword', 'latepass'),
                      ('confirmpassword', 'latepass')], 'Too many password changes')
-            # Eight changes under way, each holding its turn: a sign-up is
-            # answered busy before its hash, and kept once they are written.
+            # Eight visitors' changes under way (sign-ups, recovery
+            # requests), each holding its turn: a sign-up is answered busy
+            # before its hash, and kept once they are written.
             private = os.path.join(os.path.dirname(self.store_file()), '.usersdb.php.logins')
             turns = []
             for i in range(8):
-                turn = os.open(os.path.join(private, 'turn-%d.php' % i), os.O_RDWR | os.O_CREAT, 0o600)
+                turn = os.open(os.path.join(private, 'visitor-turn-%d.php' % i), os.O_RDWR | os.O_CREAT, 0o600)
                 if os.fstat(turn).st_size == 0:
                     os.write(turn, b'<?php http_response_code(404); __halt_compiler();')
                 fcntl.flock(turn, fcntl.LOCK_EX)
