@@ -2804,18 +2804,25 @@ if (!function_exists('MemberString'))
          {
             $room = $tag !== '' ? MemberDeviceRoom() : MemberCountRoom();
             $loose = 'name LIKE ? AND failures > 0';
-            $held = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $loose, array($prefix . '%')));
-            $over = $held ? (int)$held[0] - $room : 0;
-            if ($over > 0)
-            {
-               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name LIKE ? AND last < ?', array($prefix . '%', (string)($now - $horizon)));
-               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' AND name NOT IN (' . implode(', ', array_fill(0, count($names), '?')) . ') ORDER BY last LIMIT ' . $over,
-                  array_merge(array($prefix . '%'), $names));
+            $over = function () use ($db, $table, $loose, $prefix, $room) {
                $held = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table . ' WHERE ' . $loose, array($prefix . '%')));
-               $over = $held ? (int)$held[0] - $room : 0;
-               if ($over > 0)
+               return $held ? (int)$held[0] - $room : 0;
+            };
+            if ($over() > 0)
+            {
+               // The expired go first, and what is over the room is counted
+               // after them: an expired count is no reason to drop a live one.
+               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name LIKE ? AND last < ?', array($prefix . '%', (string)($now - $horizon)));
+               $more = $over();
+               if ($more > 0)
                {
-                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' ORDER BY last LIMIT ' . $over, array($prefix . '%'));
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' AND name NOT IN (' . implode(', ', array_fill(0, count($names), '?')) . ') ORDER BY last LIMIT ' . $more,
+                     array_merge(array($prefix . '%'), $names));
+                  $more = $over();
+               }
+               if ($more > 0)
+               {
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE ' . $loose . ' ORDER BY last LIMIT ' . $more, array($prefix . '%'));
                }
             }
          }

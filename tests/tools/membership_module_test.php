@@ -366,7 +366,8 @@ if ($mysql !== null)
       return $text;
    });
    // A shard of the table full of counts that protect no member keeps its
-   // room when one more comes, the oldest going; a member's counts stay.
+   // room when one more comes, the oldest going (and those past the window
+   // first, in no live count's stead); a member's counts stay.
    $secret = MemberCountsSecret($s);
    $key = hash('sha256', 'one more name');
    $row = MemberCounterRow($secret, $key, '');
@@ -383,6 +384,9 @@ if ($mysql !== null)
       {
          $values[] = "('" . $shard . substr(hash('sha256', 'planted' . $i), 0, 61) . "', 1, " . (MemberNow() - 1000 + $i) . ")";
       }
+      // One past the longest window, which counts as none: it goes, and
+      // no live count goes in its stead.
+      $values[] = "('" . $shard . substr(hash('sha256', 'expired'), 0, 61) . "', 1, " . (MemberNow() - 2 * MemberCounterHorizon(array())) . ")";
       MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES ' . implode(', ', $values), array());
       return 'ok';
    });
