@@ -31,15 +31,24 @@ inline wxString MakeBenchHome()
 }
 
 // afterRun, when given, runs after the benchmarks while the toolkit still
-// stands (to remove what they left behind).
-inline int RunToolkitBenchmarks(int argc, char** argv, void (*afterRun)() = nullptr)
+// stands (to remove what they left behind). app, when given, is the toolkit
+// application (one that times the program's handlers); ready, when given, is
+// asked once the toolkit stands whether the benchmarks can run (the program
+// ends with 2 when not).
+inline int RunToolkitBenchmarks(int argc, char** argv, void (*afterRun)() = nullptr, wxApp* app = nullptr,
+                                bool (*ready)() = nullptr)
 {
     ApplyAllocatorSettings();
-    wxApp::SetInstance(new wxApp);
+    wxApp::SetInstance(app ? app : new wxApp);
     if (!wxEntryStart(argc, argv))
         return 2;
     wxInitAllImageHandlers();
     UseBrowserFaces();
+    if (ready && !ready())
+    {
+        wxEntryCleanup();
+        return 2;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,99 +12,58 @@
 // timed.
 #include "canvas/BriselCanvas.h"
 #include "canvas/BriselView.h"
-#include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "objects/blog/WebBlog.h"
 
-#include "BenchMain.h"
 #include "BenchTexts.h"
-#include "tests/canvas/HandBuiltWindow.h"
+#include "CanvasTiming.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
-#include <wx/docview.h>
-#include <wx/utils.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void RunFor(double seconds)
-{
-    const Clock::time_point start = Clock::now();
-    do
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(0);
-    } while (Seconds(start) < seconds);
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using namespace canvastiming;
 
 constexpr int Width = 960;
 constexpr int TallHeight = 5000;
 constexpr int ShortHeight = 4000;
 
-struct SWindow
+// The blog on the page of the main window, before the window first shows it.
+void PlaceBlog(SWindow& window)
 {
-    wxDocManager manager;
-    CMainFrame* frame = nullptr;
-    CBriselCanvas* canvas = nullptr;
-    CBriselDoc* doc = nullptr;
-    CBriselView* view = nullptr;
-    CWebBlog* blog = nullptr;
-
-    SWindow()
+    CWebBlog* blog = new CWebBlog(wxRect(20, 20, Width, TallHeight));
+    const wxString picture = benchtexts::PagePicture();
+    for (int i = 0; i < 30; ++i)
     {
-        testutil::OpenHandBuiltWindow(manager, wxSize(1280, 1000), frame, doc, view);
-        CBriselPageItem* item = doc->m_arrPageItems.front();
-        blog = new CWebBlog(wxRect(20, 20, Width, TallHeight));
-        const wxString picture = benchtexts::PagePicture();
-        for (int i = 0; i < 30; ++i)
-        {
-            CBlogItem entry;
-            entry.m_strSubject = wxString::Format("Notes from the workshop, part %d", i + 1);
-            entry.m_strText = wxString::Format(
-                "We laid out <b>the new pages</b> of the site this week and tried <i>two fonts</i> for "
-                "the headings; the second reads better on small screens. See <a href=\"https://example.com/%d\">"
-                "the drafts</a>.<br><br>Next week: the contact form, the gallery of finished pieces and the "
-                "prices, with a word on delivery times and what a visit to the workshop costs.",
-                i);
-            entry.m_dtDate = wxDateTime(1 + i % 28, wxDateTime::Mar, 2024);
-            if (i % 3 == 0)
-                entry.m_strImage = picture;
-            blog->m_arrItems.Add(entry);
-        }
-        doc->Add(item, blog);
-        item->m_Page.m_sizePage = wxSize(1000, TallHeight + 200);
-        frame->InitialUpdate(doc);
-        canvas = frame->GetCanvas();
-        frame->Raise();
-        RunFor(1.0);
+        CBlogItem entry;
+        entry.m_strSubject = wxString::Format("Notes from the workshop, part %d", i + 1);
+        entry.m_strText = wxString::Format(
+            "We laid out <b>the new pages</b> of the site this week and tried <i>two fonts</i> for "
+            "the headings; the second reads better on small screens. See <a href=\"https://example.com/%d\">"
+            "the drafts</a>.<br><br>Next week: the contact form, the gallery of finished pieces and the "
+            "prices, with a word on delivery times and what a visit to the workshop costs.",
+            i);
+        entry.m_dtDate = wxDateTime(1 + i % 28, wxDateTime::Mar, 2024);
+        if (i % 3 == 0)
+            entry.m_strImage = picture;
+        blog->m_arrItems.Add(entry);
     }
+    window.doc->Add(window.item, blog);
+    window.item->m_Page.m_sizePage = wxSize(1000, TallHeight + 200);
+}
 
-    ~SWindow()
+struct SBlogWindow : SWindow
+{
+    CWebBlog* blog;
+
+    SBlogWindow() : SWindow(PlaceBlog), blog(static_cast<CWebBlog*>(item->m_Page.m_arrObjects.front()))
     {
-        testutil::CloseHandBuiltWindow(frame, doc, view, canvas);
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
     }
 
     // The blog at height, the canvas at zoom showing the blog's middle,
@@ -151,7 +110,7 @@ struct SWindow
 
 void BM_TallBlogAgainstBlogUnderTheLimit(benchmark::State& state)
 {
-    SWindow window;
+    SBlogWindow window;
     const int zoom = static_cast<int>(state.range(0));
     std::vector<double> tallPaints, tallScrolls, shortPaints, shortScrolls;
     double paintLow = 1e9, paintHigh = 0, scrollLow = 1e9, scrollHigh = 0;

@@ -34,8 +34,9 @@
 #include "objects/text/WebText.h"
 
 #include "BenchMain.h"
-#include "tests/canvas/HandBuiltWindow.h"
 #include "BenchTexts.h"
+#include "CanvasTiming.h"
+#include "tests/canvas/HandBuiltWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,12 +60,10 @@
 
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using canvastiming::Clock;
+using canvastiming::RunFor;
+using canvastiming::RunUntil;
+using canvastiming::Seconds;
 
 // The work of the program's handlers of motions and paints, counted as the
 // toolkit calls them (a paint inside a motion's handling counts once).
@@ -137,29 +136,6 @@ public:
         --g_work.depth;
     }
 };
-
-// Runs the toolkit's events for seconds.
-void RunFor(double seconds)
-{
-    const Clock::time_point start = Clock::now();
-    do
-    {
-        wxTheApp->Yield(true);
-        wxMilliSleep(0);
-    } while (Seconds(start) < seconds);
-}
-
-template <class Done> bool RunUntil(Done done, double seconds = 10)
-{
-    const Clock::time_point start = Clock::now();
-    while (!done())
-    {
-        if (Seconds(start) > seconds)
-            return false;
-        wxTheApp->Yield(true);
-    }
-    return true;
-}
 
 struct SWindow
 {

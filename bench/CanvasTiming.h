@@ -2,7 +2,8 @@
 // time the program's handlers take (every event the toolkit hands it, a
 // handler inside another's counted once), the toolkit's events run for a
 // while or until something holds, the main window over a hand-built
-// document with one object of a kind, and a median.
+// document with one object of a kind, a median, and the start of such a
+// benchmark program.
 #ifndef BRISEL_BENCH_CANVASTIMING_H
 #define BRISEL_BENCH_CANVASTIMING_H
 
@@ -16,12 +17,16 @@
 
 #include "tests/canvas/HandBuiltWindow.h"
 
+#include "BenchMain.h"
+
 #include <wx/app.h>
 #include <wx/docview.h>
+#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 namespace canvastiming
@@ -110,10 +115,13 @@ struct SWindow
     CBriselView* view = nullptr;
     CBriselPageItem* item = nullptr;
 
-    SWindow()
+    // fill, when given, lays the page out before the window first shows it.
+    explicit SWindow(const std::function<void(SWindow&)>& fill = nullptr)
     {
         testutil::OpenHandBuiltWindow(manager, wxSize(1280, 1000), frame, doc, view);
         item = doc->m_arrPageItems.front();
+        if (fill)
+            fill(*this);
         frame->InitialUpdate(doc);
         canvas = frame->GetCanvas();
         frame->Raise();
@@ -196,6 +204,20 @@ struct SWindow
         return Seconds(start);
     }
 };
+
+// The start of a benchmark program of the main window: HOME and the XDG
+// folders in a fresh folder (the window keeps its layout in a configuration
+// of its own), removed at the end; the toolkit on X11, its handlers timed by
+// CTimingApp. ready and afterRun as RunToolkitBenchmarks takes them.
+inline int RunWindowBenchmarks(int argc, char** argv, bool (*ready)() = nullptr, void (*afterRun)() = nullptr)
+{
+    ApplyAllocatorSettings();
+    const wxString home = MakeBenchHome();
+    wxSetEnv("GDK_BACKEND", "x11");
+    const int result = RunToolkitBenchmarks(argc, argv, afterRun, new CTimingApp, ready);
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
+    return result;
+}
 } // namespace canvastiming
 
 #endif

@@ -14,14 +14,12 @@
 #include "objects/blog/WebBlog.h"
 #include "objects/text/WebText.h"
 
-#include "BenchMain.h"
 #include "BenchTexts.h"
 #include "CanvasTiming.h"
 
 #include <benchmark/benchmark.h>
 
 #include <wx/filename.h>
-#include <wx/init.h>
 #include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
@@ -261,21 +259,6 @@ BENCHMARK(BM_WheelStep)
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    const wxString home = MakeBenchHome();
-    wxSetEnv("GDK_BACKEND", "x11");
-    wxApp::SetInstance(new CTimingApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    UseBrowserFaces();
-    if (!TestDisplay())
-        return 2;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxRemoveFile(benchtexts::PagePicture());
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return canvastiming::RunWindowBenchmarks(
+        argc, argv, [] { return TestDisplay() != nullptr; }, [] { wxRemoveFile(benchtexts::PagePicture()); });
 }

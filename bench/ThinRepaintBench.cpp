@@ -17,13 +17,9 @@
 #include "objects/master/WebInlineFrame.h"
 #include "objects/text/WebText.h"
 
-#include "BenchMain.h"
 #include "CanvasTiming.h"
 
 #include <benchmark/benchmark.h>
-
-#include <wx/filename.h>
-#include <wx/init.h>
 
 namespace
 {
@@ -123,18 +119,5 @@ BENCHMARK(BM_ThinStripOverALargeObject)
 
 int main(int argc, char** argv)
 {
-    ApplyAllocatorSettings();
-    const wxString home = MakeBenchHome();
-    wxSetEnv("GDK_BACKEND", "x11");
-    wxApp::SetInstance(new CTimingApp);
-    if (!wxEntryStart(argc, argv))
-        return 2;
-    wxInitAllImageHandlers();
-    UseBrowserFaces();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return canvastiming::RunWindowBenchmarks(argc, argv);
 }

@@ -33,7 +33,6 @@ import pwd
 import re
 import shutil
 import signal
-import ssl
 import subprocess
 import sys
 import threading
@@ -79,28 +78,7 @@ class CountsSite(StrangersSite):
         loopback, "127.") straight from that address."""
         if not browser.address.startswith('127.'):
             return StrangersSite.https(self, page, browser, fields, headers)
-        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=120, source_address=(browser.address, 0))
-        try:
-            sent = dict(headers or {})
-            body = None
-            if fields is not None:
-                body = urllib.parse.urlencode(fields)
-                sent['Content-Type'] = 'application/x-www-form-urlencoded'
-            if browser.cookies:
-                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in browser.cookies.items())
-            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
-            response = connection.getresponse()
-            text = response.read().decode('utf-8', 'replace')
-            for name, value in response.getheaders():
-                if name.lower() == 'set-cookie':
-                    key, _, rest = value.partition('=')
-                    browser.cookies[key] = rest.split(';', 1)[0]
-                    browser.set_lines.append(value)
-            return response.status, {k.lower(): v for k, v in response.getheaders()}, text
-        except (OSError, http.client.HTTPException) as error:
-            return 0, {}, repr(error)
-        finally:
-            connection.close()
+        return self.from_address(self.port, page, browser, fields, headers)
 
     def kept_alive(self, kept, page, browser, fields):
         """A post of browser through the proxy on the connection kept in
@@ -108,10 +86,8 @@ class CountsSite(StrangersSite):
         that keeps its connection does): (status, headers, body)."""
         for attempt in range(2):
             if 'connection' not in kept:
-                context = ssl.create_default_context()
-                context.check_hostname = False
-                context.verify_mode = ssl.CERT_NONE
-                kept['connection'] = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=context)
+                kept['connection'] = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120,
+                                                                 context=self.tls())
             try:
                 kept['connection'].request('POST', '/' + page, body=urllib.parse.urlencode(fields), headers={
                     'X-Forwarded-For': browser.address, 'Content-Type': 'application/x-www-form-urlencoded',

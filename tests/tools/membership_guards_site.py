@@ -52,6 +52,33 @@ set_error_handler(function ($number, $text, $file, $line) {
 '''
 
 
+def exchange(connection, page, fields=None, cookies=None, headers=None):
+    """A GET (fields None) or form post of page on connection, sending
+    cookies (a dict), after which the connection is closed: (status, headers
+    dict lower-cased, body, the answer's Set-Cookie lines in order)."""
+    try:
+        sent = dict(headers or {})
+        body = None
+        if fields is not None:
+            body = urllib.parse.urlencode(fields)
+            sent['Content-Type'] = 'application/x-www-form-urlencoded'
+        if cookies:
+            sent['Cookie'] = '; '.join('%s=%s' % pair for pair in cookies.items())
+        connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
+        response = connection.getresponse()
+        text = response.read().decode('utf-8', 'replace')
+        lines = [value for name, value in response.getheaders() if name.lower() == 'set-cookie']
+        return response.status, {k.lower(): v for k, v in response.getheaders()}, text, lines
+    finally:
+        connection.close()
+
+
+def cookie_of(line):
+    """The name and value a Set-Cookie line sets."""
+    key, _, rest = line.partition('=')
+    return key, rest.split(';', 1)[0]
+
+
 class Site(Run):
     """The two sites, checked as the membership harness checks (notices, hashes)."""
 
@@ -69,25 +96,8 @@ class Site(Run):
     def request(self, page, fields=None, cookies=None, headers=None, port=None):
         """GET (fields None) or form post; (status, headers dict lower-cased, body, cookies set)."""
         connection = http.client.HTTPConnection('127.0.0.1', port or self.port, timeout=120)
-        try:
-            sent = dict(headers or {})
-            body = None
-            if fields is not None:
-                body = urllib.parse.urlencode(fields)
-                sent['Content-Type'] = 'application/x-www-form-urlencoded'
-            if cookies:
-                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in cookies.items())
-            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
-            response = connection.getresponse()
-            text = response.read().decode('utf-8', 'replace')
-            got = {}
-            for name, value in response.getheaders():
-                if name.lower() == 'set-cookie':
-                    key, _, rest = value.partition('=')
-                    got[key] = rest.split(';', 1)[0]
-            return response.status, {k.lower(): v for k, v in response.getheaders()}, text, got
-        finally:
-            connection.close()
+        status, got_headers, text, lines = exchange(connection, page, fields, cookies, headers)
+        return status, got_headers, text, dict(cookie_of(line) for line in lines)
 
     def visit(self, page, cookies=None, port=None):
         """A visitor's first look: (cookies, token)."""

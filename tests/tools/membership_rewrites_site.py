@@ -32,14 +32,12 @@ Run with BRISEL_WEB_SERVER naming a hosting server of web_servers.py (not
 the end.
 """
 import ctypes
-import http.client
 import os
 import re
 import struct
 import sys
 import threading
 import time
-import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import member_lines, run_in_work_folder  # noqa: E402
@@ -104,28 +102,7 @@ class RewritesSite(StrangersSite):
     def straight(self, page, browser, fields=None, headers=None):
         """A request of browser straight to the straight server, from its
         own address of the loopback: (status, headers, body)."""
-        connection = http.client.HTTPConnection('127.0.0.1', self.straight_port, timeout=120,
-                                                source_address=(browser.address, 0))
-        try:
-            sent = dict(headers or {})
-            body = None
-            if fields is not None:
-                body = urllib.parse.urlencode(fields)
-                sent['Content-Type'] = 'application/x-www-form-urlencoded'
-            if browser.cookies:
-                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in browser.cookies.items())
-            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
-            response = connection.getresponse()
-            text = response.read().decode('utf-8', 'replace')
-            for name, value in response.getheaders():
-                if name.lower() == 'set-cookie':
-                    key, _, rest = value.partition('=')
-                    browser.cookies[key] = rest.split(';', 1)[0]
-            return response.status, {k.lower(): v for k, v in response.getheaders()}, text
-        except (OSError, http.client.HTTPException) as error:
-            return 0, {}, repr(error)
-        finally:
-            connection.close()
+        return self.from_address(self.straight_port, page, browser, fields, headers)
 
     def https(self, page, browser, fields=None, headers=None):
         """A request of browser the way of the checks being run."""

@@ -46,10 +46,9 @@ import subprocess
 import sys
 import threading
 import time
-import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_guards_site import AT_ONCE, LIMIT, Site  # noqa: E402
+from membership_guards_site import AT_ONCE, LIMIT, Site, cookie_of, exchange  # noqa: E402
 from membership_site import MEMBER_FOLDER, member_lines, run_in_work_folder  # noqa: E402
 from processor_site import sql  # noqa: E402
 import process_groups  # noqa: E402
@@ -102,6 +101,20 @@ class Browser:
 
     def device_cookies(self):
         return {name: value for name, value in self.cookies.items() if name.startswith('member_device_')}
+
+    def request(self, connection, page, fields=None, headers=None):
+        """A request of the browser on connection, with its cookies and
+        headers: (status, headers, body), or (0, {}, the error) where it
+        fails; the cookies the answer sets go into the browser."""
+        try:
+            status, got_headers, text, lines = exchange(connection, page, fields, self.cookies, headers)
+        except (OSError, http.client.HTTPException) as error:
+            return 0, {}, repr(error)
+        for line in lines:
+            name, value = cookie_of(line)
+            self.cookies[name] = value
+            self.set_lines.append(line)
+        return status, got_headers, text
 
 
 class StrangersSite(Site):
@@ -162,28 +175,16 @@ class StrangersSite(Site):
         """A request of browser through the proxy: (status, headers, body);
         the cookies the answer sets go into the browser."""
         connection = http.client.HTTPSConnection('127.0.0.1', self.proxy_port, timeout=120, context=self.tls())
-        try:
-            sent = dict(headers or {})
-            sent['X-Forwarded-For'] = browser.address
-            body = None
-            if fields is not None:
-                body = urllib.parse.urlencode(fields)
-                sent['Content-Type'] = 'application/x-www-form-urlencoded'
-            if browser.cookies:
-                sent['Cookie'] = '; '.join('%s=%s' % pair for pair in browser.cookies.items())
-            connection.request('POST' if fields is not None else 'GET', '/' + page, body=body, headers=sent)
-            response = connection.getresponse()
-            text = response.read().decode('utf-8', 'replace')
-            for name, value in response.getheaders():
-                if name.lower() == 'set-cookie':
-                    key, _, rest = value.partition('=')
-                    browser.cookies[key] = rest.split(';', 1)[0]
-                    browser.set_lines.append(value)
-            return response.status, {k.lower(): v for k, v in response.getheaders()}, text
-        except (OSError, http.client.HTTPException) as error:
-            return 0, {}, repr(error)
-        finally:
-            connection.close()
+        sent = dict(headers or {})
+        sent['X-Forwarded-For'] = browser.address
+        return browser.request(connection, page, fields, sent)
+
+    def from_address(self, port, page, browser, fields=None, headers=None):
+        """A request of browser straight to the server at port, from the
+        browser's own address of the loopback (127.x.y.z): (status,
+        headers, body)."""
+        connection = http.client.HTTPConnection('127.0.0.1', port, timeout=120, source_address=(browser.address, 0))
+        return browser.request(connection, page, fields, headers)
 
     def token(self, page, browser):
         _, _, body = self.https(page, browser)
