@@ -4,8 +4,13 @@
 #include "common/WaitFor.h"
 
 #include <wx/ffile.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#ifdef BRISEL_HAVE_GTK
+#include <gtk/gtk.h>
+#include <gdk/gdkx.h>
+#endif
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -158,9 +163,32 @@ CWindowManager::~CWindowManager()
     if (Display* display = ToolkitDisplay())
     {
         WaitFor([&] { return !Ask(display, WindowManagerAnnounced); });
+        // The keyboard goes back to the window under the pointer, as on the
+        // display before the manager came: the focus it gave a window it
+        // ended with would fall to none, and the next test's typed keys
+        // would reach no window.
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XSync(display, False);
         wxTheApp->ProcessPendingEvents();
         wxYield();
     }
+}
+
+bool GiveKeyboardTo(wxWindow* window)
+{
+    wxTopLevelWindow* top = wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow);
+    if (!top || top->IsActive())
+        return top != nullptr;
+#ifdef BRISEL_HAVE_GTK
+    Display* display = ToolkitDisplay();
+    GdkWindow* native = top->GetHandle() ? gtk_widget_get_window(top->GetHandle()) : nullptr;
+    if (display && native && gdk_window_is_viewable(native) && !Ask(display, WindowManagerAnnounced))
+    {
+        XSetInputFocus(display, GDK_WINDOW_XID(native), RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+#endif
+    return false;
 }
 
 wxString CWindowManager::Log() const

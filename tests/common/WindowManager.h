@@ -31,4 +31,11 @@ private:
     pid_t m_pid = -1;
     bool m_bManaging = false;
 };
+
+// Gives the keyboard to window where no window manager does: on a bare
+// display the toolkit asks a manager that an earlier walk started (and that
+// has gone since) for its window's focus for a while, and a window raised
+// then never has it. Whether window has the keyboard already; a walk that
+// types waits until it has.
+bool GiveKeyboardTo(wxWindow* window);
 } // namespace testutil

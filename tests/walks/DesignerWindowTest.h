@@ -19,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/WindowManager.h"
+
 using testutil::WaitFor;
 
 class DesignerWindow : public MainFrameSite
@@ -36,7 +38,16 @@ protected:
         m_manager->SetMaxDocsOpen(1);
         BeforeFrameOpens();
         OpenFrame();
-        m_frame->Raise();
+        // The window has the keyboard before a walk types: raised again
+        // until the display gives it the focus (a window raised before it
+        // is shown, or while the manager of an earlier walk goes, is not).
+        WaitFor(
+            [&] {
+                m_frame->Raise();
+                FlushIdle();
+                return testutil::GiveKeyboardTo(m_frame) || m_frame->IsActive();
+            },
+            5000);
         FlushIdle();
     }
 
