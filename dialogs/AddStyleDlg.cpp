@@ -5,6 +5,7 @@
 #include "core/ModalDialog.h"
 #include "dialogs/RefusalMessage.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/StyleRanges.h"
 
 #include <wx/button.h>
 #include <wx/clipbrd.h>
@@ -24,16 +25,8 @@
 namespace
 {
 const char* const kBackgroundSizes[] = {"", "cover", "contain", "100% 100%", "50px 50px"};
-const char* const kHorizontal[] = {"", "Left", "Center", "Right"};
-const char* const kRepeat[] = {"", "no-repeat", "repeat", "repeat-x", "repeat-y"};
-const char* const kVertical[] = {"", "Top", "Middle", "Bottom"};
-const char* const kBorderStyles[] = {"", "none", "dotted", "dashed", "solid", "double", "groove", "ridge", "inset", "outset"};
 const char* const kFlags[] = {"", "true", "false"};
 const int kFontSizes[] = {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 20, 22, 24, 26, 28, 32, 36, 40, 48, 56, 64, 72, 80, 96};
-const char* const kDirections[] = {"normal", "alternate"};
-const char* const kFillModes[] = {"none", "forwards", "backwards", "both"};
-const char* const kPlayStates[] = {"running", "paused"};
-const char* const kTimings[] = {"linear", "ease", "ease-in", "ease-out", "ease-in-out"};
 const char* const kTransitionProperties[] = {
     "", "all", "background-color", "background-image", "background-position", "border-bottom-color",
     "border-bottom-width", "border-color", "border-left-color", "border-left-width", "border-radius",
@@ -222,6 +215,7 @@ void CAddStyleDlg::OnInitDialog()
         wxPropertyGrid::RegisterAdditionalEditors();
         editorsRegistered = true;
     }
+    using namespace StyleRanges;
     CStyle& s = m_Style;
     wxPropertyGrid* grid = m_pGrid;
     auto category = [grid](const char* label, const char* name) {
@@ -236,13 +230,13 @@ void CAddStyleDlg::OnInitDialog()
             grid->SetPropertyValueUnspecified(row);
         return row;
     };
-    auto number = [grid](const char* label, const char* name, int value, int low, int high) {
+    auto number = [grid](const char* label, const char* name, int value, storedgeometry::SRowRange range) {
         wxPGProperty* row = grid->Append(new wxIntProperty(wxGetTranslation(label), name, value));
         // Set on the row just made: the text-shadow rows share their labels
         // with the box-shadow rows.
         row->SetEditor(wxPGEditor_SpinCtrl);
-        row->SetAttribute(wxPG_ATTR_MIN, low);
-        row->SetAttribute(wxPG_ATTR_MAX, high);
+        row->SetAttribute(wxPG_ATTR_MIN, range.low);
+        row->SetAttribute(wxPG_ATTR_MAX, range.high);
         return row;
     };
     auto intChoice = [grid](const char* label, const char* name, const wxArrayString& entries, bool translate,
@@ -285,15 +279,15 @@ void CAddStyleDlg::OnInitDialog()
         wxPGChoices sizes = MakeChoices(Texts(kBackgroundSizes), true);
         grid->Append(new wxEditEnumProperty(_("Background Size"), "background_size", sizes, s.m_strBackgroundSize));
     }
-    intChoice("Horizontal Alignment", "background_halign", Texts(kHorizontal), true, s.m_nBackgroundHAlign);
-    intChoice("Repeat", "background_repeat", Texts(kRepeat), false, s.m_nBackgroundRepeat);
-    intChoice("Vertical Alignment", "background_valign", Texts(kVertical), true, s.m_nBackgroundVAlign);
+    intChoice("Horizontal Alignment", "background_halign", Texts(HorizontalPositions), true, s.m_nBackgroundHAlign);
+    intChoice("Repeat", "background_repeat", Texts(Repeats), false, s.m_nBackgroundRepeat);
+    intChoice("Vertical Alignment", "background_valign", Texts(VerticalPositions), true, s.m_nBackgroundVAlign);
 
     category("Border", "border");
     colour("Border Color", "border_color", s.m_clrBorder, true);
-    number("Border Radius", "border_radius", s.m_nBorderRadius, 0, 99)
+    number("Border Radius", "border_radius", s.m_nBorderRadius, BorderRadius)
         ->SetHelpString(_("Specifies the radius of the border."));
-    intChoice("Border Style", "border_style", Texts(kBorderStyles), false, s.m_nBorderStyle);
+    intChoice("Border Style", "border_style", Texts(BorderStyles), false, s.m_nBorderStyle);
     text("Border Width", "border_width", s.m_strBorderWidth);
 
     category("Font", "font");
@@ -334,15 +328,15 @@ void CAddStyleDlg::OnInitDialog()
 
     category("Shadow", "shadow");
     colour("Shadow Color", "shadow_color", s.m_clrShadow, false);
-    number("Shadow Blur", "shadow_blur", s.m_nShadowBlur, 0, 99);
-    number("Offset X", "shadow_x", s.m_nShadowX, -99, 99);
-    number("Offset Y", "shadow_y", s.m_nShadowY, -99, 99);
+    number("Shadow Blur", "shadow_blur", s.m_nShadowBlur, ShadowBlur);
+    number("Offset X", "shadow_x", s.m_nShadowX, ShadowOffset);
+    number("Offset Y", "shadow_y", s.m_nShadowY, ShadowOffset);
 
     category("Text Shadow", "textshadow");
     colour("Shadow Color", "textshadow_color", s.m_clrTextShadow, false);
-    number("Shadow Blur", "textshadow_blur", s.m_nTextShadowBlur, 0, 99);
-    number("Offset X", "textshadow_x", s.m_nTextShadowX, -99, 99);
-    number("Offset Y", "textshadow_y", s.m_nTextShadowY, -99, 99);
+    number("Shadow Blur", "textshadow_blur", s.m_nTextShadowBlur, ShadowBlur);
+    number("Offset X", "textshadow_x", s.m_nTextShadowX, ShadowOffset);
+    number("Offset Y", "textshadow_y", s.m_nTextShadowY, ShadowOffset);
 
     category("Animations/Transitions", "animations");
     {
@@ -353,16 +347,16 @@ void CAddStyleDlg::OnInitDialog()
             names.Add(library[i].m_strName);
         textChoice("Animation Name", "animation_name", names, false, stringIndex(names, s.m_strAnimationName));
     }
-    intChoice("Animation Direction", "animation_direction", Texts(kDirections), false, s.m_nAnimationDirection);
-    number("Animation Duration", "animation_duration", s.m_nAnimationDuration, 0, 9999);
-    number("Animation Delay", "animation_delay", s.m_nAnimationDelay, 0, 9999);
-    intChoice("Animation FillMode", "animation_fillmode", Texts(kFillModes), false, s.m_nAnimationFillMode);
-    intChoice("Animation PlayState", "animation_playstate", Texts(kPlayStates), false, s.m_nAnimationPlayState);
-    intChoice("Animation Timing Function", "animation_timing", Texts(kTimings), false, s.m_nAnimationTiming);
-    number("Animation Iteration Count", "animation_iterations", s.m_nAnimationIterationCount, -1, 9999);
-    number("Transition Duration", "transition_duration", s.m_nTransitionDuration, 0, 9999);
-    number("Transition Delay", "transition_delay", s.m_nTransitionDelay, 0, 9999);
-    intChoice("Transition Timing Function", "transition_timing", Texts(kTimings), false, s.m_nTransitionTiming);
+    intChoice("Animation Direction", "animation_direction", Texts(Directions), false, s.m_nAnimationDirection);
+    number("Animation Duration", "animation_duration", s.m_nAnimationDuration, Milliseconds);
+    number("Animation Delay", "animation_delay", s.m_nAnimationDelay, Milliseconds);
+    intChoice("Animation FillMode", "animation_fillmode", Texts(FillModes), false, s.m_nAnimationFillMode);
+    intChoice("Animation PlayState", "animation_playstate", Texts(PlayStates), false, s.m_nAnimationPlayState);
+    intChoice("Animation Timing Function", "animation_timing", Texts(Timings), false, s.m_nAnimationTiming);
+    number("Animation Iteration Count", "animation_iterations", s.m_nAnimationIterationCount, IterationCount);
+    number("Transition Duration", "transition_duration", s.m_nTransitionDuration, Milliseconds);
+    number("Transition Delay", "transition_delay", s.m_nTransitionDelay, Milliseconds);
+    intChoice("Transition Timing Function", "transition_timing", Texts(Timings), false, s.m_nTransitionTiming);
     {
         const wxArrayString properties = Texts(kTransitionProperties);
         wxPGChoices choices;

@@ -4,6 +4,7 @@
 #include "core/wxSerialize.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
+#include "model/StyleRanges.h"
 
 #include <wx/arrimpl.cpp>
 #include <wx/font.h>
@@ -93,19 +94,52 @@ void CStyle::Serialize(wxSerialize& ar)
     ar >> m_strCustomStyles;
 
     const int version = CBriselDoc::GetFileVersion(ar);
-    if (version < kStyleVersionShadow)
-        return;
-    ar >> m_nBorderRadius >> m_nShadowBlur >> m_nShadowX >> m_nShadowY;
-    SerializeColor(ar, m_clrShadow);
+    if (version >= kStyleVersionShadow)
+    {
+        ar >> m_nBorderRadius >> m_nShadowBlur >> m_nShadowX >> m_nShadowY;
+        SerializeColor(ar, m_clrShadow);
+    }
+    if (version >= kStyleVersionAnimation)
+    {
+        ar >> m_strAnimationName >> m_nAnimationDirection >> m_nAnimationDuration >> m_nAnimationDelay >>
+            m_nAnimationTiming >> m_nAnimationIterationCount;
+        ar >> m_nTransitionDelay >> m_nTransitionDuration >> m_nTransitionTiming >> m_strTransitionProperty;
+        ar >> m_nTextShadowBlur >> m_nTextShadowX >> m_nTextShadowY;
+        SerializeColor(ar, m_clrTextShadow);
+        ar >> m_nTextShadowOpacity >> m_nTextAlign >> m_strBackgroundSize >> m_nAnimationFillMode >>
+            m_nAnimationPlayState;
+    }
+    ClampStoredNumbers();
+}
 
-    if (version < kStyleVersionAnimation)
-        return;
-    ar >> m_strAnimationName >> m_nAnimationDirection >> m_nAnimationDuration >> m_nAnimationDelay >>
-        m_nAnimationTiming >> m_nAnimationIterationCount;
-    ar >> m_nTransitionDelay >> m_nTransitionDuration >> m_nTransitionTiming >> m_strTransitionProperty;
-    ar >> m_nTextShadowBlur >> m_nTextShadowX >> m_nTextShadowY;
-    SerializeColor(ar, m_clrTextShadow);
-    ar >> m_nTextShadowOpacity >> m_nTextAlign >> m_strBackgroundSize >> m_nAnimationFillMode >> m_nAnimationPlayState;
+void CStyle::ClampStoredNumbers()
+{
+    using namespace StyleRanges;
+    using storedgeometry::ChoiceRange;
+    // The reserved number is kept as it was read: nothing reads it.
+    storedgeometry::ClampEach({{m_nBorderStyle, ChoiceRange(BorderStyles)},
+                               {m_nBackgroundRepeat, ChoiceRange(Repeats)},
+                               {m_nBackgroundHAlign, ChoiceRange(HorizontalPositions)},
+                               {m_nBackgroundVAlign, ChoiceRange(VerticalPositions)},
+                               {m_nBorderRadius, BorderRadius},
+                               {m_nShadowBlur, ShadowBlur},
+                               {m_nShadowX, ShadowOffset},
+                               {m_nShadowY, ShadowOffset},
+                               {m_nAnimationDirection, AnimationDirection},
+                               {m_nAnimationDuration, Milliseconds},
+                               {m_nAnimationDelay, Milliseconds},
+                               {m_nAnimationTiming, ChoiceRange(Timings)},
+                               {m_nAnimationIterationCount, IterationCount},
+                               {m_nTransitionDelay, Milliseconds},
+                               {m_nTransitionDuration, Milliseconds},
+                               {m_nTransitionTiming, ChoiceRange(Timings)},
+                               {m_nTextShadowBlur, ShadowBlur},
+                               {m_nTextShadowX, ShadowOffset},
+                               {m_nTextShadowY, ShadowOffset},
+                               {m_nTextShadowOpacity, TextShadowOpacity},
+                               {m_nTextAlign, TextAlign},
+                               {m_nAnimationFillMode, ChoiceRange(FillModes)},
+                               {m_nAnimationPlayState, ChoiceRange(PlayStates)}});
 }
 
 wxFont* CStyle::GetFont() const

@@ -29,8 +29,15 @@ public:
     // project's file-format version: items 1 to 27 always, the border radius
     // and box shadow from version 120 on, the animation, transition, text
     // shadow, alignment and background size from 290 on. Fields not read
-    // keep their values.
+    // keep their values; the numbers are then brought into their ranges
+    // (ClampStoredNumbers).
     virtual void Serialize(wxSerialize& ar);
+    // Keeps every number of the style within the range of its row in the
+    // style editor (model/StyleRanges.h), or for the numbers it has no row
+    // for, within the codes the style sheet writes: a reading does this
+    // once the record is read, so that a damaged file hands drawing and the
+    // style sheet no number the editor would not store.
+    void ClampStoredNumbers();
 
     // A new font of the style that the caller owns: the family (else
     // "Arial"), the leading integer of the size (else 12) scaled for the

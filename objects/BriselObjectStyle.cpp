@@ -13,6 +13,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/LinkHelpers.h"
 #include "core/NumberFormat.h"
+#include "core/StoredGeometry.h"
 #include "core/StringHelpers.h"
 #include "imaging/ImageFetcher.h"
 #include "model/AnimationKeyFrames.h"
@@ -94,6 +95,15 @@ int LeadingInteger(const wxString& text)
 {
     const long value = std::wcstol(text.wc_str(), nullptr, 10);
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+// A style's border width or padding, typed as text in the style editor
+// with no bound of its own: its leading integer within the range of page
+// offsets (core/StoredGeometry.h), so that the layout and the drawing of
+// an object that applies the style never meet sums past int.
+int StyleLength(const wxString& text)
+{
+    return std::clamp(LeadingInteger(text), storedgeometry::kMinOffset, storedgeometry::kMaxOffset);
 }
 
 // The local path of a picture name: a web picture is drawn from its
@@ -899,7 +909,7 @@ int CBriselObject::GetBorderRadius()
 int CBriselObject::GetBorderWidth()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return LeadingInteger(style->m_strBorderWidth);
+        return StyleLength(style->m_strBorderWidth);
     return m_nBorderWidth;
 }
 
@@ -946,10 +956,10 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
     // up once, without a call for each (the page asks every object).
     if (const CStyle* style = AppliedStyle(*this))
     {
-        width -= LeadingInteger(style->m_strPaddingLeft);
-        width -= LeadingInteger(style->m_strPaddingRight);
-        height -= LeadingInteger(style->m_strPaddingTop);
-        height -= LeadingInteger(style->m_strPaddingBottom);
+        width -= StyleLength(style->m_strPaddingLeft);
+        width -= StyleLength(style->m_strPaddingRight);
+        height -= StyleLength(style->m_strPaddingTop);
+        height -= StyleLength(style->m_strPaddingBottom);
     }
     else
     {
@@ -975,28 +985,28 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
 int CBriselObject::GetPaddingLeft()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return LeadingInteger(style->m_strPaddingLeft);
+        return StyleLength(style->m_strPaddingLeft);
     return m_nPaddingLeft;
 }
 
 int CBriselObject::GetPaddingTop()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return LeadingInteger(style->m_strPaddingTop);
+        return StyleLength(style->m_strPaddingTop);
     return m_nPaddingTop;
 }
 
 int CBriselObject::GetPaddingRight()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return LeadingInteger(style->m_strPaddingRight);
+        return StyleLength(style->m_strPaddingRight);
     return m_nPaddingRight;
 }
 
 int CBriselObject::GetPaddingBottom()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return LeadingInteger(style->m_strPaddingBottom);
+        return StyleLength(style->m_strPaddingBottom);
     return m_nPaddingBottom;
 }
 

@@ -2,8 +2,8 @@
  * and of the fuzz build: tells the leak checker which blocks the libraries
  * keep for themselves where the checker's stacks cannot tell them (those of
  * fontconfig below, of GLib's D-Bus worker and of the libraries' own
- * initialisation further down, and those the toolkit's timeouts and drag
- * source leave behind), and hands the program the blocks that fontconfig
+ * initialisation further down, and those the toolkit's timeouts, drag
+ * source and file chooser leave behind), and hands the program the blocks that fontconfig
  * makes for it in blocks the checker sees.
  *
  * fontconfig keeps the elements and values of a pattern behind offsets from
@@ -227,6 +227,53 @@ char* gdk_atom_name(GdkAtom atom)
     if (name && InLibraryFunction(__builtin_return_address(0), g_toolkitCore, g_dragSource))
         __lsan_ignore_object(name);
     return name;
+}
+
+/* The file chooser's model of a folder (gtkfilesystemmodel.c of GTK 3.24,
+ * gtk_file_system_model_got_enumerator) frees the error of the folder's
+ * listing only when the listing was not cancelled: a chooser closed, or
+ * sent to another folder, while a listing was still on its way leaves that
+ * GError ("Operation was cancelled", 16 bytes) and its message (24 bytes)
+ * behind, as often as the machine is slow enough for the listing to be
+ * late: 16 to 64 bytes at the end of the walks that open the Save As and
+ * Open choosers. The toolkit's calls of g_file_enumerate_children_finish
+ * come here (as for the timeouts above), and a cancelled listing's error
+ * handed to GTK's code is told to the checker; an error handed to the
+ * program's own code, or any other error, stays checked
+ * (tests/tools/LeakProbe.c). */
+typedef struct _GFile GFile;
+typedef struct _GAsyncResult GAsyncResult;
+typedef struct _GFileEnumerator GFileEnumerator;
+typedef struct
+{
+    uint32_t domain;
+    int code;
+    char* message;
+} ListingError;
+enum
+{
+    ListingCancelled = 19 /* G_IO_ERROR_CANCELLED */
+};
+static const char g_toolkitGtk[] = "/libgtk-3.so";
+
+GFileEnumerator* g_file_enumerate_children_finish(GFile* folder, GAsyncResult* result, ListingError** error)
+{
+    static GFileEnumerator* (*library)(GFile*, GAsyncResult*, ListingError**) = NULL;
+    static uint32_t (*ioErrors)(void) = NULL;
+    if (!library)
+    {
+        library = (GFileEnumerator * (*)(GFile*, GAsyncResult*, ListingError**))
+            dlsym(RTLD_NEXT, "g_file_enumerate_children_finish");
+        ioErrors = (uint32_t(*)(void))dlsym(RTLD_NEXT, "g_io_error_quark");
+    }
+    if (!library || !ioErrors)
+        abort();
+    GFileEnumerator* listing = library(folder, result, error);
+    Dl_info caller;
+    if (!listing && error && *error && (*error)->domain == ioErrors() && (*error)->code == ListingCancelled &&
+        dladdr(__builtin_return_address(0), &caller) && caller.dli_fname && strstr(caller.dli_fname, g_toolkitGtk))
+        __lsan_ignore_object(*error);
+    return listing;
 }
 
 /* fontconfig's own definition of a function: of one this file stands in

@@ -6,10 +6,12 @@
  * the toolkit's own pixbufs are excepted, tests/sanitizers/ToolkitBlocks.cpp,
  * not those the program makes), the data of a timeout the program set
  * through GDK (GTK's own are excepted), the targets of a drag and an
- * atom's name (the toolkit's drag source's are excepted), and each kind of
- * block fontconfig hands out (patterns parsed, matched or copied, font and
- * object sets, the strings it formats or copies, character and language
- * sets, a configuration, a list of its folders, a range). For each case:
+ * atom's name (the toolkit's drag source's are excepted), the error of a
+ * folder listing the program cancelled (the file chooser's are excepted),
+ * and each kind of block fontconfig hands out (patterns parsed, matched or
+ * copied, font and object sets, the strings it formats or copies, character
+ * and language sets, a configuration, a list of its folders, a range). For
+ * each case:
  *
  *   1. made and freed once, then made and held: no leak is reported, so the
  *      blocks the library keeps for itself stay excepted;
@@ -94,6 +96,39 @@ static void* RemovedTimeoutData(void)
     gchar* data = g_strdup("the data of a removed timeout");
     g_source_remove(gdk_threads_add_timeout(3600 * 1000, NeverFires, data));
     return data;
+}
+
+/* The error of a folder listing the program cancelled, as GIO hands it to
+ * the program's own callback (the file chooser's are excepted). */
+static void Listed(GObject* folder, GAsyncResult* result, gpointer answer)
+{
+    GFileEnumerator* listing = g_file_enumerate_children_finish(G_FILE(folder), result, (GError**)answer);
+    if (listing)
+        g_object_unref(listing);
+}
+
+static void* CancelledListingError(void)
+{
+    GMainContext* context = g_main_context_new();
+    g_main_context_push_thread_default(context);
+    GFile* folder = g_file_new_for_path("/");
+    GCancellable* cancellable = g_cancellable_new();
+    g_cancellable_cancel(cancellable);
+    GError* error = NULL;
+    g_file_enumerate_children_async(folder, G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NONE,
+                                    G_PRIORITY_DEFAULT, cancellable, Listed, &error);
+    while (!error)
+        g_main_context_iteration(context, TRUE);
+    g_object_unref(cancellable);
+    g_object_unref(folder);
+    g_main_context_pop_thread_default(context);
+    g_main_context_unref(context);
+    return error;
+}
+
+static void FreeError(void* block)
+{
+    g_error_free(block);
 }
 
 /* The targets of a drag, and the name of an atom, as the program would
@@ -381,6 +416,7 @@ static const Case g_cases[] = {
     {"gdk-pixbuf", Pixbuf, FreeObject},
     {"gdk-timeout-data", RemovedTimeoutData, FreeGlib},
     {"gtk-target-list", TargetList, FreeTargetList},
+    {"gio-cancelled-listing-error", CancelledListingError, FreeError},
     {"gdk-atom-name", AtomName, FreeGlib},
     {"fontconfig-parsed-pattern", ParsedPattern, FreePattern},
     {"fontconfig-matched-pattern", MatchedPattern, FreePattern},

@@ -261,7 +261,9 @@ TEST_F(PagesLeftBehind, EveryKindLetsGoOfItsPicturesWhenItsPageIsLeft)
                             << where;
     }
     // Pictures, shadows, text pictures and previews: most kinds draw some.
-    EXPECT_GE(drawingPictures, 30u) << "the heap of the paint does not see the pictures the kinds draw";
+    EXPECT_GE(drawingPictures, 30u) << "the heap of the paint, counted through "
+                                    << testutil::CSeparateHeap::CountedBy()
+                                    << ", does not see the pictures the kinds draw";
 }
 
 // Two pages showing one master page in a master page object: going from the
@@ -302,7 +304,8 @@ TEST_F(PagesLeftBehind, AMasterPageShownOnTheNextPageKeepsItsPictures)
     const testutil::SHeldBlocks onFirst = heap.Held(kPictureBlock);
     const wxImage drawnFirst = Shown(Canvas());
     Shot("master-on-first");
-    ASSERT_GT(onFirst.bytes, 0u) << "the master page's picture is not drawn on the page showing it";
+    ASSERT_GT(onFirst.bytes, 0u) << "the master page's picture is not drawn on the page showing it (counted through "
+                                 << testutil::CSeparateHeap::CountedBy() << ")";
     Show(second);
     Paint();
     Shot("master-on-second");

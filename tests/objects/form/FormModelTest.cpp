@@ -439,6 +439,64 @@ TEST(FormChildren, DeletingAChildLeavesTheList)
     EXPECT_TRUE(form->m_arrChildIDs.empty());
 }
 
+// A damaged project whose ids reach the top of int: read, a form (and a
+// layer, a form of its own kind) still holds its children, in their order,
+// and still does once a master page's merge has raised every id on its page
+// and its list of children, and lowered them again.
+TEST(FormChildren, ChildrenWithIdsAtTheTopOfIntStayTheContainersWhenReadAndRaised)
+{
+    const int raise = CBriselDoc::MasterObjectIDBase;
+    for (const bool layer : {false, true})
+    {
+        SCOPED_TRACE(layer ? "layer" : "form");
+        CFormPage stored;
+        stored.item.m_Page.m_pUndoDoc = &stored.doc;
+        stored.Add(layer ? new CWebLayer : new CWebForm(wxRect(0, 0, 400, 400)), 1, "Form1");
+        stored.Add(new CWebButton, INT_MAX, "Last", 1);
+        stored.Add(new CWebButton, 2, "Middle", 1);
+        stored.Add(new CWebButton, 3, "First", 1);
+        const std::vector<unsigned char> record = objecttest::PageRecord(stored.item.m_Page);
+
+        CFormPage read;
+        read.item.m_Page.m_pUndoDoc = &read.doc;
+        wxMemoryOutputStream snapshot;
+        snapshot.Write(record.data(), record.size());
+        read.item.m_Page.Load(&snapshot);
+        ASSERT_EQ(read.item.m_Page.m_arrObjects.size(), 4u);
+        auto* form = wxDynamicCast(read.item.m_Page.m_arrObjects[0], CWebForm);
+        ASSERT_NE(form, nullptr);
+        std::vector<CBriselObject*> children(read.item.m_Page.m_arrObjects.begin() + 1,
+                                             read.item.m_Page.m_arrObjects.end());
+        auto held = [&] {
+            std::vector<int> ids;
+            for (const CBriselObject* child : children)
+                ids.push_back(child->m_nObjectID);
+            return ids;
+        };
+        EXPECT_EQ(form->m_arrChildIDs, held()) << "the form's list no longer names its children";
+        for (const int id : form->m_arrChildIDs)
+            EXPECT_NE(read.Find(id), nullptr) << id;
+        EXPECT_GT(children[0]->m_nObjectID, children[1]->m_nObjectID);
+
+        // As the merge of a master page raises the ids of its objects.
+        for (CBriselObject* object : read.item.m_Page.m_arrObjects)
+        {
+            object->m_nObjectID += raise;
+            object->ShiftHeldIDs(raise);
+        }
+        EXPECT_EQ(form->m_arrChildIDs, held()) << "raised";
+        EXPECT_GT(children[0]->m_nObjectID, children[1]->m_nObjectID);
+        for (const int id : form->m_arrChildIDs)
+            EXPECT_GT(id, raise);
+        for (CBriselObject* object : read.item.m_Page.m_arrObjects)
+        {
+            object->m_nObjectID -= raise;
+            object->ShiftHeldIDs(-raise);
+        }
+        EXPECT_EQ(form->m_arrChildIDs, held()) << "lowered again";
+    }
+}
+
 TEST(FormChildren, GenerationFindsMasterPageCopies)
 {
     CFormPage page;

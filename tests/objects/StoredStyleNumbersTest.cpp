@@ -1,0 +1,445 @@
+// Every number a project file holds for one of the site's named styles is
+// brought into the range of its row in the style editor when the project is
+// read, so that the objects that apply the style, the style sheet and the
+// editor never compute with a number the editor would not store. A project
+// whose objects of every kind apply one style (a background picture, a
+// border, a box and a text shadow, an animation and a transition) is saved;
+// each int of the style's record in the file is set in turn to values past
+// the editor's ranges and to the ends of int, and the project is opened:
+// every object is drawn (also zoomed), hit-tested and written as HTML, the
+// style sheet is written and the style is shown in the editor. Each number
+// an editor row sets reads back within that row's range. The border width
+// and the paddings, texts the editor takes as typed, are used within the
+// page's offsets whatever number they hold. The sanitizer build reports
+// any overflow or conversion this meets.
+#include "ObjectTestPage.h"
+
+#include "common/ArchiveTestHelpers.h"
+#include "common/TestHelpers.h"
+#include "core/ModalDialog.h"
+#include "core/PageBuffer.h"
+#include "core/StoredGeometry.h"
+#include "dialogs/AddStyleDlg.h"
+#include "html/HtmlGenerator.h"
+#include "model/BriselDoc.h"
+#include "model/BriselPageItem.h"
+#include "objects/KindRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+const wxString kStyleName = "Damaged";
+
+std::vector<wxString> Pictures(const testutil::CTempDir& dir)
+{
+    std::vector<wxString> pictures;
+    for (int i = 0; i < 3; ++i)
+    {
+        const wxString path = dir.File(wxString::Format("picture%d.png", i + 1));
+        wxImage picture(40 + 8 * i, 30);
+        picture.SetRGB(wxRect(0, 0, 40 + 8 * i, 30), 200, 60 + 60 * i, 60);
+        picture.SaveFile(path, wxBITMAP_TYPE_PNG);
+        pictures.push_back(path);
+    }
+    return pictures;
+}
+
+// A style with every part in use, each number inside its row.
+CStyle FilledStyle(const wxString& picture)
+{
+    CStyle s;
+    s.m_strName = kStyleName;
+    s.m_clrText.Set(20, 30, 40);
+    s.m_clrBackground.Set(230, 220, 210);
+    s.m_clrBorder.Set(90, 0, 0);
+    s.m_strBorderWidth = "3";
+    s.m_nBorderStyle = 4;
+    s.m_strBackgroundImage = picture;
+    s.m_nBackgroundRepeat = 2;
+    s.m_nBackgroundHAlign = 2;
+    s.m_nBackgroundVAlign = 2;
+    s.m_strBold = "true";
+    s.m_strFontFamily = "DejaVu Sans";
+    s.m_strFontSize = "14";
+    s.m_strMarginLeft = s.m_strMarginTop = "2";
+    s.m_strPaddingLeft = s.m_strPaddingTop = s.m_strPaddingRight = s.m_strPaddingBottom = "3";
+    s.m_nBorderRadius = 8;
+    s.m_nShadowBlur = 6;
+    s.m_nShadowX = 4;
+    s.m_nShadowY = 5;
+    s.m_clrShadow.Set(10, 10, 10);
+    s.m_strAnimationName = "bounce";
+    s.m_nAnimationDirection = 1;
+    s.m_nAnimationDuration = 800;
+    s.m_nAnimationDelay = 100;
+    s.m_nAnimationTiming = 2;
+    s.m_nAnimationIterationCount = 3;
+    s.m_nTransitionDelay = 50;
+    s.m_nTransitionDuration = 300;
+    s.m_nTransitionTiming = 1;
+    s.m_strTransitionProperty = "all";
+    s.m_nTextShadowBlur = 2;
+    s.m_nTextShadowX = 1;
+    s.m_nTextShadowY = 1;
+    s.m_nTextShadowOpacity = 200;
+    s.m_nTextAlign = 2;
+    s.m_nAnimationFillMode = 1;
+    s.m_nAnimationPlayState = 1;
+    return s;
+}
+
+int IntAt(const std::vector<unsigned char>& bytes, size_t at)
+{
+    return static_cast<int>((uint32_t(bytes[at]) << 24) | (uint32_t(bytes[at + 1]) << 16) |
+                            (uint32_t(bytes[at + 2]) << 8) | bytes[at + 3]);
+}
+
+void SetIntAt(std::vector<unsigned char>& bytes, size_t at, int value)
+{
+    const auto bits = static_cast<uint32_t>(value);
+    for (size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<unsigned char>(bits >> (8 * (3 - i)));
+}
+
+// Where the payloads of the record's int items start, from the end of the
+// archive's header.
+std::vector<size_t> IntPayloads(const std::vector<unsigned char>& record)
+{
+    std::vector<size_t> at;
+    for (size_t pos = testutil::kArchiveHeaderBytes; pos < record.size();)
+    {
+        const size_t size = testutil::ArchiveItemSize(record, pos);
+        if (size == 0)
+            break;
+        if (record[pos] == 'i' && record[pos + 1] == 4)
+            at.push_back(pos + 2);
+        pos += size;
+    }
+    return at;
+}
+
+// The style's ints as the record holds them, by where their payloads start.
+std::map<size_t, int> IntsOf(CStyle& style, CBriselDoc& doc)
+{
+    const std::vector<unsigned char> record = testutil::StoreRecordFor(style, doc);
+    std::map<size_t, int> ints;
+    for (const size_t at : IntPayloads(record))
+        ints[at] = IntAt(record, at);
+    return ints;
+}
+
+// A number of the record and the range a reading keeps it in.
+struct SRange
+{
+    std::string name;
+    long long low;
+    long long high;
+};
+
+// The number and int choice rows of the style editor: each row is set to
+// its least and its greatest value (every entry of a choice) and the
+// style stored; the int of the record that takes the row's value is the
+// row's number, and the row's range is its range.
+std::map<size_t, SRange> EditorRanges(const CStyle& style, CBriselDoc& doc)
+{
+    std::map<size_t, SRange> ranges;
+    CAddStyleDlg editor(nullptr);
+    editor.m_Style = style;
+    editor.OnInitDialog();
+    for (const wxString& name : CAddStyleDlg::RowNames())
+    {
+        wxPGProperty* row = editor.FindRow(name);
+        if (!row)
+            continue;
+        std::vector<long> values;
+        if (wxDynamicCast(row, wxEnumProperty) && !wxDynamicCast(row, wxEditEnumProperty) &&
+            !wxDynamicCast(row, wxSystemColourProperty))
+        {
+            for (unsigned i = 0; i < row->GetChoices().GetCount(); ++i)
+                values.push_back(row->GetChoices().GetValue(i));
+        }
+        else if (wxDynamicCast(row, wxIntProperty))
+            values = {row->GetAttribute(wxPG_ATTR_MIN).GetLong(), row->GetAttribute(wxPG_ATTR_MAX).GetLong()};
+        if (values.size() < 2)
+            continue;
+        std::map<size_t, int> followed;
+        bool first = true;
+        for (const long value : values)
+        {
+            editor.m_Style = style;
+            row->SetValue(wxVariant(value));
+            if (!editor.ApplyRow(row))
+                break;
+            for (const auto& [at, number] : IntsOf(editor.m_Style, doc))
+            {
+                if (number != value)
+                    followed.erase(at);
+                else if (first)
+                    followed[at] = number;
+            }
+            first = false;
+        }
+        if (followed.size() == 1)
+        {
+            const auto [least, most] = std::minmax_element(values.begin(), values.end());
+            ranges[followed.begin()->first] = {name.ToStdString(), *least, *most};
+        }
+    }
+    editor.Destroy();
+    return ranges;
+}
+
+// Where the record holds a field of the style: the int that changes with it.
+size_t WhereIs(const CStyle& style, CBriselDoc& doc, int CStyle::*field)
+{
+    CStyle changed = style;
+    changed.*field += 1;
+    CStyle same = style;
+    const std::map<size_t, int> before = IntsOf(same, doc);
+    for (const auto& [at, number] : IntsOf(changed, doc))
+        if (before.at(at) != number)
+            return at;
+    return 0;
+}
+
+// What the canvas and the generator do with an object: it is drawn (at the
+// page's scale and zoomed in) and its selection too, looked up under the
+// pointer and written as HTML.
+void Use(CBriselObject& object)
+{
+    for (const double zoom : {1.0, 4.0})
+    {
+        wxBitmap bitmap(160, 120, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetUserScale(zoom, zoom);
+        dc.SetClippingRegion(wxRect(0, 0, 160, 120));
+        object.Draw(&dc);
+        object.DrawTracker(&dc, TrackerSelected);
+    }
+    for (const wxPoint& point : {object.m_rect.GetTopLeft(), wxPoint(5, 5)})
+        object.HitTest(point, objecttest::FakeView(), false);
+    for (const bool publish : {true, false})
+    {
+        CPageBuffer out;
+        object.WriteHTMLCode(out, publish);
+    }
+    object.GetCSS();
+}
+// A project of objects of every kind on one page, each applying style;
+// the number of kinds.
+size_t SaveStyledProject(const wxString& path, const CStyle& style, const std::vector<wxString>& pictures)
+{
+    CBriselDoc doc;
+    doc.m_arrStyles.Add(style);
+    wxString pageName = "styled";
+    CBriselPageItem* item = doc.FindPageID(doc.AddPage(pageName, -1));
+    if (!item)
+    {
+        ADD_FAILURE() << "no page";
+        return 0;
+    }
+    item->m_Page.m_pUndoDoc = &doc;
+    size_t kinds = 0;
+    for (const CKindDescriptor* descriptor : CKindRegistry::All())
+    {
+        const std::string kind = descriptor->className;
+        if (!CKindRegistry::GetClass(*descriptor) || kind == "CWebTableCell")
+            continue;
+        CBriselObject* object = objecttest::NewObjectOfKind(kind);
+        if (!object)
+        {
+            ADD_FAILURE() << "no object of " << kind;
+            continue;
+        }
+        object->m_rect = wxRect(10, 10, std::max(descriptor->width, 1), std::max(descriptor->height, 1));
+        if (descriptor->setUp)
+            descriptor->setUp(object, &doc, item);
+        doc.Add(item, object);
+        if (descriptor->example)
+            descriptor->example(object, pictures);
+        object->m_strStyle = kStyleName;
+        ++kinds;
+    }
+    wxString error;
+    EXPECT_TRUE(doc.SaveProject(path, error)) << error;
+    return kinds;
+}
+
+// What the objects applying the style, the style sheet and the style
+// editor do with the style of the opened project; the number of objects.
+size_t UseStyle(CBriselDoc& doc, const CStyle& style)
+{
+    size_t objects = 0;
+    for (CBriselPageItem* item : doc.m_arrPageItems)
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+        {
+            if (object->m_strStyle != kStyleName)
+                continue;
+            Use(*object);
+            ++objects;
+        }
+    CHtmlGenerator generator;
+    generator.m_Styles.Add(style);
+    EXPECT_NE(generator.GetStyleSheet().Find("." + kStyleName), wxNOT_FOUND);
+    CAddStyleDlg editor(nullptr);
+    editor.m_Style = style;
+    editor.OnInitDialog();
+    editor.Destroy();
+    return objects;
+}
+} // namespace
+
+TEST(StoredStyleNumbers, EveryNumberOfAStyleOutOfRangeIsReadIntoTheRangeOfItsEditorRow)
+{
+    testutil::CTempDir folder;
+    const std::vector<wxString> pictures = Pictures(folder);
+    objecttest::CRecordingUi ui;
+    const ModalDialogRunner previousRunner = SetModalDialogRunner([](wxDialog&) { return int(wxID_CANCEL); });
+    const wxString project = folder.File("styled.brs");
+
+    // Objects of every kind on one page, each applying the style.
+    const size_t kinds = SaveStyledProject(project, FilledStyle(pictures[0]), pictures);
+    ASSERT_FALSE(HasFailure());
+
+    // Where the style's record lies in the file, and the ranges of its ints.
+    const std::vector<unsigned char> file = testutil::FileBytes(project);
+    CBriselDoc opened;
+    wxString error;
+    ASSERT_TRUE(opened.OpenProject(project, error)) << error;
+    CStyle* read = opened.FindStyle(kStyleName);
+    ASSERT_NE(read, nullptr);
+    const std::vector<unsigned char> record = testutil::StoreRecordFor(*read, opened);
+    const auto found =
+        std::search(file.begin(), file.end(), record.begin() + testutil::kArchiveHeaderBytes, record.end());
+    ASSERT_NE(found, file.end()) << "the project holds the style's record as it writes it alone";
+    const size_t begin = static_cast<size_t>(found - file.begin()) - testutil::kArchiveHeaderBytes;
+    std::map<size_t, SRange> ranges = EditorRanges(*read, opened);
+    // The numbers the editor offers fewer codes of, or no row for, are
+    // kept within the codes the style sheet writes; the reserved number,
+    // which nothing reads, as it is stored.
+    const size_t reserved = WhereIs(*read, opened, &CStyle::m_nReserved);
+    ranges[WhereIs(*read, opened, &CStyle::m_nAnimationDirection)] = {"animation direction", 0, 3};
+    ranges[WhereIs(*read, opened, &CStyle::m_nTextAlign)] = {"text alignment", 0, 4};
+    ranges[WhereIs(*read, opened, &CStyle::m_nTextShadowOpacity)] = {"text shadow opacity", 0, 255};
+    const std::vector<size_t> ints = IntPayloads(record);
+    EXPECT_EQ(ints.size(), 24u);
+    for (const size_t at : ints)
+        EXPECT_TRUE(at == reserved || ranges.count(at)) << "no range known for the int at byte " << at;
+    EXPECT_EQ(ranges.size(), 23u);
+
+    size_t readings = 0, objects = 0;
+    for (const size_t at : ints)
+    {
+        for (const int damaged : {INT_MIN, -1001, -2, 100, 256, 10000, INT_MAX})
+        {
+            const std::string name = at == reserved ? std::string("reserved") : ranges[at].name;
+            SCOPED_TRACE(name + " set to " + std::to_string(damaged));
+            std::vector<unsigned char> bytes = file;
+            SetIntAt(bytes, begin + at, damaged);
+            ASSERT_TRUE(testutil::WriteFileBytes(project, bytes));
+            CBriselDoc doc;
+            ASSERT_TRUE(doc.OpenProject(project, error)) << error;
+            CStyle* style = doc.FindStyle(kStyleName);
+            ASSERT_NE(style, nullptr);
+            ++readings;
+
+            // What the reading kept.
+            const std::vector<unsigned char> again = testutil::StoreRecordFor(*style, doc);
+            ASSERT_EQ(again.size(), record.size());
+            for (const size_t other : ints)
+            {
+                const int value = IntAt(again, other);
+                if (other == reserved)
+                {
+                    EXPECT_EQ(value, other == at ? damaged : IntAt(record, other)) << "the reserved number";
+                    continue;
+                }
+                const SRange& range = ranges[other];
+                EXPECT_TRUE(value >= range.low && value <= range.high)
+                    << "the number of \"" << range.name << "\" reads back as " << value << ", outside "
+                    << range.low << " to " << range.high;
+            }
+
+            // What the objects, the style sheet and the editor do with it.
+            objects += UseStyle(doc, *style);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    SetModalDialogRunner(previousRunner);
+    std::printf("%zu kinds, %zu readings of the style, %zu objects applying it used\n", kinds, readings, objects);
+    EXPECT_GE(kinds, 85u);
+    EXPECT_EQ(readings, ints.size() * 7);
+    EXPECT_GE(objects, readings * kinds);
+}
+
+
+// The border width and the paddings are texts the editor takes as typed:
+// each at the ends of int and past them is drawn, laid out and written
+// with the object's numbers within the page's offsets.
+TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePage)
+{
+    testutil::CTempDir folder;
+    const std::vector<wxString> pictures = Pictures(folder);
+    objecttest::CRecordingUi ui;
+    const ModalDialogRunner previousRunner = SetModalDialogRunner([](wxDialog&) { return int(wxID_CANCEL); });
+    const wxString project = folder.File("styled.brs");
+    struct SText
+    {
+        const char* name;
+        wxString CStyle::*field;
+    };
+    const SText texts[] = {{"border width", &CStyle::m_strBorderWidth}, {"font size", &CStyle::m_strFontSize},
+                           {"padding left", &CStyle::m_strPaddingLeft}, {"padding top", &CStyle::m_strPaddingTop},
+                           {"padding right", &CStyle::m_strPaddingRight},
+                           {"padding bottom", &CStyle::m_strPaddingBottom}};
+    size_t objects = 0;
+    for (const SText& text : texts)
+    {
+        for (const char* damaged : {"2147483647", "-2147483648", "99999999999", "-99999999999"})
+        {
+            SCOPED_TRACE(std::string(text.name) + " \"" + damaged + "\"");
+            CStyle style = FilledStyle(pictures[0]);
+            style.*text.field = damaged;
+            SaveStyledProject(project, style, pictures);
+            CBriselDoc doc;
+            wxString error;
+            ASSERT_TRUE(doc.OpenProject(project, error)) << error;
+            const CStyle* read = doc.FindStyle(kStyleName);
+            ASSERT_NE(read, nullptr);
+            EXPECT_EQ(read->*text.field, damaged) << "the text is kept as typed";
+            for (CBriselPageItem* item : doc.m_arrPageItems)
+                for (CBriselObject* object : item->m_Page.m_arrObjects)
+                {
+                    if (object->m_strStyle != kStyleName)
+                        continue;
+                    for (const int number : {object->GetBorderWidth(), object->GetPaddingLeft(),
+                                             object->GetPaddingTop(), object->GetPaddingRight(),
+                                             object->GetPaddingBottom()})
+                        EXPECT_TRUE(number >= storedgeometry::kMinOffset && number <= storedgeometry::kMaxOffset)
+                            << object->GetClassInfo()->GetClassName() << ": " << number;
+                }
+            objects += UseStyle(doc, *read);
+            if (HasFatalFailure())
+                return;
+        }
+    }
+    SetModalDialogRunner(previousRunner);
+    EXPECT_GE(objects, std::size(texts) * 4 * 85);
+}
