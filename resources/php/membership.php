@@ -1115,15 +1115,67 @@ if (!function_exists('MemberString'))
       }
       return $columns;
    }
+   // The connections a request keeps open while it holds places of
+   // guesses on them (see MemberPlaceTake): the key of their server and
+   // account (MemberConnectionKey) => array('db' => the connection,
+   // 'places' => how many places it holds).
+   function &MemberHeldConnections()
+   {
+      static $held = array();
+      return $held;
+   }
+   function MemberConnectionKey($store)
+   {
+      return hash('sha256', json_encode(array((string)$store['server'], (string)$store['username'], (string)$store['password'], (string)$store['database'])));
+   }
+   // Closes a kept connection; the places it held are given up with it.
+   function MemberConnectionDrop($key)
+   {
+      $held = &MemberHeldConnections();
+      if (isset($held[$key]))
+      {
+         try
+         {
+            mysqli_close($held[$key]['db']);
+         }
+         catch (Throwable $ignored)
+         {
+         }
+         unset($held[$key]);
+      }
+   }
    // Runs work($db, $table) on a connection; work's result, or 'error' when
-   // the database fails (the details go to the error log).
-   function MemberDatabase($store, $work)
+   // the database fails (the details go to the error log). A connection
+   // that the request keeps (see MemberHeldConnections) is used again;
+   // keep: the connection is kept after work succeeded, for a place that
+   // work took on it.
+   function MemberDatabase($store, $work, $keep = false)
    {
       $table = MemberTableName(isset($store['table']) ? $store['table'] : '');
       if ($table === '')
       {
          error_log('The member table name may hold only letters, digits and "_".');
          return 'error';
+      }
+      $key = MemberConnectionKey($store);
+      $held = &MemberHeldConnections();
+      if (isset($held[$key]))
+      {
+         try
+         {
+            $result = $work($held[$key]['db'], $table);
+            if ($keep && $result === 'ok')
+            {
+               $held[$key]['places']++;
+            }
+            return $result;
+         }
+         catch (Throwable $error)
+         {
+            error_log('The member database failed: ' . $error->getMessage());
+            MemberConnectionDrop($key);
+            return 'error';
+         }
       }
       if (!function_exists('mysqli_connect'))
       {
@@ -1149,6 +1201,11 @@ if (!function_exists('MemberString'))
          // for as long as the server's default, a year.
          mysqli_query($db, 'SET SESSION lock_wait_timeout = ' . MemberLockSeconds() . ', innodb_lock_wait_timeout = ' . MemberLockSeconds());
          $result = $work($db, $table);
+         if ($keep && $result === 'ok')
+         {
+            $held[$key] = array('db' => $db, 'places' => 1);
+            return $result;
+         }
          mysqli_close($db);
          return $result;
       }
@@ -2030,9 +2087,8 @@ if (!function_exists('MemberString'))
       return 16;
    }
    // How long a guess holds its place among the guesses being judged, at
-   // most: a place whose worker was stopped before its verdict is gone at
-   // once where the store can tell (a flat file: see MemberPlaceTake),
-   // after this long otherwise.
+   // most; a place whose worker was stopped before its verdict is gone at
+   // once (see MemberPlaceTake).
    function MemberPlaceSeconds()
    {
       return 60;
@@ -2550,15 +2606,48 @@ if (!function_exists('MemberString'))
       static $handles = array();
       return $handles;
    }
+   //
+   // On a MySQL store a place is a lock of the database server's, of a name
+   // made from a nonce and the store's secret, that the guess's request
+   // holds on a connection it keeps open until the verdict (the same one
+   // serves every statement of the request's store meanwhile). The server
+   // lets go of the locks of a connection that a stopped worker left, so
+   // a place whose lock nobody holds is a dead one (see
+   // MemberCountersLocked).
+   //
    // Takes a place for a guess on store (of a browser that logged in
-   // before: known): its name ('' on a MySQL store, whose places go after
-   // MemberPlaceSeconds()), null while every place is held, false when
+   // before: known): its name, null while every place is held, false when
    // there is no place for them (the reason goes to the error log).
    function MemberPlaceTake($store, $known)
    {
       if (!MemberIsFile($store))
       {
-         return '';
+         $table = MemberCounterTable($store);
+         if ($table === '')
+         {
+            error_log('The member table name may hold only letters, digits and "_".');
+            return false;
+         }
+         $nonce = bin2hex(random_bytes(8));
+         $lock = '';
+         $taken = MemberDatabase($store, function ($db) use ($table, $nonce, &$lock) {
+            $lock = MemberPlaceLockName($db, $table, $nonce);
+            $got = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, 0)', array($lock)));
+            return $got && (string)$got[0] === '1' ? 'ok' : 'taken';
+         }, true);
+         if ($taken !== 'ok')
+         {
+            if ($taken === 'taken')
+            {
+               error_log('The failed logins cannot be counted: the lock of a new place of the table ' . $table . ' is held already.');
+            }
+            return false;
+         }
+         $key = MemberConnectionKey($store);
+         $connections = &MemberHeldConnections();
+         $handles = &MemberPlaceHandles();
+         $handles['m' . $nonce] = array('key' => $key, 'db' => $connections[$key]['db'], 'lock' => $lock);
+         return 'm' . $nonce;
       }
       $folder = MemberCountsFolder($store);
       $shelf = $folder === false ? false : MemberCountsShelf($folder, $known ? 'device-places' : 'places');
@@ -2598,6 +2687,30 @@ if (!function_exists('MemberString'))
    function MemberPlaceGive($id)
    {
       $handles = &MemberPlaceHandles();
+      if (is_string($id) && isset($handles[$id]) && is_array($handles[$id]))
+      {
+         $handle = $handles[$id];
+         unset($handles[$id]);
+         $connections = &MemberHeldConnections();
+         $key = $handle['key'];
+         if (isset($connections[$key]) && $connections[$key]['db'] === $handle['db'])
+         {
+            try
+            {
+               MemberStatement($handle['db'], 'SELECT RELEASE_LOCK(?)', array($handle['lock']));
+            }
+            catch (Throwable $ignored)
+            {
+               // Closed below: the server lets go of its locks then.
+               $connections[$key]['places'] = 0;
+            }
+            if (--$connections[$key]['places'] <= 0)
+            {
+               MemberConnectionDrop($key);
+            }
+         }
+         return;
+      }
       if (is_string($id) && isset($handles[$id]))
       {
          flock($handles[$id], LOCK_UN);
@@ -2680,6 +2793,23 @@ if (!function_exists('MemberString'))
    {
       return 'brisel-logins-' . substr(hash('sha256', MemberCounterSecret($db, $table, '~lock') . "\0" . $table . "\0" . $shard), 0, 48);
    }
+   // The name of the lock that holds the place nonce (see MemberPlaceTake)
+   // in the counters' table.
+   function MemberPlaceLockName($db, $table, $nonce)
+   {
+      return MemberPlaceLockNameBy(MemberCounterSecret($db, $table, '~lock'), $table, $nonce);
+   }
+   function MemberPlaceLockNameBy($secret, $table, $nonce)
+   {
+      return 'brisel-place-' . substr(hash('sha256', $secret . "\0place\0" . $table . "\0" . $nonce), 0, 48);
+   }
+   // The first 48 letters of the names of the rows that hold the places of
+   // the counter of row: its shard's three, "q" (which begins no counter's
+   // row) and a digest of row; each place's nonce follows.
+   function MemberPlaceRowPrefix($row)
+   {
+      return substr($row, 0, 3) . 'q' . substr(hash('sha256', $row), 0, 44);
+   }
    // The key of a MySQL store's device cookies, made from the secrets of
    // the rows "~lock" and "~device" (the locks' names, which a server with
    // the metadata_lock_info plugin shows other accounts, tell nothing of
@@ -2761,6 +2891,17 @@ if (!function_exists('MemberString'))
                   $mine[$key] = array('failures' => abs($failures), 'last' => (int)$there[$name]['last']) + ($failures < 0 ? array('member' => true) : array());
                }
             }
+            // The places of guesses being judged, each a row of its own; a
+            // place whose lock nobody holds was left by a stopped worker and
+            // goes.
+            $placed = MemberPlaceRows($db, $table, $rows, $now);
+            foreach ($placed as $key => $places)
+            {
+               if (count($places) > 0)
+               {
+                  $mine[$key] = array('failures' => count($places), 'last' => max($places), 'places' => array_keys($places));
+               }
+            }
             $grown = array();
             foreach ($change($mine, $secret) as $key => $entry)
             {
@@ -2770,12 +2911,34 @@ if (!function_exists('MemberString'))
                   continue;
                }
                $name = $rows[$key];
-               if (!is_array($entry) || !isset($entry['failures']) || !isset($entry['last']) || (int)$entry['failures'] <= 0)
+               $places = is_array($entry) && isset($entry['places']) && is_array($entry['places']) ? array_values(array_filter($entry['places'], function ($id) {
+                  return is_string($id) && preg_match('/^m[0-9a-f]{16}\z/', $id) === 1;
+               })) : array();
+               $had = isset($placed[$key]) ? $placed[$key] : array();
+               foreach (array_diff(array_keys($had), $places) as $id)
+               {
+                  MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array(MemberPlaceRowPrefix($name) . substr($id, 1)));
+               }
+               if (count($places) > 0)
+               {
+                  foreach (array_diff($places, array_keys($had)) as $id)
+                  {
+                     MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, -1, ?) ON DUPLICATE KEY UPDATE failures = -1, last = VALUES(last)',
+                        array(MemberPlaceRowPrefix($name) . substr($id, 1), (string)$now));
+                  }
+                  // The counter of places is its places' rows alone.
+                  if (isset($there[$name]))
+                  {
+                     MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($name));
+                  }
+                  continue;
+               }
+               if (!is_array($entry) || !isset($entry['failures']) || !isset($entry['last']) || (int)$entry['failures'] <= 0 || isset($entry['places']))
                {
                   MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($name));
                   continue;
                }
-               $kept = isset($entry['places']) || ($tag === '' && (isset($entry['member']) ? $entry['member'] === true : isset($mine[$key]['member'])));
+               $kept = $tag === '' && (isset($entry['member']) ? $entry['member'] === true : isset($mine[$key]['member']));
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
                   array($name, (string)(($kept ? -1 : 1) * (int)$entry['failures']), (string)(int)$entry['last']));
                if (!isset($there[$name]) && !$kept)
@@ -2837,6 +3000,50 @@ if (!function_exists('MemberString'))
       {
       }
       return 'ok';
+   }
+   // The live places of the counters of rows (key => its row) in the
+   // counters' table, whose shards' locks are held: key => array(place =>
+   // the time it was taken) for each counter that had any. A place goes
+   // when nobody holds its lock, or after MemberPlaceSeconds() at most.
+   function MemberPlaceRows($db, $table, $rows, $now)
+   {
+      $prefixes = array();
+      foreach ($rows as $key => $name)
+      {
+         $prefixes[MemberPlaceRowPrefix($name)] = $key;
+      }
+      $found = MemberStatement($db, 'SELECT name, last FROM ' . $table . ' WHERE ' . implode(' OR ', array_fill(0, count($prefixes), 'name LIKE ?')),
+         array_map(function ($prefix) { return $prefix . '%'; }, array_keys($prefixes)));
+      $places = array();
+      while ($row = mysqli_fetch_assoc($found))
+      {
+         $prefix = substr($row['name'], 0, 48);
+         if (isset($prefixes[$prefix]) && preg_match('/^[0-9a-f]{16}\z/', substr($row['name'], 48)) === 1)
+         {
+            $places[$prefixes[$prefix]]['m' . substr($row['name'], 48)] = (int)$row['last'];
+         }
+      }
+      $live = array();
+      $secret = count($places) > 0 ? MemberCounterSecret($db, $table, '~lock') : '';
+      foreach ($places as $key => $held)
+      {
+         $ids = array_keys($held);
+         $locks = mysqli_fetch_row(MemberStatement($db, 'SELECT ' . implode(', ', array_fill(0, count($ids), 'IS_USED_LOCK(?)')),
+            array_map(function ($id) use ($secret, $table) { return MemberPlaceLockNameBy($secret, $table, substr($id, 1)); }, $ids)));
+         $live[$key] = array();
+         foreach ($ids as $i => $id)
+         {
+            if ($locks[$i] !== null && $now - $held[$id] <= MemberPlaceSeconds())
+            {
+               $live[$key][$id] = $held[$id];
+            }
+            else
+            {
+               MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array(MemberPlaceRowPrefix($rows[$key]) . substr($id, 1)));
+            }
+         }
+      }
+      return $live;
    }
    // The count of key in entries, 0 once window seconds have passed since
    // its last change.
@@ -3046,7 +3253,7 @@ if (!function_exists('MemberString'))
                   return array();
                }
                $places = $waiting > 0 && isset($entries[$pending]['places']) ? $entries[$pending]['places'] : array();
-               $changes[$pending] = array('failures' => $waiting + 1, 'last' => MemberNow(), 'places' => $place === '' ? array() : array_merge($places, array($place)));
+               $changes[$pending] = array('failures' => $waiting + 1, 'last' => MemberNow(), 'places' => array_merge($places, array($place)));
             }
             $decision = array('counted' => $counted, 'secret' => $secret, 'issued' => $issued);
             return $changes;
@@ -3123,7 +3330,7 @@ if (!function_exists('MemberString'))
          {
             $pending = MemberPendingKey($key);
             $places = isset($entries[$pending]['places']) ? array_values(array_diff($entries[$pending]['places'], array($guess['place']))) : array();
-            $left = $guess['place'] === '' ? MemberCounted($entries, $pending, MemberPlaceSeconds()) - 1 : count($places);
+            $left = count($places);
             $changes[$pending] = $left > 0 ? array('failures' => $left, 'last' => $entries[$pending]['last'], 'places' => $places) : null;
             if ($verdict === 'wrong')
             {

@@ -156,10 +156,11 @@ class CountsSite(StrangersSite):
                                '-d', 'error_log=' + self.error_log, script] + list(args),
                               capture_output=True, text=True, cwd=os.path.join(self.folder, 'a'), timeout=600)
 
-    def store_code(self):
-        """The store of site a's login on the flat file, as its page names it."""
-        with open(os.path.join(self.folder, LOGIN), encoding='utf-8') as f:
-            found = re.search(r"\$member_store = (array\('type' => 'file'.*?\));\r?\n", f.read())
+    def store_code(self, page=LOGIN):
+        """The store of site a's login on the flat file (or of page), as its
+        page names it."""
+        with open(os.path.join(self.folder, page), encoding='utf-8') as f:
+            found = re.search(r"\$member_store = (array\('type' => '(?:file|mysql)'.*?\));\r?\n", f.read())
         return found.group(1)
 
     # ---- Planted counts ------------------------------------------------------------------
@@ -362,34 +363,41 @@ class CountsSite(StrangersSite):
         """Five workers of the server each take a place for a guess on a
         member (his limit), then are killed before their verdict: the
         member's new browser then logs in within the bound, straight and
-        through the proxy."""
+        through the proxy, on the flat file and on MySQL."""
         victim = MEMBERS[-1]
         page = os.path.join(self.folder, 'a', 'hold-place.php')
-        with open(page, 'w') as f:
-            f.write('<?php\nrequire %s;\n$s = %s;\n$g = MemberLoginBegin($s, \'member\', %s);\n'
-                    'file_put_contents(%s . \'/held-\' . getmypid(), isset($g[\'counted\']) ? \'held\' : \'none\');\n'
-                    'sleep(120);\n' % (json.dumps(self.module), self.store_code(), json.dumps(victim), json.dumps(self.work)))
-        holders = [threading.Thread(target=self.https, args=('a/hold-place.php', Browser('127.60.0.%d' % (i + 1))))
-                   for i in range(5)]
-        for thread in holders:
-            thread.start()
-        deadline = time.monotonic() + 30
-        held = []
-        while time.monotonic() < deadline and len(held) < 5:
-            held = glob.glob(os.path.join(self.work, 'held-*'))
-            time.sleep(0.05)
-        marks = [open(path).read() for path in held]
-        for path in held:
-            os.kill(int(path.rsplit('-', 1)[1]), signal.SIGKILL)
-        for thread in holders:
-            thread.join()
-        os.unlink(page)
-        answers = [self.login_timed(LOGIN, Browser(address), victim, 'loadpass')
-                   for address in ('127.61.0.1', '2001:db8:3::1')]
+        results = []
+        for number, login in enumerate((LOGIN, MYSQL_LOGIN)):
+            for path in glob.glob(os.path.join(self.work, 'held-*')):
+                os.unlink(path)
+            with open(page, 'w') as f:
+                f.write('<?php\nrequire %s;\n$s = %s;\n$g = MemberLoginBegin($s, \'member\', %s);\n'
+                        'file_put_contents(%s . \'/held-\' . getmypid(), isset($g[\'counted\']) ? \'held\' : \'none\');\n'
+                        'sleep(120);\n' % (json.dumps(self.module), self.store_code(login), json.dumps(victim),
+                                            json.dumps(self.work)))
+            holders = [threading.Thread(target=self.https, args=('a/hold-place.php', Browser('127.60.%d.%d' % (number, i + 1))))
+                       for i in range(5)]
+            for thread in holders:
+                thread.start()
+            deadline = time.monotonic() + 30
+            held = []
+            while time.monotonic() < deadline and len(held) < 5:
+                held = glob.glob(os.path.join(self.work, 'held-*'))
+                time.sleep(0.05)
+            marks = [open(path).read() for path in held]
+            for path in held:
+                os.kill(int(path.rsplit('-', 1)[1]), signal.SIGKILL)
+            for thread in holders:
+                thread.join()
+            os.unlink(page)
+            answers = [self.login_timed(login, Browser(address), victim, 'loadpass')
+                       for address in ('127.61.%d.1' % number, '2001:db8:3::%d' % (number + 1))]
+            results.append((login, marks, answers))
         self.check('five workers killed while they held places for guesses on a member, before their verdict: his new '
-                   'browsers then log in within %.0f seconds, straight and through the proxy' % BOUND,
-                   marks == ['held'] * 5 and all(a[0] == 'in' and a[1] <= BOUND for a in answers),
-                   '%r %r' % (marks, answers))
+                   'browsers then log in within %.0f seconds, straight and through the proxy, on the flat file and on MySQL' % BOUND,
+                   all(marks == ['held'] * 5 and all(a[0] == 'in' and a[1] <= BOUND for a in answers)
+                       for login, marks, answers in results),
+                   repr(results))
 
     # ---- Running --------------------------------------------------------------------------
 

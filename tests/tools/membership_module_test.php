@@ -410,6 +410,34 @@ if ($mysql !== null)
    check('table: a shard full of counts that protect no member keeps ' . MemberCountRoom() . ' of them when one more comes, the oldest going, and a member\'s count stays',
       count($loose) === MemberCountRoom() && isset($kept[$key]) && isset($kept[$member]['member']) && $kept[$member]['failures'] === 2
       && !in_array($shard . substr(hash('sha256', 'planted0'), 0, 61), array_column($held, 0), true), count($loose) . ' ' . json_encode($kept));
+   // A worker stopped between a guess's place and its verdict: while it
+   // runs its place counts (here the account's limit is one guess at a
+   // time), once it is stopped the next guess is judged at once.
+   $_SERVER['REQUEST_TIME'] = time();
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.77';
+   $one = $s;
+   $one['logins'] = array('failures' => 1, 'window' => 900, 'delay' => 0);
+   $held = $work . '/table-place-held';
+   @unlink($held);
+   $child = proc_open(array(PHP_BINARY, '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($one, true) . '; $g = MemberLoginBegin($s, \'member\', \'placed\');'
+      . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
+   for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+   {
+      usleep(10000);
+   }
+   $during = MemberLoginBegin($one, 'member', 'placed');
+   proc_terminate($child, 9);
+   proc_close($child);
+   $started = microtime(true);
+   $next = MemberLoginBegin($one, 'member', 'placed');
+   $took = microtime(true) - $started;
+   MemberLoginForget($next);
+   $after = MemberLoginBegin($one, 'member', 'placed');
+   MemberLoginForget($after);
+   check('table: a guess being judged holds its place while its worker runs; a worker stopped before its verdict keeps none, the next guess is judged at once',
+      @file_get_contents($held) === 'held' && $during === false && isset($next['counted']) && $took < 2 && isset($after['counted']),
+      json_encode(array($during, $next, $after)) . ' after ' . round($took, 2) . ' s');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
    $log = (string)@file_get_contents($work . '/php-errors.log');
    check('the error log holds no password', strpos($log, 'not-the-password') === false && strpos($log, $s['password']) === false && strpos($log, 'Access denied') !== false, $log);
    echo "DONE\n";
