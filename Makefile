@@ -12,7 +12,11 @@ JOBS      ?= $(shell nproc)
 # JOBS cores of the resource file below (tests/CMakeLists.txt), so that no
 # more run at once than there are cores. The browser checks wait for an
 # animation's end (drive-form.js's "idle" and "until:" steps), not a fixed
-# time that a loaded machine overruns.
+# time that a loaded machine overruns. The entries that run web servers
+# under bursts of requests at once, and check that each honest request is
+# answered within its bound, take one of JOBS / 2 "servers" (one on up to
+# three cores): six of them at once on two cores held the servers' own
+# requests past their bounds.
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
 TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -90,8 +94,8 @@ test:
 	( nice -n 19 python3 scripts/check-sources-alone.py -j $(JOBS) $(FUZZ_DIR) $(BUILD_DIR) \
 	    > $(BUILD_DIR)/sources-alone.log 2>&1; echo $$? > $(BUILD_DIR)/sources-alone.status; \
 	  now > $(BUILD_DIR)/sources-alone.end ) & alone=$$!; \
-	printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s]}]}\n' \
-	  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" > $(BUILD_DIR)/cores.json; \
+	printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}]}]}\n' \
+	  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) > $(BUILD_DIR)/cores.json; \
 	python3 scripts/suite-tests.py run $(BUILD_DIR) -- xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) \
 	  --resource-spec-file cores.json 2>&1 | tee $(BUILD_DIR)/ctest.log; \
 	status=$$(cat $(BUILD_DIR)/ctest.status 2>/dev/null || echo 1); t4=$$(now); \
