@@ -14,9 +14,10 @@ JOBS      ?= $(shell nproc)
 # animation's end (drive-form.js's "idle" and "until:" steps), not a fixed
 # time that a loaded machine overruns. The entries that run web servers
 # under bursts of requests at once, and check that each honest request is
-# answered within its bound, take one of JOBS / 2 "servers" (one on up to
-# three cores): six of them at once on two cores held the servers' own
-# requests past their bounds.
+# answered within its bound, take one of JOBS / 2 "servers", and on fewer
+# than four cores run with no other entry beside them (tests/CMakeLists.txt):
+# on two cores, six of them at once, and one of them beside five other
+# entries, held the servers' own requests past their bounds.
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
 TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -40,7 +41,7 @@ TEST_DISPLAY_BASE ?=
 # The two builds, as the targets below and the timed suite run them.
 CONFIGURE_MAIN := cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBRISEL_FUZZ_DIR=$(abspath $(FUZZ_DIR)) -DBRISEL_UNITY_BUILD=$(UNITY) \
-  $(if $(TEST_DISPLAY_BASE),-DBRISEL_TEST_DISPLAY_BASE=$(TEST_DISPLAY_BASE))
+  $(if $(TEST_DISPLAY_BASE),-DBRISEL_TEST_DISPLAY_BASE=$(TEST_DISPLAY_BASE)) -DBRISEL_TEST_CORES=$(JOBS)
 CONFIGURE_FUZZ := cmake -S fuzz -B $(FUZZ_DIR) $(CMAKE_GEN) -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DBRISEL_UNITY_BUILD=$(UNITY)
 
