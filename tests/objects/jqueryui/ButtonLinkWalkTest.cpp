@@ -37,32 +37,56 @@ protected:
         const std::vector<CWebjQueryButton*> buttons = Kind<CWebjQueryButton>(m_frame->GetPageItem());
         return buttons.size() == 1 ? buttons[0] : nullptr;
     }
+    // A new project of two HTML5 pages, the second added in the site
+    // manager to link to, and a jQuery button drawn with the toolbox on the
+    // first, shown: the project, or null where a step failed.
+    struct SButtonPages
+    {
+        CBriselDoc* doc = nullptr;
+        CBriselPageItem* index = nullptr;
+        CBriselPageItem* offer = nullptr;
+        wxString offerFile;
+        CWebjQueryButton* button = nullptr;
+    };
+    SButtonPages DrawButtonOnTwoPages()
+    {
+        SButtonPages made;
+        made.doc = NewProject();
+        made.index = made.doc ? m_frame->GetPageItem() : nullptr;
+        if (!made.index)
+            return SButtonPages();
+        m_frame->Raise();
+        m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
+        if (!Command(ID_PAGE_ADD))
+            return SButtonPages();
+        FlushIdle();
+        if (made.doc->m_arrPageItems.size() != 2u)
+            return SButtonPages();
+        made.offer = made.doc->m_arrPageItems.back();
+        made.offerFile = made.offer->m_strName + "." + made.offer->m_Page.m_strExtension;
+        m_frame->OpenPage(made.index);
+        FlushIdle();
+        made.index->m_Page.m_nDocType = 3;
+        made.offer->m_Page.m_nDocType = 3;
+        PickTool(CWebjQueryButton::ToolId);
+        Drag(wxPoint(80, 80), wxPoint(240, 116));
+        made.button = Button();
+        return made.button ? made : SButtonPages();
+    }
     wxString m_strChoose;
 };
 
 TEST_F(JQueryButtonLink, TheLinkDialogGivesALinkButtonItsLink)
 {
-    CBriselDoc* doc = NewProject();
-    ASSERT_NE(doc, nullptr);
-    CBriselPageItem* index = m_frame->GetPageItem();
-    ASSERT_NE(index, nullptr);
-    // A second page, added in the site manager, to link to.
-    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
-    EXPECT_TRUE(Command(ID_PAGE_ADD));
-    FlushIdle();
-    ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
-    CBriselPageItem* offer = doc->m_arrPageItems.back();
-    const wxString offerFile = offer->m_strName + "." + offer->m_Page.m_strExtension;
-    m_frame->OpenPage(index);
-    FlushIdle();
-    index->m_Page.m_nDocType = 3;
-    offer->m_Page.m_nDocType = 3;
-
-    // Drawn with the toolbox's jQuery button and made a link button.
-    PickTool(CWebjQueryButton::ToolId);
-    Drag(wxPoint(80, 80), wxPoint(240, 116));
-    CWebjQueryButton* button = Button();
-    ASSERT_NE(button, nullptr);
+    // Drawn with the toolbox's jQuery button beside a second page to link
+    // to, and made a link button.
+    const SButtonPages made = DrawButtonOnTwoPages();
+    ASSERT_NE(made.button, nullptr) << "a project of two pages with a jQuery button drawn";
+    CBriselDoc* doc = made.doc;
+    CBriselPageItem* index = made.index;
+    CBriselPageItem* offer = made.offer;
+    const wxString offerFile = made.offerFile;
+    CWebjQueryButton* button = made.button;
     ASSERT_EQ(m_frame->GetInspectorObject(), button);
     Change(FieldRows::Type, wxVariant(long(CWebjQueryButton::Link)));
     ASSERT_EQ(button->GetButtonType(), CWebjQueryButton::Link);
@@ -236,26 +260,13 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
     testutil::CWindowManager manager;
     ASSERT_TRUE(manager.IsOk()) << manager.Log();
     const SNormalButtonLinked& row = GetParam();
-    CBriselDoc* doc = NewProject();
-    ASSERT_NE(doc, nullptr);
-    m_frame->Raise();
-    CBriselPageItem* index = m_frame->GetPageItem();
-    ASSERT_NE(index, nullptr);
-    m_frame->GetSiteTree()->SelectItem(m_frame->GetSiteTree()->GetRootItem());
-    EXPECT_TRUE(Command(ID_PAGE_ADD));
-    FlushIdle();
-    ASSERT_EQ(doc->m_arrPageItems.size(), 2u);
-    CBriselPageItem* offer = doc->m_arrPageItems.back();
-    const wxString offerFile = offer->m_strName + "." + offer->m_Page.m_strExtension;
-    m_frame->OpenPage(index);
-    FlushIdle();
-    index->m_Page.m_nDocType = 3;
-    offer->m_Page.m_nDocType = 3;
-
-    PickTool(CWebjQueryButton::ToolId);
-    Drag(wxPoint(80, 80), wxPoint(240, 116));
-    CWebjQueryButton* button = Button();
-    ASSERT_NE(button, nullptr);
+    const SButtonPages made = DrawButtonOnTwoPages();
+    ASSERT_NE(made.button, nullptr) << "a project of two pages with a jQuery button drawn";
+    CBriselDoc* doc = made.doc;
+    CBriselPageItem* index = made.index;
+    CBriselPageItem* offer = made.offer;
+    const wxString offerFile = made.offerFile;
+    CWebjQueryButton* button = made.button;
     ASSERT_EQ(button->GetButtonType(), CWebjQueryButton::Normal) << "a new button is a Normal Button";
     ASSERT_TRUE(UpdateUi(ID_INSERT_LINK).GetEnabled()) << "Link... is offered for it";
     const wxString id = button->m_strID;
