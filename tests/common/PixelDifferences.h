@@ -38,6 +38,45 @@ inline std::string PixelDifferences(const wxImage& a, const wxImage& b, int* cou
     return where;
 }
 
+// How many pixels of b differ from those of a that it shows (part of a; all
+// of a where part is empty), by how much at most on a channel, and the box
+// around them in b's pixels. Within inside (in b's pixels) they may differ
+// by up to slack levels, elsewhere not at all. pixels is -1 when b is not
+// the size of part, or part does not lie in a.
+struct SPixelDifference
+{
+    long pixels = 0;
+    int largest = 0;
+    wxRect box;
+};
+
+inline SPixelDifference CompareImages(const wxImage& a, const wxImage& b, wxRect part = wxRect(),
+                                      const wxRect& inside = wxRect(), int slack = 0)
+{
+    SPixelDifference result;
+    if (part.IsEmpty() && a.IsOk())
+        part = wxRect(a.GetSize());
+    if (!a.IsOk() || !b.IsOk() || b.GetSize() != part.GetSize() || !wxRect(a.GetSize()).Contains(part))
+    {
+        result.pixels = -1;
+        return result;
+    }
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x)
+        {
+            const int px = part.x + x, py = part.y + y;
+            const int d = std::max({std::abs(a.GetRed(px, py) - b.GetRed(x, y)),
+                                    std::abs(a.GetGreen(px, py) - b.GetGreen(x, y)),
+                                    std::abs(a.GetBlue(px, py) - b.GetBlue(x, y))});
+            if (d == 0 || (d <= slack && inside.Contains(x, y)))
+                continue;
+            ++result.pixels;
+            result.largest = std::max(result.largest, d);
+            result.box = result.box.IsEmpty() ? wxRect(x, y, 1, 1) : result.box.Union(wxRect(x, y, 1, 1));
+        }
+    return result;
+}
+
 // The smallest rectangle holding every pixel of colour, each channel to
 // within tolerance; empty when there is none.
 inline wxRect ExtentOf(const wxImage& image, const wxColour& colour, int tolerance = 0)

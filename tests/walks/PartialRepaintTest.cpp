@@ -10,6 +10,8 @@
 // build/artifacts/partial-repaints/.
 #include "KindInWindowSite.h"
 
+#include "common/PixelDifferences.h"
+
 #include "objects/KindRegistry.h"
 #include "objects/drawing/WebLogo.h"
 #include "objects/image/WebImage.h"
@@ -78,39 +80,6 @@ void RepaintInParts(CBriselCanvas* canvas, const wxRect& area, int count)
         canvas->RefreshRect(part, true);
         canvas->Update();
     }
-}
-
-// How many pixels differ by more than they may, the largest difference of a
-// channel and the box around them. Within inside they may differ by up to
-// slack levels, elsewhere not at all.
-struct SDifference
-{
-    long pixels = 0;
-    int largest = 0;
-    wxRect box;
-};
-
-SDifference Compare(const wxImage& a, const wxImage& b, const wxRect& inside, int slack)
-{
-    SDifference result;
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-    {
-        result.pixels = -1;
-        return result;
-    }
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-        {
-            const int d = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
-                                    std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
-                                    std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
-            if (d == 0 || (d <= slack && inside.Contains(x, y)))
-                continue;
-            ++result.pixels;
-            result.largest = std::max(result.largest, d);
-            result.box = result.box.IsEmpty() ? wxRect(x, y, 1, 1) : result.box.Union(wxRect(x, y, 1, 1));
-        }
-    return result;
 }
 
 // The kinds that draw a shadow of their own cast it too: a picture's drop
@@ -224,7 +193,7 @@ TEST_P(PartialRepaints, EveryKindLooksTheSameRepaintedInSmallPartsAsRepaintedWho
         inside.Inflate(Reach);
         m_view->DocToClient(inside);
         inside.Inflate(1);
-        const SDifference difference = Compare(whole, parts, inside, picture ? 2 : 0);
+        const testutil::SPixelDifference difference = testutil::CompareImages(whole, parts, wxRect(), inside, picture ? 2 : 0);
         EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in " << difference.box.x << ","
                                          << difference.box.y << " " << difference.box.width << "x"
                                          << difference.box.height;

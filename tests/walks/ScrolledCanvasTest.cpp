@@ -13,6 +13,8 @@
 // build/artifacts/scrolls/.
 #include "KindInWindowSite.h"
 
+#include "common/PixelDifferences.h"
+
 #include "objects/PagePicture.h"
 #include "objects/form/WebForm.h"
 #include "objects/shape/WebShape.h"
@@ -37,37 +39,6 @@ wxImage PaintedWhole(CBriselCanvas* canvas)
     canvas->Refresh();
     canvas->Update();
     return Shown(canvas);
-}
-
-// How many pixels differ, by how much at most, and the box around them.
-struct SDifference
-{
-    long pixels = 0;
-    int largest = 0;
-    wxRect box;
-};
-
-SDifference Compare(const wxImage& a, const wxImage& b)
-{
-    SDifference result;
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-    {
-        result.pixels = -1;
-        return result;
-    }
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-        {
-            const int d = std::max({std::abs(a.GetRed(x, y) - b.GetRed(x, y)),
-                                    std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)),
-                                    std::abs(a.GetBlue(x, y) - b.GetBlue(x, y))});
-            if (d == 0)
-                continue;
-            ++result.pixels;
-            result.largest = std::max(result.largest, d);
-            result.box = result.box.IsEmpty() ? wxRect(x, y, 1, 1) : result.box.Union(wxRect(x, y, 1, 1));
-        }
-    return result;
 }
 
 void CastShadow(CBriselObject* object)
@@ -221,7 +192,7 @@ TEST_F(ScrolledCanvas, ShowsWhatAWholePaintShowsAndDrawsOnlyWhatTheScrollUncover
             }
             const wxImage shown = Shown(canvas);
             const wxImage expected = PaintedWhole(canvas);
-            const SDifference difference = Compare(expected, shown);
+            const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
             EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in " << difference.box.x << ","
                                              << difference.box.y << " " << difference.box.width << "x"
                                              << difference.box.height << ", scrolled by " << moved.x << ";"
@@ -270,7 +241,7 @@ TEST_F(ScrolledCanvas, ABackgroundPictureInTheWindowsCornerStaysThereScrolled)
         FlushIdle();
         const wxImage shown = Shown(canvas);
         const wxImage expected = PaintedWhole(canvas);
-        const SDifference difference = Compare(expected, shown);
+        const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
         EXPECT_EQ(difference.pixels, 0) << "in " << difference.box.x << "," << difference.box.y << " "
                                          << difference.box.width << "x" << difference.box.height;
     }

@@ -13,6 +13,8 @@
 // saved under build/artifacts/thin-repaints/.
 #include "KindInWindowSite.h"
 
+#include "common/PixelDifferences.h"
+
 #include "objects/KindRegistry.h"
 #include "objects/PagePicture.h"
 #include "objects/blog/WebBlog.h"
@@ -35,37 +37,6 @@ constexpr int BlogHeight = 1700;
 // Where the object's top-left corner lies on the page: the window shows it,
 // with the shadow around it and the selection square on it.
 constexpr int At = 40;
-
-// How many pixels of what the window shows of part differ from what it
-// showed of it painted whole, and the largest difference of a channel.
-struct SDifference
-{
-    long pixels = 0;
-    int largest = 0;
-};
-
-SDifference Compare(const wxImage& whole, const wxImage& shown, const wxRect& part)
-{
-    SDifference result;
-    if (!shown.IsOk() || shown.GetSize() != part.GetSize())
-    {
-        result.pixels = -1;
-        return result;
-    }
-    for (int y = 0; y < part.height; ++y)
-        for (int x = 0; x < part.width; ++x)
-        {
-            const int px = part.x + x, py = part.y + y;
-            const int d = std::max({std::abs(whole.GetRed(px, py) - shown.GetRed(x, y)),
-                                    std::abs(whole.GetGreen(px, py) - shown.GetGreen(x, y)),
-                                    std::abs(whole.GetBlue(px, py) - shown.GetBlue(x, y))});
-            if (d == 0)
-                continue;
-            ++result.pixels;
-            result.largest = std::max(result.largest, d);
-        }
-    return result;
-}
 
 // The strips repainted at a zoom, in window pixels: columns the window's
 // height and rows its width, thinner than a page pixel and up to a little
@@ -194,7 +165,7 @@ TEST_F(ThinRepaints, EveryKindDrawsOnlyTheStripRepaintedAndAllOfItAt400And800)
                 if (drawn > PartsAStrip * PartPixels(strip, zoom))
                     drawingMore += std::string(kind->label) + " (" + std::to_string(drawn) + " at " +
                                    std::to_string(zoom) + "); ";
-                const SDifference difference = Compare(whole, Shown(canvas, strip), strip);
+                const testutil::SPixelDifference difference = testutil::CompareImages(whole, Shown(canvas, strip), strip);
                 EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest;
                 if (difference.pixels != 0)
                 {

@@ -296,7 +296,7 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
             link->GetEventHandler()->ProcessEvent(type);
             PressButtonWindow(link->m_pSelect);
             link->Show();
-            Shoot("jqueryui", wxString("normal-button-link-dialog-") + row.name);
+            testutil::SaveScreenshot(link, "jqueryui", wxString("normal-button-link-dialog-") + row.name);
             link->Hide();
             EXPECT_TRUE(link->Validate() && link->TransferDataFromWindow());
             return wxID_OK;
