@@ -8,6 +8,7 @@
 #include "WidgetsWalkSupport.h"
 
 #include "common/SiteCheck.h"
+#include "common/WaitFor.h"
 #include "common/WindowManager.h"
 #include "tests/walks/PublishAnswers.h"
 #include "publish/CredentialStore.h"
@@ -296,6 +297,10 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
             link->GetEventHandler()->ProcessEvent(type);
             PressButtonWindow(link->m_pSelect);
             link->Show();
+            // For the picture only: the window manager maps the dialog and
+            // it draws itself a moment after it is shown.
+            testutil::WaitFor([link] { return link->IsShownOnScreen(); });
+            testutil::WaitFor([] { return false; }, 300);
             testutil::SaveScreenshot(link, "jqueryui", wxString("normal-button-link-dialog-") + row.name);
             link->Hide();
             EXPECT_TRUE(link->Validate() && link->TransferDataFromWindow());
