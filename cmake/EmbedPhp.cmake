@@ -2,7 +2,8 @@
 # own (resources/php/): each file's text becomes a string in a generated C++
 # source, so that the page generator fills it in without reading the
 # resources folder. resources/php/membership.php is the membership module
-# (objects/membership/MembershipModule.h), resources/php/origin.php the rule
+# (objects/membership/MembershipModule.h), with the parts it names at their
+# marks (member-*.php), resources/php/origin.php the rule
 # of a request's origin that it shares with the form processor
 # (objects/form/RequestOrigin.h).
 #
@@ -32,6 +33,12 @@ function(brisel_embed_php target)
   get_filename_component(root ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.. ABSOLUTE)
   # Each file with the symbol of its string and the generated source's name.
   foreach(entry "membership.php;g_MembershipModuleSource;MembershipModuleData.cpp"
+                "member-file.php;g_MemberFileSource;MemberFileData.cpp"
+                "member-turns.php;g_MemberTurnsSource;MemberTurnsData.cpp"
+                "member-store.php;g_MemberStoreSource;MemberStoreData.cpp"
+                "member-counts.php;g_MemberCountsSource;MemberCountsData.cpp"
+                "member-browsers.php;g_MemberBrowsersSource;MemberBrowsersData.cpp"
+                "member-limits.php;g_MemberLimitsSource;MemberLimitsData.cpp"
                 "origin.php;g_RequestOriginSource;RequestOriginData.cpp")
     list(GET entry 0 file)
     list(GET entry 1 symbol)

@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace
@@ -253,6 +254,45 @@ TEST(MembershipModule, HoldsTheFormProcessorsRuleOfWhereARequestCameFrom)
     EXPECT_TRUE(MembershipModuleCode().Contains(rule));
     EXPECT_FALSE(MembershipModuleCode().Contains("$REQUEST_ORIGIN$"));
     EXPECT_TRUE(form->GetStartofPageHTML().Contains(rule));
+}
+
+// The module is assembled from its parts: each stands once at its own mark,
+// no mark is left, each part is PHP that PHP reads by itself, and no
+// function is defined in two places.
+TEST(MembershipModule, HoldsEachOfItsPartsOnceAtItsMark)
+{
+    std::string output;
+    ASSERT_EQ(RunCommand("php -v", output), 0) << "php-cli is needed: " << output;
+    const wxString& module = MembershipModuleCode();
+    const auto count = [](const wxString& text, const wxString& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != wxString::npos; at = text.find(what, at + what.length()))
+            ++n;
+        return n;
+    };
+    testutil::CTempDir dir;
+    ASSERT_EQ(MembershipModuleParts().size(), 6u);
+    for (const MembershipModulePart& part : MembershipModuleParts())
+    {
+        SCOPED_TRACE(part.file.utf8_string());
+        EXPECT_TRUE(part.code.Contains("   function Member")) << part.code.Left(200).utf8_string();
+        EXPECT_EQ(count(module, part.code), 1u);
+        EXPECT_FALSE(module.Contains(part.mark));
+        const wxString path = dir.File(part.file);
+        WriteText(path, wxS("<?php\r\n") + part.code);
+        EXPECT_EQ(RunCommand("php -l " + Quoted(path) + " 2>&1", output), 0) << output;
+    }
+    wxStringTokenizer lines(module, "\n");
+    std::map<wxString, int> defined;
+    while (lines.HasMoreTokens())
+    {
+        wxString line = lines.GetNextToken().Trim(false);
+        if (line.StartsWith("function "))
+            ++defined[line.AfterFirst(' ').BeforeFirst('(')];
+    }
+    EXPECT_GT(defined.size(), 150u);
+    for (const auto& [name, times] : defined)
+        EXPECT_EQ(times, 1) << name.utf8_string();
 }
 
 // The scheme of the cookies and the address of a mailed link, in the

@@ -1,0 +1,61 @@
+<?php
+// The browsers that logged in to an account before (device cookies): issued
+// after a login, checked against the store's secret. The program puts it in
+// place of its mark in membership.php.
+   // ---- Device cookies ----------------------------------------------------------
+
+   // A browser that logged in to an account gets a cookie that tells the
+   // store so later ("device cookies"): its guesses on that account are
+   // counted for it alone, so that no one else's wrong passwords ever keep
+   // it out. The cookie is made of the time it was issued, a random nonce
+   // and an HMAC of both with the account and the scope, by the store's
+   // secret (kept in PHP's own folder beside the member file, or in the
+   // MySQL store's counters' table, never in a page): it cannot be forged,
+   // holds for that account only, and opens nothing by itself, the
+   // password is asked for as ever. A stolen cookie gives a thief the
+   // browser's own limit of guesses, after which that browser counts as
+   // one the account does not know.
+   function MemberDeviceLifetime()
+   {
+      return 365 * 24 * 3600;
+   }
+   // The cookie's name for account in scope of store: another name for
+   // every account, store and scope, and none that tells the account.
+   function MemberDeviceCookieName($store, $scope, $account)
+   {
+      return 'member_device_' . substr(hash('sha256', MemberStoreKey($store) . "\0" . $scope . "\0" . $account), 0, 24);
+   }
+   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce)
+   {
+      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce, $secret);
+   }
+   // The parts of the browser's cookie for account (issued, nonce, mac),
+   // or null when it sends none of that form.
+   function MemberDeviceCookie($store, $scope, $account)
+   {
+      $value = MemberCookie(MemberDeviceCookieName($store, $scope, $account));
+      return preg_match('/^([0-9]{1,12})\.([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts) ? array_slice($parts, 1) : null;
+   }
+   // Whether cookie (see MemberDeviceCookie) was issued by the store for
+   // account, within its lifetime.
+   function MemberDeviceValid($cookie, $secret, $scope, $account)
+   {
+      if ($cookie === null || $secret === '')
+      {
+         return false;
+      }
+      $age = MemberNow() - (int)$cookie[0];
+      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1]), $cookie[2]);
+   }
+   // Gives the browser a new cookie for account, after its right password.
+   function MemberDeviceIssue($store, $scope, $account, $secret)
+   {
+      if ($secret === '' || headers_sent())
+      {
+         return;
+      }
+      $issued = (string)MemberNow();
+      $nonce = bin2hex(random_bytes(16));
+      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, $scope, $account, $issued, $nonce),
+         array('expires' => time() + MemberDeviceLifetime(), 'path' => '/', 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
+   }
