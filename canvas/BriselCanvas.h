@@ -132,6 +132,9 @@ public:
     // before the page's objects are recreated or removed and before a dialog.
     void CancelTools();
     void FormHighlightOff();
+    // Clears the drop highlight of the containers listed below, with no
+    // repaint (their page is about to go, or another is highlighted).
+    void ForgetFormHighlights();
     // Container ids highlighted as the drop target of a dragged object.
     std::vector<int> m_arrHighlightedForms;
 

@@ -501,6 +501,18 @@ public:
     virtual bool AddChild(int /*id*/) { return false; }
     // Lets the child of that id go (from its panel too).
     virtual void RemoveChild(int /*id*/) {}
+    // How a container shows children that reach past its box: 0 (visible)
+    // it grows to hold them, 1 it clips them (hidden), 2 it scrolls to them
+    // (scroll), 3 it scrolls once they reach past it (auto). A container of
+    // any mode but 0 keeps a child moved partly past its box while the
+    // child's top-left corner stays inside. 0 for the kinds that hold none.
+    virtual int GetOverflowMode() const { return 0; }
+    // Works out again whether the container's children reach past its box
+    // (which its scroll bars show).
+    virtual void NeedScrollBars() {}
+    // Sets or clears the container's drop highlight: it draws itself
+    // highlighted while an object dragged over it would stay in it or join it.
+    virtual void SetDropHighlight(bool /*on*/) {}
     // Moves the child of that id in the container's own order as the
     // Arrange commands move it among the page's objects.
     enum StackStep
