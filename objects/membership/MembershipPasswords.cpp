@@ -376,7 +376,11 @@ if (!function_exists('MemberRecoveryRequest'))
       if (MemberIsFile($store))
       {
          return MemberFileChange($store, function ($lines) use ($email, $codes) {
-            foreach ($lines as $number => $line)
+            if ($lines === null)
+            {
+               return array();
+            }
+            foreach (MemberLinesHolding($lines, $email) as $number => $line)
             {
                $fields = MemberLineFields($line);
                if ($fields !== false && $fields[0] !== '' && isset($codes[$fields[0]]) && $fields[2] === $email)

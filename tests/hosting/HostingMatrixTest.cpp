@@ -287,4 +287,16 @@ TEST_P(HostingLoad, StrangersWithManyAddressesCostMembersNoLoginsNorTheirTime)
     EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 10u);
 }
 
+// A member file of 200,000 members (22 MB, more than PHP's memory limit of
+// 16 MB on the same two servers), sealed and as its owner uploads it
+// without a seal, laid afresh before each request, straight and behind the
+// TLS proxy: two members' logins, a wrong password, a sign-up, a change of a
+// member's own profile and the administration page's first and last pages
+// of its list each answer as beside a small file, the file keeps every
+// member, and no worker runs out of memory.
+TEST_P(HostingLoad, AMemberFileOf200000MembersIsServedWithinTheMemoryLimit)
+{
+    EXPECT_GE(RunOnMembersSites("membership_size_site.py"), 8u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Servers, HostingLoad, ::testing::Values("apache-all", "nginx"), testutil::HostingServerName);

@@ -1,7 +1,7 @@
 <?php
 // Drives the membership module as the membership pages do, on real files in
 // a work folder: records in and out, old files, bad values, bad files, a
-// rewrite killed half-way, 10,000 members.
+// rewrite killed half-way, 10,000 members, and 200,000 under 16 MB of memory.
 //
 //    php membership_module_test.php MODULE WORK_FOLDER
 //
@@ -1367,6 +1367,70 @@ $s = store($db);
 file_put_contents($db, implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
 check('10,000 members: the last one logs in', MemberAuthenticate($s, 'member9999', 'p9999', $name) === 'ok' && $name === 'Member 9999');
 check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1')) === 'ok' && count(lines($db)) === 10003 && MemberList($s, $r) === 'ok' && count($r) === 10001);
+
+// ---- 200,000 members under a memory limit of 16 MB ----------------------------------------
+
+// A file of 200,000 members, written a part at a time (as a site's file
+// grows by sign-ups from many addresses), sealed as a change leaves it and
+// as its owner uploads it without a seal: a login, a page that asks
+// whether its member still is one, a sign-up, a change of a member's own
+// record, a deletion and a page of the member list each run in a PHP of
+// their own under a memory limit of 16 MB, which holds a small part of
+// the file.
+function member_file_of($path, $count, $sealed)
+{
+   global $guard;
+   $body = fopen($path . '.body', 'w');
+   $digest = hash_init('sha256');
+   $length = 0;
+   $hash = password_hash('p', PASSWORD_BCRYPT, array('cost' => 4));
+   for ($from = 0; $from < $count; $from += 10000)
+   {
+      $text = '';
+      for ($i = $from; $i < min($count, $from + 10000); $i++)
+      {
+         $text .= 'member' . $i . '|' . ($i === $count - 1 ? password_hash('last', PASSWORD_BCRYPT, array('cost' => 4)) : $hash) . '|m' . $i . '@example.com|Member ' . $i . "|1|NA\r\n";
+      }
+      fwrite($body, $text);
+      hash_update($digest, $text);
+      $length += strlen($text);
+   }
+   fclose($body);
+   $file = fopen($path, 'w');
+   fwrite($file, $guard . "\r\n" . ($sealed ? '#members ' . $length . ' ' . hash_final($digest) . "\r\n" : ''));
+   $body = fopen($path . '.body', 'r');
+   stream_copy_to_stream($body, $file);
+   fclose($body);
+   fclose($file);
+   unlink($path . '.body');
+}
+foreach (array('sealed' => true, 'without a seal' => false) as $kind => $sealed)
+{
+   $db = fresh('members-200000.php');
+   exec('rm -rf ' . escapeshellarg($work . '/.members-200000.php.logins'));
+   member_file_of($db, 200000, $sealed);
+   $size = filesize($db);
+   $answers = array();
+   foreach (array(
+      'login' => 'echo MemberAuthenticate($s, \'member199999\', \'last\', $name), \' \', $name;',
+      'wrong' => 'echo MemberAuthenticate($s, \'member100000\', \'wrong\', $name);',
+      'nobody' => 'echo MemberAuthenticate($s, \'stranger\', \'last\', $name);',
+      'page' => 'echo MemberFind($s, \'member7\', $r), \' \', $r[\'fullname\'];',
+      'signup' => 'echo MemberAdd($s, array(\'username\' => \'newcomer\', \'password\' => MemberHashPassword(\'n\'), \'email\' => \'n@example.com\', \'fullname\' => \'Newcomer\', \'active\' => \'1\'));',
+      'taken' => 'echo MemberAdd($s, array(\'username\' => \'member150000\', \'password\' => \'h\'));',
+      'profile' => 'echo MemberUpdate($s, \'username\', \'member100000\', array(\'fullname\' => \'Changed\', \'email\' => \'changed@example.com\'), $count), \' \', $count;',
+      'delete' => 'echo MemberDelete($s, \'member5\');',
+      'list' => 'echo MemberListPage($s, 199950, 100, $records, $total), \' \', count($records), \' \', $total, \' \', $records[0][\'username\'], \' \', $records[49][\'username\'];',
+      'again' => 'echo MemberAuthenticate($s, \'newcomer\', \'n\', $name), \' \', $name, \' \', MemberFind($s, \'member100000\', $r), \' \', $r[\'email\'], \' \', MemberFind($s, \'member5\', $r);',
+   ) as $step => $code)
+   {
+      $answers[$step] = trim(page_run('$s = ' . var_export(store($db), true) . '; ' . $code, '-d memory_limit=16M'));
+   }
+   $expected = array('login' => 'ok Member 199999', 'wrong' => 'failed', 'nobody' => 'failed', 'page' => 'ok Member 7', 'signup' => 'ok', 'taken' => 'exists',
+      'profile' => 'ok 1', 'delete' => 'ok', 'list' => 'ok 50 200000 member199951 newcomer', 'again' => 'ok Newcomer ok changed@example.com notfound');
+   check('200,000 members in a file ' . $kind . ' (' . $size . ' bytes): logins, a page, a sign-up, a change of a profile, a deletion and a page of the list each within a memory limit of 16 MB',
+      $answers === $expected && sealed($db) && count(lines($db)) === 200002, json_encode(array_diff_assoc($answers, $expected)));
+}
 
 // ---- Counters that cannot be had ---------------------------------------------------------
 
