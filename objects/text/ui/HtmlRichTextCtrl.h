@@ -126,6 +126,14 @@ private:
     // The combined character style of the selection; false without one.
     bool GetSelectionStyle(wxRichTextAttr& attr);
 
+    // Takes the paragraph at the caret out of its list, one undo step, where
+    // a key would leave it a list paragraph that the published page shows
+    // otherwise than the editor draws it, or that a designer means to end
+    // the list with: Backspace (enter false) at the start of an item with no
+    // item before it in its list to go on with, Enter in an empty item.
+    // False, and nothing changed, where the key is the editor's own.
+    bool LeaveListAtCaret(bool enter);
+
     // Scrolls the caret's line into view.
     void ShowCaretLine();
 
