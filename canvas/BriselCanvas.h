@@ -335,11 +335,14 @@ public:
     void OnUpdateFormatStyle(wxUpdateUIEvent& event);
     void OnUpdateInsertLink(wxUpdateUIEvent& event);
     void OnUpdateFormatRemoveLink(wxUpdateUIEvent& event);
-    // The colours of the editor's selection: black text and a white
-    // background when nothing is edited or the colour is unset.
+    // The colours of the editor's selection, or without one of the words
+    // typed next at the caret: black text and a white background when
+    // nothing is edited or the colour is unset.
     wxColour GetTextColor();
     wxColour GetBackgroundColor();
-    // Colour the editor's selection (the format toolbar's colour popups).
+    // Colour the editor's selection and take its named style off, or
+    // without one colour the words typed next (the Format menu's colour
+    // commands and the format toolbar's colour popups alike).
     void SetTextColor(const wxColour& colour);
     void SetBackgroundColor(const wxColour& colour);
     // The custom line spacing asked for: the leading number of answer in

@@ -429,6 +429,9 @@ wxColour CBriselCanvas::GetBackgroundColor()
     return colour.IsOk() ? colour : wxColour(255, 255, 255);
 }
 
+// The Format menu's colours and the format toolbar's come here alike: the
+// selection takes the colour and loses its named style; without one the
+// words typed next take the colour and keep their style.
 void CBriselCanvas::SetTextColor(const wxColour& colour)
 {
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
@@ -480,7 +483,11 @@ void CBriselCanvas::OnFormatTextColor(wxCommandEvent& /*event*/)
     wxColour colour = GetTextColor();
     if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the text color"), colour) &&
         GetShownTextEditor(serial))
+    {
         SetTextColor(colour);
+        // The words typed next go where the caret is.
+        GetShownTextEditor()->SetFocus();
+    }
 }
 
 void CBriselCanvas::OnFormatBackgroundColor(wxCommandEvent& /*event*/)
@@ -491,7 +498,10 @@ void CBriselCanvas::OnFormatBackgroundColor(wxCommandEvent& /*event*/)
     wxColour colour = GetBackgroundColor();
     if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the background color"), colour) &&
         GetShownTextEditor(serial))
+    {
         SetBackgroundColor(colour);
+        GetShownTextEditor()->SetFocus();
+    }
 }
 
 void CBriselCanvas::OnUpdateFormatColor(wxUpdateUIEvent& event)

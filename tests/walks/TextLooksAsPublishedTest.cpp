@@ -4,7 +4,8 @@
 // style in the style manager reaches the words that use it, on the canvas as
 // on the page, and leaves what was given them over it; a colour of the
 // format toolbar's palette given with nothing selected colours the words
-// typed next and leaves them their style; the project's
+// typed next and leaves them their style, and a colour does the same to the
+// same words whether the Format menu or the toolbar gives it; the project's
 // numbered list marks its deeper levels on the page as the canvas does
 // ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
 // one item with one marker whose lines stand where the canvas puts them. The
@@ -17,6 +18,7 @@
 #include "dialogs/StyleManagerDlg.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 
+#include <wx/menu.h>
 #include <wx/propdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/richtext/richtextfontpage.h>
@@ -25,6 +27,10 @@
 
 #include <map>
 #include <vector>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gtk/gtk.h>
+#endif
 
 using namespace textinplace;
 
@@ -472,6 +478,40 @@ void SaveScreen(const wxString& name)
     shown.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
+// The format toolbar's colour tool pressed and the palette's colour of that
+// English name clicked, with the real pointer; the screen is shot with the
+// palette open. The colour clicked in given.
+void ClickPaletteColour(wxAuiBriselToolBar* toolbar, int toolId, const char* name, const wxString& shot,
+                        wxColour& given)
+{
+    const wxRect tool = toolbar->GetToolRect(toolId);
+    ASSERT_FALSE(tool.IsEmpty());
+    wxUIActionSimulator sim;
+    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    sim.MouseMove(pressAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
+    wxColourCtrl* palette = toolbar->GetColourPopup()->GetColourCtrl();
+    ASSERT_TRUE(WaitFor([&] { return palette->IsShownOnScreen(); }));
+    int cell = -1;
+    given = NamedPaletteColour(name, cell);
+    ASSERT_TRUE(given.IsOk()) << name;
+    const wxPoint cellAt = palette->ClientToScreen(wxPoint(3 + 18 * (cell % 14) + 9, 3 + 18 * (cell / 14) + 9));
+    sim.MouseMove(cellAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == cellAt; }));
+    // The cell under the pointer drawn lit before the shot.
+    for (int i = 0; i < 3; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+    SaveScreen(shot);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() == nullptr; })) << "the palette ends";
+}
+
 class ColourForWordsTypedNext : public WordsOverAStyle, public ::testing::WithParamInterface<SColourTool>
 {
 };
@@ -503,27 +543,10 @@ TEST_P(ColourForWordsTypedNext, TakeOnlyTheColourAndKeepTheirStyle)
 
     // The tool pressed and the colour clicked in its palette, with the
     // real pointer.
-    wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
-    const wxRect tool = toolbar->GetToolRect(row.tool);
-    ASSERT_FALSE(tool.IsEmpty());
-    wxUIActionSimulator sim;
-    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
-    sim.MouseMove(pressAt);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
-    sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
-    wxColourCtrl* palette = toolbar->GetColourPopup()->GetColourCtrl();
-    ASSERT_TRUE(WaitFor([&] { return palette->IsShownOnScreen(); }));
-    int cell = -1;
-    const wxColour given = NamedPaletteColour(row.colour, cell);
-    ASSERT_TRUE(given.IsOk()) << row.colour;
-    const wxPoint cellAt = palette->ClientToScreen(wxPoint(3 + 18 * (cell % 14) + 9, 3 + 18 * (cell / 14) + 9));
-    sim.MouseMove(cellAt);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == cellAt; }));
-    FlushIdle();
-    SaveScreen(wxString("colour-for-typing-palette-") + row.name);
-    sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() == nullptr; })) << "the palette ends";
+    wxColour given;
+    ClickPaletteColour(m_frame->GetFormatToolBar(), row.tool, row.colour, wxString("colour-for-typing-palette-") + row.name,
+                       given);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
     EXPECT_FALSE(editor->HasSelection());
@@ -603,6 +626,227 @@ TEST_P(ColourForWordsTypedNext, TakeOnlyTheColourAndKeepTheirStyle)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ColourForWordsTypedNext, ::testing::ValuesIn(kColourTools),
                          [](const ::testing::TestParamInfo<SColourTool>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// A colour given to "Opening words" ("Opening" in the style Body, with a
+// background of its own): through the Format menu's Text Color... or
+// Background Color... (the menu and its item clicked with the real pointer,
+// the colour chosen in the colour dialog) or through the format toolbar's
+// palette, with "Opening" selected or with the caret after it and nothing
+// selected.
+struct SOneColour
+{
+    const char* name;
+    bool menu;
+    bool background;
+    bool selected;
+};
+
+void PrintTo(const SOneColour& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SOneColour kOneColour[] = {
+    {"MenuTextColourOfTheSelection", true, false, true},
+    {"MenuTextColourTypedNext", true, false, false},
+    {"ToolbarTextColourOfTheSelection", false, false, true},
+    {"ToolbarTextColourTypedNext", false, false, false},
+    {"MenuBackgroundOfTheSelection", true, true, true},
+    {"MenuBackgroundTypedNext", true, true, false},
+    {"ToolbarBackgroundOfTheSelection", false, true, true},
+    {"ToolbarBackgroundTypedNext", false, true, false},
+};
+
+const wxColour kOpeningBackground(230, 230, 250);
+
+wxString CssColour(const wxColour& colour)
+{
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue());
+}
+
+#ifdef BRISEL_HAVE_GTK
+// Where a GTK widget is drawn on the screen; empty while it is not shown.
+wxRect ScreenRectOf(GtkWidget* widget)
+{
+    GdkWindow* window = widget && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+    if (!window)
+        return wxRect();
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    // A widget with a window of its own stands at that window's origin.
+    if (gtk_widget_get_has_window(widget))
+        area.x = area.y = 0;
+    return wxRect(x + area.x, y + area.y, area.width, area.height);
+}
+#endif
+
+class OneColourEitherWay : public WordsOverAStyle, public ::testing::WithParamInterface<SOneColour>
+{
+protected:
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        WordsOverAStyle::CompleteText(doc, text);
+        auto* paragraph = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        auto* first = wxDynamicCast(paragraph->GetChildren().GetFirst()->GetData(), wxRichTextPlainText);
+        first->GetAttributes().SetBackgroundColour(kOpeningBackground);
+    }
+
+    // The menu bar's menu holding the command, and then the command's item,
+    // clicked with the real pointer where the desktop shows them.
+    void ClickMenuItem(int id)
+    {
+#ifdef BRISEL_HAVE_GTK
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        ASSERT_NE(bar, nullptr);
+        wxMenu* holder = nullptr;
+        wxMenuItem* item = bar->FindItem(id, &holder);
+        ASSERT_NE(item, nullptr);
+        wxMenu* top = holder;
+        while (top->GetParent())
+            top = top->GetParent();
+        const wxRect title = ScreenRectOf(top->m_owner);
+        ASSERT_FALSE(title.IsEmpty()) << "the menu's title is shown";
+        wxUIActionSimulator sim;
+        sim.MouseMove(title.GetPosition() + title.GetSize() / 2);
+        ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == title.GetPosition() + title.GetSize() / 2; }));
+        sim.MouseClick();
+        wxRect shown;
+        ASSERT_TRUE(WaitFor([&] {
+            shown = ScreenRectOf(item->GetMenuItem());
+            return !shown.IsEmpty() && gtk_widget_is_sensitive(item->GetMenuItem());
+        })) << "the menu drops with the item offered";
+        const wxPoint at = shown.GetPosition() + shown.GetSize() / 2;
+        sim.MouseMove(at);
+        ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
+        FlushIdle();
+        SaveScreen(wxString("one-colour-menu-") + GetParam().name);
+        sim.MouseClick();
+        FlushIdle();
+#else
+        ASSERT_TRUE(Command(id));
+#endif
+    }
+};
+} // namespace
+
+// The same colour given through the menu or the toolbar does the same to
+// the same words: with "Opening" selected the word takes it and loses its
+// named style; with nothing selected the words typed next take it and keep
+// the style of the words before them. The colour dialog opens on the
+// colour at the caret, and the colour goes first among the project's
+// recent colours. The canvas draws the words and Chromium shows them as
+// the editor holds them.
+TEST_P(OneColourEitherWay, DoesTheSameToTheSameWords)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SOneColour& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Key(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < 7; ++i)
+        Key(WXK_RIGHT, row.selected ? wxMOD_SHIFT : wxMOD_NONE);
+    ASSERT_EQ(editor->GetInsertionPoint(), 7);
+    ASSERT_EQ(editor->GetStringSelection(), row.selected ? "Opening" : "");
+    wxRichTextAttr opening;
+    ASSERT_TRUE(editor->GetStyle(2, opening));
+    ASSERT_EQ(opening.GetCharacterStyleName(), kBody);
+
+    const char* paletteName = row.background ? "Light Yellow" : "Teal";
+    wxColour given;
+    if (row.menu)
+    {
+        // Teal and Light Yellow, as the toolbar's palette names them.
+        given = row.background ? wxColour(255, 255, 224) : wxColour(0, 128, 128);
+        int shown = 0;
+        wxColour offered;
+        m_answer = [&](wxDialog& dialog) {
+            auto* colours = dynamic_cast<wxColourDialog*>(&dialog);
+            if (!colours)
+                return Answer(dialog);
+            ++shown;
+            offered = colours->GetColourData().GetColour();
+            colours->GetColourData().SetColour(given);
+            return static_cast<int>(wxID_OK);
+        };
+        ClickMenuItem(row.background ? ID_FORMAT_BACKGROUND_COLOR : ID_FORMAT_TEXT_COLOR);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitFor([&] { return shown == 1; })) << "the colour dialog opens";
+        m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+        EXPECT_EQ(CssColour(offered), CssColour(row.background ? kOpeningBackground : kBodyColour))
+            << "the dialog opens on the colour at the caret";
+    }
+    else
+    {
+        ClickPaletteColour(m_frame->GetFormatToolBar(),
+                           row.background ? wxAuiBriselToolBar::BackgroundColourTool
+                                          : wxAuiBriselToolBar::TextColourTool,
+                           paletteName, wxString("one-colour-palette-") + row.name, given);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
+    EXPECT_EQ(editor->GetValue(), "Opening words") << "the colour alone changes no word";
+    EXPECT_EQ(CssColour(Doc()->m_colCustom[0]), CssColour(given)) << "first among the recent colours";
+
+    // The words the colour went to.
+    const wxString coloured = row.selected ? "Opening" : "fresh";
+    if (!row.selected)
+    {
+        Type(editor, " fresh");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    wxRichTextAttr after;
+    ASSERT_TRUE(editor->GetStyle(row.selected ? 2 : 10, after));
+    EXPECT_EQ(CssColour(row.background ? after.GetBackgroundColour() : after.GetTextColour()), CssColour(given))
+        << "in the editor";
+    EXPECT_EQ(after.GetCharacterStyleName(), row.selected ? wxString() : wxString(kBody))
+        << (row.selected ? "the selection loses its named style" : "the words typed keep their style");
+    EXPECT_EQ(after.GetFontFaceName(), opening.GetFontFaceName());
+    EXPECT_EQ(after.GetFontSize(), opening.GetFontSize());
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("one-colour-given-") + row.name);
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("one-colour-drawn-") + row.name);
+    wxRichTextPlainText* run = RunHolding(*Text(), coloured);
+    ASSERT_NE(run, nullptr);
+    auto* paragraph = wxDynamicCast(run->GetParent(), wxRichTextParagraph);
+    ASSERT_NE(paragraph, nullptr);
+    const wxRichTextAttr drawn = paragraph->GetCombinedAttributes(run->GetAttributes());
+    EXPECT_EQ(CssColour(row.background ? drawn.GetBackgroundColour() : drawn.GetTextColour()), CssColour(given))
+        << "on the canvas";
+    EXPECT_EQ(run->GetAttributes().GetCharacterStyleName(), row.selected ? wxString() : wxString(kBody));
+
+    const wxString page = Publish();
+    const std::vector<wxString> words = {"Opening", "words", coloured};
+    std::map<wxString, wxString> looks;
+    std::map<wxString, wxString> styles;
+    wxString error;
+    ASSERT_TRUE(LooksInChromium(page, Text()->m_strID, words, looks, styles, error,
+                                wxString("one-colour-published-") + row.name))
+        << error;
+    const std::map<wxString, wxString> canvas = LooksOnCanvas(*Text(), words);
+    for (const wxString& word : words)
+        EXPECT_EQ(looks[word], canvas.at(word)) << word << " in Chromium";
+    EXPECT_EQ(styles[coloured], row.selected ? wxString("-") : wxString(kBody)) << "published through the style";
+    std::map<wxString, wxString> backgrounds;
+    ASSERT_TRUE(BackgroundsInChromium(page, Text()->m_strID, words, backgrounds, error)) << error;
+    EXPECT_EQ(backgrounds[coloured], CssColour(row.background ? given : kOpeningBackground)) << "in Chromium";
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OneColourEitherWay, ::testing::ValuesIn(kOneColour),
+                         [](const ::testing::TestParamInfo<SOneColour>& info) { return std::string(info.param.name); });
 
 namespace
 {

@@ -302,36 +302,54 @@ void CHtmlRichTextCtrl::ApplyStyleToSelection(int effects)
 
 bool CHtmlRichTextCtrl::ApplyTextColourToSelection(const wxColour& colour)
 {
-    if (!HasSelection())
-        return true;
     wxRichTextAttr attr;
     attr.SetTextColour(colour);
-    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+    return ApplyColour(attr);
 }
 
 bool CHtmlRichTextCtrl::ApplyBackgroundColourToSelection(const wxColour& colour)
 {
-    if (!HasSelection())
-        return true;
     wxRichTextAttr attr;
     attr.SetBackgroundColour(colour);
-    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+    return ApplyColour(attr);
+}
+
+bool CHtmlRichTextCtrl::ApplyColour(const wxRichTextAttr& colour)
+{
+    if (HasSelection())
+        return SetStyleEx(GetSelectionRange(), colour, kSetStyleFlags);
+    // What is typed next is written in the editor's default style, which
+    // holds the whole look the words at the caret give it (face, size,
+    // effects, named style): the colour goes into it, and nothing else
+    // changes, so the words typed keep their style and follow its edits.
+    wxRichTextAttr next = GetDefaultStyleEx();
+    next.Apply(colour);
+    SetAndShowDefaultStyle(next);
+    return true;
+}
+
+wxRichTextAttr CHtmlRichTextCtrl::StyleAtCaret()
+{
+    wxRichTextAttr attr;
+    if (GetSelectionStyle(attr))
+        return attr;
+    // The look of the words typed next: the characters' the caret takes
+    // its style from, with what was given for the words typed next over it.
+    GetStyle(std::max(0L, GetAdjustedCaretPosition(GetCaretPosition())), attr);
+    attr.Apply(GetDefaultStyleEx());
+    return attr;
 }
 
 wxColour CHtmlRichTextCtrl::GetTextColour()
 {
-    wxRichTextAttr attr;
-    if (!GetSelectionStyle(attr))
-        return wxColour();
-    return attr.GetTextColour();
+    const wxRichTextAttr attr = StyleAtCaret();
+    return attr.HasTextColour() ? attr.GetTextColour() : wxColour();
 }
 
 wxColour CHtmlRichTextCtrl::GetBackgroundColour()
 {
-    wxRichTextAttr attr;
-    if (!GetSelectionStyle(attr))
-        return wxColour();
-    return attr.GetBackgroundColour();
+    const wxRichTextAttr attr = StyleAtCaret();
+    return attr.HasBackgroundColour() ? attr.GetBackgroundColour() : wxColour();
 }
 
 void CHtmlRichTextCtrl::SelectLink()
