@@ -316,8 +316,10 @@ public:
     // Insert link with no text edited: the selected object's link.
     void InsertObjectLink();
     // Tells the designer that the jQuery button's type publishes no link and
-    // asks whether to make it a link button; true for yes.
-    bool AskToMakeLinkButton(const CWebjQueryButton& button);
+    // asks whether to make it a link button: wxID_YES to make it one,
+    // wxID_NO to keep its type, wxID_CANCEL (Escape, the close box) to take
+    // back the link just given.
+    int AskToMakeLinkButton(const CWebjQueryButton& button);
     void OnUpdateFormatBold(wxUpdateUIEvent& event);
     void OnUpdateFormatItalic(wxUpdateUIEvent& event);
     void OnUpdateFormatUnderline(wxUpdateUIEvent& event);

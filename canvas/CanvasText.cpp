@@ -1071,9 +1071,15 @@ void CBriselCanvas::InsertObjectLink()
     // its own element and no link, the designer is told so here, where the
     // link is set, and may make it a link button in the same step. The link
     // is kept either way, for the type that publishes it.
+    // Escape (or the question's close box) takes back the link the dialog
+    // just gave, as Cancel in the dialog would have.
     auto* button = wxDynamicCast(object, CWebjQueryButton);
-    const bool makeLinkButton = button && !dialog.m_strLink.empty() && !button->PublishesLink() &&
-                                AskToMakeLinkButton(*button);
+    int answer = wxID_NO;
+    if (button && !dialog.m_strLink.empty() && !button->PublishesLink())
+        answer = AskToMakeLinkButton(*button);
+    if (answer == wxID_CANCEL)
+        return;
+    const bool makeLinkButton = answer == wxID_YES;
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     *url = dialog.m_strLink;
     *target = dialog.m_strTarget;
@@ -1085,7 +1091,7 @@ void CBriselCanvas::InsertObjectLink()
             ui->RefreshPropertyGrid(m_pView);
 }
 
-bool CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
+int CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
 {
     const wxString type = button.TypeLabel();
     const wxString linkButton = wxGetTranslation("Link Button");
@@ -1096,7 +1102,8 @@ bool CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
                                          type, linkButton, linkButton),
                         _("Link"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
     ask.SetYesNoLabels(wxString::Format(_("Make It a %s"), linkButton), wxString::Format(_("Keep the %s"), type));
-    return ShowModalDialog(ask) == wxID_YES;
+    const int answer = ShowModalDialog(ask);
+    return answer == wxID_YES || answer == wxID_NO ? answer : wxID_CANCEL;
 }
 
 void CBriselCanvas::OnUpdateInsertLink(wxUpdateUIEvent& event)
