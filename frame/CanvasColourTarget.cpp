@@ -42,6 +42,11 @@ void CCanvasColourTarget::Apply(const wxColour& colour, bool background)
         canvas->SetBackgroundColor(colour);
     else
         canvas->SetTextColor(colour);
+    // The colour is first among the project's recent colours, also where
+    // the canvas shows no view of it (the canvas put it there otherwise,
+    // and it stays first).
+    if (CBriselDoc* doc = m_frame.GetDocument())
+        doc->AddCustomColor(colour);
     editor->SetFocus();
 }
 
