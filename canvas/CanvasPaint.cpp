@@ -243,7 +243,12 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         if (!repaintWindow && !madeAnew && ScrollMovesPicture(before))
             MovePicture(m_paintState.scroll - before.scroll, client);
         else
+        {
+            // What the toolkit moved of the window is not what a paint
+            // draws there now: all of it is painted again.
             m_rgnDirty = wxRegion(client);
+            repaintWindow = true;
+        }
     }
     // What to draw: the damaged rectangles themselves, each on its own, not
     // the box around them. Objects dragged apart would otherwise have every
@@ -318,7 +323,23 @@ bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state) const
     // the window shows (a picture at the bottom of it, one as large as it),
     // and an outline being drawn is kept in the window's pixels: scrolled,
     // they lie elsewhere on the page.
-    return state.backgroundMode == 0 && !state.outline;
+    return state.backgroundMode == 0 && !state.outline && ZoomDrawsAlikeScrolled(state.zoom);
+}
+
+bool CBriselCanvas::ZoomDrawsAlikeScrolled(int zoom)
+{
+    // The image library places what it scales (pictures, the pictures of
+    // texts, fields and frames, shadows) in steps of 1/65,536 of a pixel,
+    // counted from where the drawing begins in the window. Only where the
+    // zoom and its inverse are whole numbers of such steps (25, 50, 100,
+    // 200, 400 and 800 %) is a picture drawn at one scroll the picture drawn
+    // at another, moved: at 175 % a line of text moved by a scroll sat a
+    // pixel below where a paint at the new place drew it, and the edges and
+    // detail of photographs differed by up to 60 levels.
+    if (zoom <= 0)
+        return false;
+    const long long steps = 65536;
+    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
 }
 
 void CBriselCanvas::MovePicture(const wxPoint& by, const wxRect& client)
