@@ -13,6 +13,7 @@
 #include "canvas/BriselView.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
 #include "objects/text/TextPicture.h"
 
@@ -240,7 +241,7 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         SPaintState scrolled = m_paintState;
         scrolled.scroll = before.scroll;
         repaintWindow = scrolled != before;
-        if (!repaintWindow && !madeAnew && ScrollMovesPicture(before))
+        if (!repaintWindow && !madeAnew && ScrollMovesPicture(before, m_paintState.scroll - before.scroll))
             MovePicture(m_paintState.scroll - before.scroll, client);
         else
         {
@@ -317,13 +318,17 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     ScheduleUndoBaseline();
 }
 
-bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state) const
+bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const
 {
-    // A background picture or gradient is placed in the part of the page
-    // the window shows (a picture at the bottom of it, one as large as it),
-    // and an outline being drawn is kept in the window's pixels: scrolled,
-    // they lie elsewhere on the page.
-    return state.backgroundMode == 0 && !state.outline && ZoomDrawsAlikeScrolled(state.zoom);
+    // A background picture at the bottom of the part of the page the window
+    // shows, or a gradient that starts where that part starts, and an
+    // outline being drawn (kept in the window's pixels): scrolled, they lie
+    // elsewhere on the page. A transparent page, a picture tiled from the
+    // page's corner, a gradient scrolled across its direction stay.
+    if (state.outline || !ZoomDrawsAlikeScrolled(state.zoom))
+        return false;
+    const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    return !item || PageBackgroundStaysOnPage(item->m_Page, by.x != 0, by.y != 0);
 }
 
 bool CBriselCanvas::ZoomDrawsAlikeScrolled(int zoom)

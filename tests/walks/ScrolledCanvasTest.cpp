@@ -488,4 +488,108 @@ TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
         std::printf("Scrolls that show otherwise: %s\n", differing.c_str());
 }
 
+// Every background a page may have, under the large form and the texts, at
+// 25 and 100 %: after notches of the wheel down and up and sideways with
+// Shift the window shows what a whole paint shows; where the background
+// lies on the page as the page scrolls (a transparent page, a picture tiled
+// from the page's corner or from its middle, a gradient scrolled across its
+// direction), the step drew only the strip it uncovered, as over a page of
+// one colour. A picture at the bottom of the window and a gradient scrolled
+// along its direction are drawn whole again.
+TEST_F(ScrolledCanvas, EveryBackgroundShowsWhatAWholePaintShows)
+{
+    CCloseProject close{m_manager};
+    CBriselCanvas* canvas = Canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(TestDisplay(), nullptr);
+    AddForm();
+    wxImage pattern(37, 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            pattern.SetRGB(x, y, static_cast<unsigned char>(150 + x * 2), static_cast<unsigned char>(200 - y * 3),
+                           static_cast<unsigned char>((x * y) % 256));
+    const wxString patternFile = m_home.File("linen.png");
+    ASSERT_TRUE(pattern.SaveFile(patternFile, wxBITMAP_TYPE_PNG));
+    CBriselPage& page = m_item->m_Page;
+    struct SBackground
+    {
+        const char* name;
+        int mode, repeat, align, valign, gradientStyle;
+        bool staysUpOrDown, staysSideways;
+    };
+    const SBackground backgrounds[] = {
+        {"one colour", 0, 0, 0, 0, 0, true, true},
+        {"transparent", 3, 0, 0, 0, 0, true, true},
+        {"a picture tiled from the corner", 1, 0, 0, 0, 0, true, true},
+        {"a picture tiled from the middle", 1, 0, 1, 1, 0, true, true},
+        {"a picture once at the window's bottom right", 1, 3, 2, 2, 0, false, true},
+        {"a gradient from left to right", 2, 0, 0, 0, 0, true, false},
+        {"a gradient from top to bottom", 2, 0, 0, 0, 1, false, true},
+    };
+    wxUIActionSimulator sim;
+    const wxPoint over = canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2));
+    sim.MouseMove(over);
+    ASSERT_TRUE(testutil::WaitFor([&] { return wxGetMousePosition() == over; }));
+    for (const SBackground& background : backgrounds)
+    {
+        SCOPED_TRACE(background.name);
+        page.m_nBackgroundMode = background.mode;
+        page.m_strBackgroundImage = background.mode == 1 ? patternFile : wxString();
+        page.m_nBackgroundRepeat = background.repeat;
+        page.m_nBackgroundHorizontalAlign = background.align;
+        page.m_nBackgroundVerticalAlign = background.valign;
+        page.m_nGradientStyle = background.gradientStyle;
+        page.m_colGradient = wxColour(30, 90, 160);
+        page.m_colBackground = wxColour(250, 240, 220);
+        m_view->LoadBackground();
+        for (int zoom : {25, 100})
+        {
+            SCOPED_TRACE(zoom);
+            m_view->SetZoomLevel(zoom);
+            FlushIdle();
+            canvas->Scroll(10 * zoom / 100, 10 * zoom / 100);
+            FlushIdle();
+            PaintedWhole(canvas);
+            const long long unpainted = PaintedPartPixels();
+            PaintedWhole(canvas);
+            const long long whole = PaintedPartPixels() - unpainted;
+            ASSERT_GT(whole, 0);
+            struct SNotch
+            {
+                const char* name;
+                bool down;
+                KeySym held;
+            };
+            for (const SNotch& step : {SNotch{"a notch down", true, NoSymbol}, SNotch{"a notch up", false, NoSymbol},
+                                       SNotch{"a notch sideways", true, XK_Shift_L}})
+            {
+                SCOPED_TRACE(step.name);
+                const wxPoint from = canvas->GetScrollPosition();
+                const long long before = PaintedPartPixels();
+                Notch(step.down, step.held);
+                testutil::WaitFor([&] { return canvas->GetScrollPosition() != from; }, 3000);
+                canvas->Update();
+                FlushIdle();
+                const wxPoint moved = canvas->GetScrollPosition() - from;
+                ASSERT_NE(moved, wxPoint(0, 0)) << "the canvas did not scroll";
+                const long long drawn = PaintedPartPixels() - before;
+                const bool stays = moved.y != 0 ? background.staysUpOrDown : background.staysSideways;
+                if (stays)
+                {
+                    EXPECT_LT(drawn, whole / 2) << "drew " << drawn << " page pixels, the whole window " << whole;
+                }
+                const wxImage shown = Shown(canvas);
+                const wxImage expected = PaintedWhole(canvas);
+                const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
+                EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in " << difference.box.x
+                                                 << "," << difference.box.y << " " << difference.box.width << "x"
+                                                 << difference.box.height;
+            }
+        }
+        testutil::SaveScreenshot(m_frame, "scrolls", wxString::Format("background-%d-%d", background.mode,
+                                                                       background.gradientStyle));
+    }
+    m_view->SetZoomLevel(100);
+}
+
 } // namespace scrolledcanvas
