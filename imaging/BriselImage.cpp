@@ -45,6 +45,22 @@ void CBriselImage::ResetCache()
     m_CacheBitmap.reset();
 }
 
+void CBriselImage::UnloadKeepingRendering()
+{
+    if (!m_Image.IsValid() || !m_CacheBitmap ||
+        static_cast<long long>(m_CacheRect.width) * m_CacheRect.height >=
+            static_cast<long long>(m_Image.GetWidth()) * m_Image.GetHeight())
+    {
+        UnloadImage();
+        return;
+    }
+    std::unique_ptr<wxBitmap> rendering = std::move(m_CacheBitmap);
+    const wxRect rect = m_CacheRect;
+    UnloadImage();
+    m_CacheBitmap = std::move(rendering);
+    m_CacheRect = rect;
+}
+
 void CBriselImage::UnloadImage()
 {
     // A picture just made holds nothing: reading a project unloads thousands.
@@ -219,7 +235,9 @@ void CBriselImage::Draw(wxDC* dc, const wxRect& target)
         return;
     if (!m_Image.IsValid())
     {
-        if (IsPending() || HasFailed())
+        if (ShowsUnloaded(target.GetSize()))
+            dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+        else if (IsPending() || HasFailed())
             DrawPlaceholder(dc, target);
         return;
     }

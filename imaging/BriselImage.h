@@ -33,6 +33,15 @@ public:
     void Draw(wxDC* dc, const wxRect& target);
     void ResetCache();
     void UnloadImage();
+    // Unloads the picture but keeps its last scaled rendering where that
+    // holds fewer pixels than the picture: Draw shows it at that size
+    // without the picture (ShowsUnloaded), until the picture is loaded or
+    // unloaded again.
+    void UnloadKeepingRendering();
+    bool ShowsUnloaded(const wxSize& size) const
+    {
+        return !m_Image.IsValid() && m_CacheBitmap && m_CacheRect.GetSize() == size;
+    }
     // Holds a picture of its own with the same pixels as loaded, and shares
     // its last scaled rendering (never drawn into): what loading the same
     // file would give, without reading it again.

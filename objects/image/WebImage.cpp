@@ -243,6 +243,26 @@ void CWebImage::FreeMemory()
     CBriselObject::FreeMemory();
 }
 
+void CWebImage::FreeMemoryOfPageLeft()
+{
+    // A picture drawn as it is (not turned, without a shadow or a
+    // reflection) keeps its rendering at the size the page shows it: coming
+    // back to a page of photographs then reads no file and scales nothing.
+    // What else it shows is made again from the file.
+    if (m_nAngle != 0 || m_bShadow || (m_bReflection && m_nReflection > 0) || !m_strRenderTag.empty())
+    {
+        FreeMemory();
+        return;
+    }
+    m_Image.UnloadKeepingRendering();
+    m_ShadowImage.UnloadImage();
+    m_ReflectionImage.UnloadImage();
+    m_RotatedImage.UnloadImage();
+    m_bRenderDirty = true;
+    m_bReflectionDirty = true;
+    CBriselObject::FreeMemory();
+}
+
 // ---- Archive ---------------------------------------------------------------------
 
 namespace

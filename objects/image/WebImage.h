@@ -100,6 +100,7 @@ public:
     void ResetUniqueName() override;
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
+    void FreeMemoryOfPageLeft() override;
     // None of the pictures FreeMemory drops is held (an object just made).
     bool HoldsNoRenderings() const;
     // Not turned, no reflection, no rendered shadow, no render tag.

@@ -1,0 +1,80 @@
+// A page of photographs left for another page and shown again: while the
+// other page is shown the photographs' pictures at their files' size are
+// gone, and coming back the page shows them as before without reading a
+// file (each kept the picture it showed, at the size the page shows it).
+// A new size reads the file again, and shows it at that size.
+#include "tests/canvas/CanvasFixture.h"
+
+#include "common/PixelDifferences.h"
+#include "imaging/BriselImage.h"
+#include "objects/image/WebImage.h"
+
+#include <wx/filename.h>
+
+#include <vector>
+
+class PhotoPageReturn : public CanvasFixture
+{
+};
+
+TEST_F(PhotoPageReturn, ShowsThePhotographsAgainWithoutReadingTheirFiles)
+{
+    testutil::CTempDir folder;
+    std::vector<CWebImage*> photos;
+    for (int i = 0; i < 3; ++i)
+    {
+        wxImage photo(1600, 1200);
+        for (int y = 0; y < 1200; y += 8)
+            for (int x = 0; x < 1600; x += 8)
+                photo.SetRGB(wxRect(x, y, 8, 8), static_cast<unsigned char>(x / 7 + 40 * i),
+                             static_cast<unsigned char>(y / 5), static_cast<unsigned char>((x ^ y) / 8));
+        const wxString file = folder.File(wxString::Format("photo%d.jpg", i));
+        ASSERT_TRUE(photo.SaveFile(file, wxBITMAP_TYPE_JPEG));
+        CWebImage* image = new CWebImage(wxRect(20 + i * 260, 40, 240, 180));
+        image->m_strFileName = file;
+        doc->Add(item, image);
+        image->m_pView = view;
+        photos.push_back(image);
+    }
+    canvas()->Refresh();
+    canvas()->Update();
+    Settle();
+    const wxImage before = Screen();
+    for (CWebImage* photo : photos)
+        ASSERT_TRUE(photo->m_Image.IsLoaded());
+
+    wxString name = "menu";
+    const int other = doc->AddPage(name, -1);
+    CBriselPageItem* menu = doc->FindPageID(other);
+    ASSERT_NE(menu, nullptr);
+    CBriselPageItem* photosPage = item;
+    view->SetCurrentPageItem(menu);
+    canvas()->Update();
+    Settle();
+    for (CWebImage* photo : photos)
+        EXPECT_FALSE(photo->m_Image.IsLoaded()) << "the picture at the file's size stayed while the page was left";
+
+    const long read = CBriselImage::FilesRead();
+    view->SetCurrentPageItem(photosPage);
+    canvas()->Refresh();
+    canvas()->Update();
+    Settle();
+    EXPECT_EQ(CBriselImage::FilesRead(), read) << "the photographs' files were read again";
+    const wxImage after = Screen();
+    int differing = 0;
+    EXPECT_EQ(testutil::PixelDifferences(before, after, &differing), "");
+    EXPECT_EQ(differing, 0);
+
+    // Another size needs the file.
+    photos[0]->MoveTo(wxRect(20, 40, 320, 240), view);
+    canvas()->Refresh();
+    canvas()->Update();
+    Settle();
+    EXPECT_EQ(CBriselImage::FilesRead(), read + 1);
+    EXPECT_TRUE(photos[0]->m_Image.IsLoaded());
+    const wxImage larger = Screen();
+    const wxPoint inside = Win(wxPoint(20 + 300, 40 + 220));
+    EXPECT_NE(larger.GetRed(inside.x, inside.y) + larger.GetGreen(inside.x, inside.y) + larger.GetBlue(inside.x, inside.y),
+              3 * 255)
+        << "the photograph at its new size does not reach its new corner";
+}
