@@ -47,6 +47,9 @@ void CBriselImage::ResetCache()
 
 void CBriselImage::UnloadKeepingRendering()
 {
+    // Kept already (a page left a second time without a new size drawn).
+    if (!m_Image.IsValid() && m_CacheBitmap)
+        return;
     if (!m_Image.IsValid() || !m_CacheBitmap ||
         static_cast<long long>(m_CacheRect.width) * m_CacheRect.height >=
             static_cast<long long>(m_Image.GetWidth()) * m_Image.GetHeight())

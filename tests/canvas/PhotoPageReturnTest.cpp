@@ -2,7 +2,8 @@
 // other page is shown the photographs' pictures at their files' size are
 // gone, and coming back the page shows them as before without reading a
 // file (each kept the picture it showed, at the size the page shows it).
-// A new size reads the file again, and shows it at that size.
+// Left and shown again a second time, the same. A new size reads the file
+// again, and shows it at that size.
 #include "tests/canvas/CanvasFixture.h"
 
 #include "common/PixelDifferences.h"
@@ -48,22 +49,27 @@ TEST_F(PhotoPageReturn, ShowsThePhotographsAgainWithoutReadingTheirFiles)
     CBriselPageItem* menu = doc->FindPageID(other);
     ASSERT_NE(menu, nullptr);
     CBriselPageItem* photosPage = item;
-    view->SetCurrentPageItem(menu);
-    canvas()->Update();
-    Settle();
-    for (CWebImage* photo : photos)
-        EXPECT_FALSE(photo->m_Image.IsLoaded()) << "the picture at the file's size stayed while the page was left";
-
     const long read = CBriselImage::FilesRead();
-    view->SetCurrentPageItem(photosPage);
-    canvas()->Refresh();
-    canvas()->Update();
-    Settle();
-    EXPECT_EQ(CBriselImage::FilesRead(), read) << "the photographs' files were read again";
-    const wxImage after = Screen();
-    int differing = 0;
-    EXPECT_EQ(testutil::PixelDifferences(before, after, &differing), "");
-    EXPECT_EQ(differing, 0);
+    // Left and shown again twice: what the first return drew is kept again.
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        view->SetCurrentPageItem(menu);
+        canvas()->Update();
+        Settle();
+        for (CWebImage* photo : photos)
+            EXPECT_FALSE(photo->m_Image.IsLoaded()) << "the picture at the file's size stayed while the page was left";
+
+        view->SetCurrentPageItem(photosPage);
+        canvas()->Refresh();
+        canvas()->Update();
+        Settle();
+        EXPECT_EQ(CBriselImage::FilesRead(), read) << "the photographs' files were read again";
+        const wxImage after = Screen();
+        int differing = 0;
+        EXPECT_EQ(testutil::PixelDifferences(before, after, &differing), "");
+        EXPECT_EQ(differing, 0);
+    }
 
     // Another size needs the file.
     photos[0]->MoveTo(wxRect(20, 40, 320, 240), view);
