@@ -17,6 +17,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -31,14 +32,19 @@ const std::vector<wxString>& Photographs()
     {
         for (int i = 0; i < 12; ++i)
         {
+            // Soft gradients with a photograph's grain, which its file
+            // keeps as a camera's does (a file of some 1.5 MB).
             wxImage photo(1600, 1200);
             unsigned char* rgb = photo.GetData();
+            unsigned grain = 12345u + static_cast<unsigned>(i);
             for (int y = 0; y < 1200; ++y)
                 for (int x = 0; x < 1600; ++x, rgb += 3)
                 {
-                    rgb[0] = static_cast<unsigned char>((x / 7 + 20 * i) & 0xFF);
-                    rgb[1] = static_cast<unsigned char>((y / 5 + (x * y) % 13) & 0xFF);
-                    rgb[2] = static_cast<unsigned char>(((x ^ y) / 4) & 0xFF);
+                    grain = grain * 1103515245u + 12345u;
+                    const int noise = static_cast<int>((grain >> 16) % 48) - 24;
+                    rgb[0] = static_cast<unsigned char>(std::clamp(x / 7 + 20 * i + noise, 0, 255));
+                    rgb[1] = static_cast<unsigned char>(std::clamp(y / 5 + 30 + noise, 0, 255));
+                    rgb[2] = static_cast<unsigned char>(std::clamp(((x + y) / 12) % 200 + noise, 0, 255));
                 }
             const wxString made = wxFileName::CreateTempFileName("benchphoto");
             wxRemoveFile(made);
