@@ -21,11 +21,26 @@
 namespace
 {
 std::atomic<long> g_filesRead{0};
+std::atomic<long long> g_keptRenderingBytes{0};
 } // namespace
 
 CBriselImage::CBriselImage() = default;
 
-CBriselImage::~CBriselImage() = default;
+CBriselImage::~CBriselImage()
+{
+    ForgetKept();
+}
+
+void CBriselImage::ForgetKept()
+{
+    g_keptRenderingBytes -= m_nKeptBytes;
+    m_nKeptBytes = 0;
+}
+
+long long CBriselImage::KeptRenderingBytes()
+{
+    return g_keptRenderingBytes.load();
+}
 
 CBriselImage::SNames& CBriselImage::Names()
 {
@@ -42,6 +57,7 @@ const wxString& CBriselImage::NoName()
 
 void CBriselImage::ResetCache()
 {
+    ForgetKept();
     m_CacheBitmap.reset();
 }
 
@@ -57,11 +73,19 @@ void CBriselImage::UnloadKeepingRendering()
         UnloadImage();
         return;
     }
+    const long long bytes = static_cast<long long>(m_CacheRect.width) * m_CacheRect.height * 4;
+    if (g_keptRenderingBytes + bytes > KeptRenderingsBudget)
+    {
+        UnloadImage();
+        return;
+    }
     std::unique_ptr<wxBitmap> rendering = std::move(m_CacheBitmap);
     const wxRect rect = m_CacheRect;
     UnloadImage();
     m_CacheBitmap = std::move(rendering);
     m_CacheRect = rect;
+    m_nKeptBytes = bytes;
+    g_keptRenderingBytes += bytes;
 }
 
 void CBriselImage::UnloadImage()
@@ -69,6 +93,7 @@ void CBriselImage::UnloadImage()
     // A picture just made holds nothing: reading a project unloads thousands.
     if (HoldsNothing())
         return;
+    ForgetKept();
     m_CacheBitmap.reset();
     m_Image.Destroy();
     if (m_pNames)
@@ -98,6 +123,7 @@ void CBriselImage::Swap(CBriselImage& other)
     std::swap(m_pNames, other.m_pNames);
     std::swap(m_CacheRect, other.m_CacheRect);
     std::swap(m_CacheBitmap, other.m_CacheBitmap);
+    std::swap(m_nKeptBytes, other.m_nKeptBytes);
 }
 
 long CBriselImage::FilesRead()

@@ -12,6 +12,7 @@
 
 #include <wx/filename.h>
 
+#include <memory>
 #include <vector>
 
 class PhotoPageReturn : public CanvasFixture
@@ -50,6 +51,7 @@ TEST_F(PhotoPageReturn, ShowsThePhotographsAgainWithoutReadingTheirFiles)
     ASSERT_NE(menu, nullptr);
     CBriselPageItem* photosPage = item;
     const long read = CBriselImage::FilesRead();
+    const long long kept = CBriselImage::KeptRenderingBytes();
     // Left and shown again twice: what the first return drew is kept again.
     for (int round = 0; round < 2; ++round)
     {
@@ -65,6 +67,7 @@ TEST_F(PhotoPageReturn, ShowsThePhotographsAgainWithoutReadingTheirFiles)
         canvas()->Update();
         Settle();
         EXPECT_EQ(CBriselImage::FilesRead(), read) << "the photographs' files were read again";
+        EXPECT_EQ(CBriselImage::KeptRenderingBytes(), kept + 3 * 240 * 180 * 4);
         const wxImage after = Screen();
         int differing = 0;
         EXPECT_EQ(testutil::PixelDifferences(before, after, &differing), "");
@@ -77,10 +80,40 @@ TEST_F(PhotoPageReturn, ShowsThePhotographsAgainWithoutReadingTheirFiles)
     canvas()->Update();
     Settle();
     EXPECT_EQ(CBriselImage::FilesRead(), read + 1);
+    EXPECT_EQ(CBriselImage::KeptRenderingBytes(), kept + 2 * 240 * 180 * 4);
     EXPECT_TRUE(photos[0]->m_Image.IsLoaded());
     const wxImage larger = Screen();
     const wxPoint inside = Win(wxPoint(20 + 300, 40 + 220));
     EXPECT_NE(larger.GetRed(inside.x, inside.y) + larger.GetGreen(inside.x, inside.y) + larger.GetBlue(inside.x, inside.y),
               3 * 255)
         << "the photograph at its new size does not reach its new corner";
+}
+
+// The renderings pictures keep without their pictures take no more than
+// their budget together: past it, a picture left is unloaded whole.
+TEST(KeptRenderings, StayWithinTheirBudget)
+{
+    testutil::CTempDir folder;
+    const wxString file = folder.File("large.jpg");
+    ASSERT_TRUE(wxImage(3000, 3000).SaveFile(file, wxBITMAP_TYPE_JPEG));
+    const long long start = CBriselImage::KeptRenderingBytes();
+    wxBitmap canvas(10, 10);
+    wxMemoryDC dc(canvas);
+    // Each rendering of 2900 x 2900 takes some 32 MB.
+    const long long each = 2900LL * 2900 * 4;
+    std::vector<std::unique_ptr<CBriselImage>> pictures;
+    for (int i = 0; i < 3; ++i)
+    {
+        pictures.push_back(std::make_unique<CBriselImage>());
+        CBriselImage& picture = *pictures.back();
+        ASSERT_TRUE(picture.LoadImage(file));
+        picture.Draw(&dc, wxRect(0, 0, 2900, 2900));
+        picture.UnloadKeepingRendering();
+        EXPECT_FALSE(picture.IsLoaded());
+        const bool fits = start + (i + 1) * each <= CBriselImage::KeptRenderingsBudget;
+        EXPECT_EQ(picture.ShowsUnloaded(wxSize(2900, 2900)), fits) << i;
+        EXPECT_LE(CBriselImage::KeptRenderingBytes(), CBriselImage::KeptRenderingsBudget);
+    }
+    pictures.clear();
+    EXPECT_EQ(CBriselImage::KeptRenderingBytes(), start);
 }
