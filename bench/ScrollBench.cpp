@@ -349,6 +349,7 @@ BENCHMARK(BM_WheelStep)
     ->ArgsProduct({{Form, InlineFrame, Blog, WideShadowText}, {25}})
     ->Args({WideShadowText, 100})
     ->Args({Form, 100})
+    ->Args({Form, 175})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
