@@ -307,22 +307,23 @@ void BM_WheelStepBackground(benchmark::State& state)
     std::vector<double> steps, colourSteps;
     for (auto _ : state)
     {
-        for (EBackground shown : {Colour, background})
+        for (int round = 0; round < 2; ++round)
         {
+            const EBackground shown = round == 0 ? Colour : background;
             window.Clear();
             SetBackground(window, shown);
             const SPlaced placed = Place(window, Form, 25);
             window.Show(placed.page, 25, placed.at);
-            std::vector<double> round;
-            if (!Steps(window, 10, round))
+            std::vector<double> taken;
+            if (!Steps(window, 10, taken))
             {
                 state.SkipWithError("the wheel did not scroll the page");
                 return;
             }
-            std::vector<double>& into = shown == background ? steps : colourSteps;
-            into.insert(into.end(), round.begin(), round.end());
-            if (shown == background)
-                state.SetIterationTime(Median(round));
+            std::vector<double>& into = round == 1 ? steps : colourSteps;
+            into.insert(into.end(), taken.begin(), taken.end());
+            if (round == 1)
+                state.SetIterationTime(Median(taken));
         }
     }
     SetBackground(window, Colour);
