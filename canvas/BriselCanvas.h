@@ -654,9 +654,13 @@ private:
     };
     SPaintState CurrentPaintState() const;
     SPaintState m_paintState;
-    // Whether the picture, scrolled alone from m_paintState to state, still
-    // shows the page where the window now shows it, moved (MovePicture).
-    bool ScrollMovesPicture(const SPaintState& state) const;
+    // Whether the picture, scrolled alone (by window pixels) from
+    // m_paintState to state, still shows the page where the window now shows
+    // it, moved (MovePicture).
+    bool ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const;
+    // Whether at zoom (a percentage) the page drawn at one scroll position
+    // and moved by a scroll shows what a paint at the new position draws.
+    static bool ZoomDrawsAlikeScrolled(int zoom);
     // Moves the picture's contents by by (window pixels), as a scroll moved
     // the window's, and marks the strip uncovered to be drawn.
     void MovePicture(const wxPoint& by, const wxRect& client);

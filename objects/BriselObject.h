@@ -398,6 +398,11 @@ public:
     virtual wxString GetDocumentReadyScript();
     // Drops the cached pictures; kinds that cache more call it.
     virtual void FreeMemory();
+    // The page the object lies on is no longer shown: drops what FreeMemory
+    // drops, but a kind may keep the picture it shows at its size on the
+    // page (much smaller than a photograph's file), so that the page comes
+    // back at once.
+    virtual void FreeMemoryOfPageLeft() { FreeMemory(); }
     // Before an undo or redo replaces the object: what it worked out to draw
     // itself, for the object made anew in its place (null: nothing).
     virtual std::unique_ptr<CKeptDrawing> GiveUpDrawing() { return nullptr; }
