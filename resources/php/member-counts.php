@@ -359,9 +359,10 @@
    // error log). Counters older than the longest window are forgotten. A
    // counter that change returns with 'member' => true protects a member
    // (an account's count): it is never dropped to make room, only when it
-   // expires, and it keeps the mark until change returns it with 'member'
-   // => false. Other counters are dropped, the oldest first, where a
-   // shard holds more than MemberCountRoom() of them.
+   // expires or a change removes it, and no change takes the mark off (a
+   // guess judged on a member's name, whatever it sent, leaves it; see
+   // MemberLoginJudge). Other counters are dropped, the oldest first,
+   // where a shard holds more than MemberCountRoom() of them.
    function MemberCounters($store, $keys, $change)
    {
       return MemberCountsOf($store, $keys, $change, null);
@@ -458,7 +459,7 @@
       }
       $tag = $device === null ? '' : MemberDeviceTag($secret, $device);
       $shardOf = function ($key) use ($secret, $tag) {
-         return $tag !== '' ? substr($tag, 0, 2) : substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2);
+         return $tag !== '' ? substr($tag, 0, 2) : MemberCountShard($secret, $key);
       };
       $wanted = array();
       foreach ($keys as $key)
@@ -556,7 +557,7 @@
             $kept['places'] = array_values(array_filter($entry['places'], 'is_string'));
             $kept['failures'] = count($kept['places']);
          }
-         if (isset($entry['member']) ? $entry['member'] === true : $was !== null && isset($was['member']))
+         if ((isset($entry['member']) && $entry['member'] === true) || ($was !== null && isset($was['member'])))
          {
             $kept['member'] = 1;
          }
@@ -891,7 +892,16 @@
       {
          return 'v' . $tag . substr(hash('sha256', $key), 0, 47);
       }
-      return 'k' . substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2) . substr(hash('sha256', $key), 0, 61);
+      return 'k' . MemberCountShard($secret, $key) . substr(hash('sha256', $key), 0, 61);
+   }
+   // The shard of the count of key (two hexadecimal digits), chosen by an
+   // HMAC of the key's first 32 letters (which the places of its guesses
+   // being judged share, see MemberPendingKey) with the store's secret, so
+   // that nobody who lacks the secret can choose the shard his guesses
+   // fill: of the files of counts, and of the counters' table.
+   function MemberCountShard($secret, $key)
+   {
+      return substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2);
    }
    // Who held the counters' lock that a request waited for in vain, for
    // the owner to read in the log. An account sees the connections of its
@@ -1000,7 +1010,7 @@
                   MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($name));
                   continue;
                }
-               $kept = $tag === '' && (isset($entry['member']) ? $entry['member'] === true : isset($mine[$key]['member']));
+               $kept = $tag === '' && ((isset($entry['member']) && $entry['member'] === true) || isset($mine[$key]['member']));
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
                   array($name, (string)(($kept ? -1 : 1) * (int)$entry['failures']), (string)(int)$entry['last']));
                if (!isset($there[$name]) && !$kept)

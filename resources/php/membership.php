@@ -562,22 +562,20 @@ if (!function_exists('MemberString'))
          MemberFormExpired();
       }
       $username = MemberPost('username');
-      // The guess holds its place among those being judged before its
-      // password is judged.
-      $guess = MemberLoginGuess($store, 'member', $username);
-      $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname, $member);
-      if ($status === 'error')
+      $tried = MemberLoginAttempt($store, $username, MemberPost('password'), $fullname, $left);
+      if ($tried === 'error')
       {
-         // Not judged: it counts for nothing.
-         MemberLoginForget($guess);
          MemberStoreFailed();
       }
-      if ($status !== 'ok')
+      if ($tried === 'refused')
       {
-         MemberLoginWrong($store, 'member', $username, $guess, $member);
+         // A browser that is refused gets no answer on its password.
+         MemberLoginRefused($left);
+      }
+      if ($tried !== 'in')
+      {
          MemberRedirect($error_page);
       }
-      MemberLoginSucceeded($store, 'member', $username, $guess);
       if (!MemberLogIn($username, $fullname, $timeout, $store))
       {
          MemberRedirect($error_page);

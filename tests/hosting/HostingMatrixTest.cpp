@@ -284,7 +284,7 @@ TEST_P(HostingLoad, StrangersWithManyAddressesCostMembersNoLoginsNorTheirTime)
     testutil::CTempDir dir;
     const wxString module = dir.File("module.php");
     WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
-    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 10u);
+    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 12u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingLoad, ::testing::Values("apache-all", "nginx"), testutil::HostingServerName);
