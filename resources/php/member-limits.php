@@ -55,7 +55,7 @@
          {
             return false;
          }
-         $valid = MemberDeviceValid($cookie, $secret, $scope, $account);
+         $valid = MemberDeviceValid($cookie, $secret, $scope, $account, MemberDeviceBinding($store, $scope, $account));
       }
       if (isset($keys['device']) && $valid)
       {
@@ -96,6 +96,7 @@
       // guess takes one.
       $cookie = MemberDeviceCookie($store, $scope, $account);
       $known = false;
+      $binding = null;
       if ($cookie !== null)
       {
          $secret = MemberCountsSecret($store);
@@ -103,7 +104,8 @@
          {
             return false;
          }
-         $known = MemberDeviceValid($cookie, $secret, $scope, $account);
+         $binding = MemberDeviceBinding($store, $scope, $account);
+         $known = MemberDeviceValid($cookie, $secret, $scope, $account, $binding);
       }
       $place = null;
       for (;;)
@@ -186,7 +188,7 @@
       $id = $made++;
       $guesses = &MemberGuesses();
       $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account, 'counted' => $decision['counted'],
-         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits, 'place' => $place);
+         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'binding' => $binding, 'limits' => $limits, 'place' => $place);
       return $guesses[$id];
    }
    // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong'
@@ -268,13 +270,19 @@
    // A guess that MemberLoginBegin began was right: the browser gets a
    // device cookie for the account, unless it sent one issued within the
    // last month (a page guarded by HTTP Basic takes a password with every
-   // request).
+   // request) for the password the store holds now (the login may have
+   // replaced an old digest by a new hash).
    function MemberLoginSucceeded($store, $scope, $account, $guess)
    {
       MemberLoginJudge($guess, 'right');
-      if (is_array($guess) && isset($guess['secret']) && ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600))
+      if (!is_array($guess) || !isset($guess['secret']))
       {
-         MemberDeviceIssue($store, $scope, $account, $guess['secret']);
+         return;
+      }
+      $binding = MemberDeviceBinding($store, $scope, $account);
+      if ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600 || $binding !== $guess['binding'])
+      {
+         MemberDeviceIssue($store, $scope, $account, $guess['secret'], $binding);
       }
    }
    // A guess that MemberLoginBegin began could not be judged (the store

@@ -247,8 +247,10 @@ function store_checks($s, $label, $counters)
    $cookie = function ($account, $key, $scope = 'member') use ($s) {
       $nonce = bin2hex(random_bytes(16));
       $issued = (string)MemberNow();
-      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.' . MemberDeviceMac($key, $scope, $account, $issued, $nonce));
+      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.'
+         . MemberDeviceMac($key, $scope, $account, $issued, $nonce, (string)MemberDeviceBinding($s, $scope, $account)));
    };
+   MemberAdd($s, array('username' => 'ida', 'password' => MemberHashPassword('idapass'), 'fullname' => 'Ida', 'active' => '1'));
    for ($i = 0; $i < 3; $i++)
    {
       $guess('ida', 'wrong');
@@ -1317,7 +1319,7 @@ MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), tru
 $secret = MemberCountsSecret($s);
 $nonce = bin2hex(random_bytes(16));
 $issued = (string)MemberNow();
-$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce));
+$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce, 'h'));
 MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), true);
 $_COOKIE = array();
 $devices = counts_text_of($folder . '/devices');
