@@ -206,7 +206,9 @@
    // of counts (all but those of the last minute, among which the places
    // of guesses being judged cannot be told from counts) and goes; a
    // bigger one, which a request could not read without costing every
-   // login, goes unread. Either way the error log says so.
+   // login, goes unread, and so does what is no plain file; one that holds
+   // no counts (not valid JSON, or no object of them) goes too. Each way
+   // the error log says which.
    function MemberEarlierCounts($folder, $store)
    {
       static $seen = array();
@@ -224,7 +226,9 @@
       }
       $size = (int)$info['size'];
       $entries = null;
-      if (($info['mode'] & 0170000) === 0100000 && $size <= MemberEarlierCountsBytes())
+      $plain = ($info['mode'] & 0170000) === 0100000;
+      $read = $plain && $size <= MemberEarlierCountsBytes();
+      if ($read)
       {
          $text = (string)@file_get_contents($path);
          $first = strpos($text, "\n");
@@ -263,8 +267,23 @@
       }
       if (@unlink($path))
       {
-         error_log(is_array($entries) ? 'The failed logins that an earlier version counted in ' . $path . ' were carried over into ' . $folder . '/counts, ' . count($carried) . ' of them (those of the last minute start again from none).'
-            : 'The failed logins that an earlier version counted in ' . $path . ' (' . $size . ' bytes) were removed unread, as too many for a login to read: the counts start again from none.');
+         $said = 'The failed logins that an earlier version counted in ' . $path;
+         if (is_array($entries))
+         {
+            error_log($said . ' were carried over into ' . $folder . '/counts, ' . count($carried) . ' of them (those of the last minute start again from none).');
+         }
+         else if ($read)
+         {
+            error_log($said . ' (' . $size . ' bytes) were removed: the file holds no counts that can be read (' . ($first === false ? 'it has no line of counts' : 'it is not valid JSON of counts') . '), so the counts start again from none.');
+         }
+         else if (!$plain)
+         {
+            error_log($said . ' were removed unread: it is no plain file, so the counts start again from none.');
+         }
+         else
+         {
+            error_log($said . ' (' . $size . ' bytes) were removed unread, as too many for a login to read: the counts start again from none.');
+         }
       }
    }
    // The secret of a flat-file store (the device cookies' key, and the

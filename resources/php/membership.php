@@ -417,13 +417,14 @@ if (!function_exists('MemberString'))
       return !MemberSessionLapsed();
    }
    // Whether a timed login has lapsed, which ends it; one that has not is
-   // moved on by its timeout.
+   // moved on by its timeout. It lapses at the moment expires_by names
+   // (the login's time and its timeout), not a second after.
    function MemberSessionLapsed()
    {
       if (isset($_SESSION['expires_by']))
       {
          $timeout = isset($_SESSION['expires_timeout']) && is_int($_SESSION['expires_timeout']) ? $_SESSION['expires_timeout'] : 0;
-         if (!is_int($_SESSION['expires_by']) || time() > $_SESSION['expires_by'])
+         if (!is_int($_SESSION['expires_by']) || time() >= $_SESSION['expires_by'])
          {
             unset($_SESSION['username'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
             return true;

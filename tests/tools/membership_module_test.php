@@ -1396,6 +1396,36 @@ check('a file of 200,000 counts of an earlier version (' . $size . ' bytes) goes
    $size > 16 * 1024 * 1024 && $answer === 'judged' && !file_exists($folder . '/counters.php')
    && strpos((string)file_get_contents($work . '/page-run-errors.log'), $folder . '/counters.php (' . $size . ' bytes) were removed unread') !== false, $answer);
 
+// A file of counts of an earlier version that holds none that can be read
+// (200,050 bytes of what is no JSON, small enough to be read): it goes,
+// and the log says what is true of it.
+exec('rm -rf ' . escapeshellarg($folder));
+mkdir($folder, 0700);
+$text = "<?php http_response_code(404); __halt_compiler();\r\n{";
+file_put_contents($folder . '/counters.php', $text . str_repeat('x', 200050 - strlen($text)));
+clearstatcache();
+$size = filesize($folder . '/counters.php');
+$answer = page_run('$_SERVER[\'REMOTE_ADDR\'] = \'198.51.100.3\'; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'bob\');'
+   . ' MemberLoginForget($g); echo isset($g[\'counted\']) ? \'judged\' : \'not judged\';');
+$log = (string)file_get_contents($work . '/page-run-errors.log');
+check('a file of counts of an earlier version of ' . $size . ' bytes that is not valid JSON goes, and the log says it held no counts that could be read, not that it was too big',
+   $size === 200050 && $answer === 'judged' && !file_exists($folder . '/counters.php')
+   && strpos($log, $folder . '/counters.php (200050 bytes) were removed: the file holds no counts that can be read (it is not valid JSON of counts)') !== false
+   && strpos($log, '(200050 bytes) were removed unread') === false, $answer . ' ' . substr($log, -400));
+
+// A timed login lapses at the moment its timeout names, not a second
+// after it.
+$db = fresh('timed.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$s = store($db);
+MemberLogIn('bob', 'Bob', 60, $s);
+$_SESSION['expires_by'] = time() + 2;
+$before = MemberLoggedIn($s);
+$moved = $_SESSION['expires_by'] - time();
+$_SESSION['expires_by'] = time();
+$at = MemberLoggedIn($s);
+check('a timed login holds before the moment its timeout names, moved on by it, and ends at that moment', $before && $moved >= 59 && !$at
+   && !isset($_SESSION['username']), json_encode(array($before, $moved, $at)));
+
 // A worker stopped between a guess's place and its verdict: its place is
 // gone at once, and the next guess on the account is judged (here the
 // account's limit is one guess at a time).
