@@ -137,6 +137,8 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          MemberStoreFailed();
       }
+      // The member's other browsers are known no more; this one is.
+      MemberDeviceRenew($store, $username);
       session_regenerate_id(true);
       MemberRedirect($success_page);
    }

@@ -492,13 +492,16 @@
    }
    // Whether username and password name an active member: 'ok' (fullname
    // then holds the member's full name), 'failed' or 'error'; member tells
-   // whether the name is a member's at all. An old digest that matches is
-   // replaced by a new hash.
+   // whether the store holds the name at all. That is looked up whatever
+   // the password (empty too), so that what a guess sends never decides
+   // whether its count protects a member; only the empty name, which no
+   // member has (MemberAdd refuses it), is looked up in no store. An old
+   // digest that matches is replaced by a new hash.
    function MemberAuthenticate($store, $username, $password, &$fullname, &$member = null)
    {
       $fullname = '';
       $member = false;
-      if ($username === '' || $password === '')
+      if ($username === '')
       {
          return 'failed';
       }
@@ -507,6 +510,12 @@
       if ($status === 'error')
       {
          return 'error';
+      }
+      // An empty password is no member's, and costs no hash: for a member
+      // and for a name that is none alike.
+      if ($password === '')
+      {
+         return 'failed';
       }
       $admitted = false;
       $upgrade = false;

@@ -274,7 +274,11 @@ INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), tes
 // TLS proxy, on the flat file's login and MySQL's, while members log in
 // from browsers that logged in before and from new ones: every login is
 // accepted within 3 seconds; five workers killed while each held a place
-// for a guess on a member keep none of his new browsers out.
+// for a guess on a member keep none of his new browsers out. A member's
+// guesses sent at once with empty and missing passwords, an array for it
+// and variants of his name leave his count marked as a member's, half of
+// the load's guesses are cheap ones (an empty password), and cheap guesses
+// aimed at the shard of his count turn it over: his count still refuses.
 class HostingLoad : public HostingMatrix
 {
 };
@@ -284,7 +288,7 @@ TEST_P(HostingLoad, StrangersWithManyAddressesCostMembersNoLoginsNorTheirTime)
     testutil::CTempDir dir;
     const wxString module = dir.File("module.php");
     WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
-    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 10u);
+    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 12u);
 }
 
 // A member file of 200,000 members (22 MB, more than PHP's memory limit of
