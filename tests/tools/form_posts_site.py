@@ -122,6 +122,8 @@ for step in steps:
                 f.write(step[2])
         elif kind == 'link':
             os.link(step[1], step[2])
+        elif kind == 'unlink':
+            os.unlink(step[1])
         elif kind == 'connect':
             import socket
             with socket.socket(socket.AF_UNIX) as s:
