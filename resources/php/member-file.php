@@ -538,7 +538,7 @@
    // anew, never written, and the log says so. The handle, or false.
    function MemberOwnFileOpen($path)
    {
-      for ($attempt = 0; $attempt < 3; $attempt++)
+      for ($attempt = 0; $attempt < 100; $attempt++)
       {
          $handle = @fopen($path, 'c+');
          if ($handle === false)
@@ -548,11 +548,23 @@
          clearstatcache(true, $path);
          $held = fstat($handle);
          $there = @lstat($path);
-         $uid = function_exists('posix_geteuid') ? posix_geteuid() : ($held !== false ? $held['uid'] : -1);
-         if ($held !== false && $there !== false && ($held['mode'] & 0170000) === 0100000 && $held['nlink'] === 1
-            && $held['uid'] === $uid && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'])
+         if ($held === false)
+         {
+            fclose($handle);
+            return false;
+         }
+         $uid = function_exists('posix_geteuid') ? posix_geteuid() : $held['uid'];
+         $same = $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'];
+         if ($same && ($held['mode'] & 0170000) === 0100000 && $held['nlink'] === 1 && $held['uid'] === $uid)
          {
             return $handle;
+         }
+         // A file another request wrote whole beside it and renamed into
+         // its place meanwhile (or one that went) is opened again.
+         if ($there === false || (!$same && ($there['mode'] & 0170000) !== 0120000))
+         {
+            fclose($handle);
+            continue;
          }
          fclose($handle);
          $removed = @unlink($path);

@@ -269,12 +269,13 @@ if (!function_exists('FormBehindProxy'))
          }
       }
       // Where the request names no port, Apache gives the one of its own
-      // set-up (its ServerName's, else the scheme's), whatever port the
-      // connection came in on: that is where the site answers only for a
-      // request that names the host the server is set up with, as a
-      // visitor of a site on the scheme's port does. A request that names
-      // neither (a Host of another name, or none) tells nothing of it.
-      return $names || FormHostIsServerAddress() ? $port : 0;
+      // set-up, whatever port the connection came in on: its ServerName's
+      // (the server's word), else the scheme's own, which tells where the
+      // site answers only for a request that names the host the server is
+      // set up with, as a visitor of a site on the scheme's port does. A
+      // request that names neither (a Host of another name, or none)
+      // tells nothing of it then.
+      return $names || FormHostIsServerAddress() || $port !== (FormServerHttps() ? 443 : 80) ? $port : 0;
    }
    // The port a link through the proxy in front of the server names: the
    // one the proxy names, else the one of the host it names; 0 (the
