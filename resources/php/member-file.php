@@ -568,10 +568,17 @@
          }
          fclose($handle);
          $removed = @unlink($path);
-         error_log('The membership pages ' . ($removed ? 'removed ' : 'cannot remove ') . $path . ', which is not a file of ' . MemberServerUser() . '\'s own with a single name (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put it there, such as a second name of the member file, which would have been emptied)' . ($removed ? ', and made it anew.' : ': remove it.'));
-         if (!$removed)
+         // Another request at the same moment may have removed it first.
+         clearstatcache(true, $path);
+         $now = @lstat($path);
+         if (!$removed && $now !== false && $now['ino'] === $there['ino'] && $now['dev'] === $there['dev'])
          {
+            error_log('The membership pages cannot remove ' . $path . ', which is not a file of ' . MemberServerUser() . '\'s own with a single name (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put it there): remove it.');
             return false;
+         }
+         if ($removed)
+         {
+            error_log('The membership pages removed ' . $path . ', which is not a file of ' . MemberServerUser() . '\'s own with a single name (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put it there, such as a second name of the member file, which would have been emptied), and made it anew.');
          }
       }
       return false;
