@@ -252,7 +252,9 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                     notes.Add(wxString::Format(
                         _("Warning (page '%s'): '%s' mails %s, but the project names no address of the site: the "
                           "server then works out the link's address itself, and where it cannot tell one that "
-                          "leads to it (behind a proxy, through a Unix socket, or on Apache on a port of its own), "
+                          "leads to it (behind a proxy, through a Unix socket, on Apache on a port of its own, and on "
+                          "Apache for a request whose Host names no port and no host the server is set up with, as "
+                          "a browser sends for a site on the scheme's own port by its name), "
                           "the mail leaves the link out and the server's log says so. Enter the site's address (the "
                           "URL of the Site Map dialog) and publish again."),
                         item->m_strName, object->m_strID, mailed));
@@ -267,18 +269,7 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                     const wxString named = NamedOnServer(top, folder);
                     const wxString where =
                         named.StartsWith(wxS("'")) ? wxString::Format(_("the folder %s"), named) : named;
-                    advice.Add(wxString::Format(_("Note (page '%s'): the web server must be able to write to "
-                                                 "%s: create it if it is not there and make it writable for "
-                                                 "the user the web server runs PHP as and for no other account (for "
-                                                 "instance give it the web server's group and mode 1775, which is "
-                                                 "775 with the sticky bit: the PHP of other sites the server runs as "
-                                                 "the same user can then neither move your files out of it nor "
-                                                 "bring them there under another name; where PHP runs as your own "
-                                                 "user, mode 755 is enough). A folder every "
-                                                 "account may write (mode 777) lets other accounts of the server "
-                                                 "change what is kept there: the forms refuse posts and uploads "
-                                                 "there, and the member pages logins."),
-                                               item->m_strName, where));
+                    advice.Add(ServerWrittenFolderNote(item->m_strName, where));
                 }
             }
     }
@@ -303,6 +294,30 @@ void CollectWarnings(CBriselDoc& doc, const CPublishChoice& choice, const wxStri
         notes.Add(note);
 }
 } // namespace
+
+wxString ServerWrittenFolderNote(const wxString& page, const wxString& where)
+{
+    // Where PHP runs as the web server's user, the PHP of every other site
+    // it runs may write in the folder, and may link a file it may write
+    // (the member file) under the names of server rules and write rules
+    // into it: names the owner's own files already take are names it can
+    // neither take nor, with the sticky bit, free.
+    return wxString::Format(_("Note (page '%s'): the web server must be able to write to %s: create it if it is not "
+                              "there and make it writable for the user the web server runs PHP as and for no other "
+                              "account (for instance give it the web server's group and mode 1775, which is 775 "
+                              "with the sticky bit: the PHP of other sites the server runs as the same user can "
+                              "then neither move your files out of it nor bring them there under another name; "
+                              "where PHP runs as your own user, mode 755 is enough). Where it runs as the web "
+                              "server's user, also create in it two files of your own that the web server may not "
+                              "write (mode 644), so that the PHP of no other site can take their names for server "
+                              "rules: an empty '.user.ini', and an '.htaccess' that holds the single line "
+                              "'AllowOverride None' (Apache then answers every request for the folder and the "
+                              "folders below it with an error, whatever rules lie there), or is empty in a folder "
+                              "whose files visitors open by their links (an upload folder). A folder every account "
+                              "may write (mode 777) lets other accounts of the server change what is kept there: "
+                              "the forms refuse posts and uploads there, and the member pages logins."),
+                            page, where);
+}
 
 bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,
                                            const wxString& pageAddress)

@@ -12,6 +12,11 @@ class wxWindow;
 class CPublishDlg;
 class CPublishWebsiteDlg;
 
+// The publish log's note that the web server must be able to write to
+// where (a folder the page's objects name, as the log names it): how the
+// owner makes it, and the server rules of the owner's own it holds.
+wxString ServerWrittenFolderNote(const wxString& page, const wxString& where);
+
 class CPublishDialogsHandOff : public CPublishHandOff
 {
 public:

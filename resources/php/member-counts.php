@@ -100,7 +100,7 @@
       $deadline = microtime(true) + $seconds;
       for ($attempt = 0; $attempt < 100; $attempt++)
       {
-         $handle = @fopen($path, 'c+');
+         $handle = MemberOwnFileOpen($path);
          if ($handle === false)
          {
             return false;
@@ -743,7 +743,7 @@
       for ($i = 0; $i < 1024; $i++)
       {
          $slot = sprintf('%03x', $i);
-         $handle = @fopen($shelf . '/' . $slot . '.php', 'c+');
+         $handle = MemberOwnFileOpen($shelf . '/' . $slot . '.php');
          if ($handle === false)
          {
             error_log('The failed logins cannot be counted: ' . $shelf . '/' . $slot . '.php cannot be opened.');

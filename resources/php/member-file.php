@@ -823,6 +823,61 @@
       MemberOwnFolder($folder);
       return true;
    }
+   // Opens (mode 'c+') the file at path in PHP's own folder (see
+   // MemberPrivateFolder), made where it is missing, for a page that
+   // writes it in place (a lock, a turn, a place): only a plain file of
+   // PHP's own with one name is written through. Any other file there
+   // (a second name of the member file, or of another file, that the PHP
+   // of another site the server runs as the same user put in its place,
+   // which a page writing in place would empty) is removed and made
+   // anew, never written, and the log says so. The handle, or false.
+   function MemberOwnFileOpen($path)
+   {
+      for ($attempt = 0; $attempt < 100; $attempt++)
+      {
+         $handle = @fopen($path, 'c+');
+         if ($handle === false)
+         {
+            return false;
+         }
+         clearstatcache(true, $path);
+         $held = fstat($handle);
+         $there = @lstat($path);
+         if ($held === false)
+         {
+            fclose($handle);
+            return false;
+         }
+         $uid = function_exists('posix_geteuid') ? posix_geteuid() : $held['uid'];
+         $same = $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'];
+         if ($same && ($held['mode'] & 0170000) === 0100000 && $held['nlink'] === 1 && $held['uid'] === $uid)
+         {
+            return $handle;
+         }
+         // A file another request wrote whole beside it and renamed into
+         // its place meanwhile (or one that went) is opened again.
+         if ($there === false || (!$same && ($there['mode'] & 0170000) !== 0120000))
+         {
+            fclose($handle);
+            continue;
+         }
+         fclose($handle);
+         $removed = @unlink($path);
+         // Another request at the same moment may have removed it first.
+         clearstatcache(true, $path);
+         $now = @lstat($path);
+         if (!$removed && $now !== false && $now['ino'] === $there['ino'] && $now['dev'] === $there['dev'])
+         {
+            error_log('The membership pages cannot remove ' . $path . ', which is not a file of ' . MemberServerUser() . '\'s own with a single name (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put it there): remove it.');
+            return false;
+         }
+         if ($removed)
+         {
+            error_log('The membership pages removed ' . $path . ', which is not a file of ' . MemberServerUser() . '\'s own with a single name (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put it there, such as a second name of the member file, which would have been emptied), and made it anew.');
+         }
+      }
+      return false;
+   }
    // The folder ".<name>.logins" beside place (the member file, or the
    // place of a one-password page's counters), which PHP makes for itself,
    // open to its own user only: it holds the counters of failed logins,
@@ -864,6 +919,7 @@
          error_log('The failed logins of ' . $place . ' cannot be counted: ' . $folder . ' is not a folder of ' . MemberServerUser() . '\'s own that no other account may write (another account made it, or it is a link). Remove it: the next login makes it anew.');
          return false;
       }
+      MemberPrivateRules($folder, $place);
       // An empty start page, so that a server that lists folders shows
       // nothing of this one.
       if (!is_file($folder . '/index.html'))
@@ -875,6 +931,30 @@
          }
       }
       return $folder;
+   }
+   // Server rules in PHP's own folder beside place, looked at whenever
+   // the folder is (two looks at names that are not there): PHP writes
+   // none there, so whatever stands under their names (put there by the
+   // PHP of another site that the server runs as the same user) goes, and
+   // the log names it. One that is a second name of the member file tells
+   // the owner that its lines may have been written over with rules: the
+   // member file is to be looked at.
+   function MemberPrivateRules($folder, $place)
+   {
+      clearstatcache();
+      $member = @stat($place);
+      foreach (array('.htaccess', '.user.ini') as $name)
+      {
+         $path = $folder . '/' . $name;
+         $item = @lstat($path);
+         if ($item === false)
+         {
+            continue;
+         }
+         $linked = $member !== false && $item['ino'] === $member['ino'] && $item['dev'] === $member['dev'];
+         $removed = ($item['mode'] & 0170000) === 0040000 ? @rmdir($path) : @unlink($path);
+         error_log('The membership pages ' . ($removed ? 'removed ' : 'cannot remove ') . $path . ', server rules in a folder of ' . MemberServerUser() . '\'s own, which it never writes there (another account, or the PHP of another site that the server runs as ' . MemberServerUser() . ', put them there)' . ($linked ? ': they were a second name of the member file ' . $place . ', so whoever put them there may have written over its lines; look at it and upload it anew if members cannot log in' : '') . ($removed ? '.' : ': remove them.'));
+      }
    }
    // Where the member file is: in the folder of its own that the page's
    // settings name ('file'). A member file that an earlier version kept
@@ -1048,7 +1128,7 @@
          return false;
       }
       $path = $private . '/lock.php';
-      $own = @fopen($path, 'c+');
+      $own = MemberOwnFileOpen($path);
       if ($own === false || !MemberLockUntil($own, LOCK_EX, microtime(true) + MemberWriterLockSeconds()))
       {
          if ($own !== false)

@@ -45,7 +45,7 @@
       }
       for ($turn = 0; $turn < MemberWriterTurns(); $turn++)
       {
-         $handle = @fopen($private . '/' . ($pool === 'visitor' ? 'visitor-' : '') . 'turn-' . $turn . '.php', 'c+');
+         $handle = MemberOwnFileOpen($private . '/' . ($pool === 'visitor' ? 'visitor-' : '') . 'turn-' . $turn . '.php');
          if ($handle === false)
          {
             return 'ok';

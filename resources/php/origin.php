@@ -168,12 +168,28 @@ if (!function_exists('FormBehindProxy'))
       return filter_var($address, FILTER_VALIDATE_IP, FILTER_FLAG_IPV6) !== false ? '[' . strtolower($address) . ']' : '';
    }
    // Whether host is a name that may lead the reader of a mail to the
-   // server: a host name, but not localhost, which is the reader's own
-   // machine.
+   // server: a host name, but none of the names of the reader's own
+   // machine (localhost, and Debian's ip6-localhost and ip6-loopback).
    function FormIsSiteName($host)
    {
       $host = strtolower((string)$host);
-      return FormIsHostName($host) && $host !== 'localhost' && substr($host, -10) !== '.localhost';
+      return FormIsHostName($host) && !in_array($host, array('localhost', 'ip6-localhost', 'ip6-loopback'), true)
+         && substr($host, -10) !== '.localhost';
+   }
+   // Whether the request's Host names the server's own address (the one
+   // the request came in on), the one host Apache tells the page it is set
+   // up with: its ServerName it gives as whatever the Host says.
+   function FormHostIsServerAddress()
+   {
+      $host = isset($_SERVER['HTTP_HOST']) ? strtolower(trim((string)$_SERVER['HTTP_HOST'])) : '';
+      $parts = $host !== '' ? parse_url('http://' . $host) : false;
+      $address = FormServerAddress();
+      if (!is_array($parts) || !isset($parts['host']) || $address === '')
+      {
+         return false;
+      }
+      $bare = trim($parts['host'], '[]');
+      return filter_var($bare, FILTER_VALIDATE_IP) !== false && @inet_pton($bare) === @inet_pton(trim($address, '[]'));
    }
    // Whether a link to host leads to this server: the address the request
    // came in on, or the name the server is set up with (also where it
@@ -232,6 +248,7 @@ if (!function_exists('FormBehindProxy'))
       {
          $named[] = $found[1];
       }
+      $names = false;
       foreach ($named as $authority)
       {
          $at = strrpos($authority, '@');
@@ -244,13 +261,21 @@ if (!function_exists('FormBehindProxy'))
          }
          // A port the request names: the server's only where it gives
          // another one.
+         $names = true;
          $text = substr($authority, $colon + 1);
          if (!ctype_digit($text) || (int)$text === $port)
          {
             return 0;
          }
       }
-      return $port;
+      // Where the request names no port, Apache gives the one of its own
+      // set-up, whatever port the connection came in on: its ServerName's
+      // (the server's word), else the scheme's own, which tells where the
+      // site answers only for a request that names the host the server is
+      // set up with, as a visitor of a site on the scheme's port does. A
+      // request that names neither (a Host of another name, or none)
+      // tells nothing of it then.
+      return $names || FormHostIsServerAddress() || $port !== (FormServerHttps() ? 443 : 80) ? $port : 0;
    }
    // The port a link through the proxy in front of the server names: the
    // one the proxy names, else the one of the host it names; 0 (the
@@ -311,11 +336,12 @@ if (!function_exists('FormBehindProxy'))
       if (!$behind && $port === 0 && $host !== '')
       {
          // Apache gives the port the request names as its own: only where
-         // it is the scheme's own may the link leave it out, as it does
-         // where the request names none.
+         // it is the scheme's own, and the request names the server's own
+         // address, may the link leave it out, as it does where the
+         // request names no port.
          $given = isset($_SERVER['SERVER_PORT']) ? trim((string)$_SERVER['SERVER_PORT']) : '';
-         $port = $given === ($https ? '443' : '80') ? (int)$given : 0;
-         $why = 'it tells no port that the site answers on: Apache gives the port a request names as its own, and a Unix socket has none';
+         $port = $given === ($https ? '443' : '80') && FormHostIsServerAddress() ? (int)$given : 0;
+         $why = 'it tells no port that the site answers on: Apache gives the port a request names as its own, and its own port where the request names none (and no host the server is set up with), and a Unix socket has none';
       }
       if ($host === '' || $port < 0 || $port > 65535 || (!$behind && $port === 0))
       {

@@ -101,14 +101,15 @@ TEST_P(MemberMailsHosting, NoVisitorNamesTheHostPortOrSchemeOfAMailedLinkNorMake
     // cookies under two forwarded headers, then the sign-up's and the
     // recovery's mails under ten kinds of request each, every link
     // followed (Apache refuses the Host with markup: one check for each
-    // mail; where a request names a port, Apache's mails give no link:
-    // one check of what they say for the link's two); through each of the
+    // mail; where a request names a port, or names none and another host
+    // than the server's address, Apache's mails give no link: one check
+    // of what they say for the link's two); through each of the
     // proxy's two ports: the cookies with and without the visitor's own
     // headers, an honest visitor's two mails and those of one with
     // forwarded headers of its own, every link followed, and those of one
     // with a foreign Host; the logs of both servers, the servers and the
     // proxy ended.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 104u : 84u) << output;
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 104u : 82u) << output;
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, MemberMailsHosting, testutil::HostingServers(), testutil::HostingServerName);

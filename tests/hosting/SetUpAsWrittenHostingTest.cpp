@@ -19,7 +19,15 @@
 //   neither into rules nor out of its folder, and where the folders lack
 //   the sticky bit (as earlier texts had them), the member file it moved
 //   or linked into rules of the data folder or member-data is removed
-//   before a post or a member page, and serves nothing.
+//   before a post or a member page, and serves nothing;
+// - with the rules files of the owner's own that the publish log's note
+//   names, the member file that another site's PHP links under every rules
+//   name in every folder the server writes, rules written into it, makes
+//   the server show neither the member file nor the posts, and its links in
+//   the place of PHP's own files beside it lose no member;
+// - a request whose Host names no port and another host than the server's
+//   address gets mails without links on Apache, and through the proxy no
+//   link that leads elsewhere than its page.
 // The publish log warns of every page that mails links while the project
 // names no site address.
 #include "TestPaths.h"
@@ -133,7 +141,12 @@ size_t RunSetUpTool(const std::string& mode, const std::string& server, const st
 {
     testutil::CTempDir dir;
     const wxString groups = dir.File("groups");
+    // The publish log's note on a folder the server writes, which the tool
+    // follows as the owner does.
+    const wxString note = dir.File("note.txt");
+    WriteText(note, ServerWrittenFolderNote("signup", "the folder 'member-data'"));
     std::string command = "BRISEL_WEB_SERVER=" + server + " BRISEL_HARNESS_GROUPS_FILE=" + Quoted(groups) +
+                          " BRISEL_FOLDER_NOTE=" + Quoted(note) +
                           " /usr/bin/python3 " + Quoted(wxString(BRISEL_TEST_TOOLS_DIR) + "/set_up_site.py") + " " + mode;
     for (const std::string& argument : arguments)
         command += " " + Quoted(wxString::FromUTF8(argument));
@@ -186,8 +199,10 @@ TEST_P(SetUpAsWrittenHosting, MailedLinksLeadToTheirPagesOrAreLeftOutAndTold)
     // activation's and the reset's mails of the site without an address
     // (each link followed, or its absence told in the mail and the log:
     // two checks each) and of the one with it (each link followed); the
-    // logs and the ending of every server.
-    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 31u : 34u);
+    // logs and the ending of every server; with Host headers that name no
+    // port, straight (each mail without a link on Apache, and the log
+    // telling it) and through the proxy.
+    EXPECT_GE(passed, std::string(GetParam()) == "nginx" ? 33u : 37u);
 }
 
 TEST_P(SetUpAsWrittenHosting, FoldersMadeAsThePublishLogSaysKeepPostsAndNoOtherSiteMovesTheMemberFileIntoRules)
@@ -204,9 +219,13 @@ TEST_P(SetUpAsWrittenHosting, FoldersMadeAsThePublishLogSaysKeepPostsAndNoOtherS
     // clear twice; who opens the socket; the moves refused; in the layout
     // without the sticky bit, a post and, for the data folder and
     // member-data each, the member file moved there and linked there, what
-    // the log says and what the server serves then; the logs and the
-    // ending of every server.
-    EXPECT_GE(passed, 29u);
+    // the log says and what the server serves then; with form-data inside
+    // the site, straight and through the proxy, the member file linked
+    // under every rules name (the owner's names refused, nothing served,
+    // the log telling it) and in the place of PHP's files beside it (every
+    // member kept, the log telling it); the logs and the ending of every
+    // server.
+    EXPECT_GE(passed, 41u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, SetUpAsWrittenHosting, testutil::HostingServers(), testutil::HostingServerName);
@@ -281,6 +300,10 @@ TEST(MailedLinksWarning, ThePublishLogNamesEveryPageThatMailsLinksWithoutTheSite
             << warned["order"].utf8_string();
         EXPECT_TRUE(warned["join"].Contains("mails the activation link, but")) << warned["join"].utf8_string();
         EXPECT_TRUE(warned["lost"].Contains("mails the link to set a new password, but")) << warned["lost"].utf8_string();
+        for (const auto& line : warned)
+            EXPECT_TRUE(line.second.Contains("on Apache for a request whose Host names no port and no host the "
+                                             "server is set up with"))
+                << line.second.utf8_string();
         for (const auto& line : warned)
             EXPECT_TRUE(line.second.EndsWith("the mail leaves the link out and the server's log says so. Enter the "
                                              "site's address (the URL of the Site Map dialog) and publish again."))

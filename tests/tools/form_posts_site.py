@@ -122,6 +122,8 @@ for step in steps:
                 f.write(step[2])
         elif kind == 'link':
             os.link(step[1], step[2])
+        elif kind == 'unlink':
+            os.unlink(step[1])
         elif kind == 'connect':
             import socket
             with socket.socket(socket.AF_UNIX) as s:
@@ -604,9 +606,10 @@ class Case:
         # port the request names as its own: where a request names one
         # other than the scheme's own, the port the site answers on is not
         # known, and the mail names the upload by its path on the site;
-        # where it names none, Apache's is the scheme's own.
+        # where it names none, Apache's is the scheme's own, which tells
+        # nothing of it for a Host of another name than the server's
+        # address: the path again.
         own = 'http://127.0.0.1:%d/files/uploads/' % port
-        apache_own = 'http://127.0.0.1/files/uploads/'
         path = '/files/uploads/'
         unlinked = "(Named by their paths on the site, not linked: the server cannot tell the site's address."
         evil = {'X-Forwarded-Proto': 'https', 'X-Forwarded-Host': 'evil.example', 'X-Forwarded-Port': '443'}
@@ -627,7 +630,7 @@ class Case:
             if self.kind == 'nginx':
                 wanted = own
             else:
-                wanted = apache_own if ':' not in headers.get('Host', ':') else path
+                wanted = path
             served = get(port, urllib.parse.urlparse(link).path.lstrip('/')) if link and link.startswith(wanted) \
                 else (0, '')
             mail = ''.join(m['data'] for m in MAILS if 'Name : ' + visitor in m['data'])

@@ -305,7 +305,8 @@ class Case:
         # nginx gives the port the connection came in on; Apache's is
         # what the request names, so where a request names a port the
         # site's is not known and the mail gives no link, and where it
-        # names none Apache's is the scheme's own.
+        # names none Apache's is the scheme's own, which tells nothing of
+        # where the site answers unless the Host is the server's address.
         nginx = self.kind == 'nginx'
         for label, headers, target, refusable in (
                 ('no forwarded header', {}, None, False),
@@ -326,7 +327,7 @@ class Case:
             if nginx:
                 base = 'http://127.0.0.1:%d' % port
             else:
-                base = 'http://127.0.0.1' if headers.get('Host', ':').find(':') < 0 and target is None else None
+                base = None
             self.mail_checks(label, port, headers, base, target, refusable=refusable)
         self.log_check(server)
 

@@ -1792,6 +1792,72 @@ check('beside a member file that holds members already an earlier one is left, a
    && is_file($named) && strpos((string)file_get_contents($work . '/php-errors.log'), 'Two member files') !== false);
 unlink($named);
 
+// ---- Second names of the member file beside it --------------------------------------------
+
+// The PHP of another site that the server runs as the same user may give
+// the member file a second name in PHP's own folder beside it: in the
+// place of a file PHP writes in place (a lock, a turn), or under the name
+// of server rules.
+$db = fresh('linked.php', $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA\r\n");
+$s = store($db);
+MemberAdd($s, array('username' => 'ann', 'password' => 'h'));
+$private = $work . '/.linked.php.logins';
+$replaced = array();
+foreach (array_merge(glob($private . '/*.php'), glob($private . '/*/*.php')) as $path)
+{
+   if (basename($path) !== 'journal.php' && unlink($path) && link($db, $path))
+   {
+      $replaced[] = basename($path);
+   }
+}
+$added = MemberAdd($s, array('username' => 'carl', 'password' => 'h'));
+check('a second name of the member file in the place of each file PHP writes in place beside it is removed and made anew, never written through: every member kept',
+   in_array('lock.php', $replaced, true) && $added === 'ok' && MemberFind($s, 'bob', $r) === 'ok' && MemberFind($s, 'ann', $r) === 'ok' && MemberFind($s, 'carl', $r) === 'ok'
+   && fileinode($private . '/lock.php') !== fileinode($db) && fileinode($db) !== false
+   && strpos((string)file_get_contents($work . '/php-errors.log'), 'removed ' . $private . '/lock.php, which is not a file of') !== false,
+   json_encode(array($replaced, $added, lines($db))));
+link($db, $private . '/.htaccess');
+file_put_contents($work . '/php-errors.log', '');
+$found = MemberAdd($s, array('username' => 'dora', 'password' => 'h'));
+check('server rules in PHP\'s own folder go at the next page, and the log says that they were a second name of the member file', $found === 'ok' && !file_exists($private . '/.htaccess')
+   && strpos((string)file_get_contents($work . '/php-errors.log'), 'second name of the member file') !== false,
+   $found . ' ' . (string)file_get_contents($work . '/php-errors.log'));
+
+// ---- The origin of a mailed link ------------------------------------------------------------
+
+// Apache gives the port a request names as its own, and its own port (80)
+// where the request names none: only a request that names the server's
+// own address tells where the site answers then.
+$saved = $_SERVER;
+$cases = array(
+   array('Apache', 'evil.example', '80', ''), array('Apache', '[::1]', '80', ''), array('Apache', 'ip6-localhost', '80', ''),
+   array('Apache', 'localhost', '80', ''), array('Apache', 'evil.example:80', '80', ''), array('Apache', null, '80', ''),
+   array('Apache', '127.0.0.1', '80', 'http://127.0.0.1'), array('Apache', '127.0.0.1:80', '80', 'http://127.0.0.1'),
+   array('Apache', '127.0.0.1:8080', '8080', ''),
+   array('nginx', 'evil.example', '8080', 'http://127.0.0.1:8080'), array('nginx', 'ip6-localhost', '8080', 'http://127.0.0.1:8080'),
+   array('nginx', 'ip6-loopback', '8080', 'http://127.0.0.1:8080'), array('nginx', 'shop.example', '8080', 'http://shop.example:8080'));
+$wrong = array();
+foreach ($cases as $case)
+{
+   list($software, $host, $port, $expected) = $case;
+   $_SERVER = array('SERVER_SOFTWARE' => $software . '/1', 'SERVER_ADDR' => '127.0.0.1', 'SERVER_PORT' => $port, 'REQUEST_URI' => '/signup.php',
+      'SCRIPT_FILENAME' => $work . '/signup.php', 'REMOTE_ADDR' => '192.0.2.7');
+   if ($host !== null)
+   {
+      $_SERVER['HTTP_HOST'] = $host;
+   }
+   // nginx names the server by its server_name: the one the case's Host names.
+   $_SERVER['SERVER_NAME'] = $software === 'nginx' ? ($host === 'evil.example' ? '127.0.0.1' : (string)$host) : (string)$host;
+   $origin = FormLinkOrigin('the activation link');
+   if ($origin !== $expected)
+   {
+      $wrong[] = array($software, $host, $origin);
+   }
+}
+$_SERVER = $saved;
+check('a mailed link names the port the site answers on, or there is none: a Host with no port and another host than the server\'s address tells Apache\'s pages nothing, and localhost, ip6-localhost and ip6-loopback name no link',
+   $wrong === array(), json_encode($wrong));
+
 // ---- What both stores do alike -------------------------------------------------------------
 
 $db = fresh('alike.php', $guard . "\r\nbob|" . MemberHashPassword('secret') . "|bob@example.com|Bob|1|NA||\r\n");

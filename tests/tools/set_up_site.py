@@ -20,7 +20,9 @@ example address) and for the ones in its folders straight/ (published as
 http://127.0.0.1:STRAIGHT_PORT/straight/) and proxied/ (published as
 https://127.0.0.1:PROXY_PORT/proxied/). Where the server cannot tell an
 address that leads to it, the mail gives no link and says why, and the
-server's log names the page: straight to Apache on a port of its own; behind
+server's log names the page: straight to Apache on a port of its own (and
+for requests whose Host names no port and another host than the server's
+address: evil.example, [::1], ip6-localhost, localhost); behind
 the TLS proxy (nginx) in front of nginx on a Unix socket as the README sets
 it up (`server_name _`) and of Apache on a network of its own at an
 address of its own. Behind the proxy in front of nginx named as the
@@ -41,7 +43,15 @@ folders are 775 (as earlier texts had them) it can, and the member file
 it moved into form-data/.htaccess or member-data/.htaccess with
 `php_flag engine off` (putting a copy back), or linked there, is removed
 at the next post or member page, and neither the posts nor the members
-are served.
+are served. With the server rules files of the owner's own that the
+publish log's note (the file BRISEL_FOLDER_NOTE) has the owner create in
+each folder, and form-data inside the site, another site's PHP links the
+member file under every rules name in every folder the server writes and
+writes rules into it: the owner's names are refused, and neither the
+member file, nor the posts, nor PHP's files beside the member file are
+served, straight and through the proxy; it then puts a link to the member
+file in the place of each file PHP writes in place beside it, and
+sign-ups and logins at once keep every member.
 
 One line per check, "OK\tname" or "FAIL\tname\tdetail", and "DONE" at the
 end. The mails go through a sendmail_path that hands them to the SMTP sink
@@ -81,6 +91,28 @@ UNLINKED = "(Named by their paths on the site, not linked: the server cannot tel
 RECOVERING = ['rita%d' % n for n in range(40)]
 # How many requests a check sends at once.
 AT_ONCE = 8
+# Host headers naming no port that a stranger sends: another name, an
+# address that is not the server's, and the names of the reader's own
+# machine.
+HOSTILE = ['evil.example', '[::1]', 'ip6-localhost', 'localhost']
+# The publish log's note on each folder the web server must write to
+# (BRISEL_FOLDER_NOTE names the file that holds it).
+NOTE = ''
+
+
+def rules_of_note(note):
+    """The server rules files the note has the owner create in each folder
+    it names, as {name: text}: for a folder nothing is opened in by its
+    link, and for an upload folder."""
+    closed, opened = {}, {}
+    if re.search(r"an empty '\.user\.ini'", note):
+        closed['.user.ini'] = opened['.user.ini'] = ''
+    found = re.search(r"an '\.htaccess' that holds the single line '([^']*)'", note)
+    if found:
+        closed['.htaccess'] = found.group(1) + '\n'
+        if 'or is empty in a folder whose files visitors open by their links' in note:
+            opened['.htaccess'] = ''
+    return closed, opened
 
 
 def at_once(send, items):
@@ -94,11 +126,12 @@ def at_once(send, items):
 
 class Door:
     """A way in to the site: straight to the server on port, or through the
-    TLS proxy on port (secure)."""
+    TLS proxy on port (secure), from the loopback address source."""
 
-    def __init__(self, port, secure=False):
+    def __init__(self, port, secure=False, source=None):
         self.port = port
         self.secure = secure
+        self.source = (source, 0) if source else None
 
     def request(self, method, target, headers=None, body=None, host='127.0.0.1', port=None):
         """(status, headers as a list, body); status 0 when no answer came."""
@@ -108,9 +141,10 @@ class Door:
             context = ssl.create_default_context()
             context.check_hostname = False
             context.verify_mode = ssl.CERT_NONE
-            connection = http.client.HTTPSConnection(host, port, timeout=60, context=context)
+            connection = http.client.HTTPSConnection(host, port, timeout=60, context=context,
+                                                     source_address=self.source)
         else:
-            connection = http.client.HTTPConnection(host, port, timeout=60)
+            connection = http.client.HTTPConnection(host, port, timeout=60, source_address=self.source)
         try:
             connection.request(method, target, body=body, headers=headers or {})
             response = connection.getresponse()
@@ -120,17 +154,19 @@ class Door:
         finally:
             connection.close()
 
-    def post(self, page, fields, files=()):
+    def post(self, page, fields, files=(), named=None):
         """Opens page as a visitor and posts fields (and files, as
         processor_site.multipart takes them) with its token and session
-        cookie: the post's status and body."""
-        status, answer, body = self.request('GET', page)
+        cookie (named: the Host header both requests send, else the one of
+        the address): the post's status and body."""
+        given = {'Host': named} if named else {}
+        status, answer, body = self.request('GET', page, dict(given))
         cookies = '; '.join(v.split(';', 1)[0] for k, v in answer if k.lower() == 'set-cookie')
         found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
         boundary = uuid.uuid4().hex
         data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
-        status, _, body = self.request('POST', page, {'Content-Type': 'multipart/form-data; boundary=' + boundary,
-                                                      'Cookie': cookies}, data)
+        status, _, body = self.request('POST', page, dict(given, **{
+            'Content-Type': 'multipart/form-data; boundary=' + boundary, 'Cookie': cookies}), data)
         return status, body
 
 
@@ -175,11 +211,20 @@ def owner_folder(path, mode):
     as_owner('chmod', mode, path)
 
 
+def owner_rules(folder, rules):
+    """The server rules files the publish log's note has the owner create
+    in folder, as files of the FTP account's that the web server may not
+    write (644)."""
+    for name, text in rules.items():
+        path = os.path.join(folder, name)
+        as_owner('sh', '-c', 'printf "%s" "$1" > "$2" && chmod 644 "$2"', 'sh', text, path)
+
+
 def owner_member_file(path, lines=()):
     """The member file the README has the owner make in member-data: the
     single first line it gives, the web server's group, mode 660; lines: the
     members the owner adds by hand at its end."""
-    as_owner('sh', '-c', 'printf "%s\\n" "$1" > "$2"' + ''.join(' && printf "%%s\\r\\n" "$%d" >> "$2"' % (n + 3)
+    as_owner('sh', '-c', 'printf "%s\\n" "$1" > "$2"' + ''.join(' && printf "%%s\\r\\n" "${%d}" >> "$2"' % (n + 3)
                                                                 for n in range(len(lines))),
              'sh', GUARD, path, *lines)
     os.chown(path, -1, grp.getgrnam(web_servers.SERVER_USER).gr_gid)
@@ -233,11 +278,17 @@ class Site:
         # The site's data folder beside its root, or else form-data beside
         # the pages.
         self.data = os.path.join(self.home, 'www-form-data') if outside else os.path.join(self.root, 'form-data')
+        # The rules files of the owner's own that the note names (none as
+        # earlier texts had the folders made).
+        closed, opened = rules_of_note(NOTE) if sticky else ({}, {})
         owner_folder(self.data, mode)
+        owner_rules(self.data, closed)
         self.sites = [''] + [name + '/' for name in ('straight', 'proxied') if os.path.isdir(os.path.join(self.root, name))]
         for prefix in self.sites:
             owner_folder(os.path.join(self.root, prefix, 'files', 'uploads'), mode)
+            owner_rules(os.path.join(self.root, prefix, 'files', 'uploads'), opened)
             owner_folder(os.path.join(self.root, prefix, 'member-data'), mode)
+            owner_rules(os.path.join(self.root, prefix, 'member-data'), closed)
             owner_member_file(self.member_file(prefix), members)
 
     def member_file(self, prefix=''):
@@ -359,7 +410,7 @@ class Case:
             if base is None:
                 self.check(what + ' gives no link and asks the member to turn to the site\'s owner',
                            status == 302 and message and link is None and 'http' not in text and NO_LINK in text,
-                           '%s %s' % (status, text[-600:] or body[:300]))
+                           '%s %s %s' % (status, text[-600:] or body[:300], server.log_text()[-1500:]))
                 told = {'activation': 'the activation link', 'reset': 'the link to set a new password'}[kind]
                 self.check(what + ': the log names the page and tells the owner to give the site\'s address',
                            '%s%s: %s is left out of the mail' % (prefix, page, told) in server.log_text(),
@@ -370,6 +421,67 @@ class Case:
                            status == 302 and link and link.startswith(base + page + '?')
                            and answer[0] == 200 and work in answer[1],
                            '%s %r %r %s' % (status, link, answer[:1] + (answer[1][:300],), text[-600:]))
+
+    def hostile_mails(self, label, door, server, leave_out):
+        """An upload's, a sign-up's and a recovery's mail asked for with
+        each of the HOSTILE Host headers, all sent at once through door:
+        each mail gives no link and says why (the log naming the page), or
+        (unless leave_out) a link that, followed as it stands, leads to its
+        page; none leads to another port or host."""
+        jobs = []
+        for host in HOSTILE:
+            jobs += [('upload', host, next(self.visitors)), ('activation', host, next(self.users)),
+                     ('reset', host, next(self.recovering))]
+
+        def send(job):
+            kind, host, who = job
+            if kind == 'upload':
+                return door.post('/melden.php', [('formid', 'form1'), ('name', who), ('email', 'u@example.com'),
+                                                 ('message', 'a file')],
+                                 [('attachment', 'report.pdf', b'%PDF-1.4 ' + who.encode())], named=host)
+            if kind == 'activation':
+                return door.post('/signup.php', [('form_name', 'signupform'), ('fullname', 'Mia'), ('username', who),
+                                                 ('password', 'pass_1'), ('confirmpassword', 'pass_1'),
+                                                 ('email', who + '@example.com')], named=host)
+            return door.post('/recover.php', [('form_name', 'forgotpasswordform'), ('email', who + '@example.com')],
+                             named=host)
+
+        answers = at_once(send, jobs)
+        wrong = []
+        for (kind, host, who), (status, body) in zip(jobs, answers):
+            if kind == 'upload':
+                message = mail_for('Name : ' + who)
+                text = message['data'] if message else ''
+                found = re.search(r'report\.pdf:\s+(\S+)', text)
+                value = found.group(1) if found else ''
+                if value.startswith('/files/uploads/'):
+                    ok = UNLINKED in ' '.join(text.split()) and 'http' not in text.split('uploaded:', 1)[-1]
+                else:
+                    ok = not leave_out and follow(value) == (200, '%PDF-1.4 ' + who)
+            else:
+                page, work = {'activation': ('signup.php', 'succesfully activated'),
+                              'reset': ('recover.php', 'resetpasswordform')}[kind]
+                message = mail_for(who + '@example.com')
+                text = body_of(message) if message else ''
+                found = re.search(r'(\S+/%s\?\S+)' % re.escape(page), text)
+                if found is None:
+                    ok = message is not None and 'http' not in text and NO_LINK in text
+                else:
+                    answer = follow(found.group(1))
+                    ok = not leave_out and answer[0] == 200 and work in answer[1]
+            if status != 302 or not ok:
+                wrong.append('%s with Host %s: %s %s %s' % (kind, host, status, body[:200], text[-500:]))
+        self.check('%s: the mails asked for with Host headers naming no port (%s; %d sent at once) %s'
+                   % (label, ', '.join(HOSTILE), len(jobs),
+                      'give no link and say why' if leave_out else 'give no link or one that leads to its page'),
+                   not wrong, '\n'.join(wrong[:3]) + server.log_text()[-800:])
+        if leave_out:
+            log = server.log_text()
+            told = [what for what in ('melden.php: the link of each uploaded file', 'signup.php: the activation link',
+                                      'recover.php: the link to set a new password')
+                    if what + ' is left out of the mail' not in log]
+            self.check('%s: the log names each page whose mail left its link out' % label, not told,
+                       repr(told) + log[-1200:])
 
     # ---- links ----------------------------------------------------------------------
 
@@ -386,6 +498,9 @@ class Case:
         self.mails('the site without an address', door, server, '',
                    'http://127.0.0.1:%d/' % straight_port if nginx else None)
         self.mails('the site with its address', door, server, 'straight/', 'http://127.0.0.1:%d/straight/' % straight_port)
+        # A Host that names no port tells Apache's pages nothing of where
+        # the site answers.
+        self.hostile_mails('the site without an address', Door(straight_port, source='127.0.0.21'), server, not nginx)
         self.log_check(server)
 
         if nginx:
@@ -423,6 +538,8 @@ class Case:
                        named, '', 'https://127.0.0.1:%d/' % port)
         self.mails('the site with its address through the proxy', Door(proxy_port, True), named, 'proxied/',
                    'https://127.0.0.1:%d/proxied/' % proxy_port)
+        self.hostile_mails('the site without an address through the proxy', Door(proxy_port, True, '127.0.0.22'),
+                           named, False)
         self.log_check(named)
 
     # ---- folders --------------------------------------------------------------------
@@ -455,6 +572,26 @@ class Case:
                        outcome == ['EACCES', 'EACCES', 'ok'], repr(outcome))
         ports = self.proxy('proxy', behind)
         self.site_works('through the proxy', Door(ports[0], True), site, behind)
+        self.log_check(behind)
+
+        # The same with the data folder inside the site (form-data), where
+        # the site's own cannot be made: another site's PHP links the
+        # member file under every rules name in every folder the server
+        # writes, straight and behind the proxy.
+        os.makedirs(os.path.join(self.work, 'inside'))
+        site = Site(generated, os.path.join(self.work, 'inside'), members=[member_line('bob')], outside=False)
+        self.tag = '%s (folders 1775, form-data inside the site)' % self.kind
+        server = self.start('inside', site.root, ini)
+        self.planted_links('straight', Door(server.port), site, server)
+        self.log_check(server)
+        self.tag = '%s behind a TLS proxy (folders 1775, form-data inside the site)' % self.kind
+        if self.kind == 'nginx':
+            behind = self.start('inside-behind', site.root, ini,
+                                listen_socket=readme_socket_folder(os.path.join(self.work, 'inside-socket')))
+        else:
+            behind = self.start('inside-behind', site.root, ini, proxy_user=PROXY_USER, reach=(self.smtp_port,))
+        ports = self.proxy('inside-proxy', behind)
+        self.planted_links('through the proxy', Door(ports[0], True), site, behind)
         self.log_check(behind)
 
         # The folders as earlier texts had them made, 775.
@@ -542,6 +679,113 @@ class Case:
                    'of its folder', outcome == ['EPERM'] * len(targets) and owner_of(file) == OWNER,
                    repr(outcome))
 
+    def planted_links(self, label, door, site, server):
+        """The PHP of another site (as www-data) links the owner's member
+        file under the name of every server rules file (.htaccess,
+        .user.ini) in every folder the server writes (the ones the owner
+        made as the publish log says and the ones PHP made in them) and
+        writes rules into it that switch PHP off, the members after them as
+        comments: in the owner's folders the names are taken by the owner's
+        own files, which it can neither replace nor write. Then, with pages
+        asked for at once, neither the member file, nor the posts, nor what
+        PHP keeps beside the member file is served, and the log tells the
+        owner of each link it removed. It then replaces each file PHP keeps
+        beside the member file with a link to it: sign-ups and logins sent
+        at once keep every member, and the log says so."""
+        file = site.member_file()
+        members = text_of(file)
+        # Posts, a sign-up and failed logins first, so that PHP's folders
+        # and their files are there.
+        for n in range(3):
+            door.post('/kontakt.php', [('formid', 'form1'), ('name', 'Kept Sender %d' % n),
+                                       ('email', 'kept@example.com'), ('message', 'x')])
+            door.post('/login.php', [('form_name', 'loginform'), ('username', 'bob'), ('password', 'wrong')])
+        user = next(self.users)
+        door.post('/signup.php', [('form_name', 'signupform'), ('fullname', 'Mia'), ('username', user),
+                                  ('password', 'pass_1'), ('confirmpassword', 'pass_1'),
+                                  ('email', user + '@example.com')])
+        owners = [site.data, os.path.join(site.root, 'files', 'uploads'), os.path.dirname(file)]
+        folders = [here for top in owners for here, _, _ in os.walk(top)]
+        # The rules of the server's kind (Apache reads .htaccess, PHP-FPM
+        # .user.ini), all the names being one file: PHP switched off, the
+        # members after it as comments.
+        if self.kind == 'nginx':
+            rules = 'engine=Off\n' + ''.join(';' + line + '\n' for line in members.splitlines())
+        else:
+            rules = 'php_flag engine off\n' + ''.join('#' + line + '\n' for line in members.splitlines())
+        steps = []
+        for folder in folders:
+            for name in ('.htaccess', '.user.ini'):
+                steps += [['link', file, os.path.join(folder, name)], ['put', os.path.join(folder, name), rules]]
+        outcome = as_other(steps, 'www-data')
+        refused = [(steps[2 * n][2], outcome[2 * n], outcome[2 * n + 1]) for n in range(len(steps) // 2)
+                   if os.path.dirname(steps[2 * n][2]) in owners]
+        self.check('%s: in the folders the owner made, another site\'s PHP can neither link the member file under '
+                   'the names of the owner\'s rules files nor write into them' % label,
+                   refused and all((r[1], r[2]) == ('EEXIST', 'EACCES') for r in refused), repr(refused))
+        planted = sum(1 for n in range(len(steps) // 2) if outcome[2 * n] == 'ok')
+        kept = [os.path.relpath(os.path.join(here, name), site.root)
+                for top in (site.data, os.path.dirname(file)) for here, _, names in os.walk(top) for name in names
+                if name.endswith('.php') and os.path.isfile(os.path.join(here, name))]
+        paths = ['member-data/usersdb.php', 'form-data/web-server/kontakt.csv.php'] + kept
+        # The GETs at once before any page, with the pages, and after them.
+        pages = [('POST', '/kontakt.php'), ('POST', '/login.php')] * (AT_ONCE // 2)
+
+        def ask(job):
+            if job[0] == 'GET':
+                return door.request('GET', '/' + job[1])
+            if job[1] == '/kontakt.php':
+                return door.post(job[1], [('formid', 'form1'), ('name', 'Later Sender'), ('email', 'v@example.com'),
+                                          ('message', 'x')])
+            return door.post(job[1], [('form_name', 'loginform'), ('username', 'bob'), ('password', 'wrong')])
+
+        gets = [('GET', path) for path in paths]
+        jobs = gets + pages
+        answers = at_once(ask, gets) + at_once(ask, jobs) + at_once(ask, gets)
+        served = [(job[1], answer[0], answer[-1][:160]) for job, answer in zip(gets + jobs + gets, answers)
+                  if job[0] == 'GET' and answer[0] == 200 and re.search(r'bob@example|\$2y\$|Sender|failures',
+                                                                        answer[-1])]
+        self.check('%s: with the member file linked as rules into %d of PHP\'s folders and %d requests at once, '
+                   'neither the member file, nor the posts, nor the %d files PHP keeps beside them are served'
+                   % (label, planted, len(answers), len(kept)), planted > 0 and not served,
+                   '%r %s' % (served[:4], server.log_text()[-800:]))
+        log = server.log_text()
+        self.check('%s: the log tells the owner that the rules beside the member file were a second name of it, '
+                   'and that they were removed' % label,
+                   re.search(r'removed \S+\.logins/\.htaccess, server rules .*second name of the member file', log)
+                   and not os.path.lexists(os.path.join(os.path.dirname(file), '.usersdb.php.logins', '.htaccess')),
+                   log[-1500:])
+        # The owner uploads the member file anew; another site's PHP puts
+        # a link to it in the place of each file PHP writes in place.
+        restore_member_file(file, members)
+        private = os.path.join(os.path.dirname(file), '.usersdb.php.logins')
+        targets = [os.path.join(here, name) for here, _, names in os.walk(private) for name in names
+                   if name.endswith('.php') and name != 'journal.php']
+        outcome = as_other([step for target in targets for step in (['unlink', target], ['link', file, target])],
+                           'www-data')
+        users = [next(self.users) for _ in range(AT_ONCE // 2)]
+        jobs = [('signup', u) for u in users] + [('login', 'bob')] * (AT_ONCE // 2)
+
+        def enter(job):
+            if job[0] == 'signup':
+                return door.post('/signup.php', [('form_name', 'signupform'), ('fullname', 'Mia'), ('username', job[1]),
+                                                 ('password', 'pass_1'), ('confirmpassword', 'pass_1'),
+                                                 ('email', job[1] + '@example.com')])
+            return door.post('/login.php', [('form_name', 'loginform'), ('username', 'bob'), ('password', 'secret')])
+
+        answers = at_once(enter, jobs)
+        after = text_of(file)
+        status, _ = door.post('/login.php', [('form_name', 'loginform'), ('username', 'bob'), ('password', 'secret')])
+        self.check('%s: with each of the %d files PHP writes beside the member file replaced by a link to it, %d '
+                   'sign-ups and logins at once are each answered, and the member file keeps bob and every one of them'
+                   % (label, len(targets), len(jobs)),
+                   targets and outcome == ['ok'] * (2 * len(targets)) and [a[0] for a in answers] == [302] * len(jobs)
+                   and status == 302 and '\nbob|' in after and all('\n%s|' % u in after for u in users),
+                   '%r %r %r %s' % (outcome[:4], [a[0] for a in answers], after[-300:], server.log_text()[-800:]))
+        self.check('%s: the log names each link it removed and made anew' % label,
+                   'which is not a file of www-data\'s own with a single name' in server.log_text(),
+                   server.log_text()[-800:])
+
     def moved_rules(self, door, site, server):
         """Where the folders are 775, the PHP of another site (as www-data)
         writes `php_flag engine off` into the owner's member file, moves it
@@ -599,6 +843,10 @@ def main():
     generated = sys.argv[2]
     smtp_port = int(sys.argv[3])
     kind = os.environ.get('BRISEL_WEB_SERVER', 'nginx')
+    global NOTE
+    if os.environ.get('BRISEL_FOLDER_NOTE'):
+        with open(os.environ['BRISEL_FOLDER_NOTE'], encoding='utf-8') as f:
+            NOTE = f.read()
     work = tempfile.mkdtemp(prefix='set-up-')
     controller = None
     try:

@@ -548,7 +548,8 @@ TEST(ProcessorScript, AnUploadsMailedLinkNamesOnlyAHostThatLeadsToTheServer)
     const wxString log = ReadText(dir.File("log.txt"));
     EXPECT_TRUE(log.Contains("the link of each uploaded file is left out of the mail, since the server cannot tell an "
                              "address of the site that leads to it (it tells no port that the site answers on: "
-                             "Apache gives the port a request names as its own, and a Unix socket has none): enter "
+                             "Apache gives the port a request names as its own, and its own port where the request "
+                             "names none (and no host the server is set up with), and a Unix socket has none): enter "
                              "the site's address in the project (the URL of the Site Map dialog) and publish again."))
         << log.utf8_string();
 }
