@@ -14,10 +14,12 @@ JOBS      ?= $(shell nproc)
 # animation's end (drive-form.js's "idle" and "until:" steps), not a fixed
 # time that a loaded machine overruns. The entries that run web servers
 # under bursts of requests at once, and check that each honest request is
-# answered within its bound, take one of JOBS / 2 "servers", and on fewer
-# than four cores run with no other entry beside them (tests/CMakeLists.txt):
-# on two cores, six of them at once, and one of them beside five other
-# entries, held the servers' own requests past their bounds.
+# answered within its bound, take one of JOBS / 2 "servers" (one below four
+# cores), and on a single core run with no other entry beside them
+# (tests/CMakeLists.txt): on two cores, six of them at once held the
+# servers' own requests past their bounds; one of them at a time beside
+# five other entries holds, as the bursts are sized to the cores and the
+# bounds measured against the same requests without them.
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
 TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -77,7 +79,7 @@ UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_
 # cores.json in the build folder DIR, the argument): JOBS "cores", of which
 # each fuzzing run takes one, and JOBS / 2 "servers" (one below four
 # cores), of which each hosting entry takes one (tests/CMakeLists.txt, whose
-# BRISEL_TEST_CORES, JOBS, has them run alone below four cores). make test
+# BRISEL_TEST_CORES, JOBS, has them run alone on a single core). make test
 # and make sanitize run their suites by the same file.
 WRITE_CORES_FILE = printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}]}]}\n' \
   "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) > $(1)/cores.json
@@ -125,9 +127,10 @@ test:
 # build and the suite run at most six at a time (the suite then takes some
 # twelve minutes on a machine of 15 cores). The hosting entries run by the
 # rules of make test's, from the same resource file and BRISEL_TEST_CORES:
-# on three cores, three of them side by side held their servers' requests
-# past their bounds. The entries that drive the real pointer take displays
-# of their own numbers, so that the suite can run beside `make test`.
+# with neither, on three cores, three of them side by side held their
+# servers' requests past their bounds. The entries that drive the real
+# pointer take displays of their own numbers, so that the suite can run
+# beside `make test`.
 SANITIZE_JOBS ?= $(shell echo $$(( $(JOBS) < 6 ? $(JOBS) : 6 )))
 SANITIZE_DISPLAY_BASE ?= 600
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
