@@ -10,7 +10,11 @@
 // measured in the same run. The counters "step_ms" and "page_step_ms" are
 // the medians of the two, "ratio" the one over the other; "step_max_ms" the
 // slowest step. The whole canvas window painted anew over each, against the
-// same over that page: "paint_ms", "page_paint_ms" and "ratio".
+// same over that page: "paint_ms", "page_paint_ms" and "ratio". A step of
+// the wheel at 25 % over the form on a page of each background (a picture
+// tiled from the corner, gradients, a transparent page) against the same
+// step over the form on a page of one colour: "step_ms", "colour_step_ms".
+#include "model/BriselPageItem.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/text/WebText.h"
 
@@ -241,8 +245,101 @@ void BM_WholePaint(benchmark::State& state)
     state.counters["page_paint_ms"] = Median(pagePaints) * 1000;
     state.counters["ratio"] = Median(pagePaints) > 0 ? Median(paints) / Median(pagePaints) : 0;
 }
+// The page's backgrounds: a colour, a picture tiled from the page's corner,
+// a gradient from left to right and one from top to bottom, none (a
+// transparent page).
+enum EBackground
+{
+    Colour,
+    TiledPicture,
+    GradientAcross,
+    GradientDown,
+    Transparent,
+};
+
+const char* const BackgroundNames[] = {"a colour", "a picture tiled from the corner", "a gradient left to right",
+                                       "a gradient top to bottom", "transparent"};
+
+// A small picture repeated over the page, made once.
+wxString BackgroundPicture()
+{
+    static wxString file;
+    if (file.empty())
+    {
+        wxImage image(40, 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                image.SetRGB(x, y, static_cast<unsigned char>(200 + x), static_cast<unsigned char>(220 - y),
+                             static_cast<unsigned char>(180 + (x ^ y) % 40));
+        const wxString made = wxFileName::CreateTempFileName("benchbackground");
+        wxRemoveFile(made);
+        file = made + ".png";
+        image.SaveFile(file, wxBITMAP_TYPE_PNG);
+    }
+    return file;
+}
+
+void SetBackground(SWindow& window, EBackground background)
+{
+    CBriselPage& page = window.item->m_Page;
+    page.m_colBackground = wxColour(250, 245, 235);
+    page.m_colGradient = wxColour(40, 90, 150);
+    page.m_nBackgroundRepeat = 0;
+    page.m_nBackgroundHorizontalAlign = 0;
+    page.m_nBackgroundVerticalAlign = 0;
+    page.m_nGradientStyle = background == GradientDown ? 1 : 0;
+    page.m_strBackgroundImage = background == TiledPicture ? BackgroundPicture() : wxString();
+    page.m_nBackgroundMode = background == Colour           ? 0
+                             : background == TiledPicture   ? 1
+                             : background == Transparent    ? 3
+                                                            : 2;
+    window.view->LoadBackground();
+}
+
+// A step of the wheel at 25 % over the form of 32,767 pixels a side with a
+// shadow on a page of each background, against the same step over the same
+// form on a page of one colour, in the same run: "step_ms" and
+// "colour_step_ms" are the medians, "ratio" the one over the other.
+void BM_WheelStepBackground(benchmark::State& state)
+{
+    const EBackground background = static_cast<EBackground>(state.range(0));
+    SWindow window;
+    std::vector<double> steps, colourSteps;
+    for (auto _ : state)
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            const EBackground shown = round == 0 ? Colour : background;
+            window.Clear();
+            SetBackground(window, shown);
+            const SPlaced placed = Place(window, Form, 25);
+            window.Show(placed.page, 25, placed.at);
+            std::vector<double> taken;
+            if (!Steps(window, 10, taken))
+            {
+                state.SkipWithError("the wheel did not scroll the page");
+                return;
+            }
+            std::vector<double>& into = round == 1 ? steps : colourSteps;
+            into.insert(into.end(), taken.begin(), taken.end());
+            if (round == 1)
+                state.SetIterationTime(Median(taken));
+        }
+    }
+    SetBackground(window, Colour);
+    state.SetLabel(BackgroundNames[background]);
+    state.counters["step_ms"] = Median(steps) * 1000;
+    state.counters["step_max_ms"] = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end()) * 1000;
+    state.counters["colour_step_ms"] = Median(colourSteps) * 1000;
+    state.counters["ratio"] = Median(colourSteps) > 0 ? Median(steps) / Median(colourSteps) : 0;
+}
 } // namespace
 
+BENCHMARK(BM_WheelStepBackground)
+    ->DenseRange(Colour, Transparent)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePaint)
     ->ArgsProduct({{Form, InlineFrame, Blog, WideShadowText}, {25}})
     ->Args({WideShadowText, 100})
@@ -253,6 +350,7 @@ BENCHMARK(BM_WheelStep)
     ->ArgsProduct({{Form, InlineFrame, Blog, WideShadowText}, {25}})
     ->Args({WideShadowText, 100})
     ->Args({Form, 100})
+    ->Args({Form, 175})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -260,5 +358,9 @@ BENCHMARK(BM_WheelStep)
 int main(int argc, char** argv)
 {
     return canvastiming::RunWindowBenchmarks(
-        argc, argv, [] { return TestDisplay() != nullptr; }, [] { wxRemoveFile(benchtexts::PagePicture()); });
+        argc, argv, [] { return TestDisplay() != nullptr; },
+        [] {
+            wxRemoveFile(benchtexts::PagePicture());
+            wxRemoveFile(BackgroundPicture());
+        });
 }

@@ -122,6 +122,39 @@ bool DropChild(CBriselObject* container, int id)
     return present;
 }
 
+// Whether the container keeps its child object although its drop area no
+// longer holds it: a container of another overflow mode than 0 (visible)
+// does while its box holds the top-left corner of the child.
+bool KeepsReachingChild(CBriselObject* container, CBriselObject* object)
+{
+    return container->GetOverflowMode() != 0 && container->GetPosition().Contains(object->GetRealRect().GetTopLeft());
+}
+
+// Sets or clears the drop highlight of the container, as the canvas lists
+// the highlighted ones; true when that changed it.
+bool Highlight(CBriselView* view, CBriselObject* container, bool on)
+{
+    bool changed = false;
+    if (CBriselCanvas* canvas = view->GetCanvas())
+    {
+        std::vector<int>& ids = canvas->m_arrHighlightedForms;
+        const auto found = std::find(ids.begin(), ids.end(), container->m_nObjectID);
+        const bool was = found != ids.end();
+        changed = was != on;
+        if (on)
+        {
+            // One container shows where the object goes.
+            if (!was || ids.size() != 1)
+                canvas->ForgetFormHighlights();
+            ids.assign(1, container->m_nObjectID);
+        }
+        else if (was)
+            ids.erase(found);
+    }
+    container->SetDropHighlight(on);
+    return changed;
+}
+
 // Whether container is object itself or lies inside it: joining it would
 // make a cycle of containers.
 bool InsideOf(CBriselDoc* doc, CBriselPageItem* item, CBriselObject* container, CBriselObject* object)
@@ -227,11 +260,14 @@ void CBaseTool::IntersectForm(CBriselView* view, CBriselObject* object)
     CBriselObject* old = ExistingContainer(doc, item, object->m_nContainerID);
     if (!old)
         return;
-    // A container that scrolls keeps a child whose corner is still inside it.
-    // The container kinds with an overflow mode carry it on their own; the
-    // base container has none and always lets the child go.
-    const wxRect real = object->GetRealRect();
-    (void)real;
+    // A container that clips or scrolls keeps a child that reaches past its
+    // box while the child's top-left corner is still inside it: that is what
+    // its overflow is for. One that grows to hold its children lets it go.
+    if (KeepsReachingChild(old, object))
+    {
+        old->NeedScrollBars();
+        return;
+    }
     const bool present = DropChild(old, object->m_nObjectID);
     object->m_nContainerID = -1;
     if (present)
@@ -243,7 +279,6 @@ bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
 {
     if (!view || !object || !view->GetCurrentPageItem())
         return false;
-    CBriselCanvas* canvas = view->GetCanvas();
     const std::vector<CBriselObject*>& objects = view->GetCurrentPageItem()->m_Page.m_arrObjects;
     bool highlighted = false;
     ForEachFormLastFirst(objects, [&](CBriselObject* candidate) {
@@ -252,19 +287,17 @@ bool CBaseTool::HighlightForm(CBriselView* view, CBriselObject* object)
         wxRect real = object->GetRealRect();
         if (candidate->InDropArea(real))
         {
-            if (canvas)
-            {
-                canvas->m_arrHighlightedForms.assign(1, candidate->m_nObjectID);
-            }
+            Highlight(view, candidate, true);
             view->InvalObj(candidate);
             highlighted = true;
             return false;
         }
-        if (canvas)
-        {
-            auto& ids = canvas->m_arrHighlightedForms;
-            ids.erase(std::remove(ids.begin(), ids.end(), candidate->m_nObjectID), ids.end());
-        }
+        // The object's own container stays highlighted while it keeps the
+        // object reaching past its box, as the drop will leave the object
+        // in it; a container below that holds the object takes it over.
+        const bool keeps = candidate->m_nObjectID == object->m_nContainerID && KeepsReachingChild(candidate, object);
+        if (Highlight(view, candidate, keeps))
+            view->InvalObj(candidate);
         return true;
     });
     return highlighted;

@@ -312,9 +312,21 @@ void CBriselCanvas::FormHighlightOff()
 {
     if (m_arrHighlightedForms.empty())
         return;
-    m_arrHighlightedForms.clear();
+    ForgetFormHighlights();
     if (m_pView)
         m_pView->OnUpdate(nullptr);
+}
+
+void CBriselCanvas::ForgetFormHighlights()
+{
+    if (m_arrHighlightedForms.empty())
+        return;
+    if (CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr)
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            if (std::find(m_arrHighlightedForms.begin(), m_arrHighlightedForms.end(), object->m_nObjectID) !=
+                m_arrHighlightedForms.end())
+                object->SetDropHighlight(false);
+    m_arrHighlightedForms.clear();
 }
 
 // ---- Page fitting and deferred work ------------------------------------------------------

@@ -132,6 +132,9 @@ public:
     // before the page's objects are recreated or removed and before a dialog.
     void CancelTools();
     void FormHighlightOff();
+    // Clears the drop highlight of the containers listed below, with no
+    // repaint (their page is about to go, or another is highlighted).
+    void ForgetFormHighlights();
     // Container ids highlighted as the drop target of a dragged object.
     std::vector<int> m_arrHighlightedForms;
 
@@ -316,8 +319,10 @@ public:
     // Insert link with no text edited: the selected object's link.
     void InsertObjectLink();
     // Tells the designer that the jQuery button's type publishes no link and
-    // asks whether to make it a link button; true for yes.
-    bool AskToMakeLinkButton(const CWebjQueryButton& button);
+    // asks whether to make it a link button: wxID_YES to make it one,
+    // wxID_NO to keep its type, wxID_CANCEL (Escape, the close box) to take
+    // back the link just given.
+    int AskToMakeLinkButton(const CWebjQueryButton& button);
     void OnUpdateFormatBold(wxUpdateUIEvent& event);
     void OnUpdateFormatItalic(wxUpdateUIEvent& event);
     void OnUpdateFormatUnderline(wxUpdateUIEvent& event);
@@ -335,11 +340,14 @@ public:
     void OnUpdateFormatStyle(wxUpdateUIEvent& event);
     void OnUpdateInsertLink(wxUpdateUIEvent& event);
     void OnUpdateFormatRemoveLink(wxUpdateUIEvent& event);
-    // The colours of the editor's selection: black text and a white
-    // background when nothing is edited or the colour is unset.
+    // The colours of the editor's selection, or without one of the words
+    // typed next at the caret: black text and a white background when
+    // nothing is edited or the colour is unset.
     wxColour GetTextColor();
     wxColour GetBackgroundColor();
-    // Colour the editor's selection (the format toolbar's colour popups).
+    // Colour the editor's selection and take its named style off, or
+    // without one colour the words typed next (the Format menu's colour
+    // commands and the format toolbar's colour popups alike).
     void SetTextColor(const wxColour& colour);
     void SetBackgroundColor(const wxColour& colour);
     // The custom line spacing asked for: the leading number of answer in
@@ -646,9 +654,13 @@ private:
     };
     SPaintState CurrentPaintState() const;
     SPaintState m_paintState;
-    // Whether the picture, scrolled alone from m_paintState to state, still
-    // shows the page where the window now shows it, moved (MovePicture).
-    bool ScrollMovesPicture(const SPaintState& state) const;
+    // Whether the picture, scrolled alone (by window pixels) from
+    // m_paintState to state, still shows the page where the window now shows
+    // it, moved (MovePicture).
+    bool ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const;
+    // Whether at zoom (a percentage) the page drawn at one scroll position
+    // and moved by a scroll shows what a paint at the new position draws.
+    static bool ZoomDrawsAlikeScrolled(int zoom);
     // Moves the picture's contents by by (window pixels), as a scroll moved
     // the window's, and marks the strip uncovered to be drawn.
     void MovePicture(const wxPoint& by, const wxRect& client);

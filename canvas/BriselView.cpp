@@ -172,7 +172,7 @@ void CBriselView::ForgetPageObjects()
     {
         m_pCanvas->KillEditFocus();
         m_pCanvas->CancelTools();
-        m_pCanvas->m_arrHighlightedForms.clear();
+        m_pCanvas->ForgetFormHighlights();
     }
     const bool hadSelection = !m_arrSelection.empty();
     m_arrSelection.clear();

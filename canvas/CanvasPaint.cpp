@@ -13,6 +13,7 @@
 #include "canvas/BriselView.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "model/PageBackgroundPainter.h"
 #include "objects/BriselObject.h"
 #include "objects/text/TextPicture.h"
 
@@ -240,10 +241,15 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         SPaintState scrolled = m_paintState;
         scrolled.scroll = before.scroll;
         repaintWindow = scrolled != before;
-        if (!repaintWindow && !madeAnew && ScrollMovesPicture(before))
+        if (!repaintWindow && !madeAnew && ScrollMovesPicture(before, m_paintState.scroll - before.scroll))
             MovePicture(m_paintState.scroll - before.scroll, client);
         else
+        {
+            // What the toolkit moved of the window is not what a paint
+            // draws there now: all of it is painted again.
             m_rgnDirty = wxRegion(client);
+            repaintWindow = true;
+        }
     }
     // What to draw: the damaged rectangles themselves, each on its own, not
     // the box around them. Objects dragged apart would otherwise have every
@@ -312,13 +318,33 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
     ScheduleUndoBaseline();
 }
 
-bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state) const
+bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const
 {
-    // A background picture or gradient is placed in the part of the page
-    // the window shows (a picture at the bottom of it, one as large as it),
-    // and an outline being drawn is kept in the window's pixels: scrolled,
-    // they lie elsewhere on the page.
-    return state.backgroundMode == 0 && !state.outline;
+    // A background picture at the bottom of the part of the page the window
+    // shows, or a gradient that starts where that part starts, and an
+    // outline being drawn (kept in the window's pixels): scrolled, they lie
+    // elsewhere on the page. A transparent page, a picture tiled from the
+    // page's corner, a gradient scrolled across its direction stay.
+    if (state.outline || !ZoomDrawsAlikeScrolled(state.zoom))
+        return false;
+    const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
+    return !item || PageBackgroundStaysOnPage(item->m_Page, by.x != 0, by.y != 0);
+}
+
+bool CBriselCanvas::ZoomDrawsAlikeScrolled(int zoom)
+{
+    // The image library places what it scales (pictures, the pictures of
+    // texts, fields and frames, shadows) in steps of 1/65,536 of a pixel,
+    // counted from where the drawing begins in the window. Only where the
+    // zoom and its inverse are whole numbers of such steps (25, 50, 100,
+    // 200, 400 and 800 %) is a picture drawn at one scroll the picture drawn
+    // at another, moved: at 175 % a line of text moved by a scroll sat a
+    // pixel below where a paint at the new place drew it, and the edges and
+    // detail of photographs differed by up to 60 levels.
+    if (zoom <= 0)
+        return false;
+    const long long steps = 65536;
+    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
 }
 
 void CBriselCanvas::MovePicture(const wxPoint& by, const wxRect& client)

@@ -429,6 +429,9 @@ wxColour CBriselCanvas::GetBackgroundColor()
     return colour.IsOk() ? colour : wxColour(255, 255, 255);
 }
 
+// The Format menu's colours and the format toolbar's come here alike: the
+// selection takes the colour and loses its named style; without one the
+// words typed next take the colour and keep their style.
 void CBriselCanvas::SetTextColor(const wxColour& colour)
 {
     CHtmlRichTextCtrl* editor = GetShownTextEditor();
@@ -480,7 +483,11 @@ void CBriselCanvas::OnFormatTextColor(wxCommandEvent& /*event*/)
     wxColour colour = GetTextColor();
     if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the text color"), colour) &&
         GetShownTextEditor(serial))
+    {
         SetTextColor(colour);
+        // The words typed next go where the caret is.
+        GetShownTextEditor()->SetFocus();
+    }
 }
 
 void CBriselCanvas::OnFormatBackgroundColor(wxCommandEvent& /*event*/)
@@ -491,7 +498,10 @@ void CBriselCanvas::OnFormatBackgroundColor(wxCommandEvent& /*event*/)
     wxColour colour = GetBackgroundColor();
     if (ChooseColour(this, m_pView ? m_pView->GetBriselDoc() : nullptr, _("Choose the background color"), colour) &&
         GetShownTextEditor(serial))
+    {
         SetBackgroundColor(colour);
+        GetShownTextEditor()->SetFocus();
+    }
 }
 
 void CBriselCanvas::OnUpdateFormatColor(wxUpdateUIEvent& event)
@@ -1061,9 +1071,15 @@ void CBriselCanvas::InsertObjectLink()
     // its own element and no link, the designer is told so here, where the
     // link is set, and may make it a link button in the same step. The link
     // is kept either way, for the type that publishes it.
+    // Escape (or the question's close box) takes back the link the dialog
+    // just gave, as Cancel in the dialog would have.
     auto* button = wxDynamicCast(object, CWebjQueryButton);
-    const bool makeLinkButton = button && !dialog.m_strLink.empty() && !button->PublishesLink() &&
-                                AskToMakeLinkButton(*button);
+    int answer = wxID_NO;
+    if (button && !dialog.m_strLink.empty() && !button->PublishesLink())
+        answer = AskToMakeLinkButton(*button);
+    if (answer == wxID_CANCEL)
+        return;
+    const bool makeLinkButton = answer == wxID_YES;
     CPageChange change(m_pView->GetBriselDoc(), m_pView->GetCurrentPageItem());
     *url = dialog.m_strLink;
     *target = dialog.m_strTarget;
@@ -1075,7 +1091,7 @@ void CBriselCanvas::InsertObjectLink()
             ui->RefreshPropertyGrid(m_pView);
 }
 
-bool CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
+int CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
 {
     const wxString type = button.TypeLabel();
     const wxString linkButton = wxGetTranslation("Link Button");
@@ -1086,7 +1102,8 @@ bool CBriselCanvas::AskToMakeLinkButton(const CWebjQueryButton& button)
                                          type, linkButton, linkButton),
                         _("Link"), wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
     ask.SetYesNoLabels(wxString::Format(_("Make It a %s"), linkButton), wxString::Format(_("Keep the %s"), type));
-    return ShowModalDialog(ask) == wxID_YES;
+    const int answer = ShowModalDialog(ask);
+    return answer == wxID_YES || answer == wxID_NO ? answer : wxID_CANCEL;
 }
 
 void CBriselCanvas::OnUpdateInsertLink(wxUpdateUIEvent& event)

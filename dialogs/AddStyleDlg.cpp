@@ -69,6 +69,51 @@ wxColour ColourOf(const wxVariant& value)
     return wxColourPropertyEx::GetColourValue(value);
 }
 
+// The style editor's grid tells a value a row refuses (a number row's out
+// of its bounds, a length row's number out of its range) over the editor,
+// through the one seam of modal dialogs; the row keeps the text typed, for
+// the user to change.
+class CStyleGrid : public wxPropertyGrid
+{
+public:
+    CStyleGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
+        : wxPropertyGrid(parent, id, pos, size, style)
+    {
+        SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
+    }
+
+protected:
+    void DoShowPropertyError(wxPGProperty* /*property*/, const wxString& message) override
+    {
+        wxMessageDialog dialog(wxGetTopLevelParent(this), message, _("Property Error"), wxOK | wxICON_ERROR);
+        ShowModalDialog(dialog);
+    }
+};
+
+// The range of the leading number of a length text row (the border width,
+// the paddings' sides); false for the other rows.
+bool LengthRange(const wxString& name, storedgeometry::SRowRange& range)
+{
+    if (name == "border_width")
+        range = StyleRanges::BorderWidth;
+    else if (name.StartsWith("padding."))
+        range = StyleRanges::Padding;
+    else
+        return false;
+    return true;
+}
+
+// Why a length row refuses text, as the number rows say it; empty when it
+// takes it.
+wxString RefuseLength(const wxString& name, const wxString& text)
+{
+    storedgeometry::SRowRange range;
+    if (!LengthRange(name, range) || CStyle::LengthWithin(text, range))
+        return wxString();
+    return wxString::Format(_("Value must be between %s and %s."), wxString::Format("%d", range.low),
+                            wxString::Format("%d", range.high));
+}
+
 // The internal name of a row: its own name, or for the side rows of
 // "Margin" and "Padding" the parent's name, a point and the side.
 wxString RowName(wxPGProperty* row)
@@ -86,6 +131,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CAddStyleDlg, wxDialog);
 
 // clang-format off
 wxBEGIN_EVENT_TABLE(CAddStyleDlg, wxDialog)
+    EVT_PG_CHANGING(CAddStyleDlg::ID_GRID, CAddStyleDlg::OnPropertyGridChanging)
     EVT_PG_CHANGED(CAddStyleDlg::ID_GRID, CAddStyleDlg::OnPropertyGridChange)
     EVT_PG_RIGHT_CLICK(CAddStyleDlg::ID_GRID, CAddStyleDlg::OnPropertyGridRightClick)
 wxEND_EVENT_TABLE()
@@ -118,8 +164,8 @@ void CAddStyleDlg::CreateControls()
     auto* inner = new wxBoxSizer(wxVERTICAL);
     top->Add(inner, 1, wxEXPAND | wxALL, 5);
 
-    m_pGrid = new wxPropertyGrid(this, ID_GRID, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 200)),
-                                 wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE);
+    m_pGrid = new CStyleGrid(this, ID_GRID, wxDefaultPosition, ConvertDialogToPixels(wxSize(200, 200)),
+                             wxPG_SPLITTER_AUTO_CENTER | wxPG_DEFAULT_STYLE);
     m_pGrid->SetMarginColour(wxColour(242, 245, 249));
     m_pGrid->SetCaptionBackgroundColour(wxColour(242, 245, 249));
     m_pGrid->SetCaptionTextColour(wxColour(98, 112, 128));
@@ -149,9 +195,10 @@ wxString CAddStyleDlg::RefuseName(const wxString& name, const wxArrayString& oth
 
 bool CAddStyleDlg::TransferDataFromWindow()
 {
-    // A name typed into the row and not yet committed is the row's value.
-    if (m_pGrid)
-        m_pGrid->CommitChangesFromEditor();
+    // A name typed into the row and not yet committed is the row's value;
+    // a value the row refuses keeps the editor open (the grid told why).
+    if (m_pGrid && !m_pGrid->CommitChangesFromEditor())
+        return false;
     if (!wxDialog::TransferDataFromWindow())
         return false;
     // Blanks around a name would end up in the style sheet's class name.
@@ -446,6 +493,20 @@ bool CAddStyleDlg::ApplyRow(wxPGProperty* row)
     return true;
 }
 
+void CAddStyleDlg::OnPropertyGridChanging(wxPropertyGridEvent& event)
+{
+    // A length whose number the canvas and the browsers would take
+    // differently is refused, as the number rows refuse theirs.
+    const wxVariant value = event.GetValue();
+    const wxString refusal =
+        RefuseLength(RowName(event.GetProperty()), value.IsNull() ? wxString() : value.GetString());
+    if (refusal.empty())
+        return;
+    event.Veto();
+    event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_MARK_CELL | wxPG_VFB_SHOW_MESSAGE);
+    event.SetValidationFailureMessage(refusal);
+}
+
 void CAddStyleDlg::OnPropertyGridChange(wxPropertyGridEvent& event)
 {
     ApplyRow(event.GetProperty());
@@ -487,7 +548,9 @@ bool CAddStyleDlg::PasteText(wxPGProperty* row, const wxString& text)
             return false;
         value = row->GetValue();
     }
-    // Integer rows keep their bounds.
+    // Length rows keep the range of their number, integer rows their bounds.
+    if (value.GetType() == "string" && !RefuseLength(RowName(row), value.GetString()).empty())
+        return false;
     if (value.GetType() == "long")
     {
         const wxVariant low = row->GetAttribute(wxPG_ATTR_MIN);

@@ -4,7 +4,8 @@
 // the doubled shadow rows and the margin and padding sides are told apart
 // under every interface language; texts chosen from lists are stored
 // untranslated. A right click copies a row's value to the clipboard or
-// pastes the clipboard's text into it.
+// pastes the clipboard's text into it. A value out of a row's range is
+// refused with a message, the row keeping what was typed.
 #pragma once
 
 #include "model/Style.h"
@@ -71,6 +72,9 @@ public:
     wxArrayString m_OtherNames;
 
 private:
+    // Refuses a border width or a padding whose number lies outside the
+    // style's range (model/StyleRanges.h), with the number rows' message.
+    void OnPropertyGridChanging(wxPropertyGridEvent& event);
     void OnPropertyGridChange(wxPropertyGridEvent& event);
     void OnPropertyGridRightClick(wxPropertyGridEvent& event);
 

@@ -1,40 +1,25 @@
 #include "frame/CanvasColourTarget.h"
 
+#include "canvas/BriselCanvas.h"
 #include "frame/MainFrame.h"
 #include "model/BriselDoc.h"
 
 #include <wx/richtext/richtextctrl.h>
 
-namespace
-{
-// The style at the selection's start, or at the character before the caret.
-wxRichTextAttr StyleAtCaret(wxRichTextCtrl& editor)
-{
-    wxRichTextAttr attr;
-    long position = editor.HasSelection() ? editor.GetSelectionRange().GetStart() : editor.GetInsertionPoint() - 1;
-    if (position < 0)
-        position = 0;
-    editor.GetStyle(position, attr);
-    return attr;
-}
-} // namespace
+// The colours come from the canvas's colour operations, as the Format
+// menu's colour commands take them, so that a colour does the same to the
+// same text whichever way it is given.
 
 wxColour CCanvasColourTarget::GetTextColor()
 {
-    wxRichTextCtrl* editor = m_frame.GetInPlaceEditor();
-    if (!editor)
-        return *wxBLACK;
-    const wxRichTextAttr attr = StyleAtCaret(*editor);
-    return attr.HasTextColour() && attr.GetTextColour().IsOk() ? attr.GetTextColour() : *wxBLACK;
+    CBriselCanvas* canvas = m_frame.GetCanvas();
+    return canvas && m_frame.GetInPlaceEditor() ? canvas->GetTextColor() : *wxBLACK;
 }
 
 wxColour CCanvasColourTarget::GetBackgroundColor()
 {
-    wxRichTextCtrl* editor = m_frame.GetInPlaceEditor();
-    if (!editor)
-        return *wxWHITE;
-    const wxRichTextAttr attr = StyleAtCaret(*editor);
-    return attr.HasBackgroundColour() && attr.GetBackgroundColour().IsOk() ? attr.GetBackgroundColour() : *wxWHITE;
+    CBriselCanvas* canvas = m_frame.GetCanvas();
+    return canvas && m_frame.GetInPlaceEditor() ? canvas->GetBackgroundColor() : *wxWHITE;
 }
 
 void CCanvasColourTarget::SetTextColor(const wxColour& colour)
@@ -49,33 +34,17 @@ void CCanvasColourTarget::SetBackgroundColor(const wxColour& colour)
 
 void CCanvasColourTarget::Apply(const wxColour& colour, bool background)
 {
+    CBriselCanvas* canvas = m_frame.GetCanvas();
     wxRichTextCtrl* editor = m_frame.GetInPlaceEditor();
-    if (!editor || !colour.IsOk())
+    if (!canvas || !editor || !colour.IsOk())
         return;
-    if (editor->HasSelection())
-    {
-        wxRichTextAttr attr;
-        if (background)
-            attr.SetBackgroundColour(colour);
-        else
-            attr.SetTextColour(colour);
-        editor->SetStyleEx(editor->GetSelectionRange(), attr,
-                           wxRICHTEXT_SETSTYLE_WITH_UNDO | wxRICHTEXT_SETSTYLE_CHARACTERS_ONLY);
-    }
+    if (background)
+        canvas->SetBackgroundColor(colour);
     else
-    {
-        // What is typed next is written in the editor's default style, which
-        // holds the whole look the words at the caret give it (face, size,
-        // effects, named style): the colour goes into it, and nothing else
-        // changes, so the words typed keep their style and follow its edits.
-        wxRichTextAttr next = editor->GetDefaultStyleEx();
-        if (background)
-            next.SetBackgroundColour(colour);
-        else
-            next.SetTextColour(colour);
-        editor->SetAndShowDefaultStyle(next);
-    }
-    // The colour joins the project's recent colours.
+        canvas->SetTextColor(colour);
+    // The colour is first among the project's recent colours, also where
+    // the canvas shows no view of it (the canvas put it there otherwise,
+    // and it stays first).
     if (CBriselDoc* doc = m_frame.GetDocument())
         doc->AddCustomColor(colour);
     editor->SetFocus();

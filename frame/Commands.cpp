@@ -50,10 +50,6 @@ constexpr CMenuRow Check(int id, const char* label, const char* help = "", unsig
 {
     return CMenuRow{EMenuRow::Check, id, label, help, flags, nullptr};
 }
-constexpr CMenuRow Radio(int id, const char* label)
-{
-    return CMenuRow{EMenuRow::Radio, id, label, "", 0, nullptr};
-}
 constexpr CMenuRow Sep(unsigned flags = 0)
 {
     return CMenuRow{EMenuRow::Separator, 0, "", "", flags, nullptr};
@@ -403,18 +399,18 @@ const CMenuRow Zoom[] = {
     Item(ID_VIEW_ZOOM_WHOLE_PAGE, wxTRANSLATE("Whole Page")),
     Item(ID_VIEW_ZOOM_PAGE_WIDTH, wxTRANSLATE("Page Width")),
     Sep(),
-    Radio(ID_VIEW_ZOOM_800, wxTRANSLATE("800%")),
-    Radio(ID_VIEW_ZOOM_400, wxTRANSLATE("400%")),
-    Radio(ID_VIEW_ZOOM_300, wxTRANSLATE("300%")),
-    Radio(ID_VIEW_ZOOM_200, wxTRANSLATE("200%")),
-    Radio(ID_VIEW_ZOOM_175, wxTRANSLATE("175%")),
-    Radio(ID_VIEW_ZOOM_150, wxTRANSLATE("150%")),
-    Radio(ID_VIEW_ZOOM_125, wxTRANSLATE("125%")),
-    Radio(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0")),
-    Radio(ID_VIEW_ZOOM_75, wxTRANSLATE("75%")),
-    Radio(ID_VIEW_ZOOM_66, wxTRANSLATE("66%")),
-    Radio(ID_VIEW_ZOOM_50, wxTRANSLATE("50%")),
-    Radio(ID_VIEW_ZOOM_33, wxTRANSLATE("33%")),
+    Check(ID_VIEW_ZOOM_800, wxTRANSLATE("800%")),
+    Check(ID_VIEW_ZOOM_400, wxTRANSLATE("400%")),
+    Check(ID_VIEW_ZOOM_300, wxTRANSLATE("300%")),
+    Check(ID_VIEW_ZOOM_200, wxTRANSLATE("200%")),
+    Check(ID_VIEW_ZOOM_175, wxTRANSLATE("175%")),
+    Check(ID_VIEW_ZOOM_150, wxTRANSLATE("150%")),
+    Check(ID_VIEW_ZOOM_125, wxTRANSLATE("125%")),
+    Check(ID_VIEW_ZOOM_100, wxTRANSLATE("100%\tCtrl+0")),
+    Check(ID_VIEW_ZOOM_75, wxTRANSLATE("75%")),
+    Check(ID_VIEW_ZOOM_66, wxTRANSLATE("66%")),
+    Check(ID_VIEW_ZOOM_50, wxTRANSLATE("50%")),
+    Check(ID_VIEW_ZOOM_33, wxTRANSLATE("33%")),
     End()};
 
 const CMenuRow View[] = {

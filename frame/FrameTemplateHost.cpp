@@ -1,5 +1,8 @@
 #include "frame/FrameTemplateHost.h"
 
+#include "canvas/BaseTool.h"
+#include "canvas/BriselCanvas.h"
+#include "canvas/BriselView.h"
 #include "core/ModalDialog.h"
 #include "dialogs/SaveAsTemplateDlg.h"
 #include "dialogs/SelectTemplateDlg.h"
@@ -9,6 +12,7 @@
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselTreeItemData.h"
+#include "objects/BriselObject.h"
 
 #include <wx/busyinfo.h>
 #include <wx/evtloop.h>
@@ -135,6 +139,23 @@ void CFrameTemplateHost::ShowNewPage(CBriselPageItem* item)
         return;
     }
     m_frame.OpenPage(item);
+}
+
+void CFrameTemplateHost::PutObjectsInContainers(CBriselPageItem* item)
+{
+    CBriselCanvas* canvas = m_frame.GetCanvas();
+    CBriselView* view = canvas ? canvas->GetView() : nullptr;
+    if (!item || !view || view->GetCurrentPageItem() != item)
+        return;
+    // Through the current tool, as a drop puts them; with no tool for the
+    // current id (an image tool's mode) they stay as the template had them.
+    if (CBaseTool::FindTool(CBaseTool::g_toolType))
+    {
+        const CBaseTool::CFormsMemo forms;
+        for (CBriselObject* object : item->m_Page.m_arrObjects)
+            CBaseTool::IntersectForm(view, object);
+    }
+    canvas->CheckObjectOverlaps();
 }
 
 void CFrameTemplateHost::ShowError(const wxString& message)

@@ -27,6 +27,7 @@ public:
     bool ConfirmOverwrite(const wxString& path) override;
     CBriselDoc* CreateNewDocument(const wxString& path) override;
     void ShowNewPage(CBriselPageItem* item) override;
+    void PutObjectsInContainers(CBriselPageItem* item) override;
     void ShowError(const wxString& message) override;
     void ShowNotice(const wxString& message) override;
     wxString ChooseImportFile() override;

@@ -269,6 +269,7 @@ void CTemplateCommands::OnPageFromTemplate()
     const wxArrayString cleared = links.MapLinks(*item);
     change.Commit(0);
     m_host.ShowNewPage(item);
+    m_host.PutObjectsInContainers(item);
     wxString notice;
     if (masterDropped)
         notice = wxString::Format(

@@ -35,9 +35,12 @@ public:
     // manager asks to save the old one); null when the user cancelled.
     virtual CBriselDoc* CreateNewDocument(const wxString& path) = 0;
     // Adds the item's tree node under the root, opens the page and selects
-    // its node; fits the page to its objects (containers take the objects
-    // inside them).
+    // its node.
     virtual void ShowNewPage(CBriselPageItem* item) = 0;
+    // The page taken from a template, now shown: each of its objects joins
+    // the container it lies in, or leaves the one it no longer lies in, as
+    // after a drop, and the page is fitted to its objects.
+    virtual void PutObjectsInContainers(CBriselPageItem* item) = 0;
     virtual void ShowError(const wxString& message) = 0;
     // Tells the user something done on their behalf.
     virtual void ShowNotice(const wxString& message) = 0;

@@ -21,11 +21,26 @@
 namespace
 {
 std::atomic<long> g_filesRead{0};
+std::atomic<long long> g_keptRenderingBytes{0};
 } // namespace
 
 CBriselImage::CBriselImage() = default;
 
-CBriselImage::~CBriselImage() = default;
+CBriselImage::~CBriselImage()
+{
+    ForgetKept();
+}
+
+void CBriselImage::ForgetKept()
+{
+    g_keptRenderingBytes -= m_nKeptBytes;
+    m_nKeptBytes = 0;
+}
+
+long long CBriselImage::KeptRenderingBytes()
+{
+    return g_keptRenderingBytes.load();
+}
 
 CBriselImage::SNames& CBriselImage::Names()
 {
@@ -42,7 +57,35 @@ const wxString& CBriselImage::NoName()
 
 void CBriselImage::ResetCache()
 {
+    ForgetKept();
     m_CacheBitmap.reset();
+}
+
+void CBriselImage::UnloadKeepingRendering()
+{
+    // Kept already (a page left a second time without a new size drawn).
+    if (!m_Image.IsValid() && m_CacheBitmap)
+        return;
+    if (!m_Image.IsValid() || !m_CacheBitmap ||
+        static_cast<long long>(m_CacheRect.width) * m_CacheRect.height >=
+            static_cast<long long>(m_Image.GetWidth()) * m_Image.GetHeight())
+    {
+        UnloadImage();
+        return;
+    }
+    const long long bytes = static_cast<long long>(m_CacheRect.width) * m_CacheRect.height * 4;
+    if (g_keptRenderingBytes + bytes > KeptRenderingsBudget)
+    {
+        UnloadImage();
+        return;
+    }
+    std::unique_ptr<wxBitmap> rendering = std::move(m_CacheBitmap);
+    const wxRect rect = m_CacheRect;
+    UnloadImage();
+    m_CacheBitmap = std::move(rendering);
+    m_CacheRect = rect;
+    m_nKeptBytes = bytes;
+    g_keptRenderingBytes += bytes;
 }
 
 void CBriselImage::UnloadImage()
@@ -50,6 +93,7 @@ void CBriselImage::UnloadImage()
     // A picture just made holds nothing: reading a project unloads thousands.
     if (HoldsNothing())
         return;
+    ForgetKept();
     m_CacheBitmap.reset();
     m_Image.Destroy();
     if (m_pNames)
@@ -79,6 +123,7 @@ void CBriselImage::Swap(CBriselImage& other)
     std::swap(m_pNames, other.m_pNames);
     std::swap(m_CacheRect, other.m_CacheRect);
     std::swap(m_CacheBitmap, other.m_CacheBitmap);
+    std::swap(m_nKeptBytes, other.m_nKeptBytes);
 }
 
 long CBriselImage::FilesRead()
@@ -219,7 +264,9 @@ void CBriselImage::Draw(wxDC* dc, const wxRect& target)
         return;
     if (!m_Image.IsValid())
     {
-        if (IsPending() || HasFailed())
+        if (ShowsUnloaded(target.GetSize()))
+            dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+        else if (IsPending() || HasFailed())
             DrawPlaceholder(dc, target);
         return;
     }

@@ -33,6 +33,19 @@ public:
     void Draw(wxDC* dc, const wxRect& target);
     void ResetCache();
     void UnloadImage();
+    // Unloads the picture but keeps its last scaled rendering where that
+    // holds fewer pixels than the picture: Draw shows it at that size
+    // without the picture (ShowsUnloaded), until the picture is loaded or
+    // unloaded again. The renderings kept so take at most
+    // KeptRenderingsBudget bytes together; beyond, all is unloaded.
+    void UnloadKeepingRendering();
+    static constexpr long long KeptRenderingsBudget = 64LL << 20;
+    // The bytes of the renderings kept without their pictures.
+    static long long KeptRenderingBytes();
+    bool ShowsUnloaded(const wxSize& size) const
+    {
+        return !m_Image.IsValid() && m_CacheBitmap && m_CacheRect.GetSize() == size;
+    }
     // Holds a picture of its own with the same pixels as loaded, and shares
     // its last scaled rendering (never drawn into): what loading the same
     // file would give, without reading it again.
@@ -75,4 +88,7 @@ private:
     std::unique_ptr<SNames> m_pNames;
     wxRect m_CacheRect;
     std::unique_ptr<wxBitmap> m_CacheBitmap;
+    // The bytes of m_CacheBitmap counted as kept without the picture.
+    long long m_nKeptBytes = 0;
+    void ForgetKept();
 };

@@ -627,7 +627,7 @@ void CBriselPage::FreeMemory()
     for (CBriselObject* object : m_arrObjects)
     {
         if (object)
-            object->FreeMemory();
+            object->FreeMemoryOfPageLeft();
     }
 }
 

@@ -181,6 +181,26 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
     }
 }
 
+bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOrDown)
+{
+    switch (page.m_nBackgroundMode)
+    {
+    case 0:
+    case 3:
+        return true;
+    case 1:
+        // The columns start from the page's left or middle, or from the
+        // right of the part shown, which a scroll sideways leaves where it
+        // was on the page (its width is the window's); the rows from the
+        // bottom of the part shown follow it up and down.
+        return !(upOrDown && page.m_nBackgroundVerticalAlign == 2);
+    case 2:
+        return page.m_nGradientStyle == 1 ? !upOrDown : !sideways;
+    default:
+        return false;
+    }
+}
+
 bool LoadPageBackgroundPicture(const wxString& file, wxImage& image)
 {
     if (file.empty() || !wxFileName::FileExists(file))

@@ -21,6 +21,15 @@ class CBriselPage;
 void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, const wxRect& visible, wxBitmap*& tile,
                          wxSize& tileCell);
 
+// Whether the background PaintPageBackground paints for one part of the page
+// is, where the parts meet, the one it paints for the part a scroll
+// (sideways, up or down) shows next: the page colour alone (modes Solid and
+// Transparent), a picture unless it is placed from the bottom of the part
+// shown, a gradient across the direction it runs. A picture at the bottom
+// of the part shown, and a gradient along the scroll, start where the part
+// shown starts.
+bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOrDown);
+
 // Reads the page's background picture from a file on this computer into
 // image; false when there is none or it cannot be read.
 bool LoadPageBackgroundPicture(const wxString& file, wxImage& image);

@@ -140,6 +140,44 @@ void CStyle::ClampStoredNumbers()
                                {m_nTextAlign, TextAlign},
                                {m_nAnimationFillMode, ChoiceRange(FillModes)},
                                {m_nAnimationPlayState, ChoiceRange(PlayStates)}});
+    m_strBorderWidth = LengthWithinRange(m_strBorderWidth, BorderWidth);
+    for (wxString* side : {&m_strPaddingLeft, &m_strPaddingTop, &m_strPaddingRight, &m_strPaddingBottom})
+        *side = LengthWithinRange(*side, Padding);
+}
+
+namespace
+{
+// The leading number of a length text as the canvas reads it, and where
+// the text after it begins; false for a text that does not begin with one.
+bool LeadingLength(const wxString& text, long& number, size_t& rest)
+{
+    const wchar_t* const chars = text.wc_str();
+    wchar_t* end = nullptr;
+    number = std::wcstol(chars, &end, 10);
+    if (end == chars)
+        return false;
+    rest = static_cast<size_t>(end - chars);
+    return true;
+}
+} // namespace
+
+bool CStyle::LengthWithin(const wxString& text, storedgeometry::SRowRange range)
+{
+    long number = 0;
+    size_t rest = 0;
+    if (!LeadingLength(text, number, rest))
+        number = 0;
+    return number >= range.low && number <= range.high;
+}
+
+wxString CStyle::LengthWithinRange(const wxString& text, storedgeometry::SRowRange range)
+{
+    long number = 0;
+    size_t rest = 0;
+    if (!LeadingLength(text, number, rest) || (number >= range.low && number <= range.high))
+        return text;
+    const long kept = std::clamp<long>(number, range.low, range.high);
+    return wxString::Format("%ld", kept) + text.Mid(rest);
 }
 
 wxFont* CStyle::GetFont() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/OwningArray.h"
+#include "core/StoredGeometry.h"
 
 #include <wx/colour.h>
 #include <wx/object.h>
@@ -38,6 +39,14 @@ public:
     // once the record is read, so that a damaged file hands drawing and the
     // style sheet no number the editor would not store.
     void ClampStoredNumbers();
+    // Whether the leading number of a length text (the border width or a
+    // padding: blanks and a sign allowed before it, a unit after it) lies
+    // within range; a text without one counts as 0, as the canvas reads it.
+    static bool LengthWithin(const wxString& text, storedgeometry::SRowRange range);
+    // The length text with its leading number brought into range and what
+    // follows the number (its unit) kept; the text itself when its number
+    // lies within range or it has none.
+    static wxString LengthWithinRange(const wxString& text, storedgeometry::SRowRange range);
 
     // A new font of the style that the caller owns: the family (else
     // "Arial"), the leading integer of the size (else 12) scaled for the

@@ -1,7 +1,7 @@
 // The number rows and int choice rows of the named style editor
 // (dialogs/AddStyleDlg.cpp): the entries of its choice lists, untranslated,
 // in the order of the codes the style stores, and the range of its number
-// rows. The editor offers them, and reading a style keeps each of its
+// rows and of the numbers its length text rows begin with. The editor offers them, and reading a style keeps each of its
 // numbers within them (CStyle::ClampStoredNumbers), both from this one
 // table, which needs no window.
 #pragma once
@@ -29,6 +29,13 @@ inline constexpr storedgeometry::SRowRange ShadowOffset{-99, 99};
 inline constexpr storedgeometry::SRowRange Milliseconds{0, 9999};
 // -1 is "infinite".
 inline constexpr storedgeometry::SRowRange IterationCount{-1, 9999};
+
+// The border width and the four paddings are texts (a number, with or
+// without a unit after it) whose leading number the canvas draws and the
+// style sheet writes: never negative, as the browsers drop a negative one,
+// and no wider than the page.
+inline constexpr storedgeometry::SRowRange BorderWidth{0, storedgeometry::kMaxSpacing};
+inline constexpr storedgeometry::SRowRange Padding{0, storedgeometry::kMaxSpacing};
 
 // Numbers of the style that the editor offers fewer of or no row for, as
 // the style sheet writes them: the animation's four directions ("normal",

@@ -398,6 +398,11 @@ public:
     virtual wxString GetDocumentReadyScript();
     // Drops the cached pictures; kinds that cache more call it.
     virtual void FreeMemory();
+    // The page the object lies on is no longer shown: drops what FreeMemory
+    // drops, but a kind may keep the picture it shows at its size on the
+    // page (much smaller than a photograph's file), so that the page comes
+    // back at once.
+    virtual void FreeMemoryOfPageLeft() { FreeMemory(); }
     // Before an undo or redo replaces the object: what it worked out to draw
     // itself, for the object made anew in its place (null: nothing).
     virtual std::unique_ptr<CKeptDrawing> GiveUpDrawing() { return nullptr; }
@@ -501,6 +506,18 @@ public:
     virtual bool AddChild(int /*id*/) { return false; }
     // Lets the child of that id go (from its panel too).
     virtual void RemoveChild(int /*id*/) {}
+    // How a container shows children that reach past its box: 0 (visible)
+    // it grows to hold them, 1 it clips them (hidden), 2 it scrolls to them
+    // (scroll), 3 it scrolls once they reach past it (auto). A container of
+    // any mode but 0 keeps a child moved partly past its box while the
+    // child's top-left corner stays inside. 0 for the kinds that hold none.
+    virtual int GetOverflowMode() const { return 0; }
+    // Works out again whether the container's children reach past its box
+    // (which its scroll bars show).
+    virtual void NeedScrollBars() {}
+    // Sets or clears the container's drop highlight: it draws itself
+    // highlighted while an object dragged over it would stay in it or join it.
+    virtual void SetDropHighlight(bool /*on*/) {}
     // Moves the child of that id in the container's own order as the
     // Arrange commands move it among the page's objects.
     enum StackStep

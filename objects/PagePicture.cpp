@@ -133,21 +133,39 @@ long long PaintedPartPixels()
     return g_paintedPartPixels;
 }
 
-void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side)
+void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw, int side,
+                        const wxRect* within)
 {
     if (area.IsEmpty() || side <= TileOverlap)
         return;
     const long long right = static_cast<long long>(area.x) + area.width;
     const long long bottom = static_cast<long long>(area.y) + area.height;
-    for (long long top = area.y; top < bottom; top += side)
+    // The first and the last of area's tiles that meet within.
+    long long firstLeft = area.x, firstTop = area.y, endRight = right, endBottom = bottom;
+    if (within)
     {
-        for (long long left = area.x; left < right; left += side)
+        if (within->IsEmpty())
+            return;
+        const long long fromX = std::max<long long>(0, within->x - TileOverlap - static_cast<long long>(area.x));
+        const long long fromY = std::max<long long>(0, within->y - TileOverlap - static_cast<long long>(area.y));
+        firstLeft = area.x + fromX / side * side;
+        firstTop = area.y + fromY / side * side;
+        endRight = std::min(right, static_cast<long long>(within->x) + within->width + TileOverlap);
+        endBottom = std::min(bottom, static_cast<long long>(within->y) + within->height + TileOverlap);
+    }
+    for (long long top = firstTop; top < endBottom; top += side)
+    {
+        for (long long left = firstLeft; left < endRight; left += side)
         {
             wxRect tile(static_cast<int>(left), static_cast<int>(top),
                         static_cast<int>(std::min<long long>(side, right - left)),
                         static_cast<int>(std::min<long long>(side, bottom - top)));
             tile.Inflate(TileOverlap, TileOverlap);
             tile.Intersect(area);
+            if (within)
+                tile.Intersect(*within);
+            if (tile.IsEmpty())
+                continue;
             if (!draw(tile))
                 return;
         }
@@ -163,7 +181,14 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
     // A large area (a page-wide table zoomed out) is drawn in tiles, so that
     // the memory a picture takes stays bounded whatever the object's size.
     bool drawn = true;
-    ForEachPictureTile(PaintedPart(dc, bounds), [&](const wxRect& tile) {
+    // The tiles lie where the object's own tiles lie, whatever part of it
+    // is repainted: cut from the part's edge, the seams between them (where
+    // the smoothing of two pictures meets) followed the strip a scroll
+    // repainted, not the object.
+    const wxRect part = PaintedPart(dc, bounds);
+    if (part.IsEmpty())
+        return true;
+    ForEachPictureTile(bounds, [&](const wxRect& tile) {
         // A clear picture: what is left undrawn shows the page under it.
         // Made clear as it is made: one made from a cleared image was
         // copied from it pixel by pixel (16 ms for a strip of the window
@@ -180,7 +205,7 @@ bool DrawAtPageSize(wxDC& dc, const wxRect& bounds, const std::function<void(wxD
         }
         DrawPagePicture(dc, picture, wxRect(0, 0, tile.width, tile.height), tile.GetTopLeft());
         return true;
-    });
+    }, PictureTile, &part);
     return drawn;
 }
 

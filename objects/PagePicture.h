@@ -48,9 +48,11 @@ long long PaintedPartPixels();
 // side that overlap by a few pixels (scaled smoothly, a picture's edge
 // fades, and the overlap covers it), in rows from the top; stops where
 // draw returns false. A picture made per tile stays of bounded size
-// whatever the size of what it shows.
+// whatever the size of what it shows. With within, only the tiles that meet
+// it, each cut to it: the tiles lie where they lie when all of area is
+// drawn.
 void ForEachPictureTile(const wxRect& area, const std::function<bool(const wxRect&)>& draw,
-                        int side = PictureTile);
+                        int side = PictureTile, const wxRect* within = nullptr);
 
 class CBriselObject;
 

@@ -79,7 +79,9 @@ void CWebBlog::Draw(wxDC* dc)
             m_pCacheDC->SelectObject(wxNullBitmap);
         m_pCacheDC.reset();
         m_pCacheBitmap.reset();
-        ForEachPictureTile(PaintedPart(*dc, r), [&](const wxRect& tile) {
+        // The blog's own tiles, those that the part repainted meets.
+        const wxRect painted = PaintedPart(*dc, r);
+        ForEachPictureTile(r, [&](const wxRect& tile) {
             wxRect part = tile;
             part.Offset(-r.x, -r.y);
             std::unique_ptr<wxBitmap> picture = RenderPreview(r.GetSize(), part);
@@ -87,7 +89,7 @@ void CWebBlog::Draw(wxDC* dc)
                 return false;
             DrawPagePicture(*dc, *picture, wxRect(wxPoint(0, 0), part.GetSize()), tile.GetTopLeft());
             return true;
-        }, BoxPictureTile);
+        }, BoxPictureTile, &painted);
         return;
     }
     if (!m_pCacheBitmap || m_pCacheBitmap->GetWidth() != r.width || m_pCacheBitmap->GetHeight() != r.height)

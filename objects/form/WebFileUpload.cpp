@@ -1,6 +1,7 @@
 // CWebFileUpload: fields, record, copying, the canvas look, the published
 // element and its validation.
 #include "objects/form/WebFileUpload.h"
+#include "core/DrawingHelpers.h"
 #include "core/PageBuffer.h"
 
 #include "core/ColorHelpers.h"
@@ -154,7 +155,7 @@ wxSize CWebFileUpload::GetButtonSize(wxDC* dc)
     if (!dc)
         return wxSize(0, 0);
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(*font);
+    dc->SetFont(FontDrawableOn(*dc, *font));
     const wxSize text = dc->GetTextExtent(wxS(" ") + wxString(_("Browse...")) + wxS(" "));
     dc->SetFont(wxNullFont);
     delete font;

@@ -108,6 +108,8 @@ public:
     std::vector<int>* GetChildIDs() override { return &m_arrChildIDs; }
     bool AddChild(int id) override { return AddObject(id); }
     void RemoveChild(int id) override { RemoveObject(id); }
+    int GetOverflowMode() const override { return m_nOverflow; }
+    void SetDropHighlight(bool on) override { m_bDropHighlight = on; }
     void RestackChild(int id, StackStep step) override;
     bool OrdersItsFields() const override { return true; }
     void BeginTabOrder() override { m_bTabOrderMode = true; }
@@ -140,7 +142,7 @@ public:
     // The children's bounding rectangle widened by the border width; false
     // when the child list is empty.
     bool GetBoundingFormRect(wxRect& out);
-    void NeedScrollBars();
+    void NeedScrollBars() override;
     // The container's position on the page: its own plus those of the
     // containers above it.
     wxPoint GetPageOrigin();

@@ -99,11 +99,14 @@ void CWebForm::Draw(wxDC* dc)
     // at a zoom, one of 24,000 pixels a side made the toolkit ask for a
     // negative size). Each tile is drawn in the box's own coordinates.
     const wxPoint boxOrigin = m_rect.GetTopLeft();
-    ForEachPictureTile(PaintedPart(*dc, m_rect), [&](const wxRect& tile) {
+    // The box's own tiles, those that the part repainted meets: cut from the
+    // part's edge, their seams followed the strip a scroll repainted.
+    const wxRect painted = PaintedPart(*dc, m_rect);
+    ForEachPictureTile(m_rect, [&](const wxRect& tile) {
         wxRect part = tile;
         part.Offset(-boxOrigin.x, -boxOrigin.y);
         return DrawPicturePart(*dc, part, namedStyle);
-    }, BoxPictureTile);
+    }, BoxPictureTile, &painted);
 
     if (m_bDropHighlight)
     {

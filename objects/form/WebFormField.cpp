@@ -1,6 +1,7 @@
 // CWebFormField: the asset, resources, publish step and shared record runs
 // of the form fields.
 #include "objects/form/WebFormField.h"
+#include "core/DrawingHelpers.h"
 #include "core/ClipScope.h"
 #include "objects/BoxRanges.h"
 #include "core/StoredGeometry.h"
@@ -94,7 +95,7 @@ void CWebFormField::DrawFieldText(wxDC* dc, const wxString& text, const wxRect& 
                                   int alignment)
 {
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(*font);
+    dc->SetFont(FontDrawableOn(*dc, *font));
     dc->SetTextForeground(colour);
     dc->SetBackgroundMode(wxTRANSPARENT);
     {

@@ -234,13 +234,29 @@ bool CWebImage::HoldsNoRenderings() const
 
 void CWebImage::FreeMemory()
 {
-    m_Image.UnloadImage();
+    if (m_bLeavingPage)
+        m_Image.UnloadKeepingRendering();
+    else
+        m_Image.UnloadImage();
     m_ShadowImage.UnloadImage();
     m_ReflectionImage.UnloadImage();
     m_RotatedImage.UnloadImage();
     m_bRenderDirty = true;
     m_bReflectionDirty = true;
     CBriselObject::FreeMemory();
+}
+
+void CWebImage::FreeMemoryOfPageLeft()
+{
+    // A picture drawn as it is (not turned, without a shadow or a
+    // reflection) keeps its rendering at the size the page shows it: coming
+    // back to a page of photographs then reads no file and scales nothing.
+    // What else it shows is made again from the file.
+    // Kinds built on the picture drop what they hold themselves in their
+    // FreeMemory, which is called whole.
+    m_bLeavingPage = m_nAngle == 0 && !m_bShadow && !(m_bReflection && m_nReflection > 0) && m_strRenderTag.empty();
+    FreeMemory();
+    m_bLeavingPage = false;
 }
 
 // ---- Archive ---------------------------------------------------------------------

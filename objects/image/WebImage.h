@@ -100,6 +100,7 @@ public:
     void ResetUniqueName() override;
     void GetGeneratedImageNames(wxArrayString& names) override { names.Add(m_strUniqueName); }
     void FreeMemory() override;
+    void FreeMemoryOfPageLeft() override;
     // None of the pictures FreeMemory drops is held (an object just made).
     bool HoldsNoRenderings() const;
     // Not turned, no reflection, no rendered shadow, no render tag.
@@ -260,6 +261,9 @@ public:
     // How it is rendered: reflection, drop shadow, effects, stencil.
     bool m_bReflection;
     int m_nReflection;              // strength, 0 to 100
+    // While the page is left (FreeMemoryOfPageLeft): FreeMemory keeps the
+    // picture's rendering at the size the page shows it.
+    bool m_bLeavingPage = false;
     bool m_bShadow;                 // a drop shadow is drawn
     bool m_bCSS3Shadow;             // the drop shadow is a CSS box shadow
     int m_nImageShadowBlur;         // pixels

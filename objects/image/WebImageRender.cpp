@@ -153,10 +153,16 @@ void CWebImage::Draw(wxDC* dc)
 
     // A picture that failed is not tried again at every paint; a web address
     // is fetched in the background and painted when it arrives.
-    if (!m_Image.IsLoaded())
+    // A page shown again draws the rendering its picture kept at this size
+    // (FreeMemoryOfPageLeft) without reading the file.
+    wxRect shown = rect;
+    DeflateRect(shown, std::max(0, m_nBorderWidth), std::max(0, m_nBorderWidth), std::max(0, m_nBorderWidth),
+                std::max(0, m_nBorderWidth));
+    const bool kept = m_nAngle == 0 && m_strRenderTag.empty() && m_Image.ShowsUnloaded(shown.GetSize());
+    if (!m_Image.IsLoaded() && !kept)
         PrepareWorkingImage(false);
 
-    if (!m_Image.IsLoaded())
+    if (!m_Image.IsLoaded() && !kept)
     {
         wxString text;
         if (m_Image.IsPending())

@@ -137,6 +137,8 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       {
          MemberStoreFailed();
       }
+      // The member's other browsers are known no more; this one is.
+      MemberDeviceRenew($store, $username);
       session_regenerate_id(true);
       MemberRedirect($success_page);
    }
@@ -376,7 +378,11 @@ if (!function_exists('MemberRecoveryRequest'))
       if (MemberIsFile($store))
       {
          return MemberFileChange($store, function ($lines) use ($email, $codes) {
-            foreach ($lines as $number => $line)
+            if ($lines === null)
+            {
+               return array();
+            }
+            foreach (MemberLinesHolding($lines, $email) as $number => $line)
             {
                $fields = MemberLineFields($line);
                if ($fields !== false && $fields[0] !== '' && isset($codes[$fields[0]]) && $fields[2] === $email)

@@ -254,11 +254,35 @@ else if ($action === 'edit' || $action === 'new')
 }
 else
 {
-   $status = MemberList($member_store, $records);
+   // The list goes page by page, so that the page holds the members it
+   // shows and never the whole store, however many sign up.
+   $per_page = 100;
+   $page = min(max(1, (int)MemberQuery('page')), 100000000);
+   $status = MemberListPage($member_store, ($page - 1) * $per_page, $per_page, $records, $total);
+   $pages = max(1, (int)ceil($total / $per_page));
+   if ($status === 'ok' && $page > $pages)
+   {
+      $page = $pages;
+      $status = MemberListPage($member_store, ($page - 1) * $per_page, $per_page, $records, $total);
+   }
    if ($status === 'error')
    {
       echo "<p class=\"message\">The member database cannot be reached.</p>\n";
       $records = array();
+      $total = 0;
+   }
+   if ($total > $per_page)
+   {
+      echo '<p>Members ' . (($page - 1) * $per_page + 1) . ' to ' . min($total, $page * $per_page) . ' of ' . $total;
+      if ($page > 1)
+      {
+         echo ' | <a href="' . AdminText(AdminSelf() . '?page=' . ($page - 1)) . '">Previous page</a>';
+      }
+      if ($page < $pages)
+      {
+         echo ' | <a href="' . AdminText(AdminSelf() . '?page=' . ($page + 1)) . '">Next page</a>';
+      }
+      echo "</p>\n";
    }
    echo "<table style=\"width:100%\">\n";
    echo "<tr><th>Username</th><th>Fullname</th><th>Email</th><th>Active</th><th>Action</th></tr>\n";

@@ -787,53 +787,80 @@ bool wxRichTextHTMLExHandler::DeleteTemporaryImages()
     return true;
 }
 
-bool wxRichTextHTMLExHandler::NumberListsAsWritten(wxRichTextParagraphLayoutBox& box, bool pageRightToLeft,
-                                                   wxRichTextRange* changed)
+namespace
 {
-    // The lists open at a paragraph, as Write keeps them: the indent of each,
-    // its direction and how many items it has had.
+// The lists open at a paragraph, as Write keeps them, walked paragraph by
+// paragraph: a run of list paragraphs is one list, a deeper indent opens a
+// list inside the item before it, and each list counts its items.
+class CListWalk
+{
+public:
+    // What a paragraph is in the lists.
+    static constexpr int Outside = 0; // no list paragraph: the lists end
+    static constexpr int GoesOn = -1; // more of the item before it
+    // Takes the next paragraph, of its combined style: Outside, GoesOn, or
+    // its place in its list (1, 2, ...).
+    int Next(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, bool pageRightToLeft)
+    {
+        const int indent = LeftIndent(style);
+        if (indent == 0 || !HasBullet(style))
+        {
+            m_lists.clear();
+            return Outside;
+        }
+        const bool rtl = IsRightToLeft(paragraph, pageRightToLeft);
+        CloseFor(m_lists, indent, rtl);
+        if (ContinuesItem(style) && HasItemAt(m_lists, indent))
+            return GoesOn;
+        if (m_lists.empty() || m_lists.back().indent < indent)
+            m_lists.push_back({indent, rtl, 0});
+        return ++m_lists.back().items;
+    }
+
+    // Whether a list paragraph of that style, coming next, would find an
+    // item before it to go on with.
+    bool WouldGoOn(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, bool pageRightToLeft) const
+    {
+        const int indent = LeftIndent(style);
+        if (indent == 0 || !HasBullet(style))
+            return false;
+        std::vector<SOpenList> lists = m_lists;
+        CloseFor(lists, indent, IsRightToLeft(paragraph, pageRightToLeft));
+        return HasItemAt(lists, indent);
+    }
+
+private:
     struct SOpenList
     {
         int indent;
         bool rtl;
         int items;
     };
-    std::vector<SOpenList> lists;
-    bool any = false;
-    for (wxRichTextObjectList::compatibility_iterator node = box.GetChildren().GetFirst(); node;
-         node = node->GetNext())
+
+    // The lists a paragraph of that indent and direction closes.
+    static void CloseFor(std::vector<SOpenList>& lists, int indent, bool rtl)
     {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        const wxRichTextAttr style = paragraph->GetCombinedAttributes();
-        const int indent = LeftIndent(style);
-        if (indent == 0 || !HasBullet(style))
-        {
-            lists.clear();
-            continue;
-        }
-        const bool rtl = IsRightToLeft(paragraph, pageRightToLeft);
         while (!lists.empty() && lists.back().indent > indent)
             lists.pop_back();
         if (!lists.empty() && lists.back().indent == indent && lists.back().rtl != rtl)
             lists.pop_back();
-        // A paragraph that goes on with the item before it is no item.
-        if (ContinuesItem(style) && !lists.empty() && lists.back().indent == indent && lists.back().items > 0)
-            continue;
-        if (lists.empty() || lists.back().indent < indent)
-            lists.push_back({indent, rtl, 0});
-        const int number = ++lists.back().items;
-        // Bullets show no number: their paragraphs are left as they are.
-        const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
-                              wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
-                              wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER;
-        if ((style.GetBulletStyle() & numbering) == 0)
-            continue;
-        wxRichTextAttr& own = paragraph->GetAttributes();
-        if (own.HasBulletNumber() && own.GetBulletNumber() == number)
-            continue;
-        own.SetBulletNumber(number);
+    }
+
+    static bool HasItemAt(const std::vector<SOpenList>& lists, int indent)
+    {
+        return !lists.empty() && lists.back().indent == indent && lists.back().items > 0;
+    }
+
+    std::vector<SOpenList> m_lists;
+};
+} // namespace
+
+bool wxRichTextHTMLExHandler::NumberListsAsWritten(wxRichTextParagraphLayoutBox& box, bool pageRightToLeft,
+                                                   wxRichTextRange* changed)
+{
+    CListWalk walk;
+    bool any = false;
+    auto note = [&](wxRichTextParagraph* paragraph) {
         if (changed)
         {
             const wxRichTextRange range = paragraph->GetRange();
@@ -842,8 +869,55 @@ bool wxRichTextHTMLExHandler::NumberListsAsWritten(wxRichTextParagraphLayoutBox&
                            : range;
         }
         any = true;
+    };
+    for (wxRichTextObjectList::compatibility_iterator node = box.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr style = paragraph->GetCombinedAttributes();
+        const int number = walk.Next(paragraph, style, pageRightToLeft);
+        if (number == CListWalk::Outside || number == CListWalk::GoesOn)
+            continue;
+        wxRichTextAttr& own = paragraph->GetAttributes();
+        // A paragraph whose number was taken off with no item before it to
+        // go on with is written as an item of its own: it is drawn with its
+        // number, as the page shows it.
+        if (ContinuesItem(style))
+        {
+            own.SetBulletStyle(style.GetBulletStyle() & ~wxTEXT_ATTR_BULLET_STYLE_CONTINUATION);
+            note(paragraph);
+        }
+        // Bullets show no number: their paragraphs are left as they are.
+        const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
+                              wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
+                              wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER;
+        if ((style.GetBulletStyle() & numbering) == 0)
+            continue;
+        if (own.HasBulletNumber() && own.GetBulletNumber() == number)
+            continue;
+        own.SetBulletNumber(number);
+        note(paragraph);
     }
     return any;
+}
+
+bool wxRichTextHTMLExHandler::GoesOnWithAnItem(wxRichTextParagraphLayoutBox& box, wxRichTextParagraph* paragraph,
+                                               bool pageRightToLeft)
+{
+    CListWalk walk;
+    for (wxRichTextObjectList::compatibility_iterator node = box.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* before = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!before)
+            continue;
+        if (before == paragraph)
+            return walk.WouldGoOn(paragraph, paragraph->GetCombinedAttributes(), pageRightToLeft);
+        walk.Next(before, before->GetCombinedAttributes(), pageRightToLeft);
+    }
+    return false;
 }
 
 CHtmlOutput& CHtmlOutput::operator<<(const wxString& piece)

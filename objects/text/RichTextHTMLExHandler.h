@@ -246,11 +246,19 @@ public:
     // list paragraphs is one list, a deeper indent opens a list inside the
     // item before it, and each list counts its items from 1. Every
     // paragraph drawn with a number, a letter or a Roman numeral gets its
-    // place in its list as its bullet number. pageRightToLeft is the page's
-    // own direction. The changed paragraphs' ranges, joined, in changed;
-    // false when no number changed.
+    // place in its list as its bullet number.
+    // A paragraph whose number was taken off (a continuation) with no item
+    // before it in its list to go on with is written as an item: it gets
+    // its number back. pageRightToLeft is the page's own direction. The
+    // changed paragraphs' ranges, joined, in changed; false when none
+    // changed.
     static bool NumberListsAsWritten(wxRichTextParagraphLayoutBox& box, bool pageRightToLeft,
                                      wxRichTextRange* changed = nullptr);
+    // Whether the list paragraph of box, its number taken off, would be
+    // written as more of the item before it: false when no item of its list
+    // comes before it (the list's first item, or no list paragraph).
+    static bool GoesOnWithAnItem(wxRichTextParagraphLayoutBox& box, wxRichTextParagraph* paragraph,
+                                 bool pageRightToLeft);
 
     // ---- Steps of a save ----------------------------------------------------
 

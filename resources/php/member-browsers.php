@@ -8,10 +8,12 @@
    // store so later ("device cookies"): its guesses on that account are
    // counted for it alone, so that no one else's wrong passwords ever keep
    // it out. The cookie is made of the time it was issued, a random nonce
-   // and an HMAC of both with the account and the scope, by the store's
-   // secret (kept in PHP's own folder beside the member file, or in the
-   // MySQL store's counters' table, never in a page): it cannot be forged,
-   // holds for that account only, and opens nothing by itself, the
+   // and an HMAC of both with the account and the scope (and a member's
+   // password hash as the store holds it), by the store's secret (kept in
+   // PHP's own folder beside the member file, or in the MySQL store's
+   // counters' table, never in a page): it cannot be forged, holds for
+   // that account only and until its password changes, and opens nothing
+   // by itself, the
    // password is asked for as ever. A stolen cookie gives a thief the
    // browser's own limit of guesses, after which that browser counts as
    // one the account does not know.
@@ -25,9 +27,31 @@
    {
       return 'member_device_' . substr(hash('sha256', MemberStoreKey($store) . "\0" . $scope . "\0" . $account), 0, 24);
    }
-   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce)
+   // The cookie's MAC; binding (see MemberDeviceBinding) is part of it
+   // where it is not empty.
+   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce, $binding = '')
    {
-      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce, $secret);
+      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce
+         . ($binding === '' ? '' : "\0" . hash('sha256', $binding)), $secret);
+   }
+   // What a member's cookies are bound to: the password hash the store
+   // holds for the account (of every record of that name), so that a
+   // change of the password, on any browser or on the administration page,
+   // ends the standing of every browser whose cookie was issued before it.
+   // '' for the administration page and the one-password pages, whose one
+   // password is the page's; false where the store holds no such member or
+   // cannot be read (no cookie holds then).
+   function MemberDeviceBinding($store, $scope, $account)
+   {
+      if ($scope !== 'member')
+      {
+         return '';
+      }
+      if (!is_string($account) || $account === '' || MemberFindAll($store, 'username', $account, $found) !== 'ok')
+      {
+         return false;
+      }
+      return implode("\0", array_column($found, 'password'));
    }
    // The parts of the browser's cookie for account (issued, nonce, mac),
    // or null when it sends none of that form.
@@ -37,25 +61,39 @@
       return preg_match('/^([0-9]{1,12})\.([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts) ? array_slice($parts, 1) : null;
    }
    // Whether cookie (see MemberDeviceCookie) was issued by the store for
-   // account, within its lifetime.
-   function MemberDeviceValid($cookie, $secret, $scope, $account)
+   // account, within its lifetime, since the account's password was last
+   // set (binding: see MemberDeviceBinding).
+   function MemberDeviceValid($cookie, $secret, $scope, $account, $binding)
    {
-      if ($cookie === null || $secret === '')
+      if ($cookie === null || $secret === '' || !is_string($binding))
       {
          return false;
       }
       $age = MemberNow() - (int)$cookie[0];
-      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1]), $cookie[2]);
+      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1], $binding), $cookie[2]);
    }
-   // Gives the browser a new cookie for account, after its right password.
-   function MemberDeviceIssue($store, $scope, $account, $secret)
+   // Gives the browser a new cookie for account, after its right password
+   // (binding: see MemberDeviceBinding, as the store holds it now).
+   function MemberDeviceIssue($store, $scope, $account, $secret, $binding)
    {
-      if ($secret === '' || headers_sent())
+      if ($secret === '' || !is_string($binding) || headers_sent())
       {
          return;
       }
       $issued = (string)MemberNow();
       $nonce = bin2hex(random_bytes(16));
-      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, $scope, $account, $issued, $nonce),
+      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, $scope, $account, $issued, $nonce, $binding),
          array('expires' => time() + MemberDeviceLifetime(), 'path' => '/', 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
+   }
+   // After the member account changed the password on this browser (which
+   // gave the old one): the browser keeps its standing with a cookie bound
+   // to the new password, while every other browser's, bound to the old
+   // one, holds no more.
+   function MemberDeviceRenew($store, $account)
+   {
+      $secret = MemberCountsSecret($store);
+      if ($secret !== false)
+      {
+         MemberDeviceIssue($store, 'member', $account, $secret, MemberDeviceBinding($store, 'member', $account));
+      }
    }

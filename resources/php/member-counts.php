@@ -206,7 +206,9 @@
    // of counts (all but those of the last minute, among which the places
    // of guesses being judged cannot be told from counts) and goes; a
    // bigger one, which a request could not read without costing every
-   // login, goes unread. Either way the error log says so.
+   // login, goes unread, and so does what is no plain file; one that holds
+   // no counts (not valid JSON, or no object of them) goes too. Each way
+   // the error log says which.
    function MemberEarlierCounts($folder, $store)
    {
       static $seen = array();
@@ -224,7 +226,9 @@
       }
       $size = (int)$info['size'];
       $entries = null;
-      if (($info['mode'] & 0170000) === 0100000 && $size <= MemberEarlierCountsBytes())
+      $plain = ($info['mode'] & 0170000) === 0100000;
+      $read = $plain && $size <= MemberEarlierCountsBytes();
+      if ($read)
       {
          $text = (string)@file_get_contents($path);
          $first = strpos($text, "\n");
@@ -263,8 +267,23 @@
       }
       if (@unlink($path))
       {
-         error_log(is_array($entries) ? 'The failed logins that an earlier version counted in ' . $path . ' were carried over into ' . $folder . '/counts, ' . count($carried) . ' of them (those of the last minute start again from none).'
-            : 'The failed logins that an earlier version counted in ' . $path . ' (' . $size . ' bytes) were removed unread, as too many for a login to read: the counts start again from none.');
+         $said = 'The failed logins that an earlier version counted in ' . $path;
+         if (is_array($entries))
+         {
+            error_log($said . ' were carried over into ' . $folder . '/counts, ' . count($carried) . ' of them (those of the last minute start again from none).');
+         }
+         else if ($read)
+         {
+            error_log($said . ' (' . $size . ' bytes) were removed: the file holds no counts that can be read (' . ($first === false ? 'it has no line of counts' : 'it is not valid JSON of counts') . '), so the counts start again from none.');
+         }
+         else if (!$plain)
+         {
+            error_log($said . ' were removed unread: it is no plain file, so the counts start again from none.');
+         }
+         else
+         {
+            error_log($said . ' (' . $size . ' bytes) were removed unread, as too many for a login to read: the counts start again from none.');
+         }
       }
    }
    // The secret of a flat-file store (the device cookies' key, and the
@@ -359,9 +378,10 @@
    // error log). Counters older than the longest window are forgotten. A
    // counter that change returns with 'member' => true protects a member
    // (an account's count): it is never dropped to make room, only when it
-   // expires, and it keeps the mark until change returns it with 'member'
-   // => false. Other counters are dropped, the oldest first, where a
-   // shard holds more than MemberCountRoom() of them.
+   // expires or a change removes it, and no change takes the mark off (a
+   // guess judged on a member's name, whatever it sent, leaves it; see
+   // MemberLoginJudge). Other counters are dropped, the oldest first,
+   // where a shard holds more than MemberCountRoom() of them.
    function MemberCounters($store, $keys, $change)
    {
       return MemberCountsOf($store, $keys, $change, null);
@@ -458,7 +478,7 @@
       }
       $tag = $device === null ? '' : MemberDeviceTag($secret, $device);
       $shardOf = function ($key) use ($secret, $tag) {
-         return $tag !== '' ? substr($tag, 0, 2) : substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2);
+         return $tag !== '' ? substr($tag, 0, 2) : MemberCountShard($secret, $key);
       };
       $wanted = array();
       foreach ($keys as $key)
@@ -556,7 +576,7 @@
             $kept['places'] = array_values(array_filter($entry['places'], 'is_string'));
             $kept['failures'] = count($kept['places']);
          }
-         if (isset($entry['member']) ? $entry['member'] === true : $was !== null && isset($was['member']))
+         if ((isset($entry['member']) && $entry['member'] === true) || ($was !== null && isset($was['member'])))
          {
             $kept['member'] = 1;
          }
@@ -891,7 +911,16 @@
       {
          return 'v' . $tag . substr(hash('sha256', $key), 0, 47);
       }
-      return 'k' . substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2) . substr(hash('sha256', $key), 0, 61);
+      return 'k' . MemberCountShard($secret, $key) . substr(hash('sha256', $key), 0, 61);
+   }
+   // The shard of the count of key (two hexadecimal digits), chosen by an
+   // HMAC of the key's first 32 letters (which the places of its guesses
+   // being judged share, see MemberPendingKey) with the store's secret, so
+   // that nobody who lacks the secret can choose the shard his guesses
+   // fill: of the files of counts, and of the counters' table.
+   function MemberCountShard($secret, $key)
+   {
+      return substr(hash_hmac('sha256', "count\0" . substr($key, 0, 32), $secret), 0, 2);
    }
    // Who held the counters' lock that a request waited for in vain, for
    // the owner to read in the log. An account sees the connections of its
@@ -1000,7 +1029,7 @@
                   MemberStatement($db, 'DELETE FROM ' . $table . ' WHERE name = ?', array($name));
                   continue;
                }
-               $kept = $tag === '' && (isset($entry['member']) ? $entry['member'] === true : isset($mine[$key]['member']));
+               $kept = $tag === '' && ((isset($entry['member']) && $entry['member'] === true) || isset($mine[$key]['member']));
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
                   array($name, (string)(($kept ? -1 : 1) * (int)$entry['failures']), (string)(int)$entry['last']));
                if (!isset($there[$name]) && !$kept)

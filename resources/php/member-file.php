@@ -29,9 +29,11 @@
    // written at once, keeps a login waiting: the seal tells a reader that
    // it read the file whole, or while a change was being written, when it
    // reads again. No member line looks like it: none is without "|".
-   function MemberFileSeal($body)
+   // A change takes the length and the digest as it writes (see
+   // MemberFileRewrite), never holding what it wrote.
+   function MemberFileSeal($length, $digest)
    {
-      return '#members ' . strlen($body) . ' ' . hash('sha256', $body);
+      return '#members ' . $length . ' ' . $digest;
    }
    function MemberSealPattern()
    {
@@ -159,58 +161,237 @@
          }
       }
    }
-   // The lines of a member file's text (line ends, empty lines, the guard
-   // and the seal dropped) and how it was read: 'sealed' (the seal holds),
-   // 'torn' (the seal does not hold: read while a change was written, or a
-   // change broke off, or the owner changed a line by hand) or 'plain' (no
-   // seal: a file of an earlier version, or one its owner made; or one
-   // whose seal holds for its start, and the owner added lines after it).
-   // current: whether it begins with this version's guard.
-   function MemberFileTextLines($text, &$lines, &$current = null)
+   // How many bytes of the member file a page reads at a time: a page
+   // holds these and what it takes from them, never the whole file, so
+   // that its memory is the same for ten members and for a million.
+   function MemberFileChunkBytes()
    {
-      $state = 'plain';
-      $body = (string)$text;
-      $first = strpos($body, "\n");
-      $second = $first === false ? false : strpos($body, "\n", $first + 1);
-      if ($second !== false && preg_match('/^#members ([0-9]{1,12}) ([0-9a-f]{64})\r?\z/', substr($body, $first + 1, $second - $first - 1), $seal))
-      {
-         // A change that makes the file shorter cuts it before it writes,
-         // so that a seal holding for the start of a longer file tells of
-         // lines added by hand, never of a change being written.
-         $sealed = (string)substr($body, $second + 1, (int)$seal[1]);
-         $state = strlen($sealed) === (int)$seal[1] && hash_equals($seal[2], hash('sha256', $sealed))
-            ? (strlen($body) === $second + 1 + (int)$seal[1] ? 'sealed' : 'plain') : 'torn';
-      }
-      // Whole-array functions rather than a loop: a file of 10,000 members
-      // is read on every login.
-      $lines = preg_split('/\r?\n/', $body);
-      $current = rtrim($lines[0], "\r") === MemberFileGuard();
-      $lines = preg_grep('/\S/', $lines);
-      $lines = preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT);
-      $lines = array_values(preg_grep(MemberSealPattern(), $lines, PREG_GREP_INVERT));
-      return $state;
+      return 262144;
    }
-   // The lines of the member file, read without a lock: a change being
-   // written while it is read shows in its seal, and the file is read
-   // again; a file without a seal is read twice and taken when both reads
-   // agree (the copies of earlier versions put a whole new file in its
-   // place). 'ok', 'missing' or 'error'; state: how the file was last read
-   // (see MemberFileTextLines). Only a 'sealed' file is whole for certain:
-   // one whose seal never held (a change that broke off, or a file an
-   // earlier version's copy changed and left the old seal in) and one
-   // without a seal (a file the owner or an earlier version made, or one
-   // that a change of this version broke off in its first lines) are
-   // mended under the writers' lock.
-   function MemberFileSnapshot($database, &$lines, &$current = null, &$state = null)
+   // The member file at path read as a stream: yields its lines (line
+   // ends, empty lines, the guard and the seal dropped) run by run, and
+   // returns how it was read, as array('state' => 'sealed' (the seal
+   // holds), 'torn' (the seal does not hold: read while a change was
+   // written, or a change broke off, or the owner changed a line by hand)
+   // or 'plain' (no seal: a file of an earlier version, or one its owner
+   // made; or one whose seal holds for its start, and the owner added
+   // lines after it), or false where it cannot be opened or read;
+   // 'current': whether it begins with this version's guard; 'size' and
+   // 'digest': its length and a digest of all of it, the same for the
+   // same text; 'prefix': the SHA-256 digest of its first prefix bytes,
+   // where asked). The seal is checked as the file goes by, so that no
+   // page holds more of it than a run of lines; the digest of all of it
+   // is made of the digests of its first two lines, of what the seal
+   // covers and of what follows, so that what the seal covers is hashed
+   // once.
+   function MemberFileRuns($path, $prefix = -1)
    {
-      $lines = array();
+      $read = array('state' => false, 'current' => false, 'size' => 0, 'digest' => '');
+      $handle = @fopen($path, 'rb');
+      if ($handle === false)
+      {
+         return $read;
+      }
+      $first = hash_init('sha256');
+      $rest = hash_init('sha256');
+      $start = $prefix >= 0 ? hash_init('sha256') : null;
+      $size = 0;
+      // Every byte read goes to the digests it belongs to: that of the
+      // first two lines, of what the seal covers (the bytes after the
+      // seal line, as many as it names) or of what follows, and of the
+      // file's start where asked.
+      $covered = null;
+      $left = 0;
+      $after = 0;
+      $headed = false;
+      $take = function ($bytes) use ($first, $rest, $start, $prefix, &$size, &$covered, &$left, &$after, &$headed) {
+         if ($start !== null && $size < $prefix)
+         {
+            hash_update($start, substr($bytes, 0, $prefix - $size));
+         }
+         $size += strlen($bytes);
+         if (!$headed)
+         {
+            hash_update($first, $bytes);
+            return;
+         }
+         $after += strlen($bytes);
+         if ($covered !== null && $left > 0)
+         {
+            $part = substr($bytes, 0, $left);
+            hash_update($covered, $part);
+            $left -= strlen($part);
+            $bytes = (string)substr($bytes, strlen($part));
+         }
+         if ($bytes !== '')
+         {
+            hash_update($rest, $bytes);
+         }
+      };
+      $filter = function ($lines) {
+         $lines = preg_grep('/\S/', $lines);
+         $lines = preg_grep(MemberGuardPattern(), $lines, PREG_GREP_INVERT);
+         return array_values(preg_grep(MemberSealPattern(), $lines, PREG_GREP_INVERT));
+      };
+      // The first two lines, read whole: the guard and the seal.
+      $head = array();
+      $seal = null;
+      $ended = false;
+      for ($n = 0; $n < 2 && !$ended; $n++)
+      {
+         $line = @fgets($handle);
+         if ($line === false)
+         {
+            $ended = true;
+            break;
+         }
+         $take($line);
+         $whole = substr($line, -1) === "\n";
+         $line = $whole ? (string)preg_replace('/\r?\n\z/', '', $line) : $line;
+         $head[] = $line;
+         if ($n === 0)
+         {
+            $read['current'] = rtrim($line, "\r") === MemberFileGuard();
+         }
+         // A seal is the second line, ended by its line break.
+         if ($n === 1 && $whole && preg_match('/^#members ([0-9]{1,12}) ([0-9a-f]{64})\r?\z/', $line, $seal) === 1)
+         {
+            $covered = hash_init('sha256');
+            $left = (int)$seal[1];
+         }
+         else if ($n === 1)
+         {
+            $seal = null;
+         }
+         $ended = !$whole;
+      }
+      $headed = true;
+      $lines = $filter($head);
+      if (count($lines) > 0)
+      {
+         yield $lines;
+      }
+      $carry = '';
+      while (!$ended)
+      {
+         $chunk = @fread($handle, MemberFileChunkBytes());
+         if ($chunk === false || ($chunk === '' && !feof($handle)))
+         {
+            fclose($handle);
+            return $read;
+         }
+         if ($chunk === '')
+         {
+            $ended = true;
+            $text = $carry;
+         }
+         else
+         {
+            $take($chunk);
+            $text = $carry . $chunk;
+            $end = strrpos($text, "\n");
+            if ($end === false)
+            {
+               $carry = $text;
+               continue;
+            }
+            $carry = (string)substr($text, $end + 1);
+            $text = substr($text, 0, $end + 1);
+         }
+         if ($text === '')
+         {
+            continue;
+         }
+         $lines = preg_split('/\r?\n/', $text);
+         if (!$ended)
+         {
+            // What follows the last line break is the next run's.
+            array_pop($lines);
+         }
+         $lines = $filter($lines);
+         if (count($lines) > 0)
+         {
+            yield $lines;
+         }
+      }
+      fclose($handle);
+      // A change that makes the file shorter cuts it before it writes, so
+      // that a seal holding for the start of a longer file tells of lines
+      // added by hand, never of a change being written.
+      $sealed = $seal === null ? '' : hash_final($covered);
+      $read['state'] = $seal === null ? 'plain' : ($left === 0 && hash_equals($seal[2], $sealed) ? ($after === (int)$seal[1] ? 'sealed' : 'plain') : 'torn');
+      $read['size'] = $size;
+      $read['digest'] = hash('sha256', hash_final($first) . $sealed . hash_final($rest));
+      if ($start !== null)
+      {
+         $read['prefix'] = hash_final($start);
+      }
+      return $read;
+   }
+   // The member file at path read through visit, which gets each run of
+   // its lines and returns false to stop there: how it was read (see
+   // MemberFileRuns; state false where it was stopped or could not be
+   // read).
+   function MemberFileStream($path, $visit = null, $prefix = -1)
+   {
+      $runs = MemberFileRuns($path, $prefix);
+      foreach ($runs as $lines)
+      {
+         if ($visit !== null && $visit($lines) === false)
+         {
+            return array('state' => false, 'current' => false, 'size' => 0, 'digest' => '');
+         }
+      }
+      return $runs->getReturn();
+   }
+   // One read of the member file at path through pick, which gets each
+   // run of lines with the tally of this read (null at its start, which
+   // it may count in) and returns what it takes from them, in a list:
+   // picked then holds all it took, tally what it counted, where the read
+   // went to the end (they stay as they were otherwise). How it was read
+   // (see MemberFileRuns).
+   function MemberFilePick($path, $pick, &$picked, &$tally)
+   {
+      $taken = array();
+      $counted = null;
+      $read = MemberFileStream($path, function ($lines) use ($pick, &$taken, &$counted) {
+         foreach ($pick($lines, $counted) as $item)
+         {
+            $taken[] = $item;
+         }
+         return true;
+      });
+      if ($read['state'] !== false)
+      {
+         $picked = $taken;
+         $tally = $counted;
+      }
+      return $read;
+   }
+   // The member file read without a lock through pick (see
+   // MemberFilePick): a change being written while it is read shows in
+   // its seal, and the file is read again; a file without a seal is read
+   // twice and taken when both reads agree (the copies of earlier
+   // versions put a whole new file in its place). 'ok', 'missing' or
+   // 'error'; current: whether it begins with this version's guard;
+   // state: how it was last read (see MemberFileRuns). Only a 'sealed'
+   // file is whole for certain: one whose seal never held (a change that
+   // broke off, or a file an earlier version's copy changed and left the
+   // old seal in) and one without a seal (a file the owner or an earlier
+   // version made, or one that a change of this version broke off in its
+   // first lines) are mended under the writers' lock.
+   function MemberFileSnapshot($database, $pick, &$picked, &$tally, &$current = null, &$state = null)
+   {
+      $picked = array();
+      $tally = null;
       $current = false;
       $state = 'torn';
       for ($attempt = 0; $attempt < 40; $attempt++)
       {
-         $text = @file_get_contents($database);
-         if ($text === false)
+         $read = MemberFilePick($database, $pick, $picked, $tally);
+         if ($read['state'] === false)
          {
+            clearstatcache(true, $database);
             if (!is_file($database))
             {
                return 'missing';
@@ -218,8 +399,9 @@
             error_log('The member database ' . $database . ' could not be read.');
             return 'error';
          }
-         $state = MemberFileTextLines($text, $lines, $current);
-         if ($state === 'sealed' || ($state === 'plain' && @file_get_contents($database) === $text))
+         $state = $read['state'];
+         $current = $read['current'];
+         if ($state === 'sealed' || ($state === 'plain' && MemberFileStream($database) === $read))
          {
             return 'ok';
          }
@@ -248,33 +430,47 @@
       }
       return $holding;
    }
-   // Writes text over the file at path, from its start, and cuts it there
-   // (a file that gets shorter first, so that no reader meets a whole new
-   // seal with bytes of the old file after it); whether it was written
-   // whole and flushed to the disk.
-   function MemberWriteInPlace($path, $text)
+   // Writes the file at source over the file at path, from its start, and
+   // cuts it there (a file that gets shorter first, so that no reader
+   // meets a whole new seal with bytes of the old file after it), a part
+   // at a time; whether it was written whole and flushed to the disk.
+   function MemberWriteInPlace($path, $source)
    {
+      $from = @fopen($source, 'rb');
+      $given = $from === false ? false : fstat($from);
+      if ($given === false)
+      {
+         if ($from !== false)
+         {
+            fclose($from);
+         }
+         return false;
+      }
+      $length = $given['size'];
       $handle = @fopen($path, 'r+');
       if ($handle === false)
       {
+         fclose($from);
          return false;
       }
       $held = fstat($handle);
-      $done = ($held === false || $held['size'] <= strlen($text) || ftruncate($handle, strlen($text)))
-         && fwrite($handle, $text) === strlen($text) && ftruncate($handle, strlen($text)) && fflush($handle);
+      $done = ($held === false || $held['size'] <= $length || ftruncate($handle, $length))
+         && stream_copy_to_stream($from, $handle) === $length && ftruncate($handle, $length) && fflush($handle);
       if ($done && function_exists('fsync'))
       {
          $done = fsync($handle);
       }
+      fclose($from);
       return fclose($handle) && $done;
    }
-   // Writes text as a file of PHP's own at path (mode 600): written beside
-   // it, flushed and renamed into its place, the folder flushed after, so
-   // that it is whole or not there. The caller holds the lock under which
+   // Writes text (and after it the bytes of the file at source, where
+   // one is named) as a file of PHP's own at path (mode 600): written
+   // beside it, flushed and renamed into its place, the folder flushed
+   // after, so that it is whole or not there. The caller holds the lock under which
    // path is written, so that what a write that broke off left beside it
    // (a worker stopped while it wrote) is of no write still going on, and
    // goes: a server whose workers are often stopped keeps no heap of them.
-   function MemberWriteWhole($path, $text)
+   function MemberWriteWhole($path, $text, $source = null)
    {
       MemberWholeLeftovers($path);
       $temporary = dirname($path) . '/.' . basename($path) . '.' . bin2hex(random_bytes(8)) . '.php';
@@ -283,7 +479,18 @@
       {
          return false;
       }
-      $done = fwrite($handle, $text) === strlen($text) && fflush($handle);
+      $done = fwrite($handle, $text) === strlen($text);
+      if ($done && $source !== null)
+      {
+         $from = @fopen($source, 'rb');
+         $given = $from === false ? false : fstat($from);
+         $done = $given !== false && stream_copy_to_stream($from, $handle) === $given['size'];
+         if ($from !== false)
+         {
+            fclose($from);
+         }
+      }
+      $done = $done && fflush($handle);
       if ($done && function_exists('fsync'))
       {
          $done = fsync($handle);
@@ -315,27 +522,105 @@
          @unlink(dirname($path) . '/' . $name);
       }
    }
-   // Writes lines as the whole database, under the writers' lock: the
-   // guard line, the seal and CR LF after each line. The text goes first
-   // into a copy in PHP's own folder beside the file (private), then over
-   // the file itself; a change that breaks off half-way (a full disk, a
-   // worker ended) leaves the copy, which mends the file at the next look.
-   function MemberFileWrite($database, $lines, $private)
+   // Writes the member file anew under the writers' lock, from the lines
+   // of the file at source (the member file, or the copy of a change that
+   // could not be written back) as change makes them: change gets each
+   // run of them and returns the lines to write in their place, or a
+   // result text to stop with; at the end it gets null and returns the
+   // lines to add (an array, or runs of them one by one: MemberFileRuns of
+   // another file), or a result text to stop with. Nothing is written
+   // where it stops. The file is never held whole: the new lines go into
+   // a file of their own in PHP's folder beside it (private), their
+   // length and digest taken as they go; then the guard line, the seal
+   // and those lines (CR LF after each) into a copy there, journal.php,
+   // and that copy over the file itself. A change that breaks off
+   // half-way (a full disk, a worker ended) leaves the copy, which mends
+   // the file at the next look. 'ok', the change's text, or 'error'.
+   function MemberFileRewrite($database, $private, $source, $change)
    {
       if (!is_writable($database))
       {
          error_log('The member database ' . $database . ' is not writable for ' . MemberServerUser() . ': give it the web server\'s group and mode 660.');
          return 'error';
       }
-      $body = count($lines) > 0 ? implode("\r\n", $lines) . "\r\n" : '';
-      $text = MemberFileGuard() . "\r\n" . MemberFileSeal($body) . "\r\n" . $body;
       $copy = $private . '/journal.php';
-      if (!MemberWriteWhole($copy, $text))
+      MemberWholeLeftovers($private . '/lines.php');
+      $new = $private . '/.lines.php.' . bin2hex(random_bytes(8)) . '.php';
+      $out = @fopen($new, 'x');
+      if ($out === false)
+      {
+         error_log('The member database ' . $database . ' was not changed: its new lines could not be written to ' . $new . '.');
+         return 'error';
+      }
+      $digest = hash_init('sha256');
+      $length = 0;
+      $failed = false;
+      $write = function ($lines) use ($out, $digest, &$length, &$failed) {
+         if (count($lines) > 0)
+         {
+            $text = implode("\r\n", $lines) . "\r\n";
+            hash_update($digest, $text);
+            $length += strlen($text);
+            $failed = $failed || fwrite($out, $text) !== strlen($text);
+         }
+      };
+      $stop = null;
+      $read = MemberFileStream($source, function ($lines) use ($change, $write, &$stop) {
+         $lines = $change($lines);
+         if (!is_array($lines))
+         {
+            $stop = (string)$lines;
+            return false;
+         }
+         $write($lines);
+         return true;
+      });
+      if ($stop === null && $read['state'] === false)
+      {
+         error_log('The member database ' . $database . ' was not changed: ' . $source . ' could not be read.');
+         $stop = 'error';
+      }
+      if ($stop === null)
+      {
+         $tail = $change(null);
+         if (is_array($tail) || $tail instanceof Traversable)
+         {
+            foreach (is_array($tail) ? array($tail) : $tail as $lines)
+            {
+               $write($lines);
+            }
+            $end = $tail instanceof Generator ? $tail->getReturn() : null;
+            if (is_array($end) && array_key_exists('state', $end) && $end['state'] === false)
+            {
+               error_log('The member database ' . $database . ' was not changed: the lines to add could not be read.');
+               $stop = 'error';
+            }
+         }
+         else
+         {
+            $stop = (string)$tail;
+         }
+      }
+      $closed = fclose($out);
+      if ($stop === null && ($failed || !$closed))
+      {
+         error_log('The member database ' . $database . ' was not changed: its new lines could not be written to ' . $new . '.');
+         $stop = 'error';
+      }
+      if ($stop !== null)
+      {
+         @unlink($new);
+         return $stop;
+      }
+      $head = MemberFileGuard() . "\r\n" . MemberFileSeal($length, hash_final($digest)) . "\r\n";
+      $kept = MemberWriteWhole($copy, $head, $new);
+      @unlink($new);
+      if (!$kept)
       {
          error_log('The member database ' . $database . ' was not changed: the copy of the change could not be written to ' . $copy . '.');
          return 'error';
       }
-      if (!MemberWriteInPlace($database, $text))
+      if (!MemberWriteInPlace($database, $copy))
       {
          error_log('The member database ' . $database . ' could not be written; the next change mends it from ' . $copy . '.');
          return 'error';
@@ -343,37 +628,48 @@
       @unlink($copy);
       return 'ok';
    }
-   // Whether the copy of a change (kept, the whole text a change began to
-   // write over the member file) holds rather than the file's text: a copy
-   // is left where the change broke off before it was written whole, or
-   // after (before the copy was removed). The file holds where the change
-   // was written whole, where its seal holds (the change broke off before
-   // it wrote anything, and left the file as it was; no file written in
-   // part holds a seal), and where it is the copy with lines after it (the
-   // owner added them by hand); in every other case (the seal does not
-   // hold, or there is none: the change broke off in the file's first
-   // lines, or over a file without a seal) the file was written in part,
-   // or not at all, and the copy holds. A copy that is not whole holds
-   // nothing.
-   function MemberFileCopyHolds($text, $kept)
+   // Whether the copy of a change at copy (kept, the whole text a change
+   // began to write over the member file) holds rather than the file's
+   // text: a copy is left where the change broke off before it was
+   // written whole, or after (before the copy was removed). The file holds
+   // where the change was written whole, where its seal holds (the change
+   // broke off before it wrote anything, and left the file as it was; no
+   // file written in part holds a seal), and where it is the copy with
+   // lines after it (the owner added them by hand); in every other case
+   // (the seal does not hold, or there is none: the change broke off in
+   // the file's first lines, or over a file without a seal) the file was
+   // written in part, or not at all, and the copy holds. A copy that is
+   // not whole holds nothing. Both are read as streams.
+   function MemberFileCopyHolds($database, $copy)
    {
-      return MemberFileTextLines($kept, $copied) === 'sealed' && $text !== $kept && MemberFileTextLines($text, $lines) !== 'sealed'
-         && strncmp($text, $kept, strlen($kept)) !== 0;
-   }
-   // Under the writers' lock: the lines of the member file. A file that a
-   // change broke off in takes the copy of that change (see
-   // MemberFileCopyHolds), which is written over it; a copy beside a file
-   // that holds is of a change that was written whole or not at all, and
-   // goes, with what writes of copies that broke off left. mended: the
-   // file is to be written again (it holds no seal, or it holds the copy's
-   // lines that could not be written back).
-   function MemberFileLockedLines($database, $private, &$lines, &$current = null, &$mended = null)
-   {
-      $mended = false;
-      $text = @file_get_contents($database);
-      if ($text === false)
+      $kept = MemberFileStream($copy);
+      if ($kept['state'] !== 'sealed')
       {
-         $lines = array();
+         return false;
+      }
+      $text = MemberFileStream($database, null, $kept['size']);
+      $begins = $text['state'] !== false && $text['size'] >= $kept['size'] && $text['prefix'] === $kept['digest'];
+      return $text['state'] !== false && $text['state'] !== 'sealed' && !$begins
+         && ($text['size'] !== $kept['size'] || $text['digest'] !== $kept['digest']);
+   }
+   // Under the writers' lock: the file that holds the member file's lines
+   // (source). A file that a change broke off in takes the copy of that
+   // change (see MemberFileCopyHolds), which is written over it; where it
+   // cannot be, the lines are the copy's. A copy beside a file that holds
+   // is of a change that was written whole or not at all, and goes, with
+   // what writes of copies that broke off left. current: whether the
+   // lines begin with this version's guard; mended: the file is to be
+   // written again (it holds no seal, or the copy's lines could not be
+   // written back into it).
+   function MemberFileLockedSource($database, $private, &$source, &$current = null, &$mended = null)
+   {
+      $source = $database;
+      $mended = false;
+      $read = MemberFileStream($database);
+      $current = $read['current'];
+      if ($read['state'] === false)
+      {
+         clearstatcache(true, $database);
          if (!is_file($database))
          {
             return 'missing';
@@ -381,25 +677,28 @@
          error_log('The member database ' . $database . ' could not be read.');
          return 'error';
       }
-      $state = MemberFileTextLines($text, $lines, $current);
+      $state = $read['state'];
       $copy = $private . '/journal.php';
       MemberWholeLeftovers($copy);
+      MemberWholeLeftovers($private . '/lines.php');
       if (is_file($copy))
       {
-         $kept = @file_get_contents($copy);
-         if ($kept === false)
+         $kept = MemberFileStream($copy);
+         if ($kept['state'] === false)
          {
             error_log('The member database ' . $database . ' is read as it stands: the copy of a change ' . $copy . ' could not be read.');
             $mended = $state !== 'sealed';
             return 'ok';
          }
-         if (MemberFileCopyHolds($text, $kept))
+         if (MemberFileCopyHolds($database, $copy))
          {
-            $state = MemberFileTextLines($kept, $lines, $current);
-            $written = MemberWriteInPlace($database, $kept);
+            $state = $kept['state'];
+            $current = $kept['current'];
+            $written = MemberWriteInPlace($database, $copy);
             error_log('The member database ' . $database . ' held a change that broke off half-way; ' . ($written ? 'it was mended from ' : 'it is read from ') . $copy . '.');
             if (!$written)
             {
+               $source = $copy;
                $mended = true;
                return 'ok';
             }
@@ -409,45 +708,41 @@
       $mended = $state !== 'sealed';
       return 'ok';
    }
-   // The lines a page takes where the member file cannot be mended now
-   // (another account holds its lock, or the store cannot be changed):
-   // those of the copy of a change that broke off, where it holds (see
-   // MemberFileCopyHolds); lines stay as they are otherwise.
-   function MemberFileCopyLines($database, &$lines)
+   // Where the member file cannot be mended now (another account holds
+   // its lock, or the store cannot be changed): what pick takes from the
+   // copy of a change that broke off, where it holds (see
+   // MemberFileCopyHolds); picked and tally stay as they are otherwise.
+   function MemberFileCopyLines($database, $pick, &$picked, &$tally)
    {
       $copy = dirname($database) . '/.' . basename($database) . '.logins/journal.php';
-      $kept = is_file($copy) ? @file_get_contents($copy) : false;
-      $text = $kept !== false ? @file_get_contents($database) : false;
-      if ($text !== false && MemberFileCopyHolds($text, $kept))
+      if (is_file($copy) && MemberFileCopyHolds($database, $copy))
       {
-         MemberFileTextLines($kept, $lines);
+         MemberFilePick($copy, $pick, $picked, $tally);
       }
    }
    // Mends the member file for a page that read it and found it not whole
    // for certain (or with the guard of an earlier version), under the
    // writers' lock: it waits for the site's changes being written, and not
-   // at all for a lock another account holds on the file. Whether lines
-   // are those of the file as mended (or as it is to be, where it could
-   // not be written).
-   function MemberFileMend($database, &$lines)
+   // at all for a lock another account holds on the file. Whether picked
+   // and tally hold what pick takes from the file as mended (or as it is
+   // to be, where it could not be written).
+   function MemberFileMend($database, $pick, &$picked, &$tally)
    {
       $lock = MemberWriterLock($database, false);
       if ($lock === false)
       {
          return false;
       }
-      $status = MemberFileLockedLines($database, $lock['private'], $locked, $current, $mended);
-      if ($status === 'ok' && ($mended || !$current))
+      $status = MemberFileLockedSource($database, $lock['private'], $source, $current, $mended);
+      if ($status === 'ok' && ($mended || !$current) && MemberFileRewrite($database, $lock['private'], $source, function ($lines) {
+         return $lines === null ? array() : $lines;
+      }) === 'ok')
       {
-         MemberFileWrite($database, $locked, $lock['private']);
+         $source = $database;
       }
+      $read = $status === 'ok' ? MemberFilePick($source, $pick, $picked, $tally) : array('state' => false);
       MemberWriterUnlock($lock);
-      if ($status !== 'ok')
-      {
-         return false;
-      }
-      $lines = $locked;
-      return true;
+      return $read['state'] !== false;
    }
    // The folder of its own that a member file (or a one-password page's
    // counters) lies in, looked at once a request: an empty start page,
@@ -616,17 +911,20 @@
       {
          $moved = @rename($named, $file);
       }
-      else if (MemberFileSnapshot($file, $lines) === 'ok' && count($lines) === 0)
+      else if (MemberFileSnapshot($file, function ($lines, &$count) {
+         $count = (int)$count + count($lines);
+         return array();
+      }, $none, $count) === 'ok' && (int)$count === 0)
       {
          $placed = $store;
          unset($placed['named']);
          $status = MemberFileChange($placed, function ($lines) use ($named, &$moved) {
-            if (count($lines) > 0 || MemberFileSnapshot($named, $earlier) !== 'ok')
+            if ($lines !== null || MemberFileStream($named)['state'] === false)
             {
                return 'exists';
             }
             $moved = true;
-            return $earlier;
+            return MemberFileRuns($named);
          });
          $moved = $moved && $status === 'ok' && @unlink($named);
       }
@@ -652,49 +950,61 @@
       error_log('The member file ' . $named . ' was moved to ' . $file . ', into a folder of its own: the folder ' . dirname($named) . ' need no longer be writable for ' . MemberServerUser() . '.');
       return $file;
    }
-   // The lines of the member file, read without waiting for any change.
-   // A file that is not whole for certain (its seal does not hold, or it
-   // has none) is mended under the writers' lock, and so is a file that
-   // begins with the guard of an earlier version, which gets this
-   // version's at once: the older guard leaves the lines after it to PHP's
-   // parser, and a visitor's text among them makes the file a parse error
-   // that the server shows with its path. Where it cannot be mended now
-   // (another account holds its lock, or the store cannot be changed), the
-   // copy of a change that broke off is read in its place where it holds,
-   // and the file as it stands otherwise.
-   function MemberFileRead($store, &$lines)
+   // What pick takes from the lines of the member file (see
+   // MemberFilePick), read without waiting for any change: picked, and
+   // tally, what it counted. A file that is not whole for certain (its
+   // seal does not hold, or it has none) is mended under the writers'
+   // lock, and so is a file that begins with the guard of an earlier
+   // version, which gets this version's at once: the older guard leaves
+   // the lines after it to PHP's parser, and a visitor's text among them
+   // makes the file a parse error that the server shows with its path.
+   // Where it cannot be mended now (another account holds its lock, or
+   // the store cannot be changed), the copy of a change that broke off is
+   // read in its place where it holds, and the file as it stands
+   // otherwise. The file is read as a stream, never held whole.
+   function MemberFileRead($store, $pick, &$picked, &$tally = null)
    {
-      $lines = array();
+      $picked = array();
+      $tally = null;
       $database = MemberFilePlaced($store);
       $placed = array('file' => $database) + $store;
       unset($placed['named']);
-      $status = MemberFileSnapshot($database, $lines, $current, $state);
+      $status = MemberFileSnapshot($database, $pick, $picked, $tally, $current, $state);
       if ($status === 'ok' && ($state !== 'sealed' || !$current)
-         && !(MemberStoreWritable($placed) && MemberFileMend($database, $lines)))
+         && !(MemberStoreWritable($placed) && MemberFileMend($database, $pick, $picked, $tally)))
       {
-         MemberFileCopyLines($database, $lines);
+         MemberFileCopyLines($database, $pick, $picked, $tally);
       }
       return $status;
    }
-   // Every record of the file; missing: no file.
-   function MemberFileRecords($store, &$records)
+   // The records of the file from the first-th on (counted from 0), most
+   // of them (-1: all), in the file's order; total: how many it holds;
+   // missing: no file.
+   function MemberFileRecords($store, &$records, $first = 0, $most = -1, &$total = null)
    {
-      $records = array();
       $extras = MemberExtraCount($store);
-      $status = MemberFileRead($store, $lines);
-      if ($status !== 'ok')
-      {
-         return $status;
-      }
-      foreach ($lines as $line)
-      {
-         $fields = MemberLineFields($line);
-         if ($fields !== false)
+      $status = MemberFileRead($store, function ($lines, &$seen) use ($extras, $first, $most) {
+         $seen = (int)$seen;
+         // Lines of five fields or more (see MemberLineFields).
+         $members = preg_grep('/^(?:[^|]*\|){4}/', $lines);
+         $taken = array();
+         if ($seen + count($members) > $first && ($most < 0 || $seen < $first + $most))
          {
-            $records[] = MemberRecordFromFields($fields, $extras);
+            foreach ($members as $line)
+            {
+               if ($seen >= $first && ($most < 0 || $seen < $first + $most))
+               {
+                  $taken[] = MemberRecordFromFields(MemberLineFields($line), $extras);
+               }
+               $seen++;
+            }
+            return $taken;
          }
-      }
-      return 'ok';
+         $seen += count($members);
+         return $taken;
+      }, $records, $total);
+      $total = (int)$total;
+      return $status;
    }
    // Who the web server runs PHP as: the one the database's folder must be
    // writable for.
@@ -778,8 +1088,9 @@
       fclose($lock['own']);
    }
    // Changes the database under the writers' lock: change gets the
-   // records' lines and returns the new lines, or a result text to stop
-   // with; 'busy' where as many changes are under way already (see
+   // records' lines run by run and returns the new lines of each, then
+   // null and returns the lines to add, or a result text to stop with at
+   // any of them (see MemberFileRewrite); 'busy' where as many changes are under way already (see
    // MemberWriterTurns) or the site's changes ahead of this one held the
    // lock longer than MemberWriterLockSeconds (nothing is written).
    function MemberFileChange($store, $change)
@@ -810,11 +1121,10 @@
          MemberWriterTurnEnd($database);
          return $busy ? 'busy' : 'error';
       }
-      $status = MemberFileLockedLines($database, $lock['private'], $lines);
+      $status = MemberFileLockedSource($database, $lock['private'], $source);
       if ($status === 'ok')
       {
-         $lines = $change($lines);
-         $status = is_array($lines) ? MemberFileWrite($database, $lines, $lock['private']) : $lines;
+         $status = MemberFileRewrite($database, $lock['private'], $source, $change);
       }
       MemberWriterUnlock($lock);
       MemberWriterTurnEnd($database);

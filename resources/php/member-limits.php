@@ -55,7 +55,7 @@
          {
             return false;
          }
-         $valid = MemberDeviceValid($cookie, $secret, $scope, $account);
+         $valid = MemberDeviceValid($cookie, $secret, $scope, $account, MemberDeviceBinding($store, $scope, $account));
       }
       if (isset($keys['device']) && $valid)
       {
@@ -96,6 +96,7 @@
       // guess takes one.
       $cookie = MemberDeviceCookie($store, $scope, $account);
       $known = false;
+      $binding = null;
       if ($cookie !== null)
       {
          $secret = MemberCountsSecret($store);
@@ -103,7 +104,8 @@
          {
             return false;
          }
-         $known = MemberDeviceValid($cookie, $secret, $scope, $account);
+         $binding = MemberDeviceBinding($store, $scope, $account);
+         $known = MemberDeviceValid($cookie, $secret, $scope, $account, $binding);
       }
       $place = null;
       for (;;)
@@ -186,7 +188,7 @@
       $id = $made++;
       $guesses = &MemberGuesses();
       $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account, 'counted' => $decision['counted'],
-         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'limits' => $limits, 'place' => $place);
+         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'binding' => $binding, 'limits' => $limits, 'place' => $place);
       return $guesses[$id];
    }
    // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong'
@@ -194,12 +196,16 @@
    // being judged is given back; a wrong one counts a failure for each of
    // its counters, a right one clears the failures of its browser (a
    // known one) or of the account's unknown browsers, never of its
-   // address. member: whether the account is one, where a wrong guess
-   // tells (a name that is no member has a count that protects nobody;
-   // the administration page and the one-password pages have one account,
-   // the owner's or the visitors'). The count of failures of the browser
-   // or the account, this one included (0 when none was counted); false
-   // when the counters cannot be had.
+   // address. member: whether the store holds the account's name, as it
+   // told MemberAuthenticate (null: it is asked here); a wrong guess on a
+   // member's name marks the account's count as one that protects a member
+   // (a name that is no member has a count that protects nobody; the
+   // administration page and the one-password pages have one account, the
+   // owner's or the visitors'). Only the store decides that, never what
+   // the guess sent, and no guess takes a mark off (see MemberCounters).
+   // The count of failures of the browser or the account, this one
+   // included (0 when none was counted); false when the counters cannot be
+   // had.
    function MemberLoginJudge($guess, $verdict, $member = null)
    {
       $guesses = &MemberGuesses();
@@ -213,6 +219,10 @@
       {
          $all[] = $key;
          $all[] = MemberPendingKey($key);
+      }
+      if ($verdict === 'wrong' && $guess['scope'] === 'member' && $member === null)
+      {
+         $member = $guess['account'] !== '' && MemberFind($guess['store'], $guess['account'], $record) === 'ok';
       }
       $protects = $guess['scope'] !== 'member' || $member === true;
       $failures = 0;
@@ -229,9 +239,9 @@
             {
                $count = MemberCounted($entries, $key, $window) + 1;
                $changes[$key] = array('failures' => $count, 'last' => MemberNow());
-               if ($kind === 'account')
+               if ($kind === 'account' && $protects)
                {
-                  $changes[$key]['member'] = $protects;
+                  $changes[$key]['member'] = true;
                }
                if ($kind !== 'client')
                {
@@ -260,13 +270,19 @@
    // A guess that MemberLoginBegin began was right: the browser gets a
    // device cookie for the account, unless it sent one issued within the
    // last month (a page guarded by HTTP Basic takes a password with every
-   // request).
+   // request) for the password the store holds now (the login may have
+   // replaced an old digest by a new hash).
    function MemberLoginSucceeded($store, $scope, $account, $guess)
    {
       MemberLoginJudge($guess, 'right');
-      if (is_array($guess) && isset($guess['secret']) && ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600))
+      if (!is_array($guess) || !isset($guess['secret']))
       {
-         MemberDeviceIssue($store, $scope, $account, $guess['secret']);
+         return;
+      }
+      $binding = MemberDeviceBinding($store, $scope, $account);
+      if ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600 || $binding !== $guess['binding'])
+      {
+         MemberDeviceIssue($store, $scope, $account, $guess['secret'], $binding);
       }
    }
    // A guess that MemberLoginBegin began could not be judged (the store
@@ -300,6 +316,44 @@
          MemberLoginRefused($guess['left']);
       }
       return $guess;
+   }
+   // A login form's guess of password for the member username: begun
+   // within its limits, judged and counted. 'in' (fullname then holds the
+   // member's full name), 'wrong' (counted, after its wait), 'refused' (its
+   // counts are at their limit, left holds the seconds they stay so: not
+   // judged) or 'error' (the store or the counts failed: not judged, it
+   // counts for nothing).
+   function MemberLoginAttempt($store, $username, $password, &$fullname, &$left = null)
+   {
+      $fullname = '';
+      $left = 0;
+      // The guess holds its place among those being judged before its
+      // password is judged.
+      $guess = MemberLoginBegin($store, 'member', $username);
+      if ($guess === false)
+      {
+         return 'error';
+      }
+      if (isset($guess['left']))
+      {
+         $left = $guess['left'];
+         return 'refused';
+      }
+      // Whether the name is a member's is the store's answer, looked up
+      // whatever the password.
+      $status = MemberAuthenticate($store, $username, $password, $fullname, $member);
+      if ($status === 'error')
+      {
+         MemberLoginForget($guess);
+         return 'error';
+      }
+      if ($status !== 'ok')
+      {
+         MemberLoginWrong($store, 'member', $username, $guess, $member);
+         return 'wrong';
+      }
+      MemberLoginSucceeded($store, 'member', $username, $guess);
+      return 'in';
    }
    // How many seconds a guess on account in scope from this browser would
    // be refused; 0 when it may be made. Only a look.

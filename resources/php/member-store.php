@@ -174,17 +174,22 @@
       }
       if (MemberIsFile($store))
       {
-         $status = MemberFileRead($store, $lines);
-         // Only the lines that hold the value at all are taken apart.
+         // The file goes by run by run; only the lines that hold the value
+         // at all are taken apart, and only the records found are kept.
          $index = $field === 'username' ? 0 : 2;
-         foreach ($value === '' ? $lines : MemberLinesHolding($lines, $value) as $line)
-         {
-            $fields = MemberLineFields($line);
-            if ($fields !== false && $fields[$index] === $value)
+         $extras = MemberExtraCount($store);
+         $status = MemberFileRead($store, function ($lines) use ($value, $index, $extras) {
+            $records = array();
+            foreach ($value === '' ? $lines : MemberLinesHolding($lines, $value) as $line)
             {
-               $found[] = MemberRecordFromFields($fields, MemberExtraCount($store));
+               $fields = MemberLineFields($line);
+               if ($fields !== false && $fields[$index] === $value)
+               {
+                  $records[] = MemberRecordFromFields($fields, $extras);
+               }
             }
-         }
+            return $records;
+         }, $found);
          return $status === 'ok' ? (count($found) > 0 ? 'ok' : 'notfound') : $status;
       }
       $rows = array();
@@ -217,16 +222,33 @@
       }
       return $status;
    }
+   // Every record of the store, in its order.
    function MemberList($store, &$records)
    {
+      return MemberListPage($store, 0, -1, $records);
+   }
+   // The records of the store from the first-th on (counted from 0), most
+   // of them at most (-1: all), in the store's order; total: how many
+   // records it holds. A page holds only the records it shows, whatever
+   // the store's size.
+   function MemberListPage($store, $first, $most, &$records, &$total = null)
+   {
       $records = array();
+      $total = 0;
+      $first = max(0, (int)$first);
+      $most = (int)$most;
       if (MemberIsFile($store))
       {
-         return MemberFileRecords($store, $records);
+         return MemberFileRecords($store, $records, $first, $most, $total);
       }
       $rows = array();
-      $status = MemberDatabase($store, function ($db, $table) use ($store, &$rows) {
-         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table, array());
+      $counted = 0;
+      $status = MemberDatabase($store, function ($db, $table) use ($store, $first, $most, &$rows, &$counted) {
+         $result = MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table, array());
+         $row = mysqli_fetch_row($result);
+         $counted = $row ? (int)$row[0] : 0;
+         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table
+            . ($most >= 0 ? ' LIMIT ' . $first . ', ' . $most : ($first > 0 ? ' LIMIT ' . $first . ', 18446744073709551615' : '')), array());
          while ($row = mysqli_fetch_assoc($result))
          {
             $rows[] = MemberRowRecord($store, $row);
@@ -234,6 +256,7 @@
          return 'ok';
       });
       $records = $rows;
+      $total = $counted;
       return $status;
    }
    // Adds a member unless the user name is taken: 'ok', 'exists', 'missing'
@@ -249,6 +272,11 @@
       {
          $record['username'] = MemberFieldText($record['username']);
          return MemberFileChange($store, function ($lines) use ($record) {
+            // At the end of the file, the new member's line.
+            if ($lines === null)
+            {
+               return array(MemberRecordLine($record));
+            }
             foreach (MemberLinesHolding($lines, $record['username'] . '|') as $line)
             {
                $fields = MemberLineFields($line);
@@ -257,7 +285,6 @@
                   return 'exists';
                }
             }
-            $lines[] = MemberRecordLine($record);
             return $lines;
          });
       }
@@ -314,6 +341,10 @@
          $found = 0;
          $changed = 0;
          $status = MemberFileChange($store, function ($lines) use ($field, $value, $changes, $extras, &$found, &$changed) {
+            if ($lines === null)
+            {
+               return $found === 0 ? 'notfound' : ($changed > 0 ? array() : 'ok');
+            }
             $index = $field === 'username' ? 0 : 2;
             // A new user name must not be another member's.
             if (isset($changes['username']))
@@ -328,7 +359,7 @@
                   }
                }
             }
-            foreach ($lines as $number => $line)
+            foreach ($value === '' ? $lines : MemberLinesHolding($lines, $value) as $number => $line)
             {
                $fields = MemberLineFields($line);
                if ($fields === false || $fields[$index] !== $value)
@@ -363,7 +394,7 @@
                   $changed++;
                }
             }
-            return $found === 0 ? 'notfound' : ($changed > 0 ? $lines : 'ok');
+            return $lines;
          });
          $count = $status === 'ok' ? $changed : 0;
          return $status;
@@ -436,17 +467,22 @@
    {
       if (MemberIsFile($store))
       {
-         return MemberFileChange($store, function ($lines) use ($username) {
-            $kept = array();
-            foreach ($lines as $line)
+         $removed = 0;
+         return MemberFileChange($store, function ($lines) use ($username, &$removed) {
+            if ($lines === null)
+            {
+               return $removed > 0 ? array() : 'notfound';
+            }
+            foreach (MemberLinesHolding($lines, $username . '|') as $number => $line)
             {
                $fields = MemberLineFields($line);
-               if ($fields === false || $fields[0] !== $username)
+               if ($fields !== false && $fields[0] === $username)
                {
-                  $kept[] = $line;
+                  unset($lines[$number]);
+                  $removed++;
                }
             }
-            return count($kept) < count($lines) ? $kept : 'notfound';
+            return $lines;
          });
       }
       return MemberDatabase($store, function ($db, $table) use ($username) {
@@ -456,13 +492,16 @@
    }
    // Whether username and password name an active member: 'ok' (fullname
    // then holds the member's full name), 'failed' or 'error'; member tells
-   // whether the name is a member's at all. An old digest that matches is
-   // replaced by a new hash.
+   // whether the store holds the name at all. That is looked up whatever
+   // the password (empty too), so that what a guess sends never decides
+   // whether its count protects a member; only the empty name, which no
+   // member has (MemberAdd refuses it), is looked up in no store. An old
+   // digest that matches is replaced by a new hash.
    function MemberAuthenticate($store, $username, $password, &$fullname, &$member = null)
    {
       $fullname = '';
       $member = false;
-      if ($username === '' || $password === '')
+      if ($username === '')
       {
          return 'failed';
       }
@@ -471,6 +510,12 @@
       if ($status === 'error')
       {
          return 'error';
+      }
+      // An empty password is no member's, and costs no hash: for a member
+      // and for a name that is none alike.
+      if ($password === '')
+      {
+         return 'failed';
       }
       $admitted = false;
       $upgrade = false;

@@ -417,13 +417,14 @@ if (!function_exists('MemberString'))
       return !MemberSessionLapsed();
    }
    // Whether a timed login has lapsed, which ends it; one that has not is
-   // moved on by its timeout.
+   // moved on by its timeout. It lapses at the moment expires_by names
+   // (the login's time and its timeout), not a second after.
    function MemberSessionLapsed()
    {
       if (isset($_SESSION['expires_by']))
       {
          $timeout = isset($_SESSION['expires_timeout']) && is_int($_SESSION['expires_timeout']) ? $_SESSION['expires_timeout'] : 0;
-         if (!is_int($_SESSION['expires_by']) || time() > $_SESSION['expires_by'])
+         if (!is_int($_SESSION['expires_by']) || time() >= $_SESSION['expires_by'])
          {
             unset($_SESSION['username'], $_SESSION['expires_by'], $_SESSION['expires_timeout']);
             return true;
@@ -562,22 +563,20 @@ if (!function_exists('MemberString'))
          MemberFormExpired();
       }
       $username = MemberPost('username');
-      // The guess holds its place among those being judged before its
-      // password is judged.
-      $guess = MemberLoginGuess($store, 'member', $username);
-      $status = MemberAuthenticate($store, $username, MemberPost('password'), $fullname, $member);
-      if ($status === 'error')
+      $tried = MemberLoginAttempt($store, $username, MemberPost('password'), $fullname, $left);
+      if ($tried === 'error')
       {
-         // Not judged: it counts for nothing.
-         MemberLoginForget($guess);
          MemberStoreFailed();
       }
-      if ($status !== 'ok')
+      if ($tried === 'refused')
       {
-         MemberLoginWrong($store, 'member', $username, $guess, $member);
+         // A browser that is refused gets no answer on its password.
+         MemberLoginRefused($left);
+      }
+      if ($tried !== 'in')
+      {
          MemberRedirect($error_page);
       }
-      MemberLoginSucceeded($store, 'member', $username, $guess);
       if (!MemberLogIn($username, $fullname, $timeout, $store))
       {
          MemberRedirect($error_page);

@@ -235,9 +235,13 @@ TEST_F(CanvasDragOverPage, AnObjectDraggedInAContainerLowerInTheOrderIsShownWher
     Steps(at, 4);
     ASSERT_EQ(c->m_rect.GetPosition(), wxPoint(170, 312));
     ASSERT_EQ(c->m_nContainerID, form->m_nObjectID) << "the drag left the form";
+    // Compared while the button is held: the form shows itself highlighted
+    // as the place the object stays in until the release.
     const wxImage dragged = Screen();
-    Release(at);
     ExpectAsRepaintedWhole(dragged);
+    EXPECT_TRUE(form->m_bDropHighlight);
+    Release(at);
+    EXPECT_FALSE(form->m_bDropHighlight) << "the highlight goes with the button";
 }
 
 TEST_F(CanvasDragOverPage, AContainerDraggedOverWhatItHoldsLowerInTheOrderMovesItToo)

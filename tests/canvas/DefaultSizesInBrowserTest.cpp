@@ -355,8 +355,13 @@ TEST_F(DefaultSizesInBrowser, NewMembershipFormsShowTheirEditBoxesWhereTheCanvas
             // fill inside its frame.
             const std::vector<unsigned char> bytes = testutil::FileBytes(m_site.File(item->m_strName + "." + page().m_strExtension));
             const wxString html = wxString::FromUTF8(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-            EXPECT_TRUE(html.Contains(object->m_strID + "_rememberme")) << "no page read";
-            EXPECT_FALSE(html.Contains("checked")) << "the page ticks the box";
+            // The box's own tag (the page's PHP may speak of things checked).
+            const size_t boxAt = html.find(object->m_strID + "_rememberme");
+            ASSERT_NE(boxAt, wxString::npos) << "no page read";
+            const size_t tagStart = html.rfind('<', boxAt);
+            const wxString tag = html.Mid(tagStart, html.find('>', boxAt) - tagStart + 1);
+            EXPECT_TRUE(tag.StartsWith("<input")) << tag.utf8_string();
+            EXPECT_FALSE(tag.Contains("checked")) << "the page ticks the box: " << tag.utf8_string();
             auto* login = dynamic_cast<CZizUvudizaLogin*>(object);
             wxBitmap bitmap(page().m_sizePage.x, page().m_sizePage.y, 24);
             {

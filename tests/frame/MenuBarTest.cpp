@@ -84,10 +84,8 @@ TEST(MenuBar, BuiltBarEqualsTheTables)
     EXPECT_TRUE(menus.style->FindItem(ID_FORMAT_STYLE_FIRST));
     EXPECT_EQ(bar->FindItem(ID_PAGE_BREAK_POINT_DEFAULT)->GetMenu(), menus.breakpoint);
 
-    // Every item enabled and unchecked; of a run of radio items (the zoom
-    // levels) one is chosen.
-    int radios = 0;
-    int chosen = 0;
+    // Every item enabled and unchecked (the zoom levels too: their marks
+    // come from the update handlers, which tick the zoom shown).
     std::function<void(wxMenu*)> walk = [&](wxMenu* menu) {
         for (wxMenuItem* item : menu->GetMenuItems())
         {
@@ -96,12 +94,8 @@ TEST(MenuBar, BuiltBarEqualsTheTables)
             else if (!item->IsSeparator())
             {
                 EXPECT_TRUE(item->IsEnabled()) << item->GetId();
-                if (item->IsRadio())
-                {
-                    ++radios;
-                    chosen += item->IsChecked() ? 1 : 0;
-                }
-                else if (item->IsCheckable())
+                EXPECT_FALSE(item->IsRadio()) << item->GetId();
+                if (item->IsCheckable())
                 {
                     EXPECT_FALSE(item->IsChecked()) << item->GetId();
                 }
@@ -110,8 +104,6 @@ TEST(MenuBar, BuiltBarEqualsTheTables)
     };
     for (size_t i = 0; i < 10; ++i)
         walk(bar->GetMenu(i));
-    EXPECT_EQ(radios, 12);
-    EXPECT_EQ(chosen, 1);
 
     // The canvas's Insert menu is the table's other form.
     std::unique_ptr<wxMenu> context(CreateInsertMenu(false));

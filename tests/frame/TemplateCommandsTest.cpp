@@ -90,6 +90,7 @@ public:
         return m_newDoc.get();
     }
     void ShowNewPage(CBriselPageItem* item) override { m_shown.push_back(item); }
+    void PutObjectsInContainers(CBriselPageItem* item) override { m_settled.push_back(item); }
     void ShowError(const wxString& message) override { m_errors.push_back(message); }
     void ShowNotice(const wxString& message) override { m_notices.push_back(message); }
     wxString ChooseImportFile() override { return m_importFile; }
@@ -113,6 +114,7 @@ public:
     bool m_confirmed = false, m_overwrite = false;
     std::vector<wxString> m_overwriteQuestions, m_errors, m_notices;
     std::vector<CBriselPageItem*> m_shown;
+    std::vector<CBriselPageItem*> m_settled;
     std::unique_ptr<CBriselDoc> m_newDoc;
     CStubImporter m_importer;
 };
@@ -185,6 +187,7 @@ TEST(TemplateCommands, PageFromTemplateGoesToTheEndWithAUsableName)
         ASSERT_EQ(f.m_doc.m_arrPageItems.size(), before + 1) << c.index;
         CBriselPageItem* added = f.m_doc.m_arrPageItems.back();
         EXPECT_EQ(f.m_host.m_shown.back(), added);
+        EXPECT_EQ(f.m_host.m_settled.back(), added) << "its objects are put into their containers once shown";
         EXPECT_TRUE(IsPlainFileName(added->m_strName)) << added->m_strName;
         EXPECT_EQ(added->m_Page.m_strName, added->m_strName);
         EXPECT_EQ(added->m_Page.m_pDoc, &f.m_doc);

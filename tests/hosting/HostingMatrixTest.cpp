@@ -279,7 +279,11 @@ INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), tes
 // in before and from new ones: every login is accepted within 3 seconds, or
 // four times the slowest of the same logins without the crowd where those
 // took longer; five workers killed while each held a place for a guess on
-// a member keep none of his new browsers out.
+// a member keep none of his new browsers out. A member's guesses sent at
+// once with empty and missing passwords, an array for it and variants of
+// his name leave his count marked as a member's, half of the load's
+// guesses are cheap ones (an empty password), and cheap guesses aimed at
+// the shard of his count turn it over: his count still refuses.
 class HostingLoad : public HostingMatrix
 {
 };
@@ -289,7 +293,19 @@ TEST_P(HostingLoad, StrangersWithManyAddressesCostMembersNoLoginsNorTheirTime)
     testutil::CTempDir dir;
     const wxString module = dir.File("module.php");
     WriteText(module, wxS("<?php\r\n") + MembershipModuleCode());
-    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 10u);
+    EXPECT_GE(RunOnMembersSites("membership_counts_site.py", Quoted(module)), 12u);
+}
+
+// A member file of 200,000 members (22 MB, more than PHP's memory limit of
+// 16 MB on the same two servers), sealed and as its owner uploads it
+// without a seal, laid afresh before each request, straight and behind the
+// TLS proxy: two members' logins, a wrong password, a sign-up, a change of a
+// member's own profile and the administration page's first and last pages
+// of its list each answer as beside a small file, the file keeps every
+// member, and no worker runs out of memory.
+TEST_P(HostingLoad, AMemberFileOf200000MembersIsServedWithinTheMemoryLimit)
+{
+    EXPECT_GE(RunOnMembersSites("membership_size_site.py"), 8u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingLoad, ::testing::Values("apache-all", "nginx"), testutil::HostingServerName);

@@ -273,6 +273,32 @@ TEST(Style, BorderStyleAndWidthAsReadersSeeThem)
     }
 }
 
+// A length text (the border width, a padding) is within a range by the
+// number it begins with, as the canvas reads it; brought into the range,
+// it keeps what follows the number.
+TEST(Style, LengthTextsWithinTheirRange)
+{
+    const storedgeometry::SRowRange range{0, 32767};
+    struct Case
+    {
+        const char* text;
+        bool within;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"", true, ""},          {"12", true, "12"},         {"12px", true, "12px"},
+        {" 5em", true, " 5em"},  {"abc", true, "abc"},       {"32767", true, "32767"},
+        {"0", true, "0"},        {"-40", false, "0"},        {"-60px", false, "0px"},
+        {"32768", false, "32767"}, {"99999999999", false, "32767"}, {"99999999999999999999999px", false, "32767px"},
+        {" -1 em", false, "0 em"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CStyle::LengthWithin(c.text, range), c.within) << c.text;
+        EXPECT_EQ(CStyle::LengthWithinRange(c.text, range), c.kept) << c.text;
+    }
+}
+
 TEST(Style, FontOfTheStyle)
 {
     struct Case

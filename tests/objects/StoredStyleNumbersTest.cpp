@@ -9,9 +9,10 @@
 // every object is drawn (also zoomed), hit-tested and written as HTML, the
 // style sheet is written and the style is shown in the editor. Each number
 // an editor row sets reads back within that row's range. The border width
-// and the paddings, texts the editor takes as typed, are used within the
-// page's offsets whatever number they hold. The sanitizer build reports
-// any overflow or conversion this meets.
+// and the paddings, texts whose leading number the editor keeps within its
+// range, are read with that number brought into it, and every number text
+// is used within the page's offsets whatever number it holds. The
+// sanitizer build reports any overflow or conversion this meets.
 #include "ObjectTestPage.h"
 
 #include "common/ArchiveTestHelpers.h"
@@ -390,9 +391,11 @@ TEST(StoredStyleNumbers, EveryNumberOfAStyleOutOfRangeIsReadIntoTheRangeOfItsEdi
 }
 
 
-// The border width and the paddings are texts the editor takes as typed:
-// each at the ends of int and past them is drawn, laid out and written
-// with the object's numbers within the page's offsets.
+// The border width, the paddings and the font size are texts: each at the
+// ends of int and past them is drawn, laid out and written with the
+// object's numbers within the page's offsets. The border width and the
+// paddings are read with their number within the editor's range, their
+// unit kept; the font size as it was typed.
 TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePage)
 {
     testutil::CTempDir folder;
@@ -404,15 +407,24 @@ TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePag
     {
         const char* name;
         wxString CStyle::*field;
+        // Its number is kept within the editor's range when it is read.
+        bool ranged;
     };
-    const SText texts[] = {{"border width", &CStyle::m_strBorderWidth}, {"font size", &CStyle::m_strFontSize},
-                           {"padding left", &CStyle::m_strPaddingLeft}, {"padding top", &CStyle::m_strPaddingTop},
-                           {"padding right", &CStyle::m_strPaddingRight},
-                           {"padding bottom", &CStyle::m_strPaddingBottom}};
+    const SText texts[] = {{"border width", &CStyle::m_strBorderWidth, true},
+                           {"font size", &CStyle::m_strFontSize, false},
+                           {"padding left", &CStyle::m_strPaddingLeft, true},
+                           {"padding top", &CStyle::m_strPaddingTop, true},
+                           {"padding right", &CStyle::m_strPaddingRight, true},
+                           {"padding bottom", &CStyle::m_strPaddingBottom, true}};
+    // The text stored, and as a ranged text reads back.
+    const std::pair<const char*, const char*> damages[] = {{"2147483647", "32767"},
+                                                           {"-2147483648", "0"},
+                                                           {"99999999999", "32767"},
+                                                           {"-99999999999px", "0px"}};
     size_t objects = 0;
     for (const SText& text : texts)
     {
-        for (const char* damaged : {"2147483647", "-2147483648", "99999999999", "-99999999999"})
+        for (const auto& [damaged, ranged] : damages)
         {
             SCOPED_TRACE(std::string(text.name) + " \"" + damaged + "\"");
             CStyle style = FilledStyle(pictures[0]);
@@ -423,7 +435,7 @@ TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePag
             ASSERT_TRUE(doc.OpenProject(project, error)) << error;
             const CStyle* read = doc.FindStyle(kStyleName);
             ASSERT_NE(read, nullptr);
-            EXPECT_EQ(read->*text.field, damaged) << "the text is kept as typed";
+            EXPECT_EQ(read->*text.field, wxString(text.ranged ? ranged : damaged));
             for (CBriselPageItem* item : doc.m_arrPageItems)
                 for (CBriselObject* object : item->m_Page.m_arrObjects)
                 {

@@ -21,6 +21,15 @@ address X-Forwarded-For names, an IPv6 block's), all on loopback.
   their room, and members log in as before.
 - Five workers killed while each held a place for a guess on a member,
   before its verdict: the member's new browsers then log in, at once.
+- Guesses on a member sent at once (wrong, empty and missing passwords,
+  then an array for the password and variants of his name), before the
+  load: his count is marked as a member's. Half of the load's guesses are
+  cheap ones (an empty password, which costs no hash); after it, cheap
+  guesses on new names from new addresses whose counts the store's secret
+  puts into the shard of his count (chosen with that secret, which the
+  test reads as the server's user: no stranger has it) go on until that
+  shard has turned over, on the flat file and on MySQL: the member's count
+  is still marked, and his next guesses are refused.
 
     membership_counts_site.py FOLDER MYSQL_PORT MODULE
 
@@ -29,6 +38,7 @@ BRISEL_WEB_SERVER naming a hosting server of web_servers.py. Prints
 "OK\tname" or "FAIL\tname\tdetail" per check and "DONE" at the end.
 """
 import glob
+import hashlib
 import http.client
 import json
 import os
@@ -67,6 +77,14 @@ PLANTED = 50000
 ROOM = 128
 SHARD_BYTES = 20000
 MEMBERS = ['load%d' % i for i in range(12)]
+# The member whose count strangers try to unmark, and his password.
+MARKED, MARKED_PASSWORD = 'vera', 'verapass'
+# The cheap guesses after the load that the shard of his count takes: how
+# many there are for each store (each adds two counts there, the shard's
+# room is 128), how many are in flight, and how long they may take at most.
+AIMED = 256
+AIMED_IN_FLIGHT = 16
+TURNOVER_SECONDS = 120
 LOGIN = 'a/login.php'
 MYSQL_LOGIN = 'a/mlogin.php'
 LOGINS_FOLDER = '.usersdb.php.logins'
@@ -234,8 +252,10 @@ class CountsSite(StrangersSite):
         with open(self.member_file, 'a', newline='') as f:
             for name in MEMBERS:
                 f.write('%s|%s|%s@example.com|Load %s|1|NA\r\n' % (name, digest, name, name))
+            f.write('%s|%s|%s@example.com|Vera|1|NA\r\n' % (MARKED, self.hash(MARKED_PASSWORD), MARKED))
         sql(self.socket, 'INSERT INTO membersdb.members VALUES ' + ', '.join(
-            "('%s', '%s', '%s@example.com', 'Load', 1, 'NA')" % (name, digest, name) for name in MEMBERS))
+            "('%s', '%s', '%s@example.com', 'Load', 1, 'NA')" % (name, digest, name) for name in MEMBERS)
+            + ", ('%s', '%s', '%s@example.com', 'Vera', 1, 'NA')" % (MARKED, self.hash(MARKED_PASSWORD), MARKED))
 
     def known_browsers(self):
         """Each member's browser on each route and login, logged in once: it
@@ -289,8 +309,9 @@ class CountsSite(StrangersSite):
                     sessions['token'] = self.token(page, first)
                     sessions['cookies'] = dict(first.cookies)
                 browser.cookies = dict(sessions['cookies'])
+                # Half of them cheap: an empty password costs no hash.
                 fields = [('form_name', 'loginform'), ('username', 'stranger%d-%d' % (number, n)),
-                          ('password', 'guess%d' % n), ('csrf_token', sessions['token'])]
+                          ('password', '' if number % 4 >= 2 else 'guess%d' % n), ('csrf_token', sessions['token'])]
                 if straight:
                     status, headers, body = self.https(page, browser, fields)
                 else:
@@ -379,6 +400,190 @@ class CountsSite(StrangersSite):
         self.check('then members log in from their browsers and from new ones, each within %.0f seconds' % BOUND,
                    all(a[0] == 'in' and a[1] <= BOUND for a in answers), repr(answers))
 
+    # ---- A member's count that strangers try to unmark -----------------------------------------
+
+    def marked_count(self, page):
+        """The failures of MARKED's count at the login page's store and
+        whether it is marked as a member's: (failures, marked), or None."""
+        key = hashlib.sha256(('member\0account\0' + MARKED).encode()).hexdigest()
+        if page == LOGIN:
+            for path in glob.glob(os.path.join(self.logins_folder(), 'counts', '*.php')):
+                with open(path, encoding='utf-8') as f:
+                    text = f.read()
+                entry = (json.loads(text.split('\n', 1)[1]) if '\n' in text else {}).get(key)
+                if entry is not None:
+                    return entry['failures'], 'member' in entry
+            return None
+        rows = sql(self.socket, "SELECT failures FROM membersdb.members_logins WHERE name LIKE 'k__%s'"
+                   % hashlib.sha256(key.encode()).hexdigest()[:61]) or []
+        return (abs(int(rows[0][0])), int(rows[0][0]) < 0) if rows else None
+
+    def loose_counts(self, shards=None):
+        """The counts that protect no member, of the flat file's shards (by
+        key) and of MySQL's (by row); shards: of those two shards only
+        (the flat file's, MySQL's), or of all."""
+        flat = set()
+        for path in glob.glob(os.path.join(self.logins_folder(), 'counts', '*.php')):
+            if shards is not None and os.path.basename(path) != shards[0] + '.php':
+                continue
+            with open(path, encoding='utf-8') as f:
+                text = f.read()
+            entries = json.loads(text.split('\n', 1)[1]) if '\n' in text else {}
+            flat.update(k for k, e in entries.items() if 'member' not in e and 'places' not in e)
+        rows = sql(self.socket, "SELECT name FROM membersdb.members_logins WHERE name LIKE '%s%%' AND failures > 0"
+                   % ('k' + shards[1] if shards is not None else 'k')) or []
+        return flat, {r[0] for r in rows}
+
+    def aimed(self, page, count):
+        """Names and addresses whose counts lie in the shard of MARKED's
+        count at page's store, as the store's secret (PHP's own, which the
+        test reads as the server's user, as no stranger can) chooses it:
+        (the shard, count names, count addresses of the loopback, count
+        IPv6 addresses)."""
+        finder = os.path.join(self.work, 'aim-%s.php' % os.path.basename(page).split('.')[0])
+        with open(finder, 'w') as f:
+            f.write('<?php\nrequire %s;\n$s = %s;\n$secret = MemberCountsSecret($s);\n'
+                    '$shard = MemberCountShard($secret, MemberLoginKeys(\'member\', %s)[\'account\']);\n'
+                    '$found = array(\'shard\' => $shard, \'names\' => array(), \'straight\' => array(), \'proxy\' => array());\n'
+                    'for ($i = 0; count($found[\'names\']) < %d; $i++)\n{\n'
+                    '   $name = \'aimed\' . $i;\n'
+                    '   if (MemberCountShard($secret, MemberLoginKeys(\'member\', $name)[\'account\']) === $shard) { $found[\'names\'][] = $name; }\n}\n'
+                    'foreach (array(\'straight\', \'proxy\') as $route)\n{\n'
+                    '   for ($i = 1; count($found[$route]) < %d; $i++)\n   {\n'
+                    '      $_SERVER[\'REMOTE_ADDR\'] = $route === \'straight\' ? \'127.\' . (200 + ($i >> 16)) . \'.\' . ($i >> 8 & 255) . \'.\' . ($i & 255)'
+                    ' : \'2001:db8:72::\' . dechex($i);\n'
+                    '      if (($i & 255) !== 0 && MemberCountShard($secret, MemberLoginKeys(\'member\', \'\')[\'client\']) === $shard) '
+                    '{ $found[$route][] = $_SERVER[\'REMOTE_ADDR\']; }\n   }\n}\necho json_encode($found);\n'
+                    % (json.dumps(self.module), self.store_code(page), json.dumps(MARKED), count, count))
+        found = self.as_server(finder)
+        if found.returncode != 0:
+            raise RuntimeError('the names of the member\'s shard: ' + found.stdout[-300:] + found.stderr[-300:])
+        found = json.loads(found.stdout)
+        return found['shard'], found['names'], found['straight'], found['proxy']
+
+    def guess_at(self, page, browser, fields):
+        """A post of the login form with fields (and the page's token) from
+        browser: 'wrong', 'in', 'refused' or the status and start."""
+        token = self.token(page, browser)
+        status, headers, body = self.https(page, browser, [('form_name', 'loginform')] + fields + [('csrf_token', token)])
+        if status == 302:
+            return 'in' if headers.get('location', '').endswith('guarded.php') else 'wrong'
+        if status == 429 and 'Too many failed logins' in body:
+            return 'refused'
+        return '%s %s' % (status, body[:80])
+
+    def mark_checks(self):
+        """Guesses on MARKED sent at once on both logins, straight and
+        through the proxy: three wrong passwords, then an empty and a
+        missing one (his limit), then an array for the password, his right
+        one and variants of his name: his count is marked, with the five."""
+        sent = iter(range(1, 10 ** 6))
+
+        def browser():
+            n = next(sent)
+            return Browser('127.70.%d.%d' % (n // 250, n % 250 + 1) if n % 2 else '2001:db8:70::%x' % n)
+
+        def round_of(forms):
+            jobs = [(page, browser(), fields) for page in (LOGIN, MYSQL_LOGIN) for fields in forms]
+            return self.at_once([lambda job=job: self.guess_at(*job) for job in jobs])
+
+        first = round_of([[('username', MARKED), ('password', 'wrong%d' % i)] for i in range(3)])
+        second = round_of([[('username', MARKED), ('password', '')], [('username', MARKED)]])
+        marked = [self.marked_count(page) for page in (LOGIN, MYSQL_LOGIN)]
+        variants = ['VERA', 'Vera', ' vera', 'vera ', 'v\u0435ra', '\uff56\uff45\uff52\uff41', 'vera\u200b',
+                    'vera' + 'v' * 100000]
+        third = round_of([[('username', MARKED), ('password[]', MARKED_PASSWORD)],
+                          [('username', MARKED), ('password', MARKED_PASSWORD)]]
+                         + [[('username', v), ('password', '')] for v in variants]
+                         + [[('username[]', MARKED), ('password', '')], [('password', '')]])
+        after = [self.marked_count(page) for page in (LOGIN, MYSQL_LOGIN)]
+        forms = 2 + len(variants) + 2
+        self.check('guesses on a member sent at once, wrong, with an empty and with no password, on both logins, straight '
+                   'and through the proxy: his count is marked as a member\'s; then an array for his password, his '
+                   'right one and variants of his name leave it so', first == ['wrong'] * 6 and second == ['wrong'] * 4
+                   and marked == [(5, True)] * 2 and third[:2] == ['refused'] * 2 and third[forms:forms + 2] == ['refused'] * 2
+                   and set(third[2:forms] + third[forms + 2:]) == {'wrong'} and after == [(5, True)] * 2,
+                   repr((first, second, marked, third, after)))
+
+    def turnover(self):
+        """Cheap guesses (an empty password) in flight on both logins,
+        straight and through the proxy, on new names from new addresses
+        whose counts lie in the shard of MARKED's count (see aimed), until
+        every count that protected no member there at the start is gone
+        (the shard keeps the newest within its room: every older one is
+        gone then too), on both stores: how many were sent, whether each
+        store's shard turned over, the two shards and what they held."""
+        aims = {page: self.aimed(page, AIMED) for page in (LOGIN, MYSQL_LOGIN)}
+        shards = (aims[LOGIN][0], aims[MYSQL_LOGIN][0])
+        was = self.loose_counts(shards)
+        deadline = time.monotonic() + TURNOVER_SECONDS
+        lock = threading.Lock()
+        done = {LOGIN: False, MYSQL_LOGIN: False}
+        sent = [0]
+        taken = {LOGIN: iter(range(AIMED)), MYSQL_LOGIN: iter(range(AIMED))}
+
+        def left():
+            flat, table = self.loose_counts(shards)
+            done[LOGIN] = done[LOGIN] or not (was[0] & flat)
+            done[MYSQL_LOGIN] = done[MYSQL_LOGIN] or not (was[1] & table)
+
+        def stranger(number):
+            page = MYSQL_LOGIN if number % 2 else LOGIN
+            straight = number % 4 < 2
+            sessions = {}
+            while time.monotonic() < deadline and not done[page]:
+                with lock:
+                    n = next(taken[page], None)
+                    sent[0] += 1
+                if n is None:
+                    break
+                _, names, addresses, forwarded = aims[page]
+                browser = Browser(addresses[n] if straight else forwarded[n])
+                if 'token' not in sessions:
+                    first = Browser(browser.address)
+                    sessions['token'] = self.token(page, first)
+                    sessions['cookies'] = dict(first.cookies)
+                browser.cookies = dict(sessions['cookies'])
+                fields = [('form_name', 'loginform'), ('username', names[n]), ('password', ''),
+                          ('csrf_token', sessions['token'])]
+                if straight:
+                    self.https(page, browser, fields)
+                else:
+                    self.kept_alive(sessions, page, browser, fields)
+            if 'connection' in sessions:
+                sessions['connection'].close()
+
+        left()
+        threads = [threading.Thread(target=stranger, args=(i,)) for i in range(AIMED_IN_FLIGHT)]
+        for thread in threads:
+            thread.start()
+        while any(thread.is_alive() for thread in threads):
+            time.sleep(0.5)
+            left()
+        for thread in threads:
+            thread.join()
+        left()
+        return sent[0], done, shards, (len(was[0]), len(was[1]))
+
+    def unmarked_checks(self):
+        """After the load: cheap guesses until the shard of MARKED's count
+        has turned over, on both stores; then his count is still marked,
+        and his guesses sent at once, the right password among them, are
+        refused, straight and through the proxy."""
+        started = time.monotonic()
+        sent, done, shards, was = self.turnover()
+        took = time.monotonic() - started
+        counts = [self.marked_count(page) for page in (LOGIN, MYSQL_LOGIN)]
+        jobs = [(page, Browser(address), [('username', MARKED), ('password', password)]) for page in (LOGIN, MYSQL_LOGIN)
+                for address in ('127.71.0.%d' % (1 + (page == LOGIN)), '2001:db8:71::%d' % (1 + (page == LOGIN)))
+                for password in (MARKED_PASSWORD, '')]
+        answers = self.at_once([lambda job=job: self.guess_at(*job) for job in jobs])
+        self.check('then cheap guesses on new names from new addresses in the shard of the member\'s count (%d, %.0f s) '
+                   'turn it over, on the flat file and on MySQL: the member\'s count is still marked, and his guesses, '
+                   'the right password among them, are refused, straight and through the proxy' % (sent, took),
+                   all(done.values()) and counts == [(5, True)] * 2 and answers == ['refused'] * len(jobs),
+                   repr((done, shards, was, counts, answers)))
+
     # ---- Workers stopped before their verdict -----------------------------------------------
 
     def stopped_workers(self):
@@ -439,8 +644,10 @@ class CountsSite(StrangersSite):
             self.add_members()
             browsers = self.known_browsers()
             self.plant()
+            self.mark_checks()
             self.load_checks(browsers)
             self.stopped_workers()
+            self.unmarked_checks()
         finally:
             self.check('the TLS proxy is ended with its process group', process_groups.end(self.proxy))
         self.server_log_check(self.servers)

@@ -1,7 +1,7 @@
 <?php
 // Drives the membership module as the membership pages do, on real files in
 // a work folder: records in and out, old files, bad values, bad files, a
-// rewrite killed half-way, 10,000 members.
+// rewrite killed half-way, 10,000 members, and 200,000 under 16 MB of memory.
 //
 //    php membership_module_test.php MODULE WORK_FOLDER
 //
@@ -63,6 +63,60 @@ function sealed($path)
       && strlen($l[2]) === (int)$seal[1] && hash('sha256', $l[2]) === $seal[2];
 }
 $guard = '<?php http_response_code(404); __halt_compiler();';
+
+// The counts of a store as they lie: key digest => array(its shard, whether
+// it protects a member), of every count that is no place of a guess being
+// judged. A flat file's counts are looked up by key (keys: the keys asked
+// for, or null for every count), a table's rows by the digest that ends
+// their names.
+function counts_laid($s, $keys = null)
+{
+   $laid = array();
+   if (MemberIsFile($s))
+   {
+      $folder = dirname(realpath($s['file'])) . '/.' . basename($s['file']) . '.logins';
+      foreach ((array)glob($folder . '/counts/*.php') as $path)
+      {
+         $text = file_get_contents($path);
+         foreach ((array)json_decode(substr($text, strpos($text, "\n") + 1), true) as $key => $entry)
+         {
+            if (!isset($entry['places']) && ($keys === null || in_array($key, $keys, true)))
+            {
+               $laid[$key] = array(basename($path, '.php'), isset($entry['member']));
+            }
+         }
+      }
+      return $laid;
+   }
+   $wanted = array();
+   foreach ((array)$keys as $key)
+   {
+      $wanted[substr(hash('sha256', $key), 0, 61)] = $key;
+   }
+   MemberDatabase($s, function ($db) use ($s, $keys, $wanted, &$laid) {
+      $rows = MemberStatement($db, 'SELECT name, failures FROM ' . MemberTableName($s['table'] . '_logins') . " WHERE name LIKE 'k%'", array());
+      while ($row = mysqli_fetch_row($rows))
+      {
+         $digest = substr($row[0], 3);
+         if ((int)$row[1] !== 0 && ($keys === null || isset($wanted[$digest])))
+         {
+            $laid[$keys === null ? $row[0] : $wanted[$digest]] = array(substr($row[0], 1, 2), (int)$row[1] < 0);
+         }
+      }
+      return 'ok';
+   });
+   return $laid;
+}
+// The count of key in store s, as a guess finds it (null: none).
+function count_of($s, $key)
+{
+   $found = null;
+   MemberCounters($s, array($key), function ($entries) use ($key, &$found) {
+      $found = isset($entries[$key]) ? $entries[$key] : null;
+      return array();
+   });
+   return $found;
+}
 
 // What both stores do alike: names taken exactly, fields that fit, the
 // login that ends with its member, and the limits of guessing.
@@ -193,8 +247,10 @@ function store_checks($s, $label, $counters)
    $cookie = function ($account, $key, $scope = 'member') use ($s) {
       $nonce = bin2hex(random_bytes(16));
       $issued = (string)MemberNow();
-      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.' . MemberDeviceMac($key, $scope, $account, $issued, $nonce));
+      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.'
+         . MemberDeviceMac($key, $scope, $account, $issued, $nonce, (string)MemberDeviceBinding($s, $scope, $account)));
    };
+   MemberAdd($s, array('username' => 'ida', 'password' => MemberHashPassword('idapass'), 'fullname' => 'Ida', 'active' => '1'));
    for ($i = 0; $i < 3; $i++)
    {
       $guess('ida', 'wrong');
@@ -294,6 +350,129 @@ function store_checks($s, $label, $counters)
       === array_merge(array_fill(0, 5, 'ok'), array('email', 'email'), array_fill(0, 5, 'ok'), array('client')) && $wait > 3590, json_encode($asked));
    $_SERVER['REQUEST_TIME'] += 3601;
    check($p . 'after the hour the member and the addresses change again', MemberChangeBegin($s, 'kim') === 'ok' && MemberRecoveryBegin($s, 'kim@example.com') === 'ok');
+
+   // Which shard a count takes is chosen by the store's secret: the same
+   // counts lie in other shards of a store with another secret, so that
+   // nobody who lacks it can choose the shard his guesses fill.
+   global $work, $guard;
+   $other = MemberIsFile($s) ? store(fresh('other-secret.php', $guard . "\r\n")) : array('table' => 'members3') + $s;
+   $keys = array();
+   for ($i = 0; $i < 16; $i++)
+   {
+      $keys[] = hash('sha256', "shard\0" . $i);
+   }
+   $write = function ($store) use ($keys) {
+      return MemberCounters($store, $keys, function ($entries) use ($keys) {
+         return array_fill_keys($keys, array('failures' => 1, 'last' => MemberNow()));
+      });
+   };
+   $here = $write($s) ? array_map(function ($laid) { return $laid[0]; }, counts_laid($s, $keys)) : array();
+   $there = $write($other) ? array_map(function ($laid) { return $laid[0]; }, counts_laid($other, $keys)) : array();
+   ksort($here);
+   ksort($there);
+   check($p . 'the shard of each count is chosen by the store\'s secret: a store of another secret lays the same 16 counts in other shards',
+      count($here) === 16 && count($there) === 16 && $here !== $there, json_encode(array($here, $there)));
+   if (!MemberIsFile($s))
+   {
+      MemberDatabase($s, function ($db) {
+         MemberStatement($db, 'DROP TABLE IF EXISTS ' . MemberTableName('members3_logins'), array());
+         return 'ok';
+      });
+   }
+
+   // What a guess sends never decides whether its count protects a member:
+   // the store does. Guesses on a member in every form a post can take
+   // (a wrong, empty, missing, array or overlong password), then on
+   // variants of his name and on no name, each from an address of its own:
+   // after each his count is marked as a member's and holds what it held.
+   // A member whose first guess has an empty password is marked too.
+   $t = $s;
+   $t['logins'] = array('failures' => 5, 'window' => 900, 'delay' => 0);
+   foreach (array('vera', 'wanda') as $name)
+   {
+      MemberAdd($t, array('username' => $name, 'password' => MemberHashPassword($name . 'pass'), 'fullname' => ucfirst($name), 'active' => '1'));
+   }
+   $vera = MemberLoginKeys('member', 'vera')['account'];
+   $wanda = MemberLoginKeys('member', 'wanda')['account'];
+   $sent = 0;
+   $post = function ($fields) use ($t, &$sent) {
+      $_POST = $fields;
+      $_SERVER['REMOTE_ADDR'] = '198.51.100.' . (++$sent);
+      $answer = MemberLoginAttempt($t, MemberPost('username'), MemberPost('password'), $fullname);
+      $_POST = array();
+      $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+      return $answer;
+   };
+   $long = str_repeat('v', 100000);
+   $forms = array(
+      array('an empty password, the first guess on a member', array('username' => 'wanda', 'password' => ''), 'wrong', $wanda, 1),
+      array('a wrong password', array('username' => 'vera', 'password' => 'wrong'), 'wrong', $vera, 1),
+      array('no password', array('username' => 'vera'), 'wrong', $vera, 2),
+      array('a password as an array', array('username' => 'vera', 'password' => array('verapass')), 'wrong', $vera, 3),
+      array('a password of 100,000 characters', array('username' => 'vera', 'password' => $long), 'wrong', $vera, 4),
+      array('an empty password', array('username' => 'vera', 'password' => ''), 'wrong', $vera, 5),
+      array('the right password past the limit', array('username' => 'vera', 'password' => 'verapass'), 'refused', $vera, 5),
+      array('an empty password past the limit', array('username' => 'vera', 'password' => ''), 'refused', $vera, 5),
+   );
+   $variants = array('the name in capitals' => 'VERA', 'the name capitalised' => 'Vera', 'a blank before the name' => ' vera',
+      'a blank after the name' => 'vera ', 'a NUL after the name' => "vera\0", 'a Cyrillic e in the name' => "v\u{435}ra",
+      'the name in full-width letters' => "\u{ff56}\u{ff45}\u{ff52}\u{ff41}", 'a zero-width space after the name' => "vera\u{200b}",
+      'an accent that combines in the name' => "ve\u{301}ra", 'the name of 100,000 characters' => 'vera' . $long,
+      'the name and a byte that is no UTF-8' => "vera\xff");
+   foreach ($variants as $name => $variant)
+   {
+      $forms[] = array($name . ', an empty password', array('username' => $variant, 'password' => ''), 'wrong', $vera, 5);
+      $forms[] = array($name . ', a wrong password', array('username' => $variant, 'password' => 'wrong'), 'wrong', $vera, 5);
+   }
+   $forms[] = array('the name as an array', array('username' => array('vera'), 'password' => ''), 'wrong', $vera, 5);
+   $forms[] = array('no name', array('password' => 'verapass'), 'wrong', $vera, 5);
+   $forms[] = array('an empty name', array('username' => '', 'password' => ''), 'wrong', $vera, 5);
+   $wrongs = array();
+   foreach ($forms as $form)
+   {
+      list($name, $fields, $expected, $key, $failures) = $form;
+      $answer = $post($fields);
+      $count = count_of($t, $key);
+      if ($answer !== $expected || !is_array($count) || !isset($count['member']) || $count['failures'] !== $failures)
+      {
+         $wrongs[] = $name . ': ' . $answer . ' ' . json_encode($count);
+      }
+   }
+   check($p . 'no guess on a member, nor on a variant of his name or on no name, in whatever form, takes the mark of a member\'s count off or changes it but by its own failure ('
+      . count($forms) . ' guesses)', count($wrongs) === 0, implode('; ', $wrongs));
+   // Nor does a judge told that the name is none.
+   $guessed = MemberLoginBegin($t, 'member', 'wanda');
+   MemberLoginJudge($guessed, 'wrong', false);
+   $count = count_of($t, $wanda);
+   check($p . 'a guess judged wrong as no member\'s leaves the mark of a member\'s count', is_array($count) && isset($count['member']) && $count['failures'] === 2, json_encode($count));
+
+   // Then strangers' guesses on new names from new addresses (32,000 of
+   // them, counted as pages count them) turn every shard over: none of the
+   // counts that protect no member is left, the members' counts are, and
+   // the member's next guess is refused.
+   $_SERVER['REQUEST_TIME'] += 1;
+   $before = array_filter(counts_laid($t), function ($laid) { return !$laid[1]; });
+   $flooded = true;
+   for ($batch = 0; $batch < 4; $batch++)
+   {
+      $keys = array();
+      for ($i = 0; $i < 8000; $i++)
+      {
+         $_SERVER['REMOTE_ADDR'] = '2001:db8:' . dechex($batch) . '::' . dechex($i);
+         $keys = array_merge($keys, array_values(MemberLoginKeys('member', 'stranger' . $batch . '-' . $i)));
+      }
+      $flooded = MemberCounters($t, $keys, function ($entries) use ($keys) {
+         return array_fill_keys($keys, array('failures' => 1, 'last' => MemberNow()));
+      }) && $flooded;
+   }
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   $after = counts_laid($t);
+   $left = array_intersect_key($before, $after);
+   $marked = array($vera => count_of($t, $vera), $wanda => count_of($t, $wanda));
+   $next = $post(array('username' => 'vera', 'password' => 'verapass'));
+   check($p . 'then strangers\' guesses turn every shard over, the members\' counts stay and the member\'s next guess is refused',
+      $flooded && count($before) > 0 && count($left) === 0 && isset($marked[$vera]['member']) && $marked[$vera]['failures'] === 5
+      && isset($marked[$wanda]['member']) && $next === 'refused', count($before) . ' before, ' . count($left) . ' left, ' . json_encode($marked) . ' ' . $next);
 }
 
 // ---- A MySQL table -------------------------------------------------------------
@@ -1140,7 +1319,7 @@ MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), tru
 $secret = MemberCountsSecret($s);
 $nonce = bin2hex(random_bytes(16));
 $issued = (string)MemberNow();
-$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce));
+$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce, 'h'));
 MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), true);
 $_COOKIE = array();
 $devices = counts_text_of($folder . '/devices');
@@ -1217,6 +1396,36 @@ check('a file of 200,000 counts of an earlier version (' . $size . ' bytes) goes
    $size > 16 * 1024 * 1024 && $answer === 'judged' && !file_exists($folder . '/counters.php')
    && strpos((string)file_get_contents($work . '/page-run-errors.log'), $folder . '/counters.php (' . $size . ' bytes) were removed unread') !== false, $answer);
 
+// A file of counts of an earlier version that holds none that can be read
+// (200,050 bytes of what is no JSON, small enough to be read): it goes,
+// and the log says what is true of it.
+exec('rm -rf ' . escapeshellarg($folder));
+mkdir($folder, 0700);
+$text = "<?php http_response_code(404); __halt_compiler();\r\n{";
+file_put_contents($folder . '/counters.php', $text . str_repeat('x', 200050 - strlen($text)));
+clearstatcache();
+$size = filesize($folder . '/counters.php');
+$answer = page_run('$_SERVER[\'REMOTE_ADDR\'] = \'198.51.100.3\'; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'bob\');'
+   . ' MemberLoginForget($g); echo isset($g[\'counted\']) ? \'judged\' : \'not judged\';');
+$log = (string)file_get_contents($work . '/page-run-errors.log');
+check('a file of counts of an earlier version of ' . $size . ' bytes that is not valid JSON goes, and the log says it held no counts that could be read, not that it was too big',
+   $size === 200050 && $answer === 'judged' && !file_exists($folder . '/counters.php')
+   && strpos($log, $folder . '/counters.php (200050 bytes) were removed: the file holds no counts that can be read (it is not valid JSON of counts)') !== false
+   && strpos($log, '(200050 bytes) were removed unread') === false, $answer . ' ' . substr($log, -400));
+
+// A timed login lapses at the moment its timeout names, not a second
+// after it.
+$db = fresh('timed.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$s = store($db);
+MemberLogIn('bob', 'Bob', 60, $s);
+$_SESSION['expires_by'] = time() + 2;
+$before = MemberLoggedIn($s);
+$moved = $_SESSION['expires_by'] - time();
+$_SESSION['expires_by'] = time();
+$at = MemberLoggedIn($s);
+check('a timed login holds before the moment its timeout names, moved on by it, and ends at that moment', $before && $moved >= 59 && !$at
+   && !isset($_SESSION['username']), json_encode(array($before, $moved, $at)));
+
 // A worker stopped between a guess's place and its verdict: its place is
 // gone at once, and the next guess on the account is judged (here the
 // account's limit is one guess at a time).
@@ -1239,6 +1448,33 @@ $took = microtime(true) - $started;
 MemberLoginForget($next);
 check('a worker stopped between a guess\'s place and its verdict keeps no place: the next guess is judged at once', @file_get_contents($held) === 'held'
    && isset($next['counted']) && $took < 5, json_encode($next) . ' after ' . round($took, 2) . ' s');
+
+// A stopped worker's place that no guess took since (a place below it was
+// free, and the next guess took that one): its file still names the
+// worker's guess, and its lock, which the system let go, tells that it is
+// dead; the next guess on the account is judged at once.
+$places = $work . '/.stopped.php.logins/places';
+$ahead = array(MemberLoginBegin($s, 'member', 'first'), MemberLoginBegin($s, 'member', 'second'));
+@unlink($held);
+$child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
+   . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? $g[\'place\'] : \'none\'); sleep(60);'), array(), $pipes);
+for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+{
+   usleep(10000);
+}
+MemberLoginForget($ahead[0]);
+proc_terminate($child, 9);
+proc_close($child);
+$dead = (string)@file_get_contents($held);
+$started = microtime(true);
+$next = MemberLoginBegin($s, 'member', 'carl');
+$took = microtime(true) - $started;
+$named = preg_match('/^p([0-9a-f]{3})\.([0-9a-f]{16})\z/', $dead, $parts) ? (string)@file_get_contents($places . '/' . $parts[1] . '.php') : '';
+MemberLoginForget($next);
+MemberLoginForget($ahead[1]);
+check('a stopped worker\'s place that no guess took since is found dead by its lock, which nobody holds: the next guess is judged at once',
+   isset($parts[1]) && $parts[1] === '002' && substr($named, -16) === $parts[2] && isset($next['counted']) && $next['place'] !== $dead && $took < 5,
+   $dead . ' ' . json_encode($next) . ' after ' . round($took, 2) . ' s');
 
 // Eight pages at once that find no secret all take the one that was
 // made first.
@@ -1367,6 +1603,70 @@ $s = store($db);
 file_put_contents($db, implode("\r\n", array_slice($many, 0, 10001)) . "\r\n");
 check('10,000 members: the last one logs in', MemberAuthenticate($s, 'member9999', 'p9999', $name) === 'ok' && $name === 'Member 9999');
 check('a sign-up joins them', MemberAdd($s, array('username' => 'newcomer', 'password' => 'h', 'active' => '1')) === 'ok' && count(lines($db)) === 10003 && MemberList($s, $r) === 'ok' && count($r) === 10001);
+
+// ---- 200,000 members under a memory limit of 16 MB ----------------------------------------
+
+// A file of 200,000 members, written a part at a time (as a site's file
+// grows by sign-ups from many addresses), sealed as a change leaves it and
+// as its owner uploads it without a seal: a login, a page that asks
+// whether its member still is one, a sign-up, a change of a member's own
+// record, a deletion and a page of the member list each run in a PHP of
+// their own under a memory limit of 16 MB, which holds a small part of
+// the file.
+function member_file_of($path, $count, $sealed)
+{
+   global $guard;
+   $body = fopen($path . '.body', 'w');
+   $digest = hash_init('sha256');
+   $length = 0;
+   $hash = password_hash('p', PASSWORD_BCRYPT, array('cost' => 4));
+   for ($from = 0; $from < $count; $from += 10000)
+   {
+      $text = '';
+      for ($i = $from; $i < min($count, $from + 10000); $i++)
+      {
+         $text .= 'member' . $i . '|' . ($i === $count - 1 ? password_hash('last', PASSWORD_BCRYPT, array('cost' => 4)) : $hash) . '|m' . $i . '@example.com|Member ' . $i . "|1|NA\r\n";
+      }
+      fwrite($body, $text);
+      hash_update($digest, $text);
+      $length += strlen($text);
+   }
+   fclose($body);
+   $file = fopen($path, 'w');
+   fwrite($file, $guard . "\r\n" . ($sealed ? '#members ' . $length . ' ' . hash_final($digest) . "\r\n" : ''));
+   $body = fopen($path . '.body', 'r');
+   stream_copy_to_stream($body, $file);
+   fclose($body);
+   fclose($file);
+   unlink($path . '.body');
+}
+foreach (array('sealed' => true, 'without a seal' => false) as $kind => $sealed)
+{
+   $db = fresh('members-200000.php');
+   exec('rm -rf ' . escapeshellarg($work . '/.members-200000.php.logins'));
+   member_file_of($db, 200000, $sealed);
+   $size = filesize($db);
+   $answers = array();
+   foreach (array(
+      'login' => 'echo MemberAuthenticate($s, \'member199999\', \'last\', $name), \' \', $name;',
+      'wrong' => 'echo MemberAuthenticate($s, \'member100000\', \'wrong\', $name);',
+      'nobody' => 'echo MemberAuthenticate($s, \'stranger\', \'last\', $name);',
+      'page' => 'echo MemberFind($s, \'member7\', $r), \' \', $r[\'fullname\'];',
+      'signup' => 'echo MemberAdd($s, array(\'username\' => \'newcomer\', \'password\' => MemberHashPassword(\'n\'), \'email\' => \'n@example.com\', \'fullname\' => \'Newcomer\', \'active\' => \'1\'));',
+      'taken' => 'echo MemberAdd($s, array(\'username\' => \'member150000\', \'password\' => \'h\'));',
+      'profile' => 'echo MemberUpdate($s, \'username\', \'member100000\', array(\'fullname\' => \'Changed\', \'email\' => \'changed@example.com\'), $count), \' \', $count;',
+      'delete' => 'echo MemberDelete($s, \'member5\');',
+      'list' => 'echo MemberListPage($s, 199950, 100, $records, $total), \' \', count($records), \' \', $total, \' \', $records[0][\'username\'], \' \', $records[49][\'username\'];',
+      'again' => 'echo MemberAuthenticate($s, \'newcomer\', \'n\', $name), \' \', $name, \' \', MemberFind($s, \'member100000\', $r), \' \', $r[\'email\'], \' \', MemberFind($s, \'member5\', $r);',
+   ) as $step => $code)
+   {
+      $answers[$step] = trim(page_run('$s = ' . var_export(store($db), true) . '; ' . $code, '-d memory_limit=16M'));
+   }
+   $expected = array('login' => 'ok Member 199999', 'wrong' => 'failed', 'nobody' => 'failed', 'page' => 'ok Member 7', 'signup' => 'ok', 'taken' => 'exists',
+      'profile' => 'ok 1', 'delete' => 'ok', 'list' => 'ok 50 200000 member199951 newcomer', 'again' => 'ok Newcomer ok changed@example.com notfound');
+   check('200,000 members in a file ' . $kind . ' (' . $size . ' bytes): logins, a page, a sign-up, a change of a profile, a deletion and a page of the list each within a memory limit of 16 MB',
+      $answers === $expected && sealed($db) && count(lines($db)) === 200002, json_encode(array_diff_assoc($answers, $expected)));
+}
 
 // ---- Counters that cannot be had ---------------------------------------------------------
 

@@ -240,6 +240,53 @@ class PasswordRun(Run):
                        'User database not found!' in body, body[:400])
             os.rename(self.store_file() + '.off', self.store_file())
 
+    # ---- Browsers that logged in before a change ----------------------------------------
+
+    def browser_login(self, mysql, username, password, device=''):
+        """A login of a browser that sends device (its device cookies, as a
+        Cookie header's text): ('in', 'wrong', 'refused' or the status),
+        its session and the device cookies the answer sets."""
+        cookie = '; '.join(c for c in (device,) if c)
+        page = self.page('login.php', mysql)
+        _, headers, body = request(self.port, page, cookie=cookie)
+        session = set_cookies(headers).get('PHPSESSID', ('', ''))[0]
+        status, headers, body = request(self.port, page, [('form_name', 'loginform'), ('username', username),
+                                                          ('password', password), ('csrf_token', self.token_of(body))],
+                                        cookie='; '.join(c for c in (cookie, 'PHPSESSID=' + session) if c))
+        cookies = set_cookies(headers)
+        session = cookies.get('PHPSESSID', (session, ''))[0]
+        devices = '; '.join('%s=%s' % (name, value[0]) for name, value in cookies.items() if name.startswith('member_device_'))
+        location = header(headers, 'Location') or ''
+        answer = ('in' if location.endswith(self.prefix + 'welcome.php') else 'wrong') if status == 302 else \
+            'refused' if status == 429 else str(status)
+        return answer, session, devices
+
+    def browsers_checks(self, mysql):
+        """dave logs in on two browsers and changes his password on the
+        second: the first is known no more (its wrong guesses count for the
+        account's unknown browsers, which they lock), the second still is."""
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        first = self.browser_login(mysql, 'dave', 'davepass')
+        second = self.browser_login(mysql, 'dave', 'davepass')
+        fields = [('form_name', 'changepassword'), ('password', 'davepass'), ('newpassword', 'Dave_new1'),
+                  ('confirmpassword', 'Dave_new1')]
+        page = self.page('change.php', mysql)
+        cookie = second[2] + '; PHPSESSID=' + second[1]
+        _, _, body = request(self.port, page, cookie=cookie)
+        status, headers, _ = request(self.port, page, fields + [('csrf_token', self.token_of(body))], cookie=cookie)
+        renewed = '; '.join('%s=%s' % (name, value[0]) for name, value in set_cookies(headers).items()
+                            if name.startswith('member_device_'))
+        # The first browser's wrong guesses, as many as the limit.
+        wrong = [self.browser_login(mysql, 'dave', 'guess%d' % i, first[2])[0] for i in range(5)]
+        after = self.browser_login(mysql, 'dave', 'Dave_new1', first[2])[0]
+        stranger = self.browser_login(mysql, 'dave', 'Dave_new1')[0]
+        changer = self.browser_login(mysql, 'dave', 'Dave_new1', renewed)[0]
+        self.check(tag + 'a password changed on one browser ends the standing of the member\'s other browser that '
+                   'logged in before, and keeps the one it was changed on', first[0] == 'in' and first[2] != ''
+                   and second[0] == 'in' and status == 302 and renewed != '' and wrong == ['wrong'] * 5
+                   and after == 'refused' and stranger == 'refused' and changer == 'in',
+                   repr((first, second, status, renewed, wrong, after, stranger, changer)))
+
     # ---- The recovery form -------------------------------------------------------------
 
     def recover(self, mysql, address, raw_fields=None):
@@ -616,6 +663,9 @@ class PasswordRun(Run):
             for mysql in [s == 'mysql' for s in config.get('stores', ['file'])]:
                 if 'change' in checks:
                     self.change_checks(mysql)
+                    self.seed_table()
+                    self.seed_file(os.path.join(self.site, 'usersdb.php'))
+                    self.browsers_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
                 if 'recovery' in checks:

@@ -396,7 +396,8 @@ TEST_F(DialogKeys, TypingIntoSetControlLabelReplacesItsDefault)
 }
 
 // Without a site the commands that work on one are grey; the zoom levels
-// are a choice of one; the Help menu offers no address that does not exist.
+// are check entries, which the menu ticks for the zoom shown (and none for
+// a zoom between them); the Help menu offers no address that does not exist.
 TEST_F(DialogKeys, TheMenusOfferWhatWorks)
 {
     for (int id : {ID_PAGE_ADD, ID_PAGE_CLONE, ID_PAGE_REMOVE, ID_PAGE_RENAME, ID_PAGE_HTML, ID_PAGE_WEIGHT,
@@ -411,7 +412,7 @@ TEST_F(DialogKeys, TheMenusOfferWhatWorks)
     {
         wxMenuItem* item = bar->FindItem(id);
         ASSERT_NE(item, nullptr) << id;
-        EXPECT_TRUE(item->IsRadio()) << item->GetItemLabelText();
+        EXPECT_TRUE(item->IsCheckable() && !item->IsRadio()) << item->GetItemLabelText();
     }
     for (int id : {ID_HELP_ONLINE_SUPPORT, ID_HELP_VISIT_WEBSITE})
         EXPECT_EQ(bar->FindItem(id), nullptr) << id;

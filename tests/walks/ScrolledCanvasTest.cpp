@@ -9,18 +9,36 @@
 // counted by PaintedPartPixels), not the whole window again: the picture of
 // the window moves as the window moved. A page whose background picture is
 // placed in the part of the page the window shows (at its bottom right) is
-// drawn whole again at each scroll. The windows are saved under
-// build/artifacts/scrolls/.
+// drawn whole again at each scroll. At every zoom the View menu offers and
+// at zooms Ctrl and the wheel reach between them, the wheel's notches (down,
+// up, sideways with Shift, through the display's test extension) and the
+// thumb leave the window as a whole paint draws it, over lines of text,
+// photographs, an inline frame and a button; the View menu ticks the zoom
+// shown, or none. The windows are saved under build/artifacts/scrolls/.
 #include "KindInWindowSite.h"
 
+#include "TestPaths.h"
 #include "common/PixelDifferences.h"
 
+#include "commands/CommandIds.h"
 #include "objects/PagePicture.h"
+#include "objects/form/WebButton.h"
 #include "objects/form/WebForm.h"
+#include "objects/master/WebInlineFrame.h"
+#include "objects/image/WebImage.h"
 #include "objects/shape/WebShape.h"
 #include "objects/text/WebText.h"
 
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/richtext/richtextbuffer.h>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -246,6 +264,332 @@ TEST_F(ScrolledCanvas, ABackgroundPictureInTheWindowsCornerStaysThereScrolled)
                                          << difference.box.width << "x" << difference.box.height;
     }
     testutil::SaveScreenshot(m_frame, "scrolls", "background-picture");
+}
+
+// The display's test extension, on a connection of its own: the wheel's
+// notches and the keys held with them reach the program as a user's do.
+Display* TestDisplay()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// One notch of the wheel at the pointer, down (button 5) or up (4), with
+// Shift or Ctrl held.
+void Notch(bool down, KeySym held = NoSymbol)
+{
+    Display* display = TestDisplay();
+    const KeyCode key = held != NoSymbol ? XKeysymToKeycode(display, held) : 0;
+    if (key)
+        XTestFakeKeyEvent(display, key, True, CurrentTime);
+    const unsigned button = down ? 5 : 4;
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    if (key)
+        XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XFlush(display);
+}
+
+// A text of paragraphs in two faces and three sizes, so that its lines lie
+// at every fraction of a device pixel at the in-between zooms.
+CWebText* LinedText(const wxRect& rect, int n)
+{
+    CWebText* text = new CWebText(rect);
+    wxRichTextBuffer& buffer = text->GetBuffer();
+    buffer.Clear();
+    buffer.SetBasicStyle(text->GetDefaultTextStyle(*wxBLACK));
+    const char* const faces[] = {"Arial", "Times New Roman"};
+    for (int p = 0; p < 6; ++p)
+    {
+        wxRichTextAttr style;
+        style.SetFontFaceName(faces[(p + n) % 2]);
+        style.SetFontSize(9 + (p * 5 + n) % 7);
+        style.SetTextColour(p % 3 == 0 ? wxColour(0x33, 0x22, 0x11) : *wxBLACK);
+        if (p % 3 == 0)
+            style.SetFontWeight(wxFONTWEIGHT_BOLD);
+        wxRichTextParagraph* paragraph = new wxRichTextParagraph(&buffer, &style);
+        paragraph->AppendChild(new wxRichTextPlainText(
+            wxString::Format("Our kitchen %d opens at noon; the terrace seats forty guests under the lime trees.", p),
+            paragraph, &style));
+        buffer.AppendChild(paragraph);
+    }
+    buffer.UpdateRanges();
+    buffer.Invalidate(wxRICHTEXT_ALL);
+    return text;
+}
+
+// The View menu's zoom entries as the menu shows them when it opens: which
+// of them carry a check mark.
+std::vector<int> CheckedZooms(CMainFrame* frame)
+{
+    std::vector<int> checked;
+    wxMenuBar* bar = frame->GetMenuBar();
+    wxMenuItem* hundred = bar ? bar->FindItem(ID_VIEW_ZOOM_100) : nullptr;
+    if (!hundred || !hundred->GetMenu())
+        return {-1};
+    hundred->GetMenu()->UpdateUI(frame);
+    static const int presets[] = {33, 50, 66, 75, 100, 125, 150, 175, 200, 300, 400, 800};
+    for (int i = 0; i < 12; ++i)
+        if (wxMenuItem* item = bar->FindItem(ID_VIEW_ZOOM_33 + i); item && item->IsChecked())
+            checked.push_back(presets[i]);
+    return checked;
+}
+
+// At every zoom the View menu offers, and at zooms that Ctrl and the wheel
+// reach between them, over lines of text in two faces, pictures, an inline
+// frame and a button: after each notch of the wheel, down and up, sideways
+// with Shift, and the scroll bar's thumb, the window shows what the canvas
+// painted whole shows, to the pixel. The View menu checks the entry of the
+// zoom shown, and none between them.
+TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
+{
+    CCloseProject close{m_manager};
+    CBriselCanvas* canvas = Canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(TestDisplay(), nullptr);
+    for (int i = 0; i < 4; ++i)
+    {
+        CWebText* text = LinedText(wxRect(30 + i * 7, 40 + i * 331, 260 + i * 13, 300), i);
+        m_project->Add(m_item, text);
+        text->m_pView = m_view;
+    }
+    // A photograph: soft gradients and fine detail, which a picture moved
+    // by a fraction of a pixel or cut at another place would show.
+    wxImage photo(480, 360);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 480; ++x)
+            photo.SetRGB(x, y, static_cast<unsigned char>(x * 255 / 479),
+                         static_cast<unsigned char>(128 + 100 * std::sin(x * 0.21 + y * 0.13)),
+                         static_cast<unsigned char>(((x / 3) ^ (y / 3)) & 0xFF));
+    const wxString photoFile = m_home.File("terrace.png");
+    ASSERT_TRUE(photo.SaveFile(photoFile, wxBITMAP_TYPE_PNG));
+    for (int i = 0; i < 3; ++i)
+    {
+        CWebImage* image = new CWebImage(wxRect(330 + i * 37, 70 + i * 520, 333, 250));
+        image->m_strFileName = photoFile;
+        m_project->Add(m_item, image);
+        image->m_pView = m_view;
+    }
+    CWebInlineFrame* frame = new CWebInlineFrame(wxRect(720, 130, 1900, 2600));
+    frame->m_strURL = "https://example.com/menu.html";
+    m_project->Add(m_item, frame);
+    frame->m_pView = m_view;
+    frame->m_nBorderWidth = 3;
+    frame->m_nBorderStyle = 1;
+    frame->m_colBorder = wxColour(90, 60, 30);
+    CastShadow(frame);
+    CWebButton* button = new CWebButton(wxRect(60, 360, 140, 40), CWebButton::PushButton);
+    button->m_value = "Book a table";
+    m_project->Add(m_item, button);
+    button->m_pView = m_view;
+    m_item->m_Page.m_sizePage = wxSize(3000, 6500);
+    m_view->SetZoomLevel(100);
+    FlushIdle();
+
+    // The pointer over the canvas, where the wheel turns it.
+    wxUIActionSimulator sim;
+    const wxPoint over = canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2));
+    sim.MouseMove(over);
+    ASSERT_TRUE(testutil::WaitFor([&] { return wxGetMousePosition() == over; }));
+    FlushIdle();
+
+    auto notch = [&](bool down, KeySym held) {
+        const wxPoint scrolled = canvas->GetScrollPosition();
+        const int zoomed = m_view->GetZoomLevel();
+        Notch(down, held);
+        testutil::WaitFor(
+            [&] { return canvas->GetScrollPosition() != scrolled || m_view->GetZoomLevel() != zoomed; }, 3000);
+        canvas->Update();
+        FlushIdle();
+    };
+    auto thumb = [&] {
+        wxScrollWinEvent event(wxEVT_SCROLLWIN_THUMBTRACK, canvas->GetViewStart().y + 3, wxVERTICAL);
+        event.SetEventObject(canvas);
+        canvas->ProcessWindowEvent(event);
+        canvas->Update();
+        FlushIdle();
+    };
+    struct SStep
+    {
+        const char* name;
+        std::function<void()> scroll;
+    };
+    const std::vector<SStep> steps = {
+        {"a notch down", [&] { notch(true, NoSymbol); }},
+        {"another notch down", [&] { notch(true, NoSymbol); }},
+        {"a notch up", [&] { notch(false, NoSymbol); }},
+        {"a notch sideways with Shift", [&] { notch(true, XK_Shift_L); }},
+        {"a notch back sideways", [&] { notch(false, XK_Shift_L); }},
+        {"the thumb dragged", thumb},
+        {"a notch down again", [&] { notch(true, NoSymbol); }},
+    };
+
+    // The zooms: each entry of the View menu, and the steps of Ctrl and the
+    // wheel from the entry before it (from 75 % five notches down reach 25 %).
+    struct SZoom
+    {
+        int zoom;
+        int menuId;   // the View menu's entry, or 0
+        int notches;  // Ctrl and the wheel from the zoom before: up > 0
+    };
+    const std::vector<SZoom> zooms = {
+        {33, ID_VIEW_ZOOM_33, 0},   {50, ID_VIEW_ZOOM_50, 0},   {66, ID_VIEW_ZOOM_66, 0},
+        {75, ID_VIEW_ZOOM_75, 0},   {25, 0, -5},                {100, ID_VIEW_ZOOM_100, 0},
+        {110, 0, 1},                {140, 0, 3},                {125, ID_VIEW_ZOOM_125, 0},
+        {150, ID_VIEW_ZOOM_150, 0}, {175, ID_VIEW_ZOOM_175, 0}, {185, 0, 1},
+        {200, ID_VIEW_ZOOM_200, 0}, {230, 0, 3},                {300, ID_VIEW_ZOOM_300, 0},
+        {400, ID_VIEW_ZOOM_400, 0}, {800, ID_VIEW_ZOOM_800, 0},
+    };
+    std::string differing;
+    for (const SZoom& zoom : zooms)
+    {
+        SCOPED_TRACE(zoom.zoom);
+        if (zoom.menuId != 0)
+        {
+            wxCommandEvent command(wxEVT_MENU, zoom.menuId);
+            m_frame->ProcessWindowEvent(command);
+        }
+        for (int i = 0; i < std::abs(zoom.notches); ++i)
+            notch(zoom.notches < 0, XK_Control_L);
+        FlushIdle();
+        ASSERT_EQ(m_view->GetZoomLevel(), zoom.zoom);
+        const std::vector<int> checked = CheckedZooms(m_frame);
+        EXPECT_EQ(checked, zoom.menuId != 0 ? std::vector<int>{zoom.zoom} : std::vector<int>())
+            << "the View menu's check marks";
+        // The window's top left at the texts' left and the pictures' top.
+        canvas->Scroll(20 * zoom.zoom / 100 / 20, 50 * zoom.zoom / 100 / 20);
+        PaintedWhole(canvas);
+        for (const SStep& step : steps)
+        {
+            SCOPED_TRACE(step.name);
+            const wxPoint from = canvas->GetScrollPosition();
+            step.scroll();
+            ASSERT_NE(canvas->GetScrollPosition(), from) << "the canvas did not scroll";
+            const wxImage shown = Shown(canvas);
+            const wxImage expected = PaintedWhole(canvas);
+            const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
+            EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in " << difference.box.x << ","
+                                             << difference.box.y << " " << difference.box.width << "x"
+                                             << difference.box.height << ", scrolled from " << from.x << ";"
+                                             << from.y;
+            if (difference.pixels != 0)
+            {
+                differing += std::string(step.name) + " at " + std::to_string(zoom.zoom) + "; ";
+                const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/scrolls";
+                wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+                shown.SaveFile(folder + wxString::Format("/zoom-%d-shown.png", zoom.zoom), wxBITMAP_TYPE_PNG);
+                expected.SaveFile(folder + wxString::Format("/zoom-%d-whole.png", zoom.zoom), wxBITMAP_TYPE_PNG);
+            }
+        }
+        testutil::SaveScreenshot(m_frame, "scrolls", wxString::Format("zoom-%d", zoom.zoom));
+    }
+    m_view->SetZoomLevel(100);
+    if (!differing.empty())
+        std::printf("Scrolls that show otherwise: %s\n", differing.c_str());
+}
+
+// Every background a page may have, under the large form and the texts, at
+// 25 and 100 %: after notches of the wheel down and up and sideways with
+// Shift the window shows what a whole paint shows; where the background
+// lies on the page as the page scrolls (a transparent page, a picture tiled
+// from the page's corner or from its middle, a gradient scrolled across its
+// direction), the step drew only the strip it uncovered, as over a page of
+// one colour. A picture at the bottom of the window and a gradient scrolled
+// along its direction are drawn whole again.
+TEST_F(ScrolledCanvas, EveryBackgroundShowsWhatAWholePaintShows)
+{
+    CCloseProject close{m_manager};
+    CBriselCanvas* canvas = Canvas();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(TestDisplay(), nullptr);
+    AddForm();
+    wxImage pattern(37, 23);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < 37; ++x)
+            pattern.SetRGB(x, y, static_cast<unsigned char>(150 + x * 2), static_cast<unsigned char>(200 - y * 3),
+                           static_cast<unsigned char>((x * y) % 256));
+    const wxString patternFile = m_home.File("linen.png");
+    ASSERT_TRUE(pattern.SaveFile(patternFile, wxBITMAP_TYPE_PNG));
+    CBriselPage& page = m_item->m_Page;
+    struct SBackground
+    {
+        const char* name;
+        int mode, repeat, align, valign, gradientStyle;
+        bool staysUpOrDown, staysSideways;
+    };
+    const SBackground backgrounds[] = {
+        {"one colour", 0, 0, 0, 0, 0, true, true},
+        {"transparent", 3, 0, 0, 0, 0, true, true},
+        {"a picture tiled from the corner", 1, 0, 0, 0, 0, true, true},
+        {"a picture tiled from the middle", 1, 0, 1, 1, 0, true, true},
+        {"a picture once at the window's bottom right", 1, 3, 2, 2, 0, false, true},
+        {"a gradient from left to right", 2, 0, 0, 0, 0, true, false},
+        {"a gradient from top to bottom", 2, 0, 0, 0, 1, false, true},
+    };
+    wxUIActionSimulator sim;
+    const wxPoint over = canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2));
+    sim.MouseMove(over);
+    ASSERT_TRUE(testutil::WaitFor([&] { return wxGetMousePosition() == over; }));
+    for (const SBackground& background : backgrounds)
+    {
+        SCOPED_TRACE(background.name);
+        page.m_nBackgroundMode = background.mode;
+        page.m_strBackgroundImage = background.mode == 1 ? patternFile : wxString();
+        page.m_nBackgroundRepeat = background.repeat;
+        page.m_nBackgroundHorizontalAlign = background.align;
+        page.m_nBackgroundVerticalAlign = background.valign;
+        page.m_nGradientStyle = background.gradientStyle;
+        page.m_colGradient = wxColour(30, 90, 160);
+        page.m_colBackground = wxColour(250, 240, 220);
+        m_view->LoadBackground();
+        for (int zoom : {25, 100})
+        {
+            SCOPED_TRACE(zoom);
+            m_view->SetZoomLevel(zoom);
+            FlushIdle();
+            canvas->Scroll(10 * zoom / 100, 10 * zoom / 100);
+            FlushIdle();
+            PaintedWhole(canvas);
+            const long long unpainted = PaintedPartPixels();
+            PaintedWhole(canvas);
+            const long long whole = PaintedPartPixels() - unpainted;
+            ASSERT_GT(whole, 0);
+            struct SNotch
+            {
+                const char* name;
+                bool down;
+                KeySym held;
+            };
+            for (const SNotch& step : {SNotch{"a notch down", true, NoSymbol}, SNotch{"a notch up", false, NoSymbol},
+                                       SNotch{"a notch sideways", true, XK_Shift_L}})
+            {
+                SCOPED_TRACE(step.name);
+                const wxPoint from = canvas->GetScrollPosition();
+                const long long before = PaintedPartPixels();
+                Notch(step.down, step.held);
+                testutil::WaitFor([&] { return canvas->GetScrollPosition() != from; }, 3000);
+                canvas->Update();
+                FlushIdle();
+                const wxPoint moved = canvas->GetScrollPosition() - from;
+                ASSERT_NE(moved, wxPoint(0, 0)) << "the canvas did not scroll";
+                const long long drawn = PaintedPartPixels() - before;
+                const bool stays = moved.y != 0 ? background.staysUpOrDown : background.staysSideways;
+                if (stays)
+                {
+                    EXPECT_LT(drawn, whole / 2) << "drew " << drawn << " page pixels, the whole window " << whole;
+                }
+                const wxImage shown = Shown(canvas);
+                const wxImage expected = PaintedWhole(canvas);
+                const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
+                EXPECT_EQ(difference.pixels, 0) << "by up to " << difference.largest << " in " << difference.box.x
+                                                 << "," << difference.box.y << " " << difference.box.width << "x"
+                                                 << difference.box.height;
+            }
+        }
+        testutil::SaveScreenshot(m_frame, "scrolls", wxString::Format("background-%d-%d", background.mode,
+                                                                       background.gradientStyle));
+    }
+    m_view->SetZoomLevel(100);
 }
 
 } // namespace scrolledcanvas

@@ -2,7 +2,9 @@
 // window manager, with the keys and the real dialogs a designer uses: a
 // list from Bullets and Numbering continued with Enter counts as the
 // published page counts it (on the canvas, after the project is opened
-// again, in Chromium), and so do its items joined with Backspace or Delete;
+// again, in Chromium), and the editor shows the list the published page
+// shows after Backspace, Delete and Enter at its items' starts, middles
+// and ends;
 // Format > Font... takes a typed size and leaves what it
 // was not asked to change (the word's effects too), and closed without a
 // change changes nothing; More Symbols... comes with its shortcut and
@@ -140,45 +142,146 @@ TEST_F(NumberedBefore, AListSavedWithTheNumbersOfTheFirstItemCountsAsPublished)
 
 namespace
 {
-// A key pressed in a numbered list of four items, as a designer presses it
-// to join two of them.
-struct SItemsJoined
+// A list saved with its first item's number taken off (Backspace at its
+// start, as an earlier version kept it), which the published page shows as
+// the list's first item.
+class FirstNumberTakenOff : public TextFormattedInPlace
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        return {{"first", false, CBulletsDlg::ListNumbers, 1}, {"second", false, CBulletsDlg::ListNumbers, 2}};
+    }
+    void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
+    {
+        text.m_pPageItem->m_Page.m_nDocType = 3;
+        auto* first = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        wxRichTextAttr& attr = first->GetAttributes();
+        attr.SetBulletStyle(attr.GetBulletStyle() | wxTEXT_ATTR_BULLET_STYLE_CONTINUATION);
+    }
+};
+} // namespace
+
+// Opened, the canvas and the editor draw the first item with its number, as
+// Chromium shows the published list.
+TEST_F(FirstNumberTakenOff, TheFirstItemIsDrawnNumberedAsPublished)
+{
+    const std::vector<wxString> counted = {"1.", "2."};
+    EXPECT_EQ(BulletTexts(Text()->GetBuffer()), counted) << "on the canvas";
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "first-number-taken-off-opened");
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(BulletTexts(editor->GetBuffer()), counted) << "in the editor";
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    EXPECT_EQ(MarkersInChromium(Publish()), counted) << "in Chromium";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+namespace
+{
+// Keys pressed in a numbered list of four items ("first" to "fourth"), as a
+// designer presses them to join two items, to take an item's number off or
+// to end the list.
+struct SListKeys
 {
     const char* name;
-    // Where the caret is put with the keys from the start of the text:
-    // that many lines down, then at the line's end or its start.
+    // Where the caret is put with the keys from the start of the text: that
+    // many lines down, then at the line's end (-1) or that many characters
+    // right of its start.
     int down;
-    bool end;
-    // The key and how often it is pressed.
-    int key;
-    int presses;
-    // The text after it, the numbers the editor draws (empty for a
-    // paragraph drawn without one) and the items of the published list.
+    int across;
+    // The keys pressed there, in order, and the words typed after them.
+    std::vector<int> keys;
+    const char* typed;
+    // The text after them, the numbers the editor draws (empty for a
+    // paragraph drawn without one), the items of the published lists and
+    // the words the published text shows outside them.
     const char* text;
     std::vector<wxString> drawn;
     const char* published;
+    const char* outside;
 };
 
-void PrintTo(const SItemsJoined& row, std::ostream* out)
+void PrintTo(const SListKeys& row, std::ostream* out)
 {
     *out << row.name;
 }
 
-const SItemsJoined kItemsJoined[] = {
-    // The first Backspace at an item's start takes its number off: the
-    // paragraph goes on with the item before it.
-    {"BackspaceAtTheStartOfTheSecond", 1, false, WXK_BACK, 1, "first\nsecond\nthird\nfourth",
-     {"1.", "", "2.", "3."}, "first second|third|fourth"},
-    {"BackspaceTwiceAtTheStartOfTheSecond", 1, false, WXK_BACK, 2, "firstsecond\nthird\nfourth",
-     {"1.", "2.", "3."}, "firstsecond|third|fourth"},
-    {"BackspaceTwiceAtTheStartOfTheThird", 2, false, WXK_BACK, 2, "first\nsecondthird\nfourth",
-     {"1.", "2.", "3."}, "first|secondthird|fourth"},
-    {"DeleteAtTheEndOfTheSecond", 1, true, WXK_DELETE, 1, "first\nsecondthird\nfourth", {"1.", "2.", "3."},
-     "first|secondthird|fourth"},
+const SListKeys kListKeys[] = {
+    // Backspace at the start of the first item takes its number off: with
+    // no item before it to go on with, the paragraph leaves the list.
+    {"BackspaceAtTheStartOfTheFirst", 0, 0, {WXK_BACK}, "", "first\nsecond\nthird\nfourth", {"", "1.", "2.", "3."},
+     "second|third|fourth", "first"},
+    {"BackspaceTwiceAtTheStartOfTheFirst", 0, 0, {WXK_BACK, WXK_BACK}, "", "first\nsecond\nthird\nfourth",
+     {"", "1.", "2.", "3."}, "second|third|fourth", "first"},
+    {"BackspaceInTheMiddleOfTheFirst", 0, 2, {WXK_BACK}, "", "frst\nsecond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "frst|second|third|fourth", ""},
+    {"BackspaceAtTheEndOfTheFirst", 0, -1, {WXK_BACK}, "", "firs\nsecond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "firs|second|third|fourth", ""},
+    // The first item's number taken off after the second's: the second has
+    // no item left to go on with and is the list's first item.
+    {"BackspaceAtTheStartOfTheSecondThenOfTheFirst", 1, 0, {WXK_BACK, WXK_UP, WXK_HOME, WXK_BACK}, "",
+     "first\nsecond\nthird\nfourth", {"", "1.", "2.", "3."}, "second|third|fourth", "first"},
+    // Elsewhere it takes the number off and the paragraph goes on with the
+    // item before it; a second Backspace joins the two.
+    {"BackspaceAtTheStartOfTheSecond", 1, 0, {WXK_BACK}, "", "first\nsecond\nthird\nfourth", {"1.", "", "2.", "3."},
+     "first second|third|fourth", ""},
+    {"BackspaceTwiceAtTheStartOfTheSecond", 1, 0, {WXK_BACK, WXK_BACK}, "", "firstsecond\nthird\nfourth",
+     {"1.", "2.", "3."}, "firstsecond|third|fourth", ""},
+    {"BackspaceTwiceAtTheStartOfTheThird", 2, 0, {WXK_BACK, WXK_BACK}, "", "first\nsecondthird\nfourth",
+     {"1.", "2.", "3."}, "first|secondthird|fourth", ""},
+    {"BackspaceInTheMiddleOfTheSecond", 1, 2, {WXK_BACK}, "", "first\nscond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "first|scond|third|fourth", ""},
+    {"BackspaceAtTheEndOfTheSecond", 1, -1, {WXK_BACK}, "", "first\nsecon\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "first|secon|third|fourth", ""},
+    {"BackspaceAtTheStartOfTheLast", 3, 0, {WXK_BACK}, "", "first\nsecond\nthird\nfourth", {"1.", "2.", "3.", ""},
+     "first|second|third fourth", ""},
+    {"BackspaceTwiceAtTheStartOfTheLast", 3, 0, {WXK_BACK, WXK_BACK}, "", "first\nsecond\nthirdfourth",
+     {"1.", "2.", "3."}, "first|second|thirdfourth", ""},
+    {"BackspaceInTheMiddleOfTheLast", 3, 2, {WXK_BACK}, "", "first\nsecond\nthird\nfurth", {"1.", "2.", "3.", "4."},
+     "first|second|third|furth", ""},
+    {"BackspaceAtTheEndOfTheLast", 3, -1, {WXK_BACK}, "", "first\nsecond\nthird\nfourt", {"1.", "2.", "3.", "4."},
+     "first|second|third|fourt", ""},
+    // Backspace over words of two items joins them, and the items after
+    // them count on.
+    {"BackspaceOverTheEndOfTheSecondAndTheThird", 1, 3, {WXK_SHIFT, WXK_BACK}, "", "first\nsecrd\nfourth",
+     {"1.", "2.", "3."}, "first|secrd|fourth", ""},
+    // Delete at the end of an item joins the next one to it.
+    {"DeleteAtTheStartOfTheFirst", 0, 0, {WXK_DELETE}, "", "irst\nsecond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "irst|second|third|fourth", ""},
+    {"DeleteInTheMiddleOfTheFirst", 0, 2, {WXK_DELETE}, "", "fist\nsecond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "fist|second|third|fourth", ""},
+    {"DeleteAtTheEndOfTheFirst", 0, -1, {WXK_DELETE}, "", "firstsecond\nthird\nfourth", {"1.", "2.", "3."},
+     "firstsecond|third|fourth", ""},
+    {"DeleteAtTheStartOfTheSecond", 1, 0, {WXK_DELETE}, "", "first\necond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "first|econd|third|fourth", ""},
+    {"DeleteInTheMiddleOfTheSecond", 1, 2, {WXK_DELETE}, "", "first\nseond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "first|seond|third|fourth", ""},
+    {"DeleteAtTheEndOfTheSecond", 1, -1, {WXK_DELETE}, "", "first\nsecondthird\nfourth", {"1.", "2.", "3."},
+     "first|secondthird|fourth", ""},
+    {"DeleteAtTheStartOfTheLast", 3, 0, {WXK_DELETE}, "", "first\nsecond\nthird\nourth", {"1.", "2.", "3.", "4."},
+     "first|second|third|ourth", ""},
+    {"DeleteInTheMiddleOfTheLast", 3, 2, {WXK_DELETE}, "", "first\nsecond\nthird\nforth", {"1.", "2.", "3.", "4."},
+     "first|second|third|forth", ""},
+    {"DeleteAtTheEndOfTheLast", 3, -1, {WXK_DELETE}, "", "first\nsecond\nthird\nfourth", {"1.", "2.", "3.", "4."},
+     "first|second|third|fourth", ""},
+    // Enter on an empty item ends the list there: the paragraph leaves it,
+    // and the items after it are a list of their own.
+    {"EnterOnAnEmptyLastItem", 3, -1, {WXK_RETURN, WXK_RETURN}, "after", "first\nsecond\nthird\nfourth\nafter",
+     {"1.", "2.", "3.", "4.", ""}, "first|second|third|fourth", "after"},
+    {"EnterOnAnEmptyMiddleItem", 1, -1, {WXK_RETURN, WXK_RETURN}, "between", "first\nsecond\nbetween\nthird\nfourth",
+     {"1.", "2.", "", "1.", "2."}, "first|second|third|fourth", "between"},
+    // Enter on an item with words makes the next item.
+    {"EnterAtTheEndOfTheSecond", 1, -1, {WXK_RETURN}, "new", "first\nsecond\nnew\nthird\nfourth",
+     {"1.", "2.", "3.", "4.", "5."}, "first|second|new|third|fourth", ""},
 };
 
 // A list of four items numbered 1. to 4., on an HTML5 page.
-class ListItemsJoined : public TextFormattedInPlace, public ::testing::WithParamInterface<SItemsJoined>
+class ListItemKeys : public TextFormattedInPlace, public ::testing::WithParamInterface<SListKeys>
 {
 protected:
     void CompleteText(CBriselDoc& /*doc*/, CWebText& text) const override
@@ -195,15 +298,19 @@ protected:
     }
 
     // The items of the page's lists as Chromium shows them, their lines
-    // joined with a blank, "|" between items.
-    static wxString ItemsInChromium(const wxString& page)
+    // joined with a blank, "|" between items, then "#" and the words of the
+    // text's element outside its lists.
+    static wxString ItemsInChromium(const wxString& page, const wxString& object)
     {
         wxArrayString lines;
         wxString error;
         if (!sitecheck::RunTool("drive-form.js",
                                 {wxFileName(page).GetPath(), wxFileName(page).GetFullName(),
-                                 "eval:[...document.querySelectorAll('li')].map(l => "
-                                 "l.innerText.trim().split(/\\s+/).join(' ')).join('|')"},
+                                 "eval:(() => { const words = t => t.trim().split(/\\s+/).filter(w => w).join(' ');"
+                                 " const root = document.getElementById('bz_" + object + "');"
+                                 " const items = [...root.querySelectorAll('li')].map(l => words(l.innerText)).join('|');"
+                                 " const rest = root.cloneNode(true); rest.querySelectorAll('ol, ul').forEach(l => l.remove());"
+                                 " return items + '#' + words(rest.textContent); })()"},
                                 lines, error))
             return "failed: " + error;
         for (const wxString& line : lines)
@@ -214,28 +321,51 @@ protected:
 };
 } // namespace
 
-// Backspace at the start of an item, pressed once or twice, and Delete at
-// the end of one: the editor draws the numbers at once as the published
-// page counts them, the canvas too once the edit ends, and Chromium shows
-// the items the editor draws.
-TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
+// Backspace and Delete at the start, in the middle and at the end of the
+// first, a middle and the last item, and Enter on an empty item: the editor
+// draws the numbers at once as the published page counts them, the canvas
+// too once the edit ends, and Chromium shows the items the editor draws,
+// and outside the lists the paragraphs it draws without a number.
+TEST_P(ListItemKeys, TheEditorShowsTheListThePublishedPageShows)
 {
     testutil::CWindowManager manager;
     ASSERT_TRUE(manager.IsOk()) << manager.Log();
-    const SItemsJoined& row = GetParam();
+    const SListKeys& row = GetParam();
     CHtmlRichTextCtrl* editor = OpenEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(BulletTexts(editor->GetBuffer()), (std::vector<wxString>{"1.", "2.", "3.", "4."}));
     Key(WXK_HOME, wxMOD_CONTROL);
     for (int i = 0; i < row.down; ++i)
         Key(WXK_DOWN);
-    Key(row.end ? WXK_END : WXK_HOME);
-    for (int i = 0; i < row.presses; ++i)
-        Key(row.key);
+    Key(row.across < 0 ? WXK_END : WXK_HOME);
+    for (int i = 0; i < row.across; ++i)
+        Key(WXK_RIGHT);
+    bool shift = false;
+    for (int key : row.keys)
+    {
+        // Shift selects from the caret to the next line's third letter.
+        if (key == WXK_SHIFT)
+        {
+            Key(WXK_DOWN, wxMOD_SHIFT);
+            Key(WXK_HOME, wxMOD_SHIFT);
+            for (int i = 0; i < 3; ++i)
+                Key(WXK_RIGHT, wxMOD_SHIFT);
+            shift = true;
+            continue;
+        }
+        Key(key);
+    }
+    if (shift)
+    {
+        EXPECT_FALSE(editor->HasSelection()) << "the key took the words selected";
+    }
+    if (*row.typed)
+        Type(editor, row.typed);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor([&] { return editor->GetValue() == row.text; })) << editor->GetValue();
     FlushIdle();
     EXPECT_EQ(BulletTexts(editor->GetBuffer()), row.drawn) << "in the editor";
-    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-") + row.name);
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-keys-") + row.name);
 
     Key(WXK_ESCAPE);
     ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
@@ -244,7 +374,7 @@ TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
     Canvas()->Refresh();
     Canvas()->Update();
     FlushIdle();
-    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-items-joined-drawn-") + row.name);
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("list-keys-drawn-") + row.name);
 
     const wxString page = Publish();
     std::vector<wxString> counted;
@@ -252,7 +382,8 @@ TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
         if (!number.empty())
             counted.push_back(number);
     EXPECT_EQ(MarkersInChromium(page), counted) << "in Chromium";
-    EXPECT_EQ(ItemsInChromium(page), row.published) << "the items Chromium shows";
+    EXPECT_EQ(ItemsInChromium(page, Text()->m_strID), wxString(row.published) + "#" + row.outside)
+        << "the items Chromium shows, and the words outside them";
     const sitecheck::CValidation validation =
         sitecheck::ValidateHtml(wxFileName(page).GetPath(), {wxFileName(page).GetFullName()});
     ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
@@ -260,8 +391,8 @@ TEST_P(ListItemsJoined, CountOnInTheEditorAsThePublishedPageCounts)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ListItemsJoined, ::testing::ValuesIn(kItemsJoined),
-                         [](const ::testing::TestParamInfo<SItemsJoined>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ListItemKeys, ::testing::ValuesIn(kListKeys),
+                         [](const ::testing::TestParamInfo<SListKeys>& info) { return std::string(info.param.name); });
 
 namespace
 {

@@ -4,7 +4,8 @@
 // style in the style manager reaches the words that use it, on the canvas as
 // on the page, and leaves what was given them over it; a colour of the
 // format toolbar's palette given with nothing selected colours the words
-// typed next and leaves them their style; the project's
+// typed next and leaves them their style, and a colour does the same to the
+// same words whether the Format menu or the toolbar gives it; the project's
 // numbered list marks its deeper levels on the page as the canvas does
 // ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
 // one item with one marker whose lines stand where the canvas puts them. The
@@ -17,6 +18,7 @@
 #include "dialogs/StyleManagerDlg.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 
+#include <wx/menu.h>
 #include <wx/propdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/richtext/richtextfontpage.h>
@@ -25,6 +27,10 @@
 
 #include <map>
 #include <vector>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gtk/gtk.h>
+#endif
 
 using namespace textinplace;
 
@@ -472,6 +478,40 @@ void SaveScreen(const wxString& name)
     shown.SaveFile(folder + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
+// The format toolbar's colour tool pressed and the palette's colour of that
+// English name clicked, with the real pointer; the screen is shot with the
+// palette open. The colour clicked in given.
+void ClickPaletteColour(wxAuiBriselToolBar* toolbar, int toolId, const char* name, const wxString& shot,
+                        wxColour& given)
+{
+    const wxRect tool = toolbar->GetToolRect(toolId);
+    ASSERT_FALSE(tool.IsEmpty());
+    wxUIActionSimulator sim;
+    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
+    sim.MouseMove(pressAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
+    wxColourCtrl* palette = toolbar->GetColourPopup()->GetColourCtrl();
+    ASSERT_TRUE(WaitFor([&] { return palette->IsShownOnScreen(); }));
+    int cell = -1;
+    given = NamedPaletteColour(name, cell);
+    ASSERT_TRUE(given.IsOk()) << name;
+    const wxPoint cellAt = palette->ClientToScreen(wxPoint(3 + 18 * (cell % 14) + 9, 3 + 18 * (cell / 14) + 9));
+    sim.MouseMove(cellAt);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == cellAt; }));
+    // The cell under the pointer drawn lit before the shot.
+    for (int i = 0; i < 3; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        wxYield();
+    }
+    SaveScreen(shot);
+    sim.MouseClick();
+    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() == nullptr; })) << "the palette ends";
+}
+
 class ColourForWordsTypedNext : public WordsOverAStyle, public ::testing::WithParamInterface<SColourTool>
 {
 };
@@ -503,27 +543,10 @@ TEST_P(ColourForWordsTypedNext, TakeOnlyTheColourAndKeepTheirStyle)
 
     // The tool pressed and the colour clicked in its palette, with the
     // real pointer.
-    wxAuiBriselToolBar* toolbar = m_frame->GetFormatToolBar();
-    const wxRect tool = toolbar->GetToolRect(row.tool);
-    ASSERT_FALSE(tool.IsEmpty());
-    wxUIActionSimulator sim;
-    const wxPoint pressAt = toolbar->ClientToScreen(wxPoint(tool.x + tool.width / 2, tool.y + tool.height / 2));
-    sim.MouseMove(pressAt);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == pressAt; }));
-    sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() != nullptr; })) << "the palette opens";
-    wxColourCtrl* palette = toolbar->GetColourPopup()->GetColourCtrl();
-    ASSERT_TRUE(WaitFor([&] { return palette->IsShownOnScreen(); }));
-    int cell = -1;
-    const wxColour given = NamedPaletteColour(row.colour, cell);
-    ASSERT_TRUE(given.IsOk()) << row.colour;
-    const wxPoint cellAt = palette->ClientToScreen(wxPoint(3 + 18 * (cell % 14) + 9, 3 + 18 * (cell / 14) + 9));
-    sim.MouseMove(cellAt);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == cellAt; }));
-    FlushIdle();
-    SaveScreen(wxString("colour-for-typing-palette-") + row.name);
-    sim.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return toolbar->GetColourPopup() == nullptr; })) << "the palette ends";
+    wxColour given;
+    ClickPaletteColour(m_frame->GetFormatToolBar(), row.tool, row.colour, wxString("colour-for-typing-palette-") + row.name,
+                       given);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
     ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
     EXPECT_FALSE(editor->HasSelection());
@@ -603,6 +626,236 @@ TEST_P(ColourForWordsTypedNext, TakeOnlyTheColourAndKeepTheirStyle)
 
 INSTANTIATE_TEST_SUITE_P(Tools, ColourForWordsTypedNext, ::testing::ValuesIn(kColourTools),
                          [](const ::testing::TestParamInfo<SColourTool>& info) { return std::string(info.param.name); });
+
+namespace
+{
+// A colour given to "Opening words" ("Opening" in the style Body, with a
+// background of its own): through the Format menu's Text Color... or
+// Background Color... (the menu and its item clicked with the real pointer,
+// the colour chosen in the colour dialog) or through the format toolbar's
+// palette, with "Opening" selected or with the caret after it and nothing
+// selected.
+struct SOneColour
+{
+    const char* name;
+    bool menu;
+    bool background;
+    bool selected;
+};
+
+void PrintTo(const SOneColour& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SOneColour kOneColour[] = {
+    {"MenuTextColourOfTheSelection", true, false, true},
+    {"MenuTextColourTypedNext", true, false, false},
+    {"ToolbarTextColourOfTheSelection", false, false, true},
+    {"ToolbarTextColourTypedNext", false, false, false},
+    {"MenuBackgroundOfTheSelection", true, true, true},
+    {"MenuBackgroundTypedNext", true, true, false},
+    {"ToolbarBackgroundOfTheSelection", false, true, true},
+    {"ToolbarBackgroundTypedNext", false, true, false},
+};
+
+const wxColour kOpeningBackground(230, 230, 250);
+
+wxString CssColour(const wxColour& colour)
+{
+    return wxString::Format("rgb(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue());
+}
+
+#ifdef BRISEL_HAVE_GTK
+// Where a GTK widget is drawn on the screen; empty while it is not shown.
+wxRect ScreenRectOf(GtkWidget* widget)
+{
+    GdkWindow* window = widget && gtk_widget_get_mapped(widget) ? gtk_widget_get_window(widget) : nullptr;
+    if (!window)
+        return wxRect();
+    GtkAllocation area;
+    gtk_widget_get_allocation(widget, &area);
+    gint x = 0;
+    gint y = 0;
+    gdk_window_get_origin(window, &x, &y);
+    // A widget with a window of its own stands at that window's origin.
+    if (gtk_widget_get_has_window(widget))
+        area.x = area.y = 0;
+    return wxRect(x + area.x, y + area.y, area.width, area.height);
+}
+#endif
+
+// The menu bar's menu holding the command, and then the command's item,
+// clicked with the real pointer where the desktop shows them; the screen is
+// shot with the menu open.
+void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
+{
+#ifdef BRISEL_HAVE_GTK
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    wxMenu* holder = nullptr;
+    wxMenuItem* item = bar->FindItem(id, &holder);
+    ASSERT_NE(item, nullptr);
+    wxMenu* top = holder;
+    while (top->GetParent())
+        top = top->GetParent();
+    const wxRect title = ScreenRectOf(top->m_owner);
+    ASSERT_FALSE(title.IsEmpty()) << "the menu's title is shown";
+    wxUIActionSimulator sim;
+    sim.MouseMove(title.GetPosition() + title.GetSize() / 2);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == title.GetPosition() + title.GetSize() / 2; }));
+    sim.MouseClick();
+    wxRect shown;
+    ASSERT_TRUE(WaitFor([&] {
+        shown = ScreenRectOf(item->GetMenuItem());
+        return !shown.IsEmpty() && gtk_widget_is_sensitive(item->GetMenuItem());
+    })) << "the menu drops with the item offered";
+    const wxPoint at = shown.GetPosition() + shown.GetSize() / 2;
+    sim.MouseMove(at);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
+    for (int i = 0; i < 3; ++i)
+    {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+    }
+    SaveScreen(shot);
+    sim.MouseClick();
+#else
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+    (void)shot;
+#endif
+}
+
+class OneColourEitherWay : public WordsOverAStyle, public ::testing::WithParamInterface<SOneColour>
+{
+protected:
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        WordsOverAStyle::CompleteText(doc, text);
+        auto* paragraph = wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        auto* first = wxDynamicCast(paragraph->GetChildren().GetFirst()->GetData(), wxRichTextPlainText);
+        first->GetAttributes().SetBackgroundColour(kOpeningBackground);
+    }
+};
+} // namespace
+
+// The same colour given through the menu or the toolbar does the same to
+// the same words: with "Opening" selected the word takes it and loses its
+// named style; with nothing selected the words typed next take it and keep
+// the style of the words before them. The colour dialog opens on the
+// colour at the caret, and the colour goes first among the project's
+// recent colours. The canvas draws the words and Chromium shows them as
+// the editor holds them.
+TEST_P(OneColourEitherWay, DoesTheSameToTheSameWords)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SOneColour& row = GetParam();
+    CHtmlRichTextCtrl* editor = OpenEditor();
+    ASSERT_NE(editor, nullptr);
+    Key(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < 7; ++i)
+        Key(WXK_RIGHT, row.selected ? wxMOD_SHIFT : wxMOD_NONE);
+    ASSERT_EQ(editor->GetInsertionPoint(), 7);
+    ASSERT_EQ(editor->GetStringSelection(), row.selected ? "Opening" : "");
+    wxRichTextAttr opening;
+    ASSERT_TRUE(editor->GetStyle(2, opening));
+    ASSERT_EQ(opening.GetCharacterStyleName(), kBody);
+
+    const char* paletteName = row.background ? "Light Yellow" : "Teal";
+    wxColour given;
+    if (row.menu)
+    {
+        // Teal and Light Yellow, as the toolbar's palette names them.
+        given = row.background ? wxColour(255, 255, 224) : wxColour(0, 128, 128);
+        int shown = 0;
+        wxColour offered;
+        m_answer = [&](wxDialog& dialog) {
+            auto* colours = dynamic_cast<wxColourDialog*>(&dialog);
+            if (!colours)
+                return Answer(dialog);
+            ++shown;
+            offered = colours->GetColourData().GetColour();
+            colours->GetColourData().SetColour(given);
+            return static_cast<int>(wxID_OK);
+        };
+        ClickMenuItem(m_frame, row.background ? ID_FORMAT_BACKGROUND_COLOR : ID_FORMAT_TEXT_COLOR,
+                      wxString("one-colour-menu-") + row.name);
+        FlushIdle();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitFor([&] { return shown == 1; })) << "the colour dialog opens";
+        m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+        EXPECT_EQ(CssColour(offered), CssColour(row.background ? kOpeningBackground : kBodyColour))
+            << "the dialog opens on the colour at the caret";
+    }
+    else
+    {
+        ClickPaletteColour(m_frame->GetFormatToolBar(),
+                           row.background ? wxAuiBriselToolBar::BackgroundColourTool
+                                          : wxAuiBriselToolBar::TextColourTool,
+                           paletteName, wxString("one-colour-palette-") + row.name, given);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_EQ(Canvas()->GetShownTextEditor(), editor) << "the edit goes on";
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == editor; })) << "the editor has the keyboard again";
+    EXPECT_EQ(editor->GetValue(), "Opening words") << "the colour alone changes no word";
+    EXPECT_EQ(CssColour(Doc()->m_colCustom[0]), CssColour(given)) << "first among the recent colours";
+
+    // The words the colour went to.
+    const wxString coloured = row.selected ? "Opening" : "fresh";
+    if (!row.selected)
+    {
+        Type(editor, " fresh");
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    wxRichTextAttr after;
+    ASSERT_TRUE(editor->GetStyle(row.selected ? 2 : 10, after));
+    EXPECT_EQ(CssColour(row.background ? after.GetBackgroundColour() : after.GetTextColour()), CssColour(given))
+        << "in the editor";
+    EXPECT_EQ(after.GetCharacterStyleName(), row.selected ? wxString() : wxString(kBody))
+        << (row.selected ? "the selection loses its named style" : "the words typed keep their style");
+    EXPECT_EQ(after.GetFontFaceName(), opening.GetFontFaceName());
+    EXPECT_EQ(after.GetFontSize(), opening.GetFontSize());
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("one-colour-given-") + row.name);
+
+    Key(WXK_ESCAPE);
+    ASSERT_TRUE(WaitFor([&] { return Canvas()->GetShownTextEditor() == nullptr; }));
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("one-colour-drawn-") + row.name);
+    wxRichTextPlainText* run = RunHolding(*Text(), coloured);
+    ASSERT_NE(run, nullptr);
+    auto* paragraph = wxDynamicCast(run->GetParent(), wxRichTextParagraph);
+    ASSERT_NE(paragraph, nullptr);
+    const wxRichTextAttr drawn = paragraph->GetCombinedAttributes(run->GetAttributes());
+    EXPECT_EQ(CssColour(row.background ? drawn.GetBackgroundColour() : drawn.GetTextColour()), CssColour(given))
+        << "on the canvas";
+    EXPECT_EQ(run->GetAttributes().GetCharacterStyleName(), row.selected ? wxString() : wxString(kBody));
+
+    const wxString page = Publish();
+    const std::vector<wxString> words = {"Opening", "words", coloured};
+    std::map<wxString, wxString> looks;
+    std::map<wxString, wxString> styles;
+    wxString error;
+    ASSERT_TRUE(LooksInChromium(page, Text()->m_strID, words, looks, styles, error,
+                                wxString("one-colour-published-") + row.name))
+        << error;
+    const std::map<wxString, wxString> canvas = LooksOnCanvas(*Text(), words);
+    for (const wxString& word : words)
+        EXPECT_EQ(looks[word], canvas.at(word)) << word << " in Chromium";
+    EXPECT_EQ(styles[coloured], row.selected ? wxString("-") : wxString(kBody)) << "published through the style";
+    std::map<wxString, wxString> backgrounds;
+    ASSERT_TRUE(BackgroundsInChromium(page, Text()->m_strID, words, backgrounds, error)) << error;
+    EXPECT_EQ(backgrounds[coloured], CssColour(row.background ? given : kOpeningBackground)) << "in Chromium";
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, OneColourEitherWay, ::testing::ValuesIn(kOneColour),
+                         [](const ::testing::TestParamInfo<SOneColour>& info) { return std::string(info.param.name); });
 
 namespace
 {
@@ -742,3 +995,270 @@ INSTANTIATE_TEST_SUITE_P(Layouts, NumberedListPublished, ::testing::Values(0, 1)
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 1 ? "OptimizedTextPositioning" : "Default");
                          });
+
+namespace
+{
+// A number typed into a length row of the style editor (the border width,
+// a padding's side) that lies outside the style's range, then one inside
+// it; and the same in a number row, for the message it gives.
+struct SLengthTyped
+{
+    const char* name;
+    const char* row;
+    const char* refused;
+    const char* taken;
+    const char* told;
+    // The style's field the row writes, as text.
+    wxString (*stored)(const CStyle& style);
+};
+
+void PrintTo(const SLengthTyped& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+constexpr const char* kLengthRange = "Value must be between 0 and 32767.";
+
+const SLengthTyped kLengthsTyped[] = {
+    {"BorderWidthBelowZero", "border_width", "-40", "3", kLengthRange,
+     [](const CStyle& s) { return s.m_strBorderWidth; }},
+    {"BorderWidthPastThePage", "border_width", "40000px", "1px", kLengthRange,
+     [](const CStyle& s) { return s.m_strBorderWidth; }},
+    {"PaddingBelowZero", "padding.top", "-60", "7", kLengthRange, [](const CStyle& s) { return s.m_strPaddingTop; }},
+    {"PaddingPastThePage", "padding.right", "99999999999", "12px", kLengthRange,
+     [](const CStyle& s) { return s.m_strPaddingRight; }},
+    {"BorderRadiusPastItsBounds", "border_radius", "150", "8", "Value must be between 0 and 99.",
+     [](const CStyle& s) { return wxString::Format("%d", s.m_nBorderRadius); }},
+};
+
+// A click of the real pointer at a point of the screen.
+void ClickAt(const wxPoint& at)
+{
+    wxUIActionSimulator sim;
+    sim.MouseMove(at);
+    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
+    sim.MouseClick();
+}
+
+// The border and the paddings Chromium gives the words of the style Body
+// inside the object's element (the style's class): "top right bottom left"
+// of each, in CSS pixels.
+bool BoxInChromium(const wxString& page, const wxString& object, wxString& border, wxString& padding,
+                   wxString& error)
+{
+    const wxString expression =
+        "eval:(() => { const s = getComputedStyle(document.getElementById('bz_" + object + "')"
+        ".querySelector('.' + '" + kBody + "'));"
+        " const sides = p => ['top', 'right', 'bottom', 'left'].map(d => s.getPropertyValue(p(d))).join(' ');"
+        " return sides(d => 'border-' + d + '-width') + '|' + sides(d => 'padding-' + d); })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js", {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t\""))
+        {
+            const wxString value = line.Mid(6).BeforeLast('"');
+            border = value.BeforeFirst('|');
+            padding = value.AfterFirst('|');
+            return true;
+        }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+
+// The border and the paddings the canvas draws the object that applies the
+// style with, as BoxInChromium gives them.
+void BoxOnCanvas(CWebText& text, wxString& border, wxString& padding)
+{
+    const int width = text.GetBorderWidth();
+    border = wxString::Format("%dpx %dpx %dpx %dpx", width, width, width, width);
+    padding = wxString::Format("%dpx %dpx %dpx %dpx", text.GetPaddingTop(), text.GetPaddingRight(),
+                               text.GetPaddingBottom(), text.GetPaddingLeft());
+}
+
+// The style Body gives a solid border and paddings; the text of the
+// project applies it as a whole, and its first word is written in it.
+class BoxOfAStyle : public TextOnAnHtml5Page
+{
+protected:
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        CStyle* found = doc.FindStyle(kBody);
+        ASSERT_NE(found, nullptr);
+        CStyle& body = *found;
+        body.m_clrBorder.Set(0, 0, 160);
+        body.m_nBorderStyle = 4; // solid
+        body.m_strBorderWidth = BorderWidth();
+        const wxString* paddings = Paddings();
+        body.m_strPaddingTop = paddings[0];
+        body.m_strPaddingRight = paddings[1];
+        body.m_strPaddingBottom = paddings[2];
+        body.m_strPaddingLeft = paddings[3];
+        text.m_strStyle = kBody;
+    }
+    virtual wxString BorderWidth() const { return "2"; }
+    virtual const wxString* Paddings() const
+    {
+        static const wxString paddings[] = {"4", "4", "4", "4"};
+        return paddings;
+    }
+};
+
+class LengthTyped : public BoxOfAStyle, public ::testing::WithParamInterface<SLengthTyped>
+{
+};
+
+// A project saved with the border width and paddings of its style out of
+// the style's range, as a damaged or hand-made file holds them.
+class BoxOfAStyleStored : public BoxOfAStyle
+{
+protected:
+    wxString BorderWidth() const override { return "-40"; }
+    const wxString* Paddings() const override
+    {
+        static const wxString paddings[] = {"-60", "99999999999", "5px", ""};
+        return paddings;
+    }
+};
+} // namespace
+
+// Format > Style Manager..., Body edited: a number typed with the keys into
+// the border width or a padding's side outside the style's range is
+// refused with the number rows' message, and the row keeps it for the
+// designer to change; the number typed then is taken. The canvas draws the
+// text with the border and paddings Chromium gives it.
+TEST_P(LengthTyped, OutOfTheStylesRangeIsRefusedAsTheNumberRowsRefuse)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const SLengthTyped& row = GetParam();
+    const int body = BodyStyle();
+    ASSERT_GE(body, 0);
+    std::vector<wxString> told;
+    wxString kept;
+    wxString stored;
+    int sheets = 0;
+    int editors = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* message = dynamic_cast<wxMessageDialog*>(&dialog))
+        {
+            told.push_back(message->GetMessage());
+            return wxID_OK;
+        }
+        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+        {
+            ++sheets;
+            sheet->CallAfter([body, sheet] {
+                auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
+                ASSERT_NE(general, nullptr);
+                general->SelectRow(body);
+                PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
+                PressButtonWindow(sheet->FindWindow(wxID_OK));
+            });
+            return sheet->ShowModal();
+        }
+        if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
+        {
+            ++editors;
+            style->CallAfter([&, style] {
+                EXPECT_TRUE(WaitFor([&] { return style->IsActive(); })) << "the editor has the keyboard";
+                wxPropertyGrid* grid = style->GetGrid();
+                grid->Expand("padding");
+                wxPGProperty* length = style->FindRow(row.row);
+                ASSERT_NE(length, nullptr);
+                grid->EnsureVisible(length);
+                MainFrameSite::FlushIdle();
+                // The row's value clicked with the pointer opens its field.
+                const wxRect place = grid->GetPropertyRect(length, length);
+                const wxPoint client =
+                    grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() + 20, place.y + place.height / 2));
+                ClickAt(grid->ClientToScreen(client));
+                ASSERT_FALSE(HasFatalFailure());
+                wxTextCtrl* field = nullptr;
+                ASSERT_TRUE(WaitFor([&] {
+                    field = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+                    return field && wxWindow::FindFocus() == field;
+                })) << "the row's field has the keyboard";
+                wxUIActionSimulator sim;
+                for (const char* typed : {row.refused, row.taken})
+                {
+                    field->SelectAll();
+                    sim.Text(typed);
+                    WaitFor([&] { return field->GetValue() == typed; });
+                    sim.Char(WXK_RETURN);
+                    MainFrameSite::FlushIdle();
+                    if (typed == row.refused)
+                    {
+                        kept = field->GetValue();
+                        stored = CAddStyleDlg::CopyText(length);
+                        testutil::SaveScreenshot(style, "text-format", wxString("style-length-refused-") + row.name);
+                    }
+                }
+                const wxWindow* ok = style->FindWindow(wxID_OK);
+                ClickAt(ok->GetScreenPosition() + ok->GetSize() / 2);
+            });
+            return style->ShowModal();
+        }
+        return Answer(dialog);
+    };
+    ClickMenuItem(m_frame, ID_FORMAT_STYLES, wxString("style-manager-") + row.name);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitFor([&] { return sheets == 1 && !IsModalDialogShown(); })) << "the style manager was shown";
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    ASSERT_EQ(editors, 1);
+    EXPECT_EQ(told, std::vector<wxString>{row.told}) << "the designer is told";
+    EXPECT_EQ(kept, wxString(row.refused)) << "the row keeps what was typed";
+    EXPECT_NE(stored, wxString(row.refused)) << "and the style does not take it";
+    EXPECT_EQ(row.stored(Doc()->m_arrStyles[body]), wxString(row.taken)) << "the number typed then is taken";
+
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("style-length-drawn-") + row.name);
+    wxString canvasBorder;
+    wxString canvasPadding;
+    BoxOnCanvas(*Text(), canvasBorder, canvasPadding);
+    const wxString page = Publish();
+    wxString border;
+    wxString padding;
+    wxString error;
+    ASSERT_TRUE(BoxInChromium(page, Text()->m_strID, border, padding, error)) << error;
+    EXPECT_EQ(border, canvasBorder) << "the border Chromium draws";
+    EXPECT_EQ(padding, canvasPadding) << "the paddings Chromium gives";
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LengthTyped, ::testing::ValuesIn(kLengthsTyped),
+                         [](const ::testing::TestParamInfo<SLengthTyped>& info) { return std::string(info.param.name); });
+
+// Opened, a project whose style holds a border width and paddings out of
+// the style's range has them within it: the canvas draws the text with the
+// border and paddings Chromium gives the published page, and the style
+// editor shows them.
+TEST_F(BoxOfAStyleStored, IsReadWithItsLengthsInTheStylesRange)
+{
+    const CStyle& body = Doc()->m_arrStyles[BodyStyle()];
+    EXPECT_EQ(body.m_strBorderWidth, wxString("0"));
+    EXPECT_EQ(body.m_strPaddingTop, wxString("0"));
+    EXPECT_EQ(body.m_strPaddingRight, wxString("32767"));
+    EXPECT_EQ(body.m_strPaddingBottom, wxString("5px"));
+    EXPECT_EQ(body.m_strPaddingLeft, wxString());
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "style-lengths-opened");
+    wxString canvasBorder;
+    wxString canvasPadding;
+    BoxOnCanvas(*Text(), canvasBorder, canvasPadding);
+    const wxString page = Publish();
+    wxString border;
+    wxString padding;
+    wxString error;
+    ASSERT_TRUE(BoxInChromium(page, Text()->m_strID, border, padding, error)) << error;
+    EXPECT_EQ(border, canvasBorder) << "the border Chromium draws";
+    EXPECT_EQ(padding, canvasPadding) << "the paddings Chromium gives";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}

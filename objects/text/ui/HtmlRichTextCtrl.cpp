@@ -59,6 +59,13 @@ void CHtmlRichTextCtrl::EndTyping()
 
 void CHtmlRichTextCtrl::OnChar(wxKeyEvent& event)
 {
+    const int key = event.GetKeyCode();
+    if ((key == WXK_BACK || key == WXK_RETURN) && !event.HasAnyModifiers() && IsEditable() &&
+        LeaveListAtCaret(key == WXK_RETURN))
+    {
+        EndTyping();
+        return;
+    }
     const wxChar c = event.GetUnicodeKey();
     // A letter held with Ctrl and Alt comes as a control character, which
     // is no text: it is never written (a menu's shortcut ran at its key).
@@ -94,6 +101,59 @@ void CHtmlRichTextCtrl::OnTextChanged(wxRichTextEvent& event)
     event.Skip();
     if (event.GetEventObject() == this)
         NumberListsAsPublished();
+}
+
+bool CHtmlRichTextCtrl::LeaveListAtCaret(bool enter)
+{
+    if (HasSelection())
+        return false;
+    wxRichTextParagraphLayoutBox* box = GetFocusObject();
+    const long caret = GetCaretPosition();
+    wxRichTextParagraph* paragraph = box ? box->GetParagraphAtPosition(caret, true) : nullptr;
+    if (!paragraph)
+        return false;
+    const wxRichTextAttr style = paragraph->GetCombinedAttributes();
+    const bool listed = style.HasBulletStyle() && style.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE &&
+                        style.HasLeftIndent() && style.GetLeftIndent() != 0;
+    if (!listed)
+        return false;
+    if (enter)
+    {
+        // An empty item: nothing but its end.
+        if (paragraph->GetRange().GetLength() > 1)
+            return false;
+    }
+    else
+    {
+        // At the start of an item the toolkit takes its number off, and the
+        // paragraph goes on with the item before it: that is left to it
+        // where there is such an item.
+        if (caret + 1 != paragraph->GetRange().GetStart() ||
+            (style.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_CONTINUATION) != 0)
+            return false;
+        const CBriselPageItem* page = m_pOwner ? m_pOwner->m_pPageItem : nullptr;
+        if (wxRichTextHTMLExHandler::GoesOnWithAnItem(*box, paragraph, page && page->m_Page.m_nTextDirection == 1))
+            return false;
+    }
+    // The paragraph leaves its list: no bullet, no list and no indent, as
+    // the text around the list. The items after it count again (the style's
+    // change renumbers them).
+    auto* plain = wxDynamicCast(paragraph->Clone(), wxRichTextParagraph);
+    wxRichTextAttr& attr = plain->GetAttributes();
+    attr.SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
+    attr.SetListStyleName(wxEmptyString);
+    attr.RemoveFlag(wxTEXT_ATTR_BULLET | wxTEXT_ATTR_LIST_STYLE_NAME);
+    attr.SetLeftIndent(0, 0);
+    auto* action = new wxRichTextAction(nullptr, _("Remove Bullet"), wxRICHTEXT_CHANGE_STYLE, &GetBuffer(), box, this);
+    action->SetRange(plain->GetRange());
+    action->SetPosition(caret);
+    action->GetNewParagraphs().AppendChild(plain);
+    action->GetOldParagraphs().AppendChild(new wxRichTextParagraph(*paragraph));
+    GetBuffer().Invalidate(paragraph->GetRange());
+    GetBuffer().SubmitAction(action);
+    SetDefaultStyleToCursorStyle();
+    Update();
+    return true;
 }
 
 void CHtmlRichTextCtrl::NumberListsAsPublished()
@@ -242,36 +302,54 @@ void CHtmlRichTextCtrl::ApplyStyleToSelection(int effects)
 
 bool CHtmlRichTextCtrl::ApplyTextColourToSelection(const wxColour& colour)
 {
-    if (!HasSelection())
-        return true;
     wxRichTextAttr attr;
     attr.SetTextColour(colour);
-    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+    return ApplyColour(attr);
 }
 
 bool CHtmlRichTextCtrl::ApplyBackgroundColourToSelection(const wxColour& colour)
 {
-    if (!HasSelection())
-        return true;
     wxRichTextAttr attr;
     attr.SetBackgroundColour(colour);
-    return SetStyleEx(GetSelectionRange(), attr, kSetStyleFlags);
+    return ApplyColour(attr);
+}
+
+bool CHtmlRichTextCtrl::ApplyColour(const wxRichTextAttr& colour)
+{
+    if (HasSelection())
+        return SetStyleEx(GetSelectionRange(), colour, kSetStyleFlags);
+    // What is typed next is written in the editor's default style, which
+    // holds the whole look the words at the caret give it (face, size,
+    // effects, named style): the colour goes into it, and nothing else
+    // changes, so the words typed keep their style and follow its edits.
+    wxRichTextAttr next = GetDefaultStyleEx();
+    next.Apply(colour);
+    SetAndShowDefaultStyle(next);
+    return true;
+}
+
+wxRichTextAttr CHtmlRichTextCtrl::StyleAtCaret()
+{
+    wxRichTextAttr attr;
+    if (GetSelectionStyle(attr))
+        return attr;
+    // The look of the words typed next: the characters' the caret takes
+    // its style from, with what was given for the words typed next over it.
+    GetStyle(std::max(0L, GetAdjustedCaretPosition(GetCaretPosition())), attr);
+    attr.Apply(GetDefaultStyleEx());
+    return attr;
 }
 
 wxColour CHtmlRichTextCtrl::GetTextColour()
 {
-    wxRichTextAttr attr;
-    if (!GetSelectionStyle(attr))
-        return wxColour();
-    return attr.GetTextColour();
+    const wxRichTextAttr attr = StyleAtCaret();
+    return attr.HasTextColour() ? attr.GetTextColour() : wxColour();
 }
 
 wxColour CHtmlRichTextCtrl::GetBackgroundColour()
 {
-    wxRichTextAttr attr;
-    if (!GetSelectionStyle(attr))
-        return wxColour();
-    return attr.GetBackgroundColour();
+    const wxRichTextAttr attr = StyleAtCaret();
+    return attr.HasBackgroundColour() ? attr.GetBackgroundColour() : wxColour();
 }
 
 void CHtmlRichTextCtrl::SelectLink()

@@ -46,10 +46,12 @@ public:
     // Whether the selection's characters carry any of the bits.
     bool IsSelectionStyle(int effects);
     // The colour as text or background colour of the selected characters,
-    // one undo step; true and nothing changed without a selection.
+    // one undo step; without a selection, of the words typed next at the
+    // caret, which keep the rest of their look (their named style too).
     bool ApplyTextColourToSelection(const wxColour& colour);
     bool ApplyBackgroundColourToSelection(const wxColour& colour);
-    // The text and background colour of the selection; unset without one.
+    // The text and background colour of the selection, or without one of
+    // the words typed next at the caret; unset where the text sets none.
     wxColour GetTextColour();
     wxColour GetBackgroundColour();
     // Widens the selection over the neighbouring characters of its link.
@@ -125,6 +127,20 @@ private:
 
     // The combined character style of the selection; false without one.
     bool GetSelectionStyle(wxRichTextAttr& attr);
+    // The selection's combined style, or without a selection the look of
+    // the words typed next at the caret.
+    wxRichTextAttr StyleAtCaret();
+    // The colour (a text or background colour alone) given to the
+    // selection, or to the words typed next.
+    bool ApplyColour(const wxRichTextAttr& colour);
+
+    // Takes the paragraph at the caret out of its list, one undo step, where
+    // a key would leave it a list paragraph that the published page shows
+    // otherwise than the editor draws it, or that a designer means to end
+    // the list with: Backspace (enter false) at the start of an item with no
+    // item before it in its list to go on with, Enter in an empty item.
+    // False, and nothing changed, where the key is the editor's own.
+    bool LeaveListAtCaret(bool enter);
 
     // Scrolls the caret's line into view.
     void ShowCaretLine();

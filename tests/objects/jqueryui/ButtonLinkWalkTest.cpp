@@ -7,6 +7,7 @@
 // link).
 #include "WidgetsWalkSupport.h"
 
+#include "TestPaths.h"
 #include "common/SiteCheck.h"
 #include "common/WaitFor.h"
 #include "common/WindowManager.h"
@@ -25,9 +26,15 @@
 #include <wx/combobox.h>
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
+
+#ifdef BRISEL_HAVE_GTK
+#include <gtk/gtk.h>
+#endif
 
 class JQueryButtonLink : public JQueryWalk
 {
@@ -220,11 +227,17 @@ namespace
 {
 // How the designer answers, once a link is given to a "Normal Button",
 // that the type publishes none.
+enum class EAnswer
+{
+    Keep,   // "Keep the Normal Button"
+    Make,   // "Make It a Link Button"
+    Escape, // Escape pressed on the question, shown for real
+};
+
 struct SNormalButtonLinked
 {
     const char* name;
-    // Made a "Link Button" (the offer taken), else kept as it is.
-    bool makeLinkButton;
+    EAnswer answer;
 };
 
 void PrintTo(const SNormalButtonLinked& row, std::ostream* out)
@@ -233,9 +246,35 @@ void PrintTo(const SNormalButtonLinked& row, std::ostream* out)
 }
 
 const SNormalButtonLinked kNormalButtonsLinked[] = {
-    {"KeptANormalButton", false},
-    {"MadeALinkButton", true},
+    {"KeptANormalButton", EAnswer::Keep},
+    {"MadeALinkButton", EAnswer::Make},
+    {"EscapePressed", EAnswer::Escape},
 };
+
+// The question shown by the desktop, and Escape pressed on it through the
+// X server once it has the keyboard.
+int EscapeOn(wxMessageDialog& box)
+{
+    box.CallAfter([&box] {
+#ifdef BRISEL_HAVE_GTK
+        EXPECT_TRUE(testutil::WaitFor([&box] {
+            auto* shown = static_cast<GtkWidget*>(box.GetHandle());
+            return shown && gtk_widget_get_mapped(shown) && gtk_window_is_active(GTK_WINDOW(shown));
+        })) << "the question has the keyboard";
+#endif
+        // The whole screen, the desktop's question over the window.
+        const wxImage screen = testutil::ScreenPixels(wxRect(wxPoint(0, 0), wxGetDisplaySize()));
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/jqueryui";
+        if (screen.IsOk() && wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        {
+            wxLogNull quiet;
+            screen.SaveFile(folder + "/normal-button-question.png", wxBITMAP_TYPE_PNG);
+        }
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+    });
+    return box.ShowModal();
+}
 
 class NormalButtonLinked : public JQueryButtonLink, public ::testing::WithParamInterface<SNormalButtonLinked>
 {
@@ -256,6 +295,8 @@ protected:
 // for a type that publishes it and the page gets the input element, which
 // leads nowhere in Chromium; made a link button (one undo step with the
 // link, shown in the Type row), the published button leads to the page.
+// Escape on the question, as on the link dialog itself, takes the link
+// back: no link, no undo step, and the page publishes the Normal Button.
 TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButton)
 {
     testutil::CWindowManager manager;
@@ -312,7 +353,9 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
             told = box->GetMessage();
             makeLabel = box->GetYesLabel();
             keepLabel = box->GetNoLabel();
-            return row.makeLinkButton ? wxID_YES : wxID_NO;
+            if (row.answer == EAnswer::Escape)
+                return EscapeOn(*box);
+            return row.answer == EAnswer::Make ? wxID_YES : wxID_NO;
         }
         return wxID_CANCEL;
     };
@@ -335,12 +378,22 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
     EXPECT_EQ(keepLabel, "Keep the Normal Button");
 
     const wxString page = wxString::Format("smartlink://page%05d", offer->m_nPageID);
+    const bool escaped = row.answer == EAnswer::Escape;
+    const bool linkButton = row.answer == EAnswer::Make;
     button = Button();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->m_linkURL, page) << "the link is kept either way";
-    const int type = row.makeLinkButton ? CWebjQueryButton::Link : CWebjQueryButton::Normal;
+    if (escaped)
+    {
+        EXPECT_EQ(button->m_linkURL, wxString()) << "Escape takes back the link the dialog gave";
+        EXPECT_EQ(Checkpoints(index), steps) << "no undo step";
+    }
+    else
+    {
+        EXPECT_EQ(button->m_linkURL, page) << "the link is kept either way";
+        EXPECT_EQ(Checkpoints(index), steps + 1) << "one undo step";
+    }
+    const int type = linkButton ? CWebjQueryButton::Link : CWebjQueryButton::Normal;
     EXPECT_EQ(button->GetButtonType(), type);
-    EXPECT_EQ(Checkpoints(index), steps + 1) << "one undo step";
     ASSERT_TRUE(HasRow(FieldRows::Type));
     EXPECT_EQ(Grid()->GetPropertyByName(FieldRows::Type)->GetValue().GetLong(), type) << "the Type row shows it";
     Shoot("jqueryui", wxString("normal-button-linked-") + row.name);
@@ -388,7 +441,7 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
     wxString error;
     ASSERT_TRUE(sitecheck::RunTool("follow-links.js", {site, "index.html"}, lines, error)) << error.utf8_string();
     const int followed = lines.Index("LINK\t./" + offerFile + "\t200\t/" + offerFile);
-    if (row.makeLinkButton)
+    if (linkButton)
     {
         EXPECT_NE(followed, wxNOT_FOUND) << "the link button leads to the page\n" << wxJoin(lines, '\n').utf8_string();
         EXPECT_TRUE(html.Contains("href=\"./" + offerFile + "\"")) << html;
@@ -410,6 +463,8 @@ TEST_P(NormalButtonLinked, IsToldThatItsTypePublishesNoLinkAndMayBeMadeALinkButt
     }
 
     // Undone: the button is a "Normal Button" without a link again.
+    if (escaped)
+        return;
     EXPECT_TRUE(Command(ID_UNDO));
     FlushIdle();
     ASSERT_NE(Button(), nullptr);

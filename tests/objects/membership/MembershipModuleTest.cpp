@@ -387,7 +387,7 @@ TEST(MembershipModule, DrivenByAPhpScript)
     const size_t passed = testutil::CountToolChecks(output, done);
     EXPECT_EQ(status, 0) << output;
     EXPECT_TRUE(done) << output;
-    EXPECT_GE(passed, 93u) << output;
+    EXPECT_GE(passed, 100u) << output;
 }
 
 TEST(MembershipSettings, TableNamesAndProblems)

@@ -289,12 +289,12 @@ void EndToEnd(const wxString& prefix, bool convert)
 
 TEST(PasswordSite, ChangeOnTheFlatFile)
 {
-    Serve("", false, "\"change\"", "\"file\"", 18);
+    Serve("", false, "\"change\"", "\"file\"", 19);
 }
 
 TEST(PasswordSite, ChangeOnTheTable)
 {
-    Serve("", false, "\"change\"", "\"mysql\"", 17);
+    Serve("", false, "\"change\"", "\"mysql\"", 18);
 }
 
 TEST(PasswordSite, RecoveryOnTheFlatFile)
@@ -309,7 +309,7 @@ TEST(PasswordSite, RecoveryOnTheTable)
 
 TEST(PasswordSite, ConvertedFormsStillWork)
 {
-    Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 40);
+    Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 41);
 }
 
 // A sign-up, a profile change, a password change and a new password
@@ -340,7 +340,7 @@ TEST_P(PasswordSiteHosting, MembersChangeAndRecoverTheirPasswords)
     for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
         ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
             << program << " is needed (scripts/setup.sh installs it)";
-    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 96, GetParam());
+    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 98, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PasswordSiteHosting, testutil::HostingServers(), testutil::HostingServerName);

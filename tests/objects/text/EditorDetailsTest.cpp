@@ -94,24 +94,34 @@ TEST_F(TextEditorFixture, ListsAndLinksAreRemovedFromTheSelection)
     }
 }
 
-// Without a selection the editor's colour answers are unset, colour changes
-// change nothing, and nothing counts as all selected.
-TEST_F(TextEditorFixture, WithoutASelectionTheEditorChangesAndReportsNothing)
+// Without a selection the editor's colour answers are those of the words
+// typed next at the caret, colour changes change no character but go to
+// the words typed next, effects change nothing, and nothing counts as all
+// selected.
+TEST_F(TextEditorFixture, WithoutASelectionColoursGoToTheWordsTypedNext)
 {
     CWebText* text = AddText(wxRect(60, 60, 300, 80), "Hello world");
     ASSERT_TRUE(Open(text));
     CHtmlRichTextCtrl* editor = Editor();
     editor->SelectNone();
-    EXPECT_FALSE(editor->GetTextColour().IsOk());
-    EXPECT_FALSE(editor->GetBackgroundColour().IsOk());
+    editor->SetInsertionPoint(3);
+    editor->SetDefaultStyleToCursorStyle();
+    wxRichTextAttr atCaret;
+    ASSERT_TRUE(editor->GetStyle(2, atCaret));
+    EXPECT_EQ(editor->GetTextColour(), atCaret.GetTextColour());
+    EXPECT_EQ(editor->GetBackgroundColour().IsOk(), atCaret.HasBackgroundColour());
     EXPECT_FALSE(editor->IsSelectedAll());
     const std::string before = Xml(editor->GetBuffer());
     wxColour red(255, 0, 0);
+    wxColour yellow(255, 255, 0);
     EXPECT_TRUE(editor->ApplyTextColourToSelection(red));
-    EXPECT_TRUE(editor->ApplyBackgroundColourToSelection(red));
+    EXPECT_TRUE(editor->ApplyBackgroundColourToSelection(yellow));
     editor->ApplyStyleToSelection(wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
     EXPECT_FALSE(editor->IsSelectionStyle(wxTEXT_ATTR_EFFECT_STRIKETHROUGH));
     EXPECT_EQ(Xml(editor->GetBuffer()), before);
+    EXPECT_EQ(editor->GetTextColour(), red) << "the words typed next take it";
+    EXPECT_EQ(editor->GetBackgroundColour(), yellow);
+    EXPECT_EQ(editor->GetDefaultStyleEx().GetTextColour(), red);
 
     editor->SelectAll();
     EXPECT_TRUE(editor->IsSelectedAll());

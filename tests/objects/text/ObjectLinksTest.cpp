@@ -48,6 +48,10 @@ TEST_F(TextEditorFixture, LinkDialogAndRemoveLinkReachTheKindsThatCarryALink)
         {"CWebBookmark", false, false, nullptr},
     };
     m_answer = [](wxDialog& dialog) {
+        // The jQuery button, a "Normal Button", asks whether to become a
+        // "Link Button": it is kept as it is, with its link.
+        if (dynamic_cast<wxMessageDialog*>(&dialog))
+            return static_cast<int>(wxID_NO);
         auto* link = dynamic_cast<CLinkDlg*>(&dialog);
         if (!link)
             return static_cast<int>(wxID_CANCEL);
