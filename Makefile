@@ -14,10 +14,12 @@ JOBS      ?= $(shell nproc)
 # animation's end (drive-form.js's "idle" and "until:" steps), not a fixed
 # time that a loaded machine overruns. The entries that run web servers
 # under bursts of requests at once, and check that each honest request is
-# answered within its bound, take one of JOBS / 2 "servers", and on fewer
-# than four cores run with no other entry beside them (tests/CMakeLists.txt):
-# on two cores, six of them at once, and one of them beside five other
-# entries, held the servers' own requests past their bounds.
+# answered within its bound, take one of JOBS / 2 "servers" (one below four
+# cores), and on a single core run with no other entry beside them
+# (tests/CMakeLists.txt): on two cores, six of them at once held the
+# servers' own requests past their bounds; one of them at a time beside
+# five other entries holds, as the bursts are sized to the cores and the
+# bounds measured against the same requests without them.
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
 TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
@@ -73,6 +75,15 @@ fuzz: fuzz-build
 UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_cxx.cxx, batch<n>.cxx: \"redefinition of\", \"is ambiguous\"),\
  two sources of one batch define the same name: see scripts/unity-groups.py; UNITY=OFF builds each source alone." >&2
 
+# The resource file of a suite's CTest run (--resource-spec-file
+# cores.json in the build folder DIR, the argument): JOBS "cores", of which
+# each fuzzing run takes one, and JOBS / 2 "servers" (one below four
+# cores), of which each hosting entry takes one (tests/CMakeLists.txt, whose
+# BRISEL_TEST_CORES, JOBS, has them run alone on a single core). make test
+# and make sanitize run their suites by the same file.
+WRITE_CORES_FILE = printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}]}]}\n' \
+  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) > $(1)/cores.json
+
 # The suite prints, at its end, how long each phase took, so that a change
 # that slows the set-up, a build or the tests shows at once. Every source
 # the builds compiled in a batch is checked to compile on its own
@@ -95,8 +106,7 @@ test:
 	( nice -n 19 python3 scripts/check-sources-alone.py -j $(JOBS) $(FUZZ_DIR) $(BUILD_DIR) \
 	    > $(BUILD_DIR)/sources-alone.log 2>&1; echo $$? > $(BUILD_DIR)/sources-alone.status; \
 	  now > $(BUILD_DIR)/sources-alone.end ) & alone=$$!; \
-	printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}]}]}\n' \
-	  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) > $(BUILD_DIR)/cores.json; \
+	$(call WRITE_CORES_FILE,$(BUILD_DIR)); \
 	python3 scripts/suite-tests.py run $(BUILD_DIR) -- xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) \
 	  --resource-spec-file cores.json 2>&1 | tee $(BUILD_DIR)/ctest.log; \
 	status=$$(cat $(BUILD_DIR)/ctest.status 2>/dev/null || echo 1); t4=$$(now); \
@@ -115,20 +125,25 @@ test:
 # suppressions of the libraries' own reports are in tests/sanitizers/). The
 # instrumented build takes about twice the memory of the usual one, so the
 # build and the suite run at most six at a time (the suite then takes some
-# twelve minutes on a machine of 15 cores). The entries that drive the real
+# twelve minutes on a machine of 15 cores). The hosting entries run by the
+# rules of make test's, from the same resource file and BRISEL_TEST_CORES:
+# with neither, on three cores, three of them side by side held their
+# servers' requests past their bounds. The entries that drive the real
 # pointer take displays of their own numbers, so that the suite can run
 # beside `make test`.
 SANITIZE_JOBS ?= $(shell echo $$(( $(JOBS) < 6 ? $(JOBS) : 6 )))
 SANITIZE_DISPLAY_BASE ?= 600
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DBRISEL_SANITIZE=ON \
-  -DBRISEL_UNITY_BUILD=$(UNITY) -DBRISEL_TEST_DISPLAY_BASE=$(SANITIZE_DISPLAY_BASE)
+  -DBRISEL_UNITY_BUILD=$(UNITY) -DBRISEL_TEST_DISPLAY_BASE=$(SANITIZE_DISPLAY_BASE) -DBRISEL_TEST_CORES=$(JOBS)
 
 sanitize:
 	@now() { date +%s; }; took() { printf '  %-24s %5d s\n' "$$1" "$$2"; }; \
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
 	$(CONFIGURE_SANITIZE) && cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
-	(cd $(SANITIZE_DIR) && xvfb-run -a ctest --output-on-failure -j $(SANITIZE_JOBS); echo $$? > ctest.status) 2>&1 \
+	$(call WRITE_CORES_FILE,$(SANITIZE_DIR)); \
+	(cd $(SANITIZE_DIR) && xvfb-run -a ctest --output-on-failure -j $(SANITIZE_JOBS) --resource-spec-file cores.json; \
+	  echo $$? > ctest.status) 2>&1 \
 	  | tee $(SANITIZE_DIR)/ctest.log; status=$$(cat $(SANITIZE_DIR)/ctest.status); t3=$$(now); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build" $$((t2-t1)); \
 	took "tests" $$((t3-t2)); took "total" $$((t3-t0)); \

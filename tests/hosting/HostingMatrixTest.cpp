@@ -248,15 +248,18 @@ TEST_P(HostingMatrix, StrangersCannotKeepMembersOutNorHaveHonestLoginsRefused)
 }
 
 // Requests that rewrite the member file of the same sites (10,000 members,
-// 1 MB) on a server of 64 workers, straight and behind the TLS proxy: a
-// profile sent as it is stored writes nothing; of 60 changes of one
-// member's profile in flight at most 10 are kept and the file is rewritten
-// once for each; 60 sign-ups from 60 addresses while the changes ahead of
-// them hold the file are each answered busy meanwhile, no more than 8 of
-// them after waiting for it; 180 sign-ups, 60 in
-// flight from 60 addresses, are each kept or answered busy, the kept ones
-// each in the file once; and all the while a static page and 12 members'
-// logins are each answered within 3 seconds.
+// 1 MB) on a server of 64 workers, straight and behind the TLS proxy, in
+// crowds of 60 in flight on 15 cores (four a core on fewer, at least 20;
+// tests/tools/honest_bounds.py): a profile sent as it is stored writes
+// nothing; of a crowd of changes of one member's profile in flight at most
+// 10 are kept and the file is rewritten once for each; a crowd of sign-ups
+// from as many addresses while the changes ahead of them hold the file are
+// each answered busy meanwhile, no more than 8 of them after waiting for
+// it; three times as many sign-ups, a crowd of them in flight, are each
+// kept or answered busy, the kept ones each in the file once; and all the
+// while a static page and 12 members' logins are each answered within 3
+// seconds, or four times the slowest of the same requests without a crowd
+// where those took longer.
 TEST_P(HostingMatrix, RewritesOfTheMemberFileAreLimitedAndHoldNoOtherVisitor)
 {
     EXPECT_GE(RunOnMembersSites("membership_rewrites_site.py"), 18u);
@@ -269,16 +272,18 @@ INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), tes
 // the matrix differ in Apache's overrides only), PHP under a memory_limit of
 // 16 MB: 200,000 guessed names from as many addresses leave the files of
 // counts within their room, and the single file of counts of an earlier
-// version of 200,000 counts goes unread; for 60 seconds 60 guesses in
-// flight, each on a new name from a new address, straight and behind the
-// TLS proxy, on the flat file's login and MySQL's, while members log in
-// from browsers that logged in before and from new ones: every login is
-// accepted within 3 seconds; five workers killed while each held a place
-// for a guess on a member keep none of his new browsers out. A member's
-// guesses sent at once with empty and missing passwords, an array for it
-// and variants of his name leave his count marked as a member's, half of
-// the load's guesses are cheap ones (an empty password), and cheap guesses
-// aimed at the shard of his count turn it over: his count still refuses.
+// version of 200,000 counts goes unread; for 20 seconds a crowd of guesses
+// in flight (60 on 15 cores, four a core on fewer), each on a new name
+// from a new address, straight and behind the TLS proxy, on the flat
+// file's login and MySQL's, while members log in from browsers that logged
+// in before and from new ones: every login is accepted within 3 seconds, or
+// four times the slowest of the same logins without the crowd where those
+// took longer; five workers killed while each held a place for a guess on
+// a member keep none of his new browsers out. A member's guesses sent at
+// once with empty and missing passwords, an array for it and variants of
+// his name leave his count marked as a member's, half of the load's
+// guesses are cheap ones (an empty password), and cheap guesses aimed at
+// the shard of his count turn it over: his count still refuses.
 class HostingLoad : public HostingMatrix
 {
 };

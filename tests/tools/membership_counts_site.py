@@ -10,12 +10,15 @@ address X-Forwarded-For names, an IPv6 block's), all on loopback.
   of counts of an earlier version holding 200,000 counts (bigger than the
   memory limit) left where it was: the files of counts stay within their
   room, and the earlier file goes unread at the first login.
-- For 60 seconds, 60 guesses in flight, each on a new name from a new
+- For 20 seconds, a crowd of guesses in flight (60 on 15 cores, four a
+  core on fewer; see honest_bounds.py), each on a new name from a new
   address (on the flat file's login and on MySQL's, whose table holds as
   many counts as its shards have room for), beside members logging in from
   browsers that logged in before and from new ones, straight and through
-  the proxy: every honest login is accepted, each within 3 seconds. Then
-  the counts are still within their room, and members log in as before.
+  the proxy: every honest login is accepted, each within the bound of
+  honest requests (3 seconds, or four times the slowest of the same logins
+  without the crowd, measured first). Then the counts are still within
+  their room, and members log in as before.
 - Five workers killed while each held a place for a guess on a member,
   before its verdict: the member's new browsers then log in, at once.
 - Guesses on a member sent at once (wrong, empty and missing passwords,
@@ -53,13 +56,22 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import run_in_work_folder  # noqa: E402
 from membership_strangers_site import Browser, StrangersSite  # noqa: E402
 from processor_site import sql  # noqa: E402
+import honest_bounds  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
+# The guesses in flight, at most (honest_bounds.crowd), and for how long:
+# a guess takes a few counts' files from planted room, and every other
+# second on 15 cores turns a file's counts over.
 IN_FLIGHT = 60
-LOAD_SECONDS = 60
-BOUND = 3.0
+LOAD_SECONDS = 20
+# The members' logins without the crowd, by which those beside it are
+# bounded.
+QUIET_SECONDS = 5
+BOUND = honest_bounds.PROMPT
 GUESSED = 200000
+# The names planted by one change of the counts.
+PLANTED = 50000
 # What a file of counts may hold of counts that protect no member, and its
 # size with them (the module's MemberCountRoom(), and well above its bytes).
 ROOM = 128
@@ -82,8 +94,9 @@ class CountsSite(StrangersSite):
     def __init__(self, folder, mysql_port, work, module):
         StrangersSite.__init__(self, folder, mysql_port, work)
         self.module = module
+        self.in_flight = honest_bounds.crowd(IN_FLIGHT, 8)
         # The guesses in flight and the members' logins each have a worker.
-        self.hosting_workers = IN_FLIGHT + 12
+        self.hosting_workers = self.in_flight + 12
 
     def start_php(self, workers=None, options=()):
         return StrangersSite.start_php(self, workers or self.hosting_workers,
@@ -185,21 +198,23 @@ class CountsSite(StrangersSite):
 
     def plant(self):
         """200,000 guessed names and addresses counted through the module (in
-        changes of 20,000 at once); the MySQL store's counts table with
+        changes of 100,000 counts at once: each change writes every file of
+        counts, and in changes of 20,000 the writes took most of a minute);
+        the MySQL store's counts table with
         more counts in each shard than it has room for; the single file of
         counts of an earlier version with 200,000 counts."""
         planter = os.path.join(self.work, 'plant-counts.php')
         with open(planter, 'w') as f:
             f.write('<?php\nrequire %s;\n$s = %s;\n$now = MemberNow();\n'
                     'for ($batch = 0; $batch < %d; $batch++)\n{\n   $keys = array();\n'
-                    '   for ($i = 0; $i < 10000; $i++)\n   {\n'
-                    '      $name = \'guessed\' . ($batch * 10000 + $i);\n'
-                    '      $_SERVER[\'REMOTE_ADDR\'] = \'2001:db8:ffff::\' . dechex($batch * 10000 + $i);\n'
-                    '      $keys = array_merge($keys, array_values(MemberLoginKeys(\'member\', $name)));\n   }\n'
+                    '   for ($i = 0; $i < %d; $i++)\n   {\n'
+                    '      $name = \'guessed\' . ($batch * %d + $i);\n'
+                    '      $_SERVER[\'REMOTE_ADDR\'] = \'2001:db8:ffff::\' . dechex($batch * %d + $i);\n'
+                    '      foreach (MemberLoginKeys(\'member\', $name) as $key)\n      {\n         $keys[] = $key;\n      }\n   }\n'
                     '   $ok = MemberCounters($s, $keys, function ($entries) use ($keys, $now) {\n'
                     '      return array_fill_keys($keys, array(\'failures\' => 1, \'last\' => $now));\n   });\n'
                     '   if (!$ok) { echo "refused\\n"; exit(1); }\n}\necho "planted\\n";\n'
-                    % (json.dumps(self.module), self.store_code(), GUESSED // 10000))
+                    % (json.dumps(self.module), self.store_code(), GUESSED // PLANTED, PLANTED, PLANTED, PLANTED))
         started = time.monotonic()
         planted = self.as_server(planter)
         took = time.monotonic() - started
@@ -265,11 +280,11 @@ class CountsSite(StrangersSite):
                    and all(len(b.cookies) == 1 for b in browsers.values()), repr(self.counted(answers)))
         return browsers
 
-    def load(self, browsers):
-        """60 guesses in flight for 60 seconds, each on a new name from a new
-        address, beside the members' logins; the members' answers and
+    def load(self, browsers, in_flight, seconds):
+        """in_flight guesses in flight for seconds, each on a new name from a
+        new address, beside the members' logins; the members' answers and
         times, and the strangers' answers."""
-        deadline = time.monotonic() + LOAD_SECONDS
+        deadline = time.monotonic() + seconds
         lock = threading.Lock()
         strangers = []
         members = []
@@ -331,7 +346,7 @@ class CountsSite(StrangersSite):
                     members.append(('known' if known else 'new', route, page, answer, took))
                 time.sleep(0.2)
 
-        threads = [threading.Thread(target=stranger, args=(i,)) for i in range(IN_FLIGHT)]
+        threads = [threading.Thread(target=stranger, args=(i,)) for i in range(in_flight)]
         threads += [threading.Thread(target=member, args=(i,)) for i in range(8)]
         for thread in threads:
             thread.start()
@@ -340,20 +355,27 @@ class CountsSite(StrangersSite):
         return members, strangers
 
     def load_checks(self, browsers):
-        members, strangers = self.load(browsers)
+        quiet, _ = self.load(browsers, 0, QUIET_SECONDS)
+        refused = [m for m in quiet if m[3] != 'in']
+        slowest = max(m[4] for m in quiet) if quiet else 0
+        self.check('with no crowd every login of a member is accepted, straight and through the proxy, on the flat file '
+                   'and on MySQL (%d logins, the slowest %.2f s)' % (len(quiet), slowest), len(quiet) > 8 and not refused,
+                   repr(refused[:5]))
+        bound = honest_bounds.bound(slowest)
+        members, strangers = self.load(browsers, self.in_flight, LOAD_SECONDS)
         counts = self.counted(strangers)
         self.check('%d guesses on new names from new addresses in flight for %d seconds (%d in all): each is judged wrong'
-                   % (IN_FLIGHT, LOAD_SECONDS, len(strangers)), len(strangers) > IN_FLIGHT * 10 and set(counts) == {'wrong'},
-                   repr(counts))
+                   % (self.in_flight, LOAD_SECONDS, len(strangers)),
+                   len(strangers) > self.in_flight * 10 and set(counts) == {'wrong'}, repr(counts))
         for kind in ('known', 'new'):
             mine = [m for m in members if m[0] == kind]
             slow = sorted(m[4] for m in mine)
             refused = [m for m in mine if m[3] != 'in']
-            self.check('beside them every login of a member from a browser %s is accepted, within %.0f seconds, straight '
+            self.check('beside them every login of a member from a browser %s is accepted, within %.1f seconds, straight '
                        'and through the proxy, on the flat file and on MySQL (%d logins, median %.2f s, slowest %.2f s)'
-                       % ('that logged in before' if kind == 'known' else 'that never did', BOUND, len(mine),
+                       % ('that logged in before' if kind == 'known' else 'that never did', bound, len(mine),
                           slow[len(slow) // 2] if slow else 0, slow[-1] if slow else 0),
-                       len(mine) > 20 and not refused and slow[-1] <= BOUND
+                       len(mine) > 20 and not refused and slow[-1] <= bound
                        and {(m[1], m[2]) for m in mine} == {(r, p) for r in ('straight', 'proxy')
                                                             for p in (LOGIN, MYSQL_LOGIN)},
                        '%d logins, refused %r, median %.2f s, slowest %.2f s' % (

@@ -8,22 +8,25 @@ X-Forwarded-For the server takes each visitor's address), with a member
 file of 10,000 members (1 MB) and requests sent at once from many
 connections, all on loopback. Each of these runs on both ways in:
 
-- A profile sent as it is stored writes nothing. Then 60 profile changes
-  of one member in flight at once, from 60 browsers that logged in, each
-  sent again while it is answered busy: the member file is rewritten no
-  more often than the member's limit (10), the others are refused as too
-  many, while a static page and 12 members' logins are each answered
-  within 3 seconds.
-- 60 sign-ups from 60 addresses while the site's changes ahead of them hold
-  the writers' lock (a change of 15 seconds): each is answered busy (503
-  with Retry-After) while it is held, none kept, and at most 8 of them wait
-  for the lock (holding a worker) before they are; a static page and 12
-  logins meanwhile are each answered within 3 seconds.
-- 60 sign-ups in flight from 60 addresses, 3 from each, while a static page
-  and 12 members' logins are fetched again and again: each sign-up is kept
-  or answered busy, each kept one is in the member file once and no
-  refused one is, and the static page and every login are each answered
-  within 3 seconds.
+- A profile sent as it is stored writes nothing. Then a crowd of profile
+  changes of one member in flight at once (60 on 15 cores, four a core on
+  fewer, at least 20; see honest_bounds.py), from as many browsers that
+  logged in, each sent again while it is answered busy: the member file is
+  rewritten no more often than the member's limit (10), the others are
+  refused as too many, while a static page and 12 members' logins are each
+  answered within the bound of honest requests (3 seconds, or four times
+  the slowest of the same requests without the crowd, measured first).
+- A crowd of sign-ups (as many) from as many addresses while the site's
+  changes ahead of them hold the writers' lock (a change of 15 seconds at
+  most): each is answered busy (503 with Retry-After) while it is held,
+  none kept, and at most 8 of them wait for the lock (holding a worker)
+  before they are; a static page and 12 logins meanwhile are each answered
+  within the bound.
+- A crowd of sign-ups in flight from as many addresses, 3 from each, while
+  a static page and 12 members' logins are fetched again and again: each
+  sign-up is kept or answered busy, each kept one is in the member file
+  once and no refused one is, and the static page and every login are each
+  answered within the bound.
 
     membership_rewrites_site.py FOLDER MYSQL_PORT
 
@@ -42,11 +45,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import member_lines, run_in_work_folder  # noqa: E402
 from membership_strangers_site import Browser, StrangersSite  # noqa: E402
+import honest_bounds  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
-# The bound of an honest request's answer.
-PROMPT = 3.0
 IN_CLOSE_WRITE = 0x8
 IN_OPEN = 0x20
 
@@ -96,6 +98,11 @@ class RewritesSite(StrangersSite):
         # As many workers as the hosting the limits are made for.
         self.hosting_workers = 64
         self.way = 'proxy'
+        # The crowds in flight: more than a member's limit of changes (10)
+        # and than the turns of changes under way (8).
+        self.crowd = honest_bounds.crowd(60, 20)
+        # The slowest of the honest requests without a crowd, by way in.
+        self.quiet = {}
 
     # ---- The two ways in ----------------------------------------------------------
 
@@ -157,14 +164,31 @@ class RewritesSite(StrangersSite):
         worker.join()
         return answers, slowest, result[0] if result else None
 
+    def quiet_rounds(self, tag):
+        """The honest requests of honest_meanwhile, three rounds of them
+        with no crowd: the slowest one's seconds, which bound the same
+        requests beside a crowd (honest_bounds.bound)."""
+        answers, slowest = [], 0.0
+        for _ in range(3):
+            got, took, _ = self.honest_meanwhile(lambda: None, tag)
+            answers += got
+            slowest = max(slowest, took)
+        counts = self.counted(answers)
+        self.check('%s: with no crowd a static page and every login of 12 members are answered (logged in), the slowest '
+                   'in %.2f s' % (self.way, slowest), set(counts) == {'static', 'in'}, repr(counts))
+        self.quiet[self.way] = slowest
+
     def static(self, browser):
         status, _, body = self.https('a/static.html', browser)
         return 'static' if status == 200 and 'STATIC' in body else '%s %s' % (status, body[:80])
 
     def honest_check(self, label, answers, slowest):
         counts = self.counted(answers)
-        self.check('%s: a static page and every login of 12 members are each answered (logged in) within %g seconds'
-                   % (label, PROMPT), set(counts) == {'static', 'in'} and slowest <= PROMPT,
+        quiet = self.quiet[self.way]
+        bound = honest_bounds.bound(quiet)
+        self.check('%s: a static page and every login of 12 members are each answered (logged in) within %.1f seconds '
+                   '(the slowest in %.2f s, without the crowd %.2f s)' % (label, bound, slowest, quiet),
+                   set(counts) == {'static', 'in'} and slowest <= bound,
                    '%r, the slowest request %.1f s' % (counts, slowest))
 
     # ---- Profiles -------------------------------------------------------------------
@@ -201,17 +225,17 @@ class RewritesSite(StrangersSite):
         return None
 
     def profiles(self, tag):
-        """A profile sent as stored writes nothing; then 60 changes of one
-        member's profile in flight from 60 of his browsers at one address,
-        each sent again while it is answered busy: the file is rewritten at
-        most 10 times, once for each change kept, the others are refused as
-        too many; honest visitors are answered meanwhile."""
+        """A profile sent as stored writes nothing; then the crowd's changes
+        of one member's profile in flight from as many of his browsers at
+        one address, each sent again while it is answered busy: the file is
+        rewritten at most 10 times, once for each change kept, the others
+        are refused as too many; honest visitors are answered meanwhile."""
         self.editor = 'big%d' % (tag * 10 + 1)
         address = '127.%d.100.1' % tag
         door = self.DOORS['the login form on a flat file']
-        browsers = [Browser(address) for _ in range(60)]
+        browsers = [Browser(address) for _ in range(self.crowd)]
         logins = []
-        for start in range(0, 60, 10):
+        for start in range(0, self.crowd, 10):
             logins += self.at_once([lambda b=b: self.knock(door, b, 'crowdpass', self.editor)
                                     for b in browsers[start:start + 10]])
         stored = self.record(self.editor)
@@ -219,24 +243,24 @@ class RewritesSite(StrangersSite):
         self.rewrites.count()
         same = self.edited(browsers[0], fields)
         self.check('%s: a profile sent as it is stored is taken and writes nothing' % self.way,
-                   logins == ['in'] * 60 and same == 'kept' and self.rewrites.count() == 0 and self.record(self.editor) == stored,
+                   logins == ['in'] * self.crowd and same == 'kept' and self.rewrites.count() == 0 and self.record(self.editor) == stored,
                    '%r %s %r' % (self.counted(logins), same, self.record(self.editor)))
         posts = [self.edit_fields(b, 'Edit %d' % i, 'crowdpass' if i % 2 else '') for i, b in enumerate(browsers)]
 
         def edits():
-            return self.at_once([lambda i=i: self.edited(browsers[i], posts[i], True) for i in range(60)])
+            return self.at_once([lambda i=i: self.edited(browsers[i], posts[i], True) for i in range(self.crowd)])
         answers, slowest, edits_answers = self.honest_meanwhile(edits, tag)
         counts = self.counted(edits_answers)
         rewrites = self.rewrites.count()
         kept = [i for i, answer in enumerate(edits_answers) if answer == 'kept']
         record = self.record(self.editor)
-        self.check('%s: of 60 changes of one member\'s profile in flight, each sent again while busy, at most 10 are '
+        self.check('%s: of %d changes of one member\'s profile in flight, each sent again while busy, at most 10 are '
                    'kept, the others refused as too many, and the member file of 10,000 members is rewritten once for '
-                   'each kept' % self.way,
-                   1 <= counts.get('kept', 0) <= 10 and counts.get('kept', 0) + counts.get('limited', 0) == 60
+                   'each kept' % (self.way, self.crowd),
+                   1 <= counts.get('kept', 0) <= 10 and counts.get('kept', 0) + counts.get('limited', 0) == self.crowd
                    and rewrites == counts['kept'] and record is not None and record[3] in ['Edit %d' % i for i in kept],
                    '%r, %d rewrites, %r' % (counts, rewrites, record and record[3]))
-        self.honest_check('%s: during the 60 changes' % self.way, answers, slowest)
+        self.honest_check('%s: during the %d changes' % (self.way, self.crowd), answers, slowest)
 
     # ---- Sign-ups -----------------------------------------------------------------
 
@@ -254,9 +278,9 @@ class RewritesSite(StrangersSite):
         return '%s %s' % (status, body[:80])
 
     def held_lock(self, tag):
-        """60 sign-ups from 60 addresses while the site's change ahead of
-        them holds the writers' lock for 15 seconds: each is answered busy
-        while it is held, none is kept."""
+        """The crowd's sign-ups from as many addresses while the site's
+        change ahead of them holds the writers' lock (15 seconds at most):
+        each is answered busy while it is held, none is kept."""
         lock = os.path.join(self.members_folder, '.usersdb.php.logins', 'lock.php')
         before = member_lines(self.member_file)
         waited = self.waits()
@@ -266,16 +290,16 @@ class RewritesSite(StrangersSite):
         try:
             def signups():
                 return self.at_once([lambda i=i: self.signed(Browser('127.%d.%d.%d' % (tag, 110 + i // 200, i % 200 + 1)),
-                                                             'held%d_%d' % (tag, i)) for i in range(60)])
+                                                             'held%d_%d' % (tag, i)) for i in range(self.crowd)])
             answers, slowest, signed = self.honest_meanwhile(signups, tag)
             held = holder.poll() is None
         finally:
             ends.cancel()
             process_groups.end(holder)
         waited = self.waits() - waited
-        self.check('%s: 60 sign-ups in flight while the changes ahead of them hold the member file are each answered '
+        self.check('%s: %d sign-ups in flight while the changes ahead of them hold the member file are each answered '
                    'busy meanwhile, none kept, and no more than 8 of them wait for it, holding a worker'
-                   % self.way, held and signed == ['busy'] * 60 and member_lines(self.member_file) == before
+                   % (self.way, self.crowd), held and signed == ['busy'] * self.crowd and member_lines(self.member_file) == before
                    and 1 <= waited <= 8, '%r, held to the end: %r, %d waited' % (self.counted(signed), held, waited))
         self.honest_check('%s: meanwhile' % self.way, answers, slowest)
 
@@ -285,9 +309,9 @@ class RewritesSite(StrangersSite):
         return self.server_log().count('the changes ahead of this one took longer than')
 
     def signups(self, tag):
-        """60 sign-ups in flight from 60 addresses, 3 from each, while honest
-        visitors are answered: each kept or answered busy, each kept one in
-        the member file once, no refused one in it."""
+        """The crowd's sign-ups in flight from as many addresses, 3 from
+        each, while honest visitors are answered: each kept or answered
+        busy, each kept one in the member file once, no refused one in it."""
         before = set(line.split('|')[0] for line in member_lines(self.member_file))
         names = {}
         lock = threading.Lock()
@@ -301,7 +325,7 @@ class RewritesSite(StrangersSite):
                     names[name] = answer
 
         def sends():
-            threads = [threading.Thread(target=sender, args=(i,)) for i in range(60)]
+            threads = [threading.Thread(target=sender, args=(i,)) for i in range(self.crowd)]
             for thread in threads:
                 thread.start()
             for thread in threads:
@@ -312,9 +336,9 @@ class RewritesSite(StrangersSite):
         stored = [line.split('|')[0] for line in lines if line.count('|') >= 5]
         kept = sorted(name for name, answer in names.items() if answer == 'kept')
         new = sorted(name for name in stored if name not in before)
-        self.check('%s: of 180 sign-ups, 60 in flight from 60 addresses, each is kept or answered busy; the member file '
-                   'then holds each kept one once and none of the others, sealed' % self.way,
-                   counts.get('kept', 0) >= 1 and counts.get('kept', 0) + counts.get('busy', 0) == 180
+        self.check('%s: of %d sign-ups, %d in flight from as many addresses, each is kept or answered busy; the member '
+                   'file then holds each kept one once and none of the others, sealed' % (self.way, 3 * self.crowd, self.crowd),
+                   counts.get('kept', 0) >= 1 and counts.get('kept', 0) + counts.get('busy', 0) == 3 * self.crowd
                    and new == kept and len(stored) == len(set(stored)) and re.fullmatch(
                        r'#members \d+ [0-9a-f]{64}', open(self.member_file, newline='').read().split('\r\n')[1]) is not None,
                    '%r, %d new records' % (counts, len(new)))
@@ -345,6 +369,7 @@ class RewritesSite(StrangersSite):
         try:
             for tag, way in ((10, 'straight'), (20, 'proxy')):
                 self.way = way
+                self.quiet_rounds(tag)
                 self.profiles(tag)
                 self.held_lock(tag)
                 self.signups(tag)

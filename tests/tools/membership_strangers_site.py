@@ -364,7 +364,7 @@ class StrangersSite(Site):
 
     def held_stores(self):
         """Another account of the database server that may change the
-        members' table locks it during 5 logins: each is refused unjudged (in
+        members' table locks it during 5 logins sent at once: each is refused unjudged (in
         a few seconds, not held), and the right password then logs in. A
         member file another account locks (where the owner left it readable
         to every account) refuses none of 5 logins."""
@@ -377,10 +377,9 @@ class StrangersSite(Site):
             while holder.poll() is None and sql(self.socket, "SELECT COUNT(*) FROM information_schema.PROCESSLIST "
                                                             "WHERE INFO LIKE 'SELECT SLEEP(600)%'") != [['1']]:
                 time.sleep(0.05)
-            answers = []
+            # At once: each waits for the lock as long as it would alone.
             started = time.monotonic()
-            for _ in range(5):
-                answers.append(self.knock(door, Browser('198.51.100.40'), door[3]))
+            answers = self.at_once([lambda: self.knock(door, Browser('198.51.100.40'), door[3]) for _ in range(5)])
             took = time.monotonic() - started
             holding = holder.poll() is None
         finally:
@@ -389,9 +388,9 @@ class StrangersSite(Site):
                 sql(self.socket, 'KILL %s' % row[0])
             process_groups.end(holder)
         after = self.knock(door, Browser('198.51.100.40'), door[3])
-        self.check('while another database account locks the members\' table, 5 logins are refused unjudged, each '
-                   'in seconds; then the right password logs in', holding and answers == ['failed'] * 5
-                   and took < 5 * 8 and after == 'in', '%r %r %.1f %s' % (holding, answers, took, after))
+        self.check('while another database account locks the members\' table, 5 logins at once are refused unjudged, '
+                   'each in seconds; then the right password logs in', holding and answers == ['failed'] * 5
+                   and took < 8 and after == 'in', '%r %r %.1f %s' % (holding, answers, took, after))
         self.check('the server log names the lock', 'Lock wait timeout exceeded' in self.server_log(),
                    self.server_log()[-600:])
 

@@ -1,0 +1,42 @@
+"""How the hosting harnesses size a crowd of strangers' requests to the
+machine, and bound what honest visitors wait for meanwhile.
+
+A crowd's requests cost the machine's cores whatever the site does (a
+password check alone takes some 57 ms of a core): 60 of them in flight on
+two cores are seconds of work ahead of every other request, which measures
+the machine, not what a stranger's requests make an honest visitor wait
+for. So a crowd is sized to the cores the run has (four in flight a core,
+60 on 15 cores), never below what its check needs to show a limit; and an
+honest request is answered within 3 seconds, or, where the same requests
+without the crowd, on the same server and the same way in, measured in the
+same run, take longer, within four times their slowest. A site that makes
+honest visitors wait for a stranger's state, a held lock or the workers a
+crowd holds keeps them waiting for that whole time, far past either.
+"""
+import os
+
+# The bound of an honest request's answer, and how many times the slowest
+# of the same requests without the crowd it may take instead.
+PROMPT = 3.0
+QUIET_TIMES = 4
+# A crowd's requests in flight for each core of the run.
+PER_CORE = 4
+
+
+def cores():
+    """The cores this run may use (as taskset or the suite's runner gives
+    them)."""
+    return len(os.sched_getaffinity(0))
+
+
+def crowd(most, least):
+    """How many requests of a crowd to have in flight: PER_CORE a core, at
+    most most, and at least least (what the check needs to show its
+    limit)."""
+    return max(least, min(most, PER_CORE * cores()))
+
+
+def bound(quiet):
+    """The bound of an honest request beside a crowd, where the slowest of
+    the same requests without it took quiet seconds."""
+    return max(PROMPT, QUIET_TIMES * quiet)
