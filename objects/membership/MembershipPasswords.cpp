@@ -34,7 +34,8 @@ wxString MessagesCode(const SPasswordMessages& messages)
 {
     return wxS("array('notloggedin' => ") + Literal(messages.m_strNotLoggedIn) + wxS(", 'confirm' => ") +
            Literal(messages.m_strConfirm) + wxS(", 'invalid' => ") + Literal(messages.m_strInvalid) +
-           wxS(", 'old' => ") + Literal(messages.m_strOld) + wxS(")");
+           wxS(", 'old' => ") + Literal(messages.m_strOld) + wxS(", 'many' => ") + Literal(messages.m_strTooMany) +
+           wxS(")");
 }
 
 // What both scripts share: the new password's checks.
@@ -112,7 +113,7 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       if ($limited === 'many')
       {
          MemberTooManyStatus($wait);
-         return 'Too many password changes. Please try again later.';
+         return $messages['many'];
       }
       $upgrade = false;
       if ($status !== 'ok' || !MemberPasswordMatches(MemberPost('password'), $record['password'], $upgrade))
@@ -453,7 +454,7 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($limited === 'many')
       {
          MemberTooManyStatus($wait);
-         $problem = 'Too many password changes. Please try again later.';
+         $problem = $messages['many'];
          return true;
       }
       $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword')), 'code' => 'NA'));
@@ -503,6 +504,7 @@ SPasswordMessages DefaultPasswordMessages()
     messages.m_strConfirm = wxS("The confirm new password must match the new password entry");
     messages.m_strInvalid = wxS("New password is not valid, please check and try again!");
     messages.m_strOld = wxS("Old password is not valid!");
+    messages.m_strTooMany = wxS("Too many password changes. Please try again later.");
     return messages;
 }
 

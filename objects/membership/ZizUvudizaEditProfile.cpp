@@ -34,6 +34,7 @@ void CZizUvudizaEditProfile::CommonConstruct()
     m_strButton = wxS("Update");
     m_bEditProfile = true;
     m_strFormName = wxS("editprofileform");
+    m_strTooManyError = wxS("Too many changes of your profile. Please try again later.");
 }
 
 wxString CZizUvudizaEditProfile::GetName()
@@ -134,7 +135,7 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("      if ($status === 'many')"));
     line(wxS("      {"));
     line(wxS("         MemberTooManyStatus($change_wait);"));
-    line(wxS("         $error_message = 'Too many changes of your profile. Please try again later.';"));
+    line(wxS("         $error_message = ") + Literal(m_strTooManyError) + wxS(";"));
     line(wxS("      }"));
     line(wxS("      else if ($status === 'busy')"));
     line(wxS("      {"));
