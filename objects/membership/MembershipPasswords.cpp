@@ -98,9 +98,9 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       // Each change rewrites the member file and costs two password
       // hashes: a member's changes, and those from one address, are
       // limited, counted before either hash, so that a refused change costs
-      // neither; one that finds as many changes under way as may be is
-      // answered busy before it is counted.
-      if (MemberChangeTurn($store) === 'busy')
+      // neither; one that finds the member's own earlier change under way
+      // (his turn) is answered busy before it is counted.
+      if (MemberChangeTurn($store, 'member', $username) === 'busy')
       {
          MemberBusyStatus();
          return MemberBusyText();
@@ -286,16 +286,33 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberRedirect($error_page);
       }
+      $targets = array();
+      foreach ($found as $record)
+      {
+         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
+            || MemberResetExpiry($record['code']) - time() > 3300)
+         {
+            continue;
+         }
+         $targets[$record['username']] = $record;
+      }
       // Each request rewrites the member file: those for one address and
       // those from one client are limited, alike for a member's address
       // and a stranger's. An address whose requests of the hour are made
       // gets no more mails (its member holds a link mailed within the
-      // hour) and the answer it always gets. One that finds as many
-      // changes under way as may be is answered busy before it is counted,
-      // in the turns of what any visitor may ask for.
-      if (MemberChangeTurn($store, 'visitor') === 'busy')
+      // hour) and the answer it always gets. Whether the address is a
+      // member's is the store's word: a member's address has a turn of its
+      // own, which no sign-up and no other address takes, and a request
+      // that finds the one before it for the same address under way gets
+      // the answer it always gets (that one mails the link). Any other
+      // address takes a turn among the recovery requests for addresses
+      // that are no member's, apart from sign-ups; where they are all
+      // under way, it gets that answer too, and is neither counted nor
+      // written: nothing in the answer tells the two apart.
+      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $email) : MemberChangeTurn($store, 'recovery');
+      if ($turn === 'busy')
       {
-         MemberStoreBusy();
+         MemberRedirect($success_page);
       }
       $limited = MemberRecoveryBegin($store, $email, $wait);
       if ($limited === 'error')
@@ -309,16 +326,6 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($limited === 'email')
       {
          MemberRedirect($success_page);
-      }
-      $targets = array();
-      foreach ($found as $record)
-      {
-         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
-            || MemberResetExpiry($record['code']) - time() > 3300)
-         {
-            continue;
-         }
-         $targets[$record['username']] = $record;
       }
       // A stranger's address takes the steps of a member's with a name
       // that no record has (an empty one).
@@ -439,8 +446,8 @@ if (!function_exists('MemberRecoveryRequest'))
          return true;
       }
       // Limited as the member's other changes of his record are, before
-      // the new password is hashed.
-      if (MemberChangeTurn($store) === 'busy')
+      // the new password is hashed, in his own turn.
+      if (MemberChangeTurn($store, 'member', $username) === 'busy')
       {
          MemberBusyStatus();
          $problem = MemberBusyText();

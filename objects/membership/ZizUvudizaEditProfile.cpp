@@ -98,10 +98,11 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("   {"));
     // Each change rewrites the member file: a member's changes, and those
     // from one address, are limited, counted before the new password is
-    // hashed, so that a refused change costs neither; one that finds as
-    // many changes under way as may be is answered busy before it is
-    // counted.
-    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    // hashed, so that a refused change costs neither. A member's change
+    // takes his own turn: one that finds his earlier change under way is
+    // answered busy before it is counted; no other member's change, nor a
+    // visitor's sign-up, ever does that.
+    line(wxS("      $status = MemberChangeTurn($member_store, 'member', MemberName());"));
     line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
     line(wxS("         $status = MemberChangeBegin($member_store, MemberName(), $change_wait);"));
