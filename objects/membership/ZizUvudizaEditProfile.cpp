@@ -157,7 +157,11 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("      }"));
     line(wxS("      else"));
     line(wxS("      {"));
-    line(wxS("         session_regenerate_id(true);"));
+    // A new session id, the old one ending only once the member's requests
+    // still in flight with it (a crowd of his edits sent together) are
+    // answered: ended at once, they would find no session and be refused
+    // as a stranger's.
+    line(wxS("         MemberSessionRenew();"));
     line(wxS("         $_SESSION['username'] = $newusername;"));
     line(wxS("         $_SESSION['fullname'] = $newfullname;"));
     line(wxS("         MemberRedirect(") + MembershipPageCode(settings.m_strSuccessPage) + wxS(");"));

@@ -98,6 +98,24 @@ function store_checks($s, $label, $counters)
    MemberUpdate($s, 'username', 'dora', array('active' => '1'));
    MemberAdd($s, array('username' => 'dora', 'password' => MemberHashPassword('dorapass'), 'fullname' => 'Dora', 'active' => '1'));
    MemberLogIn('dora', 'Dora', 0, $s);
+   // A session given a new id (after a change of the member's name or
+   // password) keeps its member; the old id holds him a little while (his
+   // requests in flight with it), then nobody.
+   $old = session_id();
+   $renewed = MemberSessionRenew();
+   $new = session_id();
+   $kept = MemberLoggedIn($named) && MemberName() === 'dora';
+   session_write_close();
+   session_id($old);
+   session_start();
+   $moved = isset($_SESSION['member_moved']) && MemberLoggedIn($named);
+   $_SESSION['member_moved'] = time() - MemberSessionMovedSeconds() - 1;
+   $lapsed = !MemberLoggedIn($named);
+   session_write_close();
+   session_id($new);
+   session_start();
+   check($p . 'a session given a new id keeps its member; the old id holds him a little while, then nobody',
+      $renewed && $new !== $old && $kept && $moved && $lapsed && MemberLoggedIn($named) && MemberName() === 'dora', json_encode(array($renewed, $kept, $moved, $lapsed)));
    $kept = serialize($_SESSION);
    $secrets = MemberIsFile($s) ? array() : array('"' . $s['password'] . '"', '"' . $s['username'] . '"', '"password"');
    $leaks = array_filter($secrets, function ($secret) use ($kept) {

@@ -14,6 +14,9 @@ connections, all on loopback. Each of these runs on both ways in:
   more often than the member's limit (10), the others are refused as too
   many, while a static page and 12 members' logins are each answered
   within 3 seconds.
+- 60 changes of one member's profile in flight from one browser (one
+  session), each sent again while it is answered busy: each is kept or
+  refused as too many, none refused as a stranger's.
 - 60 sign-ups from 60 addresses while the site's changes ahead of them hold
   the writers' lock (a change of 15 seconds): each is answered busy (503
   with Retry-After) while it is held, none kept, and at most 8 of them wait
@@ -259,6 +262,22 @@ class RewritesSite(StrangersSite):
                    and rewrites == counts['kept'] and record is not None and record[3] in ['Edit %d' % i for i in kept],
                    '%r, %d rewrites, %r' % (counts, rewrites, record and record[3]))
         self.honest_check('%s: during the 60 changes' % self.way, answers, slowest)
+
+    def one_browser(self, tag):
+        """60 changes of one member's profile in flight from one browser (one
+        session), each sent again while it is answered busy: each is kept or
+        refused as too many, as the limits say, none refused as a
+        stranger's; at most 10 are kept."""
+        self.editor = 'big%d' % (tag * 10 + 15)
+        browser = Browser('127.%d.103.1' % tag)
+        login = self.knock(self.DOORS['the login form on a flat file'], browser, 'crowdpass', self.editor)
+        posts = [self.edit_fields(browser, 'Crowd %d' % i, 'crowdpass' if i % 2 else '') for i in range(60)]
+        answers = self.at_once([lambda i=i: self.edited(browser, posts[i], True) for i in range(60)])
+        counts = self.counted(answers)
+        self.check('%s: of 60 changes of one member\'s profile in flight from one browser each is kept or refused as '
+                   'too many, none as a stranger\'s, and at most 10 are kept' % self.way,
+                   login == 'in' and 1 <= counts.get('kept', 0) <= 10
+                   and counts.get('kept', 0) + counts.get('limited', 0) == 60, '%r' % counts)
 
     # ---- Sign-ups -----------------------------------------------------------------
 
@@ -522,6 +541,7 @@ class RewritesSite(StrangersSite):
             for tag, way in ((10, 'straight'), (20, 'proxy')):
                 self.way = way
                 self.profiles(tag)
+                self.one_browser(tag)
                 self.held_lock(tag)
                 self.signups(tag)
                 self.pass_window(3601)
