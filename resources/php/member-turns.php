@@ -116,9 +116,26 @@
       }
       $folder = $private . '/turns';
       clearstatcache(true, $folder);
-      if (!is_dir($folder) && !@mkdir($folder, 0700) && !is_dir($folder))
+      if (@lstat($folder) === false)
       {
+         @mkdir($folder, 0700);
+         clearstatcache(true, $folder);
+      }
+      $info = @lstat($folder);
+      if ($info === false || ($info['mode'] & 0170000) !== 0040000)
+      {
+         error_log('The changes of ' . $database . ' take no turns of their own members: ' . $folder . ' is not a folder (remove it, the next change makes it anew).');
          return 'ok';
+      }
+      // An empty start page, so that a server that lists folders shows
+      // nothing of this one.
+      if (!is_file($folder . '/index.html'))
+      {
+         $page = @fopen($folder . '/index.html', 'x');
+         if ($page !== false)
+         {
+            fclose($page);
+         }
       }
       $path = $folder . '/' . hash('sha256', 'turn' . "\0" . (string)$account) . '.php';
       // The holder before removes the file as it gives the turn back: a

@@ -729,7 +729,7 @@ foreach ($turns as $turn)
 }
 check('a member\'s change takes a turn of his own: made while every turn of the site, the visitors and the recovery requests is under way, busy only while his own earlier change is, and gone once written',
    $answers === array('busy', 'busy', 'busy', 'busy', 'ok', 'ok', 'ok', 'ok') && MemberFind($s, 'a3', $r) === 'ok' && $r['fullname'] === 'Own turn'
-   && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Own turn too' && array_values(array_diff(scandir($private . '/turns'), array('.', '..'))) === array(),
+   && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Own turn too' && array_values(array_diff(scandir($private . '/turns'), array('.', '..', 'index.html'))) === array(),
    json_encode(array($answers, scandir($private . '/turns'))));
 // Changes waiting for the writers' lock take it in the order they came,
 // each in its own turn, not whichever asks at the moment it is free.
@@ -824,7 +824,7 @@ function leftovers($folder)
       }
       if ($name === 'turns' && is_dir($folder . '/' . $name) && !is_link($folder . '/' . $name))
       {
-         foreach (array_diff((array)@scandir($folder . '/' . $name), array('.', '..')) as $inside)
+         foreach (array_diff((array)@scandir($folder . '/' . $name), array('.', '..', 'index.html')) as $inside)
          {
             $left[] = $name . '/' . $inside;
          }
