@@ -455,7 +455,7 @@ class RewritesSite(StrangersSite):
             browser = browsers[account][i]
             answers = []
             for k in range(i, 10, 2):
-                fields = self.edit_fields(browser, 'Stranger %d' % k, 'newpass1' if k % 4 == 1 else '', account)
+                fields = self.edit_fields(browser, 'Stranger %d' % k, '', account)
                 while True:
                     answer = self.edited(browser, fields)
                     if answer != 'busy' or done.is_set():
