@@ -34,7 +34,8 @@ wxString MessagesCode(const SPasswordMessages& messages)
 {
     return wxS("array('notloggedin' => ") + Literal(messages.m_strNotLoggedIn) + wxS(", 'confirm' => ") +
            Literal(messages.m_strConfirm) + wxS(", 'invalid' => ") + Literal(messages.m_strInvalid) +
-           wxS(", 'old' => ") + Literal(messages.m_strOld) + wxS(")");
+           wxS(", 'old' => ") + Literal(messages.m_strOld) + wxS(", 'many' => ") + Literal(messages.m_strTooMany) +
+           wxS(")");
 }
 
 // What both scripts share: the new password's checks.
@@ -97,9 +98,9 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       // Each change rewrites the member file and costs two password
       // hashes: a member's changes, and those from one address, are
       // limited, counted before either hash, so that a refused change costs
-      // neither; one that finds as many changes under way as may be is
-      // answered busy before it is counted.
-      if (MemberChangeTurn($store) === 'busy')
+      // neither; one that finds the member's own earlier change under way
+      // (his turn) is answered busy before it is counted.
+      if (MemberChangeTurn($store, 'member', $username) === 'busy')
       {
          MemberBusyStatus();
          return MemberBusyText();
@@ -112,7 +113,7 @@ const char* const kChange = R"(if (!function_exists('MemberChangePasswordRequest
       if ($limited === 'many')
       {
          MemberTooManyStatus($wait);
-         return 'Too many password changes. Please try again later.';
+         return $messages['many'];
       }
       $upgrade = false;
       if ($status !== 'ok' || !MemberPasswordMatches(MemberPost('password'), $record['password'], $upgrade))
@@ -287,16 +288,33 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberRedirect($error_page);
       }
+      $targets = array();
+      foreach ($found as $record)
+      {
+         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
+            || MemberResetExpiry($record['code']) - time() > 3300)
+         {
+            continue;
+         }
+         $targets[$record['username']] = $record;
+      }
       // Each request rewrites the member file: those for one address and
       // those from one client are limited, alike for a member's address
       // and a stranger's. An address whose requests of the hour are made
       // gets no more mails (its member holds a link mailed within the
-      // hour) and the answer it always gets. One that finds as many
-      // changes under way as may be is answered busy before it is counted,
-      // in the turns of what any visitor may ask for.
-      if (MemberChangeTurn($store, 'visitor') === 'busy')
+      // hour) and the answer it always gets. Whether the address is a
+      // member's is the store's word: a member's address has a turn of its
+      // own, which no sign-up and no other address takes, and a request
+      // that finds the one before it for the same address under way gets
+      // the answer it always gets (that one mails the link). Any other
+      // address takes a turn among the recovery requests for addresses
+      // that are no member's, apart from sign-ups; where they are all
+      // under way, it gets that answer too, and is neither counted nor
+      // written: nothing in the answer tells the two apart.
+      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $email) : MemberChangeTurn($store, 'recovery');
+      if ($turn === 'busy')
       {
-         MemberStoreBusy();
+         MemberRedirect($success_page);
       }
       $limited = MemberRecoveryBegin($store, $email, $wait);
       if ($limited === 'error')
@@ -310,16 +328,6 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($limited === 'email')
       {
          MemberRedirect($success_page);
-      }
-      $targets = array();
-      foreach ($found as $record)
-      {
-         if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
-            || MemberResetExpiry($record['code']) - time() > 3300)
-         {
-            continue;
-         }
-         $targets[$record['username']] = $record;
       }
       // A stranger's address takes the steps of a member's with a name
       // that no record has (an empty one).
@@ -444,8 +452,8 @@ if (!function_exists('MemberRecoveryRequest'))
          return true;
       }
       // Limited as the member's other changes of his record are, before
-      // the new password is hashed.
-      if (MemberChangeTurn($store) === 'busy')
+      // the new password is hashed, in his own turn.
+      if (MemberChangeTurn($store, 'member', $username) === 'busy')
       {
          MemberBusyStatus();
          $problem = MemberBusyText();
@@ -459,7 +467,7 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($limited === 'many')
       {
          MemberTooManyStatus($wait);
-         $problem = 'Too many password changes. Please try again later.';
+         $problem = $messages['many'];
          return true;
       }
       $status = MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword(MemberPost('newpassword')), 'code' => 'NA'));
@@ -509,6 +517,7 @@ SPasswordMessages DefaultPasswordMessages()
     messages.m_strConfirm = wxS("The confirm new password must match the new password entry");
     messages.m_strInvalid = wxS("New password is not valid, please check and try again!");
     messages.m_strOld = wxS("Old password is not valid!");
+    messages.m_strTooMany = wxS("Too many password changes. Please try again later.");
     return messages;
 }
 

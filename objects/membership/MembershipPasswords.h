@@ -16,6 +16,7 @@ struct SPasswordMessages
     wxString m_strConfirm;
     wxString m_strInvalid;
     wxString m_strOld;
+    wxString m_strTooMany; // a change past the member's limit of the hour
 };
 
 // The recovery mail.

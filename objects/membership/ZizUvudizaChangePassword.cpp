@@ -63,7 +63,7 @@ void CZizUvudizaChangePassword::ReplaceText(wxString& find, wxString& replace, b
 {
     for (wxString* text : {&m_strButton, &m_strPasswordLabel, &m_strNewPasswordLabel, &m_strConfirmPasswordLabel,
                            &m_strConfirmPasswordError, &m_strNotLoggedInError, &m_strNewPasswordInvalidError,
-                           &m_strOldPasswordInvalidError, &m_strTitle})
+                           &m_strOldPasswordInvalidError, &m_strTooManyError, &m_strTitle})
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
@@ -91,6 +91,7 @@ CBriselObject* CZizUvudizaChangePassword::Clone(CBriselDoc* doc, CBriselPageItem
     clone->m_strNotLoggedInError = m_strNotLoggedInError;
     clone->m_strNewPasswordInvalidError = m_strNewPasswordInvalidError;
     clone->m_strOldPasswordInvalidError = m_strOldPasswordInvalidError;
+    clone->m_strTooManyError = m_strTooManyError;
     clone->m_strDestinationPage = m_strDestinationPage;
     return FinishClone(clone, doc, item);
 }
@@ -109,6 +110,9 @@ bool CZizUvudizaChangePassword::Serialize(wxSerialize& ar)
     SerializeColor(ar, m_colTitleBack);
     Items(ar, m_strDatabaseFile, m_strNotLoggedInError, m_strNewPasswordInvalidError, m_strOldPasswordInvalidError,
           m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
+    // Files of earlier versions keep the default text.
+    if (storing || CBriselDoc::GetFileVersion(ar) > 305)
+        Items(ar, m_strTooManyError);
     if (!storing)
     {
         PasswordForms::ClampFields(Form());
@@ -134,6 +138,7 @@ wxString CZizUvudizaChangePassword::GetStartofPageHTML()
     messages.m_strConfirm = m_strConfirmPasswordError;
     messages.m_strInvalid = m_strNewPasswordInvalidError;
     messages.m_strOld = m_strOldPasswordInvalidError;
+    messages.m_strTooMany = m_strTooManyError;
     return MembershipKinds::OwnFormVariables(*this, MembershipChangePasswordCode(settings, messages));
 }
 

@@ -36,6 +36,8 @@ public:
     wxString m_strNotLoggedInError = wxS("Not logged in!");
     wxString m_strNewPasswordInvalidError = wxS("New password is not valid, please check and try again!");
     wxString m_strOldPasswordInvalidError = wxS("Old password is not valid!");
+    // What a change past the member's limit of the hour is told.
+    wxString m_strTooManyError = wxS("Too many password changes. Please try again later.");
     wxString m_strDestinationPage;
     wxString m_strTitle = wxS("Change your password");
 

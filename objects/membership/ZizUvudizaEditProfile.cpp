@@ -34,6 +34,7 @@ void CZizUvudizaEditProfile::CommonConstruct()
     m_strButton = wxS("Update");
     m_bEditProfile = true;
     m_strFormName = wxS("editprofileform");
+    m_strTooManyError = wxS("Too many changes of your profile. Please try again later.");
 }
 
 wxString CZizUvudizaEditProfile::GetName()
@@ -97,10 +98,11 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("   {"));
     // Each change rewrites the member file: a member's changes, and those
     // from one address, are limited, counted before the new password is
-    // hashed, so that a refused change costs neither; one that finds as
-    // many changes under way as may be is answered busy before it is
-    // counted.
-    line(wxS("      $status = MemberChangeTurn($member_store);"));
+    // hashed, so that a refused change costs neither. A member's change
+    // takes his own turn: one that finds his earlier change under way is
+    // answered busy before it is counted; no other member's change, nor a
+    // visitor's sign-up, ever does that.
+    line(wxS("      $status = MemberChangeTurn($member_store, 'member', MemberName());"));
     line(wxS("      if ($status === 'ok')"));
     line(wxS("      {"));
     line(wxS("         $status = MemberChangeBegin($member_store, MemberName(), $change_wait);"));
@@ -134,7 +136,7 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("      if ($status === 'many')"));
     line(wxS("      {"));
     line(wxS("         MemberTooManyStatus($change_wait);"));
-    line(wxS("         $error_message = 'Too many changes of your profile. Please try again later.';"));
+    line(wxS("         $error_message = ") + Literal(m_strTooManyError) + wxS(";"));
     line(wxS("      }"));
     line(wxS("      else if ($status === 'busy')"));
     line(wxS("      {"));
@@ -155,7 +157,11 @@ wxString CZizUvudizaEditProfile::EditProfileCode()
     line(wxS("      }"));
     line(wxS("      else"));
     line(wxS("      {"));
-    line(wxS("         session_regenerate_id(true);"));
+    // A new session id, the old one ending only once the member's requests
+    // still in flight with it (a crowd of his edits sent together) are
+    // answered: ended at once, they would find no session and be refused
+    // as a stranger's.
+    line(wxS("         MemberSessionRenew();"));
     line(wxS("         $_SESSION['username'] = $newusername;"));
     line(wxS("         $_SESSION['fullname'] = $newfullname;"));
     line(wxS("         MemberRedirect(") + MembershipPageCode(settings.m_strSuccessPage) + wxS(");"));

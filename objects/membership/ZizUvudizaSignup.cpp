@@ -92,7 +92,8 @@ void CZizUvudizaSignup::ReplaceText(wxString& find, wxString& replace, bool matc
     for (wxString* text : {&m_strFullnameLabel, &m_strUsernameLabel, &m_strPasswordLabel, &m_strCaptchaLabel,
                            &m_strConfirmPasswordLabel, &m_strEmailLabel, &m_strConfirmPasswordError,
                            &m_strUsernameInvalidError, &m_strPasswordInvalidError, &m_strFullnameInvalidError,
-                           &m_strEmailInvalidError, &m_strUsernameUsedError, &m_strEmptyError, &m_strButton, &m_strTitle})
+                           &m_strEmailInvalidError, &m_strUsernameUsedError, &m_strEmptyError, &m_strTooManyError, &m_strButton,
+                           &m_strTitle})
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
@@ -329,6 +330,7 @@ void CZizUvudizaSignup::CopyFieldsTo(CZizUvudizaSignup* clone)
     clone->m_strEmailInvalidError = m_strEmailInvalidError;
     clone->m_strUsernameUsedError = m_strUsernameUsedError;
     clone->m_strEmptyError = m_strEmptyError;
+    clone->m_strTooManyError = m_strTooManyError;
     clone->m_nActivation = m_nActivation;
     clone->m_strAdminEmail = m_strAdminEmail;
     clone->m_strButton = m_strButton;
@@ -387,6 +389,9 @@ bool CZizUvudizaSignup::Serialize(wxSerialize& ar)
     Items(ar, m_strEmptyError, m_strAccessDeniedPage, m_nActivation);
     if (storing || CBriselDoc::GetFileVersion(ar) > 209)
         Items(ar, m_strVerificatedPage);
+    // Files of earlier versions keep the text of the form's mode.
+    if (storing || CBriselDoc::GetFileVersion(ar) > 305)
+        Items(ar, m_strTooManyError);
     if (!storing)
     {
         ClampFields();

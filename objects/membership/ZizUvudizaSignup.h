@@ -93,6 +93,9 @@ public:
     wxString m_strEmailInvalidError = wxS("Email is not a valid email address. Please check and try again.");
     wxString m_strUsernameUsedError = wxS("Username already used. Please select another username.");
     wxString m_strEmptyError = wxS("Field cannot be empty");
+    // What a post past the limits of the hour is told (sign-ups from one
+    // address; in edit-profile mode a member's changes of his profile).
+    wxString m_strTooManyError = wxS("Too many sign-ups from your address. Please try again later.");
     wxString m_strTitle = wxS("Sign up for a new account");
     wxString m_strButton = wxS("Create User");
     wxString m_strSuccessPage;

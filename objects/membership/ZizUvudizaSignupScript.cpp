@@ -187,7 +187,7 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("      {"));
     line(wxS("         http_response_code(429);"));
     line(wxS("         header('Retry-After: ' . (int)$signup_wait);"));
-    line(wxS("         $error_message = 'Too many sign-ups from your address. Please try again later.';"));
+    line(wxS("         $error_message = ") + Literal(m_strTooManyError) + wxS(";"));
     line(wxS("      }"));
     line(wxS("      else if ($status === 'busy')"));
     line(wxS("      {"));

@@ -1114,12 +1114,14 @@
    // Takes what a change of the member file holds while it is written: a
    // lock in PHP's own folder beside the file, which no other account can
    // take, so that a change waits for the site's other changes ahead of it
-   // (MemberWriterLockSeconds at most: busy then tells that they took
+   // (in the line they came in, see MemberLineJoin; seconds at most, by
+   // default MemberWriterLockSeconds: busy then tells that they took
    // longer), then the file itself (see MemberFileLock), for which a lock
    // of another account is waited for MemberLockSeconds at most (patient
-   // false: not at all, for a page that only mends the file). The locks,
-   // or false (the reason goes to the error log).
-   function MemberWriterLock($database, $patient = true, &$busy = null)
+   // false: not at all, for a page that only mends the file, which takes
+   // no place in line). The locks, or false (the reason goes to the error
+   // log).
+   function MemberWriterLock($database, $patient = true, &$busy = null, $seconds = null)
    {
       $busy = false;
       $private = MemberPrivateFolder($database);
@@ -1127,16 +1129,20 @@
       {
          return false;
       }
+      $seconds = $seconds === null ? MemberWriterLockSeconds() : $seconds;
+      $deadline = microtime(true) + $seconds;
       $path = $private . '/lock.php';
+      $line = $patient ? MemberLineJoin($private, $deadline) : false;
       $own = MemberOwnFileOpen($path);
-      if ($own === false || !MemberLockUntil($own, LOCK_EX, microtime(true) + MemberWriterLockSeconds()))
+      if ($own === false || ($line !== false && !MemberLineWait($private, $line, $deadline)) || !MemberLockUntil($own, LOCK_EX, $deadline))
       {
          if ($own !== false)
          {
             fclose($own);
             $busy = true;
          }
-         error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . MemberWriterLockSeconds() . ' seconds; the visitor was asked to send it again.'));
+         MemberLineLeave($line);
+         error_log('The member database ' . $database . ' could not be changed: ' . ($own === false ? $path . ' could not be opened.' : 'the changes ahead of this one took longer than ' . $seconds . ' seconds; the visitor was asked to send it again.'));
          return false;
       }
       // The lock file answers "not found" as every file here does; one
@@ -1157,22 +1163,25 @@
       {
          flock($own, LOCK_UN);
          fclose($own);
+         MemberLineLeave($line);
          return false;
       }
-      return array('own' => $own, 'file' => $file, 'private' => $private);
+      return array('own' => $own, 'file' => $file, 'private' => $private, 'line' => $line);
    }
    function MemberWriterUnlock($lock)
    {
       MemberFileUnlock($lock['file']);
       flock($lock['own'], LOCK_UN);
       fclose($lock['own']);
+      MemberLineLeave($lock['line']);
    }
    // Changes the database under the writers' lock: change gets the
    // records' lines run by run and returns the new lines of each, then
    // null and returns the lines to add, or a result text to stop with at
    // any of them (see MemberFileRewrite); 'busy' where as many changes are under way already (see
    // MemberWriterTurns) or the site's changes ahead of this one held the
-   // lock longer than MemberWriterLockSeconds (nothing is written).
+   // lock longer than its turn's pool waits (MemberWriterWaitSeconds:
+   // nothing is written).
    function MemberFileChange($store, $change)
    {
       $database = MemberFilePlaced($store);
@@ -1195,7 +1204,7 @@
       {
          return 'busy';
       }
-      $lock = MemberWriterLock($database, true, $busy);
+      $lock = MemberWriterLock($database, true, $busy, MemberWriterWaitSeconds(MemberTurnPool($database)));
       if ($lock === false)
       {
          MemberWriterTurnEnd($database);

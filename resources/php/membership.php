@@ -352,6 +352,43 @@ if (!function_exists('MemberString'))
          session_regenerate_id(true);
       }
    }
+   // How long the old id of a session that took a new one (after a change
+   // of the member's name or password) still holds: as long as his
+   // requests sent with it at the same time take.
+   function MemberSessionMovedSeconds()
+   {
+      return 60;
+   }
+   // Gives the logged-in session a new id, as a login does, without ending
+   // the old one at once: the member's requests still in flight with it (a
+   // crowd of his edits sent together, each waiting for the session in
+   // turn) find it as it was and are answered as the limits say, never
+   // refused as a stranger's, as they would be if it were gone. The old id
+   // holds for MemberSessionMovedSeconds more, then logs nobody in.
+   function MemberSessionRenew()
+   {
+      if (session_status() != PHP_SESSION_ACTIVE || headers_sent())
+      {
+         return false;
+      }
+      $kept = $_SESSION;
+      unset($kept['member_moved']);
+      if (!isset($_SESSION['member_moved']))
+      {
+         $_SESSION['member_moved'] = time();
+      }
+      session_write_close();
+      // Under strict mode PHP takes the new id for one it did not make and
+      // makes another: new either way.
+      session_id(session_create_id());
+      if (!session_start())
+      {
+         error_log('The membership pages could not give a session a new id.');
+         return false;
+      }
+      $_SESSION = $kept;
+      return true;
+   }
    // Whether a member is logged in; a timed login that has not lapsed is
    // moved on by its timeout, a lapsed one ends here. At every request the
    // store the member logged in from is asked: a member the owner deleted
@@ -363,6 +400,12 @@ if (!function_exists('MemberString'))
    {
       if (!MemberSessionStart() || !isset($_SESSION['username']) || !is_string($_SESSION['username']) || $_SESSION['username'] === '')
       {
+         return false;
+      }
+      // The old id of a session that took a new one holds a little while.
+      if (isset($_SESSION['member_moved']) && (!is_int($_SESSION['member_moved']) || time() - $_SESSION['member_moved'] > MemberSessionMovedSeconds()))
+      {
+         unset($_SESSION['username'], $_SESSION['fullname'], $_SESSION['expires_by'], $_SESSION['expires_timeout'], $_SESSION['member_store'], $_SESSION['member_key']);
          return false;
       }
       $store = isset($_SESSION['member_store']) && is_array($_SESSION['member_store']) ? $_SESSION['member_store'] : null;

@@ -259,10 +259,15 @@ TEST_P(HostingMatrix, StrangersCannotKeepMembersOutNorHaveHonestLoginsRefused)
 // kept or answered busy, the kept ones each in the file once; and all the
 // while a static page and 12 members' logins are each answered within 3
 // seconds, or four times the slowest of the same requests without a crowd
-// where those took longer.
+// where those took longer. 60 changes of one member's profile in flight
+// from one browser are each kept or refused as too many, none as a
+// stranger's; while 40 accounts a stranger signed up send their changes
+// and then 60 sign-ups are in flight, a member's 10 changes of his own
+// profile are each kept and 12 members' recovery requests answered and
+// mailed, each within 3 seconds.
 TEST_P(HostingMatrix, RewritesOfTheMemberFileAreLimitedAndHoldNoOtherVisitor)
 {
-    EXPECT_GE(RunOnMembersSites("membership_rewrites_site.py"), 18u);
+    EXPECT_GE(RunOnMembersSites("membership_rewrites_site.py"), 26u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, HostingMatrix, testutil::HostingServers(), testutil::HostingServerName);

@@ -126,7 +126,7 @@ TEST(Document, NewProjectHasSevenNamedStylesGreyColoursAndSiteDefaults)
     EXPECT_EQ(doc.m_strBaseURL, doc.m_strSiteURL);
     EXPECT_TRUE(doc.m_bIncludeVisibility);
     EXPECT_EQ(doc.m_nImageCounter, 0);
-    EXPECT_EQ(doc.m_nLoadedFileVersion, 305);
+    EXPECT_EQ(doc.m_nLoadedFileVersion, CBriselDoc::CurrentFileVersion);
 }
 
 TEST(Document, NewProjectFillsTheSiteManagerAndShowsTheFirstPage)

@@ -191,7 +191,7 @@ TEST(ProjectFileLayout, AOnePageProjectHoldsTheDocumentItemsInTableOrder)
     {
         wxSerialize ar(expected, 1, wxEmptyString);
         ar.SetUserData(&doc);
-        ar << 305 << wxString() << 1;
+        ar << CBriselDoc::CurrentFileVersion << wxString() << 1;
         ar << wxString("index") << 0 << false << false << wxString() << 0;
         index->m_Page.Serialize(ar);
         ar << 0; // hyperlink styles
@@ -400,8 +400,8 @@ TEST(ProjectFile, ARichProjectComesBackByteForByteAfterOpenSaveOpenSave)
     EXPECT_EQ(again.m_nReserved2, 12);
     EXPECT_EQ(again.m_arrWebFonts.GetCount(), 1u);
     EXPECT_FALSE(again.m_bIncludeVisibility);
-    EXPECT_EQ(again.m_nLoadedFileVersion, 305);
-    EXPECT_EQ(again.m_nFileVersion, 305);
+    EXPECT_EQ(again.m_nLoadedFileVersion, CBriselDoc::CurrentFileVersion);
+    EXPECT_EQ(again.m_nFileVersion, CBriselDoc::CurrentFileVersion);
 }
 
 TEST(ProjectFile, FilesBesideTheProjectMoveWithIt)
@@ -427,7 +427,7 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     // The rich project of ProjectTestSupport.h with its files beside it; run
     // with BRISEL_WRITE_FIXTURES=1 to write it again after a deliberate
     // change of the format (see tests/fixtures/projects/README.md).
-    const wxString fixture = testutil::FixturePath("projects/rich-site-305.brs");
+    const wxString fixture = testutil::FixturePath("projects/rich-site-306.brs");
     if (std::getenv("BRISEL_WRITE_FIXTURES"))
     {
         CBriselDoc doc;
@@ -438,7 +438,7 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     // Stored file names are relative to the project, so it is saved again
     // beside itself.
     CTempDir dir;
-    const wxString copy = dir.File("rich-site-305.brs");
+    const wxString copy = dir.File("rich-site-306.brs");
     ASSERT_TRUE(wxCopyFile(fixture, copy));
     CBriselDoc doc;
     wxString error;
@@ -526,7 +526,7 @@ TEST_P(ProjectFileVersions, OlderFilesReadOnlyTheItemsTheirVersionHad)
     ASSERT_TRUE(ReadBytes(doc, WriteOldFile(f))) << doc.m_strReadError;
 
     EXPECT_EQ(doc.m_nLoadedFileVersion, c.readAs);
-    EXPECT_EQ(doc.m_nFileVersion, 305);
+    EXPECT_EQ(doc.m_nFileVersion, CBriselDoc::CurrentFileVersion);
     EXPECT_EQ(doc.m_strSiteURL, "http://old.example.com/");
     EXPECT_EQ(doc.m_strSearchIndexFile, "old-index.js");
     EXPECT_EQ(doc.m_nReserved1, 7);
@@ -765,7 +765,7 @@ TEST(ObjectsMadeForReading, APageOfEveryKindReadsBackItsOwnBytes)
 
 TEST(ProjectFileVersions, FilesOfNewerVersionsAreRefusedAndTheProjectStays)
 {
-    for (int version : {306, 400, 32000, 40000, INT_MAX})
+    for (int version : {CBriselDoc::CurrentFileVersion + 1, 400, 32000, 40000, INT_MAX})
     {
         CBriselDoc doc;
         FillKeptProject(doc);
@@ -776,7 +776,7 @@ TEST(ProjectFileVersions, FilesOfNewerVersionsAreRefusedAndTheProjectStays)
         EXPECT_NE(doc.m_strReadError.Find("newer version"), wxNOT_FOUND) << doc.m_strReadError;
         EXPECT_NE(doc.m_strReadError.Find(wxString::Format("%d", version)), wxNOT_FOUND) << doc.m_strReadError;
         EXPECT_EQ(Hex(ProjectBytes(doc)), Hex(before)) << version;
-        EXPECT_EQ(doc.m_nFileVersion, 305);
+        EXPECT_EQ(doc.m_nFileVersion, CBriselDoc::CurrentFileVersion);
     }
 }
 
@@ -838,7 +838,7 @@ TEST(ProjectFileRobustness, DamagedAndHostileFilesAreRefusedAndTheProjectStays)
         EXPECT_FALSE(ReadBytes(doc, WriteOldFile(c.file))) << c.what;
         EXPECT_NE(doc.m_strReadError.Find(c.reason), wxNOT_FOUND) << c.what << ": " << doc.m_strReadError;
         EXPECT_EQ(Hex(ProjectBytes(doc)), Hex(before)) << c.what;
-        EXPECT_EQ(doc.m_nFileVersion, 305) << c.what;
+        EXPECT_EQ(doc.m_nFileVersion, CBriselDoc::CurrentFileVersion) << c.what;
     }
 }
 
@@ -881,7 +881,7 @@ TEST(ProjectFileRobustness, OpeningNamesTheFileAndTheReason)
         const char* reason;
     };
     OldFile newer;
-    newer.fileVersion = 306;
+    newer.fileVersion = CBriselDoc::CurrentFileVersion + 1;
     const OpenCase cases[] = {
         {"missing file", dir.File("missing.brs"), {}, false, "does not exist"},
         {"folder", dir.Path(), {}, false, "folder"},

@@ -152,6 +152,24 @@ function store_checks($s, $label, $counters)
    MemberUpdate($s, 'username', 'dora', array('active' => '1'));
    MemberAdd($s, array('username' => 'dora', 'password' => MemberHashPassword('dorapass'), 'fullname' => 'Dora', 'active' => '1'));
    MemberLogIn('dora', 'Dora', 0, $s);
+   // A session given a new id (after a change of the member's name or
+   // password) keeps its member; the old id holds him a little while (his
+   // requests in flight with it), then nobody.
+   $old = session_id();
+   $renewed = MemberSessionRenew();
+   $new = session_id();
+   $kept = MemberLoggedIn($named) && MemberName() === 'dora';
+   session_write_close();
+   session_id($old);
+   session_start();
+   $moved = isset($_SESSION['member_moved']) && MemberLoggedIn($named);
+   $_SESSION['member_moved'] = time() - MemberSessionMovedSeconds() - 1;
+   $lapsed = !MemberLoggedIn($named);
+   session_write_close();
+   session_id($new);
+   session_start();
+   check($p . 'a session given a new id keeps its member; the old id holds him a little while, then nobody',
+      $renewed && $new !== $old && $kept && $moved && $lapsed && MemberLoggedIn($named) && MemberName() === 'dora', json_encode(array($renewed, $kept, $moved, $lapsed)));
    $kept = serialize($_SESSION);
    $secrets = MemberIsFile($s) ? array() : array('"' . $s['password'] . '"', '"' . $s['username'] . '"', '"password"');
    $leaks = array_filter($secrets, function ($secret) use ($kept) {
@@ -808,12 +826,16 @@ $held = fopen(MemberPrivateFolder(realpath($db)) . '/lock.php', 'c+');
 flock($held, LOCK_EX);
 $before = file_get_contents($db);
 $started = microtime(true);
-$busy = array(MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy')), MemberAdd($s, array('username' => 'a5', 'password' => 'h')));
-$took = microtime(true) - $started;
+$busy = array(MemberChangeTurn($s, 'visitor'), MemberAdd($s, array('username' => 'a5', 'password' => 'h')));
+$visitor = microtime(true) - $started;
+$busy[] = MemberChangeTurn($s, 'member', 'a4');
+$busy[] = MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy'));
+$member = microtime(true) - $started - $visitor;
 flock($held, LOCK_UN);
 fclose($held);
-check('a change kept from the writers\' lock by the changes ahead of it is answered busy within the bound, nothing written',
-   $busy === array('busy', 'busy') && file_get_contents($db) === $before && $took < 10, json_encode($busy) . ' ' . round($took, 1) . ' s');
+check('a change kept from the writers\' lock by the changes ahead of it is answered busy within its bound, nothing written: a sign-up within a few seconds, a member\'s own change after waiting longer',
+   $busy === array('ok', 'busy', 'ok', 'busy') && file_get_contents($db) === $before && $visitor < 5 && $member > $visitor + 3 && $member < 15,
+   json_encode($busy) . ' ' . round($visitor, 1) . ' s, ' . round($member, 1) . ' s');
 check('once they are written it is made', MemberUpdate($s, 'username', 'a4', array('fullname' => 'Busy')) === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Busy');
 // While as many changes as may be are under way (each holding its turn),
 // one more is answered busy at once, and a page's turn, taken before it
@@ -856,6 +878,73 @@ foreach ($turns as $turn)
 check('a crowd of visitors\' sign-ups keeps no member\'s change of his own record busy',
    $visitor === 'busy' && $member === 'ok' && $made === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Among strangers',
    json_encode(array($visitor, $member, $made)));
+// A member's change of his own record takes a turn of his own: with every
+// turn of the site's, of the visitors' and of the recovery requests' for
+// addresses that are no member's under way, it is made; only his own
+// earlier change under way makes it busy, and his turn is gone once his
+// change is written.
+$private = MemberPrivateFolder(realpath($db));
+$turns = array();
+foreach (array('', 'visitor-', 'recovery-') as $prefix)
+{
+   for ($i = 0; $i < MemberWriterTurns(); $i++)
+   {
+      $turns[] = $turn = fopen($private . '/' . $prefix . 'turn-' . $i . '.php', 'c+');
+      flock($turn, LOCK_EX);
+   }
+}
+@mkdir($private . '/turns', 0700);
+$earlier = fopen($private . '/turns/' . hash('sha256', "turn\0a4") . '.php', 'c+');
+flock($earlier, LOCK_EX);
+$answers = array(MemberChangeTurn($s, 'site'), MemberChangeTurn($s, 'visitor'), MemberChangeTurn($s, 'recovery'), MemberChangeTurn($s, 'member', 'a4'),
+   MemberChangeTurn($s, 'member', 'a3'), MemberUpdate($s, 'username', 'a3', array('fullname' => 'Own turn')));
+flock($earlier, LOCK_UN);
+fclose($earlier);
+$answers[] = MemberChangeTurn($s, 'member', 'a4');
+$answers[] = MemberUpdate($s, 'username', 'a4', array('fullname' => 'Own turn too'));
+foreach ($turns as $turn)
+{
+   fclose($turn);
+}
+check('a member\'s change takes a turn of his own: made while every turn of the site, the visitors and the recovery requests is under way, busy only while his own earlier change is, and gone once written',
+   $answers === array('busy', 'busy', 'busy', 'busy', 'ok', 'ok', 'ok', 'ok') && MemberFind($s, 'a3', $r) === 'ok' && $r['fullname'] === 'Own turn'
+   && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Own turn too' && array_values(array_diff(scandir($private . '/turns'), array('.', '..', 'index.html'))) === array(),
+   json_encode(array($answers, scandir($private . '/turns'))));
+// Changes waiting for the writers' lock take it in the order they came,
+// each in its own turn, not whichever asks at the moment it is free.
+$held = fopen($private . '/lock.php', 'c+');
+flock($held, LOCK_EX);
+$order = $work . '/line-order.txt';
+@unlink($order);
+$line_at = function () use ($private) {
+   clearstatcache();
+   return preg_match('/\n([0-9]+)\z/', (string)@file_get_contents($private . '/line.php'), $found) ? (int)$found[1] : 0;
+};
+$children = array();
+$first = $line_at();
+for ($i = 0; $i < 6; $i++)
+{
+   $children[] = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; MemberChangeTurn($s, \'member\', \'line' . $i . '\');'
+      . ' echo MemberFileChange($s, function ($lines) { file_put_contents(' . var_export($order, true) . ', "' . $i . '\n", FILE_APPEND); return $lines; });'), array(1 => array('pipe', 'w')), $pipes_of[$i]);
+   // The next one comes once this one stands in line.
+   for ($wait = 0; $wait < 1000 && $line_at() < $first + $i + 1; $wait++)
+   {
+      usleep(10000);
+   }
+}
+usleep(200000);
+flock($held, LOCK_UN);
+fclose($held);
+$results = array();
+foreach ($children as $i => $child)
+{
+   $results[] = stream_get_contents($pipes_of[$i][1]);
+   fclose($pipes_of[$i][1]);
+   proc_close($child);
+}
+check('changes waiting for the writers\' lock take it in the order they came',
+   $results === array_fill(0, 6, 'ok') && (string)@file_get_contents($order) === "0\n1\n2\n3\n4\n5\n" && leftovers($private) === array(),
+   json_encode(array($results, (string)@file_get_contents($order), leftovers($private))));
 
 // ---- A rewrite killed half-way ------------------------------------------------------------
 
@@ -894,8 +983,10 @@ function members_listed($s)
 // on).
 function leftovers($folder)
 {
-   // The files every change keeps there besides: the writers' lock and
-   // the turns of the changes under way.
+   // The files every change keeps there besides: the writers' lock, the
+   // turns of the changes under way and the places of the line for the
+   // lock. A member's own turn is there only while his change is under
+   // way.
    $left = array();
    foreach (array_diff((array)@scandir($folder), array('.', '..', 'index.html', 'lock.php', 'secret.php', 'journal.php')) as $name)
    {
@@ -910,7 +1001,15 @@ function leftovers($folder)
          }
          continue;
       }
-      if (preg_match('/^(visitor-)?turn-[0-9]+\.php\z/', $name) !== 1)
+      if ($name === 'turns' && is_dir($folder . '/' . $name) && !is_link($folder . '/' . $name))
+      {
+         foreach (array_diff((array)@scandir($folder . '/' . $name), array('.', '..', 'index.html')) as $inside)
+         {
+            $left[] = $name . '/' . $inside;
+         }
+         continue;
+      }
+      if (preg_match('/^((visitor-|recovery-)?turn-[0-9]+|line|line-[0-9]+)\.php\z/', $name) !== 1)
       {
          $left[] = $name;
       }

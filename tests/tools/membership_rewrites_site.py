@@ -16,6 +16,9 @@ connections, all on loopback. Each of these runs on both ways in:
   refused as too many, while a static page and 12 members' logins are each
   answered within the bound of honest requests (3 seconds, or four times
   the slowest of the same requests without the crowd, measured first).
+- 60 changes of one member's profile in flight from one browser (one
+  session), each sent again while it is answered busy: each is kept or
+  refused as too many, none refused as a stranger's.
 - A crowd of sign-ups (as many) from as many addresses while the site's
   changes ahead of them hold the writers' lock (a change of 15 seconds at
   most): each is answered busy (503 with Retry-After) while it is held,
@@ -27,6 +30,12 @@ connections, all on loopback. Each of these runs on both ways in:
   sign-up is kept or answered busy, each kept one is in the member file
   once and no refused one is, and the static page and every login are each
   answered within the bound.
+- 40 accounts a stranger signed up within the hour, from 5 addresses, each
+  sending its 10 allowed changes of its profile from 2 browsers that
+  logged in, two at once, then 60 sign-ups in flight from 60 addresses: a
+  member's 10 changes of his own profile meanwhile, one after another, are
+  each kept, and 12 members' recovery requests each answered and mailed,
+  each answer within 3 seconds.
 
     membership_rewrites_site.py FOLDER MYSQL_PORT
 
@@ -43,6 +52,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from membership_guards_site import AT_ONCE, Site  # noqa: E402
 from membership_site import member_lines, run_in_work_folder  # noqa: E402
 from membership_strangers_site import Browser, StrangersSite  # noqa: E402
 import honest_bounds  # noqa: E402
@@ -105,6 +115,19 @@ class RewritesSite(StrangersSite):
         self.quiet = {}
 
     # ---- The two ways in ----------------------------------------------------------
+
+    def start_php(self, workers=AT_ONCE, options=()):
+        """The site's server, whose mails go into the outbox, one file each."""
+        self.outbox = os.path.join(self.work, 'outbox')
+        if not os.path.isdir(self.outbox):
+            os.makedirs(self.outbox)
+            os.chmod(self.outbox, 0o777)
+        sendmail = os.path.join(self.work, 'outbox-sendmail.sh')
+        with open(sendmail, 'w') as f:
+            f.write('#!/bin/sh\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
+                    % (self.outbox, self.outbox, self.outbox))
+        os.chmod(sendmail, 0o755)
+        return Site.start_php(self, workers, tuple(options) + ('-d', 'sendmail_path=' + sendmail))
 
     def straight(self, page, browser, fields=None, headers=None):
         """A request of browser straight to the straight server, from its
@@ -193,11 +216,13 @@ class RewritesSite(StrangersSite):
 
     # ---- Profiles -------------------------------------------------------------------
 
-    def edit_fields(self, browser, name, password=''):
+    def edit_fields(self, browser, name, password='', username=None):
+        """The fields of a change of username's profile (the editor's)."""
+        username = self.editor if username is None else username
         _, _, body = self.https('a/fprofile.php', browser)
         token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
-        return [('form_name', 'editprofileform'), ('fullname', name), ('username', self.editor), ('password', password),
-                ('confirmpassword', password), ('email', self.editor + '@example.com'),
+        return [('form_name', 'editprofileform'), ('fullname', name), ('username', username), ('password', password),
+                ('confirmpassword', password), ('email', username + '@example.com'),
                 ('csrf_token', token.group(1) if token else '')]
 
     def edited(self, browser, fields, again=False):
@@ -261,6 +286,22 @@ class RewritesSite(StrangersSite):
                    and rewrites == counts['kept'] and record is not None and record[3] in ['Edit %d' % i for i in kept],
                    '%r, %d rewrites, %r' % (counts, rewrites, record and record[3]))
         self.honest_check('%s: during the %d changes' % (self.way, self.crowd), answers, slowest)
+
+    def one_browser(self, tag):
+        """60 changes of one member's profile in flight from one browser (one
+        session), each sent again while it is answered busy: each is kept or
+        refused as too many, as the limits say, none refused as a
+        stranger's; at most 10 are kept."""
+        self.editor = 'big%d' % (tag * 10 + 15)
+        browser = Browser('127.%d.103.1' % tag)
+        login = self.knock(self.DOORS['the login form on a flat file'], browser, 'crowdpass', self.editor)
+        posts = [self.edit_fields(browser, 'Crowd %d' % i, 'crowdpass' if i % 2 else '') for i in range(60)]
+        answers = self.at_once([lambda i=i: self.edited(browser, posts[i], True) for i in range(60)])
+        counts = self.counted(answers)
+        self.check('%s: of 60 changes of one member\'s profile in flight from one browser each is kept or refused as '
+                   'too many, none as a stranger\'s, and at most 10 are kept' % self.way,
+                   login == 'in' and 1 <= counts.get('kept', 0) <= 10
+                   and counts.get('kept', 0) + counts.get('limited', 0) == 60, '%r' % counts)
 
     # ---- Sign-ups -----------------------------------------------------------------
 
@@ -344,6 +385,161 @@ class RewritesSite(StrangersSite):
                    '%r, %d new records' % (counts, len(new)))
         self.honest_check('%s: during the sign-ups' % self.way, answers, slowest)
 
+    # ---- Strangers' accounts and sign-ups beside members ---------------------------
+
+    def own_edits(self, browser, name, count):
+        """A member's count changes of his own profile, one after another, as
+        he sends them: each answer ('kept', 'limited', 'busy' or the status),
+        and the slowest one's seconds."""
+        answers, slowest = [], 0.0
+        for k in range(count):
+            fields = self.edit_fields(browser, 'Honest %d' % k, 'crowdpass' if k % 2 else '', name)
+            started = time.monotonic()
+            answers.append(self.edited(browser, fields))
+            slowest = max(slowest, time.monotonic() - started)
+        return answers, slowest
+
+    def recovered(self, browser, email):
+        """A recovery request for email: ('answered', seconds) for the
+        redirect to the page after it, or the status and start."""
+        _, _, body = self.https('a/recover.php', browser)
+        token = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        started = time.monotonic()
+        status, headers, body = self.https('a/recover.php', browser, [
+            ('form_name', 'forgotpasswordform'), ('email', email), ('csrf_token', token.group(1) if token else '')])
+        seconds = time.monotonic() - started
+        if status == 302 and headers.get('location', '').endswith('recover.php'):
+            return 'answered', seconds
+        return '%s %s' % (status, body[:80]), seconds
+
+    def mailed(self, emails, before):
+        """The addresses of emails for which a recovery mail came into the
+        outbox (files not in before), waiting up to 30 seconds for all."""
+        deadline = time.monotonic() + 30
+        while True:
+            found = set()
+            for path in os.listdir(self.outbox):
+                if path.endswith('.eml') and path not in before:
+                    with open(os.path.join(self.outbox, path), errors='replace') as f:
+                        text = f.read()
+                    # With its link, or where the server cannot tell the
+                    # site's address, saying so.
+                    if 'token=' in text or 'set a new password' in text:
+                        found.update(e for e in emails if 'To: ' + e in text)
+            if found == set(emails) or time.monotonic() >= deadline:
+                return sorted(found)
+            time.sleep(0.1)
+
+    def strangers_accounts(self, tag):
+        """40 accounts a stranger signed up within the hour from 5 addresses,
+        each sending its 10 allowed changes from 2 browsers that logged in,
+        two at once (each sent again a little later while it is answered
+        busy),
+        then 60 sign-ups in flight from 60 addresses: a member's
+        10 changes of his own profile meanwhile are each kept, and 12
+        members' recovery requests each answered and mailed, each answer
+        within the bound."""
+        accounts = ['acct%d_%d' % (tag, k) for k in range(40)]
+        joined = []
+        for start in range(0, 40, 8):
+            # 8 sign-ups from each address, within its limit; each sent
+            # again while it is answered busy.
+            def join(k):
+                browser = Browser('127.%d.130.%d' % (tag, k // 8 + 1))
+                for _ in range(100):
+                    answer = self.signed(browser, accounts[k])
+                    if answer != 'busy':
+                        return answer
+                    time.sleep(0.05)
+                return 'busy'
+            joined += self.at_once([lambda k=k: join(k) for k in range(start, start + 8)])
+        door = self.DOORS['the login form on a flat file']
+        browsers = {}
+        logins = []
+        for k, account in enumerate(accounts):
+            browsers[account] = [Browser('127.%d.%d.%d' % (tag, 140 + k // 100, (k % 100) * 2 + i + 1)) for i in range(2)]
+        for start in range(0, 40, 10):
+            logins += self.at_once([lambda b=b, a=a: self.knock(door, b, 'newpass1', a)
+                                    for a in accounts[start:start + 10] for b in browsers[a]])
+        self.check('%s: 40 accounts are signed up within the hour from 5 addresses and each logs in from 2 browsers'
+                   % self.way, joined == ['kept'] * 40 and logins == ['in'] * 80,
+                   '%r %r' % (self.counted(joined), self.counted(logins)))
+        member = 'big%d' % (tag * 10 + 2)
+        own = Browser('127.%d.101.1' % tag)
+        honest_logins = [self.knock(door, own, 'crowdpass', member)]
+        recovering = ['big%d' % (tag * 10 + 3 + i) for i in range(12)]
+        before = set(os.listdir(self.outbox))
+
+        done = threading.Event()
+
+        def edits_of(account, i):
+            # Half the account's 10 changes from each of its browsers, one
+            # after another, each sent again a little later while it is
+            # answered busy, until the member's own changes are made.
+            browser = browsers[account][i]
+            answers = []
+            for k in range(i, 10, 2):
+                fields = self.edit_fields(browser, 'Stranger %d' % k, '', account)
+                while True:
+                    answer = self.edited(browser, fields)
+                    if answer != 'busy' or done.is_set():
+                        break
+                    time.sleep(0.25)
+                answers.append(answer)
+                if done.is_set():
+                    break
+            return answers
+
+        def flood():
+            return [answer for answers in self.at_once([lambda a=a, i=i: edits_of(a, i) for a in accounts for i in range(2)])
+                    for answer in (answers if isinstance(answers, list) else [answers])]
+
+        def signups():
+            return self.at_once([lambda i=i: self.signed(Browser('127.%d.%d.%d' % (tag, 160 + i // 200, i % 200 + 1)),
+                                                         'crowd%d_%d' % (tag, i)) for i in range(60)])
+
+        def recoveries():
+            return self.at_once([lambda i=i: self.recovered(Browser('127.%d.102.%d' % (tag, i + 1)),
+                                                            recovering[i] + '@example.com') for i in range(12)])
+        result = {}
+        signing = threading.Event()
+
+        def strangers():
+            try:
+                result['edits'] = flood()
+            finally:
+                signing.set()
+            result['signups'] = signups()
+
+        def members():
+            signing.wait(120)
+            result['recovered'] = recoveries()
+        workers = [threading.Thread(target=strangers), threading.Thread(target=members)]
+        for worker in workers:
+            worker.start()
+        try:
+            edits, slowest = self.own_edits(own, member, 10)
+        finally:
+            done.set()
+        for worker in workers:
+            worker.join()
+        recovered = result.get('recovered') or [('none', 0.0)]
+        record = self.record(member)
+        mailed = self.mailed([m + '@example.com' for m in recovering], before)
+        slowest_recovery = max(seconds for _, seconds in recovered)
+        bound = honest_bounds.bound(self.quiet[self.way])
+        self.check('%s: while 40 accounts a stranger signed up each send their 10 changes, two at once, and then 60 sign-ups '
+                   'are in flight, a member\'s 10 changes of his own profile are each kept within %.1f seconds'
+                   % (self.way, bound), honest_logins == ['in'] and edits == ['kept'] * 10 and slowest <= bound
+                   and record is not None and record[3] == 'Honest 9',
+                   '%r, the slowest %.1f s, %r; the stranger\'s changes %r, sign-ups %r'
+                   % (self.counted(edits), slowest, record and record[3], self.counted(result.get('edits', [])),
+                      self.counted(result.get('signups', []))))
+        self.check('%s: and 12 members\' recovery requests meanwhile are each answered within %.1f seconds and mailed'
+                   % (self.way, bound), [a for a, _ in recovered] == ['answered'] * 12 and slowest_recovery <= bound
+                   and len(mailed) == 12, '%r, the slowest %.1f s, %d mailed'
+                   % (self.counted([a for a, _ in recovered]), slowest_recovery, len(mailed)))
+
     # ---- Running ----------------------------------------------------------------------
 
     def seed_members(self):
@@ -371,8 +567,11 @@ class RewritesSite(StrangersSite):
                 self.way = way
                 self.quiet_rounds(tag)
                 self.profiles(tag)
+                self.one_browser(tag)
                 self.held_lock(tag)
                 self.signups(tag)
+                self.pass_window(3601)
+                self.strangers_accounts(tag)
                 self.pass_window(3601)
         finally:
             self.rewrites.close()

@@ -193,6 +193,9 @@ void CZizUvudizaChangePassword::PopulatePropertyGrid(wxPropertyGridPage* page)
             _("Specifies the text to be shown when the user is not logged in."));
     AddText(page, PasswordRows::OldPasswordInvalidError, m_strOldPasswordInvalidError,
             _("Specifies the text to be shown when the old password is invalid."));
+    AddText(page, PasswordRows::TooManyError, m_strTooManyError,
+            _("Specifies the text to be shown when a member has changed his password as often as the site takes "
+              "within an hour."));
     AddText(page, LoginRows::PasswordLabel, m_strPasswordLabel,
             _("Specifies the text that identifies the password textbox."));
     AddText(page, LoginRows::Title, m_strTitle, _("Specifies the text shown for the title."));
@@ -224,6 +227,8 @@ bool CZizUvudizaChangePassword::ApplyValue(wxPGProperty* property)
             m_strNotLoggedInError = TextValue(property);
         else if (name == PasswordRows::OldPasswordInvalidError)
             m_strOldPasswordInvalidError = TextValue(property);
+        else if (name == PasswordRows::TooManyError)
+            m_strTooManyError = TextValue(property);
         else if (name == LoginRows::PasswordLabel)
             m_strPasswordLabel = TextValue(property);
     }

@@ -21,6 +21,7 @@ inline constexpr char ConfirmPasswordError[] = wxTRANSLATE("Confirm Password Err
 inline constexpr char NotLoggedInError[] = wxTRANSLATE("Not Logged In Error");
 inline constexpr char NewPasswordInvalidError[] = wxTRANSLATE("New Password Invalid Error");
 inline constexpr char OldPasswordInvalidError[] = wxTRANSLATE("Old Password Invalid Error");
+inline constexpr char TooManyError[] = wxTRANSLATE("Too Many Requests Error");
 using MembershipPageRows::SuccessPage;
 inline constexpr char EmailLabel[] = wxTRANSLATE("Email Label");
 inline constexpr char From[] = wxTRANSLATE("From");

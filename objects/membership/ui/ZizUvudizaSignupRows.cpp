@@ -33,6 +33,7 @@ inline constexpr char EmailLabel[] = wxTRANSLATE("Email Label");
 inline constexpr char EmptyError[] = wxTRANSLATE("Empty Error");
 inline constexpr char FullnameLabel[] = wxTRANSLATE("Fullname Label");
 inline constexpr char FullnameInvalidError[] = wxTRANSLATE("Fullname Invalid Error");
+inline constexpr char TooManyError[] = wxTRANSLATE("Too Many Requests Error");
 inline constexpr char UsernameUsedError[] = wxTRANSLATE("Username Already Used Error");
 inline constexpr char UsernameInvalidError[] = wxTRANSLATE("Username Invalid Error");
 } // namespace SignupRows
@@ -151,6 +152,11 @@ void CZizUvudizaSignup::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddText(page, LoginRows::PasswordLabel, m_strPasswordLabel,
             _("Specifies the text that identifies the password textbox."));
     AddText(page, LoginRows::Title, m_strTitle, _("Specifies the text shown for the title."));
+    AddText(page, SignupRows::TooManyError, m_strTooManyError,
+            m_bEditProfile ? _("Specifies the text to be shown when a member has changed his profile as often as the site "
+                               "takes within an hour.")
+                           : _("Specifies the text to be shown when as many sign-ups as the site takes within an hour "
+                               "came from the visitor's address."));
     AddText(page, SignupRows::UsernameUsedError, m_strUsernameUsedError,
             _("Specifies the text to be shown when the username already exists."));
     AddText(page, SignupRows::UsernameInvalidError, m_strUsernameInvalidError,
@@ -213,6 +219,7 @@ bool CZizUvudizaSignup::ApplyValue(wxPGProperty* property)
         {LoginRows::PasswordInvalidError, &m_strPasswordInvalidError},
         {LoginRows::PasswordLabel, &m_strPasswordLabel},
         {LoginRows::Title, &m_strTitle},
+        {SignupRows::TooManyError, &m_strTooManyError},
         {SignupRows::UsernameUsedError, &m_strUsernameUsedError},
         {SignupRows::UsernameInvalidError, &m_strUsernameInvalidError},
         {LoginRows::UsernameLabel, &m_strUsernameLabel},

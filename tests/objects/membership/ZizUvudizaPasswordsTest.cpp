@@ -183,6 +183,7 @@ TEST(ZizUvudizaPasswords, ChangeFormReadsItsRecordInItsOrder)
         {'s', [](const K& o, int n) { return o.m_strMySQLPassword == S(n); }},
         {'s', [](const K& o, int n) { return o.m_strMySQLDatabase == S(n); }},
         {'s', [](const K& o, int n) { return o.m_strMySQLTable == S(n); }},
+        {'s', [](const K& o, int n) { return o.m_strTooManyError == S(n); }},
     });
 }
 

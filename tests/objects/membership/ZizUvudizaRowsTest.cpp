@@ -8,6 +8,8 @@
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "dialogs/SelectPageDlg.h"
+#include "objects/membership/ZizUvudizaChangePassword.h"
+#include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLoginName.h"
 #include "objects/membership/ZizUvudizaLogout.h"
@@ -277,4 +279,26 @@ TEST_F(LoginToolsRowsTest, LoginRowsInGerman)
     EXPECT_EQ(login->m_nSessionTimeout, 30);
     EXPECT_EQ(Checkpoints(), 2u);
     testutil::SaveScreenshot(m_frame, "membership-login", "inspector.login-german");
+}
+
+// The text a form's visitor gets past the limits of the hour is a row of
+// the sign-up, edit-profile and change-password forms, typed as any other.
+TEST_F(LoginToolsRowsTest, TooManyRequestsTextsAreRowsOfTheirForms)
+{
+    auto* signup = AddObject(m_index, new CZizUvudizaSignup(wxRect(20, 20, 300, 300)), "Signup1", wxRect(20, 20, 300, 300));
+    Show(signup);
+    ASSERT_NE(Row("Too Many Requests Error"), nullptr);
+    ASSERT_TRUE(Type("Too Many Requests Error", "Not so fast."));
+    EXPECT_EQ(signup->m_strTooManyError, "Not so fast.");
+    auto* edit = AddObject(m_index, new CZizUvudizaEditProfile(wxRect(20, 340, 300, 300)), "EditProfile1",
+                           wxRect(20, 340, 300, 300));
+    Show(edit);
+    ASSERT_TRUE(Type("Too Many Requests Error", "Enough changes."));
+    EXPECT_EQ(edit->m_strTooManyError, "Enough changes.");
+    EXPECT_EQ(signup->m_strTooManyError, "Not so fast.");
+    auto* change = AddObject(m_index, new CZizUvudizaChangePassword(wxRect(340, 20, 300, 200)), "ChangePassword1",
+                             wxRect(340, 20, 300, 200));
+    Show(change);
+    ASSERT_TRUE(Type("Too Many Requests Error", "Enough passwords."));
+    EXPECT_EQ(change->m_strTooManyError, "Enough passwords.");
 }
