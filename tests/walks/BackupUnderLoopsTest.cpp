@@ -21,6 +21,9 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 #include <functional>
 
 namespace
@@ -60,6 +63,32 @@ unsigned long ShownMenuWindow()
     unsigned long xwindow = 0;
     ShownMenu(&xwindow);
     return xwindow;
+}
+
+// The display's test extension, on a connection of its own.
+Display* TestExtensionDisplay()
+{
+    static Display* display = XOpenDisplay(nullptr);
+    return display;
+}
+
+// A click of button (1 the left, 3 the right) where the pointer is. A menu
+// that a press opens takes a release that comes more than half a second
+// after the press (by the server's times), away from its items, as the end
+// of a press, drag and release over nothing, and closes at once. The
+// toolkit's simulator sends the release only once the server has answered
+// for the press, which on a busy machine can take that long; sent in one
+// write, the press and the release reach the server together and carry the
+// same time however busy the machine is.
+bool ClickAtPointer(unsigned button)
+{
+    Display* display = TestExtensionDisplay();
+    if (!display)
+        return false;
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+    return true;
 }
 
 // Counts the drags the toolkit runs, as it tells every widget of them.
@@ -130,20 +159,20 @@ void PrintTo(const SNestedLoop& row, std::ostream* out)
 class BackupUnderLoop : public EditedTextSite, public ::testing::WithParamInterface<SNestedLoop>
 {
 public:
-    // The real pointer at a point of the screen, once the server has it there.
-    void PointerTo(const wxPoint& screen)
+    // The real pointer at a point of the screen, once the server has it
+    // there; false if it never has.
+    bool PointerTo(const wxPoint& screen)
     {
         wxUIActionSimulator sim;
         sim.MouseMove(screen);
-        WaitFor([&] { return wxGetMousePosition() == screen; }, 2000);
+        const bool there = WaitFor([&] { return wxGetMousePosition() == screen; }, 10000);
         FlushIdle();
+        return there;
     }
 
     bool RightClickAt(const wxPoint& screen)
     {
-        PointerTo(screen);
-        wxUIActionSimulator sim;
-        return sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        return PointerTo(screen) && ClickAtPointer(3);
     }
 
     bool EditorMenu()
@@ -188,9 +217,8 @@ public:
             return false;
         FlushIdle();
         const wxRect arrow = toolbar->OverflowArrow();
-        PointerTo(toolbar->ClientToScreen(wxPoint(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2)));
-        wxUIActionSimulator sim;
-        return sim.MouseClick();
+        return PointerTo(toolbar->ClientToScreen(wxPoint(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2))) &&
+               ClickAtPointer(1);
     }
 
     bool ToolboxDrag()
@@ -205,7 +233,8 @@ public:
         if (rect.IsEmpty())
             return false;
         const wxPoint start = toolbox->ClientToScreen(rect.GetPosition() + wxPoint(20, rect.height / 2));
-        PointerTo(start);
+        if (!PointerTo(start))
+            return false;
         wxUIActionSimulator sim;
         sim.MouseDown();
         FlushIdle();
@@ -267,6 +296,7 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
     bool writtenUnder = false;
     bool editorUnder = false;
     bool sawLoop = false;
+    bool ranWhenDue = false;
     auto loopRuns = [&] { return row.drag ? drags.Running() > 0 : ShownMenuWindow() != 0; };
 
     // A menu ends as Escape ends it (its menu shell cancelled), from a timer
@@ -334,6 +364,7 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
         else if (step == EStep::Ticking && BackupTicks() >= BackupPeriod() + 2)
         {
             step = EStep::Done;
+            ranWhenDue = loopRuns();
             writtenUnder = wxFileName::FileExists(backup);
             editorUnder = !row.editedUnder ||
                           (Canvas()->GetTextEditorSerial() == serial && Canvas()->GetShownTextEditor() == editor);
@@ -354,11 +385,13 @@ TEST_P(BackupUnderLoop, WaitsUntilTheLoopHasReturnedAndLeavesTheEditAsItIs)
         }
     });
     watch.Start(20);
-    ASSERT_TRUE((this->*row.start)()) << "the window offers nothing to start the loop with";
+    ASSERT_TRUE((this->*row.start)()) << "the window offers nothing to start the loop with, or the pointer never got there";
     ASSERT_TRUE(WaitFor([&] { return step == EStep::Done && !loopRuns(); }, 45000)) << "the loop ran and ended";
     watch.Stop();
     m_frame->Unbind(wxEVT_TIMER, tickBetween);
     ASSERT_TRUE(sawLoop) << row.name << " did not run";
+    // What is looked at under the loop is worth something only while it runs.
+    ASSERT_TRUE(ranWhenDue) << row.name << " had ended before the copy fell due under it";
     EXPECT_FALSE(writtenUnder) << "the copy waits while the loop runs";
     EXPECT_TRUE(editorUnder) << "the edit under the loop is left as it is";
     if (!row.drag)
