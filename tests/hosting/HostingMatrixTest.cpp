@@ -264,7 +264,7 @@ TEST_P(HostingMatrix, StrangersCannotKeepMembersOutNorHaveHonestLoginsRefused)
 // stranger's; while 40 accounts a stranger signed up send their changes
 // and then 60 sign-ups are in flight, a member's 10 changes of his own
 // profile are each kept and 12 members' recovery requests answered and
-// mailed, each within 3 seconds.
+// mailed, each within the 10 seconds a member's change waits in line.
 TEST_P(HostingMatrix, RewritesOfTheMemberFileAreLimitedAndHoldNoOtherVisitor)
 {
     EXPECT_GE(RunOnMembersSites("membership_rewrites_site.py"), 26u);

@@ -925,7 +925,7 @@ $first = $line_at();
 for ($i = 0; $i < 6; $i++)
 {
    $children[] = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; MemberChangeTurn($s, \'member\', \'line' . $i . '\');'
-      . ' echo MemberFileChange($s, function ($lines) { file_put_contents(' . var_export($order, true) . ', "' . $i . '\n", FILE_APPEND); return $lines; });'), array(1 => array('pipe', 'w')), $pipes_of[$i]);
+      . ' echo MemberFileChange($s, function ($lines) { if ($lines !== null) { return $lines; } file_put_contents(' . var_export($order, true) . ', "' . $i . '\n", FILE_APPEND); return array(); });'), array(1 => array('pipe', 'w')), $pipes_of[$i]);
    // The next one comes once this one stands in line.
    for ($wait = 0; $wait < 1000 && $line_at() < $first + $i + 1; $wait++)
    {

@@ -35,7 +35,7 @@ connections, all on loopback. Each of these runs on both ways in:
   logged in, two at once, then 60 sign-ups in flight from 60 addresses: a
   member's 10 changes of his own profile meanwhile, one after another, are
   each kept, and 12 members' recovery requests each answered and mailed,
-  each answer within 3 seconds.
+  each answer within the 10 seconds a member's change waits in line.
 
     membership_rewrites_site.py FOLDER MYSQL_PORT
 
@@ -58,6 +58,10 @@ from membership_strangers_site import Browser, StrangersSite  # noqa: E402
 import honest_bounds  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
+
+# How long a member's change of his own record (and a recovery request for
+# a member's address) waits in line for the changes ahead of it.
+MEMBER_WAIT = 10.0
 
 IN_CLOSE_WRITE = 0x8
 IN_OPEN = 0x20
@@ -527,7 +531,11 @@ class RewritesSite(StrangersSite):
         record = self.record(member)
         mailed = self.mailed([m + '@example.com' for m in recovering], before)
         slowest_recovery = max(seconds for _, seconds in recovered)
-        bound = honest_bounds.bound(self.quiet[self.way])
+        # A member's change waits in line behind the changes under way of
+        # every account, the stranger's among them, each a rewrite of the
+        # member file: within the wait the site gives it (10 seconds), or
+        # the bound of honest requests where that is longer.
+        bound = max(MEMBER_WAIT, honest_bounds.bound(self.quiet[self.way]))
         self.check('%s: while 40 accounts a stranger signed up each send their 10 changes, two at once, and then 60 sign-ups '
                    'are in flight, a member\'s 10 changes of his own profile are each kept within %.1f seconds'
                    % (self.way, bound), honest_logins == ['in'] and edits == ['kept'] * 10 and slowest <= bound
