@@ -350,8 +350,10 @@ class Site(Run):
         os.chmod(outbox, 0o777)
         slow = os.path.join(self.work, 'slow-sendmail.sh')
         with open(slow, 'w') as f:
-            f.write('#!/bin/sh\nsleep 0.6\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
-                    % (outbox, outbox, outbox))
+            # A name of its own for each mail (process numbers come round
+            # again on a busy machine).
+            f.write('#!/bin/sh\nsleep 0.6\npart=$(mktemp "%s/mail-XXXXXXXXXX.part") && cat > "$part" && mv "$part" "${part%%.part}.eml"\n'
+                    % outbox)
         os.chmod(slow, 0o755)
         port = self.start_php(1, ('-d', 'sendmail_path=' + slow))
         with open(os.path.join(self.folder, 'a', 'ping.txt'), 'w') as f:

@@ -128,8 +128,11 @@ class RewritesSite(StrangersSite):
             os.chmod(self.outbox, 0o777)
         sendmail = os.path.join(self.work, 'outbox-sendmail.sh')
         with open(sendmail, 'w') as f:
-            f.write('#!/bin/sh\ncat > "%s/mail-$$.eml.part" && mv "%s/mail-$$.eml.part" "%s/mail-$$.eml"\n'
-                    % (self.outbox, self.outbox, self.outbox))
+            # A name of its own for each mail: process numbers come round
+            # again on a busy machine, and a mail named by one took the
+            # name of an earlier mail.
+            f.write('#!/bin/sh\npart=$(mktemp "%s/mail-XXXXXXXXXX.part") && cat > "$part" && mv "$part" "${part%%.part}.eml"\n'
+                    % self.outbox)
         os.chmod(sendmail, 0o755)
         return Site.start_php(self, workers, tuple(options) + ('-d', 'sendmail_path=' + sendmail))
 
