@@ -19,6 +19,7 @@
 
 #include "TestPaths.h"
 #include "common/PixelDifferences.h"
+#include "common/WaitFor.h"
 
 #include "commands/CommandIds.h"
 #include "objects/PagePicture.h"
@@ -32,6 +33,7 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/richtext/richtextbuffer.h>
+#include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
