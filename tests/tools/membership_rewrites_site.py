@@ -30,7 +30,8 @@ connections, all on loopback. Each of these runs on both ways in:
   sign-up is kept or answered busy, each kept one is in the member file
   once and no refused one is, and the static page and every login are each
   answered within the bound.
-- 40 accounts a stranger signed up within the hour, from 5 addresses, each
+- 40 accounts (on 15 cores; four a core on fewer, at least 8) a stranger
+  signed up within the hour, 8 from each address, each
   sending its 10 allowed changes of its profile from 2 browsers that
   logged in, two at once, then 60 sign-ups in flight from 60 addresses: a
   member's 10 changes of his own profile meanwhile, one after another, are
@@ -446,9 +447,13 @@ class RewritesSite(StrangersSite):
         10 changes of his own profile meanwhile are each kept, and 12
         members' recovery requests each answered and mailed, each answer
         within the bound."""
-        accounts = ['acct%d_%d' % (tag, k) for k in range(40)]
+        # 40 accounts on 15 cores, sized to the cores on fewer (each of their
+        # changes is a rewrite of the member file, which costs the machine's
+        # cores whatever the site does), at least 8.
+        count = honest_bounds.crowd(40, 8)
+        accounts = ['acct%d_%d' % (tag, k) for k in range(count)]
         joined = []
-        for start in range(0, 40, 8):
+        for start in range(0, count, 8):
             # 8 sign-ups from each address, within its limit; each sent
             # again while it is answered busy.
             def join(k):
@@ -459,17 +464,17 @@ class RewritesSite(StrangersSite):
                         return answer
                     time.sleep(0.05)
                 return 'busy'
-            joined += self.at_once([lambda k=k: join(k) for k in range(start, start + 8)])
+            joined += self.at_once([lambda k=k: join(k) for k in range(start, min(start + 8, count))])
         door = self.DOORS['the login form on a flat file']
         browsers = {}
         logins = []
         for k, account in enumerate(accounts):
             browsers[account] = [Browser('127.%d.%d.%d' % (tag, 140 + k // 100, (k % 100) * 2 + i + 1)) for i in range(2)]
-        for start in range(0, 40, 10):
+        for start in range(0, count, 10):
             logins += self.at_once([lambda b=b, a=a: self.knock(door, b, 'newpass1', a)
                                     for a in accounts[start:start + 10] for b in browsers[a]])
-        self.check('%s: 40 accounts are signed up within the hour from 5 addresses and each logs in from 2 browsers'
-                   % self.way, joined == ['kept'] * 40 and logins == ['in'] * 80,
+        self.check('%s: %d accounts are signed up within the hour from %d addresses and each logs in from 2 browsers'
+                   % (self.way, count, (count + 7) // 8), joined == ['kept'] * count and logins == ['in'] * (2 * count),
                    '%r %r' % (self.counted(joined), self.counted(logins)))
         member = 'big%d' % (tag * 10 + 2)
         own = Browser('127.%d.101.1' % tag)
@@ -539,9 +544,9 @@ class RewritesSite(StrangersSite):
         # member file: within the wait the site gives it (10 seconds), or
         # the bound of honest requests where that is longer.
         bound = max(MEMBER_WAIT, honest_bounds.bound(self.quiet[self.way]))
-        self.check('%s: while 40 accounts a stranger signed up each send their 10 changes, two at once, and then 60 sign-ups '
+        self.check('%s: while %d accounts a stranger signed up each send their 10 changes, two at once, and then 60 sign-ups '
                    'are in flight, a member\'s 10 changes of his own profile are each kept within %.1f seconds'
-                   % (self.way, bound), honest_logins == ['in'] and edits == ['kept'] * 10 and slowest <= bound
+                   % (self.way, count, bound), honest_logins == ['in'] and edits == ['kept'] * 10 and slowest <= bound
                    and record is not None and record[3] == 'Honest 9',
                    '%r, the slowest %.1f s, %r; the stranger\'s changes %r, sign-ups %r'
                    % (self.counted(edits), slowest, record and record[3], self.counted(result.get('edits', [])),
