@@ -517,6 +517,13 @@ TEST_P(ScrollingContainer, KeepsAChildThatReachesPastItsBoxWhileTheCornerIsInsid
     bool highlightedPast = !row.keeps;
     bool past = false;
     DragWithPointer(sim, grip, grip + wxPoint(kDragBy, 0), [&](int step) {
+        // At the last step the pointer is past the edge: on a busy machine
+        // the canvas may not have handled its motion yet.
+        if (step == 8)
+            WaitFor([&] {
+                CBriselObject* moved = Named("Dragged");
+                return moved && moved->m_rect.GetRight() > kLayer.GetRight();
+            }, 5000);
         CBriselObject* now = Named("Dragged");
         if (step == 2)
             highlightedInside = ScreenShows(true, kLayer);
