@@ -5,13 +5,16 @@
 
 #include <wx/arrstr.h>
 #include <wx/bitmap.h>
+#include <wx/brush.h>
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/pen.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -172,20 +175,53 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
     }
     else if (page.m_nBackgroundMode == 2)
     {
+        // The published page's gradient runs from its top (or left) edge
+        // over its height (or width) and scrolls with it; beyond it the
+        // page colour the caller painted stays.
+        // Each row (or column) takes the colour of its place on the page,
+        // mixed as the published page's gradient picture mixes it, so that
+        // a part painted after a scroll meets the part painted before.
         const wxColour from = page.m_colGradient.IsOk() ? page.m_colGradient : *wxWHITE;
         const wxColour to = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
-        if (page.m_nGradientStyle == 1)
-            dc->GradientFillLinear(wxRect(vx, vy, vw, std::max(1, page.m_sizePage.y)), from, to, wxDOWN);
-        else
-            dc->GradientFillLinear(wxRect(vx, vy, std::max(1, page.m_sizePage.x), vh), from, to, wxRIGHT);
+        const bool down = page.m_nGradientStyle == 1;
+        const long long length = std::max(1, down ? page.m_sizePage.y : page.m_sizePage.x);
+        const long long first = std::max(0LL, static_cast<long long>(down ? vy : vx));
+        const long long end = std::min(length, static_cast<long long>(down ? vy + vh : vx + vw) + 1);
+        const double steps = length > 1 ? static_cast<double>(length - 1) : 1.0;
+        auto colourAt = [&](long long i) {
+            auto mix = [&](unsigned char a, unsigned char b) {
+                return static_cast<unsigned char>(std::lround(a + (b - a) * (static_cast<double>(i) / steps)));
+            };
+            return wxColour(mix(from.Red(), to.Red()), mix(from.Green(), to.Green()), mix(from.Blue(), to.Blue()));
+        };
+        const wxPen pen = dc->GetPen();
+        const wxBrush brush = dc->GetBrush();
+        dc->SetPen(*wxTRANSPARENT_PEN);
+        for (long long start = first; start < end;)
+        {
+            const wxColour colour = colourAt(start);
+            long long next = start + 1;
+            while (next < end && colourAt(next) == colour)
+                ++next;
+            dc->SetBrush(wxBrush(colour));
+            const int a = static_cast<int>(start), n = static_cast<int>(next - start);
+            if (down)
+                dc->DrawRectangle(vx, a, vw, n);
+            else
+                dc->DrawRectangle(a, vy, n, vh);
+            start = next;
+        }
+        dc->SetPen(pen);
+        dc->SetBrush(brush);
     }
 }
 
-bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOrDown)
+bool PageBackgroundStaysOnPage(const CBriselPage& page, [[maybe_unused]] bool sideways, bool upOrDown)
 {
     switch (page.m_nBackgroundMode)
     {
     case 0:
+    case 2:
     case 3:
         return true;
     case 1:
@@ -194,8 +230,6 @@ bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOr
         // was on the page (its width is the window's); the rows from the
         // bottom of the part shown follow it up and down.
         return !(upOrDown && page.m_nBackgroundVerticalAlign == 2);
-    case 2:
-        return page.m_nGradientStyle == 1 ? !upOrDown : !sideways;
     default:
         return false;
     }

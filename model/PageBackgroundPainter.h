@@ -13,7 +13,8 @@ class CBriselPage;
 
 // Paints page's background over visible (page coordinates): its picture in
 // mode Image (sized, aligned and repeated as the page says), its gradient in
-// mode Gradient; nothing in the other modes, where the page colour the
+// mode Gradient (from the page's top or left edge over its height or width,
+// as the published page draws it); nothing in the other modes, where the page colour the
 // caller painted stays. image is the page's loaded picture, or null. A small
 // picture repeated both ways is first tiled into one bitmap of at least
 // 250 x 250 pixels, kept in tile (owned by the caller) and reused while one
@@ -24,10 +25,8 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
 // Whether the background PaintPageBackground paints for one part of the page
 // is, where the parts meet, the one it paints for the part a scroll
 // (sideways, up or down) shows next: the page colour alone (modes Solid and
-// Transparent), a picture unless it is placed from the bottom of the part
-// shown, a gradient across the direction it runs. A picture at the bottom
-// of the part shown, and a gradient along the scroll, start where the part
-// shown starts.
+// Transparent), a gradient (from the page's edge), a picture unless it is
+// placed from the bottom of the part shown, where it starts.
 bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOrDown);
 
 // Reads the page's background picture from a file on this computer into

@@ -66,3 +66,56 @@ TEST(PageBackgroundPainter, PictureSizedToTheWindowFollowsItsSize)
         EXPECT_TRUE(red[1]) << "the 200-pixel window";
     }
 }
+
+// A gradient lies on the page as the published page draws it: from the
+// page's top (or left) edge, the gradient colour, to the page colour at its
+// bottom (or right); the part a scrolled window shows is that part of it.
+TEST(PageBackgroundPainter, GradientRunsFromThePagesEdgeWhateverPartIsShown)
+{
+    for (const int style : {1, 0})
+    {
+        SCOPED_TRACE(style == 1 ? "top to bottom" : "left to right");
+        CBriselPage page;
+        page.m_nBackgroundMode = 2;
+        page.m_nGradientStyle = style;
+        page.m_sizePage = wxSize(400, 400);
+        page.m_colGradient = wxColour(0, 0, 0);
+        page.m_colBackground = wxColour(200, 100, 240);
+        wxBitmap* tile = nullptr;
+        wxSize cell;
+        // The page's picture whole, and the part from 150 on (down or to the
+        // right) painted as the window scrolled there shows it.
+        wxBitmap whole(400, 400), part(400, 400);
+        {
+            wxMemoryDC dc(whole);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            PaintPageBackground(&dc, page, nullptr, wxRect(0, 0, 400, 400), tile, cell);
+        }
+        {
+            wxMemoryDC dc(part);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            const wxRect shown = style == 1 ? wxRect(0, 150, 400, 250) : wxRect(150, 0, 250, 400);
+            dc.SetDeviceOrigin(-shown.x, -shown.y);
+            PaintPageBackground(&dc, page, nullptr, shown, tile, cell);
+        }
+        const wxImage a = whole.ConvertToImage(), b = part.ConvertToImage();
+        for (const int at : {150, 151, 250, 399})
+        {
+            SCOPED_TRACE(at);
+            const int x = style == 1 ? 20 : at, y = style == 1 ? at : 20;
+            const int bx = x - (style == 1 ? 0 : 150), by = y - (style == 1 ? 150 : 0);
+            EXPECT_EQ(a.GetRed(x, y), b.GetRed(bx, by));
+            EXPECT_EQ(a.GetGreen(x, y), b.GetGreen(bx, by));
+            EXPECT_EQ(a.GetBlue(x, y), b.GetBlue(bx, by));
+            // Along the page: at its edge the gradient colour, near its end
+            // the page colour, a mix in between.
+            const double share = at / 399.0;
+            EXPECT_NEAR(a.GetRed(x, y), 200 * share, 3);
+            EXPECT_NEAR(a.GetBlue(x, y), 240 * share, 3);
+        }
+        EXPECT_LT(a.GetRed(style == 1 ? 20 : 0, style == 1 ? 0 : 20), 4) << "the gradient colour at the page's edge";
+        delete tile;
+    }
+}

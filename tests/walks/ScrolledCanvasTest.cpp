@@ -494,10 +494,10 @@ TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
 // 25 and 100 %: after notches of the wheel down and up and sideways with
 // Shift the window shows what a whole paint shows; where the background
 // lies on the page as the page scrolls (a transparent page, a picture tiled
-// from the page's corner or from its middle, a gradient scrolled across its
-// direction), the step drew only the strip it uncovered, as over a page of
-// one colour. A picture at the bottom of the window and a gradient scrolled
-// along its direction are drawn whole again.
+// from the page's corner or from its middle, a gradient, which runs from
+// the page's edge), the step drew only the strip it uncovered, as over a
+// page of one colour. A picture at the bottom of the window is drawn whole
+// again.
 TEST_F(ScrolledCanvas, EveryBackgroundShowsWhatAWholePaintShows)
 {
     CCloseProject close{m_manager};
@@ -525,8 +525,8 @@ TEST_F(ScrolledCanvas, EveryBackgroundShowsWhatAWholePaintShows)
         {"a picture tiled from the corner", 1, 0, 0, 0, 0, true, true},
         {"a picture tiled from the middle", 1, 0, 1, 1, 0, true, true},
         {"a picture once at the window's bottom right", 1, 3, 2, 2, 0, false, true},
-        {"a gradient from left to right", 2, 0, 0, 0, 0, true, false},
-        {"a gradient from top to bottom", 2, 0, 0, 0, 1, false, true},
+        {"a gradient from left to right", 2, 0, 0, 0, 0, true, true},
+        {"a gradient from top to bottom", 2, 0, 0, 0, 1, true, true},
     };
     wxUIActionSimulator sim;
     const wxPoint over = canvas->ClientToScreen(wxPoint(canvas->GetClientSize().x / 2, canvas->GetClientSize().y / 2));
