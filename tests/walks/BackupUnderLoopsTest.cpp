@@ -8,6 +8,7 @@
 // loop is over the copy is written with the words typed, and the edit goes
 // on.
 #include "EditedTextSite.h"
+#include "PointerClicks.h"
 
 #include "commands/CommandIds.h"
 #include "common/WindowManager.h"
@@ -63,32 +64,6 @@ unsigned long ShownMenuWindow()
     unsigned long xwindow = 0;
     ShownMenu(&xwindow);
     return xwindow;
-}
-
-// The display's test extension, on a connection of its own.
-Display* TestExtensionDisplay()
-{
-    static Display* display = XOpenDisplay(nullptr);
-    return display;
-}
-
-// A click of button (1 the left, 3 the right) where the pointer is. A menu
-// that a press opens takes a release that comes more than half a second
-// after the press (by the server's times), away from its items, as the end
-// of a press, drag and release over nothing, and closes at once. The
-// toolkit's simulator sends the release only once the server has answered
-// for the press, which on a busy machine can take that long; sent in one
-// write, the press and the release reach the server together and carry the
-// same time however busy the machine is.
-bool ClickAtPointer(unsigned button)
-{
-    Display* display = TestExtensionDisplay();
-    if (!display)
-        return false;
-    XTestFakeButtonEvent(display, button, True, CurrentTime);
-    XTestFakeButtonEvent(display, button, False, CurrentTime);
-    XFlush(display);
-    return true;
 }
 
 // Counts the drags the toolkit runs, as it tells every widget of them.
@@ -172,7 +147,7 @@ public:
 
     bool RightClickAt(const wxPoint& screen)
     {
-        return PointerTo(screen) && ClickAtPointer(3);
+        return PointerTo(screen) && walkclicks::ClickAtPointer(3);
     }
 
     bool EditorMenu()
@@ -218,7 +193,7 @@ public:
         FlushIdle();
         const wxRect arrow = toolbar->OverflowArrow();
         return PointerTo(toolbar->ClientToScreen(wxPoint(arrow.x + arrow.width / 2, arrow.y + arrow.height / 2))) &&
-               ClickAtPointer(1);
+               walkclicks::ClickAtPointer(1);
     }
 
     bool ToolboxDrag()

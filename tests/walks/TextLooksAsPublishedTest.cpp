@@ -30,6 +30,8 @@
 
 #ifdef BRISEL_HAVE_GTK
 #include <gtk/gtk.h>
+
+#include "PointerClicks.h"
 #endif
 
 using namespace textinplace;
@@ -704,7 +706,9 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
     wxUIActionSimulator sim;
     sim.MouseMove(title.GetPosition() + title.GetSize() / 2);
     ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == title.GetPosition() + title.GetSize() / 2; }));
-    sim.MouseClick();
+    // The press and the release at once: the menu a press opens closes at a
+    // release that comes late on a busy machine.
+    ASSERT_TRUE(walkclicks::ClickAtPointer(1));
     wxRect shown;
     ASSERT_TRUE(WaitFor([&] {
         shown = ScreenRectOf(item->GetMenuItem());
