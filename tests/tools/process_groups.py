@@ -62,9 +62,25 @@ def _list(line):
             f.write(line + '\n')
 
 
+def _session_nice():
+    """The niceness the scheduler weighs this process's session with as a
+    whole (tests/tools/session-priority.sh), 0 where it has none."""
+    try:
+        with open('/proc/self/autogroup') as f:
+            return int(f.read().split()[-1])
+    except (OSError, ValueError, IndexError):
+        return 0
+
+
 def start(args, **options):
     """Popen in a new session, whose process group holds the process and
-    everything it forks."""
+    everything it forks. A new session is weighed as a process of niceness
+    0 whatever its parent's was: it is given the harness's own session's
+    niceness, so that a test given the cores before others keeps them for
+    its servers too."""
+    nice = _session_nice()
+    if nice != 0 and not options.get('shell') and 'executable' not in options:
+        args = ['sh', '-c', 'echo %d > /proc/self/autogroup 2>/dev/null; exec "$@"' % nice, 'sh'] + list(args)
     process = subprocess.Popen(args, start_new_session=True, **options)
     _groups.append(process)
     _list('%d' % process.pid)
