@@ -1032,10 +1032,11 @@
                $kept = $tag === '' && ((isset($entry['member']) && $entry['member'] === true) || isset($mine[$key]['member']));
                MemberStatement($db, 'INSERT INTO ' . $table . ' (name, failures, last) VALUES (?, ?, ?) ON DUPLICATE KEY UPDATE failures = VALUES(failures), last = VALUES(last)',
                   array($name, (string)(($kept ? -1 : 1) * (int)$entry['failures']), (string)(int)$entry['last']));
-               if (!isset($there[$name]) && !$kept)
-               {
-                  $grown[substr($name, 0, $tag !== '' ? 17 : 3)][] = $name;
-               }
+               // Every shard written to is brought within its room: the
+               // one a new count grew, and one that holds more than its
+               // room from before (an earlier version's counts) when a
+               // count in it is counted again or a member's is written.
+               $grown[substr($name, 0, $tag !== '' ? 17 : 3)][] = $name;
             }
             mysqli_commit($db);
             break;

@@ -607,6 +607,36 @@ if ($mysql !== null)
    check('table: a shard full of counts that protect no member keeps ' . MemberCountRoom() . ' of them when one more comes, the oldest going, and a member\'s count stays',
       count($loose) === MemberCountRoom() && isset($kept[$key]) && isset($kept[$member]['member']) && $kept[$member]['failures'] === 2
       && !in_array($shard . substr(hash('sha256', 'planted0'), 0, 61), array_column($held, 0), true), count($loose) . ' ' . json_encode($kept));
+   // A shard that holds more than its room from before (an earlier
+   // version's counts) is brought within it by any count written to it:
+   // one counted again, a member's.
+   foreach (array('a count counted again' => $key, 'a member\'s count' => $member) as $what => $written)
+   {
+      $into = substr(MemberCounterRow($secret, $written, ''), 0, 3);
+      MemberDatabase($s, function ($db) use ($into, $what) {
+         $values = array();
+         for ($i = 0; $i < MemberCountRoom() + 40; $i++)
+         {
+            $values[] = "('" . $into . substr(hash('sha256', 'over ' . $what . $i), 0, 61) . "', 1, " . (MemberNow() - 500 + $i) . ")";
+         }
+         MemberStatement($db, 'INSERT INTO ' . MemberTableName('members2_logins') . ' (name, failures, last) VALUES ' . implode(', ', $values), array());
+         return 'ok';
+      });
+      MemberCounters($s, array($written), function ($entries) use ($written) {
+         $entry = $entries[$written];
+         $entry['failures']++;
+         $entry['last'] = MemberNow();
+         return array($written => $entry);
+      });
+      $loose = 0;
+      MemberDatabase($s, function ($db) use ($into, &$loose) {
+         $found = mysqli_fetch_row(MemberStatement($db, 'SELECT COUNT(*) FROM ' . MemberTableName('members2_logins') . ' WHERE name LIKE ? AND failures > 0', array($into . '%')));
+         $loose = (int)$found[0];
+         return 'ok';
+      });
+      check('table: a shard over its room from before keeps ' . MemberCountRoom() . ' counts that protect no member once ' . $what . ' is written to it',
+         $loose === MemberCountRoom(), (string)$loose);
+   }
    // A worker stopped between a guess's place and its verdict: while it
    // runs its place counts (here the account's limit is one guess at a
    // time), once it is stopped the next guess is judged at once.
