@@ -255,8 +255,28 @@
          }
          return $changes;
       };
-      $had = isset($guess['counted']['device']) ? MemberCountsOf($guess['store'], $all, $judge, array($guess['scope'], $guess['account']))
-         : MemberCounters($guess['store'], $all, $judge);
+      // A wrong guess is counted before it gives its place back: while the
+      // counts cannot be had (another request holds them past the time a
+      // look waits, the disk is slow), it holds its place and tries again,
+      // so that the guesses waiting behind it go on waiting and are then
+      // refused. A place given back uncounted would let one more guess
+      // be judged than the limit allows. A right guess or one that was not
+      // judged only makes room, and makes it when its place is found dead.
+      $deadline = microtime(true) + MemberOwnLockSeconds();
+      for (;;)
+      {
+         $had = isset($guess['counted']['device']) ? MemberCountsOf($guess['store'], $all, $judge, array($guess['scope'], $guess['account']))
+            : MemberCounters($guess['store'], $all, $judge);
+         if ($had || $verdict !== 'wrong' || microtime(true) >= $deadline)
+         {
+            break;
+         }
+         usleep(random_int(20000, 60000));
+      }
+      if (!$had && $verdict === 'wrong')
+      {
+         error_log('A wrong password could not be counted within ' . MemberOwnLockSeconds() . ' seconds: the failed logins could not be had.');
+      }
       MemberPlaceGive($guess['place']);
       return $had ? $failures : false;
    }

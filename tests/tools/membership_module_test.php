@@ -1628,6 +1628,105 @@ $kept = (string)@file_get_contents($work . '/.secret-race.php.logins/secret.php'
 check('eight pages at once that find no secret all take the one made first', count(array_unique($secrets)) === 1 && strlen($secrets[0]) === 64
    && substr($kept, -64) === $secrets[0] && leftovers($work . '/.secret-race.php.logins') === array(), json_encode($secrets));
 
+// Wrong passwords of a one-password page sent at once from 32 pages, whose
+// verdicts meet the counts held longer than a look waits for them (a
+// worker stalled with the lock, a slow disk), then 32 more at once: each
+// wrong one is counted all the same, so that of all of them no more are
+// judged than the limit allows, and the next guess is refused.
+$own = $work . '/stalled-own';
+exec('rm -rf ' . escapeshellarg($own));
+$page = array('type' => 'file', 'file' => $own . '/stalled.php', 'earlier' => $work . '/stalled.php', 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+$stalled = $work . '/stalled-guesser.php';
+$go = $work . '/stalled-go';
+$verdicts = $work . '/stalled-verdicts';
+@unlink($go);
+@unlink($verdicts);
+foreach ((array)glob($work . '/stalled-admitted-*') as $marker)
+{
+   @unlink($marker);
+}
+// Each guess waits for the sign to judge it, as a page does while it
+// checks the password.
+file_put_contents($stalled, '<?php ini_set(\'error_log\', ' . var_export($work . '/stalled-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' list(, $i, $go, $verdicts) = $argv; $s = ' . var_export($page, true) . '; $_SERVER[\'REMOTE_ADDR\'] = \'192.0.2.50\';'
+   . ' for ($t = microtime(true); !file_exists($go) && microtime(true) - $t < 60; ) { usleep(500); }'
+   . ' $g = MemberLoginBegin($s, \'page\', \'\');'
+   . ' if ($g === false) { echo \'error\'; exit; }'
+   . ' if (isset($g[\'left\'])) { echo \'refused\'; exit; }'
+   . ' touch(' . var_export($work . '/stalled-admitted-', true) . ' . $i);'
+   . ' for ($t = microtime(true); !file_exists($verdicts) && microtime(true) - $t < 60; ) { usleep(1000); }'
+   . ' MemberLoginWrong($s, \'page\', \'\', $g); echo \'judged\';');
+// Two rounds of 32 at once: the second after the first's verdicts.
+$round = function ($stall) use ($stalled, $go, $verdicts, $work, $own) {
+   @unlink($go);
+   $guessers = array();
+   $outputs = array();
+   for ($i = 0; $i < 32; $i++)
+   {
+      $guessers[$i] = proc_open(array(PHP_BINARY, '-n', $stalled, (string)$i, $go, $verdicts), array(1 => array('pipe', 'w')), $outputs[$i]);
+   }
+   touch($go);
+   if ($stall)
+   {
+      for ($t = microtime(true); count((array)glob($work . '/stalled-admitted-*')) < 5 && microtime(true) - $t < 30; )
+      {
+         usleep(5000);
+      }
+      // The counts stay locked past the time a look waits, while the
+      // guesses admitted are judged.
+      $locks = array();
+      foreach ((array)glob($own . '/.stalled.php.logins/counts/*.php') as $path)
+      {
+         for (;;)
+         {
+            $handle = fopen($path, 'r');
+            flock($handle, LOCK_EX);
+            clearstatcache(true, $path);
+            if (fstat($handle)['ino'] === @stat($path)['ino'])
+            {
+               break;
+            }
+            fclose($handle);
+         }
+         $locks[] = $handle;
+      }
+      touch($verdicts);
+      sleep(MemberLockSeconds() + 2);
+      foreach ($locks as $handle)
+      {
+         flock($handle, LOCK_UN);
+         fclose($handle);
+      }
+   }
+   $answers = array();
+   foreach ($guessers as $i => $process)
+   {
+      $answers[] = stream_get_contents($outputs[$i][1]);
+      proc_close($process);
+   }
+   return $answers;
+};
+$answers = array_merge($round(true), $round(false));
+$tally = array_count_values($answers);
+$judged = isset($tally['judged']) ? $tally['judged'] : 0;
+$_SERVER['REQUEST_TIME'] = time();
+$address = $_SERVER['REMOTE_ADDR'];
+$_SERVER['REMOTE_ADDR'] = '192.0.2.50';
+$next = MemberLoginBegin($page, 'page', '');
+MemberLoginForget($next);
+$counted = 0;
+MemberCounters($page, array(MemberLoginKeys('page', '')['account']), function ($entries) use (&$counted) {
+   foreach ($entries as $entry)
+   {
+      $counted = $entry['failures'];
+   }
+   return array();
+});
+$_SERVER['REMOTE_ADDR'] = $address;
+check('wrong passwords of a one-password page sent at once, judged while their counts stay locked longer than a look waits, then as many again: each judged one is counted, of all of them no more are judged than the limit, and the next guess is refused',
+   $judged >= 1 && $judged <= 5 && $counted === $judged && ($counted < 5 || isset($next['left'])) && count($answers) === 64,
+   json_encode($tally) . ', ' . $counted . ' counted, the next ' . (isset($next['left']) ? 'refused' : (is_array($next) ? 'judged' : 'not judged: the counts failed')));
+
 // And by the clock: a process rewriting a file of 20,000 members again and
 // again, killed at moments spread over the whole of one change (its copy
 // written and flushed, the file written over, sealed and the copy removed).
