@@ -426,7 +426,10 @@
             $shards[substr($rows[$key], 0, 3)] = true;
          }
          ksort($shards, SORT_STRING);
-         $deadline = microtime(true) + MemberLockSeconds();
+         // The shards' locks are named by the store's secret: only the
+         // site's own requests take them, each for a few statements, and a
+         // request waits for those ahead of it.
+         $deadline = microtime(true) + MemberOwnLockSeconds();
          $held = array();
          try
          {
@@ -436,7 +439,7 @@
                $got = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, ?)', array($lock, (string)max(0, round($deadline - microtime(true), 3)))));
                if (!$got || (string)$got[0] !== '1')
                {
-                  error_log('The failed logins of the table ' . $table . ' could not be locked within ' . MemberLockSeconds() . ' seconds: ' . MemberCounterLockHolder($db, $lock));
+                  error_log('The failed logins of the table ' . $table . ' could not be locked within ' . MemberOwnLockSeconds() . ' seconds: ' . MemberCounterLockHolder($db, $lock));
                   return 'error';
                }
                $held[] = $lock;
@@ -488,8 +491,8 @@
       ksort($wanted, SORT_STRING);
       // Only PHP's own user may open the files, and each is held for a
       // look and a change of a few small counts: a request waits for the
-      // site's own requests ahead of it, never long.
-      $deadline = microtime(true) + MemberLockSeconds();
+      // site's own requests ahead of it, as many as a busy machine has.
+      $deadline = microtime(true) + MemberOwnLockSeconds();
       $held = array();
       $shards = array();
       $unlock = function () use (&$held) {
@@ -507,7 +510,7 @@
          if (!is_resource($handle))
          {
             $unlock();
-            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberLockSeconds() . ' seconds.' : '.'));
+            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
             return false;
          }
          $held[$shard] = $handle;

@@ -1727,6 +1727,51 @@ check('wrong passwords of a one-password page sent at once, judged while their c
    $judged >= 1 && $judged <= 5 && $counted === $judged && ($counted < 5 || isset($next['left'])) && count($answers) === 64,
    json_encode($tally) . ', ' . $counted . ' counted, the next ' . (isset($next['left']) ? 'refused' : (is_array($next) ? 'judged' : 'not judged: the counts failed')));
 
+// An honest guess that meets the counts held longer than a look once
+// waited for them (the site's own requests ahead of it on a busy machine)
+// waits for them and is judged, never answered as a store that failed.
+$busy = $work . '/busy-own';
+exec('rm -rf ' . escapeshellarg($busy));
+$busyPage = array('type' => 'file', 'file' => $busy . '/busy.php', 'earlier' => $work . '/busy.php', 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+$address = $_SERVER['REMOTE_ADDR'];
+$_SERVER['REMOTE_ADDR'] = '192.0.2.61';
+$_SERVER['REQUEST_TIME'] = time();
+MemberLoginForget(MemberLoginBegin($busyPage, 'page', ''));
+$_SERVER['REMOTE_ADDR'] = $address;
+$guesser = $work . '/busy-guesser.php';
+file_put_contents($guesser, '<?php ini_set(\'error_log\', ' . var_export($work . '/busy-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' $s = ' . var_export($busyPage, true) . '; $_SERVER[\'REMOTE_ADDR\'] = \'192.0.2.62\';'
+   . ' $t = microtime(true); $g = MemberLoginBegin($s, \'page\', \'\');'
+   . ' echo $g === false ? \'error\' : (isset($g[\'left\']) ? \'refused\' : \'began\'), \' \', round(microtime(true) - $t, 1);'
+   . ' if (is_array($g) && !isset($g[\'left\'])) { MemberLoginForget($g); }');
+$locks = array();
+foreach ((array)glob($busy . '/.busy.php.logins/counts/*.php') as $path)
+{
+   for (;;)
+   {
+      $handle = fopen($path, 'r');
+      flock($handle, LOCK_EX);
+      clearstatcache(true, $path);
+      if (fstat($handle)['ino'] === @stat($path)['ino'])
+      {
+         break;
+      }
+      fclose($handle);
+   }
+   $locks[] = $handle;
+}
+$process = proc_open(array(PHP_BINARY, '-n', $guesser), array(1 => array('pipe', 'w')), $pipes);
+sleep(MemberLockSeconds() + 2);
+foreach ($locks as $handle)
+{
+   flock($handle, LOCK_UN);
+   fclose($handle);
+}
+$said = stream_get_contents($pipes[1]);
+proc_close($process);
+check('an honest guess that meets the counts held ' . (MemberLockSeconds() + 2) . ' s by the site\'s own requests waits for them and is judged',
+   count($locks) > 0 && strpos($said, 'began ') === 0 && (float)substr($said, 6) >= MemberLockSeconds(), count($locks) . ' files held: ' . $said);
+
 // And by the clock: a process rewriting a file of 20,000 members again and
 // again, killed at moments spread over the whole of one change (its copy
 // written and flushed, the file written over, sealed and the copy removed).
