@@ -1628,6 +1628,29 @@ $kept = (string)@file_get_contents($work . '/.secret-race.php.logins/secret.php'
 check('eight pages at once that find no secret all take the one made first', count(array_unique($secrets)) === 1 && strlen($secrets[0]) === 64
    && substr($kept, -64) === $secrets[0] && leftovers($work . '/.secret-race.php.logins') === array(), json_encode($secrets));
 
+// Every file of counts in a page's own folder locked, as a request holds
+// one (a file laid anew meanwhile is locked again): the handles.
+function holdCounts($folder)
+{
+   $locks = array();
+   foreach ((array)glob($folder . '/counts/*.php') as $path)
+   {
+      for (;;)
+      {
+         $handle = fopen($path, 'r');
+         flock($handle, LOCK_EX);
+         clearstatcache(true, $path);
+         if (fstat($handle)['ino'] === @stat($path)['ino'])
+         {
+            break;
+         }
+         fclose($handle);
+      }
+      $locks[] = $handle;
+   }
+   return $locks;
+}
+
 // Wrong passwords of a one-password page sent at once from 32 pages, whose
 // verdicts meet the counts held longer than a look waits for them (a
 // worker stalled with the lock, a slow disk), then 32 more at once: each
@@ -1674,22 +1697,7 @@ $round = function ($stall) use ($stalled, $go, $verdicts, $work, $own) {
       }
       // The counts stay locked past the time a look waits, while the
       // guesses admitted are judged.
-      $locks = array();
-      foreach ((array)glob($own . '/.stalled.php.logins/counts/*.php') as $path)
-      {
-         for (;;)
-         {
-            $handle = fopen($path, 'r');
-            flock($handle, LOCK_EX);
-            clearstatcache(true, $path);
-            if (fstat($handle)['ino'] === @stat($path)['ino'])
-            {
-               break;
-            }
-            fclose($handle);
-         }
-         $locks[] = $handle;
-      }
+      $locks = holdCounts($own . '/.stalled.php.logins');
       touch($verdicts);
       sleep(MemberLockSeconds() + 2);
       foreach ($locks as $handle)
@@ -1744,22 +1752,7 @@ file_put_contents($guesser, '<?php ini_set(\'error_log\', ' . var_export($work .
    . ' $t = microtime(true); $g = MemberLoginBegin($s, \'page\', \'\');'
    . ' echo $g === false ? \'error\' : (isset($g[\'left\']) ? \'refused\' : \'began\'), \' \', round(microtime(true) - $t, 1);'
    . ' if (is_array($g) && !isset($g[\'left\'])) { MemberLoginForget($g); }');
-$locks = array();
-foreach ((array)glob($busy . '/.busy.php.logins/counts/*.php') as $path)
-{
-   for (;;)
-   {
-      $handle = fopen($path, 'r');
-      flock($handle, LOCK_EX);
-      clearstatcache(true, $path);
-      if (fstat($handle)['ino'] === @stat($path)['ino'])
-      {
-         break;
-      }
-      fclose($handle);
-   }
-   $locks[] = $handle;
-}
+$locks = holdCounts($busy . '/.busy.php.logins');
 $process = proc_open(array(PHP_BINARY, '-n', $guesser), array(1 => array('pipe', 'w')), $pipes);
 sleep(MemberLockSeconds() + 2);
 foreach ($locks as $handle)
