@@ -328,7 +328,7 @@ bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state, const wxPoint& 
     if (state.outline || !ZoomDrawsAlikeScrolled(state.zoom))
         return false;
     const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
-    return !item || PageBackgroundStaysOnPage(item->m_Page, by.x != 0, by.y != 0);
+    return !item || PageBackgroundStaysOnPage(item->m_Page, by.y != 0);
 }
 
 bool CBriselCanvas::ZoomDrawsAlikeScrolled(int zoom)

@@ -177,10 +177,10 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
     {
         // The published page's gradient runs from its top (or left) edge
         // over its height (or width) and scrolls with it; beyond it the
-        // page colour the caller painted stays.
-        // Each row (or column) takes the colour of its place on the page,
-        // mixed as the published page's gradient picture mixes it, so that
-        // a part painted after a scroll meets the part painted before.
+        // page colour the caller painted stays. Each row (or column) takes
+        // the colour of its place on the page, mixed as the published
+        // gradient picture mixes it, so that a part painted after a scroll
+        // meets the part painted before.
         const wxColour from = page.m_colGradient.IsOk() ? page.m_colGradient : *wxWHITE;
         const wxColour to = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
         const bool down = page.m_nGradientStyle == 1;
@@ -216,7 +216,7 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
     }
 }
 
-bool PageBackgroundStaysOnPage(const CBriselPage& page, [[maybe_unused]] bool sideways, bool upOrDown)
+bool PageBackgroundStaysOnPage(const CBriselPage& page, bool upOrDown)
 {
     switch (page.m_nBackgroundMode)
     {

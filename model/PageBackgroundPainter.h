@@ -23,11 +23,12 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
                          wxSize& tileCell);
 
 // Whether the background PaintPageBackground paints for one part of the page
-// is, where the parts meet, the one it paints for the part a scroll
-// (sideways, up or down) shows next: the page colour alone (modes Solid and
-// Transparent), a gradient (from the page's edge), a picture unless it is
-// placed from the bottom of the part shown, where it starts.
-bool PageBackgroundStaysOnPage(const CBriselPage& page, bool sideways, bool upOrDown);
+// is, where the parts meet, the one it paints for the part a scroll shows
+// next (upOrDown: the scroll moves the page up or down): the page colour
+// alone (modes Solid and Transparent), a gradient (from the page's edge), a
+// picture unless it is placed from the bottom of the part shown, where it
+// starts, and the scroll moves up or down.
+bool PageBackgroundStaysOnPage(const CBriselPage& page, bool upOrDown);
 
 // Reads the page's background picture from a file on this computer into
 // image; false when there is none or it cannot be read.

@@ -996,7 +996,7 @@
                   $mine[$key] = array('failures' => count($places), 'last' => max($places), 'places' => array_keys($places));
                }
             }
-            $grown = array();
+            $touched = array();
             foreach ($change($mine, $secret) as $key => $entry)
             {
                if (!isset($rows[$key]))
@@ -1039,7 +1039,7 @@
                // one a new count grew, and one that holds more than its
                // room from before (an earlier version's counts) when a
                // count in it is counted again or a member's is written.
-               $grown[substr($name, 0, $tag !== '' ? 17 : 3)][] = $name;
+               $touched[substr($name, 0, $tag !== '' ? 17 : 3)][] = $name;
             }
             mysqli_commit($db);
             break;
@@ -1058,7 +1058,7 @@
       // next time where that fails (it waited on another request's rows).
       try
       {
-         foreach ($grown as $prefix => $names)
+         foreach ($touched as $prefix => $names)
          {
             $room = $tag !== '' ? MemberDeviceRoom() : MemberCountRoom();
             $loose = 'name LIKE ? AND failures > 0';
