@@ -34,7 +34,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import RESULTS, Run, header, report, request, set_cookies  # noqa: E402
+from membership_site import RESULTS, Run, cut_wrong_waits, header, report, request, set_cookies  # noqa: E402
 
 
 class LoginToolsRun(Run):
@@ -213,6 +213,10 @@ class LoginToolsRun(Run):
 
     def run(self):
         self.seed_file(os.path.join(self.site, 'usersdb.php'))
+        if not self.scan:
+            # The checks count wrong passwords and measure no wait.
+            report(cut_wrong_waits(self.site) > 0, 'the login pages wait 20 ms for a wrong password, doubled with '
+                   'every failure')
         self.start_php()
         ended = False
         try:

@@ -97,6 +97,9 @@ class CountsSite(StrangersSite):
         self.in_flight = honest_bounds.crowd(IN_FLIGHT, 8)
         # The guesses in flight and the members' logins each have a worker.
         self.hosting_workers = self.in_flight + 12
+        # A guess judged wrong holds its worker for the wait the pages are
+        # published with, as strangers' guesses hold a site's workers.
+        self.wrong_wait_ms = None
 
     def start_php(self, workers=None, options=()):
         return StrangersSite.start_php(self, workers or self.hosting_workers,

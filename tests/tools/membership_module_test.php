@@ -1333,6 +1333,20 @@ check('a lock file left cut is written whole again by the next change', mended_a
    json_encode(@file_get_contents($folder . '/lock.php')));
 
 // The failed logins' counters and the store's secret of device cookies,
+// Each wrong password waits the store's delay, doubled with every failure
+// counted before it (the hosting checks publish a shorter one).
+$db = fresh('delayed.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 100));
+$waited = array();
+for ($i = 0; $i < 3; $i++)
+{
+   $started = microtime(true);
+   MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+   $waited[] = round(microtime(true) - $started, 3);
+}
+check('each wrong password waits the delay, doubled with every failure before it',
+   $waited[0] >= 0.1 && $waited[1] >= 0.2 && $waited[2] >= 0.4, json_encode($waited));
+
 // killed at each step of a wrong password's count: a count is never
 // forgotten (the account keeps 2 or 3 failures), and the next guess is
 // judged, not refused.

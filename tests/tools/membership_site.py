@@ -68,6 +68,33 @@ def report(ok, name, detail=''):
     print(line, flush=True)
 
 
+# The wait of a wrong password as the pages are published (their store's
+# 'logins'): 250 ms, doubled with every failure before, up to 4 seconds.
+PUBLISHED_WAIT = re.compile(r"('delay' => )250\)")
+
+
+def cut_wrong_waits(folder, ms=20):
+    """Gives every page under folder a wait of ms for a wrong password in
+    place of the published one (doubled as before): for the checks that
+    count guesses and measure no wait (the module check measures it), so
+    that a guess judged wrong does not hold its answer up to 4 seconds. The
+    files keep their owner and mode. The pages changed."""
+    changed = 0
+    for top, _, names in os.walk(folder):
+        for name in names:
+            if not name.endswith('.php'):
+                continue
+            with open(os.path.join(top, name), 'r+', newline='') as f:
+                text = f.read()
+                cut = PUBLISHED_WAIT.sub(lambda m: m.group(1) + '%d)' % ms, text)
+                if cut != text:
+                    f.seek(0)
+                    f.write(cut)
+                    f.truncate()
+                    changed += 1
+    return changed
+
+
 PREPEND = r'''<?php
 // The request's time, by which the failed logins are counted, moved on by
 // the harness past a lock-out window instead of waiting it out.
