@@ -36,6 +36,14 @@ CROWD = ['crowd%d' % i for i in range(AT_ONCE)]
 REFUSED = 'The member database cannot be reached'
 
 
+def owner_of(path):
+    """The account that owns path (None: gone)."""
+    try:
+        return os.lstat(path).st_uid
+    except FileNotFoundError:
+        return None
+
+
 def as_other(*command):
     """Runs command as the second account; (status, output)."""
     result = subprocess.run(['setpriv', '--reuid=' + OTHER, '--regid=' + OTHER, '--init-groups'] + list(command),
@@ -160,11 +168,12 @@ class CountersSite(Site):
                    and not any('limited-secret' in text or '"limited"' in text for text in texts),
                    '%d sessions %r' % (len(texts), [t for t in texts if 'limited' in t][:2]))
 
-    def named_lock(self):
+    def named_lock(self, meanwhile):
         """The second MySQL account learns the locks' names (as it can where
         the server shows every account the locks held) and holds them: a
         login is refused as a store failure, and the server log names the
-        cause."""
+        cause. The login waits for the lock as long as for the site's own
+        requests ahead of it (30 seconds); meanwhile runs the while."""
         secret = sql(self.socket, "SELECT failures, last FROM membersdb.members_logins WHERE name = '~lock'")
         # The lock of each shard of the counts, and of each account's
         # known browsers.
@@ -179,9 +188,22 @@ class CountersSite(Site):
         try:
             while holder.poll() is None and sql(self.socket, "SELECT IS_USED_LOCK('%s') IS NULL" % name) == [['1']]:
                 pass
-            status, _, body, _ = self.right_login('a/mlogin.php', 'member0', 'member0pass')
+            answer = []
+
+            def log_in():
+                try:
+                    answer.append(self.right_login('a/mlogin.php', 'member0', 'member0pass'))
+                except Exception as error:  # a failed request is an answer too
+                    answer.append((0, {}, repr(error), {}))
+            login = threading.Thread(target=log_in)
+            login.start()
+            try:
+                meanwhile()
+            finally:
+                login.join()
         finally:
             process_groups.end(holder)
+        status, _, body, _ = answer[0]
         self.check('while another MySQL account holds the lock it learnt, a login is refused as a store failure and '
                    'the log names the cause', status == 500 and REFUSED in body
                    and 'another account of the database server holds the lock' in self.server_log(),
@@ -272,7 +294,11 @@ class CountersSite(Site):
             if as_other('touch', bait)[0] == 0 and as_other('chmod', '666', bait)[0] == 0:
                 baits.append(bait)
         status, _, body, _ = self.right_login('b/login.php', 'alice', 'alicebee')
-        after = {t: set(os.listdir(t)) - before[t] - {name} for t in before}
+        # What the second account made is left out: another run of this
+        # check on the machine may be laying its baits in /tmp meanwhile.
+        other = pwd.getpwnam(OTHER).pw_uid
+        after = {t: set(n for n in set(os.listdir(t)) - before[t] - {name} if owner_of(os.path.join(t, n)) != other)
+                 for t in before}
         self.check('a member file whose folder takes no file: the login is refused, never counted in a temporary '
                    'folder', baits and status == 500 and REFUSED in body and all(os.path.getsize(b) == 0 for b in baits)
                    and not any(n.startswith('brisel-logins') for t in after for n in after[t]),
@@ -437,14 +463,18 @@ class CountersSite(Site):
     def counters_checks(self):
         self.myisam_race()
         self.foreign_lock()
-        self.named_lock()
+        self.named_lock(self.flat_file_checks)
+        self.server_log_check(self.servers)
+
+    def flat_file_checks(self):
+        """The checks on the member files, which no lock of the MySQL store
+        holds: they run while a login on it waits (named_lock)."""
         self.squatted()
         self.no_place()
         self.not_found()
         self.add_crowd()
         self.held_lock()
         self.crowd()
-        self.server_log_check(self.servers)
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
