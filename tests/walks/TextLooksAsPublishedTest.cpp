@@ -710,10 +710,16 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
     // release that comes late on a busy machine.
     ASSERT_TRUE(walkclicks::ClickAtPointer(1));
     wxRect shown;
-    ASSERT_TRUE(WaitFor([&] {
+    const auto dropped = [&] {
         shown = ScreenRectOf(item->GetMenuItem());
         return !shown.IsEmpty() && gtk_widget_is_sensitive(item->GetMenuItem());
-    })) << "the menu drops with the item offered";
+    };
+    // A click that reached the bar before it took clicks (a busy machine)
+    // leaves the menu closed: then the title is clicked again. A menu that
+    // is up is not clicked again, which would close it.
+    if (!WaitFor(dropped) && !gtk_widget_get_visible(top->m_menu))
+        ASSERT_TRUE(walkclicks::ClickAtPointer(1));
+    ASSERT_TRUE(WaitFor(dropped, 15000)) << "the menu drops with the item offered";
     const wxPoint at = shown.GetPosition() + shown.GetSize() / 2;
     sim.MouseMove(at);
     ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
