@@ -14,28 +14,59 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace phpserver
 {
-// A port of 127.0.0.1 that nothing listens on now.
-inline int FreePort()
+// Whether nothing listens on port of 127.0.0.1 now (0: a port the system
+// picks); the port.
+inline int BindablePort(int port)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    int port = 0;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    int bound = 0;
     if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
     {
         socklen_t length = sizeof address;
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port = ntohs(address.sin_port);
+            bound = ntohs(address.sin_port);
     }
     close(fd);
-    return port;
+    return bound;
+}
+
+// A port of 127.0.0.1 that nothing listens on now, for a server that binds
+// it later. It lies below the ports the system gives the outgoing
+// connections of the machine (/proc/sys/net/ipv4/ip_local_port_range,
+// from 32768 unless set): one of those, free when picked, may be any
+// connection's own by the time the server binds it, on a busy machine or
+// beside a second suite. Where that range begins too low, the system picks.
+inline int FreePort()
+{
+    int first = 0;
+    if (FILE* range = fopen("/proc/sys/net/ipv4/ip_local_port_range", "r"))
+    {
+        if (fscanf(range, "%d", &first) != 1)
+            first = 0;
+        fclose(range);
+    }
+    const int lowest = 10000;
+    if (first - 1 > lowest)
+    {
+        static std::mt19937 random(std::random_device{}());
+        std::uniform_int_distribution<int> pick(lowest, first - 1);
+        for (int tries = 0; tries < 200; ++tries)
+            if (const int port = BindablePort(pick(random)))
+                return port;
+    }
+    return BindablePort(0);
 }
 
 // Whether something accepts connections on the port of 127.0.0.1.

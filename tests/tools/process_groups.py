@@ -23,6 +23,7 @@ later is looked at by start time.
 import atexit
 import ctypes
 import os
+import random
 import signal
 import socket
 import subprocess
@@ -99,11 +100,36 @@ def hold_lock(account, path):
     return holder
 
 
-def free_port():
-    """A port of 127.0.0.1 that nothing listens on now."""
+def bindable(port):
+    """port (0: one the system picks) if nothing listens on it on 127.0.0.1
+    now, else 0."""
     with socket.socket() as s:
-        s.bind(('127.0.0.1', 0))
+        try:
+            s.bind(('127.0.0.1', port))
+        except OSError:
+            return 0
         return s.getsockname()[1]
+
+
+def free_port():
+    """A port of 127.0.0.1 that nothing listens on now, for a server that
+    binds it later: below the ports the system gives the machine's outgoing
+    connections (/proc/sys/net/ipv4/ip_local_port_range, from 32768 unless
+    set), one of which, free when picked, may be any connection's own by the
+    time the server binds it, on a busy machine or beside a second suite.
+    Where that range begins too low, the system picks."""
+    try:
+        with open('/proc/sys/net/ipv4/ip_local_port_range') as f:
+            first = int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        first = 0
+    lowest = 10000
+    if first - 1 > lowest:
+        for _ in range(200):
+            port = bindable(random.randint(lowest, first - 1))
+            if port:
+                return port
+    return bindable(0)
 
 
 def wait_port(port, seconds=20, process=None):
