@@ -19,9 +19,12 @@ JOBS      ?= $(shell nproc)
 # (tests/CMakeLists.txt): on two cores, six of them at once held the
 # servers' own requests past their bounds; one of them at a time beside
 # five other entries holds, as the bursts are sized to the cores and the
-# bounds measured against the same requests without them.
+# bounds measured against the same requests without them. Below four
+# cores two entries a core run at once: on two cores, whose tests keep both
+# busy all through, four at once took 1,435 s where six took 1,477-1,509 s
+# (clean clones of the same version, other suites beside them).
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
-TEST_JOBS ?= $(shell j=$$(( 3 * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
+TEST_JOBS ?= $(shell j=$$(( ($(JOBS) < 4 ? 2 : 3) * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.
