@@ -173,7 +173,7 @@ class CountersSite(Site):
         the server shows every account the locks held) and holds them: a
         login is refused as a store failure, and the server log names the
         cause. The login waits for the lock as long as for the site's own
-        requests ahead of it (30 seconds); meanwhile runs the while."""
+        requests ahead of it (30 seconds): meanwhile() runs while it waits."""
         secret = sql(self.socket, "SELECT failures, last FROM membersdb.members_logins WHERE name = '~lock'")
         # The lock of each shard of the counts, and of each account's
         # known browsers.
