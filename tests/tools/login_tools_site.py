@@ -34,7 +34,7 @@ import urllib.error
 import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import RESULTS, Run, cut_wrong_waits, header, report, request, set_cookies  # noqa: E402
+from membership_site import RESULTS, Run, header, report, report_cut_wrong_waits, request, set_cookies  # noqa: E402
 
 
 class LoginToolsRun(Run):
@@ -215,8 +215,7 @@ class LoginToolsRun(Run):
         self.seed_file(os.path.join(self.site, 'usersdb.php'))
         if not self.scan:
             # The checks count wrong passwords and measure no wait.
-            report(cut_wrong_waits(self.site) > 0, 'the login pages wait 20 ms for a wrong password, doubled with '
-                   'every failure')
+            report_cut_wrong_waits(self.site)
         self.start_php()
         ended = False
         try:

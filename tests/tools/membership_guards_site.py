@@ -30,7 +30,7 @@ import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from membership_site import MEMBER_FOLDER, Run, cut_wrong_waits, report, run_in_work_folder  # noqa: E402
+from membership_site import MEMBER_FOLDER, Run, report, report_cut_wrong_waits, run_in_work_folder  # noqa: E402
 from processor_site import free_port, start_mariadb, sql, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
@@ -140,8 +140,7 @@ class Site(Run):
         # beside the pages, whose folder the web server may write; its
         # first login moves the file into the folder of its own.
         if self.wrong_wait_ms is not None:
-            report(cut_wrong_waits(self.folder, self.wrong_wait_ms) > 0,
-                   'the login pages wait %d ms for a wrong password, doubled with every failure' % self.wrong_wait_ms)
+            report_cut_wrong_waits(self.folder, self.wrong_wait_ms)
         self.members_folder = os.path.join(self.folder, 'a', MEMBER_FOLDER)
         os.makedirs(self.members_folder, exist_ok=True)
         self.member_file = os.path.join(self.members_folder, 'usersdb.php')

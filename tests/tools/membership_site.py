@@ -95,6 +95,11 @@ def cut_wrong_waits(folder, ms=20):
     return changed
 
 
+def report_cut_wrong_waits(folder, ms=20):
+    """cut_wrong_waits(folder, ms), reported as a check: it found pages to cut."""
+    report(cut_wrong_waits(folder, ms) > 0, 'the login pages wait %d ms for a wrong password, doubled with every failure' % ms)
+
+
 PREPEND = r'''<?php
 // The request's time, by which the failed logins are counted, moved on by
 // the harness past a lock-out window instead of waiting it out.
