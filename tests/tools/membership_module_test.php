@@ -648,7 +648,7 @@ if ($mysql !== null)
    @unlink($held);
    $child = proc_open(array(PHP_BINARY, '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($one, true) . '; $g = MemberLoginBegin($s, \'member\', \'placed\');'
       . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
-   for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+   for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
    {
       usleep(10000);
    }
@@ -1579,7 +1579,9 @@ $held = $work . '/place-held';
 @unlink($held);
 $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
    . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
-for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+// The child's word is read whole: the file is there, empty, before it is
+// written.
+for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
 {
    usleep(10000);
 }
@@ -1601,7 +1603,7 @@ $ahead = array(MemberLoginBegin($s, 'member', 'first'), MemberLoginBegin($s, 'me
 @unlink($held);
 $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
    . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? $g[\'place\'] : \'none\'); sleep(60);'), array(), $pipes);
-for ($t = microtime(true); !file_exists($held) && microtime(true) - $t < 30; )
+for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
 {
    usleep(10000);
 }
