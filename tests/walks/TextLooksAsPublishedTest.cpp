@@ -29,6 +29,7 @@
 #include <vector>
 
 #ifdef BRISEL_HAVE_GTK
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include "PointerClicks.h"
@@ -685,6 +686,45 @@ wxRect ScreenRectOf(GtkWidget* widget)
         area.x = area.y = 0;
     return wxRect(x + area.x, y + area.y, area.width, area.height);
 }
+
+// The display's top-level window under the pointer (a child of the root:
+// the window manager's frame of a window, or a window of its own), as the
+// X server has it.
+Window TopLevelUnderPointer()
+{
+    Display* display = walkclicks::TestExtensionDisplay();
+    Window root = None;
+    Window child = None;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
+    return child;
+}
+
+// The display's top-level window that holds widget's window.
+Window TopLevelHolding(GtkWidget* widget)
+{
+    GdkWindow* window = widget ? gtk_widget_get_window(gtk_widget_get_toplevel(widget)) : nullptr;
+    if (!window || !GDK_IS_X11_WINDOW(window))
+        return None;
+    Display* display = walkclicks::TestExtensionDisplay();
+    Window held = GDK_WINDOW_XID(window);
+    for (int depth = 0; depth < 16; ++depth)
+    {
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, held, &root, &parent, &children, &count))
+            return None;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return held;
+        held = parent;
+    }
+    return None;
+}
 #endif
 
 // The menu bar's menu holding the command, and then the command's item,
@@ -701,11 +741,47 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
     wxMenu* top = holder;
     while (top->GetParent())
         top = top->GetParent();
-    const wxRect title = ScreenRectOf(top->m_owner);
-    ASSERT_FALSE(title.IsEmpty()) << "the menu's title is shown";
     wxUIActionSimulator sim;
-    sim.MouseMove(title.GetPosition() + title.GetSize() / 2);
-    ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == title.GetPosition() + title.GetSize() / 2; }));
+    wxRect title;
+    Window under = None;
+    const Window frameWindow = TopLevelHolding(top->m_owner);
+    // The pointer on the title where the desktop shows it now: a window
+    // manager that started with the walk may still be putting the window
+    // in its frame, which moves it, and a dialog that closed may still
+    // cover it. The X server says which window is under the pointer.
+    const auto aim = [&] {
+        bool there = false;
+        WaitFor([&] {
+            const wxRect now = ScreenRectOf(top->m_owner);
+            const bool settled = !now.IsEmpty() && now == title;
+            title = now;
+            if (!settled)
+                return false;
+            const wxPoint centre = title.GetPosition() + title.GetSize() / 2;
+            if (wxGetMousePosition() != centre)
+            {
+                sim.MouseMove(centre);
+                return false;
+            }
+            under = TopLevelUnderPointer();
+            there = under != None && under == frameWindow;
+            return there;
+        });
+        return there;
+    };
+    const auto where = [&] {
+        wxString shownWindows;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown())
+                shownWindows << (shownWindows.empty() ? "" : ", ") << window->GetClassInfo()->GetClassName() << " \""
+                             << window->GetLabel() << "\"" << (window->IsEnabled() ? "" : " (disabled)");
+        return wxString::Format("the title at (%d, %d) %dx%d%s, the pointer at (%d, %d) over the window 0x%lx, the frame's 0x%lx; "
+                                "shown: %s",
+                                title.x, title.y, title.width, title.height,
+                                gtk_widget_is_sensitive(top->m_owner) ? "" : " (not sensitive)", wxGetMousePosition().x,
+                                wxGetMousePosition().y, (unsigned long)under, (unsigned long)frameWindow, shownWindows);
+    };
+    ASSERT_TRUE(aim()) << "the menu's title is shown under the pointer: " << where();
     // The press and the release at once: the menu a press opens closes at a
     // release that comes late on a busy machine.
     ASSERT_TRUE(walkclicks::ClickAtPointer(1));
@@ -715,11 +791,14 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
         return !shown.IsEmpty() && gtk_widget_is_sensitive(item->GetMenuItem());
     };
     // A click that reached the bar before it took clicks (a busy machine)
-    // leaves the menu closed: then the title is clicked again. A menu that
-    // is up is not clicked again, which would close it.
+    // leaves the menu closed: then the title is found again and clicked
+    // again. A menu that is up is not clicked again, which would close it.
     if (!WaitFor(dropped) && !gtk_widget_get_visible(top->m_menu))
+    {
+        ASSERT_TRUE(aim()) << "the menu's title is shown under the pointer: " << where();
         ASSERT_TRUE(walkclicks::ClickAtPointer(1));
-    ASSERT_TRUE(WaitFor(dropped, 15000)) << "the menu drops with the item offered";
+    }
+    ASSERT_TRUE(WaitFor(dropped, 15000)) << "the menu drops with the item offered: " << where();
     const wxPoint at = shown.GetPosition() + shown.GetSize() / 2;
     sim.MouseMove(at);
     ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == at; }));
