@@ -163,6 +163,11 @@ class Door:
         status, answer, body = self.request('GET', page, dict(given))
         cookies = '; '.join(v.split(';', 1)[0] for k, v in answer if k.lower() == 'set-cookie')
         found = re.search(r'name="csrf_token" value="([0-9a-f]*)"', body)
+        if status != 200 or not found or not cookies:
+            # The page gave no form to post: what it answered, for the
+            # check's message.
+            return status, 'the page before the post: %s, %s, %s' % (
+                status, 'a token' if found else 'no token', 'a cookie' if cookies else 'no cookie') + ' ' + body
         boundary = uuid.uuid4().hex
         data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
         status, _, body = self.request('POST', page, dict(given, **{

@@ -516,14 +516,34 @@ TEST_P(ScrollingContainer, KeepsAChildThatReachesPastItsBoxWhileTheCornerIsInsid
     bool highlightedInside = false;
     bool highlightedPast = !row.keeps;
     bool past = false;
+    wxString atLastStep;
     DragWithPointer(sim, grip, grip + wxPoint(kDragBy, 0), [&](int step) {
         // At the last step the pointer is past the edge: on a busy machine
-        // the canvas may not have handled its motion yet.
+        // the canvas may not have handled its motion yet (on two cores, with
+        // a hosting entry's servers weighed above the walk, not within 5 s).
+        // Then the pointer moves a pixel on and back, a motion of its own,
+        // and the walk waits longer.
         if (step == 8)
-            WaitFor([&] {
+        {
+            const auto movedPast = [&] {
                 CBriselObject* moved = Named("Dragged");
                 return moved && moved->m_rect.GetRight() > kLayer.GetRight();
-            }, 5000);
+            };
+            if (!WaitFor(movedPast, 5000))
+            {
+                const wxPoint target = grip + wxPoint(kDragBy, 0);
+                PointerTo(sim, target + wxPoint(1, 0));
+                PointerTo(sim, target);
+                WaitFor(movedPast, 20000);
+            }
+            CBriselObject* moved = Named("Dragged");
+            const wxPoint pointer = Canvas()->ScreenToClient(wxGetMousePosition());
+            atLastStep = wxString::Format("at the last step the box at x %d to %d (the layer's edge at %d), the pointer at "
+                                          "(%d, %d) of the canvas, the button %s, the canvas %s the pointer",
+                                          moved ? moved->m_rect.x : -1, moved ? moved->m_rect.GetRight() : -1,
+                                          kLayer.GetRight(), pointer.x, pointer.y, View()->m_bMouseDown ? "down" : "up",
+                                          Canvas()->HasCapture() ? "holding" : "not holding");
+        }
         CBriselObject* now = Named("Dragged");
         if (step == 2)
             highlightedInside = ScreenShows(true, kLayer);
@@ -536,7 +556,7 @@ TEST_P(ScrollingContainer, KeepsAChildThatReachesPastItsBoxWhileTheCornerIsInsid
     });
     dragged = Named("Dragged");
     ASSERT_NE(dragged, nullptr);
-    EXPECT_TRUE(past) << "the drag took the box past the edge";
+    EXPECT_TRUE(past) << "the drag took the box past the edge; " << atLastStep;
     EXPECT_TRUE(highlightedInside) << "highlighted while the box lies inside the layer";
     EXPECT_TRUE(highlightedPast) << (row.keeps ? "highlighted while the layer keeps the box past its edge"
                                                : "no highlight once the box has left the layer");
