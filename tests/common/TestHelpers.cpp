@@ -172,6 +172,24 @@ int ScreenStackingPlace(unsigned long window)
     return place;
 }
 
+bool ShownUnderPointer(unsigned long window, unsigned long& under)
+{
+    under = 0;
+    const wxDisplayInfo info = wxGetDisplayInfo();
+    if (info.type != wxDisplayX11 || !info.dpy || !window)
+        return false;
+    Display* display = static_cast<Display*>(info.dpy);
+    XSync(display, False);
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    if (!XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask) || !child)
+        return false;
+    under = child;
+    return HoldsMapped(display, child, static_cast<Window>(window), 2);
+}
+
 std::vector<EXWindowState> XWindowStatesOf(const wxString& title)
 {
     // Asked on the toolkit's connection after everything it sent before.

@@ -35,6 +35,10 @@ wxImage ScreenPixels(const wxRect& rect);
 // windows, counted from the bottom (a window manager's frame stands for the
 // window it holds); -1 while it is not mapped.
 int ScreenStackingPlace(unsigned long window);
+// Whether the screen's window under the pointer is the top-level X window
+// (or a window manager's frame holding it), as the X server has it; under
+// is that window of the screen (0: none).
+bool ShownUnderPointer(unsigned long window, unsigned long& under);
 
 // How the X server holds the top-level windows titled title (framed by a
 // window manager or not), in the order of its window tree: Unmapped,

@@ -648,10 +648,7 @@ if ($mysql !== null)
    @unlink($held);
    $child = proc_open(array(PHP_BINARY, '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($one, true) . '; $g = MemberLoginBegin($s, \'member\', \'placed\');'
       . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
-   for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
-   {
-      usleep(10000);
-   }
+   wait_for_word($held);
    $during = MemberLoginBegin($one, 'member', 'placed');
    proc_terminate($child, 9);
    proc_close($child);
@@ -1579,12 +1576,7 @@ $held = $work . '/place-held';
 @unlink($held);
 $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
    . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
-// The child's word is read whole: the file is there, empty, before it is
-// written.
-for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
-{
-   usleep(10000);
-}
+wait_for_word($held);
 proc_terminate($child, 9);
 proc_close($child);
 $started = microtime(true);
@@ -1603,10 +1595,7 @@ $ahead = array(MemberLoginBegin($s, 'member', 'first'), MemberLoginBegin($s, 'me
 @unlink($held);
 $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; $g = MemberLoginBegin($s, \'member\', \'carl\');'
    . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? $g[\'place\'] : \'none\'); sleep(60);'), array(), $pipes);
-for ($t = microtime(true); (string)@file_get_contents($held) === '' && microtime(true) - $t < 30; )
-{
-   usleep(10000);
-}
+wait_for_word($held);
 MemberLoginForget($ahead[0]);
 proc_terminate($child, 9);
 proc_close($child);
@@ -1644,6 +1633,15 @@ $kept = (string)@file_get_contents($work . '/.secret-race.php.logins/secret.php'
 check('eight pages at once that find no secret all take the one made first', count(array_unique($secrets)) === 1 && strlen($secrets[0]) === 64
    && substr($kept, -64) === $secrets[0] && leftovers($work . '/.secret-race.php.logins') === array(), json_encode($secrets));
 
+// Waits at most 30 s for the word a child process writes into path: the
+// file is there, empty, before it is written, so its text is awaited.
+function wait_for_word($path)
+{
+   for ($t = microtime(true); (string)@file_get_contents($path) === '' && microtime(true) - $t < 30; )
+   {
+      usleep(10000);
+   }
+}
 // Every file of counts in a page's own folder locked, as a request holds
 // one (a file laid anew meanwhile is locked again): the handles.
 function holdCounts($folder)

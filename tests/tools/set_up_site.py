@@ -169,7 +169,7 @@ class Door:
             return status, 'the page before the post: %s, %s, %s' % (
                 status, 'a token' if found else 'no token', 'a cookie' if cookies else 'no cookie') + ' ' + body
         boundary = uuid.uuid4().hex
-        data = multipart(boundary, list(fields) + [('csrf_token', found.group(1) if found else '')], files)
+        data = multipart(boundary, list(fields) + [('csrf_token', found.group(1))], files)
         status, _, body = self.request('POST', page, dict(given, **{
             'Content-Type': 'multipart/form-data; boundary=' + boundary, 'Cookie': cookies}), data)
         return status, body

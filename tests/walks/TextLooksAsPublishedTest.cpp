@@ -687,44 +687,6 @@ wxRect ScreenRectOf(GtkWidget* widget)
     return wxRect(x + area.x, y + area.y, area.width, area.height);
 }
 
-// The display's top-level window under the pointer (a child of the root:
-// the window manager's frame of a window, or a window of its own), as the
-// X server has it.
-Window TopLevelUnderPointer()
-{
-    Display* display = walkclicks::TestExtensionDisplay();
-    Window root = None;
-    Window child = None;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned int mask = 0;
-    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y, &mask);
-    return child;
-}
-
-// The display's top-level window that holds widget's window.
-Window TopLevelHolding(GtkWidget* widget)
-{
-    GdkWindow* window = widget ? gtk_widget_get_window(gtk_widget_get_toplevel(widget)) : nullptr;
-    if (!window || !GDK_IS_X11_WINDOW(window))
-        return None;
-    Display* display = walkclicks::TestExtensionDisplay();
-    Window held = GDK_WINDOW_XID(window);
-    for (int depth = 0; depth < 16; ++depth)
-    {
-        Window root = None;
-        Window parent = None;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (!XQueryTree(display, held, &root, &parent, &children, &count))
-            return None;
-        if (children)
-            XFree(children);
-        if (parent == root)
-            return held;
-        held = parent;
-    }
-    return None;
-}
 #endif
 
 // The menu bar's menu holding the command, and then the command's item,
@@ -743,8 +705,9 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
         top = top->GetParent();
     wxUIActionSimulator sim;
     wxRect title;
-    Window under = None;
-    const Window frameWindow = TopLevelHolding(top->m_owner);
+    unsigned long under = 0;
+    GdkWindow* frameGdk = gtk_widget_get_window(gtk_widget_get_toplevel(top->m_owner));
+    const unsigned long frameWindow = frameGdk && GDK_IS_X11_WINDOW(frameGdk) ? GDK_WINDOW_XID(frameGdk) : 0;
     // The pointer on the title where the desktop shows it now: a window
     // manager that started with the walk may still be putting the window
     // in its frame, which moves it, and a dialog that closed may still
@@ -763,8 +726,7 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
                 sim.MouseMove(centre);
                 return false;
             }
-            under = TopLevelUnderPointer();
-            there = under != None && under == frameWindow;
+            there = testutil::ShownUnderPointer(frameWindow, under);
             return there;
         });
         return there;
@@ -775,11 +737,11 @@ void ClickMenuItem(CMainFrame* frame, int id, const wxString& shot)
             if (window->IsShown())
                 shownWindows << (shownWindows.empty() ? "" : ", ") << window->GetClassInfo()->GetClassName() << " \""
                              << window->GetLabel() << "\"" << (window->IsEnabled() ? "" : " (disabled)");
-        return wxString::Format("the title at (%d, %d) %dx%d%s, the pointer at (%d, %d) over the window 0x%lx, the frame's 0x%lx; "
+        return wxString::Format("the title at (%d, %d) %dx%d%s, the pointer at (%d, %d) over the window 0x%lx, the frame's window 0x%lx; "
                                 "shown: %s",
                                 title.x, title.y, title.width, title.height,
                                 gtk_widget_is_sensitive(top->m_owner) ? "" : " (not sensitive)", wxGetMousePosition().x,
-                                wxGetMousePosition().y, (unsigned long)under, (unsigned long)frameWindow, shownWindows);
+                                wxGetMousePosition().y, under, frameWindow, shownWindows);
     };
     ASSERT_TRUE(aim()) << "the menu's title is shown under the pointer: " << where();
     // The press and the release at once: the menu a press opens closes at a
