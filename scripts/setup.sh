@@ -17,7 +17,8 @@ packages=(
   openbox
   nodejs
   openssl ca-certificates
-  chromium default-jre-headless
+  # The browser checks run Chromium's headless shell (tests/tools/browser.js).
+  chromium chromium-headless-shell default-jre-headless
   libxml2-utils zip poppler-utils python3-feedparser
   gettext wx3.2-i18n fontconfig
   libphp-phpmailer

@@ -7,6 +7,7 @@
 // running.
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const shared = require('./shared-checkers.js');
 
@@ -22,9 +23,20 @@ const pictureArgs = [...standardArgs, '--force-color-profile=srgb'];
 // The browsers a test run shares, one for each set of switches.
 const sharedArgs = [standardArgs, pictureArgs];
 
+// Chromium's headless shell (Debian's chromium-headless-shell, the same
+// engine as chromium, without the browser's windows and tab helpers), as
+// Playwright drives headless checks: a context with one small page costs it
+// some 0.06 s of a core where chromium takes 0.27 s, and a suite opens some
+// 1,500 pages (the browser checks outside the hosting entries took under
+// 190 core-seconds of it, against 505 of chromium's). Without the package,
+// chromium itself; BRISEL_CHROMIUM names another.
+const headlessShell = '/usr/lib/chromium/chromium-headless-shell';
+
 function executablePath()
 {
-   return process.env.BRISEL_CHROMIUM || '/usr/bin/chromium';
+   if (process.env.BRISEL_CHROMIUM)
+      return process.env.BRISEL_CHROMIUM;
+   return fs.existsSync(headlessShell) ? headlessShell : '/usr/bin/chromium';
 }
 
 function sameArgs(a, b)
