@@ -46,6 +46,43 @@ function sameArgs(a, b)
    return x.length === y.length && x.every((value, i) => value === y[i]);
 }
 
+// How long a new page may take before it is asked for again. A page takes
+// well under two seconds on two busy cores; once, in a test run on eight
+// busy cores, the shared browser never answered one request for a new tab
+// (no renderer came for it, the browser served the other checks' pages),
+// and the check waited for it until its run was stopped.
+const PAGE_SECONDS = 60;
+
+// The browser's contexts (and so its own newPage, which makes one) with a
+// newPage that asks once more for a page the browser has not made within
+// PAGE_SECONDS, and then fails, saying so, instead of waiting for ever.
+function withBoundedPages(browser)
+{
+   const newContext = browser.newContext.bind(browser);
+   browser.newContext = async (...options) =>
+   {
+      const context = await newContext(...options);
+      const newPage = context.newPage.bind(context);
+      context.newPage = async () =>
+      {
+         for (let attempt = 1; ; ++attempt)
+         {
+            let timer = null;
+            const late = new Promise((resolve) => { timer = setTimeout(resolve, PAGE_SECONDS * 1000, null); });
+            const page = await Promise.race([newPage(), late]);
+            clearTimeout(timer);
+            if (page)
+               return page;
+            if (attempt === 2)
+               throw new Error('the browser made no new page within ' + PAGE_SECONDS + ' seconds, asked twice');
+            process.stderr.write('the browser made no new page within ' + PAGE_SECONDS + ' seconds; asking again\n');
+         }
+      };
+      return context;
+   };
+   return browser;
+}
+
 // A browser for a check: args are its switches (standardArgs unless it needs
 // others).
 async function openBrowser(args = standardArgs)
@@ -55,14 +92,14 @@ async function openBrowser(args = standardArgs)
    {
       try
       {
-         return await chromium.connect(server.wsEndpoint, { timeout: 20000 });
+         return withBoundedPages(await chromium.connect(server.wsEndpoint, { timeout: 20000 }));
       }
       catch (e)
       {
          // The shared browser has gone: launch one below.
       }
    }
-   return chromium.launch({ executablePath: executablePath(), args: args, timeout: 60000 });
+   return withBoundedPages(await chromium.launch({ executablePath: executablePath(), args: args, timeout: 60000 }));
 }
 
 module.exports = { chromium, standardArgs, pictureArgs, sharedArgs, executablePath, openBrowser };
