@@ -25,6 +25,10 @@ JOBS      ?= $(shell nproc)
 # (clean clones of the same version, other suites beside them).
 MEMORY_GIB := $(shell awk '/^MemTotal:/ { print int($$2 / 1048576) }' /proc/meminfo)
 TEST_JOBS ?= $(shell j=$$(( ($(JOBS) < 4 ? 2 : 3) * $(JOBS) )); m=$(MEMORY_GIB); echo $$(( m > 0 && m < j ? m : j )))
+# Below four cores the fuzzing runs come beside those entries, one a core
+# (tests/CMakeLists.txt): each other entry takes one of TEST_JOBS "slots" of
+# the resource file.
+CTEST_JOBS := $(shell echo $$(( $(TEST_JOBS) + ($(JOBS) < 4 ? $(JOBS) : 0) )))
 CMAKE_GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 # The builds compile their sources in batches (cmake/Unity.cmake); UNITY=OFF
 # compiles each source on its own, as a developer may prefer between edits.
@@ -82,10 +86,12 @@ UNITY_HINT := echo "If the errors above are in a batch (unity_<target>_batch<n>_
 # cores.json in the build folder DIR, the argument): JOBS "cores", of which
 # each fuzzing run takes one, and JOBS / 2 "servers" (one below four
 # cores), of which each hosting entry takes one (tests/CMakeLists.txt, whose
-# BRISEL_TEST_CORES, JOBS, has them run alone on a single core). make test
-# and make sanitize run their suites by the same file.
-WRITE_CORES_FILE = printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}]}]}\n' \
-  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) > $(1)/cores.json
+# BRISEL_TEST_CORES, JOBS, has them run alone on a single core), and
+# TEST_JOBS "slots", of which below four cores each entry but the fuzzing
+# runs takes one. make test and make sanitize run their suites by the same
+# file.
+WRITE_CORES_FILE = printf '{"version": {"major": 1, "minor": 0}, "local": [{"cores": [%s], "servers": [{"id": "0", "slots": %d}], "slots": [{"id": "0", "slots": %d}]}]}\n' \
+  "$$(seq -s, -f '{"id": "%g", "slots": 1}' 0 $$(( $(JOBS) - 1 )))" $$(( $(JOBS) > 3 ? $(JOBS) / 2 : 1 )) $(TEST_JOBS) > $(1)/cores.json
 
 # The suite prints, at its end, how long each phase took, so that a change
 # that slows the set-up, a build or the tests shows at once. Every source
@@ -110,7 +116,7 @@ test:
 	    > $(BUILD_DIR)/sources-alone.log 2>&1; echo $$? > $(BUILD_DIR)/sources-alone.status; \
 	  now > $(BUILD_DIR)/sources-alone.end ) & alone=$$!; \
 	$(call WRITE_CORES_FILE,$(BUILD_DIR)); \
-	python3 scripts/suite-tests.py run $(BUILD_DIR) -- xvfb-run -a ctest --output-on-failure -j $(TEST_JOBS) \
+	python3 scripts/suite-tests.py run $(BUILD_DIR) -- xvfb-run -a ctest --output-on-failure -j $(CTEST_JOBS) \
 	  --resource-spec-file cores.json 2>&1 | tee $(BUILD_DIR)/ctest.log; \
 	status=$$(cat $(BUILD_DIR)/ctest.status 2>/dev/null || echo 1); t4=$$(now); \
 	wait $$alone; cat $(BUILD_DIR)/sources-alone.log; alone=$$(cat $(BUILD_DIR)/sources-alone.status); \
