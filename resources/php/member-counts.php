@@ -94,33 +94,62 @@
    // it is missing, waiting seconds at most: a file that is written whole
    // into its place (MemberWriteWhole) under its own lock, so that a lock
    // that waited on the file that was replaced is taken again on the one
-   // in its place. The handle, 'locked' (not had in time) or false.
+   // in its place. While it waits it follows the name: a file replaced
+   // meanwhile is left at once for the one in its place, so that a request
+   // waits behind the others on the file they pass on, and a crowd of them
+   // keeps none waiting for ever on files already gone (it waits until its
+   // time is out, however often the file was written meanwhile). The
+   // handle, 'locked' (not had in time) or false.
    function MemberOwnFileLock($path, $seconds)
    {
       $deadline = microtime(true) + $seconds;
-      for ($attempt = 0; $attempt < 100; $attempt++)
+      for (;;)
       {
          $handle = MemberOwnFileOpen($path);
          if ($handle === false)
          {
             return false;
          }
-         if (!MemberLockUntil($handle, LOCK_EX, $deadline))
+         $opened = fstat($handle);
+         $locked = false;
+         for (;;)
          {
-            fclose($handle);
+            $blocked = 0;
+            if (flock($handle, LOCK_EX | LOCK_NB, $blocked))
+            {
+               $locked = true;
+               break;
+            }
+            if (!$blocked || microtime(true) >= $deadline)
+            {
+               fclose($handle);
+               return 'locked';
+            }
+            usleep(random_int(10000, 30000));
+            clearstatcache(true, $path);
+            $there = @lstat($path);
+            if ($opened === false || $there === false || $there['ino'] !== $opened['ino'] || $there['dev'] !== $opened['dev'])
+            {
+               break;
+            }
+         }
+         if ($locked)
+         {
+            clearstatcache(true, $path);
+            $held = fstat($handle);
+            $there = @lstat($path);
+            if ($held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'] && $there['nlink'] > 0)
+            {
+               return $handle;
+            }
+            flock($handle, LOCK_UN);
+         }
+         fclose($handle);
+         if (microtime(true) >= $deadline)
+         {
             return 'locked';
          }
-         clearstatcache(true, $path);
-         $held = fstat($handle);
-         $there = @lstat($path);
-         if ($held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['dev'] === $there['dev'])
-         {
-            return $handle;
-         }
-         flock($handle, LOCK_UN);
-         fclose($handle);
       }
-      return false;
    }
    // How the counts of a flat-file store are kept, in PHP's own folder
    // beside the member file (see MemberPrivateFolder): in 256 small files

@@ -855,8 +855,11 @@
             return $handle;
          }
          // A file another request wrote whole beside it and renamed into
-         // its place meanwhile (or one that went) is opened again.
-         if ($there === false || (!$same && ($there['mode'] & 0170000) !== 0120000))
+         // its place meanwhile (or one that went) is opened again. The look
+         // at the name may have found the file it replaced a moment before
+         // it was replaced, and then finds it with no name left: that one
+         // is not a second name either.
+         if ($there === false || $held['nlink'] === 0 || $there['nlink'] === 0 || (!$same && ($there['mode'] & 0170000) !== 0120000))
          {
             fclose($handle);
             continue;

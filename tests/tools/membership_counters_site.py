@@ -451,8 +451,8 @@ class CountersSite(Site):
         self.check('of %d wrong guesses for as many names sent at once from one address at most %d are judged, the '
                    'others refused' % (AT_ONCE, 4 * LIMIT), 1 <= len(judged) <= 4 * LIMIT
                    and len(judged) + len(refused) == AT_ONCE,
-                   '%d judged, %d refused: %r' % (len(judged), len(refused),
-                                                  sorted(set((a[0], a[2][:80]) for a in answers))))
+                   '%d judged, %d refused: %r; the error log ends: %s'
+                   % (len(judged), len(refused), sorted(set((a[0], a[2][:80]) for a in answers)), self.server_log()[-1200:]))
         status, _, body, _ = self.right_login('a/login.php', CROWD[0], 'crowdpass')
         self.check('then a member\'s right password from that address is refused too', status == 429,
                    '%s %s' % (status, body[:200]))

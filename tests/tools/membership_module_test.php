@@ -1747,7 +1747,8 @@ MemberCounters($page, array(MemberLoginKeys('page', '')['account']), function ($
 $_SERVER['REMOTE_ADDR'] = $address;
 check('wrong passwords of a one-password page sent at once, judged while their counts stay locked longer than a look waits, then as many again: each judged one is counted, of all of them no more are judged than the limit, and the next guess is refused',
    $judged >= 1 && $judged <= 5 && $counted === $judged && ($counted < 5 || isset($next['left'])) && count($answers) === 64,
-   json_encode($tally) . ', ' . $counted . ' counted, the next ' . (isset($next['left']) ? 'refused' : (is_array($next) ? 'judged' : 'not judged: the counts failed')));
+   json_encode($tally) . ', ' . $counted . ' counted, the next ' . (isset($next['left']) ? 'refused' : (is_array($next) ? 'judged' : 'not judged: the counts failed'))
+   . '; the guesses\' error log ends: ' . substr((string)@file_get_contents($work . '/stalled-errors.log'), -1200));
 
 // An honest guess that meets the counts held longer than a look once
 // waited for them (the site's own requests ahead of it on a busy machine)
@@ -1778,6 +1779,109 @@ $said = stream_get_contents($pipes[1]);
 proc_close($process);
 check('an honest guess that meets the counts held ' . (MemberLockSeconds() + 2) . ' s by the site\'s own requests waits for them and is judged',
    count($locks) > 0 && strpos($said, 'began ') === 0 && (float)substr($said, 6) >= MemberLockSeconds(), count($locks) . ' files held: ' . $said);
+
+// A look at counts that the requests ahead of it write again and again
+// while it waits (each written whole into its place, the next one locked
+// before the last is let go, as a crowd hands them on) waits until they
+// are done and is had, however many times they were written meanwhile.
+$handed = $work . '/handed-own';
+exec('rm -rf ' . escapeshellarg($handed));
+$handedPage = array('type' => 'file', 'file' => $handed . '/handed.php', 'earlier' => $work . '/handed.php');
+$handedKey = hash('sha256', 'handed');
+$_SERVER['REQUEST_TIME'] = time();
+$bump = function ($entries) use ($handedKey) {
+   return array($handedKey => array('failures' => (isset($entries[$handedKey]) ? $entries[$handedKey]['failures'] : 0) + 1, 'last' => time(), 'member' => true));
+};
+MemberCounters($handedPage, array($handedKey), $bump);
+$shardFiles = (array)glob($handed . '/.handed.php.logins/counts/*.php');
+$looker = $work . '/handed-looker.php';
+file_put_contents($looker, '<?php ini_set(\'error_log\', ' . var_export($work . '/handed-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' $k = ' . var_export($handedKey, true) . '; $_SERVER[\'REQUEST_TIME\'] = time();'
+   . ' echo MemberCounters(' . var_export($handedPage, true) . ', array($k), function ($e) use ($k) { return array($k => array(\'failures\' => $e[$k][\'failures\'] + 1, \'last\' => time(), \'member\' => true)); }) ? \'had\' : \'not had\';');
+$handedWrites = 0;
+$looked = '';
+if (count($shardFiles) === 1)
+{
+   $shard = $shardFiles[0];
+   $held = MemberOwnFileLock($shard, 5);
+   $process = proc_open(array(PHP_BINARY, '-n', $looker), array(1 => array('pipe', 'w')), $pipes);
+   usleep(300000);
+   for ($i = 0; $i < 400 && is_resource($held); $i++)
+   {
+      // The next one is written beside, locked and renamed into place.
+      $beside = dirname($shard) . '/.' . basename($shard) . '.' . sprintf('%016x', $i) . '.php';
+      $next = fopen($beside, 'x+');
+      if ($next === false || !flock($next, LOCK_EX) || fwrite($next, (string)file_get_contents($shard)) === false || !fflush($next)
+         || !rename($beside, $shard))
+      {
+         break;
+      }
+      flock($held, LOCK_UN);
+      fclose($held);
+      $held = $next;
+      $handedWrites++;
+      usleep(8000);
+   }
+   if (is_resource($held))
+   {
+      flock($held, LOCK_UN);
+      fclose($held);
+   }
+   $looked = stream_get_contents($pipes[1]);
+   proc_close($process);
+}
+$handedCount = 0;
+MemberCounters($handedPage, array($handedKey), function ($entries) use ($handedKey, &$handedCount) {
+   $handedCount = isset($entries[$handedKey]) ? $entries[$handedKey]['failures'] : 0;
+   return array();
+});
+check('a look at counts written again ' . $handedWrites . ' times by the requests ahead of it while it waits is had once they are done, and counts',
+   $handedWrites === 400 && $looked === 'had' && $handedCount === 2,
+   count($shardFiles) . ' files of counts, ' . $handedWrites . ' writes, the look: ' . $looked . ', ' . $handedCount . ' counted; ' . substr((string)@file_get_contents($work . '/handed-errors.log'), -600));
+
+// A crowd of requests counting at once on the same two counts (the
+// account's and an address's, as a flood of guesses does), each again
+// and again: every count is kept and none is refused for want of the
+// counts.
+$crowd = $work . '/crowd-own';
+exec('rm -rf ' . escapeshellarg($crowd));
+@unlink($work . '/crowd-errors.log');
+$crowdPage = array('type' => 'file', 'file' => $crowd . '/crowd.php', 'earlier' => $work . '/crowd.php');
+$crowdKeys = array(hash('sha256', 'crowd-account'), hash('sha256', 'crowd-client'));
+$counter = $work . '/crowd-counter.php';
+file_put_contents($counter, '<?php ini_set(\'error_log\', ' . var_export($work . '/crowd-errors.log', true) . '); require ' . var_export($module, true) . ';'
+   . ' $keys = ' . var_export($crowdKeys, true) . '; $failed = 0;'
+   . ' for ($t = microtime(true); !file_exists(' . var_export($work . '/crowd-go', true) . ') && microtime(true) - $t < 60; ) { usleep(500); }'
+   . ' for ($i = 0; $i < 20; $i++) { $_SERVER[\'REQUEST_TIME\'] = time();'
+   . ' if (!MemberCounters(' . var_export($crowdPage, true) . ', $keys, function ($e) use ($keys) { $c = array();'
+   . ' foreach ($keys as $k) { $c[$k] = array(\'failures\' => (isset($e[$k]) ? $e[$k][\'failures\'] : 0) + 1, \'last\' => time(), \'member\' => true); } return $c; })) { $failed++; } }'
+   . ' echo $failed;');
+@unlink($work . '/crowd-go');
+$counters = array();
+$outputs = array();
+for ($i = 0; $i < 24; $i++)
+{
+   $counters[$i] = proc_open(array(PHP_BINARY, '-n', $counter), array(1 => array('pipe', 'w')), $outputs[$i]);
+}
+touch($work . '/crowd-go');
+$crowdFailed = 0;
+foreach ($counters as $i => $process)
+{
+   $crowdFailed += (int)stream_get_contents($outputs[$i][1]);
+   proc_close($process);
+}
+$_SERVER['REQUEST_TIME'] = time();
+$crowdCounts = array();
+MemberCounters($crowdPage, $crowdKeys, function ($entries) use (&$crowdCounts) {
+   foreach ($entries as $key => $entry)
+   {
+      $crowdCounts[$key] = $entry['failures'];
+   }
+   return array();
+});
+check('24 requests at once each counting 20 times on the same two counts keep all 480 of each, none refused',
+   $crowdFailed === 0 && count($crowdCounts) === 2 && array_values($crowdCounts) === array(480, 480),
+   $crowdFailed . ' refused, ' . json_encode(array_values($crowdCounts)) . '; ' . substr((string)@file_get_contents($work . '/crowd-errors.log'), -600));
 
 // And by the clock: a process rewriting a file of 20,000 members again and
 // again, killed at moments spread over the whole of one change (its copy

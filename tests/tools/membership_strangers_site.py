@@ -283,7 +283,7 @@ class StrangersSite(Site):
             counts = self.counted(answers)
             self.check('%s: of 100 wrong guesses from 20 addresses at most %d are judged, the others refused'
                        % (label, LIMIT), 1 <= counts.get('wrong', 0) <= LIMIT
-                       and counts.get('wrong', 0) + counts.get('refused', 0) == 100, repr(counts))
+                       and counts.get('wrong', 0) + counts.get('refused', 0) == 100, self.said(counts))
             # A new visit of the same browser: its session ended, its
             # device cookie kept.
             owner.address = '198.51.100.8'
@@ -308,7 +308,7 @@ class StrangersSite(Site):
             counts = self.counted(answers)
             self.check('%s: %d guesses at once with a stolen cookie are judged at most %d times' % (label, AT_ONCE, LIMIT),
                        1 <= counts.get('wrong', 0) <= LIMIT and counts.get('wrong', 0) + counts.get('refused', 0) == AT_ONCE,
-                       repr(counts))
+                       self.said(counts))
         # Every counter lapses.
         self.pass_window(1000)
 
@@ -566,6 +566,11 @@ class StrangersSite(Site):
 
     def server_log(self):
         return open(self.error_log).read() if os.path.exists(self.error_log) else ''
+
+    def said(self, counts):
+        """The answers counted, and what the pages wrote to the error log
+        last (why a count was not had, where a guard let more through)."""
+        return '%r; the error log ends: %s' % (counts, self.server_log()[-1200:])
 
     def add_members(self):
         digest = self.hash('crowdpass')
