@@ -111,29 +111,17 @@
             return false;
          }
          $opened = fstat($handle);
-         $locked = false;
-         for (;;)
-         {
-            $blocked = 0;
-            if (flock($handle, LOCK_EX | LOCK_NB, $blocked))
-            {
-               $locked = true;
-               break;
-            }
-            if (!$blocked || microtime(true) >= $deadline)
-            {
-               fclose($handle);
-               return 'locked';
-            }
-            usleep(random_int(10000, 30000));
+         $locked = MemberLockUntil($handle, LOCK_EX, $deadline, function () use ($path, $opened) {
             clearstatcache(true, $path);
             $there = @lstat($path);
-            if ($opened === false || $there === false || $there['ino'] !== $opened['ino'] || $there['dev'] !== $opened['dev'])
-            {
-               break;
-            }
+            return $opened === false || $there === false || $there['ino'] !== $opened['ino'] || $there['dev'] !== $opened['dev'];
+         });
+         if ($locked === false)
+         {
+            fclose($handle);
+            return 'locked';
          }
-         if ($locked)
+         if ($locked === true)
          {
             clearstatcache(true, $path);
             $held = fstat($handle);

@@ -66,7 +66,9 @@
    }
    // Takes the lock (LOCK_SH or LOCK_EX) on handle, trying again now and
    // then until the time deadline (microtime(true)); whether it is held.
-   function MemberLockUntil($handle, $mode, $deadline)
+   // gone (a function), asked after each wait, tells that the file is no
+   // longer worth waiting for (replaced meanwhile): then 'gone'.
+   function MemberLockUntil($handle, $mode, $deadline, $gone = null)
    {
       for (;;)
       {
@@ -80,6 +82,10 @@
             return false;
          }
          usleep(random_int(10000, 30000));
+         if ($gone !== null && $gone())
+         {
+            return 'gone';
+         }
       }
    }
    // Tells the owner that the lock of path could not be had in time.
