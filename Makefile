@@ -60,8 +60,14 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The build tree's resources folder holds the site library files.
-run: build
+# make run builds what the program needs (the executable with its site
+# library, help and message catalogues; the target brisel_app), not the
+# tests, so that the window comes up as soon as that is built. The build
+# tree's resources folder holds the site library files.
+RUN_TARGET := brisel_app
+
+run: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGET)
 	@BRISEL_RESOURCES_DIR=$(abspath $(BUILD_DIR))/resources ./$(BUILD_DIR)/brisel
 
 fuzz-build: setup
