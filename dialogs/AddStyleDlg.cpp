@@ -90,25 +90,34 @@ protected:
     }
 };
 
-// The range of the leading number of a length text row (the border width,
-// the paddings' sides); false for the other rows.
+// The range of a length text row (the border width, the sides of the
+// padding and of the margin); false for the other rows.
 bool LengthRange(const wxString& name, storedgeometry::SRowRange& range)
 {
     if (name == "border_width")
         range = StyleRanges::BorderWidth;
     else if (name.StartsWith("padding."))
         range = StyleRanges::Padding;
+    else if (name.StartsWith("margin."))
+        range = StyleRanges::Margin;
     else
         return false;
     return true;
 }
 
 // Why a length row refuses text, as the number rows say it; empty when it
-// takes it.
+// takes it. A row takes a whole number of pixels within its range, so
+// that the canvas draws and the page shows the same number: a fraction,
+// an exponent, another unit or two lengths would be read otherwise by the
+// browsers.
 wxString RefuseLength(const wxString& name, const wxString& text)
 {
     storedgeometry::SRowRange range;
-    if (!LengthRange(name, range) || CStyle::LengthWithin(text, range))
+    if (!LengthRange(name, range))
+        return wxString();
+    if (!CStyle::IsPlainLength(text))
+        return _("Value must be a whole number of pixels, such as 2 or 2px.");
+    if (CStyle::LengthWithin(text, range))
         return wxString();
     return wxString::Format(_("Value must be between %s and %s."), wxString::Format("%d", range.low),
                             wxString::Format("%d", range.high));
@@ -495,8 +504,8 @@ bool CAddStyleDlg::ApplyRow(wxPGProperty* row)
 
 void CAddStyleDlg::OnPropertyGridChanging(wxPropertyGridEvent& event)
 {
-    // A length whose number the canvas and the browsers would take
-    // differently is refused, as the number rows refuse theirs.
+    // A length the canvas and the browsers would read as different numbers,
+    // or out of its range, is refused, as the number rows refuse theirs.
     const wxVariant value = event.GetValue();
     const wxString refusal =
         RefuseLength(RowName(event.GetProperty()), value.IsNull() ? wxString() : value.GetString());

@@ -72,7 +72,8 @@ public:
     wxArrayString m_OtherNames;
 
 private:
-    // Refuses a border width or a padding whose number lies outside the
+    // Refuses a border width or a side of the padding or the margin that is
+    // not a whole number of pixels, or whose number lies outside the
     // style's range (model/StyleRanges.h), with the number rows' message.
     void OnPropertyGridChanging(wxPropertyGridEvent& event);
     void OnPropertyGridChange(wxPropertyGridEvent& event);

@@ -17,6 +17,8 @@
 #include "core/StringHelpers.h"
 #include "core/XmlDocument.h"
 #include "html/HtmlObject.h"
+#include "model/Style.h"
+#include "model/StyleRanges.h"
 #include "objects/BriselObject.h"
 #include "objects/ObjectNameIndex.h"
 
@@ -122,11 +124,12 @@ int LeadingInteger(const wxString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-// A side of a margin or padding: "0" when empty, "px" unless it has a unit.
-wxString SpacingSide(const wxString& text)
+// A style's border width or a side of its padding or margin: the pixels
+// the canvas draws it with, so that no browser reads the typed text as
+// another length ("1e5px", "1.5", "5em"); 0 when empty.
+wxString StyleLengthCss(const wxString& text, storedgeometry::SRowRange range)
 {
-    const wxString value = text.empty() ? wxString("0") : text;
-    return HasSizeUnit(value) ? value : value + "px";
+    return wxString::Format("%dpx", CStyle::LengthPixels(text, range));
 }
 
 const char* TimingWord(int timing)
@@ -634,22 +637,29 @@ wxString CHtmlGenerator::GetStyleSheet()
         }
 
         if (style.m_clrBorder.IsOk() && !style.m_strBorderWidth.empty())
-            rule << "   border: " << SpacingSide(style.m_strBorderWidth) << " " << RGB2String(style.m_clrBorder) << " "
-                 << style.GetBorderStyleName() << ";\r\n";
+            rule << "   border: " << StyleLengthCss(style.m_strBorderWidth, StyleRanges::BorderWidth) << " "
+                 << RGB2String(style.m_clrBorder) << " " << style.GetBorderStyleName() << ";\r\n";
         if (style.m_nBorderRadius != 0)
             rule << wxString::Format("   -moz-border-radius: %dpx;\r\n   -webkit-border-radius: %dpx;\r\n"
                                      "   border-radius: %dpx;\r\n",
                                      style.m_nBorderRadius, style.m_nBorderRadius, style.m_nBorderRadius);
 
+        const auto sides = [](const wxString& top, const wxString& right, const wxString& bottom,
+                              const wxString& left, storedgeometry::SRowRange range) {
+            return StyleLengthCss(top, range) + " " + StyleLengthCss(right, range) + " " +
+                   StyleLengthCss(bottom, range) + " " + StyleLengthCss(left, range);
+        };
         if (!style.m_strMarginLeft.empty() || !style.m_strMarginTop.empty() || !style.m_strMarginRight.empty() ||
             !style.m_strMarginBottom.empty())
-            rule << "   margin: " << SpacingSide(style.m_strMarginTop) << " " << SpacingSide(style.m_strMarginRight)
-                 << " " << SpacingSide(style.m_strMarginBottom) << " " << SpacingSide(style.m_strMarginLeft)
+            rule << "   margin: "
+                 << sides(style.m_strMarginTop, style.m_strMarginRight, style.m_strMarginBottom,
+                          style.m_strMarginLeft, StyleRanges::Margin)
                  << ";\r\n";
         if (!style.m_strPaddingLeft.empty() || !style.m_strPaddingTop.empty() || !style.m_strPaddingRight.empty() ||
             !style.m_strPaddingBottom.empty())
-            rule << "   padding: " << SpacingSide(style.m_strPaddingTop) << " " << SpacingSide(style.m_strPaddingRight)
-                 << " " << SpacingSide(style.m_strPaddingBottom) << " " << SpacingSide(style.m_strPaddingLeft)
+            rule << "   padding: "
+                 << sides(style.m_strPaddingTop, style.m_strPaddingRight, style.m_strPaddingBottom,
+                          style.m_strPaddingLeft, StyleRanges::Padding)
                  << ";\r\n";
 
         if (style.m_nShadowBlur != 0 || style.m_nShadowX != 0 || style.m_nShadowY != 0)

@@ -143,41 +143,92 @@ void CStyle::ClampStoredNumbers()
     m_strBorderWidth = LengthWithinRange(m_strBorderWidth, BorderWidth);
     for (wxString* side : {&m_strPaddingLeft, &m_strPaddingTop, &m_strPaddingRight, &m_strPaddingBottom})
         *side = LengthWithinRange(*side, Padding);
+    for (wxString* side : {&m_strMarginLeft, &m_strMarginTop, &m_strMarginRight, &m_strMarginBottom})
+        *side = LengthWithinRange(*side, Margin);
 }
 
 namespace
 {
-// The leading number of a length text as the canvas reads it, and where
-// the text after it begins; false for a text that does not begin with one.
-bool LeadingLength(const wxString& text, long& number, size_t& rest)
+// A length text of the style read once for the canvas, the style sheet and
+// the editor alike: the whole number it begins with (blanks and a sign
+// before it) and whether the text is that number of pixels and nothing
+// else. The number stops at the first character that is no digit, so
+// "1.5" and "1e5px" begin with 1, which the canvas has always drawn.
+struct SLengthText
 {
-    const wchar_t* const chars = text.wc_str();
-    wchar_t* end = nullptr;
-    number = std::wcstol(chars, &end, 10);
-    if (end == chars)
-        return false;
-    rest = static_cast<size_t>(end - chars);
-    return true;
+    bool number = false; // it begins with a number
+    long long value = 0; // that number, held within +-10^12
+    size_t rest = 0;     // where the text after the number begins
+    bool plain = false;  // empty or blank, or the number alone with "px" or nothing after it
+};
+
+bool IsBlank(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+SLengthText ReadLengthText(const wxString& text)
+{
+    SLengthText read;
+    const size_t length = text.length();
+    size_t i = 0;
+    while (i < length && IsBlank(text[i]))
+        ++i;
+    if (i == length)
+    {
+        read.plain = true;
+        return read;
+    }
+    bool negative = false;
+    if (text[i] == '-' || text[i] == '+')
+        negative = text[i++] == '-';
+    const size_t digits = i;
+    const long long cap = 1000000000000LL;
+    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
+        read.value = std::min(cap, read.value * 10 + (text[i].GetValue() - '0'));
+    if (i == digits)
+        return read;
+    read.number = true;
+    read.rest = i;
+    if (negative)
+        read.value = -read.value;
+    if (i + 1 < length && (text[i] == 'p' || text[i] == 'P') && (text[i + 1] == 'x' || text[i + 1] == 'X'))
+        i += 2;
+    while (i < length && IsBlank(text[i]))
+        ++i;
+    read.plain = i == length;
+    return read;
 }
 } // namespace
 
+int CStyle::LengthPixels(const wxString& text, storedgeometry::SRowRange range)
+{
+    const SLengthText read = ReadLengthText(text);
+    return static_cast<int>(std::clamp<long long>(read.value, range.low, range.high));
+}
+
+bool CStyle::IsPlainLength(const wxString& text)
+{
+    return ReadLengthText(text).plain;
+}
+
 bool CStyle::LengthWithin(const wxString& text, storedgeometry::SRowRange range)
 {
-    long number = 0;
-    size_t rest = 0;
-    if (!LeadingLength(text, number, rest))
-        number = 0;
-    return number >= range.low && number <= range.high;
+    const SLengthText read = ReadLengthText(text);
+    return read.value >= range.low && read.value <= range.high;
 }
 
 wxString CStyle::LengthWithinRange(const wxString& text, storedgeometry::SRowRange range)
 {
-    long number = 0;
-    size_t rest = 0;
-    if (!LeadingLength(text, number, rest) || (number >= range.low && number <= range.high))
+    const SLengthText read = ReadLengthText(text);
+    // A text the browsers would read as another number than the canvas
+    // becomes the number the canvas draws, which is then what the style
+    // sheet writes and the editor shows.
+    if (!read.plain)
+        return wxString::Format("%d", LengthPixels(text, range));
+    if (!read.number || (read.value >= range.low && read.value <= range.high))
         return text;
-    const long kept = std::clamp<long>(number, range.low, range.high);
-    return wxString::Format("%ld", kept) + text.Mid(rest);
+    return wxString::Format("%d", LengthPixels(text, range)) + text.Mid(read.rest);
 }
 
 wxFont* CStyle::GetFont() const
@@ -215,7 +266,7 @@ bool CStyle::IsUnderline() const
 
 int CStyle::GetBorderWidth() const
 {
-    return StyleNumber(m_strBorderWidth);
+    return LengthPixels(m_strBorderWidth, StyleRanges::BorderWidth);
 }
 
 int CStyle::GetBorderStyleIndex() const

@@ -39,13 +39,26 @@ public:
     // once the record is read, so that a damaged file hands drawing and the
     // style sheet no number the editor would not store.
     void ClampStoredNumbers();
-    // Whether the leading number of a length text (the border width or a
-    // padding: blanks and a sign allowed before it, a unit after it) lies
-    // within range; a text without one counts as 0, as the canvas reads it.
+    // The length texts of the style (the border width, the sides of the
+    // padding and of the margin) are read by these alone, for the canvas,
+    // the style sheet and the editor. A length's pixels are the whole number
+    // it begins with (blanks and a sign allowed before it) brought into
+    // range, 0 for a text that begins with none: the canvas draws them and
+    // the style sheet writes them, so "1.5" or "1e5px" from an older
+    // project is 1 pixel on both.
+    static int LengthPixels(const wxString& text, storedgeometry::SRowRange range);
+    // Whether a length text says its pixels and nothing else, so that the
+    // browsers cannot read it otherwise than the canvas: empty or blank,
+    // or a whole number in digits with "px" or no unit after it, blanks
+    // around it. A fraction, an exponent, another unit or a second length
+    // are not; the editor refuses them.
+    static bool IsPlainLength(const wxString& text);
+    // Whether the number a length text begins with lies within range; a
+    // text without one counts as 0, as the canvas reads it.
     static bool LengthWithin(const wxString& text, storedgeometry::SRowRange range);
-    // The length text with its leading number brought into range and what
-    // follows the number (its unit) kept; the text itself when its number
-    // lies within range or it has none.
+    // The length text as a reading keeps it: with its leading number
+    // brought into range and what follows the number (its unit) kept; a
+    // text that is not plain becomes the decimal of its pixels.
     static wxString LengthWithinRange(const wxString& text, storedgeometry::SRowRange range);
 
     // A new font of the style that the caller owns: the family (else
@@ -58,7 +71,7 @@ public:
     bool IsItalic() const;
     bool IsStrikeOut() const;
     bool IsUnderline() const;
-    // The leading integer of the border width text, 0 without one.
+    // The pixels of the border width text (LengthPixels).
     int GetBorderWidth() const;
     // The border style as an index of the border styles (0 "none", 1
     // "dotted" ... 8 "outset"): the stored value minus 1, at least 0.

@@ -30,12 +30,14 @@ inline constexpr storedgeometry::SRowRange Milliseconds{0, 9999};
 // -1 is "infinite".
 inline constexpr storedgeometry::SRowRange IterationCount{-1, 9999};
 
-// The border width and the four paddings are texts (a number, with or
-// without a unit after it) whose leading number the canvas draws and the
-// style sheet writes: never negative, as the browsers drop a negative one,
+// The border width and the four paddings are texts (a whole number of
+// pixels, with "px" or no unit after it) whose number the canvas draws and
+// the style sheet writes: never negative, as the browsers drop a negative one,
 // and no wider than the page.
 inline constexpr storedgeometry::SRowRange BorderWidth{0, storedgeometry::kMaxSpacing};
 inline constexpr storedgeometry::SRowRange Padding{0, storedgeometry::kMaxSpacing};
+// The four margins, which may pull either way.
+inline constexpr storedgeometry::SRowRange Margin{storedgeometry::kMinOffset, storedgeometry::kMaxOffset};
 
 // Numbers of the style that the editor offers fewer of or no row for, as
 // the style sheet writes them: the animation's four directions ("normal",

@@ -17,6 +17,7 @@
 #include "core/StringHelpers.h"
 #include "imaging/ImageFetcher.h"
 #include "model/AnimationKeyFrames.h"
+#include "model/StyleRanges.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
@@ -97,13 +98,18 @@ int LeadingInteger(const wxString& text)
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// A style's border width or padding, typed as text in the style editor
-// with no bound of its own: its leading integer within the range of page
-// offsets (core/StoredGeometry.h), so that the layout and the drawing of
-// an object that applies the style never meet sums past int.
-int StyleLength(const wxString& text)
+// A style's border width or padding, as the style sheet writes it: its
+// pixels within the style's range (model/StyleRanges.h), which also keeps
+// the layout and the drawing of an object that applies the style clear of
+// sums past int.
+int StyleBorderWidth(const wxString& text)
 {
-    return std::clamp(LeadingInteger(text), storedgeometry::kMinOffset, storedgeometry::kMaxOffset);
+    return CStyle::LengthPixels(text, StyleRanges::BorderWidth);
+}
+
+int StylePadding(const wxString& text)
+{
+    return CStyle::LengthPixels(text, StyleRanges::Padding);
 }
 
 // The local path of a picture name: a web picture is drawn from its
@@ -909,7 +915,7 @@ int CBriselObject::GetBorderRadius()
 int CBriselObject::GetBorderWidth()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleLength(style->m_strBorderWidth);
+        return StyleBorderWidth(style->m_strBorderWidth);
     return m_nBorderWidth;
 }
 
@@ -956,10 +962,10 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
     // up once, without a call for each (the page asks every object).
     if (const CStyle* style = AppliedStyle(*this))
     {
-        width -= StyleLength(style->m_strPaddingLeft);
-        width -= StyleLength(style->m_strPaddingRight);
-        height -= StyleLength(style->m_strPaddingTop);
-        height -= StyleLength(style->m_strPaddingBottom);
+        width -= StylePadding(style->m_strPaddingLeft);
+        width -= StylePadding(style->m_strPaddingRight);
+        height -= StylePadding(style->m_strPaddingTop);
+        height -= StylePadding(style->m_strPaddingBottom);
     }
     else
     {
@@ -985,28 +991,28 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
 int CBriselObject::GetPaddingLeft()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleLength(style->m_strPaddingLeft);
+        return StylePadding(style->m_strPaddingLeft);
     return m_nPaddingLeft;
 }
 
 int CBriselObject::GetPaddingTop()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleLength(style->m_strPaddingTop);
+        return StylePadding(style->m_strPaddingTop);
     return m_nPaddingTop;
 }
 
 int CBriselObject::GetPaddingRight()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleLength(style->m_strPaddingRight);
+        return StylePadding(style->m_strPaddingRight);
     return m_nPaddingRight;
 }
 
 int CBriselObject::GetPaddingBottom()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleLength(style->m_strPaddingBottom);
+        return StylePadding(style->m_strPaddingBottom);
     return m_nPaddingBottom;
 }
 

@@ -90,7 +90,8 @@ std::vector<wxString> Changed(const CStyle& before, const CStyle& after)
     return changed;
 }
 
-// A new value for the row, of the row's own kind.
+// A new value for the row, of the row's own kind; a text that the length
+// rows take too.
 wxVariant NewValue(wxPGProperty* row)
 {
     const wxString kind = row->GetClassInfo()->GetClassName();
@@ -102,7 +103,7 @@ wxVariant NewValue(wxPGProperty* row)
         return WXVARIANT(static_cast<long>(row->GetChoices().GetCount() > 2 ? 2 : 1));
     if (kind == "wxEditEnumProperty")
         return WXVARIANT(wxString("auto 50%"));
-    return WXVARIANT(wxString("x1"));
+    return WXVARIANT(wxString("7px"));
 }
 
 // Each row of a default style changed once; returns what each changed.

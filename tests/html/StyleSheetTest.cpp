@@ -121,10 +121,11 @@ TEST(SiteStyleSheet, DeclarationsAndTheirConditions)
         const char* absent;  // a text that must not be there, or ""
     };
     const SCase cases[] = {
-        {"margins", [](CStyle& s) { s.m_strMarginTop = "5", s.m_strMarginBottom = "1em"; },
-         "   margin: 5px 0px 1em 0px;", ""},
+        {"margins, in the pixels the canvas reads",
+         [](CStyle& s) { s.m_strMarginTop = "5", s.m_strMarginBottom = "1em"; }, "   margin: 5px 0px 1px 0px;", ""},
         {"no margins", [](CStyle&) {}, "", "margin"},
-        {"paddings", [](CStyle& s) { s.m_strPaddingLeft = "10%"; }, "   padding: 0px 0px 0px 10%;", ""},
+        {"paddings, in the pixels the canvas reads", [](CStyle& s) { s.m_strPaddingLeft = "10%"; },
+         "   padding: 0px 0px 0px 10px;", ""},
         {"border width without colour", [](CStyle& s) { s.m_strBorderWidth = "2"; }, "", "border"},
         {"border style unset", [](CStyle& s) { s.m_strBorderWidth = "2", s.m_clrBorder = *wxBLUE; },
          "   border: 2px #0000FF none;", ""},

@@ -37,7 +37,7 @@ CStyle FilledStyle()
     s.m_strFontSize = "14";
     s.m_strMarginLeft = "1";
     s.m_strMarginTop = "2px";
-    s.m_strMarginRight = "3em";
+    s.m_strMarginRight = "3PX";
     s.m_strMarginBottom = "4";
     s.m_strPaddingLeft = "5";
     s.m_strPaddingTop = "6";
@@ -275,7 +275,8 @@ TEST(Style, BorderStyleAndWidthAsReadersSeeThem)
 
 // A length text (the border width, a padding) is within a range by the
 // number it begins with, as the canvas reads it; brought into the range,
-// it keeps what follows the number.
+// it keeps what follows the number when that is its pixel unit, and is
+// the number alone when the browsers would read more into the text.
 TEST(Style, LengthTextsWithinTheirRange)
 {
     const storedgeometry::SRowRange range{0, 32767};
@@ -287,10 +288,10 @@ TEST(Style, LengthTextsWithinTheirRange)
     };
     const Case cases[] = {
         {"", true, ""},          {"12", true, "12"},         {"12px", true, "12px"},
-        {" 5em", true, " 5em"},  {"abc", true, "abc"},       {"32767", true, "32767"},
+        {" 5em", true, "5"},     {"abc", true, "0"},       {"32767", true, "32767"},
         {"0", true, "0"},        {"-40", false, "0"},        {"-60px", false, "0px"},
         {"32768", false, "32767"}, {"99999999999", false, "32767"}, {"99999999999999999999999px", false, "32767px"},
-        {" -1 em", false, "0 em"},
+        {" -1 em", false, "0"},  {"-1 px", false, "0"},      {" -1PX ", false, "0PX "},
     };
     for (const Case& c : cases)
     {

@@ -455,3 +455,144 @@ TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePag
     SetModalDialogRunner(previousRunner);
     EXPECT_GE(objects, std::size(texts) * 4 * 85);
 }
+
+namespace
+{
+// A length typed into the border width, the paddings and the margins of a
+// style, or found there in a project saved before the editor refused it:
+// the pixels the canvas draws an object applying the style with and the
+// style sheet writes, for the border width and the paddings (which are
+// never negative) and for the margins; whether the style editor's rows
+// take it; and the text a reading of the project keeps, which the editor
+// then shows.
+struct SLengthCase
+{
+    const char* text;
+    int pixels;
+    int marginPixels;
+    bool taken;
+    bool marginTaken;
+    const char* read;
+    const char* marginRead;
+};
+
+const SLengthCase kLengthCases[] = {
+    {"1e5px", 1, 1, false, false, "1", "1"},
+    {"1.5", 1, 1, false, false, "1", "1"},
+    {"1.5px", 1, 1, false, false, "1", "1"},
+    {"2px", 2, 2, true, true, "2px", "2px"},
+    {"2", 2, 2, true, true, "2", "2"},
+    {" 3 px", 3, 3, false, false, "3", "3"},
+    {" 3px ", 3, 3, true, true, " 3px ", " 3px "},
+    {"7PX", 7, 7, true, true, "7PX", "7PX"},
+    {"-1px", 0, -1, false, true, "0px", "-1px"},
+    {"+4", 4, 4, true, true, "+4", "+4"},
+    {"1px 2px", 1, 1, false, false, "1", "1"},
+    {"", 0, 0, true, true, "", ""},
+    {"08px", 8, 8, true, true, "08px", "08px"},
+    {"1E1px", 1, 1, false, false, "1", "1"},
+    {"5em", 5, 5, false, false, "5", "5"},
+    {"10%", 10, 10, false, false, "10", "10"},
+    {"abc", 0, 0, false, false, "0", "0"},
+    {"99999999999", 32767, 32767, false, false, "32767", "32767"},
+    {"-99999px", 0, -32768, false, false, "0px", "-32768px"},
+};
+
+// The declarations of the style sheet's rule for the style that name the
+// border, the paddings and the margins, as the given pixels write them.
+std::vector<wxString> BoxDeclarations(const CStyle& style, int pixels, int marginPixels)
+{
+    std::vector<wxString> lines;
+    if (!style.m_strBorderWidth.empty())
+        lines.push_back(wxString::Format("   border: %dpx #5A0000 solid;", pixels));
+    if (!style.m_strMarginTop.empty())
+        lines.push_back(wxString::Format("   margin: %dpx %dpx %dpx %dpx;", marginPixels, marginPixels, marginPixels,
+                                         marginPixels));
+    if (!style.m_strPaddingTop.empty())
+        lines.push_back(wxString::Format("   padding: %dpx %dpx %dpx %dpx;", pixels, pixels, pixels, pixels));
+    return lines;
+}
+
+std::vector<wxString> BoxDeclarationsWritten(const CStyle& style)
+{
+    CHtmlGenerator generator;
+    generator.m_Styles.Add(style);
+    std::vector<wxString> lines;
+    for (const wxString& line : wxSplit(generator.GetStyleSheet(), '\n'))
+    {
+        const wxString declaration = wxString(line).Trim();
+        if (declaration.StartsWith("   border:") || declaration.StartsWith("   margin:") ||
+            declaration.StartsWith("   padding:"))
+            lines.push_back(declaration);
+    }
+    return lines;
+}
+} // namespace
+
+// Each length of the table in the border width, the four paddings and the
+// four margins of a style that objects of every kind apply: the style
+// editor's rows take it or refuse it; stored in a project and opened, the
+// objects are drawn with its pixels and the style sheet writes the same
+// pixels, before and after the reading; the reading keeps the text when
+// the editor would take it and otherwise the pixels alone.
+TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneNumberForTheEditorTheCanvasAndThePage)
+{
+    testutil::CTempDir folder;
+    const std::vector<wxString> pictures = Pictures(folder);
+    objecttest::CRecordingUi ui;
+    const ModalDialogRunner previousRunner = SetModalDialogRunner([](wxDialog&) { return int(wxID_CANCEL); });
+    const wxString project = folder.File("lengths.brs");
+    for (const SLengthCase& c : kLengthCases)
+    {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        CStyle style = FilledStyle(pictures[0]);
+        style.m_strBorderWidth = c.text;
+        for (wxString* side : {&style.m_strPaddingLeft, &style.m_strPaddingTop, &style.m_strPaddingRight,
+                               &style.m_strPaddingBottom, &style.m_strMarginLeft, &style.m_strMarginTop,
+                               &style.m_strMarginRight, &style.m_strMarginBottom})
+            *side = c.text;
+
+        // The editor's rows, given the text as a user pastes it.
+        {
+            CAddStyleDlg editor(nullptr);
+            editor.m_Style = FilledStyle(pictures[0]);
+            editor.OnInitDialog();
+            for (const char* name : {"border_width", "padding.top", "padding.left", "margin.right", "margin.bottom"})
+            {
+                const bool margin = wxString(name).StartsWith("margin.");
+                EXPECT_EQ(editor.PasteText(editor.FindRow(name), c.text), margin ? c.marginTaken : c.taken) << name;
+            }
+            editor.Destroy();
+        }
+
+        EXPECT_EQ(BoxDeclarationsWritten(style), BoxDeclarations(style, c.pixels, c.marginPixels));
+        SaveStyledProject(project, style, pictures);
+        CBriselDoc doc;
+        wxString error;
+        ASSERT_TRUE(doc.OpenProject(project, error)) << error;
+        const CStyle* read = doc.FindStyle(kStyleName);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->m_strBorderWidth, wxString(c.read));
+        EXPECT_EQ(read->m_strPaddingRight, wxString(c.read));
+        EXPECT_EQ(read->m_strMarginLeft, wxString(c.marginRead));
+        EXPECT_EQ(BoxDeclarationsWritten(*read), BoxDeclarations(*read, c.pixels, c.marginPixels));
+        size_t objects = 0;
+        for (CBriselPageItem* item : doc.m_arrPageItems)
+            for (CBriselObject* object : item->m_Page.m_arrObjects)
+            {
+                if (object->m_strStyle != kStyleName)
+                    continue;
+                ++objects;
+                // The border as the object base reads the style: a line and
+                // a jQuery button draw a border of their own instead.
+                const std::vector<int> drawn = {object->CBriselObject::GetBorderWidth(), object->GetPaddingLeft(),
+                                                object->GetPaddingTop(), object->GetPaddingRight(),
+                                                object->GetPaddingBottom()};
+                EXPECT_EQ(drawn, std::vector<int>(5, c.pixels)) << object->GetClassInfo()->GetClassName();
+            }
+        EXPECT_GE(objects, 85u);
+        if (HasFatalFailure())
+            break;
+    }
+    SetModalDialogRunner(previousRunner);
+}

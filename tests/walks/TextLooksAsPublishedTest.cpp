@@ -1049,9 +1049,12 @@ INSTANTIATE_TEST_SUITE_P(Layouts, NumberedListPublished, ::testing::Values(0, 1)
 
 namespace
 {
-// A number typed into a length row of the style editor (the border width,
-// a padding's side) that lies outside the style's range, then one inside
-// it; and the same in a number row, for the message it gives.
+// A length typed into a length row of the style editor (the border width,
+// a side of the padding or the margin) that lies outside the style's range
+// or that the browsers would read as another number than the canvas (a
+// fraction, an exponent, another unit, a blank before the unit, two
+// lengths), then one the row takes; and a number past its bounds in a
+// number row, for the message it gives.
 struct SLengthTyped
 {
     const char* name;
@@ -1069,6 +1072,7 @@ void PrintTo(const SLengthTyped& row, std::ostream* out)
 }
 
 constexpr const char* kLengthRange = "Value must be between 0 and 32767.";
+constexpr const char* kWholePixels = "Value must be a whole number of pixels, such as 2 or 2px.";
 
 const SLengthTyped kLengthsTyped[] = {
     {"BorderWidthBelowZero", "border_width", "-40", "3", kLengthRange,
@@ -1080,6 +1084,19 @@ const SLengthTyped kLengthsTyped[] = {
      [](const CStyle& s) { return s.m_strPaddingRight; }},
     {"BorderRadiusPastItsBounds", "border_radius", "150", "8", "Value must be between 0 and 99.",
      [](const CStyle& s) { return wxString::Format("%d", s.m_nBorderRadius); }},
+    {"BorderWidthWithAnExponent", "border_width", "1e5px", "2px", kWholePixels,
+     [](const CStyle& s) { return s.m_strBorderWidth; }},
+    {"BorderWidthWithACapitalExponent", "border_width", "1E1px", "08px", kWholePixels,
+     [](const CStyle& s) { return s.m_strBorderWidth; }},
+    {"BorderWidthWithABlankBeforeItsUnit", "border_width", " 3 px", "3PX", kWholePixels,
+     [](const CStyle& s) { return s.m_strBorderWidth; }},
+    {"PaddingWithAFraction", "padding.top", "1.5", "+4", kWholePixels,
+     [](const CStyle& s) { return s.m_strPaddingTop; }},
+    {"PaddingWithTwoLengths", "padding.left", "1px 2px", "6px", kWholePixels,
+     [](const CStyle& s) { return s.m_strPaddingLeft; }},
+    {"PaddingWithAFractionOfAPixel", "padding.bottom", "1.5px", "0px", kWholePixels,
+     [](const CStyle& s) { return s.m_strPaddingBottom; }},
+    {"MarginInEms", "margin.top", "5em", "-1px", kWholePixels, [](const CStyle& s) { return s.m_strMarginTop; }},
 };
 
 // A click of the real pointer at a point of the screen.
@@ -1173,14 +1190,29 @@ protected:
         return paddings;
     }
 };
+// A project saved before the style editor refused lengths that the
+// browsers read as other numbers than the canvas: an exponent, a fraction,
+// a blank before the unit, ems and a capital exponent.
+class BoxOfAStyleStoredAsTyped : public BoxOfAStyle
+{
+protected:
+    wxString BorderWidth() const override { return "1e5px"; }
+    const wxString* Paddings() const override
+    {
+        static const wxString paddings[] = {"1.5", " 3 px", "5em", "1E1px"};
+        return paddings;
+    }
+};
 } // namespace
 
-// Format > Style Manager..., Body edited: a number typed with the keys into
-// the border width or a padding's side outside the style's range is
-// refused with the number rows' message, and the row keeps it for the
-// designer to change; the number typed then is taken. The canvas draws the
-// text with the border and paddings Chromium gives it.
-TEST_P(LengthTyped, OutOfTheStylesRangeIsRefusedAsTheNumberRowsRefuse)
+// Format > Style Manager..., Body edited: a length typed with the keys into
+// the border width or a side of the padding or the margin outside the
+// style's range, or that the browsers would read as another number than
+// the canvas, is refused with a message as the number rows give theirs,
+// and the row keeps it for the designer to change; the length typed then
+// is taken. The canvas draws the text with the border and paddings
+// Chromium gives it.
+TEST_P(LengthTyped, IsRefusedUnlessTheCanvasAndThePageReadOneNumber)
 {
     testutil::CWindowManager manager;
     ASSERT_TRUE(manager.IsOk()) << manager.Log();
@@ -1217,6 +1249,7 @@ TEST_P(LengthTyped, OutOfTheStylesRangeIsRefusedAsTheNumberRowsRefuse)
                 EXPECT_TRUE(WaitFor([&] { return style->IsActive(); })) << "the editor has the keyboard";
                 wxPropertyGrid* grid = style->GetGrid();
                 grid->Expand("padding");
+                grid->Expand("margin");
                 wxPGProperty* length = style->FindRow(row.row);
                 ASSERT_NE(length, nullptr);
                 grid->EnsureVisible(length);
@@ -1311,5 +1344,37 @@ TEST_F(BoxOfAStyleStored, IsReadWithItsLengthsInTheStylesRange)
     ASSERT_TRUE(BoxInChromium(page, Text()->m_strID, border, padding, error)) << error;
     EXPECT_EQ(border, canvasBorder) << "the border Chromium draws";
     EXPECT_EQ(padding, canvasPadding) << "the paddings Chromium gives";
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+// Opened, a project whose style holds lengths the browsers would read as
+// other numbers than the canvas has each as the pixels the canvas has
+// always drawn: the style editor shows them, and Chromium gives the
+// published text the border and paddings the canvas draws.
+TEST_F(BoxOfAStyleStoredAsTyped, IsReadAsThePixelsTheCanvasDraws)
+{
+    const CStyle& body = Doc()->m_arrStyles[BodyStyle()];
+    EXPECT_EQ(body.m_strBorderWidth, wxString("1"));
+    EXPECT_EQ(body.m_strPaddingTop, wxString("1"));
+    EXPECT_EQ(body.m_strPaddingRight, wxString("3"));
+    EXPECT_EQ(body.m_strPaddingBottom, wxString("5"));
+    EXPECT_EQ(body.m_strPaddingLeft, wxString("1"));
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", "style-lengths-as-typed-opened");
+    wxString canvasBorder;
+    wxString canvasPadding;
+    BoxOnCanvas(*Text(), canvasBorder, canvasPadding);
+    EXPECT_EQ(canvasBorder, "1px 1px 1px 1px");
+    EXPECT_EQ(canvasPadding, "1px 3px 5px 1px");
+    const wxString page = Publish();
+    wxString border;
+    wxString padding;
+    wxString error;
+    ASSERT_TRUE(BoxInChromium(page, Text()->m_strID, border, padding, error)) << error;
+    EXPECT_EQ(border, canvasBorder) << "the border Chromium draws";
+    EXPECT_EQ(padding, canvasPadding) << "the paddings Chromium gives";
+    ExpectValidPage(page);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
