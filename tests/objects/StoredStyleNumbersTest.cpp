@@ -11,8 +11,10 @@
 // an editor row sets reads back within that row's range. The border width
 // and the paddings, texts whose leading number the editor keeps within its
 // range, are read with that number brought into it, and every number text
-// is used within the page's offsets whatever number it holds. The
-// sanitizer build reports any overflow or conversion this meets.
+// is used within the page's offsets whatever number it holds. A table of
+// lengths typed or stored in the border width, the paddings and the
+// margins is each one number for the editor, the canvas and the style
+// sheet. The sanitizer build reports any overflow or conversion this meets.
 #include "ObjectTestPage.h"
 
 #include "common/ArchiveTestHelpers.h"
