@@ -133,7 +133,10 @@ void BM_EnterInLongText(benchmark::State& state)
         state.SetIterationTime(enter);
     }
     window.canvas->KillEditFocus();
-    state.counters["enter_max_ms"] = *std::max_element(enters.begin(), enters.end()) * 1000;
+    // The first Enter after the editor opened, apart from the others'
+    // slowest.
+    state.counters["first_enter_ms"] = enters.empty() ? 0 : enters.front() * 1000;
+    state.counters["enter_max_ms"] = enters.size() < 2 ? 0 : *std::max_element(enters.begin() + 1, enters.end()) * 1000;
     state.counters["enter_ms"] = Median(enters) * 1000;
     state.counters["letter_ms"] = Median(letters) * 1000;
     state.counters["ratio"] = Median(letters) > 0 ? Median(enters) / Median(letters) : 0;
