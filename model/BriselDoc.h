@@ -50,7 +50,7 @@ class CBriselDoc : public wxDocument
 
 public:
     // Projects written now carry this file-format version.
-    static constexpr int CurrentFileVersion = 306;
+    static constexpr int CurrentFileVersion = 307;
     // Files from this version on are read; newer ones are refused.
     static constexpr int OldestFileVersion = 100;
     // Objects of a master page merged into a page while it is generated carry

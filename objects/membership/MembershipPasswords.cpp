@@ -268,7 +268,7 @@ if (!function_exists('MemberRecoveryRequest'))
    // token and its code (one that stores nowhere for a stranger), one write
    // of the store, and the mails queued, sent only after the answer. An
    // address that is none goes to error_page.
-   function MemberRecoveryRequest($store, $success_page, $error_page, $mail)
+   function MemberRecoveryRequest($store, $success_page, $error_page, $mail, $too_many)
    {
       if (!MemberTokenValid())
       {
@@ -323,7 +323,7 @@ if (!function_exists('MemberRecoveryRequest'))
       }
       if ($limited === 'client')
       {
-         MemberTooMany($wait, 'Too many password recovery requests from your address. Please try again later.');
+         MemberTooMany($wait, $too_many);
       }
       if ($limited === 'email')
       {
@@ -557,7 +557,8 @@ wxString MembershipRecoveryCode(const SMembershipSettings& settings, const SReco
     line(wxS("   MemberRecoveryRequest($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) + wxS(", ") +
          MembershipPageCode(settings.m_strErrorPage) + wxS(", array('from' => ") + Literal(OneLine(mail.m_strFrom)) +
          wxS(", 'subject' => ") + Literal(OneLine(mail.m_strSubject)) + wxS(", 'message' => ") +
-         Literal(mail.m_strMessage) + wxS(", 'page' => ") + Literal(OneLine(mail.m_strPageAddress)) + wxS("));"));
+         Literal(mail.m_strMessage) + wxS(", 'page' => ") + Literal(OneLine(mail.m_strPageAddress)) + wxS("), ") +
+         Literal(mail.m_strTooMany) + wxS(");"));
     line(wxS("}"));
     line(wxS("$member_reset = MemberResetState($member_store, ") + MembershipPageCode(settings.m_strSuccessPage) +
          wxS(", ") + MembershipPageCode(settings.m_strErrorPage) + wxS(", ") + MessagesCode(DefaultPasswordMessages()) +

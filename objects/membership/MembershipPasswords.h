@@ -30,6 +30,9 @@ struct SRecoveryMail
     // empty: the host and port the request came to while they lead to the
     // server.
     wxString m_strPageAddress;
+    // What a visitor is told whose address made the recovery requests of
+    // the hour.
+    wxString m_strTooMany;
 };
 
 // The change-password processing; settings.m_strSuccessPage is the resolved

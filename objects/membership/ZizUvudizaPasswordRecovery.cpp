@@ -70,7 +70,7 @@ std::vector<CMembershipForm::SPageRow> CZizUvudizaPasswordRecovery::PageRows()
 
 void CZizUvudizaPasswordRecovery::ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord)
 {
-    for (wxString* text : {&m_strButton, &m_strEmailLabel, &m_strTitle})
+    for (wxString* text : {&m_strButton, &m_strEmailLabel, &m_strTooManyError, &m_strTitle})
         ReplaceWithOptions(*text, find, replace, wholeWord, matchCase);
 }
 
@@ -101,6 +101,7 @@ CBriselObject* CZizUvudizaPasswordRecovery::Clone(CBriselDoc* doc, CBriselPageIt
     clone->m_strFrom = m_strFrom;
     clone->m_strSubject = m_strSubject;
     clone->m_strMessage = m_strMessage;
+    clone->m_strTooManyError = m_strTooManyError;
     return FinishClone(clone, doc, item);
 }
 
@@ -122,6 +123,9 @@ bool CZizUvudizaPasswordRecovery::Serialize(wxSerialize& ar)
     SerializeColor(ar, m_colTitle);
     SerializeColor(ar, m_colTitleBack);
     Items(ar, m_bMySQL, m_strMySQLServer, m_strMySQLUsername, m_strMySQLPassword, m_strMySQLDatabase, m_strMySQLTable);
+    // Files of earlier versions keep the default text.
+    if (storing || CBriselDoc::GetFileVersion(ar) > 306)
+        Items(ar, m_strTooManyError);
     if (!storing)
     {
         PasswordForms::ClampFields(Form());
@@ -155,6 +159,7 @@ wxString CZizUvudizaPasswordRecovery::RecoveryCode(bool standalone)
     mail.m_strSubject = m_strSubject;
     mail.m_strMessage = m_strMessage;
     mail.m_strPageAddress = MembershipKinds::PageAddress(*this);
+    mail.m_strTooMany = m_strTooManyError;
     return MembershipRecoveryCode(settings, mail, standalone);
 }
 

@@ -45,6 +45,9 @@ public:
     wxString m_strFrom = DefaultFrom;
     wxString m_strSubject = wxS("New password");
     wxString m_strMessage = DefaultMessage;
+    // What a visitor is told whose address made the recovery requests of
+    // the hour.
+    wxString m_strTooManyError = wxS("Too many password recovery requests from your address. Please try again later.");
 
 private:
     void CommonConstruct();

@@ -427,7 +427,7 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     // The rich project of ProjectTestSupport.h with its files beside it; run
     // with BRISEL_WRITE_FIXTURES=1 to write it again after a deliberate
     // change of the format (see tests/fixtures/projects/README.md).
-    const wxString fixture = testutil::FixturePath("projects/rich-site-306.brs");
+    const wxString fixture = testutil::FixturePath("projects/rich-site-307.brs");
     if (std::getenv("BRISEL_WRITE_FIXTURES"))
     {
         CBriselDoc doc;
@@ -438,7 +438,7 @@ TEST(ProjectFile, TheCommittedProjectOpensAndSavesUnchanged)
     // Stored file names are relative to the project, so it is saved again
     // beside itself.
     CTempDir dir;
-    const wxString copy = dir.File("rich-site-306.brs");
+    const wxString copy = dir.File("rich-site-307.brs");
     ASSERT_TRUE(wxCopyFile(fixture, copy));
     CBriselDoc doc;
     wxString error;

@@ -259,6 +259,9 @@ void CZizUvudizaPasswordRecovery::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddCategory(page, LoginRows::Text, _("Text"));
     AddText(page, LoginRows::Button, m_strButton, _("Specifies the text to be shown for the button."));
     AddText(page, PasswordRows::EmailLabel, m_strEmailLabel, _("Specifies the text that identifies the email textbox."));
+    AddText(page, PasswordRows::TooManyError, m_strTooManyError,
+            _("Specifies the text to be shown when the visitor's address has asked for as many password recovery "
+              "mails as the site takes within an hour."));
     AddText(page, LoginRows::Title, m_strTitle, _("Specifies the text shown for the title."));
     UpdateDatabaseRows(page->GetGrid(), m_bMySQL);
 }
@@ -286,6 +289,8 @@ bool CZizUvudizaPasswordRecovery::ApplyValue(wxPGProperty* property)
             m_strSubject = TextValue(property);
         else if (name == PasswordRows::EmailLabel)
             m_strEmailLabel = TextValue(property);
+        else if (name == PasswordRows::TooManyError)
+            m_strTooManyError = TextValue(property);
     }
     if (refit)
         MoveTo(m_rect, m_pView);

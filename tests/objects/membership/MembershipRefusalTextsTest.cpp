@@ -1,4 +1,4 @@
-// What the sign-up, edit-profile and change-password forms tell a visitor
+// What the sign-up, edit-profile, change-password and recovery forms tell a visitor
 // past the limits of the hour: a text of each form, with today's English
 // as its default, kept in the project (a project of an earlier version
 // opens with the default), copied, reached by replace, and written into
@@ -6,6 +6,7 @@
 #include "model/BriselDoc.h"
 #include "objects/membership/ZizUvudizaChangePassword.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaSignup.h"
 #include "tests/common/ArchiveTestHelpers.h"
 #include "tests/objects/membership/LoginToolsTestHelpers.h"
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace
 {
@@ -23,6 +25,7 @@ struct SKind
     std::function<CBriselObject*()> make;
     std::function<wxString&(CBriselObject&)> text;
     const char* english;
+    int before; // the last file version without the text
 };
 
 const std::vector<SKind>& Kinds()
@@ -30,13 +33,16 @@ const std::vector<SKind>& Kinds()
     static const std::vector<SKind> kinds = {
         {"sign-up", [] { return new CZizUvudizaSignup(wxRect(10, 10, 400, 300)); },
          [](CBriselObject& o) -> wxString& { return static_cast<CZizUvudizaSignup&>(o).m_strTooManyError; },
-         "Too many sign-ups from your address. Please try again later."},
+         "Too many sign-ups from your address. Please try again later.", 305},
         {"edit-profile", [] { return new CZizUvudizaEditProfile(wxRect(10, 10, 400, 300)); },
          [](CBriselObject& o) -> wxString& { return static_cast<CZizUvudizaSignup&>(o).m_strTooManyError; },
-         "Too many changes of your profile. Please try again later."},
+         "Too many changes of your profile. Please try again later.", 305},
         {"change-password", [] { return new CZizUvudizaChangePassword(wxRect(10, 10, 300, 200)); },
          [](CBriselObject& o) -> wxString& { return static_cast<CZizUvudizaChangePassword&>(o).m_strTooManyError; },
-         "Too many password changes. Please try again later."},
+         "Too many password changes. Please try again later.", 305},
+        {"recovery", [] { return new CZizUvudizaPasswordRecovery(wxRect(10, 10, 300, 120)); },
+         [](CBriselObject& o) -> wxString& { return static_cast<CZizUvudizaPasswordRecovery&>(o).m_strTooManyError; },
+         "Too many password recovery requests from your address. Please try again later.", 306},
     };
     return kinds;
 }
@@ -64,9 +70,9 @@ TEST(MembershipRefusalTexts, AreSettingsOfEachFormKeptInTheProject)
         ASSERT_TRUE(ok);
         EXPECT_EQ(kind.text(*read), kind.text(*form));
         EXPECT_TRUE(testutil::StoreRecord(*read) == testutil::StoreRecord(*form));
-        // A project of the version before holds no such item: its record
+        // A project of a version before holds no such item: its record
         // is read without it, and the form keeps the text of its kind.
-        std::unique_ptr<CBriselObject> older = ReadAt(*form, kind, 305, ok);
+        std::unique_ptr<CBriselObject> older = ReadAt(*form, kind, kind.before, ok);
         ASSERT_TRUE(ok);
         EXPECT_EQ(kind.text(*older), kind.english);
         // Copies and replace reach the text.
@@ -92,9 +98,14 @@ TEST(MembershipRefusalTexts, ThePageTellsTheSettingWhereTheLimitIsMet)
         kind.text(*form) = "Bitte warten Sie. It's 'quoted' \\ ?> <?php";
         const wxString code = form->GetStartofPageHTML();
         EXPECT_FALSE(code.Contains(kind.english)) << code;
-        EXPECT_FALSE(code.Contains("Too many sign-ups") || code.Contains("Too many changes of your profile") ||
-                     code.Contains("Too many password changes"))
-            << "no refusal of these forms is written in the code";
+        // No refusal of these forms is written in the code (the recovery's
+        // set-password step tells a member's changes past their limit what
+        // the change of password tells by default).
+        for (const SKind& other : Kinds())
+        {
+            const bool setPasswordStep = std::string(kind.name) == "recovery" && std::string(other.name) == "change-password";
+            EXPECT_TRUE(setPasswordStep || !code.Contains(other.english)) << other.name << ": " << code;
+        }
         EXPECT_TRUE(code.Contains("'Bitte warten Sie. It\\'s \\'quoted\\' \\\\ ?> <?php'")) << code;
         wxString filled = logintest::Frozen(code);
         filled.Replace("$PHPMAILER$\r\n", "function LoadMailer() { return false; }\r\n");

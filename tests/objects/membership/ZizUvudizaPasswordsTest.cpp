@@ -231,6 +231,7 @@ TEST(ZizUvudizaPasswords, RecoveryFormReadsItsRecordInItsOrder)
         {'s', [](const K& o, int n) { return o.m_strMySQLPassword == S(n); }},
         {'s', [](const K& o, int n) { return o.m_strMySQLDatabase == S(n); }},
         {'s', [](const K& o, int n) { return o.m_strMySQLTable == S(n); }},
+        {'s', [](const K& o, int n) { return o.m_strTooManyError == S(n); }},
     });
 }
 

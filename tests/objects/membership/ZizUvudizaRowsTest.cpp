@@ -13,6 +13,7 @@
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaLoginName.h"
 #include "objects/membership/ZizUvudizaLogout.h"
+#include "objects/membership/ZizUvudizaPasswordRecovery.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
 #include "objects/membership/ZizUvudizaUserRedirect.h"
@@ -300,5 +301,11 @@ TEST_F(LoginToolsRowsTest, TooManyRequestsTextsAreRowsOfTheirForms)
                              wxRect(340, 20, 300, 200));
     Show(change);
     ASSERT_TRUE(Type("Too Many Requests Error", "Enough passwords."));
+    EXPECT_EQ(change->m_strTooManyError, "Enough passwords.");
+    auto* recovery = AddObject(m_index, new CZizUvudizaPasswordRecovery(wxRect(340, 260, 300, 120)),
+                               "PasswordRecovery1", wxRect(340, 260, 300, 120));
+    Show(recovery);
+    ASSERT_TRUE(Type("Too Many Requests Error", "Enough mails."));
+    EXPECT_EQ(recovery->m_strTooManyError, "Enough mails.");
     EXPECT_EQ(change->m_strTooManyError, "Enough passwords.");
 }
