@@ -228,7 +228,8 @@
       return MemberListPage($store, 0, -1, $records);
    }
    // The records of the store from the first-th on (counted from 0), most
-   // of them at most (-1: all), in the store's order; total: how many
+   // of them at most (-1: all), in the store's order (the file's lines, the
+   // table's user names); total: how many
    // records it holds. A page holds only the records it shows, whatever
    // the store's size.
    function MemberListPage($store, $first, $most, &$records, &$total = null)
@@ -247,7 +248,10 @@
          $result = MemberStatement($db, 'SELECT COUNT(*) FROM ' . $table, array());
          $row = mysqli_fetch_row($result);
          $counted = $row ? (int)$row[0] : 0;
-         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table
+         // In one order at every look, so that paging the list neither
+         // shows a member twice nor skips one: the user name's, which
+         // names one member and whose key serves the page.
+         $result = MemberStatement($db, 'SELECT ' . implode(', ', MemberColumns($store)) . ' FROM ' . $table . ' ORDER BY username'
             . ($most >= 0 ? ' LIMIT ' . $first . ', ' . $most : ($first > 0 ? ' LIMIT ' . $first . ', 18446744073709551615' : '')), array());
          while ($row = mysqli_fetch_assoc($result))
          {

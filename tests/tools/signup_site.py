@@ -452,6 +452,8 @@ class SignupRun(Run):
                    status == 302 and record[2:8] == ['z@example.com', 'Zed', '0', 'NA', '9', 'L'], repr(record))
         status, _, body = act([('action', 'delete'), ('id', 'zed')])
         self.check(p + 'the owner deletes a member', status == 302 and 'zed' not in self.records(), str(status))
+        if self.socket:
+            self.admin_paging_checks(p, session)
         # The sign-in lapses on the server: the session's time is moved back.
         for name in glob.glob(os.path.join(self.sessions, 'sess_*')):
             text = open(name).read()
@@ -580,6 +582,33 @@ class SignupRun(Run):
                    status == 200 and 'The entered code was wrong.' in body and 'cori' not in self.records(),
                    '%s %s' % (status, body[:600]))
         self.mails()
+
+    def admin_paging_checks(self, p, session):
+        """On MySQL the list goes page by page in the order of the user
+        names, whatever order the table keeps its rows in: in a MyISAM
+        table members who join fill the rows of those who left, at its
+        start, and no page shows a member twice or leaves one out."""
+        def run(statement):
+            return sql(self.socket, 'USE membersdb; ' + statement)
+
+        def rows(names):
+            return ', '.join("('%s', 'x', '%s@example.com', 'M', 1, 'NA', '', '')" % (name, name) for name in names)
+        run('ALTER TABLE members ENGINE=MyISAM')
+        run('INSERT INTO members VALUES ' + rows('m%03d' % i for i in range(250)))
+        run('DELETE FROM members WHERE username < \'m020\' AND username LIKE \'m%\'')
+        run('INSERT INTO members VALUES ' + rows('n%03d' % i for i in range(20)))
+        stored = [row[0] for row in run('SELECT * FROM members') or []]
+        expected = sorted(stored)
+        shown = []
+        for number in (1, 2, 3):
+            status, _, body = request(self.port, self.page('loginadmin.php') + '?page=%d' % number,
+                                      cookie='BRISELADMIN=' + session)
+            shown.append(re.findall(r'<tr><td>([^<]*)</td>', body) if status == 200 else [])
+        self.check(p + 'the list on MySQL pages through the members in the order of their names',
+                   len(stored) == 253 and stored != expected and shown == [expected[:100], expected[100:200], expected[200:]],
+                   '%d %r %r' % (len(stored), stored[:25], [(page[:3], page[-2:], len(page)) for page in shown]))
+        run('DELETE FROM members WHERE username LIKE \'m%\' OR username LIKE \'n%\'')
+        run('ALTER TABLE members ENGINE=InnoDB')
 
     def seed_members(self):
         os.makedirs(os.path.dirname(self.database), exist_ok=True)
