@@ -190,7 +190,10 @@ if (!function_exists('MemberRecoveryRequest'))
       $base = $page !== '' ? $page : MemberPageAddress('the link to set a new password');
       return $base === '' ? '' : $base . '?user=' . rawurlencode($username) . '&token=' . $token;
    }
-   function MemberSendResetMail($record, $link, $mail)
+   // The one mail of a recovery request, to email: the form's message,
+   // then a line per account (user name => its link) naming the account
+   // and giving its link.
+   function MemberSendResetMail($email, $links, $mail)
    {
       $from = (string)$mail['from'];
       if ($from === '' || preg_match('/[\r\n]/', $from) || filter_var($from, FILTER_VALIDATE_EMAIL) === false)
@@ -199,7 +202,17 @@ if (!function_exists('MemberRecoveryRequest'))
          return false;
       }
       $subject = str_replace(array("\r", "\n"), '', (string)$mail['subject']);
-      $body = (string)$mail['message'] . "\r\n" . ($link !== '' ? $link : MemberNoLinkText('set a new password')) . "\r\n";
+      $body = (string)$mail['message'] . "\r\n";
+      $linked = false;
+      foreach ($links as $username => $link)
+      {
+         $body .= preg_replace('/[\x00-\x1f\x7f]/', '', (string)$username) . ($link !== '' ? ': ' . $link : '') . "\r\n";
+         $linked = $linked || $link !== '';
+      }
+      if (!$linked)
+      {
+         $body .= MemberNoLinkText('set a new password') . "\r\n";
+      }
       if (!LoadMailer())
       {
          // Without the mailer library beside the page (a form converted
@@ -207,7 +220,7 @@ if (!function_exists('MemberRecoveryRequest'))
          // with the checked sender and nothing else from outside in the
          // headers.
          $headers = "From: " . $from . "\r\nMIME-Version: 1.0\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Transfer-Encoding: 8bit";
-         if (!mail($record['email'], '=?UTF-8?B?' . base64_encode($subject) . '?=', $body, $headers))
+         if (!mail($email, '=?UTF-8?B?' . base64_encode($subject) . '?=', $body, $headers))
          {
             error_log('The recovery mail could not be sent.');
             return false;
@@ -222,7 +235,7 @@ if (!function_exists('MemberRecoveryRequest'))
          $mailer->XMailer = ' ';
          $mailer->Hostname = FormMailHost();
          $mailer->setFrom($from);
-         $mailer->addAddress($record['email']);
+         $mailer->addAddress($email);
          $mailer->Subject = $subject;
          $mailer->Body = $body;
          $mailer->send();
@@ -261,13 +274,18 @@ if (!function_exists('MemberRecoveryRequest'))
          fastcgi_finish_request();
       }
    }
-   // The post of an address: every active record holding exactly that
-   // address gets a new one-hour token (unless one under five minutes old
-   // stands) and a mail with its link. The answer is success_page whether
-   // or not the address is a member's, after the same work for both: a
-   // token and its code (one that stores nowhere for a stranger), one write
-   // of the store, and the mails queued, sent only after the answer. An
-   // address that is none goes to error_page.
+   // The post of an address: the active records holding exactly that
+   // address get a new one-hour token each (but those with one under five
+   // minutes old) and the address one mail naming each account with its
+   // link, so that the mails an address gets in an hour are the requests
+   // its limit takes, however many accounts carry it. A mail names at most
+   // MemberRecoveryMostAccounts() accounts: those without a standing link
+   // first, then those whose link is oldest, each in the store's order, so
+   // that the next request names the ones this one left. The answer is
+   // success_page whether or not the address is a member's, after the same
+   // work for both: a token and its code (one that stores nowhere for a
+   // stranger), one write of the store, and the mail queued, sent only
+   // after the answer. An address that is none goes to error_page.
    function MemberRecoveryRequest($store, $success_page, $error_page, $mail, $too_many)
    {
       if (!MemberTokenValid())
@@ -289,15 +307,23 @@ if (!function_exists('MemberRecoveryRequest'))
          MemberRedirect($error_page);
       }
       $targets = array();
+      $order = array();
       foreach ($found as $record)
       {
+         $expires = MemberResetExpiry($record['code']);
          if (!MemberIsActive($record) || $record['email'] !== $email || $record['username'] === '' || isset($targets[$record['username']])
-            || MemberResetExpiry($record['code']) - time() > 3300)
+            || $expires - time() > 3300)
          {
             continue;
          }
          $targets[$record['username']] = $record;
+         $order[$record['username']] = array($expires, count($order));
       }
+      uasort($order, function ($a, $b) { return $a[0] !== $b[0] ? ($a[0] < $b[0] ? -1 : 1) : $a[1] - $b[1]; });
+      $targets = array_intersect_key($targets, array_slice($order, 0, MemberRecoveryMostAccounts(), true));
+      // The mails go to the address's mailbox, which takes an address in
+      // any case: its limit and its turn are the mailbox's.
+      $mailbox = strtolower($email);
       // Each request rewrites the member file: those for one address and
       // those from one client are limited, alike for a member's address
       // and a stranger's. An address whose requests of the hour are made
@@ -311,12 +337,12 @@ if (!function_exists('MemberRecoveryRequest'))
       // that are no member's, apart from sign-ups; where they are all
       // under way, it gets that answer too, and is neither counted nor
       // written: nothing in the answer tells the two apart.
-      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $email) : MemberChangeTurn($store, 'recovery');
+      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $mailbox) : MemberChangeTurn($store, 'recovery');
       if ($turn === 'busy')
       {
          MemberRedirect($success_page);
       }
-      $limited = MemberRecoveryBegin($store, $email, $wait);
+      $limited = MemberRecoveryBegin($store, $mailbox, $wait);
       if ($limited === 'error')
       {
          MemberStoreFailed();
@@ -332,20 +358,20 @@ if (!function_exists('MemberRecoveryRequest'))
       // A stranger's address takes the steps of a member's with a name
       // that no record has (an empty one).
       $codes = array();
-      $queue = array();
+      $links = array();
       foreach (count($targets) > 0 ? $targets : array('' => null) as $username => $record)
       {
          $token = bin2hex(random_bytes(32));
          $codes[(string)$username] = MemberResetCode($token, time() + 3600);
          if ($record !== null)
          {
-            $queue[] = array($record, MemberResetLink($mail['page'], (string)$username, $token));
+            $links[(string)$username] = MemberResetLink($mail['page'], (string)$username, $token);
          }
       }
-      $stored = MemberRecoveryStore($store, $email, $codes);
+      $stored = MemberRecoveryStore($store, $email, $codes, $taken);
       if ($stored === 'error')
       {
-         MemberRecoveryForget($store, $email);
+         MemberRecoveryForget($store, $mailbox);
       }
       if ($stored === 'busy')
       {
@@ -354,16 +380,19 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($stored !== 'ok')
       {
          error_log('A recovery token could not be stored.');
-         $queue = array();
       }
+      // The links of the records that took their code: one that a request
+      // for the address at once with this one gave a code first is in that
+      // one's mail.
+      $links = $stored === 'ok' ? array_intersect_key($links, $taken) : array();
       MemberRedirectAndGoOn($success_page);
       // After the answer the worker is held as long for a stranger's
       // address as for a member's, whose mails are sent meanwhile: the
       // next request it serves tells neither.
       $until = microtime(true) + MemberRecoveryHoldSeconds();
-      foreach ($queue as $job)
+      if (count($links) > 0)
       {
-         MemberSendResetMail($job[0], $job[1], $mail);
+         MemberSendResetMail($email, $links, $mail);
       }
       $left = $until - microtime(true);
       if ($left > 0)
@@ -371,6 +400,11 @@ if (!function_exists('MemberRecoveryRequest'))
          usleep((int)($left * 1000000));
       }
       exit;
+   }
+   // How many accounts one recovery mail names at most.
+   function MemberRecoveryMostAccounts()
+   {
+      return 20;
    }
    // How long a recovery request holds its worker after the answer: what
    // sending a mail takes at most on a working mail system.
@@ -380,12 +414,16 @@ if (!function_exists('MemberRecoveryRequest'))
    }
    // Stores each code of codes (user name => code) in the records of that
    // name holding email, in one write of the store whether or not a record
-   // takes one.
-   function MemberRecoveryStore($store, $email, $codes)
+   // takes one; a record holding a reset code under five minutes old keeps
+   // it (a request for the address just before this one wrote it). taken:
+   // the names whose records took their code.
+   function MemberRecoveryStore($store, $email, $codes, &$taken = null)
    {
+      $taken = array();
+      $fresh = time() + 3300;
       if (MemberIsFile($store))
       {
-         return MemberFileChange($store, function ($lines) use ($email, $codes) {
+         return MemberFileChange($store, function ($lines) use ($email, $codes, $fresh, &$taken) {
             if ($lines === null)
             {
                return array();
@@ -393,20 +431,26 @@ if (!function_exists('MemberRecoveryRequest'))
             foreach (MemberLinesHolding($lines, $email) as $number => $line)
             {
                $fields = MemberLineFields($line);
-               if ($fields !== false && $fields[0] !== '' && isset($codes[$fields[0]]) && $fields[2] === $email)
+               if ($fields !== false && $fields[0] !== '' && isset($codes[$fields[0]]) && $fields[2] === $email
+                  && MemberResetExpiry(isset($fields[5]) ? $fields[5] : '') <= $fresh)
                {
                   $fields = array_pad($fields, 6, '');
                   $fields[5] = MemberFieldText($codes[$fields[0]]);
                   $lines[$number] = implode('|', $fields);
+                  $taken[$fields[0]] = true;
                }
             }
             return $lines;
          });
       }
-      return MemberDatabase($store, function ($db, $table) use ($email, $codes) {
+      return MemberDatabase($store, function ($db, $table) use ($email, $codes, $fresh, &$taken) {
          foreach ($codes as $username => $code)
          {
-            MemberStatement($db, 'UPDATE ' . $table . ' SET code = ? WHERE username = ? AND email = ?', array($code, (string)$username, $email));
+            if (MemberStatement($db, 'UPDATE ' . $table . ' SET code = ? WHERE username = ? AND email = ? AND (code IS NULL OR code NOT LIKE ? OR LENGTH(code) <> 32 OR CONV(SUBSTRING(code, 2, 8), 16, 10) <= ?)',
+               array($code, (string)$username, $email, 'R%', (string)$fresh)) > 0)
+            {
+               $taken[(string)$username] = true;
+            }
          }
          return 'ok';
       });

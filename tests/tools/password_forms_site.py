@@ -31,6 +31,7 @@ import email.policy
 import fcntl
 import glob
 import hashlib
+import http.client
 import json
 import os
 import re
@@ -404,6 +405,147 @@ class PasswordRun(Run):
         status, headers, _, _ = self.visit(page + '?user=carl&token=0123456789abcdef0123456789abcdef')
         self.check(tag + 'an activation code is no reset token', status == 302, str(status))
 
+    # ---- A stranger's accounts with a member's address -------------------------------
+
+    def exchange_from(self, source, page, data=None, cookie=''):
+        """A GET (data None) or a form-encoded POST of page from the loopback
+        address source: (status, headers, body); status 0 without an
+        answer."""
+        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=60, source_address=(source, 0))
+        try:
+            body = urllib.parse.urlencode(data).encode() if data is not None else None
+            headers = {'Cookie': cookie} if cookie else {}
+            if body is not None:
+                headers['Content-Type'] = 'application/x-www-form-urlencoded'
+            connection.request('POST' if body is not None else 'GET', '/' + page, body, headers)
+            response = connection.getresponse()
+            return response.status, response.getheaders(), response.read().decode('utf-8', 'replace')
+        except (OSError, http.client.HTTPException) as error:
+            return 0, [], repr(error)
+        finally:
+            connection.close()
+
+    def opened_from(self, source, page):
+        """page opened from source: its session cookie and form token."""
+        _, headers, body = self.exchange_from(source, page)
+        return 'PHPSESSID=' + set_cookies(headers).get('PHPSESSID', ('', ''))[0], self.token_of(body)
+
+    def post_from(self, source, page, fields):
+        cookie, token = self.opened_from(source, page)
+        return self.exchange_from(source, page, fields + [('csrf_token', token)], cookie)
+
+    def age_reset_codes(self, mysql, addresses):
+        """Makes every reset code of the records holding one of addresses
+        ten minutes old, as if the member had waited that long."""
+        expires = '%08x' % (int(time.time()) + 3000)
+        if mysql:
+            listed = ', '.join("'%s'" % address for address in addresses)
+            sql(self.socket, "UPDATE membersdb.members SET code = CONCAT('R', '%s', SUBSTRING(code, 10)) "
+                "WHERE BINARY email IN (%s) AND code LIKE 'R%%'" % (expires, listed))
+            return
+        path = self.store_file()
+        with open(path, newline='') as f:
+            lines = f.read().split('\r\n')
+        for i, line in enumerate(lines):
+            fields = line.split('|')
+            if len(fields) >= 6 and fields[2] in addresses and re.fullmatch(r'R[0-9a-f]{31}', fields[5]):
+                fields[5] = 'R' + expires + fields[5][9:]
+                lines[i] = '|'.join(fields)
+        with open(path, 'w', newline='') as f:
+            f.write('\r\n'.join(lines))
+
+    def recovery_mails(self, mailbox):
+        """The recovery mails that reached mailbox (its address in any
+        case), each as (its To, [(account named, the user of its link, the
+        link)])."""
+        found = []
+        for message in self.mails():
+            if message['Subject'] != 'Your new password' or str(message['To']).lower() != mailbox:
+                continue
+            named = []
+            for line in message.get_body(('plain',)).get_content().splitlines():
+                account = re.fullmatch(r'(\S+): (http://\S+)', line.strip())
+                if account:
+                    query = urllib.parse.parse_qs(urllib.parse.urlsplit(account.group(2)).query)
+                    named.append((account.group(1), query.get('user', [''])[0], account.group(2)))
+            found.append((str(message['To']), named))
+        return found
+
+    def stranger_accounts_checks(self, mysql):
+        """A stranger signs up 24 accounts with dave's address from three
+        addresses of his own (8 from each, within the sign-up limits), and 2
+        with the address in other letters (the same mailbox) from a fourth.
+        Then dave's recovery requests and the stranger's for the other
+        spelling, one after another, ten minutes between them (the links
+        aged): the mailbox gets as many mails in the hour as the limit takes
+        requests (5), each naming the accounts of its links (at most 20,
+        those without a link first, so that the next names those left),
+        every account of dave's address named, his own in the first. The
+        hour past, ten of his requests sent at once from ten addresses: one
+        mail or a few, no account named twice, and the last link for dave
+        opens the set-password form."""
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        join, page = self.page('join.php', mysql), self.page('recover.php', mysql)
+        address, other = 'dave@example.com', 'Dave@Example.COM'
+        self.pass_window(3601)
+        self.clear_mails()
+
+        def signup(name, email):
+            return [('form_name', 'signupform'), ('fullname', 'Dave'), ('username', name), ('password', 'imposter1'),
+                    ('confirmpassword', 'imposter1'), ('email', email)]
+        made = [self.post_from('127.0.0.%d' % (2 + i // 8), join, signup('imp%02d' % i, address))[0] for i in range(24)]
+        made += [self.post_from('127.0.0.5', join, signup('var%d' % i, other))[0] for i in range(2)]
+        accounts = ['dave'] + ['imp%02d' % i for i in range(24)]
+        held = [name for name in accounts + ['var0', 'var1'] if str((self.record(mysql, name) or [''] * 6)[4]) == '1']
+        self.check(tag + 'a stranger signs up 26 active accounts with a member\'s address from four addresses',
+                   made == [302] * 26 and len(held) == 27, '%r %r' % (made, held))
+        answers = []
+        for i in range(8):
+            self.age_reset_codes(mysql, [address, other])
+            if i % 2 == 0:
+                answers.append(self.recover(mysql, address)[:2])
+            else:
+                answered = self.post_from('127.0.0.6', page, [('form_name', 'forgotpasswordform'), ('email', other)])
+                answers.append((answered[0], header(answered[1], 'Location') or ''))
+        self.wait_mails(5)
+        # Each request holds its worker until its mail is sent.
+        time.sleep(3)
+        mails = self.recovery_mails(address)
+        named = [[name for name, _, _ in names] for _, names in mails]
+        mine = [names for (to, _), names in zip(mails, named) if to == address]
+        self.check(tag + 'a member\'s address with a stranger\'s accounts gets as many recovery mails in the hour as '
+                   'the limit takes requests, each naming the accounts of its links',
+                   all(status == 302 and location.endswith(self.prefix + 'sent.php') for status, location in answers)
+                   and len(mails) == 5 and all(0 < len(names) <= 20 and len(set(names)) == len(names) for names in named)
+                   and all(name == user for _, names in mails for name, user, _ in names)
+                   and set(name for names in mine for name in names) == set(accounts) and mine[0][0] == 'dave'
+                   and all(set(names) == {'var0', 'var1'} for (to, _), names in zip(mails, named) if to != address),
+                   '%r %r' % (answers, named))
+        # The hour past, ten requests at once from ten addresses.
+        self.pass_window(3601)
+        self.age_reset_codes(mysql, [address, other])
+        self.clear_mails()
+        opened = [('127.0.0.%d' % (10 + i),) + self.opened_from('127.0.0.%d' % (10 + i), page) for i in range(10)]
+
+        def send(visitor):
+            source, cookie, token = visitor
+            return self.exchange_from(source, page, [('form_name', 'forgotpasswordform'), ('email', address),
+                                                     ('csrf_token', token)], cookie)[0]
+        with concurrent.futures.ThreadPoolExecutor(max_workers=10) as pool:
+            statuses = list(pool.map(send, opened))
+        self.wait_mails(1)
+        time.sleep(3)
+        mails = self.recovery_mails(address)
+        named = [name for _, names in mails for name, _, _ in names]
+        self.check(tag + 'ten recovery requests at once for the address: one mail or a few, no account named twice',
+                   statuses == [302] * 10 and 1 <= len(mails) <= 5 and len(set(named)) == len(named) and 'dave' in named
+                   and all(to == address for to, _ in mails), '%r %r' % (statuses, [names for _, names in mails]))
+        link = urllib.parse.urlsplit(([link for _, names in mails for name, _, link in names if name == 'dave']
+                                      or [''])[-1])
+        status, _, body, _ = self.visit(link.path.lstrip('/') + '?' + link.query)
+        self.check(tag + 'the member\'s own link among the stranger\'s accounts opens the set-password form',
+                   status == 200 and 'name="resetpasswordform"' in body, '%s %s' % (status, body[:300]))
+
     def set_code(self, mysql, name, code):
         if mysql:
             sql(self.socket, "UPDATE membersdb.members SET code = '%s' WHERE username = '%s'" % (code, name))
@@ -670,6 +812,9 @@ class PasswordRun(Run):
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
                 if 'recovery' in checks:
                     self.recovery_checks(mysql)
+                    self.seed_table()
+                    self.seed_file(os.path.join(self.site, 'usersdb.php'))
+                    self.stranger_accounts_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
             if 'limits' in checks:

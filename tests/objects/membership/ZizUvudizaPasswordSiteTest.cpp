@@ -39,9 +39,10 @@
 namespace
 {
 // The pages, each name after prefix: signup (activation by e-mail, on to
-// joined), login (on to welcome), welcome (members only, the login name,
-// the full name, the logout), edit (the profile, back to welcome), change,
-// recover, sent, sorry; mlogin, mchange and mrecover on the MySQL table at
+// joined), join (a sign-up active at once, on to joined), login (on to
+// welcome), welcome (members only, the login name, the full name, the
+// logout), edit (the profile, back to welcome), change, recover, sent,
+// sorry; mlogin, mchange, mrecover and mjoin on the MySQL table at
 // mysqlPort.
 // With convert, every membership object becomes form objects. siteURL: the
 // site's address, else none.
@@ -54,7 +55,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
     for (const char* name : {"signup", "joined", "login", "welcome", "edit", "change", "recover", "sent", "sorry",
-                             "mlogin", "mchange", "mrecover"})
+                             "mlogin", "mchange", "mrecover", "join", "mjoin"})
     {
         CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
         item->m_Page.m_strExtension = "php";
@@ -106,6 +107,12 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
             mysql(recovery->m_bMySQL, recovery->m_strMySQLServer, recovery->m_strMySQLUsername,
                   recovery->m_strMySQLPassword, recovery->m_strMySQLDatabase, recovery->m_strMySQLTable);
         place(pages[onTable ? "mrecover" : "recover"], recovery);
+
+        auto* join = membershipsite::NewSignup(CZizUvudizaSignup::ActivationAutomatic, link("joined"));
+        if (onTable)
+            mysql(join->m_bMySQL, join->m_strMySQLServer, join->m_strMySQLUsername, join->m_strMySQLPassword,
+                  join->m_strMySQLDatabase, join->m_strMySQLTable);
+        place(pages[onTable ? "mjoin" : "join"], join);
     }
     {
         auto* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
@@ -299,12 +306,12 @@ TEST(PasswordSite, ChangeOnTheTable)
 
 TEST(PasswordSite, RecoveryOnTheFlatFile)
 {
-    Serve("", false, "\"recovery\"", "\"file\"", 25);
+    Serve("", false, "\"recovery\"", "\"file\"", 29);
 }
 
 TEST(PasswordSite, RecoveryOnTheTable)
 {
-    Serve("", false, "\"recovery\"", "\"mysql\"", 25);
+    Serve("", false, "\"recovery\"", "\"mysql\"", 29);
 }
 
 TEST(PasswordSite, ConvertedFormsStillWork)
@@ -340,7 +347,7 @@ TEST_P(PasswordSiteHosting, MembersChangeAndRecoverTheirPasswords)
     for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
         ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
             << program << " is needed (scripts/setup.sh installs it)";
-    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 98, GetParam());
+    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 106, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PasswordSiteHosting, testutil::HostingServers(), testutil::HostingServerName);
