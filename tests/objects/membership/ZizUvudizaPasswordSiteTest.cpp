@@ -4,13 +4,15 @@
 // a MariaDB table: members change their password (every message, nothing
 // written on a failure), recover a forgotten one through the mailed link
 // (one answer for every address, links wrong, cut, used or expired
-// refused), many change at once while others sign up, and the scanners
-// find nothing. Then the membership in Chromium on one published site: sign
-// up with e-mail activation (the mailed link followed), log in, the members
-// page with the login name and the full name, edit the profile, change the
-// password, log out, recover through the mailed link and log in with the
-// new password; again with every membership object converted into form
-// objects.
+// refused; a stranger's accounts with a member's address bring his mailbox
+// no more mails than the limit takes his requests, one after another and at
+// once, each naming its accounts), many change at once while others sign
+// up, and the scanners find nothing. Then the membership in Chromium on one
+// published site: sign up with e-mail activation (the mailed link
+// followed), log in, the members page with the login name and the full
+// name, edit the profile, change the password, log out, recover through the
+// mailed link and log in with the new password; again with every membership
+// object converted into form objects.
 #include "TestPaths.h"
 #include "common/FtpServers.h"
 #include "common/HarnessGroups.h"
