@@ -7,13 +7,16 @@
    // A browser that logged in to an account gets a cookie that tells the
    // store so later ("device cookies"): its guesses on that account are
    // counted for it alone, so that no one else's wrong passwords ever keep
-   // it out. The cookie is made of the time it was issued, a random nonce
-   // and an HMAC of both with the account and the scope (and a member's
-   // password hash as the store holds it), by the store's secret (kept in
-   // PHP's own folder beside the member file, or in the MySQL store's
-   // counters' table, never in a page): it cannot be forged, holds for
-   // that account only and until its password changes, and opens nothing
-   // by itself, the
+   // it out. The cookie is made of the time it was issued, a random nonce,
+   // an HMAC of both with the account and the scope, and a second HMAC of
+   // the first with the password hash of the record the login found, both
+   // by the store's secret (kept in PHP's own folder beside the member
+   // file, or in the MySQL store's counters' table, never in a page). The
+   // first tells a cookie the store issued for the account from one nobody
+   // issued without a look at the member file, so that a forged cookie
+   // costs nothing and decides nothing; the second holds until the
+   // password changes and is checked against the record the login looks
+   // up once to judge the password. It opens nothing by itself, the
    // password is asked for as ever. A stolen cookie gives a thief the
    // browser's own limit of guesses, after which that browser counts as
    // one the account does not know.
@@ -27,12 +30,16 @@
    {
       return 'member_device_' . substr(hash('sha256', MemberStoreKey($store) . "\0" . $scope . "\0" . $account), 0, 24);
    }
-   // The cookie's MAC; binding (see MemberDeviceBinding) is part of it
-   // where it is not empty.
-   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce, $binding = '')
+   // The cookie's first MAC: the store issued it for account in scope.
+   function MemberDeviceMac($secret, $scope, $account, $issued, $nonce)
    {
-      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce
-         . ($binding === '' ? '' : "\0" . hash('sha256', $binding)), $secret);
+      return hash_hmac('sha256', "device\0" . $scope . "\0" . $account . "\0" . $issued . "\0" . $nonce, $secret);
+   }
+   // The cookie's second MAC: the first (mac) bound to binding (see
+   // MemberDeviceBinding).
+   function MemberDeviceSeal($secret, $mac, $binding)
+   {
+      return hash_hmac('sha256', "bound\0" . $mac . "\0" . hash('sha256', $binding), $secret);
    }
    // What a member's cookies are bound to: the password hash the store
    // holds for the account (of every record of that name), so that a
@@ -40,7 +47,8 @@
    // ends the standing of every browser whose cookie was issued before it.
    // '' for the administration page and the one-password pages, whose one
    // password is the page's; false where the store holds no such member or
-   // cannot be read (no cookie holds then).
+   // cannot be read (no cookie holds then). A login binds to the records
+   // it found (MemberDeviceBindingOf) and looks up nothing here.
    function MemberDeviceBinding($store, $scope, $account)
    {
       if ($scope !== 'member')
@@ -51,26 +59,40 @@
       {
          return false;
       }
-      return implode("\0", array_column($found, 'password'));
+      return MemberDeviceBindingOf($found);
    }
-   // The parts of the browser's cookie for account (issued, nonce, mac),
-   // or null when it sends none of that form.
+   // The binding of the records of one name as MemberFindAll found them.
+   function MemberDeviceBindingOf($found)
+   {
+      return count($found) > 0 ? implode("\0", array_column($found, 'password')) : false;
+   }
+   // The parts of the browser's cookie for account (issued, nonce, mac,
+   // seal), or null when it sends none of that form. A cookie of the form
+   // an earlier version issued (without the seal) is none: that browser
+   // logs in as a new one once and gets a cookie of this form.
    function MemberDeviceCookie($store, $scope, $account)
    {
       $value = MemberCookie(MemberDeviceCookieName($store, $scope, $account));
-      return preg_match('/^([0-9]{1,12})\.([0-9a-f]{32})\.([0-9a-f]{64})\z/', $value, $parts) ? array_slice($parts, 1) : null;
+      return preg_match('/^([0-9]{1,12})\.([0-9a-f]{32})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $value, $parts) ? array_slice($parts, 1) : null;
    }
    // Whether cookie (see MemberDeviceCookie) was issued by the store for
-   // account, within its lifetime, since the account's password was last
-   // set (binding: see MemberDeviceBinding).
-   function MemberDeviceValid($cookie, $secret, $scope, $account, $binding)
+   // account, within its lifetime: told by the secret alone, the member
+   // file is not looked at.
+   function MemberDeviceValid($cookie, $secret, $scope, $account)
    {
-      if ($cookie === null || $secret === '' || !is_string($binding))
+      if (!is_array($cookie) || $secret === '')
       {
          return false;
       }
       $age = MemberNow() - (int)$cookie[0];
-      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1], $binding), $cookie[2]);
+      return $age >= -86400 && $age <= MemberDeviceLifetime() && hash_equals(MemberDeviceMac($secret, $scope, $account, $cookie[0], $cookie[1]), $cookie[2]);
+   }
+   // Whether cookie, issued by the store (MemberDeviceValid), was issued
+   // since the account's password was last set (binding: see
+   // MemberDeviceBinding).
+   function MemberDeviceBound($cookie, $secret, $binding)
+   {
+      return is_array($cookie) && $secret !== '' && is_string($binding) && hash_equals(MemberDeviceSeal($secret, $cookie[2], $binding), $cookie[3]);
    }
    // Gives the browser a new cookie for account, after its right password
    // (binding: see MemberDeviceBinding, as the store holds it now).
@@ -82,7 +104,8 @@
       }
       $issued = (string)MemberNow();
       $nonce = bin2hex(random_bytes(16));
-      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, $scope, $account, $issued, $nonce, $binding),
+      $mac = MemberDeviceMac($secret, $scope, $account, $issued, $nonce);
+      setcookie(MemberDeviceCookieName($store, $scope, $account), $issued . '.' . $nonce . '.' . $mac . '.' . MemberDeviceSeal($secret, $mac, $binding),
          array('expires' => time() + MemberDeviceLifetime(), 'path' => '/', 'secure' => MemberHttps(), 'httponly' => true, 'samesite' => 'Lax'));
    }
    // After the member account changed the password on this browser (which

@@ -30,8 +30,9 @@
    // those counts, where change (see MemberCounters) gets the counts,
    // what is counted and the secret, and returns the changes. valid:
    // whether the browser's cookie holds, where the caller knows it
-   // already. Whether the counts could be had (false: the reason went to
-   // the error log).
+   // already (else it is told by the secret alone, see MemberDeviceValid:
+   // nothing here reads the member file). Whether the counts could be had
+   // (false: the reason went to the error log).
    function MemberLoginCounts($store, $scope, $account, $limits, $pending, $change, $valid = null)
    {
       $cookie = MemberDeviceCookie($store, $scope, $account);
@@ -55,7 +56,7 @@
          {
             return false;
          }
-         $valid = MemberDeviceValid($cookie, $secret, $scope, $account, MemberDeviceBinding($store, $scope, $account));
+         $valid = MemberDeviceValid($cookie, $secret, $scope, $account);
       }
       if (isset($keys['device']) && $valid)
       {
@@ -87,16 +88,20 @@
    // as often as the limit allows, and right passwords sent at once are all
    // judged) and returned as the guess to judge. False when the counters
    // cannot be had, or the guesses ahead are not judged in
-   // MemberLoginWaitSeconds: not judged, it counts for nothing.
-   function MemberLoginBegin($store, $scope, $account)
+   // MemberLoginWaitSeconds: not judged, it counts for nothing. Nothing
+   // here reads the member file: a member's cookie is told issued by the
+   // store's secret alone, and whether it was issued since the password
+   // last changed is for the caller to tell from the records it looks up
+   // to judge the password (see MemberLoginAttempt). device: false to take
+   // the browser as one the account does not know, whatever it sends.
+   function MemberLoginBegin($store, $scope, $account, $device = true)
    {
       $limits = MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null);
       $deadline = microtime(true) + MemberLoginWaitSeconds();
       // A browser that logged in before takes its place where no other
       // guess takes one.
-      $cookie = MemberDeviceCookie($store, $scope, $account);
+      $cookie = $device ? MemberDeviceCookie($store, $scope, $account) : null;
       $known = false;
-      $binding = null;
       if ($cookie !== null)
       {
          $secret = MemberCountsSecret($store);
@@ -104,8 +109,9 @@
          {
             return false;
          }
-         $binding = MemberDeviceBinding($store, $scope, $account);
-         $known = MemberDeviceValid($cookie, $secret, $scope, $account, $binding);
+         // The other pages' one password is bound to nothing the store
+         // holds: their cookie's seal is told here.
+         $known = MemberDeviceValid($cookie, $secret, $scope, $account) && ($scope === 'member' || MemberDeviceBound($cookie, $secret, ''));
       }
       $place = null;
       for (;;)
@@ -188,11 +194,14 @@
       $id = $made++;
       $guesses = &MemberGuesses();
       $guesses[$id] = array('id' => $id, 'store' => $store, 'scope' => $scope, 'account' => $account, 'counted' => $decision['counted'],
-         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'binding' => $binding, 'limits' => $limits, 'place' => $place);
+         'secret' => $decision['secret'], 'issued' => $decision['issued'], 'cookie' => $known ? $cookie : null, 'limits' => $limits, 'place' => $place);
       return $guesses[$id];
    }
-   // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong'
-   // or 'none' (not judged: the store failed). Its place among the guesses
+   // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong',
+   // 'none' (not judged: the store failed) or 'stale' (not judged: the
+   // browser's cookie was issued before the password last changed, and
+   // its count is put at the limit, so that the cookie takes no more
+   // guesses as a known browser's within the window). Its place among the guesses
    // being judged is given back; a wrong one counts a failure for each of
    // its counters, a right one clears the failures of its browser (a
    // known one) or of the account's unknown browsers, never of its
@@ -252,6 +261,10 @@
             {
                $changes[$key] = null;
             }
+            else if ($verdict === 'stale' && $kind === 'device')
+            {
+               $changes[$key] = array('failures' => max($guess['limits']['failures'], MemberCounted($entries, $key, $window)), 'last' => MemberNow());
+            }
          }
          return $changes;
       };
@@ -291,16 +304,20 @@
    // device cookie for the account, unless it sent one issued within the
    // last month (a page guarded by HTTP Basic takes a password with every
    // request) for the password the store holds now (the login may have
-   // replaced an old digest by a new hash).
-   function MemberLoginSucceeded($store, $scope, $account, $guess)
+   // replaced an old digest by a new hash). binding: that of the records
+   // the login found (see MemberDeviceBindingOf), null to look it up.
+   function MemberLoginSucceeded($store, $scope, $account, $guess, $binding = null)
    {
       MemberLoginJudge($guess, 'right');
       if (!is_array($guess) || !isset($guess['secret']))
       {
          return;
       }
-      $binding = MemberDeviceBinding($store, $scope, $account);
-      if ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600 || $binding !== $guess['binding'])
+      if ($binding === null)
+      {
+         $binding = MemberDeviceBinding($store, $scope, $account);
+      }
+      if ($guess['issued'] === null || MemberNow() - $guess['issued'] > 30 * 24 * 3600 || !MemberDeviceBound($guess['cookie'], $guess['secret'], $binding))
       {
          MemberDeviceIssue($store, $scope, $account, $guess['secret'], $binding);
       }
@@ -360,19 +377,42 @@
          return 'refused';
       }
       // Whether the name is a member's is the store's answer, looked up
-      // whatever the password.
-      $status = MemberAuthenticate($store, $username, $password, $fullname, $member);
+      // whatever the password, once: the records found judge the password
+      // and tell whether a known browser's cookie was issued since the
+      // password last changed, and the browser's new cookie is bound to
+      // them.
+      $found = array();
+      $status = $username === '' ? 'notfound' : MemberFindAll($store, 'username', $username, $found);
+      $member = count($found) > 0;
       if ($status === 'error')
       {
          MemberLoginForget($guess);
          return 'error';
       }
+      $binding = MemberDeviceBindingOf($found);
+      if (isset($guess['counted']['device']) && !MemberDeviceBound($guess['cookie'], $guess['secret'], $binding))
+      {
+         // Its password changed since: the browser is one the account does
+         // not know, judged within the limits of those.
+         MemberLoginJudge($guess, 'stale');
+         $guess = MemberLoginBegin($store, 'member', $username, false);
+         if ($guess === false)
+         {
+            return 'error';
+         }
+         if (isset($guess['left']))
+         {
+            $left = $guess['left'];
+            return 'refused';
+         }
+      }
+      $status = MemberAuthenticateFound($store, $username, $password, $found, $fullname);
       if ($status !== 'ok')
       {
          MemberLoginWrong($store, 'member', $username, $guess, $member);
          return 'wrong';
       }
-      MemberLoginSucceeded($store, 'member', $username, $guess);
+      MemberLoginSucceeded($store, 'member', $username, $guess, MemberDeviceBindingOf($found));
       return 'in';
    }
    // How many seconds a guess on account in scope from this browser would

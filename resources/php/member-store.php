@@ -515,6 +515,19 @@
       {
          return 'error';
       }
+      return MemberAuthenticateFound($store, $username, $password, $found, $fullname);
+   }
+   // Whether password is that of an active member among found, the
+   // records of username as MemberFindAll found them: 'ok' (fullname then
+   // holds the member's full name) or 'failed'. An old digest that matches
+   // is replaced by a new hash, in the store and in found.
+   function MemberAuthenticateFound($store, $username, $password, &$found, &$fullname)
+   {
+      $fullname = '';
+      if ($username === '')
+      {
+         return 'failed';
+      }
       // An empty password is no member's, and costs no hash: for a member
       // and for a name that is none alike.
       if ($password === '')
@@ -547,9 +560,20 @@
          }
          return 'failed';
       }
-      if ($upgrade && MemberUpdate($store, 'username', $username, array('password' => MemberHashPassword($password))) !== 'ok')
+      if ($upgrade)
       {
-         error_log('The member password of an old record could not be replaced by a new hash.');
+         $hash = MemberHashPassword($password);
+         if (MemberUpdate($store, 'username', $username, array('password' => $hash)) === 'ok')
+         {
+            foreach ($found as $number => $record)
+            {
+               $found[$number]['password'] = $hash;
+            }
+         }
+         else
+         {
+            error_log('The member password of an old record could not be replaced by a new hash.');
+         }
       }
       return 'ok';
    }

@@ -265,8 +265,9 @@ function store_checks($s, $label, $counters)
    $cookie = function ($account, $key, $scope = 'member') use ($s) {
       $nonce = bin2hex(random_bytes(16));
       $issued = (string)MemberNow();
-      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.'
-         . MemberDeviceMac($key, $scope, $account, $issued, $nonce, (string)MemberDeviceBinding($s, $scope, $account)));
+      $mac = MemberDeviceMac($key, $scope, $account, $issued, $nonce);
+      return array(MemberDeviceCookieName($s, $scope, $account) => $issued . '.' . $nonce . '.' . $mac . '.'
+         . MemberDeviceSeal($key, $mac, (string)MemberDeviceBinding($s, $scope, $account)));
    };
    MemberAdd($s, array('username' => 'ida', 'password' => MemberHashPassword('idapass'), 'fullname' => 'Ida', 'active' => '1'));
    for ($i = 0; $i < 3; $i++)
@@ -1459,7 +1460,8 @@ MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), tru
 $secret = MemberCountsSecret($s);
 $nonce = bin2hex(random_bytes(16));
 $issued = (string)MemberNow();
-$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce, 'h'));
+$mac = MemberDeviceMac($secret, 'member', 'bob', $issued, $nonce);
+$_COOKIE = array(MemberDeviceCookieName($s, 'member', 'bob') => $issued . '.' . $nonce . '.' . $mac . '.' . MemberDeviceSeal($secret, $mac, 'h'));
 MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'), true);
 $_COOKIE = array();
 $devices = counts_text_of($folder . '/devices');
@@ -2206,6 +2208,88 @@ $found = MemberAdd($s, array('username' => 'dora', 'password' => 'h'));
 check('server rules in PHP\'s own folder go at the next page, and the log says that they were a second name of the member file', $found === 'ok' && !file_exists($private . '/.htaccess')
    && strpos((string)file_get_contents($work . '/php-errors.log'), 'second name of the member file') !== false,
    $found . ' ' . (string)file_get_contents($work . '/php-errors.log'));
+
+// ---- What a login reads of the member file -------------------------------------------------
+
+// A file of 20,000 members, the member last, and one login page's
+// request at a time in a PHP of its own: the bytes it reads (its own
+// count in /proc/self/io, around the login alone) against the file's
+// size. A right password reads the file once at most, from a new browser
+// and from one the account knows; a guess that a locked account's limits
+// refuse reads as little with a device cookie of the right form that the
+// store never issued as without one (none of the file), and a cookie
+// issued before the password changed holds no more.
+function login_reads_checks()
+{
+   global $work;
+   $db = fresh('members-read.php');
+   exec('rm -rf ' . escapeshellarg($work . '/.members-read.php.logins'));
+   member_file_of($db, 20000, true);
+   $size = filesize($db);
+   $s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+   $login = function ($cookies, $password, $client) use ($s) {
+      $answer = page_run('$_SERVER[\'REMOTE_ADDR\'] = ' . var_export($client, true) . '; $_COOKIE = ' . var_export($cookies, true) . '; $s = ' . var_export($s, true) . ';'
+         . ' $read = function () { preg_match(\'/^rchar: ([0-9]+)$/m\', file_get_contents(\'/proc/self/io\'), $m); return (int)$m[1]; };'
+         . ' MemberCountsSecret($s); $before = $read(); $verdict = MemberLoginAttempt($s, \'member19999\', ' . var_export($password, true) . ', $name);'
+         . ' echo $verdict, \' \', $read() - $before;');
+      $parts = explode(' ', trim($answer));
+      return count($parts) === 2 && ctype_digit($parts[1]) ? array($parts[0], (int)$parts[1]) : array($answer, -1);
+   };
+   // The member's hash, of a lower cost than the pages make, is made anew
+   // at the first login (a rewrite of the file): before the measures.
+   MemberAuthenticate($s, 'member19999', 'last', $name);
+   $secret = MemberCountsSecret($s);
+   $device = function ($binding, $key = null) use ($s, $secret) {
+      $issued = (string)MemberNow();
+      $nonce = bin2hex(random_bytes(16));
+      $mac = MemberDeviceMac($key === null ? $secret : $key, 'member', 'member19999', $issued, $nonce);
+      return array(MemberDeviceCookieName($s, 'member', 'member19999') => $issued . '.' . $nonce . '.' . $mac . '.' . MemberDeviceSeal($key === null ? $secret : $key, $mac, $binding));
+   };
+   $known = $device((string)MemberDeviceBinding($s, 'member', 'member19999'));
+   $forged = $device((string)MemberDeviceBinding($s, 'member', 'member19999'), random_bytes(32));
+   $stale = $device('$2y$04$' . str_repeat('b', 53));
+   // Each case: what the browser sends, its password, its address, the
+   // verdict, and the most it may read (null: no more than the same
+   // guess without a cookie, the one before it).
+   $cases = array(
+      array('a right login from a new browser', array(), 'last', '198.51.100.11', 'in', $size + 65536),
+      array('a right login from the browser the account knows', $known, 'last', '198.51.100.12', 'in', $size + 65536),
+      array('a wrong guess', array(), 'wrong', '198.51.100.13', 'wrong', $size + 65536),
+      'lock',
+      array('a guess the locked account refuses', array(), 'last', '198.51.100.14', 'refused', 65536),
+      array('the same with a forged device cookie', $forged, 'last', '198.51.100.15', 'refused', null),
+      array('the same with a cookie issued before the password changed, once judged', $stale, 'last', '198.51.100.16', 'refused', $size + 65536),
+      array('that cookie again', $stale, 'last', '198.51.100.17', 'refused', null),
+      array('a right login from the known browser while the account is locked', $known, 'last', '198.51.100.18', 'in', $size + 65536),
+   );
+   $wrong = array();
+   $without = 0;
+   foreach ($cases as $case)
+   {
+      if ($case === 'lock')
+      {
+         for ($i = 0; $i < 5; $i++)
+         {
+            $login(array(), 'wrong', '198.51.100.' . (20 + $i));
+         }
+         continue;
+      }
+      list($name, $cookies, $password, $client, $verdict, $most) = $case;
+      list($got, $read) = $login($cookies, $password, $client);
+      $most = $most === null ? $without + 4096 : $most;
+      if ($got !== $verdict || $read < 0 || $read > $most)
+      {
+         $wrong[] = array($name, $got, $read, $most);
+      }
+      if ($cookies === array())
+      {
+         $without = $read;
+      }
+   }
+   check('a login reads the member file of 20,000 members (' . $size . ' bytes) once at most, and a refused guess none of it, with a forged device cookie too',
+      $wrong === array() && $size > 2000000, json_encode($wrong));
+}
+login_reads_checks();
 
 // ---- The origin of a mailed link ------------------------------------------------------------
 
