@@ -776,12 +776,18 @@
          }
       }
       $owner = @fileowner(__FILE__);
+      $missing = array();
       foreach (array('.htaccess', '.user.ini') as $name)
       {
          $path = $folder . '/' . $name;
          clearstatcache(true, $path);
          $item = @lstat($path);
-         if ($item === false || ($item['uid'] === $owner && ($item['mode'] & 0170000) === 0100000 && $item['nlink'] === 1 && !MemberServerMayWrite($item, $path)))
+         if ($item === false)
+         {
+            $missing[] = $name;
+            continue;
+         }
+         if (($item['uid'] === $owner && ($item['mode'] & 0170000) === 0100000 && $item['nlink'] === 1 && !MemberServerMayWrite($item, $path)))
          {
             continue;
          }
@@ -795,6 +801,15 @@
          {
             error_log('The membership pages cannot remove ' . $path . ', ' . $what . ': remove it, it may show the member file to every visitor.');
          }
+      }
+      // A folder made as an earlier version had it (or by PHP, where it was
+      // missing) holds no rules files of the owner's own: their names are
+      // free for the PHP of another site to take.
+      if (count($missing) > 0)
+      {
+         error_log('The membership pages found no ' . implode(' and no ', $missing) . ' of the owner of ' . __FILE__ . ' in ' . MemberFileName($folder)
+            . ' (the layout of an earlier version): the PHP of another site that the server runs as ' . MemberServerUser() . ' may put server rules there under '
+            . (count($missing) > 1 ? 'those names' : 'that name') . ', or the member file under another name, and show it to every visitor. Create them as the publish notes say: an empty .user.ini and an .htaccess holding the single line "AllowOverride None", files of your own (mode 644) that the web server may not write.');
       }
    }
    // Whether PHP's user (and so the PHP of every site the server runs as

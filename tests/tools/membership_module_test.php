@@ -2291,6 +2291,48 @@ function login_reads_checks()
 }
 login_reads_checks();
 
+// A member file's folder of its own without the owner's rules files, as
+// an earlier version laid it out: the log names the folder and what it
+// lacks at each page (PHP as another user than the owner, as on a
+// server); with the owner's own files there it says nothing.
+function older_layout_checks()
+{
+   global $work, $guard, $module;
+   $top = $work . '/older';
+   exec('rm -rf ' . escapeshellarg($top));
+   mkdir($top . '/member-data', 0755, true);
+   chmod($top, 0755);
+   file_put_contents($top . '/member-data/m.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+   chmod($top . '/member-data/m.php', 0644);
+   $root = function_exists('posix_geteuid') ? posix_geteuid() === 0 : trim((string)shell_exec('id -u')) === '0';
+   if ($root)
+   {
+      chown($top . '/member-data', 65534);
+   }
+   $log = $top . '/errors.log';
+   $s = array('type' => 'file', 'file' => $top . '/member-data/m.php', 'named' => $top . '/m.php');
+   $logged = array();
+   foreach (array('none' => array(), 'only .htaccess' => array('.htaccess' => "AllowOverride None\n"), 'both' => array('.user.ini' => '')) as $case => $files)
+   {
+      foreach ($files as $name => $text)
+      {
+         file_put_contents($top . '/member-data/' . $name, $text);
+         chmod($top . '/member-data/' . $name, 0644);
+      }
+      file_put_contents($log, '');
+      chmod($log, 0666);
+      $answer = trim((string)shell_exec(($root ? 'setpriv --reuid=65534 --regid=65534 --clear-groups ' : '') . escapeshellarg(PHP_BINARY)
+         . ' -d display_errors=1 -d error_reporting=-1 -d error_log=' . escapeshellarg($log) . ' -r '
+         . escapeshellarg('require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; echo MemberFind($s, \'bob\', $r);') . ' 2>&1'));
+      $text = (string)file_get_contents($log);
+      $logged[$case] = $answer . ' ' . (preg_match('/found no ([^ ]+(?: and no [^ ]+)?) of the owner of .* in ([^ ]+) \(the layout of an earlier version\)/', $text, $m) ? $m[1] . ' in ' . basename($m[2]) : 'nothing');
+   }
+   $expected = array('none' => 'ok .htaccess and no .user.ini in member-data', 'only .htaccess' => 'ok .user.ini in member-data', 'both' => 'ok nothing');
+   check('a member file\'s folder without the owner\'s rules files (an earlier version\'s layout) is named in the log, with what it lacks, until the owner makes them',
+      $logged === $expected, json_encode($logged));
+}
+older_layout_checks();
+
 // ---- The origin of a mailed link ------------------------------------------------------------
 
 // Apache gives the port a request names as its own, and its own port (80)
