@@ -361,6 +361,11 @@ public:
     // relative to the site's root folder and followed by what it keeps
     // there; none by default.
     virtual wxArrayString GetServerWrittenFolders() const { return wxArrayString(); }
+    // The folders below the site's root folder (by their paths from it)
+    // where the published object's server code keeps what no visitor's
+    // request may fetch, so that the server may be told to answer nothing
+    // there; none by default.
+    virtual wxArrayString GetServerClosedFolders() const { return wxArrayString(); }
     // The links to the site that the published object's server code mails
     // (an upload's, an activation's), in words; none by default. Without
     // the site's address the server must work them out, and where it cannot

@@ -158,6 +158,24 @@ void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishC
 
 namespace
 {
+// The path of the site's address ("/" where the project names none, or
+// one at the server's root), which a folder's address on the server
+// begins with.
+wxString SiteAddressPath(const CBriselDoc& doc)
+{
+    wxString rest = doc.m_strSiteURL;
+    const int scheme = rest.Find(wxS("://"));
+    if (scheme == wxNOT_FOUND)
+        return wxS("/");
+    rest = rest.Mid(static_cast<size_t>(scheme) + 3);
+    const int slash = rest.Find('/');
+    wxString path = slash == wxNOT_FOUND ? wxString(wxS("/")) : rest.Mid(static_cast<size_t>(slash));
+    path = path.BeforeFirst('?').BeforeFirst('#');
+    if (!path.EndsWith(wxS("/")))
+        path = path.BeforeLast('/') + wxS("/");
+    return path.empty() ? wxString(wxS("/")) : path;
+}
+
 // What the published pages' objects want the user to know, page by page:
 // The folder a page object names relative to the site's top folder, by its
 // path on the server: below the publish location's folder top (the local
@@ -271,6 +289,12 @@ void CollectWarnings(CBriselDoc& doc, CBriselPageItem* item, bool below, const w
                         named.StartsWith(wxS("'")) ? wxString::Format(_("the folder %s"), named) : named;
                     advice.Add(ServerWrittenFolderNote(item->m_strName, where));
                 }
+                for (const wxString& folder : withoutPhp ? wxArrayString() : object->GetServerClosedFolders())
+                {
+                    const wxString note = ServerClosedFolderNote(item->m_strName, folder, SiteAddressPath(doc));
+                    if (advice.Index(note) == wxNOT_FOUND)
+                        advice.Add(note);
+                }
             }
     }
     if (below)
@@ -317,6 +341,29 @@ wxString ServerWrittenFolderNote(const wxString& page, const wxString& where)
                               "may write (mode 777) lets other accounts of the server change what is kept there: "
                               "the forms refuse posts and uploads there, and the member pages logins."),
                             page, where);
+}
+
+wxString ServerClosedFolderNote(const wxString& page, const wxString& folder, const wxString& sitePath)
+{
+    // A file there is read by the pages' PHP, never fetched: the rules of
+    // the server's own configuration, which no site's PHP can write, keep
+    // a second name of the member file that another site's PHP put there
+    // (running as the server's user) from being sent to every visitor, on
+    // nginx and on Apache with AllowOverride None too, where no rules file
+    // in the folder is read.
+    const wxString location = sitePath + folder + wxS("/");
+    return wxString::Format(
+        _("Note (page '%s'): no visitor's request needs a file in the folder '%s', which the pages' PHP reads on "
+          "the server. Where you may change the web server's own configuration, have it answer none there: the "
+          "PHP of another site that the server runs as the same user can read what these pages' PHP reads "
+          "whatever you do, but without these rules it can also give the member file another name in the "
+          "folder (such as 'm.txt'), which the server would send to anyone who asks. On nginx, in the site's "
+          "server block:\n%s\nOn Apache, in the server's configuration (not in an '.htaccess'), "
+          "with the full path of the site's root folder on the server in place of '%s':\n%s"),
+        page, folder,
+        wxString::Format(wxS("location ^~ %s {\n    deny all;\n}"), location), wxS("SITE_ROOT"),
+        wxString::Format(
+            wxS("<Directory \"SITE_ROOT/%s\">\n    AllowOverride None\n    Require all denied\n</Directory>"), folder));
 }
 
 bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,

@@ -17,6 +17,13 @@ class CPublishWebsiteDlg;
 // owner makes it, and the server rules of the owner's own it holds.
 wxString ServerWrittenFolderNote(const wxString& page, const wxString& where);
 
+// The publish log's note on folder (below the site's root folder, by its
+// path from there), where no visitor's request needs a file: the blocks
+// of nginx's and Apache's own configuration that have the server answer
+// none there. sitePath: the path of the site's address ("/" at the
+// server's root).
+wxString ServerClosedFolderNote(const wxString& page, const wxString& folder, const wxString& sitePath);
+
 class CPublishDialogsHandOff : public CPublishHandOff
 {
 public:

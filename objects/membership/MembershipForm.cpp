@@ -188,6 +188,13 @@ wxArrayString CMembershipForm::GetServerWrittenFolders() const
     return MembershipWrittenFolders(StoreSettings(), GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
+wxArrayString CMembershipForm::GetServerClosedFolders() const
+{
+    if (!m_pDoc || !m_pPageItem)
+        return wxArrayString();
+    return MembershipClosedFolders(StoreSettings(), GetSiteFolder(*m_pDoc, m_pPageItem));
+}
+
 void CMembershipForm::MoveTo(const wxRect& rect, CBriselView* view)
 {
     const wxSize minimum = MinimumSize();

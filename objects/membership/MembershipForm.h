@@ -49,6 +49,7 @@ public:
     // A flat file's folder: the server rewrites the file and counts the
     // failed logins beside it.
     wxArrayString GetServerWrittenFolders() const override;
+    wxArrayString GetServerClosedFolders() const override;
     // A form is never made smaller than its pieces need.
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     // The least size the form's pieces need.

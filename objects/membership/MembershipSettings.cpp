@@ -110,6 +110,18 @@ wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, cons
     return folders;
 }
 
+wxArrayString MembershipClosedFolders(const SMembershipSettings& settings, const wxString& pageFolder)
+{
+    wxArrayString folders;
+    SMembershipSettings placed = settings;
+    placed.m_strPageFolder = pageFolder;
+    placed.m_strDatabaseFile = MembershipPlacedFile(placed);
+    const wxString folder = MembershipDatabaseFolder(placed, pageFolder);
+    if (!folder.empty() && !folder.StartsWith(wxS("..")) && !folder.StartsWith(wxS("/")))
+        folders.Add(folder);
+    return folders;
+}
+
 wxString MembershipPlacedFile(const SMembershipSettings& settings)
 {
     const wxString file = settings.m_strDatabaseFile;

@@ -88,6 +88,10 @@ wxString MembershipDatabaseFolder(const SMembershipSettings& settings, const wxS
 // whose store is settings: the folder the flat-file database is kept in
 // (see MembershipPlacedFile), where the server changes the file and keeps
 // the failed logins beside it; none for a MySQL store.
+// The member file's folder of its own, where it lies below the site's root
+// folder (by its path from there; none for a MySQL store or a file named
+// outside the site): no visitor's request needs a file in it.
+wxArrayString MembershipClosedFolders(const SMembershipSettings& settings, const wxString& pageFolder);
 wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, const wxString& pageFolder,
                                        const wxString& id);
 

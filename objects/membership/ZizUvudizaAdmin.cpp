@@ -262,6 +262,13 @@ wxArrayString CZizUvudizaAdmin::GetServerWrittenFolders() const
     return MembershipWrittenFolders(Settings(), GetSiteFolder(*m_pDoc, m_pPageItem), m_strID);
 }
 
+wxArrayString CZizUvudizaAdmin::GetServerClosedFolders() const
+{
+    if (!m_pDoc || !m_pPageItem)
+        return wxArrayString();
+    return MembershipClosedFolders(Settings(), GetSiteFolder(*m_pDoc, m_pPageItem));
+}
+
 wxString CZizUvudizaAdmin::GetPublishWarning() const
 {
     wxArrayString problems = MembershipSettingsProblems(Settings());

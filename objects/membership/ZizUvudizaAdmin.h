@@ -35,6 +35,7 @@ public:
     wxString GetPublishError() const override { return m_strPublishError; }
     wxString GetPublishWarning() const override;
     wxArrayString GetServerWrittenFolders() const override;
+    wxArrayString GetServerClosedFolders() const override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     // The frame's own border lies inside the object's box.
     int GetBoxBorderWidth() override { return std::max(0, m_nFrameBorderWidth); }

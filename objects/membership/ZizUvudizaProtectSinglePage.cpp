@@ -241,6 +241,15 @@ wxArrayString CZizUvudizaProtectSinglePage::GetServerWrittenFolders() const
     return folders;
 }
 
+wxArrayString CZizUvudizaProtectSinglePage::GetServerClosedFolders() const
+{
+    wxArrayString folders;
+    if (m_pDoc && m_pPageItem && HasPassword() && m_nProtectionMethod >= MethodForm &&
+        m_nProtectionMethod <= MethodHttpToo)
+        folders.Add(GetSiteFolder(*m_pDoc, m_pPageItem) + MembershipFileFolderName());
+    return folders;
+}
+
 wxString CZizUvudizaProtectSinglePage::PlaceCode()
 {
     return wxS("$page_place = array('type' => 'file', 'file' => __DIR__ . '/") + MembershipFileFolderName() +

@@ -42,6 +42,7 @@ public:
     wxString GetStartofPageHTML() override;
     wxString GetPublishWarning() const override;
     wxArrayString GetServerWrittenFolders() const override;
+    wxArrayString GetServerClosedFolders() const override;
     void FreeMemory() override;
 
     // The bcrypt hash ("$2y$", cost 10) of password, which PHP's

@@ -101,6 +101,11 @@ TEST(ServerWrittenFolders, MembershipPagesNameTheFolderOfAFlatFileDatabase)
                     << c.file << ": " << Shown(folders);
             else
                 EXPECT_TRUE(folders.empty()) << c.file << ": " << Shown(folders);
+            // Only a folder below the site's root folder is one the server
+            // could send files from.
+            const wxArrayString closed = store->GetServerClosedFolders();
+            const wxString expected = wxString(c.folder).StartsWith("..") ? wxString() : wxString(c.folder);
+            EXPECT_EQ(wxJoin(closed, '\n', 0), expected) << c.file;
         }
     }
 }
@@ -158,6 +163,15 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     EXPECT_TRUE(all.Contains("must be able to write to the folder beside the site's root folder named after it"))
         << all.utf8_string();
     EXPECT_FALSE(all.Contains("the folder the folder")) << all.utf8_string();
+    // The member file's folder, which no visitor's request needs, once,
+    // with the blocks that have nginx and Apache answer none there.
+    const wxString closed = "Note (page 'order'): no visitor's request needs a file in the folder 'member-data'";
+    EXPECT_TRUE(all.Contains(closed) && all.find(closed) == all.rfind(closed)) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("\nlocation ^~ /member-data/ {\n    deny all;\n}\n")) << all.utf8_string();
+    EXPECT_TRUE(all.Contains("\n<Directory \"SITE_ROOT/member-data\">\n    AllowOverride None\n"
+                             "    Require all denied\n</Directory>"))
+        << all.utf8_string();
+    EXPECT_FALSE(all.Contains("form-data/ {")) << "the form's folders are opened by their links: " << all.utf8_string();
 }
 
 // A login rewrites its flat file (an old digest becomes a hash) and keeps
@@ -191,4 +205,7 @@ TEST(ServerWrittenFolders, LoginPasswordAndOnePasswordPagesNameWhereTheyWrite)
     single->m_strPasswordHash = CZizUvudizaProtectSinglePage::HashPassword("lemonade");
     folders = single->GetServerWrittenFolders();
     EXPECT_TRUE(folders.size() == 1 && Names(folders, "shop/member-data")) << Shown(folders);
+    EXPECT_EQ(wxJoin(single->GetServerClosedFolders(), '\n', 0), "shop/member-data");
+    EXPECT_TRUE(login->GetServerClosedFolders().empty()) << "a MySQL store keeps nothing in the site's folders";
+    EXPECT_EQ(wxJoin(change->GetServerClosedFolders(), '\n', 0), "shop/member-data");
 }

@@ -159,7 +159,7 @@ def _answers_on(socket_path, seconds, processes):
 
 def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None, php_user=None, proxies=(),
           proxy_user=None, reach=(), behind_proxy=False, listen_socket=None, server_name='127.0.0.1',
-          address='127.0.0.1'):
+          address='127.0.0.1', rules=''):
     """Starts the server of kind on site (its document root) with its files
     in work; ini: PHP settings. cli_args: more arguments for `php -S`.
     workers: how many requests PHP runs at once (Apache's children, PHP-FPM's
@@ -184,12 +184,17 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     `server_name` (`_` answers every name). address: behind a proxy, the
     server's address on its own network (of its loopback, so that the
     server answers on another address than the one visitors reach the
-    proxy at, as a server on a machine of its own does)."""
+    proxy at, as a server on a machine of its own does). rules: lines of
+    the server's own configuration that the site's owner adds (Apache's,
+    after the site's <Directory>; nginx's, in the site's server block), as
+    the publish notes give them; not for php -S."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
     port = port or process_groups.free_port()
     os.makedirs(work, exist_ok=True)
     if kind == 'php':
+        if rules:
+            raise ValueError('php -S takes no server rules')
         return _start_php(site, work, ini, port, env, cli_args)
     open_to_server(work)
     php_log = server_file(os.path.join(work, 'php-errors-%s.log' % kind))
@@ -206,8 +211,11 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     if proxy_user is None:
         if kind == 'nginx':
             return _start_nginx(site, work, ini, port, env, workers, php_user or SERVER_USER, proxies,
-                                behind_proxy=behind_proxy, server_name=server_name)
-        return _start_apache(kind, site, work, ini, port, env, workers, proxies, behind_proxy=behind_proxy)
+                                behind_proxy=behind_proxy, server_name=server_name, rules=rules)
+        return _start_apache(kind, site, work, ini, port, env, workers, proxies, behind_proxy=behind_proxy,
+                             rules=rules)
+    if rules:
+        raise ValueError('the server behind a proxy takes no server rules here')
     network = _Network(work)
     processes = [network.holder]
     # What the relays say (a connection tried before the server listens)
@@ -263,7 +271,7 @@ def _start_php(site, work, ini, port, env, cli_args):
 
 
 def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None, behind_proxy=False,
-                  address='127.0.0.1'):
+                  address='127.0.0.1', rules=''):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen %s:%d' % (address, port), 'ServerName ' + address,
@@ -290,6 +298,8 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
               '<FilesMatch "\\.ph(ar|p|tml)$">', '  SetHandler application/x-httpd-php', '</FilesMatch>',
               '<FilesMatch "^\\.ht">', '  Require all denied', '</FilesMatch>',
               'LimitRequestBody 33554432']
+    if rules:
+        lines.append(rules)
     for name, value in ini.items():
         lines.append('php_admin_value %s %s' % (name, ini_value(value)))
     conf = _write(os.path.join(work, 'httpd.conf'), '\n'.join(lines) + '\n')
@@ -307,7 +317,7 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
 
 
 def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None, behind_proxy=False,
-                 listen_socket=None, server_name='127.0.0.1', address='127.0.0.1'):
+                 listen_socket=None, server_name='127.0.0.1', address='127.0.0.1', rules=''):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -348,7 +358,7 @@ http {
         root %(site)s;
         index index.html index.php;
         autoindex on;
-        location ~ [^/]\\.php$ {
+%(rules)s        location ~ [^/]\\.php$ {
             try_files $uri =404;
             include /etc/nginx/fastcgi_params;
             fastcgi_param SCRIPT_FILENAME $document_root$fastcgi_script_name;
@@ -357,7 +367,7 @@ http {
     }
 }
 ''' % {'user': SERVER_USER, 'work': work, 'log': error_log, 'listen': listen, 'name': server_name, 'site': site,
-       'socket': socket_path,
+       'socket': socket_path, 'rules': ''.join('        %s\n' % line for line in rules.splitlines()),
        'behind': '            fastcgi_param BRISEL_BEHIND_PROXY on;\n' if inside or behind_proxy else '',
        'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
        + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
