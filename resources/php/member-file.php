@@ -803,9 +803,13 @@
          }
       }
       // A folder made as an earlier version had it (or by PHP, where it was
-      // missing) holds no rules files of the owner's own: their names are
-      // free for the PHP of another site to take.
-      if (count($missing) > 0)
+      // missing) holds no rules files of the owner's own: where PHP runs as
+      // another user than the owner (the web server's, which the PHP of
+      // other sites may share), their names are free for that PHP to take.
+      // Where PHP runs as the owner, his files are PHP's to write, and none
+      // are asked for.
+      $another = function_exists('posix_geteuid') ? $owner !== false && posix_geteuid() !== $owner : !is_writable(__FILE__);
+      if (count($missing) > 0 && $another)
       {
          error_log('The membership pages found no ' . implode(' and no ', $missing) . ' of the owner of ' . __FILE__ . ' in ' . MemberFileName($folder)
             . ' (the layout of an earlier version): the PHP of another site that the server runs as ' . MemberServerUser() . ' may put server rules there under '

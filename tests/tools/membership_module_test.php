@@ -2292,9 +2292,11 @@ function login_reads_checks()
 login_reads_checks();
 
 // A member file's folder of its own without the owner's rules files, as
-// an earlier version laid it out: the log names the folder and what it
-// lacks at each page (PHP as another user than the owner, as on a
-// server); with the owner's own files there it says nothing.
+// an earlier version laid it out: where PHP runs as another user than the
+// owner (as the web server's on a server), the log names the folder and
+// what it lacks at each page, until the owner's own files are there;
+// where PHP runs as the owner, whose files it may write, none are asked
+// for.
 function older_layout_checks()
 {
    global $work, $guard, $module;
@@ -2305,30 +2307,37 @@ function older_layout_checks()
    file_put_contents($top . '/member-data/m.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
    chmod($top . '/member-data/m.php', 0644);
    $root = function_exists('posix_geteuid') ? posix_geteuid() === 0 : trim((string)shell_exec('id -u')) === '0';
-   if ($root)
-   {
-      chown($top . '/member-data', 65534);
-   }
    $log = $top . '/errors.log';
    $s = array('type' => 'file', 'file' => $top . '/member-data/m.php', 'named' => $top . '/m.php');
    $logged = array();
-   foreach (array('none' => array(), 'only .htaccess' => array('.htaccess' => "AllowOverride None\n"), 'both' => array('.user.ini' => '')) as $case => $files)
+   $expected = array();
+   foreach (array(
+      array('none, PHP as the owner', array(), false, 'ok nothing'),
+      array('none', array(), true, 'ok .htaccess and no .user.ini in member-data'),
+      array('only .htaccess', array('.htaccess' => "AllowOverride None\n"), true, 'ok .user.ini in member-data'),
+      array('both', array('.user.ini' => ''), true, 'ok nothing')) as $case)
    {
-      foreach ($files as $name => $text)
+      list($name, $files, $server, $expect) = $case;
+      foreach ($files as $file => $text)
       {
-         file_put_contents($top . '/member-data/' . $name, $text);
-         chmod($top . '/member-data/' . $name, 0644);
+         file_put_contents($top . '/member-data/' . $file, $text);
+         chmod($top . '/member-data/' . $file, 0644);
       }
       file_put_contents($log, '');
       chmod($log, 0666);
-      $answer = trim((string)shell_exec(($root ? 'setpriv --reuid=65534 --regid=65534 --clear-groups ' : '') . escapeshellarg(PHP_BINARY)
+      // PHP as another user may write in the folder (its own files), not
+      // the owner's files in it.
+      $other = $server && $root;
+      chown($top . '/member-data', $other ? 65534 : 0);
+      $answer = trim((string)shell_exec(($other ? 'setpriv --reuid=65534 --regid=65534 --clear-groups ' : '') . escapeshellarg(PHP_BINARY)
          . ' -d display_errors=1 -d error_reporting=-1 -d error_log=' . escapeshellarg($log) . ' -r '
          . escapeshellarg('require ' . var_export($module, true) . '; $s = ' . var_export($s, true) . '; echo MemberFind($s, \'bob\', $r);') . ' 2>&1'));
       $text = (string)file_get_contents($log);
-      $logged[$case] = $answer . ' ' . (preg_match('/found no ([^ ]+(?: and no [^ ]+)?) of the owner of .* in ([^ ]+) \(the layout of an earlier version\)/', $text, $m) ? $m[1] . ' in ' . basename($m[2]) : 'nothing');
+      $logged[$name] = $answer . ' ' . (preg_match('/found no ([^ ]+(?: and no [^ ]+)?) of the owner of .* in ([^ ]+) \(the layout of an earlier version\)/', $text, $m) ? $m[1] . ' in ' . basename($m[2]) : 'nothing');
+      // Without root every run is the owner's.
+      $expected[$name] = $server && !$root ? 'ok nothing' : $expect;
    }
-   $expected = array('none' => 'ok .htaccess and no .user.ini in member-data', 'only .htaccess' => 'ok .user.ini in member-data', 'both' => 'ok nothing');
-   check('a member file\'s folder without the owner\'s rules files (an earlier version\'s layout) is named in the log, with what it lacks, until the owner makes them',
+   check('a member file\'s folder without the owner\'s rules files (an earlier version\'s layout) is named in the log, with what it lacks, where PHP runs as another user than the owner, until the owner makes them',
       $logged === $expected, json_encode($logged));
 }
 older_layout_checks();
