@@ -224,7 +224,11 @@ class LoginToolsRun(Run):
             else:
                 self.run_checks()
             log = open(self.error_log).read() if os.path.exists(self.error_log) else ''
-            self.check(self.prefix + 'no PHP error in the server log', 'PHP' not in log, log[:800])
+            # PHP's own errors; the pages' lines for the owner (such as a
+            # folder of the member file without the owner's rules files) are
+            # none.
+            errors = re.findall(r'PHP (?:Warning|Notice|Deprecated|Fatal|Parse)[^\n]*', log)
+            self.check(self.prefix + 'no PHP error in the server log', not errors, '\n'.join(errors)[:800])
             self.server_log_check()
         finally:
             ended = self.stop_php()
