@@ -199,9 +199,12 @@
    }
    // Judges a guess that MemberLoginBegin began: verdict 'right', 'wrong',
    // 'none' (not judged: the store failed) or 'stale' (not judged: the
-   // browser's cookie was issued before the password last changed, and
-   // its count is put at the limit, so that the cookie takes no more
-   // guesses as a known browser's within the window). Its place among the guesses
+   // browser's cookie was issued before the password last changed, or
+   // its seal is not the store's: its own count takes a failure, as a
+   // wrong guess of it would, so that such a cookie costs a look at the
+   // member file no more often than its limit of guesses allows, and
+   // one who holds a part of a browser's cookie takes from its standing
+   // no more than his wrong guesses would). Its place among the guesses
    // being judged is given back; a wrong one counts a failure for each of
    // its counters, a right one clears the failures of its browser (a
    // known one) or of the account's unknown browsers, never of its
@@ -263,7 +266,7 @@
             }
             else if ($verdict === 'stale' && $kind === 'device')
             {
-               $changes[$key] = array('failures' => max($guess['limits']['failures'], MemberCounted($entries, $key, $window)), 'last' => MemberNow());
+               $changes[$key] = array('failures' => MemberCounted($entries, $key, $window) + 1, 'last' => MemberNow());
             }
          }
          return $changes;

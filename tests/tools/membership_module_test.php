@@ -2218,7 +2218,9 @@ check('server rules in PHP\'s own folder go at the next page, and the log says t
 // and from one the account knows; a guess that a locked account's limits
 // refuse reads as little with a device cookie of the right form that the
 // store never issued as without one (none of the file), and a cookie
-// issued before the password changed holds no more.
+// issued before the password changed holds no more: each of its guesses
+// reads the file once and counts against its own limit, after which it
+// reads nothing.
 function login_reads_checks()
 {
    global $work;
@@ -2258,19 +2260,22 @@ function login_reads_checks()
       'lock',
       array('a guess the locked account refuses', array(), 'last', '198.51.100.14', 'refused', 65536),
       array('the same with a forged device cookie', $forged, 'last', '198.51.100.15', 'refused', null),
-      array('the same with a cookie issued before the password changed, once judged', $stale, 'last', '198.51.100.16', 'refused', $size + 65536),
-      array('that cookie again', $stale, 'last', '198.51.100.17', 'refused', null),
+      array('the same with a cookie issued before the password changed, judged as a known browser\'s guess', $stale, 'last', '198.51.100.16', 'refused', $size + 65536),
+      'stale',
+      array('that cookie once its own limit is spent', $stale, 'last', '198.51.100.17', 'refused', null),
       array('a right login from the known browser while the account is locked', $known, 'last', '198.51.100.18', 'in', $size + 65536),
    );
    $wrong = array();
    $without = 0;
    foreach ($cases as $case)
    {
-      if ($case === 'lock')
+      if ($case === 'lock' || $case === 'stale')
       {
-         for ($i = 0; $i < 5; $i++)
+         // Five wrong guesses on the account from browsers it does not
+         // know; the stale cookie's own limit spent.
+         for ($i = $case === 'lock' ? 0 : 1; $i < 5; $i++)
          {
-            $login(array(), 'wrong', '198.51.100.' . (20 + $i));
+            $login($case === 'lock' ? array() : $stale, 'wrong', '198.51.100.' . (20 + $i));
          }
          continue;
       }
