@@ -13,6 +13,7 @@
 #include "model/BriselPageItem.h"
 #include "model/PageChange.h"
 #include "core/DialogHelpers.h"
+#include "core/DrawableFontMap.h"
 #include "imaging/ImageFetcher.h"
 #include "objects/text/ui/HtmlRichTextCtrl.h"
 #include "objects/BriselObject.h"
@@ -82,6 +83,9 @@ CBriselCanvas::CBriselCanvas(CBriselView* view, wxWindow* parent, const wxPoint&
 {
     // Painting happens only in the paint handler, into a buffer: no erase.
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The zoomed page's texts get no font larger than the context draws
+    // (also where the canvas is made without the program's start).
+    CDrawableFontMap::Install();
     Create(parent, wxID_ANY, pos, size, style, "panel");
     UseSteadyScrollBars();
     SetScrollRate(1, 1);

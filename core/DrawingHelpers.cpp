@@ -420,23 +420,6 @@ void AlphaShl16Color(wxImage& image, const unsigned long* values, const wxColour
     }
 }
 
-wxFont FontDrawableOn(wxDC& dc, const wxFont& font)
-{
-    if (!font.IsOk())
-        return font;
-    double scaleX = 1, scaleY = 1;
-    dc.GetUserScale(&scaleX, &scaleY);
-    const double scale = std::max({std::fabs(scaleX), std::fabs(scaleY), 1e-3}) * std::max(1.0, dc.GetContentScaleFactor());
-    // Pixels an em at 96 pixels an inch, with a margin for the rounding.
-    constexpr double largestPixels = 65000;
-    const double largestPoints = largestPixels * 72 / 96 / (scale * scale);
-    if (font.GetFractionalPointSize() <= largestPoints)
-        return font;
-    wxFont drawable = font;
-    drawable.SetFractionalPointSize(std::max(1.0, std::floor(largestPoints)));
-    return drawable;
-}
-
 void DrawWrappedLabel(wxDC& dc, const wxString& label, const wxRect& rect)
 {
     if (rect.width <= 2 || rect.height <= 2)

@@ -50,16 +50,6 @@ void RenderStretchedButton(wxBitmap& dst, wxBitmap& src, int width);
 // runs of characters.
 void DrawText(wxDC& dc, const wxString& text, wxRect& rect, bool draw);
 
-// The font as dc can draw it: no larger than the text engine makes glyphs.
-// On a zoomed context the toolkit asks for the font at its size times the
-// zoom and draws it on a context scaled by the zoom again; FreeType makes no
-// face of more than 65,535 pixels an em, and the text engine's scaled font
-// that fails so is never freed (and leaves the context it draws on in error,
-// which then draws nothing more). A style's size of 1,000 points (the
-// largest a project may hold) at 800 % would ask for 85,000. A font within
-// the bound is given back as it is.
-wxFont FontDrawableOn(wxDC& dc, const wxFont& font);
-
 // Draws a placeholder's label in rect with the dc's font and colour, clipped
 // to the inside of rect's outline: its lines ("\n") wrapped at blanks to the
 // width less a margin of 4 on each side, centred one below the other around

@@ -8,6 +8,7 @@
 #include "core/ToolkitLayout.h"
 #include "app/ScreenScale.h"
 #include "core/AtomicFileWriter.h"
+#include "core/DrawableFontMap.h"
 #include "core/FileHelpers.h"
 #include "core/Resources.h"
 #include "model/BriselDoc.h"
@@ -211,6 +212,9 @@ bool CBriselApplication::OnInit()
 #endif
     CBriselApp::LoadConfig();
     GetScreenDpi();
+    // Before any window loads a font: no text of the program asks for a
+    // font larger than the context it is drawn on can draw.
+    CDrawableFontMap::Install();
     wxInitAllImageHandlers();
     if (!wxRichTextBuffer::FindHandler("XML"))
         wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler("XML", "xml", wxRICHTEXT_TYPE_XML));

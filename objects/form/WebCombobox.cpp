@@ -234,7 +234,7 @@ void CWebCombobox::Draw(wxDC* dc)
     }
     wxRect text = FieldSupport::Clamped(wxRect(rect.x, rect.y, rect.width - kButtonWidth, rect.height));
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(FontDrawableOn(*dc, *font));
+    dc->SetFont(*font);
     const int character = std::max(1, dc->GetCharHeight());
     m_listSize = (rect.height - 2 * GetBorderWidth()) / character;
     if (!text.IsEmpty())

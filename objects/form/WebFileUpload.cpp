@@ -155,7 +155,7 @@ wxSize CWebFileUpload::GetButtonSize(wxDC* dc)
     if (!dc)
         return wxSize(0, 0);
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(FontDrawableOn(*dc, *font));
+    dc->SetFont(*font);
     const wxSize text = dc->GetTextExtent(wxS(" ") + wxString(_("Browse...")) + wxS(" "));
     dc->SetFont(wxNullFont);
     delete font;

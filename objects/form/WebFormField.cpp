@@ -95,7 +95,7 @@ void CWebFormField::DrawFieldText(wxDC* dc, const wxString& text, const wxRect& 
                                   int alignment)
 {
     wxFont* font = FieldSupport::MakeFieldFont(*this, m_bold, m_italic, m_underline);
-    dc->SetFont(FontDrawableOn(*dc, *font));
+    dc->SetFont(*font);
     dc->SetTextForeground(colour);
     dc->SetBackgroundMode(wxTRANSPARENT);
     {
