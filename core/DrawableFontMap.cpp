@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #if defined(BRISEL_HAVE_PANGOCAIRO)
 #include <pango/pangocairo.h>
@@ -10,6 +9,25 @@
 namespace
 {
 PangoFontMapClass* g_parentClass = nullptr;
+
+// The largest size FreeType is asked for, in its own units: the pixels an
+// em of a face drawn on a context scaled by s are s squared times the
+// font's pixels (the text engine scales the face by the context's matrix,
+// and the context scales it again). FreeType refuses more than 65,535; the
+// rest is a margin for the rounding.
+constexpr double LargestScaledPixels = 65000;
+
+// The size in points (or in pixels for an absolute size) that brings a face
+// of size at the resolution dpi, on a context scaled by scale, within
+// LargestScaledPixels; size itself when it is within.
+double DrawableSize(double size, bool absolute, double dpi, double scale)
+{
+    const double pixels = absolute ? size : size * dpi / 72;
+    const double scaled = pixels * scale * scale;
+    if (!(scaled > LargestScaledPixels))
+        return size;
+    return size * LargestScaledPixels / scaled;
+}
 
 // The largest factor by which the context's matrix stretches a length.
 double MatrixScale(const PangoMatrix* matrix)
@@ -36,9 +54,8 @@ PangoFontDescription* DrawableDescription(PangoFontMap* map, PangoContext* conte
     if (dpi <= 0)
         dpi = pango_cairo_font_map_get_resolution(PANGO_CAIRO_FONT_MAP(map));
     const double size = pango_font_description_get_size(desc);
-    const double drawable = CDrawableFontMap::DrawableSize(size / PANGO_SCALE, absolute, dpi,
-                                                           MatrixScale(pango_context_get_matrix(context))) *
-                            PANGO_SCALE;
+    const double scale = MatrixScale(pango_context_get_matrix(context));
+    const double drawable = DrawableSize(size / PANGO_SCALE, absolute, dpi, scale) * PANGO_SCALE;
     if (drawable >= size)
         return nullptr;
     PangoFontDescription* copy = pango_font_description_copy(desc);
@@ -77,53 +94,32 @@ void InitClass(gpointer klass, gpointer /*data*/)
     own->load_fontset = LoadFontset;
 }
 
-// The font map's type: the platform's default font map type (fontconfig
-// and FreeType here) with the two ways a font is loaded taken first.
-GType DrawableType(GType parent)
-{
-    static GType type = 0;
-    if (type == 0)
-    {
-        GTypeQuery query;
-        g_type_query(parent, &query);
-        type = g_type_register_static_simple(parent, "BriselDrawableFontMap", query.class_size, InitClass,
-                                             query.instance_size, nullptr, static_cast<GTypeFlags>(0));
-    }
-    return type;
-}
+// The font map's type, once made: the platform's default font map type
+// (fontconfig and FreeType here) with the two ways a font is loaded taken
+// first.
+GType g_drawableType = 0;
 } // namespace
 #endif
-
-double CDrawableFontMap::DrawableSize(double size, bool absolute, double dpi, double scale)
-{
-    const double pixels = absolute ? size : size * dpi / 72;
-    const double scaled = pixels * scale * scale;
-    if (!(scaled > LargestScaledPixels))
-        return size;
-    return size * LargestScaledPixels / scaled;
-}
 
 void CDrawableFontMap::Install()
 {
 #if defined(BRISEL_HAVE_PANGOCAIRO)
     PangoFontMap* current = pango_cairo_font_map_get_default();
-    if (!current || IsInstalled())
+    if (!current || (g_drawableType != 0 && G_TYPE_CHECK_INSTANCE_TYPE(current, g_drawableType)))
         return;
-    PangoFontMap* map = PANGO_FONT_MAP(g_object_new(DrawableType(G_OBJECT_TYPE(current)), nullptr));
+    if (g_drawableType == 0)
+    {
+        GTypeQuery query;
+        g_type_query(G_OBJECT_TYPE(current), &query);
+        g_drawableType = g_type_register_static_simple(G_OBJECT_TYPE(current), "BriselDrawableFontMap",
+                                                       query.class_size, InitClass, query.instance_size, nullptr,
+                                                       static_cast<GTypeFlags>(0));
+    }
+    PangoFontMap* map = PANGO_FONT_MAP(g_object_new(g_drawableType, nullptr));
     // Sizes turn into pixels as they did with the font map it replaces.
     pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(map),
                                         pango_cairo_font_map_get_resolution(PANGO_CAIRO_FONT_MAP(current)));
     pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map));
     g_object_unref(map);
-#endif
-}
-
-bool CDrawableFontMap::IsInstalled()
-{
-#if defined(BRISEL_HAVE_PANGOCAIRO)
-    PangoFontMap* current = pango_cairo_font_map_get_default();
-    return current && g_type_name(G_OBJECT_TYPE(current)) == std::string_view("BriselDrawableFontMap");
-#else
-    return false;
 #endif
 }

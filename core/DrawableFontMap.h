@@ -14,17 +14,4 @@ public:
     // draws the windows); once, later calls do nothing. Fonts loaded before
     // stay with the font map that loaded them.
     static void Install();
-    // Whether the font map is the calling thread's default.
-    static bool IsInstalled();
-
-    // The largest size FreeType is asked for, in its own units: pixels an
-    // em of a face drawn on a context scaled by s, s squared times the
-    // font's pixels (the text engine scales the face by the context's
-    // matrix, and the context scales it again). FreeType refuses more than
-    // 65,535; the rest is a margin for the rounding.
-    static constexpr double LargestScaledPixels = 65000;
-    // The size in points (or in pixels for an absolute size) that brings a
-    // face of size at the given resolution, on a context scaled by scale,
-    // within LargestScaledPixels; size itself when it is within.
-    static double DrawableSize(double size, bool absolute, double dpi, double scale);
 };
