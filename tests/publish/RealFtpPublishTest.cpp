@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -387,8 +388,16 @@ std::vector<long> ProcessesNaming(const wxString& text)
         long pid = 0;
         if (!entry.ToLong(&pid))
             continue;
-        const std::vector<unsigned char> bytes = testutil::FileBytes("/proc/" + entry + "/cmdline");
-        std::string line(bytes.begin(), bytes.end());
+        // A process may end between the listing and the read (its file
+        // then fails to read, "No such process"): it names nothing.
+        std::string line;
+        const int file = open(("/proc/" + entry + "/cmdline").utf8_string().c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        char buffer[4096];
+        for (ssize_t got; (got = read(file, buffer, sizeof buffer)) > 0;)
+            line.append(buffer, static_cast<size_t>(got));
+        close(file);
         std::replace(line.begin(), line.end(), '\0', ' ');
         if (line.find(text.utf8_string()) != std::string::npos)
             found.push_back(pid);
