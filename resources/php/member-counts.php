@@ -18,7 +18,9 @@
    // seconds, those browsers (or that address, or that browser) are
    // refused until 'window' seconds after the last failure; each failure
    // waits 'delay' milliseconds, doubled with every further failure, up to
-   // four seconds.
+   // four seconds. A look at the counts waits up to 'look' seconds for the
+   // requests that hold them (MemberOwnLockSeconds, unless the settings
+   // make it shorter).
    function MemberLoginLimits($limits)
    {
       $value = function ($key, $default, $least, $most) use ($limits) {
@@ -26,7 +28,13 @@
          return max($least, min($number, $most));
       };
       return array('failures' => $value('failures', 5, 1, 1000), 'window' => $value('window', 900, 1, 2592000),
-         'delay' => $value('delay', 250, 0, 4000));
+         'delay' => $value('delay', 250, 0, 4000), 'look' => $value('look', MemberOwnLockSeconds(), 1, MemberOwnLockSeconds()));
+   }
+   // How long a look at the counts of store waits for them (see
+   // MemberLoginLimits).
+   function MemberCountsLookSeconds($store)
+   {
+      return MemberLoginLimits(isset($store['logins']) ? $store['logins'] : null)['look'];
    }
    // How many sign-ups one address may make within how many seconds, as a
    // form takes posts: each rewrites the whole member file.
@@ -432,7 +440,8 @@
       // Requests hold them for a few statements only, so a login waits a
       // few seconds at most: one that cannot have them then is refused as
       // a store failure, never let through uncounted.
-      $status = MemberDatabase($store, function ($db) use ($table, $keys, $horizon, $now, $change, $device) {
+      $look = MemberCountsLookSeconds($store);
+      $status = MemberDatabase($store, function ($db) use ($table, $keys, $horizon, $now, $change, $device, $look) {
          $secret = MemberCounterDeviceSecret($db, $table);
          $tag = $device === null ? '' : MemberDeviceTag($secret, $device);
          $rows = array();
@@ -446,7 +455,7 @@
          // The shards' locks are named by the store's secret: only the
          // site's own requests take them, each for a few statements, and a
          // request waits for those ahead of it.
-         $deadline = microtime(true) + MemberOwnLockSeconds();
+         $deadline = microtime(true) + $look;
          $held = array();
          try
          {
@@ -456,7 +465,7 @@
                $got = mysqli_fetch_row(MemberStatement($db, 'SELECT GET_LOCK(?, ?)', array($lock, (string)max(0, round($deadline - microtime(true), 3)))));
                if (!$got || (string)$got[0] !== '1')
                {
-                  error_log('The failed logins of the table ' . $table . ' could not be locked within ' . MemberOwnLockSeconds() . ' seconds: ' . MemberCounterLockHolder($db, $lock));
+                  error_log('The failed logins of the table ' . $table . ' could not be locked within ' . $look . ' seconds: ' . MemberCounterLockHolder($db, $lock));
                   return 'error';
                }
                $held[] = $lock;
@@ -509,7 +518,7 @@
       // Only PHP's own user may open the files, and each is held for a
       // look and a change of a few small counts: a request waits for the
       // site's own requests ahead of it, as many as a busy machine has.
-      $deadline = microtime(true) + MemberOwnLockSeconds();
+      $deadline = microtime(true) + MemberCountsLookSeconds($store);
       $held = array();
       $shards = array();
       $unlock = function () use (&$held) {
@@ -527,7 +536,7 @@
          if (!is_resource($handle))
          {
             $unlock();
-            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberOwnLockSeconds() . ' seconds.' : '.'));
+            error_log('The failed logins cannot be counted in ' . $path . ($handle === 'locked' ? ': it stayed locked for ' . MemberCountsLookSeconds($store) . ' seconds.' : '.'));
             return false;
          }
          $held[$shard] = $handle;

@@ -906,6 +906,30 @@ foreach ($turns as $turn)
 check('a crowd of visitors\' sign-ups keeps no member\'s change of his own record busy',
    $visitor === 'busy' && $member === 'ok' && $made === 'ok' && MemberFind($s, 'a4', $r) === 'ok' && $r['fullname'] === 'Among strangers',
    json_encode(array($visitor, $member, $made)));
+// Sign-ups and recovery requests for addresses that are no member's take
+// turns of two pools apart: while every turn of one is under way, what
+// comes for the other is made, and one more of the same is busy.
+$private = MemberPrivateFolder(realpath($db));
+$apart = array();
+foreach (array('visitor' => 'recovery', 'recovery' => 'visitor') as $crowd => $other)
+{
+   $turns = array();
+   for ($i = 0; $i < MemberWriterTurns(); $i++)
+   {
+      $turns[$i] = fopen($private . '/' . $crowd . '-turn-' . $i . '.php', 'c+');
+      flock($turns[$i], LOCK_EX);
+   }
+   $apart[$crowd] = array(MemberChangeTurn($s, $crowd));
+   $apart[$crowd][] = MemberChangeTurn($s, $other);
+   // The turn just taken is this request's until its change is written.
+   MemberWriterTurnEnd(MemberFilePlaced($s));
+   foreach ($turns as $turn)
+   {
+      fclose($turn);
+   }
+}
+check('while every turn of the sign-ups is under way a recovery request for an address that is no member\'s takes one of its own, and the other way round',
+   $apart === array('visitor' => array('busy', 'ok'), 'recovery' => array('busy', 'ok')), json_encode($apart));
 // A member's change of his own record takes a turn of his own: with every
 // turn of the site's, of the visitors' and of the recovery requests' for
 // addresses that are no member's under way, it is made; only his own
@@ -1671,10 +1695,12 @@ function holdCounts($folder)
 // verdicts meet the counts held longer than a look waits for them (a
 // worker stalled with the lock, a slow disk), then 32 more at once: each
 // wrong one is counted all the same, so that of all of them no more are
-// judged than the limit allows, and the next guess is refused.
+// judged than the limit allows, and the next guess is refused. A look
+// waits a second here, so that the counts are held past it without
+// holding them half a minute.
 $own = $work . '/stalled-own';
 exec('rm -rf ' . escapeshellarg($own));
-$page = array('type' => 'file', 'file' => $own . '/stalled.php', 'earlier' => $work . '/stalled.php', 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+$page = array('type' => 'file', 'file' => $own . '/stalled.php', 'earlier' => $work . '/stalled.php', 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0, 'look' => 1));
 $stalled = $work . '/stalled-guesser.php';
 $go = $work . '/stalled-go';
 $verdicts = $work . '/stalled-verdicts';
@@ -1696,7 +1722,7 @@ file_put_contents($stalled, '<?php ini_set(\'error_log\', ' . var_export($work .
    . ' for ($t = microtime(true); !file_exists($verdicts) && microtime(true) - $t < 60; ) { usleep(1000); }'
    . ' MemberLoginWrong($s, \'page\', \'\', $g); echo \'judged\';');
 // Two rounds of 32 at once: the second after the first's verdicts.
-$round = function ($stall) use ($stalled, $go, $verdicts, $work, $own) {
+$round = function ($stall) use ($stalled, $go, $verdicts, $work, $own, $page) {
    @unlink($go);
    $guessers = array();
    $outputs = array();
@@ -1715,7 +1741,7 @@ $round = function ($stall) use ($stalled, $go, $verdicts, $work, $own) {
       // guesses admitted are judged.
       $locks = holdCounts($own . '/.stalled.php.logins');
       touch($verdicts);
-      sleep(MemberLockSeconds() + 2);
+      sleep(MemberCountsLookSeconds($page) + 2);
       foreach ($locks as $handle)
       {
          flock($handle, LOCK_UN);
