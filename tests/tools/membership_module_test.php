@@ -9,6 +9,9 @@
 // every PHP notice, warning or deprecation is a failure of the check it
 // happened in.
 require __DIR__ . '/script_checks.php';
+// Some two minutes on a busy machine; a child that never ends (a guess
+// waiting for a place nobody gives back) fails the run within the limit.
+limitScript(600);
 $module = $argv[1];
 $work = rtrim($argv[2], '/');
 // With a third argument (a MySQL store as JSON, its table empty with two
@@ -652,7 +655,7 @@ if ($mysql !== null)
    wait_for_word($held);
    $during = MemberLoginBegin($one, 'member', 'placed');
    proc_terminate($child, 9);
-   proc_close($child);
+   childEnded($child, 'a guess of the MySQL store killed while it held its place');
    $started = microtime(true);
    $next = MemberLoginBegin($one, 'member', 'placed');
    $took = microtime(true) - $started;
@@ -990,9 +993,9 @@ fclose($held);
 $results = array();
 foreach ($children as $i => $child)
 {
-   $results[] = stream_get_contents($pipes_of[$i][1]);
+   $results[] = childOutput($child, $pipes_of[$i][1], 'change ' . $i . ' waiting in line for the writers\' lock');
    fclose($pipes_of[$i][1]);
-   proc_close($child);
+   childEnded($child, 'change ' . $i . ' waiting in line for the writers\' lock');
 }
 check('changes waiting for the writers\' lock take it in the order they came',
    $results === array_fill(0, 6, 'ok') && (string)@file_get_contents($order) === "0\n1\n2\n3\n4\n5\n" && leftovers($private) === array(),
@@ -1307,7 +1310,7 @@ foreach ($laid as $one)
    touch($go);
    foreach ($pages as $out => $process)
    {
-      proc_close($process);
+      childEnded($process, 'a page reading or writing the member file beside others');
       $seen = json_decode((string)@file_get_contents($out), true);
       $bad = is_array($seen) && count($seen) > 0 ? array_values(array_diff($seen, array('ok'))) : array('the page ended before it answered');
       if ($bad !== array())
@@ -1425,7 +1428,7 @@ for ($i = 0; $i < 8; $i++)
 touch($go);
 foreach ($guessers as $process)
 {
-   proc_close($process);
+   childEnded($process, 'a guesser on the member file');
 }
 $keys = array();
 for ($i = 0; $i < 8; $i++)
@@ -1604,7 +1607,7 @@ $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module
    . ' file_put_contents(' . var_export($held, true) . ', isset($g[\'counted\']) ? \'held\' : \'none\'); sleep(60);'), array(), $pipes);
 wait_for_word($held);
 proc_terminate($child, 9);
-proc_close($child);
+childEnded($child, 'a guess killed while it held its place');
 $started = microtime(true);
 $next = MemberLoginBegin($s, 'member', 'carl');
 $took = microtime(true) - $started;
@@ -1624,7 +1627,7 @@ $child = proc_open(array(PHP_BINARY, '-n', '-r', 'require ' . var_export($module
 wait_for_word($held);
 MemberLoginForget($ahead[0]);
 proc_terminate($child, 9);
-proc_close($child);
+childEnded($child, 'a guess stopped while it held its place');
 $dead = (string)@file_get_contents($held);
 $started = microtime(true);
 $next = MemberLoginBegin($s, 'member', 'carl');
@@ -1652,8 +1655,8 @@ touch($go);
 $secrets = array();
 foreach ($racers as $i => $process)
 {
-   $secrets[] = stream_get_contents($pipes[$i][1]);
-   proc_close($process);
+   $secrets[] = childOutput($process, $pipes[$i][1], 'a request racing for the counts\' secret');
+   childEnded($process, 'a request racing for the counts\' secret');
 }
 $kept = (string)@file_get_contents($work . '/.secret-race.php.logins/secret.php');
 check('eight pages at once that find no secret all take the one made first', count(array_unique($secrets)) === 1 && strlen($secrets[0]) === 64
@@ -1751,8 +1754,8 @@ $round = function ($stall) use ($stalled, $go, $verdicts, $work, $own, $page) {
    $answers = array();
    foreach ($guessers as $i => $process)
    {
-      $answers[] = stream_get_contents($outputs[$i][1]);
-      proc_close($process);
+      $answers[] = childOutput($process, $outputs[$i][1], 'a wrong password of the one-password page judged while its counts are held');
+      childEnded($process, 'a wrong password of the one-password page judged while its counts are held');
    }
    return $answers;
 };
@@ -1803,8 +1806,8 @@ foreach ($locks as $handle)
    flock($handle, LOCK_UN);
    fclose($handle);
 }
-$said = stream_get_contents($pipes[1]);
-proc_close($process);
+$said = childOutput($process, $pipes[1], 'an honest guess waiting for the counts held');
+childEnded($process, 'an honest guess waiting for the counts held');
 check('an honest guess that meets the counts held ' . (MemberLockSeconds() + 2) . ' s by the site\'s own requests waits for them and is judged',
    count($locks) > 0 && strpos($said, 'began ') === 0 && (float)substr($said, 6) >= MemberLockSeconds(), count($locks) . ' files held: ' . $said);
 
@@ -1855,8 +1858,8 @@ if (count($shardFiles) === 1)
       flock($held, LOCK_UN);
       fclose($held);
    }
-   $looked = stream_get_contents($pipes[1]);
-   proc_close($process);
+   $looked = childOutput($process, $pipes[1], 'a look at counts written again and again');
+   childEnded($process, 'a look at counts written again and again');
 }
 $handedCount = 0;
 MemberCounters($handedPage, array($handedKey), function ($entries) use ($handedKey, &$handedCount) {
@@ -1895,8 +1898,8 @@ touch($work . '/crowd-go');
 $crowdFailed = 0;
 foreach ($counters as $i => $process)
 {
-   $crowdFailed += (int)stream_get_contents($outputs[$i][1]);
-   proc_close($process);
+   $crowdFailed += (int)childOutput($process, $outputs[$i][1], 'one of 24 requests counting at once');
+   childEnded($process, 'one of 24 requests counting at once');
 }
 $_SERVER['REQUEST_TIME'] = time();
 $crowdCounts = array();
@@ -1938,7 +1941,7 @@ for ($round = 0; $round < 12 && $whole; $round++)
    $process = proc_open(array(PHP_BINARY, $work . '/rewriter.php'), array(), $pipes);
    usleep((int)(1e6 * $span * ($round + random_int(0, 1000) / 1000) / 12));
    proc_terminate($process, 9);
-   proc_close($process);
+   childEnded($process, 'a rewrite of the member file killed half-way');
    clearstatcache();
    $torn += sealed($db) ? 0 : 1;
    // What the pages read: the file before the change or after it, whole.
@@ -1990,7 +1993,7 @@ do
       $bad[] = count($records);
    }
 } while ($status['running']);
-proc_close($process);
+childEnded($process, 'a writer of 60 members');
 check('pages read a file being changed again and again whole, before or after each change', $bad === array() && $reads > 1 && MemberList($s, $records) === 'ok'
    && count($records) === 10060, $reads . ' reads, bad: ' . json_encode(array_slice($bad, 0, 5)));
 
