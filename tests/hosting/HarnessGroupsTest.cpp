@@ -13,6 +13,7 @@
 #include <wx/ffile.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -209,4 +210,75 @@ TEST(HarnessGroups, AProcessStartedAfterItsGroupIdWasGoneIsAnothersGroup)
     kill(other, SIGKILL);
     int status = 0;
     EXPECT_EQ(waitpid(other, &status, 0), other);
+}
+
+// A server of the shared harness beside another program's listener
+// (tests/tools/server_ports_harness.py): given a port that other program
+// listens on, its start fails naming whose the port is; when the port
+// picked free for it is taken before it binds, another is picked and its
+// own page answers there; killed after its start, the harness fails at
+// once naming it, instead of waiting out a check's time. Each within a
+// minute, and nothing the harness started is left running.
+TEST(HarnessGroups, AServerMeetsItsPortTakenOrEndsAfterItsStart)
+{
+    const struct
+    {
+        const char* kind;
+        const char* named;
+    } kinds[] = {{"php", "php -S"}, {"apache-all", "Apache"}, {"nginx", "nginx"}, {"proxy", "TLS proxy"}};
+    const struct
+    {
+        const char* name;
+        int status;
+        const char* said;
+    } cases[] = {{"taken", 0, "TAKEN "}, {"picked", 0, "PICKED "}, {"ended", 1, "FAIL\tthe servers the harness started"}};
+    for (const auto& k : kinds)
+    {
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(std::string(k.kind) + " " + c.name);
+            testutil::CTempDir dir;
+            chmod(dir.Path().utf8_str(), 0755);
+            const wxString listing = dir.File("groups");
+            std::string output;
+            const auto started = std::chrono::steady_clock::now();
+            const int status = RunShell("BRISEL_HARNESS_GROUPS_FILE='" + std::string(listing.utf8_str()) +
+                                            "' timeout -s TERM 180 /usr/bin/python3 '" + BRISEL_TEST_TOOLS_DIR +
+                                            "/server_ports_harness.py' " + k.kind + " " + c.name + " '" +
+                                            std::string(dir.File("work").utf8_str()) + "' 2>/dev/null",
+                                        output);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            EXPECT_EQ(status, c.status) << output;
+            EXPECT_LT(seconds, 60.0) << output;
+            const size_t said = output.find(c.said);
+            if (said == std::string::npos)
+            {
+                ADD_FAILURE() << "no \"" << c.said << "\" in what the harness said: " << output;
+                continue;
+            }
+            const std::string line = output.substr(said, output.find('\n', said) - said);
+            const std::string name = c.name;
+            if (name == "taken")
+            {
+                EXPECT_NE(line.find("taken by pid"), std::string::npos) << line;
+            }
+            if (name == "picked")
+            {
+                EXPECT_NE(line.find("the taken port first, then"), std::string::npos) << line;
+                EXPECT_NE(line.find("own page"), std::string::npos) << line;
+            }
+            if (name == "ended")
+            {
+                EXPECT_NE(line.find(k.named), std::string::npos) << line;
+                EXPECT_NE(line.find("ended by itself after its start"), std::string::npos) << line;
+                EXPECT_EQ(output.find("WAITED"), std::string::npos) << output;
+            }
+            else
+            {
+                EXPECT_NE(output.find("DONE"), std::string::npos) << output;
+            }
+            EXPECT_TRUE(testutil::RunningInGroups(testutil::ListedGroups(listing)).empty()) << output;
+        }
+    }
 }

@@ -290,7 +290,18 @@ def start_tls_proxy(work, backend, ports=None):
         raise RuntimeError('openssl: ' + made.stderr)
     for folder in ('body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'):
         os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
-    ports = tuple(ports or (process_groups.free_port(), process_groups.free_port()))
+    # Ports picked free may be another's by the time the proxy binds them
+    # (another entry's server picked one too): then others are picked.
+    for attempt in range(5):
+        try:
+            return _start_tls_proxy(work, cert, key, backend, tuple(ports or (process_groups.free_port(),
+                                                                              process_groups.free_port())))
+        except process_groups.PortTaken:
+            if ports or attempt == 4:
+                raise
+
+
+def _start_tls_proxy(work, cert, key, backend, ports):
     servers = ''.join(PROXY_SERVER % {'port': port, 'cert': cert, 'key': key, 'backend': backend, 'headers': headers}
                       for port, headers in zip(ports, PROXY_HEADERS))
     path = os.path.join(work, 'proxy.conf')
@@ -300,10 +311,16 @@ def start_tls_proxy(work, backend, ports=None):
     console = open(os.path.join(work, 'proxy-console.log'), 'w')
     process = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e', os.path.join(work, 'proxy-error.log')],
                                    stdout=console, stderr=console, cwd=work)
-    if not all(process_groups.wait_port(port, 30, process) for port in ports):
+    logs = [os.path.join(work, 'proxy-error.log'), os.path.join(work, 'proxy-console.log')]
+    if not all(process_groups.wait_port(port, 30, process, 'TLS proxy', logs) for port in ports):
         process_groups.end(process)
-        raise RuntimeError('the TLS proxy did not start: ' + text_of(os.path.join(work, 'proxy-error.log'))[-1500:]
-                           + text_of(os.path.join(work, 'proxy-console.log'))[-1500:])
+        taken = [(port, process_groups.taken_by(port)) for port in ports]
+        taken = [(port, holder) for port, holder in taken if holder]
+        if taken:
+            raise process_groups.PortTaken('the TLS proxy could not listen on %s: taken by %s after it was picked free'
+                                           % (' and '.join('port %d' % p for p, _ in taken),
+                                              ' and '.join(h for _, h in taken)))
+        raise RuntimeError('the TLS proxy did not start: ' + text_of(logs[0])[-1500:] + text_of(logs[1])[-1500:])
     return process, ports
 
 

@@ -111,6 +111,11 @@ def bindable(port):
         return s.getsockname()[1]
 
 
+class PortTaken(RuntimeError):
+    """A server could not start on a port it was given: another process
+    listens there."""
+
+
 def free_port():
     """A port of 127.0.0.1 that nothing listens on now, for a server that
     binds it later: below the ports the system gives the machine's outgoing
@@ -132,19 +137,151 @@ def free_port():
     return bindable(0)
 
 
-def wait_port(port, seconds=20, process=None):
+def _listeners(port):
+    """The inodes of the sockets that listen on port of this machine's
+    loopback (or of every address), from /proc/net/tcp and tcp6."""
+    found = set()
+    for table in ('/proc/net/tcp', '/proc/net/tcp6'):
+        try:
+            with open(table) as f:
+                rows = f.read().splitlines()[1:]
+        except OSError:
+            continue
+        for row in rows:
+            fields = row.split()
+            if len(fields) < 10 or fields[3] != '0A':
+                continue
+            address, _, number = fields[1].rpartition(':')
+            if int(number, 16) != port:
+                continue
+            if address in ('0100007F', '00000000', '0' * 32, '0' * 24 + '0100007F', '0000000000000000FFFF00000100007F'):
+                found.add(fields[9])
+    return found
+
+
+def _holders(inodes):
+    """The processes that hold a socket of inodes: [(pid, group, command)]."""
+    wanted = {'socket:[%s]' % inode for inode in inodes}
+    holders = []
+    for entry in os.listdir('/proc'):
+        if not entry.isdigit():
+            continue
+        try:
+            links = {os.readlink('/proc/%s/fd/%s' % (entry, fd)) for fd in os.listdir('/proc/%s/fd' % entry)}
+            if not links & wanted:
+                continue
+            with open('/proc/%s/cmdline' % entry, 'rb') as f:
+                command = f.read().replace(b'\0', b' ').replace(b'\n', b' ').decode('utf-8', 'replace').strip()
+            holders.append((int(entry), os.getpgid(int(entry)), command))
+        except OSError:
+            continue
+    return holders
+
+
+def taken_by(port, process=None):
+    """What listens on port of the loopback that is not of process's group
+    ("pid N (command)"), or None: another entry's server, which took the
+    port after it was picked free."""
+    inodes = _listeners(port)
+    others = [h for h in _holders(inodes) if process is None or h[1] != process.pid] if inodes else []
+    if inodes and not others and process is not None and not any(h[1] == process.pid for h in _holders(inodes)):
+        return 'a process the harness cannot see'
+    return ', '.join('pid %d (%s)' % (pid, command[:120]) for pid, _, command in others) or None
+
+
+def wait_port(port, seconds=20, process=None, what=None, logs=()):
     """Whether 127.0.0.1:port takes connections within seconds (and before
-    process, when given, has ended)."""
+    process, when given, has ended). With process, only a listener of its
+    own group counts: another's that took the port after it was picked
+    free (another entry's server) is no start of this one (taken_by says
+    whose it is), and the process is then watched (see watch; what: what
+    it is, logs: its logs) until the harness ends it."""
     end = time.time() + seconds
     while time.time() < end:
         if process is not None and process.poll() is not None:
             return False
+        if process is not None:
+            inodes = _listeners(port)
+            if inodes and any(group == process.pid for _, group, _ in _holders(inodes)):
+                watch(process, '%s on port %d' % (what or os.path.basename(str(process.args[-1])), port), logs)
+                return True
+            time.sleep(0.05)
+            continue
         try:
             with socket.create_connection(('127.0.0.1', port), timeout=0.5):
                 return True
         except OSError:
             time.sleep(0.05)
     return False
+
+
+class ServerGone(SystemExit):
+    """A server the harness started ended by itself: every request to it
+    from then on would fail, each after waiting out its own time."""
+
+
+_watched = {}
+_watch_lock = __import__('threading').Lock()
+_watcher = []
+_gone_servers = []
+
+
+def _server_gone(number, frame):
+    if _gone_servers:
+        raise ServerGone(_gone_servers[-1])
+
+
+def _watch_servers():
+    import threading
+    while True:
+        time.sleep(0.2)
+        with _watch_lock:
+            for process, (what, logs) in list(_watched.items()):
+                ended = process.returncode
+                if ended is None:
+                    try:
+                        info = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+                    except ChildProcessError:
+                        info = None
+                        ended = process.returncode if process.returncode is not None else '?'
+                    if info is not None:
+                        ended = info.si_status if info.si_code == os.CLD_EXITED else -info.si_status
+                if ended is None:
+                    continue
+                del _watched[process]
+                tail = ''
+                for path in logs:
+                    try:
+                        with open(path, errors='replace') as f:
+                            tail += f.read()[-600:]
+                    except OSError:
+                        pass
+                message = ('the %s (pid %d) ended by itself after its start (status %s); every request to it fails '
+                           'from now on. Its log ends: %s' % (what, process.pid, ended, tail.replace('\n', ' | ')))
+                print('FAIL\tthe servers the harness started run until it ends them\t' + message, flush=True)
+                _gone_servers.append(message)
+                signal.pthread_kill(threading.main_thread().ident, signal.SIGUSR1)
+
+
+def watch(process, what, logs=()):
+    """Watches process, a server of the harness, until end() ends it: should
+    it end by itself meanwhile (killed, crashed), a FAIL line says so at
+    once, naming what (and the end of its logs), and the harness's main
+    thread gets ServerGone, instead of each later request waiting out its
+    time."""
+    import threading
+    with _watch_lock:
+        _watched[process] = (what, tuple(logs))
+        if not _watcher:
+            signal.signal(signal.SIGUSR1, _server_gone)
+            thread = threading.Thread(target=_watch_servers, daemon=True)
+            thread.start()
+            _watcher.append(thread)
+
+
+def _unwatch(process):
+    with _watch_lock:
+        _watched.pop(process, None)
 
 
 def running_in_group(group):
@@ -217,6 +354,7 @@ def end(process, seconds=10):
     running after `seconds`, and waits up to `seconds` more until nothing of
     it runs. Returns whether nothing of the group runs."""
     group = process.pid
+    _unwatch(process)
     if process in _groups:
         _groups.remove(process)
     if _ours(process):

@@ -190,7 +190,19 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     the publish notes give them; not for php -S."""
     if kind not in KINDS:
         raise ValueError('unknown web server ' + kind)
-    port = port or process_groups.free_port()
+    # A port picked free may be another's by the time the server binds it
+    # (another entry's server picked it too): then another is picked.
+    for attempt in range(5):
+        try:
+            return _start(kind, site, work, ini, port or process_groups.free_port(), env, cli_args, workers, php_user,
+                          proxies, proxy_user, reach, behind_proxy, listen_socket, server_name, address)
+        except process_groups.PortTaken:
+            if port or attempt == 4:
+                raise
+
+
+def _start(kind, site, work, ini, port, env, cli_args, workers, php_user, proxies, proxy_user, reach, behind_proxy,
+           listen_socket, server_name, address):
     os.makedirs(work, exist_ok=True)
     if kind == 'php':
         if rules:
@@ -249,6 +261,9 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
         server.port = None
         if not _answers_on(path, 30, processes):
             raise RuntimeError('the server behind the proxy does not answer on its socket: ' + server.log_text()[-2000:])
+        for process in processes:
+            process_groups.watch(process, '%s behind the proxy, or one of its relays (%s)' % (kind, ' '.join(
+                str(a) for a in process.args[-3:])), server.logs)
         return server
     except Exception:
         for process in reversed(processes):
@@ -263,8 +278,9 @@ def _start_php(site, work, ini, port, env, cli_args):
     args += list(cli_args) + ['-S', '127.0.0.1:%d' % port, '-t', site]
     log = open(os.path.join(work, 'php-server.log'), 'w')
     process = process_groups.start(args, stdout=log, stderr=log, cwd=site, env=env)
-    if not process_groups.wait_port(port, 30, process):
+    if not process_groups.wait_port(port, 30, process, 'php -S', [os.path.join(work, 'php-server.log')]):
         process_groups.end(process)
+        _taken(port, 'php -S')
         raise RuntimeError('php -S did not start')
     logs = [ini['error_log']] if 'error_log' in ini else []
     return Server('php', port, [process], logs + [os.path.join(work, 'php-server.log')])
@@ -309,9 +325,10 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
     server = Server(kind, port, [process], [error_log, ini['error_log'], os.path.join(work, 'apache-console.log')])
     if inside:
         return server
-    if not process_groups.wait_port(port, 30, process):
+    if not process_groups.wait_port(port, 30, process, 'Apache (%s)' % kind, server.logs):
         text = server.log_text()
         server.end()
+        _taken(port, 'apache2')
         raise RuntimeError('apache2 did not start: ' + text[-2000:])
     return server
 
@@ -386,9 +403,24 @@ http {
         server.port = None
     started = os.path.exists(socket_path) and (
         inside or (_answers_on(listen_socket, 30, server.processes) if listen_socket
-                   else process_groups.wait_port(port, 30, nginx)))
+                   else process_groups.wait_port(port, 30, nginx, 'nginx', server.logs)))
     if not started:
         text = server.log_text()
         server.end()
+        if not inside and not listen_socket:
+            _taken(port, 'nginx')
         raise RuntimeError('nginx or php-fpm did not start: ' + text[-2000:])
+    if not inside:
+        for process in server.processes:
+            process_groups.watch(process, 'PHP-FPM of nginx' if process is fpm else 'nginx'
+                                 + (' on port %d' % port if port else ' on ' + str(listen_socket)), server.logs)
     return server
+
+
+def _taken(port, what):
+    """Raises PortTaken where another process listens on port, which what
+    could therefore not bind."""
+    holder = process_groups.taken_by(port)
+    if holder:
+        raise process_groups.PortTaken('%s could not listen on port %d: it was taken by %s after it was picked free'
+                                       % (what, port, holder))
