@@ -18,6 +18,12 @@ seconds: another program's new group (a build's job) may then carry an
 ended group's id. A group is therefore ended before its first process is
 reaped (until then nobody else can get its number), and what runs in it
 later is looked at by start time.
+
+A server counts as started once the listener on its port is its own group's
+(wait_port): a port picked free may be another program's by the time the
+server binds it, and that program's answers would pass for the server's.
+From then on it is watched: should it end before the harness ends it, the
+harness fails at once, naming it (watch).
 """
 
 import atexit
@@ -28,6 +34,7 @@ import signal
 import socket
 import subprocess
 import sys
+import threading
 import time
 
 _groups = []
@@ -221,7 +228,7 @@ class ServerGone(SystemExit):
 
 
 _watched = {}
-_watch_lock = __import__('threading').Lock()
+_watch_lock = threading.Lock()
 _watcher = []
 _gone_servers = []
 
@@ -232,7 +239,6 @@ def _server_gone(number, frame):
 
 
 def _watch_servers():
-    import threading
     while True:
         time.sleep(0.2)
         with _watch_lock:
@@ -269,11 +275,9 @@ def watch(process, what, logs=()):
     once, naming what (and the end of its logs), and the harness's main
     thread gets ServerGone, instead of each later request waiting out its
     time."""
-    import threading
     with _watch_lock:
         _watched[process] = (what, tuple(logs))
         if not _watcher:
-            signal.signal(signal.SIGUSR1, _server_gone)
             thread = threading.Thread(target=_watch_servers, daemon=True)
             thread.start()
             _watcher.append(thread)
@@ -282,6 +286,10 @@ def watch(process, what, logs=()):
 def _unwatch(process):
     with _watch_lock:
         _watched.pop(process, None)
+
+
+# Set here, in the main thread, as a server may be watched from any.
+signal.signal(signal.SIGUSR1, _server_gone)
 
 
 def running_in_group(group):
