@@ -28,6 +28,7 @@ function check($name, $ok, $detail = '')
    {
       $failed++;
    }
+   $GLOBALS['limits']['after'] = $name;
    echo ($ok ? "OK\t" . $name : "FAIL\t" . $name . "\t" . str_replace("\n", ' | ', substr($detail, 0, 2000))) . "\n";
 }
 
@@ -37,7 +38,7 @@ function check($name, $ok, $detail = '')
 // script started is ended (a child that inherited the script's output
 // would otherwise keep its reader waiting too) and the script exits, so that
 // a child that never ends fails the run instead of holding it.
-$GLOBALS['limits'] = array('end' => null, 'what' => 'nothing');
+$GLOBALS['limits'] = array('end' => null, 'what' => '', 'after' => '');
 function endChildren($pid)
 {
    foreach ((array)glob('/proc/[0-9]*/stat') as $stat)
@@ -66,7 +67,9 @@ function limitScript($seconds)
    $GLOBALS['limits']['seconds'] = $seconds;
    pcntl_async_signals(true);
    pcntl_signal(SIGALRM, function () {
-      pastLimit('the script ends within ' . $GLOBALS['limits']['seconds'] . ' seconds', 'it was waiting for ' . $GLOBALS['limits']['what']);
+      $limits = $GLOBALS['limits'];
+      pastLimit('the script ends within ' . $limits['seconds'] . ' seconds', ($limits['what'] !== '' ? 'it was waiting for ' . $limits['what']
+         : 'it was in its own steps, none of its children\'s') . ', after the check "' . $limits['after'] . '"');
    });
    pcntl_alarm($seconds);
 }
@@ -92,6 +95,7 @@ function childOutput($process, $pipe, $what, $seconds = 150)
          $text .= (string)fread($pipe, 65536);
       }
    }
+   $GLOBALS['limits']['what'] = '';
    return $text;
 }
 // Waits until the child process has ended, within seconds (and the script's
@@ -106,6 +110,7 @@ function childEnded($process, $what, $seconds = 150)
       if (!$status['running'])
       {
          proc_close($process);
+         $GLOBALS['limits']['what'] = '';
          return $status['exitcode'];
       }
       if (microtime(true) >= $end)
