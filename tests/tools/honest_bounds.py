@@ -12,6 +12,14 @@ without the crowd, on the same server and the same way in, measured in the
 same run, take longer, within four times their slowest. A site that makes
 honest visitors wait for a stranger's state, a held lock or the workers a
 crowd holds keeps them waiting for that whole time, far past either.
+
+That baseline is bounded in turn, by what the same server answers without
+the module, its static page, measured in the same rounds: the slowest of
+the requests without the crowd takes at most QUIET_PROMPT seconds (a
+password hash, a look at the member file, a busy machine's wait for a core)
+more than QUIET_TIMES times the slowest static page. A busy machine slows
+both; a site that makes every login slower (a second each) lifts the
+baseline alone, and fails there instead of lifting the bound with it.
 """
 import os
 
@@ -19,6 +27,10 @@ import os
 # of the same requests without the crowd it may take instead.
 PROMPT = 3.0
 QUIET_TIMES = 4
+# What the slowest of the requests without the crowd may take beyond
+# QUIET_TIMES times the slowest static page of the same rounds: as much as
+# leaves the bound at PROMPT while the static page is answered at once.
+QUIET_PROMPT = PROMPT / QUIET_TIMES
 # A crowd's requests in flight for each core of the run.
 PER_CORE = 4
 
@@ -40,3 +52,10 @@ def bound(quiet):
     """The bound of an honest request beside a crowd, where the slowest of
     the same requests without it took quiet seconds."""
     return max(PROMPT, QUIET_TIMES * quiet)
+
+
+def quiet_bound(static):
+    """The bound of the slowest of the requests without the crowd, where the
+    slowest static page of the same server in the same rounds took static
+    seconds."""
+    return QUIET_PROMPT + QUIET_TIMES * static

@@ -256,6 +256,10 @@ class CountsSite(StrangersSite):
             for name in MEMBERS:
                 f.write('%s|%s|%s@example.com|Load %s|1|NA\r\n' % (name, digest, name, name))
             f.write('%s|%s|%s@example.com|Vera|1|NA\r\n' % (MARKED, self.hash(MARKED_PASSWORD), MARKED))
+        # What the server answers without the module (see load_checks).
+        with open(os.path.join(self.folder, 'a', 'static.html'), 'w') as f:
+            f.write('<!DOCTYPE html><title>Static</title><p>STATIC</p>\n')
+        os.chmod(os.path.join(self.folder, 'a', 'static.html'), 0o644)
         sql(self.socket, 'INSERT INTO membersdb.members VALUES ' + ', '.join(
             "('%s', '%s', '%s@example.com', 'Load', 1, 'NA')" % (name, digest, name) for name in MEMBERS)
             + ", ('%s', '%s', '%s@example.com', 'Vera', 1, 'NA')" % (MARKED, self.hash(MARKED_PASSWORD), MARKED))
@@ -349,8 +353,26 @@ class CountsSite(StrangersSite):
                     members.append(('known' if known else 'new', route, page, answer, took))
                 time.sleep(0.2)
 
+        def static(number):
+            # The server's static page beside them, straight and through
+            # the proxy, as the members' logins come (see load_checks).
+            turn = 0
+            while time.monotonic() < deadline:
+                turn += 1
+                browser = Browser('127.51.%d.%d' % (number, turn % 250 + 1) if number == 0
+                                  else '2001:db8:4::%x' % turn)
+                started = time.monotonic()
+                status, _, body = self.https('a/static.html', browser)
+                took = time.monotonic() - started
+                with lock:
+                    self.static_times.append(('static' if status == 200 and 'STATIC' in body
+                                              else '%s %s' % (status, body[:60]), took))
+                time.sleep(0.2)
+
+        self.static_times = []
         threads = [threading.Thread(target=stranger, args=(i,)) for i in range(in_flight)]
         threads += [threading.Thread(target=member, args=(i,)) for i in range(8)]
+        threads += [threading.Thread(target=static, args=(i,)) for i in range(2)]
         for thread in threads:
             thread.start()
         for thread in threads:
@@ -361,9 +383,15 @@ class CountsSite(StrangersSite):
         quiet, _ = self.load(browsers, 0, QUIET_SECONDS)
         refused = [m for m in quiet if m[3] != 'in']
         slowest = max(m[4] for m in quiet) if quiet else 0
+        statics = [t for a, t in self.static_times if a == 'static']
+        static = max(statics) if statics else 0
+        quiet_bound = honest_bounds.quiet_bound(static)
         self.check('with no crowd every login of a member is accepted, straight and through the proxy, on the flat file '
-                   'and on MySQL (%d logins, the slowest %.2f s)' % (len(quiet), slowest), len(quiet) > 8 and not refused,
-                   repr(refused[:5]))
+                   'and on MySQL, within %.2f s (%d logins, the slowest %.2f s; the static page\'s slowest %.2f s)'
+                   % (quiet_bound, len(quiet), slowest, static),
+                   len(quiet) > 8 and not refused and slowest <= quiet_bound
+                   and len(statics) == len(self.static_times) > 2,
+                   '%r, the slowest %.2f s; static pages %r' % (refused[:5], slowest, self.static_times[:5]))
         bound = honest_bounds.bound(slowest)
         members, strangers = self.load(browsers, self.in_flight, LOAD_SECONDS)
         counts = self.counted(strangers)

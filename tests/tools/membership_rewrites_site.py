@@ -171,6 +171,8 @@ class RewritesSite(StrangersSite):
         door = self.DOORS['the login form on a flat file']
         done = threading.Event()
         result = []
+        # The slowest static page of these rounds (see quiet_rounds).
+        self.static_slowest = 0.0
 
         def run():
             try:
@@ -189,6 +191,7 @@ class RewritesSite(StrangersSite):
                      for i in range(12)]
             answers += self.at_once(jobs)
             slowest = max([slowest] + [s for b in browsers for s in b.seconds])
+            self.static_slowest = max([self.static_slowest] + browsers[12].seconds)
             round_ += 1
             if done.is_set():
                 break
@@ -199,14 +202,18 @@ class RewritesSite(StrangersSite):
         """The honest requests of honest_meanwhile, three rounds of them
         with no crowd: the slowest one's seconds, which bound the same
         requests beside a crowd (honest_bounds.bound)."""
-        answers, slowest = [], 0.0
+        answers, slowest, static = [], 0.0, 0.0
         for _ in range(3):
             got, took, _ = self.honest_meanwhile(lambda: None, tag)
             answers += got
             slowest = max(slowest, took)
+            static = max(static, self.static_slowest)
         counts = self.counted(answers)
+        bound = honest_bounds.quiet_bound(static)
         self.check('%s: with no crowd a static page and every login of 12 members are answered (logged in), the slowest '
-                   'in %.2f s' % (self.way, slowest), set(counts) == {'static', 'in'}, repr(counts))
+                   'within %.2f s (in %.2f s; the static page\'s slowest %.2f s)' % (self.way, bound, slowest, static),
+                   set(counts) == {'static', 'in'} and slowest <= bound,
+                   '%r, the slowest %.2f s, the static page\'s %.2f s' % (counts, slowest, static))
         self.quiet[self.way] = slowest
 
     def static(self, browser):
