@@ -199,8 +199,8 @@ class Site(Run):
                                       ['-S', '127.0.0.1:%d' % port, '-t', self.folder],
                                       stdout=log, stderr=log, cwd=self.folder, env=env)
         self.servers.append(server)
-        if not wait_port(port):
-            raise RuntimeError('php -S did not start')
+        if not wait_port(port, 20, server, 'php -S', [os.path.join(self.work, 'php-server-%d.log' % port)]):
+            raise RuntimeError('php -S did not start' + process_groups.taken_note(port))
         return port
 
     def end_server(self, server):

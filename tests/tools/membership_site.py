@@ -256,8 +256,8 @@ class Run:
                                          '-d', 'log_errors=1', '-d', 'display_errors=1', '-d', 'session.use_strict_mode=1']
                                         + settings + ['-S', '127.0.0.1:%d' % self.port, '-t', self.site],
                                         stdout=log, stderr=log, cwd=self.site, env=env)
-        if not wait_port(self.port):
-            raise RuntimeError('php -S did not start')
+        if not wait_port(self.port, 20, self.php, 'php -S', [os.path.join(self.work, 'php-server.log')]):
+            raise RuntimeError('php -S did not start' + process_groups.taken_note(self.port))
 
     def start_server(self, kind, ini, port=None, workers=None):
         """The hosting server of kind on the site (on port, else the run's),

@@ -123,8 +123,8 @@ def start_php(site, work, port, override, name):
     os.makedirs(os.path.join(work, name + '-tmp'), exist_ok=True)
     env = dict(os.environ, TMPDIR=os.path.join(work, name + '-tmp'), PHP_CLI_SERVER_WORKERS='4')
     process = process_groups.start(args, stdout=log, stderr=log, cwd=site, env=env)
-    if not wait_port(port):
-        raise RuntimeError('php -S did not start')
+    if not wait_port(port, 20, process, 'php -S', [os.path.join(work, name + '-php.log')]):
+        raise RuntimeError('php -S did not start' + process_groups.taken_note(port))
     return process, notices
 
 

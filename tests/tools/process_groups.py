@@ -196,6 +196,13 @@ def taken_by(port, process=None):
     return ', '.join('pid %d (%s)' % (pid, command[:120]) for pid, _, command in others) or None
 
 
+def taken_note(port):
+    """" (port N is taken by ...)" where another program listens on port,
+    for the message of a server that did not start; else ""."""
+    holder = taken_by(port)
+    return ' (port %d is taken by %s)' % (port, holder) if holder else ''
+
+
 def wait_port(port, seconds=20, process=None, what=None, logs=()):
     """Whether 127.0.0.1:port takes connections within seconds (and before
     process, when given, has ended). With process, only a listener of its

@@ -136,8 +136,8 @@ def start_mariadb(port, work):
                                 '--bind-address=127.0.0.1', '--socket=' + os.path.join(data, 'sock'),
                                 '--skip-networking=0', '--innodb-buffer-pool-size=16M', '--log-error=' +
                                 os.path.join(work, 'mysqld.err')] + user, stdout=log, stderr=log, env=env)
-    if not wait_port(port, 60):
-        raise RuntimeError('MariaDB did not start: ' + open(os.path.join(work, 'mysqld.err')).read()[-2000:])
+    if not wait_port(port, 60, process, 'MariaDB', [os.path.join(work, 'mysqld.err')]):
+        raise RuntimeError('MariaDB did not start%s: ' % process_groups.taken_note(port) + open(os.path.join(work, 'mysqld.err')).read()[-2000:])
     socket_path = os.path.join(data, 'sock')
     # The account the published pages use; its password must never show.
     sql(socket_path, "CREATE USER 'forms'@'%' IDENTIFIED BY 'the-db-secret'; GRANT ALL ON *.* TO 'forms'@'%';")
@@ -216,8 +216,8 @@ def start_php(site, work, port, verify_port, ca):
         del args[i - 1:i + 1]
     log = open(os.path.join(work, 'php-server.log'), 'w')
     process = process_groups.start(args, stdout=log, stderr=log, cwd=site)
-    if not wait_port(port):
-        raise RuntimeError('php -S did not start')
+    if not wait_port(port, 20, process, 'php -S', [os.path.join(work, 'php-server.log')]):
+        raise RuntimeError('php -S did not start' + process_groups.taken_note(port))
     return process, notices, mail_folder, error_log
 
 

@@ -79,8 +79,8 @@ class SignupRun(Run):
                                      '-d', 'sendmail_path=' + recorder, '-d', 'session.save_path=' + self.sessions,
                                      '-S', '127.0.0.1:%d' % self.port, '-t', self.site],
                                     stdout=log, stderr=log, cwd=self.site, env=env)
-        if not wait_port(self.port):
-            raise RuntimeError('php -S did not start')
+        if not wait_port(self.port, 20, self.php, 'php -S', [os.path.join(self.work, 'php-server.log')]):
+            raise RuntimeError('php -S did not start' + process_groups.taken_note(self.port))
 
     def hosting_checks(self):
         """The site's files belong to the FTP account and the web server runs
