@@ -150,16 +150,24 @@ class StrangersSite(Site):
             raise RuntimeError('openssl: ' + made.stderr)
         for name in ('body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'):
             os.makedirs(os.path.join(work, 'nginx-' + name))
-        self.proxy_port = process_groups.free_port()
-        path = os.path.join(work, 'proxy.conf')
-        with open(path, 'w') as f:
-            f.write(PROXY_CONF % {'user': web_servers.SERVER_USER, 'work': work, 'port': self.proxy_port,
-                                  'cert': cert, 'key': key, 'backend': self.port})
-        console = open(os.path.join(work, 'proxy-console.log'), 'w')
-        self.proxy = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e',
-                                           os.path.join(work, 'proxy-error.log')], stdout=console, stderr=console)
-        if not process_groups.wait_port(self.proxy_port, 30, self.proxy):
-            raise RuntimeError('the TLS proxy did not start')
+        # A port picked free may be another's by the time the proxy binds
+        # it (another entry's server picked it too): then another is picked.
+        for attempt in range(5):
+            self.proxy_port = process_groups.free_port()
+            path = os.path.join(work, 'proxy.conf')
+            with open(path, 'w') as f:
+                f.write(PROXY_CONF % {'user': web_servers.SERVER_USER, 'work': work, 'port': self.proxy_port,
+                                      'cert': cert, 'key': key, 'backend': self.port})
+            console = open(os.path.join(work, 'proxy-console.log'), 'w')
+            self.proxy = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e',
+                                               os.path.join(work, 'proxy-error.log')], stdout=console, stderr=console)
+            if process_groups.wait_port(self.proxy_port, 30, self.proxy, 'TLS proxy',
+                                        [os.path.join(work, 'proxy-error.log')]):
+                return
+            process_groups.end(self.proxy)
+            taken = process_groups.taken_note(self.proxy_port)
+            if not taken or attempt == 4:
+                raise RuntimeError('the TLS proxy did not start' + taken)
 
     def tls(self):
         """The TLS settings of every request through the proxy, made once:
