@@ -14,6 +14,9 @@
 // the wheel at 25 % over the form on a page of each background (a picture
 // tiled from the corner, gradients, a transparent page) against the same
 // step over the form on a page of one colour: "step_ms", "colour_step_ms".
+// A step over the form and the blog at 33, 66, 75, 125, 150, 175 and 300 %
+// against the same step at 25 % in the same round: "step_ms",
+// "step_25_ms".
 #include "model/BriselPageItem.h"
 #include "objects/blog/WebBlog.h"
 #include "objects/text/WebText.h"
@@ -206,6 +209,42 @@ void BM_WheelStep(benchmark::State& state)
     state.counters["page_step_ms"] = Median(pageSteps) * 1000;
     state.counters["ratio"] = Median(pageSteps) > 0 ? Median(steps) / Median(pageSteps) : 0;
 }
+// A step of the wheel over the middle of the object at a zoom where a page
+// pixel is not a whole number of window pixels, against the same step over
+// the same object at 25 % in the same round: "step_ms" and "step_25_ms" are
+// the medians, "ratio" the one over the other.
+void BM_WheelStepAgainstQuarter(benchmark::State& state)
+{
+    const EKind kind = static_cast<EKind>(state.range(0));
+    const int zoom = static_cast<int>(state.range(1));
+    SWindow window;
+    std::vector<double> steps, quarterSteps;
+    for (auto _ : state)
+    {
+        for (int round = 0; round < 2; ++round)
+        {
+            const int shown = round == 0 ? 25 : zoom;
+            window.Clear();
+            const SPlaced placed = Place(window, kind, shown);
+            window.Show(placed.page, shown, placed.at);
+            std::vector<double> taken;
+            if (!Steps(window, 10, taken))
+            {
+                state.SkipWithError("the wheel did not scroll the object");
+                return;
+            }
+            std::vector<double>& into = round == 1 ? steps : quarterSteps;
+            into.insert(into.end(), taken.begin(), taken.end());
+            if (round == 1)
+                state.SetIterationTime(Median(taken));
+        }
+    }
+    state.SetLabel(KindNames[kind]);
+    state.counters["step_ms"] = Median(steps) * 1000;
+    state.counters["step_max_ms"] = steps.empty() ? 0 : *std::max_element(steps.begin(), steps.end()) * 1000;
+    state.counters["step_25_ms"] = Median(quarterSteps) * 1000;
+    state.counters["ratio"] = Median(quarterSteps) > 0 ? Median(steps) / Median(quarterSteps) : 0;
+}
 // The whole canvas window painted anew (as after a zoom, another page shown
 // or the window's size changed) over the middle of the object, against the
 // same paint over the page users make, in the same run.
@@ -342,6 +381,7 @@ BENCHMARK(BM_WheelStepBackground)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePaint)
     ->ArgsProduct({{Form, InlineFrame, Blog, WideShadowText}, {25}})
+    ->ArgsProduct({{Form, Blog}, {33, 175}})
     ->Args({WideShadowText, 100})
     ->Iterations(3)
     ->UseManualTime()
@@ -351,6 +391,12 @@ BENCHMARK(BM_WheelStep)
     ->Args({WideShadowText, 100})
     ->Args({Form, 100})
     ->Args({Form, 175})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_WheelStepAgainstQuarter)
+    ->ArgsProduct({{Form, Blog}, {33, 66, 75, 125, 150, 175, 300}})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -90,6 +90,9 @@ public:
     // How often the page was drawn (all or part of it) since the canvas was
     // made; tests and benchmarks see what a paint cost.
     long GetPageDrawCount() const { return m_nPageDraws; }
+    // The window pixels those draws covered, each drawing of the page's
+    // objects counted by the area it drew.
+    long long GetPageDrawnPixels() const { return m_nPageDrawnPixels; }
     // A drag of the selection asks to repaint where its objects were and
     // are: nothing under the lowest of them in the page's order changed.
     // While the button is held and nothing else asks for a repaint, the
@@ -608,6 +611,7 @@ private:
     // What of m_bmpPaint no longer shows the page (window coordinates).
     wxRegion m_rgnDirty;
     long m_nPageDraws = 0;
+    long long m_nPageDrawnPixels = 0;
     // Everything besides the page's objects that the picture depends on and
     // that can change without a repaint being asked for (a scroll moves the
     // window's contents itself, a system colour changes): when it differs
@@ -661,6 +665,14 @@ private:
     // Whether at zoom (a percentage) the page drawn at one scroll position
     // and moved by a scroll shows what a paint at the new position draws.
     static bool ZoomDrawsAlikeScrolled(int zoom);
+    // Draws the page's objects from first to end into piece of into (window
+    // pixels), at a zoom where ZoomDrawsAlikeScrolled is false, in cells of
+    // PaintCellWidth x PaintCellHeight window pixels laid on the page's own
+    // grid, each drawn whole in m_bmpCell: over the workspace colour, or
+    // over m_bmpUnder where first is not 0.
+    void DrawInCells(wxBitmap& into, const wxRect& piece, size_t first, size_t end);
+    static constexpr int PaintCellWidth = 64, PaintCellHeight = 64;
+    wxBitmap m_bmpCell;
     // Moves the picture's contents by by (window pixels), as a scroll moved
     // the window's, and marks the strip uncovered to be drawn.
     void MovePicture(const wxPoint& by, const wxRect& client);

@@ -191,6 +191,12 @@ public:
     std::unique_ptr<wxMemoryDC> m_pLayoutDC;
     std::unique_ptr<wxHtmlDCRenderer> m_pLayout;
     wxSize m_sizeLaidOut;
+    // Rows of that preview, the box's width across (m_rectRows, in the
+    // box's coordinates), drawn over m_colRows: the parts of a paint's
+    // strip are cut from them. Kept with the layout.
+    std::unique_ptr<wxBitmap> m_pRows;
+    wxRect m_rectRows;
+    wxColour m_colRows;
     int m_nRenderCount = 0;  // how often the preview was laid out (tests)
     int m_RenderSizes[7] = {0, 0, 0, 0, 0, 0, 0}; // the renderer's font sizes of the last render
 
@@ -205,6 +211,8 @@ private:
     bool LayOutPreview(const wxSize& size);
     // The largest preview kept whole between paints, in pixels (16 MB).
     static constexpr long long CachedPixels = 2048LL * 2048;
+    // The largest rows of it drawn once for the parts of a strip (4 MB).
+    static constexpr long long RowsPixels = 1024LL * 1024;
     wxString m_strPublishError;
     wxString m_strPublishWarning;
 };

@@ -32,6 +32,7 @@ void CWebBlog::DestroyCache()
     m_pLayout.reset();
     m_pLayoutDC.reset();
     m_sizeLaidOut = wxSize();
+    m_pRows.reset();
 }
 
 void CWebBlog::MoveTo(const wxRect& rect, CBriselView* view)
@@ -84,6 +85,26 @@ void CWebBlog::Draw(wxDC* dc)
         ForEachPictureTile(r, [&](const wxRect& tile) {
             wxRect part = tile;
             part.Offset(-r.x, -r.y);
+            // Each rendering walks the whole preview, however little of it
+            // it draws; a zoomed canvas paints a strip in cells side by
+            // side, which ask for the same rows one after another: those
+            // rows are drawn once, the blog's width across, and each part
+            // is cut from them.
+            const wxRect rows(0, part.y, r.width, part.height);
+            if (part.width < r.width && static_cast<long long>(rows.width) * rows.height <= RowsPixels)
+            {
+                const wxColour fill = m_nFillType != 0 ? *wxWHITE : Usable(GetBackgroundColor());
+                if (!m_pRows || m_rectRows != rows || m_colRows != fill)
+                {
+                    m_pRows = RenderPreview(r.GetSize(), rows);
+                    m_rectRows = rows;
+                    m_colRows = fill;
+                }
+                if (!m_pRows)
+                    return false;
+                DrawPagePicture(*dc, *m_pRows, wxRect(part.x, 0, part.width, part.height), tile.GetTopLeft());
+                return true;
+            }
             std::unique_ptr<wxBitmap> picture = RenderPreview(r.GetSize(), part);
             if (!picture)
                 return false;
@@ -102,6 +123,7 @@ void CWebBlog::Draw(wxDC* dc)
         m_pCacheDC = std::make_unique<wxMemoryDC>();
         m_pCacheDC->SelectObject(*m_pCacheBitmap);
         // The picture is all later paints need.
+        m_pRows.reset();
         m_pLayout.reset();
         m_pLayoutDC.reset();
         m_sizeLaidOut = wxSize();
@@ -123,6 +145,7 @@ bool CWebBlog::LayOutPreview(const wxSize& size)
 {
     if (m_pLayout && m_sizeLaidOut == size)
         return true;
+    m_pRows.reset();
     m_pLayout.reset();
     m_pLayoutDC.reset();
     m_sizeLaidOut = wxSize();

@@ -13,8 +13,9 @@
 // at zooms Ctrl and the wheel reach between them, the wheel's notches (down,
 // up, sideways with Shift, through the display's test extension) and the
 // thumb leave the window as a whole paint draws it, over lines of text,
-// photographs, an inline frame and a button; the View menu ticks the zoom
-// shown, or none. The windows are saved under build/artifacts/scrolls/.
+// photographs, an inline frame, a button and a blog, each step drawing only
+// what it uncovered; the View menu ticks the zoom shown, or none. The
+// windows are saved under build/artifacts/scrolls/.
 #include "KindInWindowSite.h"
 
 #include "TestPaths.h"
@@ -23,6 +24,7 @@
 
 #include "commands/CommandIds.h"
 #include "objects/PagePicture.h"
+#include "objects/blog/WebBlog.h"
 #include "objects/form/WebButton.h"
 #include "objects/form/WebForm.h"
 #include "objects/master/WebInlineFrame.h"
@@ -339,16 +341,32 @@ std::vector<int> CheckedZooms(CMainFrame* frame)
 
 // At every zoom the View menu offers, and at zooms that Ctrl and the wheel
 // reach between them, over lines of text in two faces, pictures, an inline
-// frame and a button: after each notch of the wheel, down and up, sideways
-// with Shift, and the scroll bar's thumb, the window shows what the canvas
-// painted whole shows, to the pixel. The View menu checks the entry of the
-// zoom shown, and none between them.
+// frame, a button and a large blog: after each notch of the wheel, down and
+// up, sideways with Shift, and the scroll bar's thumb, the window shows what
+// the canvas painted whole shows, to the pixel, and the step drew less than
+// half of the window. The View menu checks the entry of the zoom shown, and
+// none between them.
 TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
 {
     CCloseProject close{m_manager};
     CBriselCanvas* canvas = Canvas();
     ASSERT_NE(canvas, nullptr);
     ASSERT_NE(TestDisplay(), nullptr);
+    // Under them a blog too large to keep as one picture, which draws the
+    // part a paint reaches.
+    CWebBlog* blog = new CWebBlog(wxRect(10, 20, 960, 4600));
+    for (int i = 0; i < 12; ++i)
+    {
+        CBlogItem entry;
+        entry.m_strSubject = wxString::Format("From the kitchen, week %d", i + 1);
+        entry.m_strText = wxString::Format("The <b>spring menu</b> starts on the %d of May, with <i>wild garlic</i> "
+                                           "and the first asparagus.<br><br>Book by phone or at the bar.",
+                                           i + 1);
+        entry.m_dtDate = wxDateTime(1 + i, wxDateTime::Apr, 2024);
+        blog->m_arrItems.Add(entry);
+    }
+    m_project->Add(m_item, blog);
+    blog->m_pView = m_view;
     for (int i = 0; i < 4; ++i)
     {
         CWebText* text = LinedText(wxRect(30 + i * 7, 40 + i * 331, 260 + i * 13, 300), i);
@@ -461,12 +479,20 @@ TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
         // The window's top left at the texts' left and the pictures' top.
         canvas->Scroll(20 * zoom.zoom / 100 / 20, 50 * zoom.zoom / 100 / 20);
         PaintedWhole(canvas);
+        const wxSize client = canvas->GetClientSize();
+        const long long window = static_cast<long long>(client.x) * client.y;
         for (const SStep& step : steps)
         {
             SCOPED_TRACE(step.name);
             const wxPoint from = canvas->GetScrollPosition();
+            const long long drawnBefore = canvas->GetPageDrawnPixels();
             step.scroll();
             ASSERT_NE(canvas->GetScrollPosition(), from) << "the canvas did not scroll";
+            // A step moves the window's picture and draws what it uncovered
+            // (the strip, or the cells of the page's grid that it meets),
+            // not the whole window again.
+            const long long drawn = canvas->GetPageDrawnPixels() - drawnBefore;
+            EXPECT_LT(drawn, window / 2) << "drew " << drawn << " of the window's " << window << " pixels";
             const wxImage shown = Shown(canvas);
             const wxImage expected = PaintedWhole(canvas);
             const testutil::SPixelDifference difference = testutil::CompareImages(expected, shown);
