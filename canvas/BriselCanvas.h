@@ -662,8 +662,9 @@ private:
     // m_paintState to state, still shows the page where the window now shows
     // it, moved (MovePicture).
     bool ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const;
-    // Whether at zoom (a percentage) the page drawn at one scroll position
-    // and moved by a scroll shows what a paint at the new position draws.
+    // Whether at zoom (a percentage) the page drawn straight at one scroll
+    // position and moved by a scroll shows what a paint at the new position
+    // draws; where it does not, the page is drawn in cells (DrawInCells).
     static bool ZoomDrawsAlikeScrolled(int zoom);
     // Draws the page's objects from first to end into piece of into (window
     // pixels), at a zoom where ZoomDrawsAlikeScrolled is false, in cells of
