@@ -44,6 +44,8 @@ TEST_F(CanvasDragPaint, TheRepaintedDamageShowsWhatAWholeRepaintShows)
         {"a group of two", 100, true, true},
         {"one object at half size", 50, false, false},
         {"two objects far apart at double size", 200, true, false},
+        {"one object at three quarters size", 75, false, false},
+        {"two objects far apart at 175 %", 175, true, false},
     };
     // Below a: a wide box; above it: a box that the drag slides under.
     CBriselObject* below = AddBox(wxRect(60, 190, 300, 30), grey);
