@@ -195,14 +195,14 @@ def start(kind, site, work, ini, port=None, env=None, cli_args=(), workers=None,
     for attempt in range(5):
         try:
             return _start(kind, site, work, ini, port or process_groups.free_port(), env, cli_args, workers, php_user,
-                          proxies, proxy_user, reach, behind_proxy, listen_socket, server_name, address)
+                          proxies, proxy_user, reach, behind_proxy, listen_socket, server_name, address, rules)
         except process_groups.PortTaken:
             if port or attempt == 4:
                 raise
 
 
 def _start(kind, site, work, ini, port, env, cli_args, workers, php_user, proxies, proxy_user, reach, behind_proxy,
-           listen_socket, server_name, address):
+           listen_socket, server_name, address, rules):
     os.makedirs(work, exist_ok=True)
     if kind == 'php':
         if rules:
