@@ -595,6 +595,11 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
                 RenderGradientStrip(PathIn(folder, subFolder, file));
             document += wxS("   background-image: url(") + stylePrefix + FolderPrefix(subFolder) + URLEncode(file) +
                         wxS(");\r\n");
+            // The strip is as long as the page and shown once along it, as
+            // the canvas draws the gradient; past its end the page colour
+            // stays.
+            document += m_nGradientStyle == 0 ? wxS("   background-repeat: repeat-y;\r\n")
+                                              : wxS("   background-repeat: repeat-x;\r\n");
         }
     }
     else if (m_nBackgroundMode == 1)
@@ -669,18 +674,19 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
 void CHtmlGenerator::RenderGradientStrip(const wxString& path)
 {
     // Drawn into an image, not a device context, so that generation needs
-    // no display.
+    // no display. The strip runs over the whole page's width (or height),
+    // as the canvas draws the gradient: a shorter strip would begin again in
+    // the browser, or end before the gradient does.
     const bool horizontal = m_nGradientStyle == 0;
-    const int stripLength = 4096;
+    const int stripLength =
+        std::clamp(horizontal ? m_szPage.GetWidth() : m_szPage.GetHeight(), 1, CBriselPage::MaxPageSize);
     wxImage strip(horizontal ? stripLength : 1, horizontal ? 1 : stripLength, false);
     const unsigned char r0 = m_clrGradient.Red(), g0 = m_clrGradient.Green(), b0 = m_clrGradient.Blue();
     const unsigned char r1 = m_clrBackground.Red(), g1 = m_clrBackground.Green(), b1 = m_clrBackground.Blue();
-    strip.SetRGB(wxRect(0, 0, strip.GetWidth(), strip.GetHeight()), r1, g1, b1);
 
     // From the gradient colour at the top-left to the background colour at
-    // the page's width (or height); the rest of the strip keeps the
-    // background colour.
-    const int length = std::clamp(horizontal ? m_szPage.GetWidth() : m_szPage.GetHeight(), 0, stripLength);
+    // the page's width (or height).
+    const int length = stripLength;
     const double steps = length > 1 ? length - 1 : 1;
     auto mix = [steps](unsigned char from, unsigned char to, int i) {
         return static_cast<unsigned char>(std::lround(from + (to - from) * (i / steps)));

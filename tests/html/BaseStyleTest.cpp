@@ -208,8 +208,11 @@ TEST(PageBaseStyle, GradientStripFile)
         bool css3;
         int width;
         int height;
+        const char* repeat;
     };
-    const SCase cases[] = {{1, true, 1, 4096}, {1, false, 1, 4096}, {0, false, 4096, 1}};
+    // The strip is as long as the page and shown once along it.
+    const SCase cases[] = {
+        {1, true, 1, 200, "repeat-x"}, {1, false, 1, 200, "repeat-x"}, {0, false, 300, 1, "repeat-y"}};
     for (const SCase& c : cases)
     {
         testutil::CTempDir out;
@@ -224,7 +227,8 @@ TEST(PageBaseStyle, GradientStripFile)
         generator.m_strFileName = "index";
         const wxString rule = BodyRule(generator, out.Path());
         EXPECT_TRUE(rule.StartsWith("body\r\n{\r\n   background-color: #FFFFFF;\r\n"
-                                    "   background-image: url(images/index_bkgrnd.png);\r\n   color: #000000;\r\n"))
+                                    "   background-image: url(images/index_bkgrnd.png);\r\n   background-repeat: " +
+                                    wxString(c.repeat) + ";\r\n   color: #000000;\r\n"))
             << rule;
 
         wxImage strip;
@@ -232,14 +236,12 @@ TEST(PageBaseStyle, GradientStripFile)
         EXPECT_EQ(strip.GetWidth(), c.width);
         EXPECT_EQ(strip.GetHeight(), c.height);
         // From the gradient colour at the start to the background colour at
-        // the page's width or height; the background colour beyond.
+        // the page's width or height.
         const int length = c.style == 0 ? 300 : 200;
         auto at = [&strip, &c](int i) { return c.style == 0 ? testutil::PixelHex(strip, i, 0)
                                                              : testutil::PixelHex(strip, 0, i); };
         EXPECT_EQ(at(0), "#000000");
         EXPECT_EQ(at(length - 1), "#FFFFFF");
-        EXPECT_EQ(at(length), "#FFFFFF");
-        EXPECT_EQ(at(4095), "#FFFFFF");
         const int middle = strip.GetRed(c.style == 0 ? length / 2 : 0, c.style == 0 ? 0 : length / 2);
         EXPECT_NEAR(middle, 128, 2);
     }

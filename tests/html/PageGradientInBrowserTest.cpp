@@ -1,0 +1,131 @@
+// A page's gradient background looks the same in the browser as on the
+// canvas at every height and width: pages of 6,040 pixels, top to bottom
+// and left to right, are published and shot whole in headless Chromium, and
+// each pixel read before, at and past 4,096 pixels and past the page's end
+// is the pixel the canvas's painter gives that place when the window is
+// scrolled there.
+#include "common/SiteCheck.h"
+#include "common/TestHelpers.h"
+#include "TestPaths.h"
+#include "SiteFixture.h"
+#include "SiteOperationsHelpers.h"
+
+#include "model/PageBackgroundPainter.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+using namespace sitefixture;
+using namespace siteops;
+
+namespace
+{
+// The colour the canvas shows at (x, y) of the page when its window, w x h
+// pixels, is scrolled so that the point lies in its middle: the page colour
+// first, then the page's background painter, as the canvas paints them.
+wxColour CanvasColourAt(const CBriselPage& page, int x, int y, int w, int h)
+{
+    const wxRect shown(std::max(0, x - w / 2), std::max(0, y - h / 2), w, h);
+    wxBitmap bitmap(w, h);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(page.m_colBackground));
+        dc.Clear();
+        dc.SetDeviceOrigin(-shown.x, -shown.y);
+        wxBitmap* tile = nullptr;
+        wxSize cell;
+        PaintPageBackground(&dc, page, nullptr, shown, tile, cell);
+        delete tile;
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const int ix = x - shown.x, iy = y - shown.y;
+    return wxColour(image.GetRed(ix, iy), image.GetGreen(ix, iy), image.GetBlue(ix, iy));
+}
+
+wxString Described(const wxColour& colour)
+{
+    return wxString::Format("(%d, %d, %d)", colour.Red(), colour.Green(), colour.Blue());
+}
+} // namespace
+
+TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourThousandPixels)
+{
+    struct SCase
+    {
+        const char* name;
+        int style;       // 1 top to bottom, 0 left to right
+        wxSize pageSize;
+        int along[10];   // places along the gradient that are read
+        int across[2];   // and across it
+    };
+    const SCase cases[] = {
+        {"top to bottom", 1, wxSize(1000, 6040), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 1200}},
+        {"left to right", 0, wxSize(6040, 700), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 600}},
+    };
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        testutil::CTempDir configFolder;
+        CConfigGuard config(configFolder.Path());
+        CBriselDoc doc;
+        CBriselPageItem* index = AddPage(doc, nullptr, "index", 1);
+        CBriselPage& page = index->m_Page;
+        page.m_bCenterInBrowser = false;
+        page.m_sizePage = c.pageSize;
+        page.m_nBackgroundMode = 2;
+        page.m_nGradientStyle = c.style;
+        page.m_colGradient = wxColour(10, 20, 120);
+        page.m_colBackground = wxColour(250, 240, 230);
+        // A box 200 pixels past the page's end makes the published page
+        // longer than the page: past it the page colour shows.
+        const bool down = c.style == 1;
+        AddBox(doc, index, "Corner",
+               down ? wxRect(c.pageSize.x - 10, c.pageSize.y + 190, 10, 10)
+                    : wxRect(c.pageSize.x + 190, c.pageSize.y - 10, 10, 10));
+        page.SetHtmlModified(true);
+        page.SetAssetsModified(true);
+
+        testutil::CTempDir published;
+        CFakeHandOff handOff;
+        handOff.m_onFolder = [&](const wxString& written) { wxCopyDir(written, published.Path()); };
+        CPublishChoice choice;
+        choice.m_nScope = 0;
+        wxString error;
+        ASSERT_TRUE(doc.PublishSite(choice, handOff, error)) << error;
+
+        const sitecheck::CValidation validation = sitecheck::ValidateHtml(published.Path(), {"index.html"});
+        ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+        EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+        testutil::CTempDir shots;
+        wxArrayString rows;
+        ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js",
+                                       {published.Path(), shots.Path(), "--width=1280", "index.html=index"}, rows,
+                                       error))
+            << error.utf8_string();
+        wxImage shot;
+        ASSERT_TRUE(shot.LoadFile(shots.File("index.png"), wxBITMAP_TYPE_PNG));
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/html";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        shot.SaveFile(folder + "/gradient-" + (c.style == 1 ? "down" : "across") + ".png", wxBITMAP_TYPE_PNG);
+        ASSERT_GE(down ? shot.GetHeight() : shot.GetWidth(), (down ? c.pageSize.y : c.pageSize.x) + 200);
+
+        wxString differing;
+        for (const int along : c.along)
+        {
+            for (const int across : c.across)
+            {
+                const int x = down ? across : along, y = down ? along : across;
+                const wxColour canvas = CanvasColourAt(page, x, y, 1280, 800);
+                const wxColour browser(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
+                if (canvas != browser)
+                    differing << wxString::Format("  at (%d, %d): canvas ", x, y) << Described(canvas)
+                              << ", browser " << Described(browser) << "\n";
+            }
+        }
+        EXPECT_TRUE(differing.empty()) << "The gradient differs from the canvas:\n" << differing;
+    }
+}
