@@ -2063,7 +2063,7 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     const wxString margin = ToString(TenthsMMToPixels(paragraph, indent) - TenthsMMToPixels(paragraph, enclosing));
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
     const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
-    // The list's own box: in the flowing layouts its margin; laid out line
+    // The list's own box: in the flowing layouts its margins; laid out line
     // by line, a positioned block as wide as the text's lines (the class
     // of the positioned lines) whose lines start where the text's layout
     // starts them. A list inside another's item stands on the same left,
@@ -2081,7 +2081,11 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     }
     else
     {
-        box = wxString(wxS(" style=\"")) + (rtl ? wxS("margin-right:") : wxS("margin-left:")) + margin + wxS("px;\"");
+        // Only the indent the text gives it: the browser's own margins above
+        // and below a list would move it and every line after it down from
+        // where the text's layout places them.
+        box = wxString(wxS(" style=\"margin:0 ")) +
+              (rtl ? margin + wxS("px 0 0") : wxString(wxS("0 0 ")) + margin + wxS("px")) + wxS(";\"");
     }
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;

@@ -7,6 +7,9 @@
 //   node read-line-breaks.js PAGE_FILE ID...
 // Output, one row per laid-out line, then one row of faces per element:
 //   line<TAB>ID<TAB>WORDS OF THE LINE, ONE BLANK APART
+//   place<TAB>ID<TAB>TOP<TAB>LEFT<TAB>WORDS OF THE LINE
+// (each line twice: the second row also tells where the line's first word
+// starts, in CSS pixels from the top left of the element's border box)
 //   faces<TAB>ID<TAB>FACE[,FACE...]
 'use strict';
 
@@ -35,6 +38,7 @@ async function main()
             if (!element)
                continue;
             const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+            const elementBox = element.getBoundingClientRect();
             let current = null;
             let top = null;
             for (let node = walker.nextNode(); node; node = walker.nextNode())
@@ -54,14 +58,15 @@ async function main()
                   if (current === null || y > top + boxes[0].height / 2)
                   {
                      current = [];
-                     rows.push([id, current]);
+                     rows.push([id, current, y - elementBox.top, boxes[0].left - elementBox.left]);
                      top = y;
                   }
                   current.push(match[0]);
                }
             }
          }
-         return rows.map(([id, words]) => 'line\t' + id + '\t' + words.join(' '));
+         return rows.flatMap(([id, words, lineTop, lineLeft]) => ['line\t' + id + '\t' + words.join(' '),
+            'place\t' + id + '\t' + lineTop + '\t' + lineLeft + '\t' + words.join(' ')]);
       }, ids);
       for (const row of lines)
          process.stdout.write(row + '\n');

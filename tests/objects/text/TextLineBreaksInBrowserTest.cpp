@@ -218,3 +218,148 @@ TEST(TextLineBreaksInBrowser, EveryWebSafeFamilyBreaksAsInTheBrowserAndIsDrawnWi
     EXPECT_TRUE(differing.empty()) << "Texts that break differently on the canvas and in the browser:\n"
                                    << differing;
 }
+
+namespace
+{
+struct SPlacedLine
+{
+    double m_dTop = 0;
+    wxString m_strWords;
+};
+
+// The top of each line of the text's layout below the text's first line,
+// with its words.
+std::vector<SPlacedLine> LaidOutLineTops(CWebText& text)
+{
+    std::vector<SPlacedLine> lines;
+    wxRichTextBuffer& buffer = text.GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        for (const wxRichTextLine* line : paragraph->GetLines())
+        {
+            wxString joined;
+            wxStringTokenizer tokens(buffer.GetTextForRange(line->GetAbsoluteRange()), " \t\r\n", wxTOKEN_STRTOK);
+            while (tokens.HasMoreTokens())
+                joined << (joined.empty() ? "" : " ") << tokens.GetNextToken();
+            if (!joined.empty())
+                lines.push_back({static_cast<double>(paragraph->GetPosition().y + line->GetPosition().y), joined});
+        }
+    }
+    return lines;
+}
+
+// A text of paragraphs before, between and after a numbered and a bulleted
+// list, each with an item one level deeper.
+void FillListText(CWebText& text)
+{
+    const wxRichTextAttr font = Font("Arial", 10);
+    CBufferBuilder(text.GetBuffer())
+        .Paragraph({{"Opening hours change in winter, so please read the notes below before you plan a visit.", font}})
+        .Paragraph({{"Ring the bell at the gate", font}}, Numbered(100, 1))
+        .Paragraph({{"Wait for the keeper, who lives in the cottage beside the orchard", font}}, Numbered(100, 2))
+        .Paragraph({{"Children with an adult", font}}, Numbered(200, 1))
+        .Paragraph({{"Sign the visitors' book", font}}, Numbered(100, 3))
+        .Paragraph({{"Between the lists, a word about the garden and its greenhouse.", font}})
+        .Paragraph({{"Tea and cake", font}}, Bullet(100))
+        .Paragraph({{"Seeds from the last harvest, sold by weight", font}}, Bullet(100))
+        .Paragraph({{"Marigold", font}}, Bullet(200))
+        .Paragraph({{"Postcards", font}}, Bullet(100))
+        .Paragraph({{"After the lists, the way to the station along the river path.", font}});
+}
+} // namespace
+
+// The lines of a text with lists stand where the canvas places them: with
+// and without line heights written, a text of paragraphs around a numbered
+// and a bulleted list (each one level deep) is published and loaded in
+// headless Chromium; every line's top, below the text's first line, is that
+// of the text's own layout.
+TEST(TextLineBreaksInBrowser, LinesOfListsAndTheParagraphsAroundThemStandWhereTheCanvasPlacesThem)
+{
+    CBriselDoc doc;
+    CBriselPageItem item;
+    item.m_strName = "index";
+    item.m_Page.m_pDoc = &doc;
+    item.m_Page.m_pPageItem = &item;
+
+    const int kModes[] = {0, 2};
+    std::vector<CWebText*> texts;
+    int left = 10;
+    for (const int mode : kModes)
+    {
+        CWebText* text = new CWebText(wxRect(left, 10, 330, 420));
+        text->m_nCompatibility = mode;
+        doc.Add(&item, text);
+        FillListText(*text);
+        texts.push_back(text);
+        left += 350;
+    }
+    {
+        wxBitmap bitmap(left, 440);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            for (CWebText* text : texts)
+                text->Draw(&dc);
+        }
+        const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/text";
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        bitmap.ConvertToImage().SaveFile(folder + "/list-lines-canvas.png", wxBITMAP_TYPE_PNG);
+    }
+
+    testutil::CTempDir site;
+    CHtmlGenerator generator;
+    generator.m_bCenterInBrowser = false;
+    generator.m_bCenterVertically = false;
+    generator.m_bUseContainer = false;
+    CHtmlGenerator::ResetZIndex();
+    CPageTexts pageTexts;
+    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, site.Path(), pageTexts);
+    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+                          "<title>Lists</title>\r\n<style>\r\nbody{margin:0;}\r\n" +
+                          pageTexts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
+                          generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
+    ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+
+    std::vector<wxString> args = {site.File("index.html")};
+    for (CWebText* text : texts)
+        args.push_back(ElementId(*text));
+    wxArrayString rows;
+    wxString error;
+    ASSERT_TRUE(sitecheck::RunTool("read-line-breaks.js", args, rows, error)) << error.utf8_string();
+    std::map<wxString, std::vector<SPlacedLine>> browserLines;
+    for (const wxString& row : rows)
+    {
+        const wxArrayString fields = wxSplit(row, '\t', 0);
+        if (fields.size() != 5 || fields[0] != "place")
+            continue;
+        SPlacedLine line;
+        fields[2].ToCDouble(&line.m_dTop);
+        line.m_strWords = fields[4];
+        browserLines[fields[1]].push_back(line);
+    }
+
+    for (size_t t = 0; t < texts.size(); ++t)
+    {
+        SCOPED_TRACE(wxString::Format("mode %d", kModes[t]).utf8_string());
+        const std::vector<SPlacedLine> canvas = LaidOutLineTops(*texts[t]);
+        const std::vector<SPlacedLine>& browser = browserLines[ElementId(*texts[t])];
+        ASSERT_EQ(browser.size(), canvas.size());
+        ASSERT_GE(canvas.size(), 11u);
+        for (size_t i = 0; i < canvas.size(); ++i)
+        {
+            SCOPED_TRACE(canvas[i].m_strWords.utf8_string());
+            EXPECT_EQ(browser[i].m_strWords, canvas[i].m_strWords);
+            // Below the first line, in whole pixels as the canvas places them.
+            EXPECT_NEAR(browser[i].m_dTop - browser[0].m_dTop, canvas[i].m_dTop - canvas[0].m_dTop, 1.0);
+        }
+    }
+}
