@@ -586,6 +586,14 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
             gradient.AddColor(m_clrBackground, 0.0);
             gradient.AddColor(m_clrGradient, 1.0);
             document += gradient.GetCSS(2);
+            // The shorthand takes the page colour away and sizes the gradient
+            // to the root element, which is no higher than the page's flowing
+            // content (none when every object is placed): the gradient is
+            // shown once over the page's width, in rows down the whole
+            // window, and the page colour past it, as the canvas draws it.
+            document += wxS("   background-color: ") + RGB2String(m_clrBackground) + wxS(";\r\n   background-size: ") +
+                        ToString(std::max(1, m_szPage.GetWidth())) +
+                        wxS("px 1px;\r\n   background-repeat: repeat-y;\r\n");
         }
         else
         {

@@ -195,8 +195,13 @@ TEST(PageBaseStyle, HorizontalGradientAsCss)
     gradient.AddColor(wxColour(0, 0, 255), 1.0);
     const wxString declarations = gradient.GetCSS(2);
     ASSERT_FALSE(declarations.empty());
-    EXPECT_TRUE(BodyRule(generator, out.Path()).StartsWith("body\r\n{\r\n   background-color: #FFFFFF;\r\n" +
-                                                           declarations + "   color: #000000;\r\n"));
+    // Then the page colour again, and the gradient once over the page's
+    // width in rows down the window.
+    generator.m_szPage = wxSize(640, 480);
+    EXPECT_TRUE(BodyRule(generator, out.Path())
+                    .StartsWith("body\r\n{\r\n   background-color: #FFFFFF;\r\n" + declarations +
+                                "   background-color: #FFFFFF;\r\n   background-size: 640px 1px;\r\n"
+                                "   background-repeat: repeat-y;\r\n   color: #000000;\r\n"));
     EXPECT_FALSE(wxFileExists(out.File("images/index_bkgrnd.png")));
 }
 

@@ -1,9 +1,10 @@
 // A page's gradient background looks the same in the browser as on the
 // canvas at every height and width: pages of 6,040 pixels, top to bottom
-// and left to right, are published and shot whole in headless Chromium, and
-// each pixel read before, at and past 4,096 pixels and past the page's end
-// is the pixel the canvas's painter gives that place when the window is
-// scrolled there.
+// and left to right (as a picture, and as a CSS gradient), are published and
+// shot whole in headless Chromium, and each pixel read before, at and past
+// the window's width and 4,096 pixels, and past the page's end, is the
+// pixel the canvas's painter gives that place when the window is scrolled
+// there.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -17,6 +18,8 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+
+#include <cstdlib>
 
 using namespace sitefixture;
 using namespace siteops;
@@ -57,13 +60,15 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
     {
         const char* name;
         int style;       // 1 top to bottom, 0 left to right
+        bool css3;       // written as a CSS gradient, not a picture
         wxSize pageSize;
         int along[10];   // places along the gradient that are read
         int across[2];   // and across it
     };
     const SCase cases[] = {
-        {"top to bottom", 1, wxSize(1000, 6040), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 1200}},
-        {"left to right", 0, wxSize(6040, 700), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 600}},
+        {"top to bottom", 1, false, wxSize(1000, 6040), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 1200}},
+        {"left to right", 0, false, wxSize(6040, 700), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 600}},
+        {"left to right in CSS", 0, true, wxSize(6040, 700), {0, 1, 1279, 1280, 2000, 4095, 4096, 5000, 6039, 6200}, {5, 600}},
     };
     for (const SCase& c : cases)
     {
@@ -71,6 +76,7 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
         testutil::CTempDir configFolder;
         CConfigGuard config(configFolder.Path());
         CBriselDoc doc;
+        doc.m_bUseCSS3Gradients = c.css3;
         CBriselPageItem* index = AddPage(doc, nullptr, "index", 1);
         CBriselPage& page = index->m_Page;
         page.m_bCenterInBrowser = false;
@@ -110,7 +116,8 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
         ASSERT_TRUE(shot.LoadFile(shots.File("index.png"), wxBITMAP_TYPE_PNG));
         const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/html";
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        shot.SaveFile(folder + "/gradient-" + (c.style == 1 ? "down" : "across") + ".png", wxBITMAP_TYPE_PNG);
+        shot.SaveFile(folder + "/gradient-" + (c.style == 1 ? "down" : "across") + (c.css3 ? "-css" : "") + ".png",
+                      wxBITMAP_TYPE_PNG);
         ASSERT_GE(down ? shot.GetHeight() : shot.GetWidth(), (down ? c.pageSize.y : c.pageSize.x) + 200);
 
         wxString differing;
@@ -121,7 +128,12 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
                 const int x = down ? across : along, y = down ? along : across;
                 const wxColour canvas = CanvasColourAt(page, x, y, 1280, 800);
                 const wxColour browser(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
-                if (canvas != browser)
+                // The browser mixes a CSS gradient's colours itself, at the
+                // middle of each pixel: within a step of the canvas's mix.
+                const int allowed = c.css3 ? 2 : 0;
+                if (std::abs(canvas.Red() - browser.Red()) > allowed ||
+                    std::abs(canvas.Green() - browser.Green()) > allowed ||
+                    std::abs(canvas.Blue() - browser.Blue()) > allowed)
                     differing << wxString::Format("  at (%d, %d): canvas ", x, y) << Described(canvas)
                               << ", browser " << Described(browser) << "\n";
             }
