@@ -435,6 +435,8 @@ private:
     void WriteBaseStyle(CPageBuffer& document, const wxString& folder);
     // The gradient background as a PNG strip at path.
     void RenderGradientStrip(const wxString& path);
+    // Whether the page's background is a gradient of two colours.
+    bool HasGradientBackground() const;
     void WriteStyleLinks(CPageBuffer& document, const wxString& folder, CPageTexts& texts);
     void WriteScripts(CPageBuffer& document, const wxString& folder, CPageTexts& texts);
     void WriteBody(CPageBuffer& document, CBriselPageItem* item, const wxString& folder, CPageTexts& texts);

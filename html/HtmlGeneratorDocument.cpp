@@ -578,7 +578,7 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
     else if (m_clrBackground.IsOk())
         document += wxS("   background-color: ") + RGB2String(m_clrBackground) + wxS(";\r\n");
 
-    if (m_nBackgroundMode == 2 && m_clrBackground.IsOk() && m_clrGradient.IsOk() && m_clrBackground != m_clrGradient)
+    if (HasGradientBackground())
     {
         if (m_bCSS3Gradients && m_nGradientStyle == 0)
         {
@@ -677,6 +677,11 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
     if (m_nOverflowY >= 1 && m_nOverflowY <= 4)
         document += wxS("   overflow-y: ") + wxString(kOverflow[m_nOverflowY]) + wxS(";\r\n");
     document += wxS("}\r\n");
+}
+
+bool CHtmlGenerator::HasGradientBackground() const
+{
+    return m_nBackgroundMode == 2 && m_clrBackground.IsOk() && m_clrGradient.IsOk() && m_clrBackground != m_clrGradient;
 }
 
 void CHtmlGenerator::RenderGradientStrip(const wxString& path)

@@ -532,15 +532,25 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
             css += wxS(" and (orientation: landscape)");
         css += wxS("\r\n{\r\n");
 
+        // A breakpoint without a size of its own keeps the page's.
+        const int width = current.m_nPageWidth != 0 ? current.m_nPageWidth : pageWidth;
+        const int height = current.m_nPageHeight != 0 ? current.m_nPageHeight : m_szPage.GetHeight();
         if (m_bCenterInBrowser || m_bCenterVertically || m_bUseContainer)
         {
-            // A breakpoint without a size of its own keeps the page's.
-            const int width = current.m_nPageWidth != 0 ? current.m_nPageWidth : pageWidth;
-            const int height = current.m_nPageHeight != 0 ? current.m_nPageHeight : m_szPage.GetHeight();
             css += wxS("div#container\r\n{\r\n   width: ") + ToString(width) + wxS("px;\r\n");
             if (m_bCenterVertically || m_bUseContainer)
                 css += wxS("   height: ") + ToString(height) + wxS("px;\r\n");
             css += wxS("}\r\n");
+        }
+        // The page's gradient runs over the layout's own width (or height),
+        // as the canvas draws it in that layout.
+        const bool across = m_nGradientStyle == 0;
+        if (HasGradientBackground() && (across ? width != pageWidth : height != m_szPage.GetHeight()))
+        {
+            const int length = std::max(1, across ? width : height);
+            css += wxS("body\r\n{\r\n   background-size: ") +
+                   (across ? ToString(length) + wxS("px 1px") : wxS("1px ") + ToString(length) + wxS("px")) +
+                   wxS(";\r\n}\r\n");
         }
 
         for (CBriselObject* object : objects)

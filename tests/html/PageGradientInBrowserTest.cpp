@@ -1,10 +1,10 @@
 // A page's gradient background looks the same in the browser as on the
 // canvas at every height and width: pages of 6,040 pixels, top to bottom
-// and left to right (as a picture, and as a CSS gradient), are published and
-// shot whole in headless Chromium, and each pixel read before, at and past
-// the window's width and 4,096 pixels, and past the page's end, is the
-// pixel the canvas's painter gives that place when the window is scrolled
-// there.
+// and left to right (as a picture, and as a CSS gradient), with and without
+// a narrow layout of another size, are published and shot whole in headless
+// Chromium, and each pixel read before, at and past the window's width,
+// 4,096 pixels and the page's end is the pixel the canvas's painter gives
+// that place when the window is scrolled there.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -62,13 +62,25 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
         int style;       // 1 top to bottom, 0 left to right
         bool css3;       // written as a CSS gradient, not a picture
         wxSize pageSize;
+        wxSize narrow;   // the size of a layout for windows up to 480 pixels wide, if any
+        int window;      // the width of the browser's window
         int along[10];   // places along the gradient that are read
         int across[2];   // and across it
     };
+    const wxSize none;
     const SCase cases[] = {
-        {"top to bottom", 1, false, wxSize(1000, 6040), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 1200}},
-        {"left to right", 0, false, wxSize(6040, 700), {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 600}},
-        {"left to right in CSS", 0, true, wxSize(6040, 700), {0, 1, 1279, 1280, 2000, 4095, 4096, 5000, 6039, 6200}, {5, 600}},
+        {"top to bottom", 1, false, {1000, 6040}, none, 1280,
+         {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 1200}},
+        {"left to right", 0, false, {6040, 700}, none, 1280,
+         {0, 1, 2000, 4094, 4095, 4096, 4097, 5000, 6039, 6200}, {5, 600}},
+        {"left to right in CSS", 0, true, {6040, 700}, none, 1280,
+         {0, 1, 1279, 1280, 2000, 4095, 4096, 5000, 6039, 6200}, {5, 600}},
+        {"top to bottom, narrow layout", 1, false, {1000, 6040}, {480, 3000}, 400,
+         {0, 1, 1500, 2998, 2999, 3000, 4096, 5000, 6039, 6200}, {5, 390}},
+        {"left to right, narrow layout", 0, false, {6040, 700}, {480, 700}, 400,
+         {0, 1, 240, 478, 479, 480, 1000, 4096, 6039, 6200}, {5, 600}},
+        {"left to right in CSS, narrow layout", 0, true, {6040, 700}, {480, 700}, 400,
+         {0, 1, 240, 478, 479, 480, 1000, 4096, 6039, 6200}, {5, 600}},
     };
     for (const SCase& c : cases)
     {
@@ -88,9 +100,17 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
         // A box 200 pixels past the page's end makes the published page
         // longer than the page: past it the page colour shows.
         const bool down = c.style == 1;
-        AddBox(doc, index, "Corner",
-               down ? wxRect(c.pageSize.x - 10, c.pageSize.y + 190, 10, 10)
-                    : wxRect(c.pageSize.x + 190, c.pageSize.y - 10, 10, 10));
+        const wxRect corner = down ? wxRect(c.pageSize.x - 10, c.pageSize.y + 190, 10, 10)
+                                   : wxRect(c.pageSize.x + 190, c.pageSize.y - 10, 10, 10);
+        CTestBoxObject* box = AddBox(doc, index, "Corner", corner);
+        if (c.narrow != none)
+        {
+            CBreakPoint narrow = NarrowLayout(page);
+            narrow.m_nPageWidth = c.narrow.x;
+            narrow.m_nPageHeight = c.narrow.y;
+            narrow.AddObject(box->m_nObjectID, true, corner);
+            page.m_arrBreakPoints.Add(narrow);
+        }
         page.SetHtmlModified(true);
         page.SetAssetsModified(true);
 
@@ -108,29 +128,34 @@ TEST(PageGradientInBrowser, TheGradientRunsOnceOverThePageAsOnTheCanvasPastFourT
 
         testutil::CTempDir shots;
         wxArrayString rows;
-        ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js",
-                                       {published.Path(), shots.Path(), "--width=1280", "index.html=index"}, rows,
-                                       error))
+        const wxString width = wxString::Format("--width=%d", c.window);
+        ASSERT_TRUE(sitecheck::RunTool("shoot-pages.js", {published.Path(), shots.Path(), width, "index.html=index"},
+                                       rows, error))
             << error.utf8_string();
         wxImage shot;
         ASSERT_TRUE(shot.LoadFile(shots.File("index.png"), wxBITMAP_TYPE_PNG));
         const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/html";
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        shot.SaveFile(folder + "/gradient-" + (c.style == 1 ? "down" : "across") + (c.css3 ? "-css" : "") + ".png",
+        shot.SaveFile(folder + "/gradient-" + (c.style == 1 ? "down" : "across") + (c.css3 ? "-css" : "") +
+                          (c.narrow != none ? "-narrow" : "") + ".png",
                       wxBITMAP_TYPE_PNG);
         ASSERT_GE(down ? shot.GetHeight() : shot.GetWidth(), (down ? c.pageSize.y : c.pageSize.x) + 200);
 
+        // The canvas shows the narrow layout in the page's size for it.
+        if (c.narrow != none)
+            page.m_sizePage = c.narrow;
         wxString differing;
         for (const int along : c.along)
         {
             for (const int across : c.across)
             {
                 const int x = down ? across : along, y = down ? along : across;
-                const wxColour canvas = CanvasColourAt(page, x, y, 1280, 800);
+                const wxColour canvas = CanvasColourAt(page, x, y, c.window, 800);
                 const wxColour browser(shot.GetRed(x, y), shot.GetGreen(x, y), shot.GetBlue(x, y));
                 // The browser mixes a CSS gradient's colours itself, at the
-                // middle of each pixel: within a step of the canvas's mix.
-                const int allowed = c.css3 ? 2 : 0;
+                // middle of each pixel, and scales the picture to a layout's
+                // size: within a step or two of the canvas's mix.
+                const int allowed = c.css3 || c.narrow != none ? 2 : 0;
                 if (std::abs(canvas.Red() - browser.Red()) > allowed ||
                     std::abs(canvas.Green() - browser.Green()) > allowed ||
                     std::abs(canvas.Blue() - browser.Blue()) > allowed)
