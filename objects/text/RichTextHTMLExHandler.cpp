@@ -1078,6 +1078,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_arrListItems.clear();
     m_arrListTextStarts.clear();
     m_arrListFoots.clear();
+    m_arrItemTextStarts.clear();
     m_bListLine = false;
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -1720,6 +1721,22 @@ int wxRichTextHTMLExHandler::TenthsMMToPixels(wxRichTextParagraph* paragraph, in
     return paragraph->ConvertTenthsMMToPixels(dc, tenthsMM);
 }
 
+int wxRichTextHTMLExHandler::ItemTextStart(wxRichTextParagraph* paragraph, const wxRichTextAttr& style)
+{
+    // Where the layout starts the item's text, after its marker. A line
+    // centred or aligned to the right stands further in than where its
+    // room starts: its item takes the room the item that opened its list
+    // left its marker. A text not laid out starts it at the indent.
+    const int indent = paragraph->GetPosition().x + TenthsMMToPixels(paragraph, LeftIndent(style));
+    const wxRichTextLine* line = FirstLine(paragraph);
+    const int alignment = style.HasAlignment() ? static_cast<int>(style.GetAlignment()) : wxTEXT_ALIGNMENT_LEFT;
+    if (line && alignment != wxTEXT_ALIGNMENT_CENTRE && alignment != wxTEXT_ALIGNMENT_RIGHT)
+        return LineStart(paragraph, line);
+    if (line && !m_arrListIndents.empty() && m_arrListIndents.back() == LeftIndent(style))
+        return m_arrListTextStarts.back();
+    return indent;
+}
+
 int wxRichTextHTMLExHandler::SumOfListTops() const
 {
     int sum = 0;
@@ -1761,14 +1778,17 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
         const int top = paragraph->GetPosition().y - SumOfListTops();
         wxString tag;
         const int kind = TypeOfList(paragraph, style, tag);
+        const int start =
+            m_nMode == 1 ? LineStart(paragraph, FirstLine(paragraph)) : ItemTextStart(paragraph, style);
         m_arrListIndents.push_back(indent);
         m_arrListKinds.push_back(kind);
         m_arrListTops.push_back(top);
         m_arrListRTL.push_back(rtl);
         m_arrItemOpen.push_back(false);
         m_arrListItems.push_back(0);
-        m_arrListTextStarts.push_back(LineStart(paragraph, FirstLine(paragraph)));
+        m_arrListTextStarts.push_back(start);
         m_arrListFoots.push_back(paragraph->GetPosition().y);
+        m_arrItemTextStarts.push_back(m_arrListTextStarts.back());
         str << tag;
     }
     else if (m_arrItemOpen.back())
@@ -1794,6 +1814,21 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     wxString declarations;
     if (alignment != m_nDefaultAlignment)
         declarations = wxS("text-align:") + GetAlignment(shown);
+    // Flowing, an item whose text the layout starts elsewhere than the
+    // list's first (a wider number) starts its lines there.
+    if (m_nMode != 1)
+    {
+        const int start = ItemTextStart(paragraph, style);
+        const int offset = start - m_arrListTextStarts.back();
+        m_arrItemTextStarts.back() = start;
+            if (offset != 0)
+        {
+            if (!declarations.empty())
+                declarations += wxS(";");
+            declarations += (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) + ToString(offset) +
+                            wxS("px");
+        }
+    }
     // The item is marked as the text draws it.
     const wxString marker = MarkerOfItem(style, m_arrListKinds.back(), place);
     if (!marker.empty())
@@ -2051,16 +2086,12 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
         m_arrListItems.pop_back();
         m_arrListTextStarts.pop_back();
         m_arrListFoots.pop_back();
+        m_arrItemTextStarts.pop_back();
     }
 }
 
 int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag)
 {
-    // A nested list stands inside the item of the list around it: its
-    // margin is the step from that list's indent.
-    const int enclosing = m_arrListIndents.empty() ? 0 : m_arrListIndents.back();
-    const int indent = LeftIndent(style);
-    const wxString margin = ToString(TenthsMMToPixels(paragraph, indent) - TenthsMMToPixels(paragraph, enclosing));
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
     const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
     // The list's own box: in the flowing layouts its margins; laid out line
@@ -2081,11 +2112,21 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
     }
     else
     {
-        // Only the indent the text gives it: the browser's own margins above
-        // and below a list would move it and every line after it down from
-        // where the text's layout places them.
-        box = wxString(wxS(" style=\"margin:0 ")) +
-              (rtl ? margin + wxS("px 0 0") : wxString(wxS("0 0 ")) + margin + wxS("px")) + wxS(";\"");
+        // Its items' lines start where the text's layout starts them, after
+        // the marker: a list inside another's item steps in from where
+        // that item's lines start, the outermost from the text's own left.
+        // None of the browser's own margins above and below, nor its
+        // padding before the items, which would move the lines from where
+        // the layout places them and break them at other words.
+        const int enclosing =
+            m_arrItemTextStarts.empty() ? paragraph->GetPosition().x : m_arrItemTextStarts.back();
+        const int step = wxMax(0, ItemTextStart(paragraph, style) - enclosing);
+        const wxString start = ToString(step);
+        box = wxS(" style=\"margin:0;padding:") +
+              (step == 0  ? wxString(wxS("0"))
+               : rtl      ? wxS("0 ") + start + wxS("px 0 0")
+                          : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
+              wxS(";\"");
     }
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;

@@ -548,6 +548,9 @@ private:
                           CHtmlOutput& str);
     void EndBlock(const wxRichTextAttr& style, CHtmlOutput& str);
     int SumOfListTops() const;
+    // Where the lines of a list's item start, in pixels from the left of
+    // the text.
+    int ItemTextStart(wxRichTextParagraph* paragraph, const wxRichTextAttr& style);
     int TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM);
 
     // Working state of one save.
@@ -558,11 +561,15 @@ private:
     std::vector<bool> m_arrListRTL;    // the list runs right to left
     std::vector<bool> m_arrItemOpen;   // the list's last item is not closed yet
     std::vector<int> m_arrListItems;   // the items the list has had
-    // Layout mode 1: where the list's lines start (pixels, from the left
-    // of the text), and the foot of its last line (pixels, from the top of
+    // Where the list's lines start (pixels, from the left of the text;
+    // flowing, where those of its first item start), and, laid out line by
+    // line, the foot of its last line (pixels, from the top of
     // the text), below which its next line stands.
     std::vector<int> m_arrListTextStarts;
     std::vector<int> m_arrListFoots;
+    // Flowing: where the lines of the list's open item start (pixels, from
+    // the left of the text), from which a list inside that item steps in.
+    std::vector<int> m_arrItemTextStarts;
     bool m_bStyleSpan = false;
     // The run of a named style written in a group of its style opened a
     // span of its own declarations, which its closing tags end.

@@ -840,6 +840,26 @@ void CWebText::Layout()
     LayOutAsPublished(ReadBuffer(), inner.GetSize());
 }
 
+namespace
+{
+// Whether a paragraph of buffer is an item of a list, or may be by its style.
+bool HoldsList(wxRichTextBuffer& buffer)
+{
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        const wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr& own = paragraph->GetAttributes();
+        if ((own.HasBulletStyle() && own.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE) ||
+            !own.GetParagraphStyleName().empty() || !own.GetListStyleName().empty())
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void CWebText::EnsureLayout()
 {
     if (!ReadBuffer().IsDirty())
@@ -1697,8 +1717,9 @@ wxRichTextHTMLExHandler& CWebText::Writer(int mode)
 
 wxRichTextHTMLExHandler& CWebText::Writer(const SWriterSettings& settings)
 {
-    // Line positions and line heights come from the layout.
-    if (settings.m_nMode != 0)
+    // Line positions and line heights come from the layout; flowing, where
+    // the lines of a list's items start.
+    if (settings.m_nMode != 0 || HoldsList(ReadBuffer()))
         EnsureLayout();
     // One writer per thread, kept from text to text so that its working
     // strings and lists keep the room they grew to; every setting is set

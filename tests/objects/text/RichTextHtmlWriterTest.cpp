@@ -236,11 +236,11 @@ TEST(RichTextHtmlWriter, ListsThreeLevelsDeepNestInsideTheirItems)
         .Text("2", Bullet(100))
         .Text("2.1.1", Bullet(300));
     EXPECT_EQ(Write(buffer), kOuter +
-                                 "<ul style=\"margin:0 0 0 38px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 38px;\">\n"
                                  "   <li>1\n"
-                                 "<ul style=\"margin:0 0 0 38px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 38px;\">\n"
                                  "   <li>1.1\n"
-                                 "<ol style=\"margin:0 0 0 37px;\" type=\"1\">\n"
+                                 "<ol style=\"margin:0;padding:0 0 0 37px;\" type=\"1\">\n"
                                  "   <li>1.1.1</li>\n"
                                  "   <li>1.1.2</li>\n"
                                  "</ol>\n"
@@ -248,7 +248,7 @@ TEST(RichTextHtmlWriter, ListsThreeLevelsDeepNestInsideTheirItems)
                                  "</ul>\n"
                                  "</li>\n"
                                  "   <li>2\n"
-                                 "<ul style=\"margin:0 0 0 75px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 75px;\">\n"
                                  "   <li>2.1.1</li>\n"
                                  "</ul>\n"
                                  "</li>\n"
@@ -276,20 +276,20 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     };
     const SCase cases[] = {
         {"left to right on a left-to-right page", "one", "two", false,
-         "<ul style=\"margin:0 0 0 38px;\">\n   <li>one</li>\n   <li>two</li>\n</ul>\n"},
+         "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li>one</li>\n   <li>two</li>\n</ul>\n"},
         {"Hebrew on a left-to-right page", hebrew, "2. " + hebrew, false,
-         "<ul dir=\"rtl\" style=\"margin:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + hebrewHtml +
+         "<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + hebrewHtml +
              "</li>\n   <li style=\"text-align:right\">2. " + hebrewHtml + "</li>\n</ul>\n"},
         {"Latin on a right-to-left page", "(1) one", "two", true,
-         "<ul dir=\"ltr\" style=\"margin:0 0 0 38px;\">\n   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
+         "<ul dir=\"ltr\" style=\"margin:0;padding:0 0 0 38px;\">\n   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
         {"digits only on a right-to-left page", "1", "2", true,
-         "<ul style=\"margin:0 38px 0 0;\">\n   <li style=\"text-align:right\">1</li>\n"
+         "<ul style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">1</li>\n"
          "   <li style=\"text-align:right\">2</li>\n</ul>\n"},
         {"Arabic on a right-to-left page", arabic, arabic, true,
-         "<ul style=\"margin:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + arabicHtml +
+         "<ul style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + arabicHtml +
              "</li>\n   <li style=\"text-align:right\">" + arabicHtml + "</li>\n</ul>\n"},
         {"directions change at the same indent", "one", hebrew, false,
-         "<ul style=\"margin:0 0 0 38px;\">\n   <li>one</li>\n</ul>\n<ul dir=\"rtl\" style=\"margin:0 38px 0 0;\">\n"
+         "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li>one</li>\n</ul>\n<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n"
          "   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n"},
     };
     for (const SCase& c : cases)
@@ -307,11 +307,11 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     CBufferBuilder(aligned).Text(hebrew, right).Text(hebrew, Bullet(100));
     // Mirrored: the right-aligned item is aligned away from its bullet, the
     // left-aligned one beside it.
-    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin:0 38px 0 0;\">\n   <li>" + hebrewHtml +
+    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n   <li>" + hebrewHtml +
                                   "</li>\n   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n" + kEnd);
     wxRichTextBuffer latin;
     CBufferBuilder(latin).Text("right", right).Text("left", Bullet(100));
-    EXPECT_EQ(Write(latin), kOuter + "<ul style=\"margin:0 0 0 38px;\">\n   <li style=\"text-align:right\">right</li>\n"
+    EXPECT_EQ(Write(latin), kOuter + "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li style=\"text-align:right\">right</li>\n"
                                      "   <li>left</li>\n</ul>\n" + kEnd);
 }
 
@@ -322,8 +322,8 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
 {
     const int numbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
     const int bullet = wxTEXT_ATTR_BULLET_STYLE_STANDARD;
-    const wxString ul38 = "<ul style=\"margin:0 0 0 38px;\">\n";
-    const wxString ol38 = "<ol style=\"margin:0 0 0 38px;\" type=\"1\">\n";
+    const wxString ul38 = "<ul style=\"margin:0;padding:0 0 0 38px;\">\n";
+    const wxString ol38 = "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"1\">\n";
     struct SCase
     {
         const char* what;
@@ -342,7 +342,7 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
         {"numbered deeper than bullets", 100, bullet, 200, numbered,
          ul38 + "   <li>a\n" + ol38 + "   <li>b</li>\n</ol>\n</li>\n</ul>\n"},
         {"numbered shallower than bullets", 200, bullet, 100, numbered,
-         "<ul style=\"margin:0 0 0 76px;\">\n   <li>a</li>\n</ul>\n" + ol38 + "   <li>b</li>\n</ol>\n"},
+         "<ul style=\"margin:0;padding:0 0 0 76px;\">\n   <li>a</li>\n</ul>\n" + ol38 + "   <li>b</li>\n</ol>\n"},
         {"bullet without indent", 100, numbered, 0, bullet, ol38 + "   <li>a</li>\n</ol>\n<div>b</div>\n"},
     };
     for (const SCase& c : cases)
@@ -367,25 +367,25 @@ TEST(RichTextHtmlWriter, BulletStylesChooseTheKindOfList)
     };
     const int parentheses = wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
     const SCase cases[] = {
-        {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD, "<ol style=\"margin:0 0 0 38px;\" type=\"1\">",
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD, "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"1\">",
          "<li>", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin:0 0 0 38px;\">", "<li style=\"list-style-type:'1 '\">",
+        {wxTEXT_ATTR_BULLET_STYLE_ARABIC, "<ul style=\"margin:0;padding:0 0 0 38px;\">", "<li style=\"list-style-type:'1 '\">",
          "</ul>"},
-        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin:0 0 0 38px;\" type=\"A\">",
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER, "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"A\">",
          "<li style=\"list-style-type:'A '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
-         "<ol style=\"margin:0 0 0 38px;\" type=\"a\">", "<li>", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin:0 0 0 38px;\" type=\"I\">",
+         "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"a\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER, "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"I\">",
          "<li style=\"list-style-type:'I '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_PERIOD,
-         "<ol style=\"margin:0 0 0 38px;\" type=\"i\">", "<li>", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | parentheses, "<ol style=\"margin:0 0 0 38px;\" type=\"a\">",
+         "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"i\">", "<li>", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | parentheses, "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"a\">",
          "<li style=\"list-style-type:'(a) '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | parentheses | wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT,
-         "<ol style=\"margin:0 0 0 38px;\" type=\"I\">", "<li style=\"list-style-type:'(I) '\">", "</ol>"},
+         "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"I\">", "<li style=\"list-style-type:'(I) '\">", "</ol>"},
         {wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD | wxTEXT_ATTR_BULLET_STYLE_RIGHT_PARENTHESIS,
-         "<ol style=\"margin:0 0 0 38px;\" type=\"1\">", "<li style=\"list-style-type:'1). '\">", "</ol>"},
-        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin:0 0 0 38px;\">", "<li>", "</ul>"},
+         "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"1\">", "<li style=\"list-style-type:'1). '\">", "</ol>"},
+        {wxTEXT_ATTR_BULLET_STYLE_SYMBOL, "<ul style=\"margin:0;padding:0 0 0 38px;\">", "<li>", "</ul>"},
     };
     for (const SCase& c : cases)
     {
@@ -449,7 +449,7 @@ TEST(RichTextHtmlWriter, AParagraphWithoutItsBulletGoesOnInTheItemBeforeIt)
     EXPECT_EQ(numbers[0], 1);
     EXPECT_EQ(numbers[2], 2) << "the item after it counts on from the one it goes on with";
     EXPECT_EQ(numbers[3], 3);
-    EXPECT_EQ(Write(buffer), kOuter + "<ol style=\"margin:0 0 0 38px;\" type=\"1\">\n   <li>one<div>more of one</div></li>\n"
+    EXPECT_EQ(Write(buffer), kOuter + "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"1\">\n   <li>one<div>more of one</div></li>\n"
                                       "   <li>two</li>\n   <li>three</li>\n</ol>\n" + kEnd);
 
     LayOut(buffer, 400);

@@ -28,6 +28,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -224,6 +226,7 @@ namespace
 struct SPlacedLine
 {
     double m_dTop = 0;
+    double m_dLeft = 0;
     wxString m_strWords;
 };
 
@@ -246,7 +249,8 @@ std::vector<SPlacedLine> LaidOutLineTops(CWebText& text)
             while (tokens.HasMoreTokens())
                 joined << (joined.empty() ? "" : " ") << tokens.GetNextToken();
             if (!joined.empty())
-                lines.push_back({static_cast<double>(paragraph->GetPosition().y + line->GetPosition().y), joined});
+                lines.push_back({static_cast<double>(paragraph->GetPosition().y + line->GetPosition().y),
+                                 static_cast<double>(paragraph->GetPosition().x + line->GetPosition().x), joined});
         }
     }
     return lines;
@@ -266,7 +270,10 @@ void FillListText(CWebText& text)
         .Paragraph({{"Between the lists, a word about the garden and its greenhouse.", font}})
         .Paragraph({{"Tea and cake", font}}, Bullet(100))
         .Paragraph({{"Seeds from the last harvest, sold by weight", font}}, Bullet(100))
-        .Paragraph({{"Marigold", font}}, Bullet(200))
+        .Paragraph({{"Marigold, calendula and the tall sunflowers the children grow each spring along the "
+                      "south wall of the kitchen garden",
+                      font}},
+                    Bullet(200))
         .Paragraph({{"Postcards", font}}, Bullet(100))
         .Paragraph({{"After the lists, the way to the station along the river path.", font}});
 }
@@ -343,6 +350,7 @@ TEST(TextLineBreaksInBrowser, LinesOfListsAndTheParagraphsAroundThemStandWhereTh
             continue;
         SPlacedLine line;
         fields[2].ToCDouble(&line.m_dTop);
+        fields[3].ToCDouble(&line.m_dLeft);
         line.m_strWords = fields[4];
         browserLines[fields[1]].push_back(line);
     }
@@ -352,14 +360,25 @@ TEST(TextLineBreaksInBrowser, LinesOfListsAndTheParagraphsAroundThemStandWhereTh
         SCOPED_TRACE(wxString::Format("mode %d", kModes[t]).utf8_string());
         const std::vector<SPlacedLine> canvas = LaidOutLineTops(*texts[t]);
         const std::vector<SPlacedLine>& browser = browserLines[ElementId(*texts[t])];
-        ASSERT_EQ(browser.size(), canvas.size());
-        ASSERT_GE(canvas.size(), 11u);
-        for (size_t i = 0; i < canvas.size(); ++i)
+        ASSERT_GE(canvas.size(), 16u);
+        // Each line, below and beside the text's first line (a paragraph
+        // of no indent), in whole pixels as the canvas places them, with
+        // its words: the browser's, then the canvas's, where they differ.
+        wxString differing;
+        for (size_t i = 0; i < std::max(canvas.size(), browser.size()); ++i)
         {
-            SCOPED_TRACE(canvas[i].m_strWords.utf8_string());
-            EXPECT_EQ(browser[i].m_strWords, canvas[i].m_strWords);
-            // Below the first line, in whole pixels as the canvas places them.
-            EXPECT_NEAR(browser[i].m_dTop - browser[0].m_dTop, canvas[i].m_dTop - canvas[0].m_dTop, 1.0);
+            const SPlacedLine none;
+            const SPlacedLine& b = i < browser.size() ? browser[i] : none;
+            const SPlacedLine& c = i < canvas.size() ? canvas[i] : none;
+            const double browserTop = b.m_dTop - browser[0].m_dTop, canvasTop = c.m_dTop - canvas[0].m_dTop;
+            const double browserLeft = b.m_dLeft - browser[0].m_dLeft, canvasLeft = c.m_dLeft - canvas[0].m_dLeft;
+            if (i >= browser.size() || i >= canvas.size() || b.m_strWords != c.m_strWords ||
+                std::abs(browserTop - canvasTop) > 1.0 || std::abs(browserLeft - canvasLeft) > 1.0)
+                differing << wxString::Format("  line %zu: %.1f, %.1f \"%s\"\n    canvas: %.1f, %.1f \"%s\"\n", i,
+                                              browserLeft, browserTop, b.m_strWords, canvasLeft, canvasTop,
+                                              c.m_strWords);
         }
+        EXPECT_TRUE(differing.empty()) << "Lines (left, top: browser, then canvas) that stand or break apart:\n"
+                                       << differing.utf8_string();
     }
 }

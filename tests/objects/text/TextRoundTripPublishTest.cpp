@@ -20,6 +20,7 @@
 
 #include <wx/ffile.h>
 #include <wx/filename.h>
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/tokenzr.h>
@@ -419,9 +420,10 @@ TEST(TextRoundTripPublish, BulletsStandAtTheStartOfTheirTextsDirectionAtEveryDep
     }
 }
 
-// Each deeper level of a list stands one indent step further in, as the
-// designer shows it: the step between two levels is the difference of their
-// indents plus the list's own padding, the same at every level.
+// Each level of a list stands where the designer shows it: the text of each
+// item, from the first level to the third, starts as far in from the text's
+// left as the text's own layout starts it (after its bullet or number), and
+// a list inside an item adds nothing of the levels around it.
 TEST(TextRoundTripPublish, NestedListsStepInByTheirIndents)
 {
     CReopenedSite site;
@@ -430,22 +432,47 @@ TEST(TextRoundTripPublish, NestedListsStepInByTheirIndents)
     wxString error;
     const std::vector<SItem> items =
         ListItems(published.File("index.html"), published.File("index.png"), error);
-    ASSERT_GE(items.size(), 5u) << error;
-    // one, one.one, one.one.one, one.one.two, two
-    EXPECT_EQ(items[0].depth, 1);
-    EXPECT_EQ(items[1].depth, 2);
-    EXPECT_EQ(items[2].depth, 3);
-    EXPECT_EQ(items[3].depth, 3);
-    EXPECT_EQ(items[4].depth, 1);
-    // Indents are converted at the screen's resolution, as the designer shows them.
-    const int ppi = wxScreenDC().GetPPI().x;
-    const auto pixels = [ppi](int tenthsMM) { return wxRichTextObject::ConvertTenthsMMToPixels(ppi, tenthsMM); };
-    const double padding = items[0].left - 480 - pixels(100);
-    EXPECT_GT(padding, 0);
-    const double step2 = pixels(200) - pixels(100);
-    const double step3 = pixels(300) - pixels(200);
-    EXPECT_NEAR(items[1].left - items[0].left, step2 + padding, 0.5);
-    EXPECT_NEAR(items[2].left - items[1].left, step3 + padding, 0.5);
+    ASSERT_GE(items.size(), 7u) << error;
+    // one, one.one, one.one.one, one.one.two, two, and two right to left
+    const int depths[] = {1, 2, 3, 3, 1, 1, 1};
+    for (size_t i = 0; i < 7; ++i)
+        EXPECT_EQ(items[i].depth, depths[i]) << i;
+
+    CWebText* lists = nullptr;
+    for (CBriselObject* object : site.reopened.m_arrPageItems[0]->m_Page.m_arrObjects)
+        if (CWebText* text = wxDynamicCast(object, CWebText); text && text->m_strID == "Lists")
+            lists = text;
+    ASSERT_TRUE(lists);
+    {
+        // Laid out as the canvas draws it.
+        wxBitmap bitmap(lists->m_rect.GetRight() + 1, lists->m_rect.GetBottom() + 1);
+        wxMemoryDC dc(bitmap);
+        lists->Draw(&dc);
+    }
+    const wxRect inner = lists->GetInnerRect(lists->m_rect);
+    std::vector<int> starts;
+    wxRichTextBuffer& buffer = lists->GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        const wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph || paragraph->GetLines().empty())
+            continue;
+        const wxRichTextLine* line = paragraph->GetLines()[0];
+        starts.push_back(inner.x + paragraph->GetPosition().x + line->GetPosition().x);
+    }
+    ASSERT_GE(starts.size(), 7u);
+    for (size_t i = 0; i < 7; ++i)
+    {
+        SCOPED_TRACE(items[i].text.utf8_string());
+        // Right to left, the designer's list mirrored: its items' room starts
+        // as far in from the object's right (an item aligned to the other
+        // side has the room of its list).
+        if (items[i].direction == "ltr")
+            EXPECT_NEAR(items[i].left, starts[i], 0.5);
+        else
+            EXPECT_NEAR(inner.GetRight() + 1 - (items[i].left + items[i].width), starts[5] - inner.x, 0.5);
+    }
     EXPECT_NEAR(items[3].left, items[2].left, 0.5);
     EXPECT_NEAR(items[4].left, items[0].left, 0.5);
     EXPECT_LE(items[2].left + items[2].width, 920.5);
