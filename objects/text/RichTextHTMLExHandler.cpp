@@ -1821,7 +1821,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
         const int start = ItemTextStart(paragraph, style);
         const int offset = start - m_arrListTextStarts.back();
         m_arrItemTextStarts.back() = start;
-            if (offset != 0)
+        if (offset != 0)
         {
             if (!declarations.empty())
                 declarations += wxS(";");
