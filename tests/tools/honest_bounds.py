@@ -15,11 +15,16 @@ crowd holds keeps them waiting for that whole time, far past either.
 
 That baseline is bounded in turn, by what the same server answers without
 the module, its static page, measured in the same rounds: the slowest of
-the requests without the crowd takes at most QUIET_PROMPT seconds (a
-password hash, a look at the member file, a busy machine's wait for a core)
-more than QUIET_TIMES times the slowest static page. A busy machine slows
-both; a site that makes every login slower (a second each) lifts the
-baseline alone, and fails there instead of lifting the bound with it.
+the requests without the crowd takes at most QUIET_TIMES times the slowest
+static page, and beyond it QUIET_PROMPT seconds (a look at the member file,
+the waits of a request) and the password hashes the rounds send at once,
+each HASH_SECONDS of a core, shared out over the run's cores among as many
+entries a core as the suite runs beside it (SHARERS): a static page costs
+no core, so it shows a busy machine's queue but not its cores' share. A
+busy machine slows both; a site that makes every login slower (a second
+each) lifts the baseline alone, and fails there instead of lifting the
+bound with it. (On two cores with three programs spinning beside them, 12
+logins at once took 0.85 s where the static page took 0.01 s.)
 """
 import os
 
@@ -28,9 +33,14 @@ import os
 PROMPT = 3.0
 QUIET_TIMES = 4
 # What the slowest of the requests without the crowd may take beyond
-# QUIET_TIMES times the slowest static page of the same rounds: as much as
-# leaves the bound at PROMPT while the static page is answered at once.
-QUIET_PROMPT = PROMPT / QUIET_TIMES
+# QUIET_TIMES times the slowest static page of the same rounds and the
+# cores' share of their password hashes.
+QUIET_PROMPT = 0.6
+# A password check's time on a core (a password_verify of the stores' cost),
+# and how many entries the suite runs a core at most (the Makefile's
+# TEST_JOBS), whose work shares it.
+HASH_SECONDS = 0.06
+SHARERS = 3
 # A crowd's requests in flight for each core of the run.
 PER_CORE = 4
 
@@ -54,8 +64,8 @@ def bound(quiet):
     return max(PROMPT, QUIET_TIMES * quiet)
 
 
-def quiet_bound(static):
+def quiet_bound(static, hashes):
     """The bound of the slowest of the requests without the crowd, where the
     slowest static page of the same server in the same rounds took static
-    seconds."""
-    return QUIET_PROMPT + QUIET_TIMES * static
+    seconds and the rounds send hashes password checks at once."""
+    return QUIET_PROMPT + SHARERS * hashes * HASH_SECONDS / cores() + QUIET_TIMES * static

@@ -385,7 +385,7 @@ class CountsSite(StrangersSite):
         slowest = max(m[4] for m in quiet) if quiet else 0
         statics = [t for a, t in self.static_times if a == 'static']
         static = max(statics) if statics else 0
-        quiet_bound = honest_bounds.quiet_bound(static)
+        quiet_bound = honest_bounds.quiet_bound(static, 8)
         self.check('with no crowd every login of a member is accepted, straight and through the proxy, on the flat file '
                    'and on MySQL, within %.2f s (%d logins, the slowest %.2f s; the static page\'s slowest %.2f s)'
                    % (quiet_bound, len(quiet), slowest, static),

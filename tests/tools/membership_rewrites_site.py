@@ -209,7 +209,7 @@ class RewritesSite(StrangersSite):
             slowest = max(slowest, took)
             static = max(static, self.static_slowest)
         counts = self.counted(answers)
-        bound = honest_bounds.quiet_bound(static)
+        bound = honest_bounds.quiet_bound(static, 12)
         self.check('%s: with no crowd a static page and every login of 12 members are answered (logged in), the slowest '
                    'within %.2f s (in %.2f s; the static page\'s slowest %.2f s)' % (self.way, bound, slowest, static),
                    set(counts) == {'static', 'in'} and slowest <= bound,
