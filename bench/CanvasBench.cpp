@@ -201,6 +201,10 @@ void BM_DragSelection(benchmark::State& state)
         state.SkipWithError("the main window shows no rulers");
         return;
     }
+    // The zoom the page is shown at (at 33 % the canvas draws in cells of
+    // the page's own grid, and the whole page is in the window).
+    window.view->SetZoomLevel(static_cast<int>(state.range(1)));
+    RunFor(0.2);
     wxUIActionSimulator sim;
     std::vector<double> frames, fulls;
     double paintsAfter = 0;
@@ -639,7 +643,7 @@ void BM_PasteObjects(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_DragSelection)->Arg(2000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragSelection)->Args({2000, 100})->Args({10000, 100})->Args({10000, 33})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TogglePane)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
