@@ -7,6 +7,7 @@
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/richtext/richtextbuffer.h>
 #include <wx/thread.h>
 
 #include <atomic>
@@ -342,7 +343,22 @@ public:
 
     wxSize GetPPI() const override { return m_ppi; }
 
-    void SetWrapWidth(int width) { m_wrapWidth = width; }
+    void SetWrapWidth(int width)
+    {
+        m_wrapWidth = width;
+        m_rooms.clear();
+    }
+    int GetWrapWidth() const { return m_wrapWidth; }
+
+    // The room of the first and of the other lines of the paragraphs by
+    // their text runs; whether they differ from those given before.
+    bool SetRooms(std::unordered_map<wxString, std::pair<int, int>> rooms)
+    {
+        if (rooms == m_rooms)
+            return false;
+        m_rooms = std::move(rooms);
+        return true;
+    }
 
     // Text is measured and drawn through the text engine, which reads the
     // font itself: the context is given the font (a font object of its own,
@@ -448,9 +464,20 @@ public:
     // the text at the wrap width are found here (for a text that starts a
     // line), and the widths are given so that the layout ends its lines
     // there too: the blank that ends a line counts as filling the line, and
-    // the next line is counted on from it with its real widths.
+    // the next line is counted on from it with its real widths. A run of a
+    // paragraph given its room has its lines ended in that room.
     void AssignWidths(const wxString& text, const std::vector<long long>& ends, wxArrayInt& widths) const
     {
+        int firstRoom = m_wrapWidth, otherRoom = m_wrapWidth;
+        if (!m_rooms.empty())
+        {
+            const auto found = m_rooms.find(text);
+            if (found != m_rooms.end())
+            {
+                firstRoom = found->second.first;
+                otherRoom = found->second.second;
+            }
+        }
         const size_t length = text.length();
         std::vector<long long> upTo(length);
         long long last = 0;
@@ -462,7 +489,8 @@ public:
         std::vector<bool> breaks(length, false);
         if (m_wrapWidth > 0)
         {
-            const long long available = static_cast<long long>(m_wrapWidth) * PANGO_SCALE;
+            long long available = static_cast<long long>(std::max(1, firstRoom)) * PANGO_SCALE;
+            const long long otherAvailable = static_cast<long long>(std::max(1, otherRoom)) * PANGO_SCALE;
             long long lineStart = 0;
             long blank = -1;
             for (size_t i = 0; i < length; ++i)
@@ -474,16 +502,21 @@ public:
                     breaks[blank] = true;
                     lineStart = upTo[blank];
                     blank = -1;
+                    available = otherAvailable;
                 }
             }
         }
         int reference = 0;
         long long lineStart = 0;
+        bool firstLine = true;
         for (size_t i = 0; i < length; ++i)
         {
             if (breaks[i])
             {
-                reference += m_wrapWidth;
+                // The blank fills the line's room exactly: the line ends
+                // after it, and the next is counted from it.
+                reference += firstLine ? firstRoom : otherRoom;
+                firstLine = false;
                 lineStart = upTo[i];
                 widths.push_back(reference);
                 continue;
@@ -583,6 +616,9 @@ private:
 
     wxSize m_ppi;
     int m_wrapWidth = 0;
+    // The rooms of paragraphs' lines by their runs' text, where they differ
+    // from the wrap width.
+    std::unordered_map<wxString, std::pair<int, int>> m_rooms;
     // Whether the font or the text colour changed since the context was
     // last given the font.
     mutable bool m_bContextFontDue = false;
@@ -615,6 +651,8 @@ public:
 
     wxSize GetPPI() const override { return m_ppi; }
     void SetWrapWidth(int) {}
+    int GetWrapWidth() const { return 0; }
+    bool SetRooms(std::unordered_map<wxString, std::pair<int, int>>) { return false; }
 
 private:
     wxSize m_ppi;
@@ -665,6 +703,53 @@ void CBrowserTextDC::SetWrapWidth(int width)
 {
     if (CBrowserTextDCImpl* impl = dynamic_cast<CBrowserTextDCImpl*>(GetImpl()))
         impl->SetWrapWidth(width);
+}
+
+bool CBrowserTextDC::SetParagraphRooms(wxRichTextParagraphLayoutBox& box)
+{
+    CBrowserTextDCImpl* impl = dynamic_cast<CBrowserTextDCImpl*>(GetImpl());
+    if (!impl)
+        return false;
+    const int width = impl->GetWrapWidth();
+    std::unordered_map<wxString, std::pair<int, int>> rooms;
+    if (width > 0)
+        for (wxRichTextObjectList::compatibility_iterator node = box.GetChildren().GetFirst(); node;
+             node = node->GetNext())
+        {
+            wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+            if (!paragraph || paragraph->GetLines().empty())
+                continue;
+            // Where the paragraph's lines start, as its last layout placed
+            // them (the indent, and after a bullet or number its place):
+            // that does not change with the width or the breaks. Centred
+            // and right-aligned lines do not tell it.
+            const wxRichTextAttr attr = paragraph->GetCombinedAttributes();
+            if (attr.HasAlignment() && (attr.GetAlignment() == wxTEXT_ALIGNMENT_CENTRE ||
+                                        attr.GetAlignment() == wxTEXT_ALIGNMENT_RIGHT))
+                continue;
+            const wxRichTextLineVector& lines = paragraph->GetLines();
+            const int rightIndent = paragraph->ConvertTenthsMMToPixels(*this, attr.GetRightIndent());
+            const int firstStart = lines[0]->GetPosition().x;
+            int otherStart = firstStart;
+            if (lines.size() > 1)
+                otherStart = lines[1]->GetPosition().x;
+            else if (attr.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE)
+                otherStart = firstStart + paragraph->ConvertTenthsMMToPixels(*this, attr.GetLeftSubIndent());
+            if (firstStart == 0 && otherStart == 0 && rightIndent == 0)
+                continue;
+            bool first = true;
+            for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+                 child = child->GetNext())
+            {
+                const wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+                if (!run)
+                    continue;
+                rooms[run->GetText()] = std::make_pair(width - (first ? firstStart : otherStart) - rightIndent,
+                                                       width - otherStart - rightIndent);
+                first = false;
+            }
+        }
+    return impl->SetRooms(std::move(rooms));
 }
 
 bool CBrowserTextDC::Available()

@@ -11,6 +11,8 @@
 
 #include <wx/dc.h>
 
+class wxRichTextParagraphLayoutBox;
+
 class CBrowserTextDC : public wxDC
 {
 public:
@@ -25,6 +27,15 @@ public:
     // The width the text is laid out in, in pixels: where its lines end in
     // the browser. 0 (the default) for measuring without lines.
     void SetWrapWidth(int width);
+
+    // The room each paragraph of box has for its lines at the wrap width:
+    // the width less where its lines start (its indents, and after a bullet
+    // or number its place, as box's last layout placed them) and its right
+    // indent, as the browser gives an item of a list or an indented
+    // paragraph. The lines of a paragraph's text are then ended where the
+    // browser ends them in that room. Returns whether the rooms differ from
+    // those given before: then a layout made with those is laid out again.
+    bool SetParagraphRooms(wxRichTextParagraphLayoutBox& box);
 
     // Whether the text engine this context measures with is at hand; when it
     // is not, the context measures and draws as the toolkit does.

@@ -50,6 +50,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -803,13 +804,31 @@ void PlaceAlignedLines(wxRichTextBuffer& buffer, wxDC& dc)
     }
 }
 
+// Lays buffer out by layOut, with the lines of each paragraph ended in the
+// room it has (browserText, where it measures, told where the paragraphs'
+// lines start): where the last layout's starts are not those of this one
+// (a text laid out the first time, a list item added), it is laid out again
+// with the new.
+void LayOutInRooms(wxRichTextBuffer& buffer, CBrowserTextDC* browserText, const std::function<void()>& layOut)
+{
+    if (browserText)
+        browserText->SetParagraphRooms(buffer);
+    layOut();
+    if (browserText && browserText->SetParagraphRooms(buffer))
+    {
+        buffer.Invalidate(wxRICHTEXT_ALL);
+        layOut();
+    }
+}
+
 // Lays buffer out in a box of size as the browser breaks its lines, dc
 // measuring (a CBrowserTextDC, or the canvas's own context without one).
 void LayOutAsPublished(wxRichTextBuffer& buffer, wxDC& dc, const wxSize& size)
 {
     wxRichTextDrawingContext context(&buffer);
     const wxRect area(wxPoint(0, 0), size);
-    buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
+    CBrowserTextDC* browserText = dynamic_cast<CBrowserTextDC*>(&dc);
+    LayOutInRooms(buffer, browserText, [&] { buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT); });
     PlaceAlignedLines(buffer, dc);
 }
 
@@ -889,7 +908,10 @@ wxSize CWebText::CalculateMinSize(wxDC* dc, int width)
         wxRichTextDrawingContext context(&ReadBuffer());
         const wxRect area(0, 0, width, 9999);
         m_nMeasuredWidth = -1;
-        if (ReadBuffer().Layout(measuring, context, area, area, wxRICHTEXT_FIXED_WIDTH))
+        bool laidOut = false;
+        LayOutInRooms(ReadBuffer(), &measuring,
+                      [&] { laidOut = ReadBuffer().Layout(measuring, context, area, area, wxRICHTEXT_FIXED_WIDTH); });
+        if (laidOut)
         {
             textHeight = ReadBuffer().GetCachedSize().y;
             m_nMeasuredWidth = width;

@@ -265,7 +265,10 @@ void FillListText(CWebText& text)
         .Paragraph({{"Opening hours change in winter, so please read the notes below before you plan a visit.", font}})
         .Paragraph({{"Ring the bell at the gate", font}}, Numbered(100, 1))
         .Paragraph({{"Wait for the keeper, who lives in the cottage beside the orchard", font}}, Numbered(100, 2))
-        .Paragraph({{"Children with an adult", font}}, Numbered(200, 1))
+        .Paragraph({{"Children with an adult, who meets them at the gate, stays beside them and accompanies them "
+                      "to the greenhouse with the accompanying grandparents",
+                      font}},
+                    Numbered(200, 1))
         .Paragraph({{"Sign the visitors' book", font}}, Numbered(100, 3))
         .Paragraph({{"Between the lists, a word about the garden and its greenhouse.", font}})
         .Paragraph({{"Tea and cake", font}}, Bullet(100))
