@@ -37,6 +37,28 @@ using namespace richtexttest;
 
 namespace
 {
+// The page's objects published as one page of placed objects
+// (site/index.html), which the HTML checker finds valid.
+void PublishPlacedPage(CBriselPageItem& item, const testutil::CTempDir& site, const wxString& title)
+{
+    CHtmlGenerator generator;
+    generator.m_bCenterInBrowser = false;
+    generator.m_bCenterVertically = false;
+    generator.m_bUseContainer = false;
+    CHtmlGenerator::ResetZIndex();
+    CPageTexts texts;
+    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, site.Path(), texts);
+    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>" +
+                          title + "</title>\r\n<style>\r\nbody{margin:0;}\r\n" + texts.m_strObjectCss.ToString() +
+                          "</style>\r\n</head>\r\n<body>\r\n" + generator.RenderFixedPageLayout() +
+                          "</body>\r\n</html>\r\n";
+    ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
+
+    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path(), {"index.html"});
+    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
+    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+}
+
 // The face the toolkit's text engine (Pango) loads for a family, as the
 // canvas draws it.
 wxString DrawnFace(const wxString& family, int size)
@@ -164,22 +186,7 @@ TEST(TextLineBreaksInBrowser, EveryWebSafeFamilyBreaksAsInTheBrowserAndIsDrawnWi
     }
 
     testutil::CTempDir site;
-    CHtmlGenerator generator;
-    generator.m_bCenterInBrowser = false;
-    generator.m_bCenterVertically = false;
-    generator.m_bUseContainer = false;
-    CHtmlGenerator::ResetZIndex();
-    CPageTexts texts;
-    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, site.Path(), texts);
-    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-                          "<title>Line breaks</title>\r\n<style>\r\nbody{margin:0;}\r\n" +
-                          texts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
-                          generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
-    ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
-
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path(), {"index.html"});
-    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    ASSERT_NO_FATAL_FAILURE(PublishPlacedPage(item, site, "Line breaks"));
 
     std::vector<wxString> args = {site.File("index.html")};
     for (const CCase& c : cases)
@@ -322,22 +329,7 @@ TEST(TextLineBreaksInBrowser, LinesOfListsAndTheParagraphsAroundThemStandWhereTh
     }
 
     testutil::CTempDir site;
-    CHtmlGenerator generator;
-    generator.m_bCenterInBrowser = false;
-    generator.m_bCenterVertically = false;
-    generator.m_bUseContainer = false;
-    CHtmlGenerator::ResetZIndex();
-    CPageTexts pageTexts;
-    CHtmlGeneratorSections::ObjectPass(generator, item.m_Page.m_arrObjects, site.Path(), pageTexts);
-    const wxString page = "<!doctype html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
-                          "<title>Lists</title>\r\n<style>\r\nbody{margin:0;}\r\n" +
-                          pageTexts.m_strObjectCss.ToString() + "</style>\r\n</head>\r\n<body>\r\n" +
-                          generator.RenderFixedPageLayout() + "</body>\r\n</html>\r\n";
-    ASSERT_TRUE(CHtmlGenerator::SaveFile(site.File("index.html"), page, false));
-
-    const sitecheck::CValidation validation = sitecheck::ValidateHtml(site.Path(), {"index.html"});
-    ASSERT_TRUE(validation.m_bRan) << validation.m_strError.utf8_string();
-    EXPECT_TRUE(sitecheck::HtmlIsValid(validation));
+    ASSERT_NO_FATAL_FAILURE(PublishPlacedPage(item, site, "Lists"));
 
     std::vector<wxString> args = {site.File("index.html")};
     for (CWebText* text : texts)
