@@ -39,7 +39,10 @@ resources = [c for c in commands if 'msgfmt' in c or 'brisel-make-library' in c 
 if not resources:
     fail('the build of make run (targets: %s) makes neither the message catalogues nor the site library'
          % (targets or 'all'))
-tests = [c for c in commands if re.search(r'(^|[\s/])(tests|bench|fuzz)/', c)]
+# The sanitizer build's program links the leak check's list of the
+# libraries' own blocks (tests/sanitizers/): part of that program, not a test.
+tests = [c for c in commands if re.search(r'(^|[\s/])(tests|bench|fuzz)/', c)
+         and not re.search(r'[\s/]tests/sanitizers/', c)]
 if tests:
     fail('the build of make run (targets: %s) also builds %d commands of the tests, e.g.:\n%s'
          % (targets or 'all', len(tests), tests[0][:300]))

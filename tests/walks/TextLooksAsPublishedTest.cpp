@@ -1268,9 +1268,18 @@ TEST_P(LengthTyped, IsRefusedUnlessTheCanvasAndThePageReadOneNumber)
                 wxUIActionSimulator sim;
                 for (const char* typed : {row.refused, row.taken})
                 {
-                    field->SelectAll();
-                    sim.Text(typed);
-                    WaitFor([&] { return field->GetValue() == typed; });
+                    // The whole value selected and typed over; on a busy
+                    // machine the click's release can reach the field after
+                    // the selection and put the caret at its end (the typed
+                    // text then follows the old value): typed over again.
+                    for (int attempt = 0; attempt < 3 && field->GetValue() != typed; ++attempt)
+                    {
+                        MainFrameSite::FlushIdle();
+                        field->SelectAll();
+                        sim.Text(typed);
+                        WaitFor([&] { return field->GetValue() == typed; });
+                    }
+                    EXPECT_EQ(field->GetValue(), wxString(typed)) << "the field holds what was typed";
                     sim.Char(WXK_RETURN);
                     MainFrameSite::FlushIdle();
                     if (typed == row.refused)
