@@ -184,9 +184,16 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
         const wxColour from = page.m_colGradient.IsOk() ? page.m_colGradient : *wxWHITE;
         const wxColour to = page.m_colBackground.IsOk() ? page.m_colBackground : *wxWHITE;
         const bool down = page.m_nGradientStyle == 1;
+        // Two page pixels more each side than the part shown: at a zoom
+        // that makes a page pixel a fraction of the window's, the part's
+        // edges, rounded to whole page pixels, fall inside the window's
+        // edge pixels, which a band ending there covered in part only (a
+        // light line a pixel high at the window's foot at 66 %, moved up
+        // into the window by the next scroll).
+        const int gx = vx - 2, gy = vy - 2, gw = vw + 4, gh = vh + 4;
         const long long length = std::max(1, down ? page.m_sizePage.y : page.m_sizePage.x);
-        const long long first = std::max(0LL, static_cast<long long>(down ? vy : vx));
-        const long long end = std::min(length, static_cast<long long>(down ? vy + vh : vx + vw) + 1);
+        const long long first = std::max(0LL, static_cast<long long>(down ? gy : gx));
+        const long long end = std::min(length, static_cast<long long>(down ? gy + gh : gx + gw) + 1);
         const double steps = length > 1 ? static_cast<double>(length - 1) : 1.0;
         auto colourAt = [&](long long i) {
             auto mix = [&](unsigned char a, unsigned char b) {
@@ -206,9 +213,9 @@ void PaintPageBackground(wxDC* dc, const CBriselPage& page, wxImage* image, cons
             dc->SetBrush(wxBrush(colour));
             const int a = static_cast<int>(start), n = static_cast<int>(next - start);
             if (down)
-                dc->DrawRectangle(vx, a, vw, n);
+                dc->DrawRectangle(gx, a, gw, n);
             else
-                dc->DrawRectangle(a, vy, n, vh);
+                dc->DrawRectangle(a, gy, n, gh);
             start = next;
         }
         dc->SetPen(pen);
