@@ -662,18 +662,6 @@ private:
     // m_paintState to state, still shows the page where the window now shows
     // it, moved (MovePicture).
     bool ScrollMovesPicture(const SPaintState& state, const wxPoint& by) const;
-    // Whether at zoom (a percentage) the page drawn straight at one scroll
-    // position and moved by a scroll shows what a paint at the new position
-    // draws; where it does not, the page is drawn in cells (DrawInCells).
-    static bool ZoomDrawsAlikeScrolled(int zoom);
-    // Draws the page's objects from first to end into piece of into (window
-    // pixels), at a zoom where ZoomDrawsAlikeScrolled is false, in cells of
-    // PaintCellWidth x PaintCellHeight window pixels laid on the page's own
-    // grid, each drawn whole in m_bmpCell: over the workspace colour, or
-    // over m_bmpUnder where first is not 0.
-    void DrawInCells(wxBitmap& into, const wxRect& piece, size_t first, size_t end);
-    static constexpr int PaintCellWidth = 64, PaintCellHeight = 64;
-    wxBitmap m_bmpCell;
     // Moves the picture's contents by by (window pixels), as a scroll moved
     // the window's, and marks the strip uncovered to be drawn.
     void MovePicture(const wxPoint& by, const wxRect& client);

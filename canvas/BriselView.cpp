@@ -3,6 +3,7 @@
 #include "canvas/BaseTool.h"
 #include "canvas/BriselCanvas.h"
 #include "canvas/CanvasHost.h"
+#include "canvas/ObjectPictures.h"
 #include "canvas/RulerInfo.h"
 #include "core/GeometryHelpers.h"
 #include "model/BriselDoc.h"
@@ -39,7 +40,7 @@ const std::vector<int>& ChildIDs(CBriselObject* object)
 }
 } // namespace
 
-CBriselView::CBriselView()
+CBriselView::CBriselView() : m_pPictures(std::make_unique<CObjectPictures>())
 {
     m_nMargin = 2 * std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X));
 }

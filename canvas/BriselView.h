@@ -19,6 +19,7 @@
 #include <wx/gdicmn.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class wxBitmap;
@@ -29,6 +30,7 @@ class CBriselCanvas;
 class CBriselDoc;
 class CBriselObject;
 class CBriselPageItem;
+class CObjectPictures;
 
 class CBriselView : public wxView
 {
@@ -180,6 +182,8 @@ private:
     int m_nZoom = 100;
     wxImage* m_pBackgroundImage = nullptr; // owned
     wxBitmap* m_pBackgroundTile = nullptr; // owned
+    // The pictures objects are drawn into at zooms that draw them so.
+    std::unique_ptr<CObjectPictures> m_pPictures;
     wxSize m_sizeBackgroundCell;           // the size of one picture within m_pBackgroundTile
     wxString m_strBackgroundLoaded;        // the file m_pBackgroundImage came from
     bool m_bBackgroundFailed = false;      // that file could not be read: not tried on every paint

@@ -5,6 +5,7 @@
 
 #include "app/AppSettings.h"
 #include "canvas/BriselCanvas.h"
+#include "canvas/ObjectPictures.h"
 #include "core/DrawingHelpers.h"
 #include "imaging/ImageFetcher.h"
 #include "model/BriselDoc.h"
@@ -25,6 +26,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
@@ -154,6 +156,14 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
     if (PaintReach(*dc, reach) && reach.IsEmpty())
         return;
 
+    // At a zoom where the toolkit's drawing of what it scales depends on
+    // where the drawing begins and what part of it is painted, each object
+    // is drawn whole into a picture of its own box and copied in (see
+    // CObjectPictures): what the window shows of it is then the same
+    // whatever the scroll, and it is drawn once a paint.
+    const bool inPictures =
+        !CObjectPictures::ZoomDrawsAlikeScrolled(m_nZoom) && m_pPictures->Begin(*dc, deviceClip, m_nZoom);
+
     if (first == 0)
     {
         // The page colour under the repainted area only: filling the whole
@@ -172,7 +182,13 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
                 dc->DrawRectangle(fill);
         }
 
-        DrawBackground(dc);
+        // A background picture is scaled at this zoom as any picture is:
+        // drawn in pictures of the page's own tiles where the zoom draws a
+        // scaled picture otherwise than scrolled.
+        if (inPictures && page.m_nBackgroundMode == 1)
+            m_pPictures->Draw(area, [this](wxDC& picture) { DrawBackground(&picture); });
+        else
+            DrawBackground(dc);
         // Where the page ends: its right and bottom edges, under the objects.
         const wxSize pageSize = page.m_sizePage;
         if (pageSize.x > 0 && pageSize.y > 0)
@@ -226,46 +242,66 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
         if (!shown(object))
             continue;
         const bool visible = object->IsVisible();
-        if (settings.m_bRenderInvisible && !visible && object->m_nContainerID == -1)
-        {
-            object->Draw(dc);
-            keepClip();
-            const wxRect r = object->GetRealRect();
-            const wxRect cover(r.x, r.y, r.width + 1, r.height + 1);
-            FillTranslucent(dc, cover, wxColour(255, 255, 255, 66), wxNullColour);
-            FillTranslucent(dc, cover, wxColour(128, 128, 128, 100), wxNullColour, wxBRUSHSTYLE_CROSSDIAG_HATCH);
-            wxRect label = r;
-            object->DrawID(dc, label, wxColour(128, 128, 128));
-            keepClip();
-        }
-        if (visible && object->IsParentVisible())
-        {
+        const bool invisibleShown = settings.m_bRenderInvisible && !visible && object->m_nContainerID == -1;
+        const bool drawn = visible && object->IsParentVisible();
+        if (!invisibleShown && !drawn)
+            continue;
+        // The object with the aids drawn over it, on dc or on its picture.
+        auto drawObject = [&](wxDC* on, const std::function<void()>& kept) {
+            if (invisibleShown)
+            {
+                object->Draw(on);
+                kept();
+                const wxRect r = object->GetRealRect();
+                const wxRect cover(r.x, r.y, r.width + 1, r.height + 1);
+                FillTranslucent(on, cover, wxColour(255, 255, 255, 66), wxNullColour);
+                FillTranslucent(on, cover, wxColour(128, 128, 128, 100), wxNullColour, wxBRUSHSTYLE_CROSSDIAG_HATCH);
+                wxRect label = r;
+                object->DrawID(on, label, wxColour(128, 128, 128));
+                kept();
+            }
+            if (!drawn)
+                return;
             if (object->m_nContainerID == -1)
             {
                 if (IsDrawnAsPagePicture(*object))
-                    DrawObjectAtPageSize(*dc, *object);
+                    DrawObjectAtPageSize(*on, *object);
                 else
-                    object->Draw(dc);
-                keepClip();
+                    object->Draw(on);
+                kept();
             }
             if (settings.m_bShowOutlines)
             {
-                object->DrawOutline(dc);
-                keepClip();
+                object->DrawOutline(on);
+                kept();
             }
             if (settings.m_bHighlightNonResponsive && !object->IsResponsive())
             {
                 const wxRect& r = object->m_rect;
-                dc->SetPen(wxPen(wxColour(255, 0, 0), 1));
-                dc->SetBrush(*wxTRANSPARENT_BRUSH);
-                dc->DrawRectangle(r);
-                dc->DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
+                on->SetPen(wxPen(wxColour(255, 0, 0), 1));
+                on->SetBrush(*wxTRANSPARENT_BRUSH);
+                on->DrawRectangle(r);
+                on->DrawRectangle(r.x + 1, r.y + 1, r.width - 2, r.height - 2);
                 wxRect label = r;
-                object->DrawID(dc, label, wxColour(255, 0, 0));
-                keepClip();
+                object->DrawID(on, label, wxColour(255, 0, 0));
+                kept();
             }
+        };
+        if (inPictures)
+        {
+            wxRect box = object->m_rect;
+            const wxRect real = object->GetRealRect();
+            if (!real.IsEmpty())
+                box = box.IsEmpty() ? real : box.Union(real);
+            const int margin = std::clamp(object->GetPictureMargin(), 0, Slack);
+            box.Inflate(margin, margin);
+            m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); });
         }
+        else
+            drawObject(dc, keepClip);
     }
+    if (inPictures)
+        m_pPictures->End();
 
     if (end < page.m_arrObjects.size())
         return;

@@ -200,11 +200,6 @@ size_t CBriselCanvas::PageUnderDrag()
     }
     m_arrUnder.assign(objects.begin(), objects.begin() + static_cast<long>(first));
     m_bmpUnder.CreateWithDIPSize(m_bmpPaint.GetLogicalSize(), m_bmpPaint.GetScaleFactor());
-    if (!ZoomDrawsAlikeScrolled(m_pView->GetZoomLevel()))
-    {
-        DrawInCells(m_bmpUnder, wxRect(wxPoint(0, 0), m_bmpPaint.GetLogicalSize()), 0, first);
-        return first;
-    }
     wxMemoryDC dc(m_bmpUnder);
     dc.SetClippingRegion(wxRect(wxPoint(0, 0), m_bmpPaint.GetLogicalSize()));
     dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE)));
@@ -294,14 +289,8 @@ void CBriselCanvas::OnPaint(wxPaintEvent& /*event*/)
         ++m_nPageDraws;
         // Outside the page's area the window shows the workspace colour.
         const wxBrush workspace(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
-        const bool inCells = m_pView && !ZoomDrawsAlikeScrolled(m_pView->GetZoomLevel());
         for (const wxRect& piece : pieces)
         {
-            if (inCells)
-            {
-                DrawInCells(m_bmpPaint, piece, first, SIZE_MAX);
-                continue;
-            }
             m_nPageDrawnPixels += static_cast<long long>(piece.width) * piece.height;
             wxMemoryDC dc(m_bmpPaint);
             if (first > 0)
@@ -338,100 +327,12 @@ bool CBriselCanvas::ScrollMovesPicture(const SPaintState& state, const wxPoint& 
     // elsewhere on the page. A transparent page, a picture tiled from the
     // page's corner, a gradient scrolled across its direction stay. At
     // every zoom what the window shows is drawn where a whole paint draws
-    // it (see DrawInCells), so the picture moved is the picture drawn anew.
+    // it (see CObjectPictures), so the picture moved is the picture drawn
+    // anew.
     if (state.outline)
         return false;
     const CBriselPageItem* item = m_pView ? m_pView->GetCurrentPageItem() : nullptr;
     return !item || PageBackgroundStaysOnPage(item->m_Page, by.y != 0);
-}
-
-bool CBriselCanvas::ZoomDrawsAlikeScrolled(int zoom)
-{
-    // The image library places what it scales (pictures, the pictures of
-    // texts, fields and frames, shadows) in steps of 1/65,536 of a pixel,
-    // counted from where the drawing begins in the window and from the part
-    // of the picture the paint reaches. Only where the zoom and its inverse
-    // are whole numbers of such steps (25, 50, 100, 200, 400 and 800 %) is a
-    // picture drawn at one scroll, or cut at one place, the picture drawn at
-    // another, moved: at 175 % a line of text moved by a scroll sat a pixel
-    // below where a paint at the new place drew it, and the edges and detail
-    // of photographs differed by up to 60 levels.
-    if (zoom <= 0)
-        return false;
-    const long long steps = 65536;
-    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
-}
-
-namespace
-{
-// The first multiple of side at or below value.
-int CellStart(int value, int side)
-{
-    return value >= 0 ? value / side * side : -((-value + side - 1) / side) * side;
-}
-} // namespace
-
-void CBriselCanvas::DrawInCells(wxBitmap& into, const wxRect& piece, size_t first, size_t end)
-{
-    // At a zoom where the image library's placing of a scaled picture
-    // depends on where the drawing begins (see ZoomDrawsAlikeScrolled), the
-    // page is drawn in cells of the page's own grid of window pixels, the
-    // grid the whole page would show at this zoom, each cell whole and on
-    // its own from its own corner: a cell's pixels are the same whatever
-    // the scroll, whatever part of the window is repainted, so that the
-    // picture moved by a scroll by whole pixels is what a paint draws anew,
-    // and the strip a scroll uncovers is drawn (the cells it meets), not
-    // the whole window.
-    const wxPoint scroll = GetScrollPosition();
-    const wxRect bounds(wxPoint(0, 0), into.GetLogicalSize());
-    const wxRect part = piece.Intersect(bounds);
-    if (part.IsEmpty() || !m_pView)
-        return;
-    if (!m_bmpCell.IsOk() || m_bmpCell.GetScaleFactor() != into.GetScaleFactor())
-    {
-        m_bmpCell = wxBitmap();
-        m_bmpCell.CreateWithDIPSize(wxSize(PaintCellWidth, PaintCellHeight), into.GetScaleFactor());
-    }
-    const wxBrush workspace(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
-    const int left = CellStart(scroll.x + part.x, PaintCellWidth), top = CellStart(scroll.y + part.y, PaintCellHeight);
-    const int right = scroll.x + part.GetRight() + 1, bottom = scroll.y + part.GetBottom() + 1;
-    for (int y = top; y < bottom; y += PaintCellHeight)
-    {
-        for (int x = left; x < right; x += PaintCellWidth)
-        {
-            // The cell in the window's pixels, and what of it is drawn.
-            const wxRect cell(x - scroll.x, y - scroll.y, PaintCellWidth, PaintCellHeight);
-            const wxRect shown = cell.Intersect(part);
-            if (shown.IsEmpty())
-                continue;
-            if (&into == &m_bmpPaint)
-                m_nPageDrawnPixels += static_cast<long long>(PaintCellWidth) * PaintCellHeight;
-            {
-                wxMemoryDC dc(m_bmpCell);
-                if (first > 0)
-                {
-                    // What lies under the drag, where the window shows it;
-                    // what lies outside the window is never copied back.
-                    wxMemoryDC under(m_bmpUnder);
-                    dc.Blit(shown.x - cell.x, shown.y - cell.y, shown.width, shown.height, &under, shown.x,
-                            shown.y);
-                }
-                else
-                {
-                    dc.SetBackground(workspace);
-                    dc.Clear();
-                }
-                dc.SetClippingRegion(wxRect(0, 0, PaintCellWidth, PaintCellHeight));
-                DoPrepareDC(dc);
-                const wxPoint origin = dc.GetDeviceOrigin();
-                dc.SetDeviceOrigin(origin.x - cell.x, origin.y - cell.y);
-                m_pView->DrawObjects(&dc, first, end);
-            }
-            wxMemoryDC to(into);
-            wxMemoryDC from(m_bmpCell);
-            to.Blit(shown.x, shown.y, shown.width, shown.height, &from, shown.x - cell.x, shown.y - cell.y);
-        }
-    }
 }
 
 void CBriselCanvas::MovePicture(const wxPoint& by, const wxRect& client)

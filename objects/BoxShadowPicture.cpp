@@ -256,6 +256,13 @@ void CBoxShadowPicture::Draw(wxDC& dc, const wxPoint& at, const wxRect* leftOut)
                     const double page = (i + 0.5 - origin.x) / scaleX + logical.x;
                     outX[i - x0] = page >= leftOut->x && page < static_cast<double>(leftOut->x) + leftOut->width;
                 }
+            // A part wholly under what is left out (the middle of a large
+            // box) shows none of the shadow: nothing to work out.
+            const auto all = [](const std::vector<unsigned char>& v) {
+                return std::all_of(v.begin(), v.end(), [](unsigned char c) { return c != 0; });
+            };
+            if (leftOut && all(outX) && all(outY))
+                continue;
             int firstKept = m_keptWidth, lastKept = -1;
             for (const SShare& share : columnShares)
             {

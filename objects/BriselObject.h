@@ -292,6 +292,12 @@ public:
     virtual wxRect GetRealRect();       // the rectangle the object covers when drawn
     // Room the box shadow needs outside the rectangle.
     virtual int GetExtraSpace();
+    // How far outside its rectangle (GetRealRect turned) the object may draw
+    // on the canvas, in page pixels: the canvas's room around every object
+    // (for shadows, outlines and labels), or less where a kind knows it
+    // draws within less (a zoomed canvas draws each object into a picture
+    // of its box that far around it, cleared and copied at every paint).
+    virtual int GetPictureMargin();
     // The common inspector rows; kinds call these first.
     virtual void PopulatePropertyGrid(wxPropertyGridPage* page);
     virtual bool ApplyValue(wxPGProperty* property);

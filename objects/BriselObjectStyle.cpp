@@ -777,6 +777,11 @@ void CBriselObject::DrawBoxShadowRect(wxDC* dc, wxRect& rect, bool whole)
     m_rect = saved;
 }
 
+int CBriselObject::GetPictureMargin()
+{
+    return 40;
+}
+
 int CBriselObject::GetExtraSpace()
 {
     const SShadow shadow = ShadowOf(*this);

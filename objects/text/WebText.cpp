@@ -1312,6 +1312,11 @@ void CWebText::SetURL(int index, wxString& url)
 
 // ---- Drawing and moving ----------------------------------------------------------
 
+int CWebText::GetPictureMargin()
+{
+    return 3 + GetExtraSpace();
+}
+
 void CWebText::Draw(wxDC* dc)
 {
     if (!dc || m_rect.width <= 0 || m_rect.height <= 0)

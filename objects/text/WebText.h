@@ -120,6 +120,9 @@ public:
     // page's style sheet carries their rules; nothing else of the object.
     void GetStyles(wxArrayString& styles) override;
     void Draw(wxDC* dc) override;
+    // Within its box (its drawing is clipped to it), its border's edge and
+    // its shadow's room.
+    int GetPictureMargin() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
     bool SquaresWithShift() const override { return false; }

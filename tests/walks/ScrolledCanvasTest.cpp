@@ -168,6 +168,12 @@ protected:
                 {"a few units down", [this] { ScrollBy(0, 3); }},
                 {"further than the window", [this, client] { ScrollBy(0, client.y / 20 + 3); }}};
     }
+
+    // At every zoom of the View menu and the Ctrl+wheel zooms between, over
+    // a page of the background mode (and gradient style) given, the
+    // notches, the thumb and Shift-notches show what a whole paint shows.
+    void ScrollAtEveryZoom(int backgroundMode, int gradientStyle);
+
 };
 
 TEST_F(ScrolledCanvas, ShowsWhatAWholePaintShowsAndDrawsOnlyWhatTheScrollUncovered)
@@ -346,7 +352,7 @@ std::vector<int> CheckedZooms(CMainFrame* frame)
 // the canvas painted whole shows, to the pixel, and the step drew less than
 // half of the window. The View menu checks the entry of the zoom shown, and
 // none between them.
-TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
+void ScrolledCanvas::ScrollAtEveryZoom(int backgroundMode, int gradientStyle)
 {
     CCloseProject close{m_manager};
     CBriselCanvas* canvas = Canvas();
@@ -403,6 +409,13 @@ TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
     m_project->Add(m_item, button);
     button->m_pView = m_view;
     m_item->m_Page.m_sizePage = wxSize(3000, 6500);
+    // The page's colour and, across or down, a gradient from a deep
+    // blue to it (a band that ended inside the window's edge pixel left
+    // a light line there, which the next scroll moved up).
+    m_item->m_Page.m_colBackground = *wxWHITE;
+    m_item->m_Page.m_colGradient = wxColour(0x20, 0x40, 0xC0);
+    m_item->m_Page.m_nBackgroundMode = backgroundMode;
+    m_item->m_Page.m_nGradientStyle = gradientStyle;
     m_view->SetZoomLevel(100);
     FlushIdle();
 
@@ -505,15 +518,30 @@ TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
                 differing += std::string(step.name) + " at " + std::to_string(zoom.zoom) + "; ";
                 const wxString folder = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/scrolls";
                 wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-                shown.SaveFile(folder + wxString::Format("/zoom-%d-shown.png", zoom.zoom), wxBITMAP_TYPE_PNG);
-                expected.SaveFile(folder + wxString::Format("/zoom-%d-whole.png", zoom.zoom), wxBITMAP_TYPE_PNG);
+                shown.SaveFile(folder + wxString::Format("/zoom-%d-%d-%d-shown.png", backgroundMode, gradientStyle, zoom.zoom), wxBITMAP_TYPE_PNG);
+                expected.SaveFile(folder + wxString::Format("/zoom-%d-%d-%d-whole.png", backgroundMode, gradientStyle, zoom.zoom), wxBITMAP_TYPE_PNG);
             }
         }
-        testutil::SaveScreenshot(m_frame, "scrolls", wxString::Format("zoom-%d", zoom.zoom));
+        testutil::SaveScreenshot(m_frame, "scrolls", wxString::Format("zoom-%d-%d-%d", backgroundMode, gradientStyle, zoom.zoom));
     }
     m_view->SetZoomLevel(100);
     if (!differing.empty())
         std::printf("Scrolls that show otherwise: %s\n", differing.c_str());
+}
+
+TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShows)
+{
+    ScrollAtEveryZoom(0, 0);
+}
+
+TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShowsOverAGradientAcross)
+{
+    ScrollAtEveryZoom(2, 0);
+}
+
+TEST_F(ScrolledCanvas, EveryZoomShowsWhatAWholePaintShowsOverAGradientDown)
+{
+    ScrollAtEveryZoom(2, 1);
 }
 
 // Every background a page may have, under the large form and the texts, at

@@ -1,0 +1,157 @@
+#include "canvas/ObjectPictures.h"
+
+#include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace
+{
+long long FloorDiv(long long value, long long by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+long long CeilDiv(long long value, long long by)
+{
+    return -FloorDiv(-value, by);
+}
+
+cairo_t* NativeCairo(wxDC& dc)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    return context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+}
+} // namespace
+
+bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
+{
+    // The image library places what it scales (pictures, gradients) in
+    // steps of 1/65,536 of a pixel, its error made up at the middle of the
+    // part it draws, and the outlines it fills are cut at the edges of what
+    // is painted: only where the zoom and its inverse are whole numbers of
+    // such steps is a picture drawn at one scroll, or cut at one place, the
+    // picture drawn at another, moved. At 175 % a line of text moved by a
+    // scroll sat a pixel below where a paint at the new place drew it, and
+    // the edges and detail of photographs differed by up to 60 levels.
+    if (zoom <= 0)
+        return false;
+    const long long steps = 65536;
+    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
+}
+
+CObjectPictures::~CObjectPictures() = default;
+
+bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom)
+{
+    End();
+    m_pTarget = NativeCairo(dc);
+    if (!m_pTarget || zoom <= 0)
+    {
+        m_pTarget = nullptr;
+        return false;
+    }
+    m_nZoom = zoom;
+    m_ptOrigin = dc.GetDeviceOrigin();
+    m_rectClip = deviceClip.IsEmpty() ? wxRect(wxPoint(0, 0), dc.GetSize()) : deviceClip;
+    const double scale = dc.GetContentScaleFactor();
+    if (!m_bmpPicture.IsOk() || m_bmpPicture.GetScaleFactor() != scale)
+    {
+        m_pContext.reset();
+        m_bmpPicture = wxBitmap();
+        m_bmpPicture.CreateWithDIPSize(wxSize(WholeSide, WholeSide), scale, 32);
+        m_bmpPicture.UseAlpha();
+    }
+    if (!m_pContext)
+        m_pContext = std::make_unique<wxMemoryDC>(m_bmpPicture);
+    if (!NativeCairo(*m_pContext))
+    {
+        m_pContext.reset();
+        m_pTarget = nullptr;
+        return false;
+    }
+    m_pContext->SetUserScale(zoom / 100.0, zoom / 100.0);
+    return true;
+}
+
+void CObjectPictures::End()
+{
+    m_pTarget = nullptr;
+}
+
+void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw)
+{
+    if (!m_pTarget || !m_pContext || area.IsEmpty())
+        return;
+    cairo_t* own = NativeCairo(*m_pContext);
+    if (!own)
+        return;
+    cairo_surface_t* surface = cairo_get_target(own);
+    // The box of area on the page's own grid of device pixels.
+    const long long zoom = m_nZoom;
+    const long long left = FloorDiv(area.x * zoom, 100);
+    const long long top = FloorDiv(area.y * zoom, 100);
+    const long long right = CeilDiv((static_cast<long long>(area.x) + area.width) * zoom, 100);
+    const long long bottom = CeilDiv((static_cast<long long>(area.y) + area.height) * zoom, 100);
+    // The part painted, in the page's device pixels.
+    const long long clipLeft = static_cast<long long>(m_rectClip.x) - m_ptOrigin.x;
+    const long long clipTop = static_cast<long long>(m_rectClip.y) - m_ptOrigin.y;
+    const long long clipRight = clipLeft + m_rectClip.width, clipBottom = clipTop + m_rectClip.height;
+    if (left >= clipRight || top >= clipBottom || right <= clipLeft || bottom <= clipTop)
+        return;
+
+    // The tiles lie on the box's own grid, wherever the paint begins.
+    const long long sideX = right - left <= WholeSide ? right - left : TileSide;
+    const long long sideY = bottom - top <= WholeSide ? bottom - top : TileSide;
+    const long long firstLeft = left + FloorDiv(std::max(clipLeft, left) - left, sideX) * sideX;
+    const long long firstTop = top + FloorDiv(std::max(clipTop, top) - top, sideY) * sideY;
+    for (long long y = firstTop; y < bottom && y < clipBottom; y += sideY)
+    {
+        for (long long x = firstLeft; x < right && x < clipRight; x += sideX)
+        {
+            const int width = static_cast<int>(std::min(sideX, right - x));
+            const int height = static_cast<int>(std::min(sideY, bottom - y));
+            // The tile where dc shows it, and what of it is painted.
+            const long long atX = x + m_ptOrigin.x, atY = y + m_ptOrigin.y;
+            if (atX < INT_MIN / 2 || atX > INT_MAX / 2 || atY < INT_MIN / 2 || atY > INT_MAX / 2 || x < INT_MIN / 2 ||
+                x > INT_MAX / 2 || y < INT_MIN / 2 || y > INT_MAX / 2)
+                continue;
+            const wxRect shown =
+                wxRect(static_cast<int>(atX), static_cast<int>(atY), width, height).Intersect(m_rectClip);
+            if (shown.IsEmpty())
+                continue;
+            ++m_nPictures;
+            // A clear picture with no clip, nothing of the tile before:
+            // the clip is taken off the picture's own context, as the
+            // toolkit's own way sets a clip of the whole picture again
+            // through the zoom's scale, a fraction of a pixel off its
+            // pixels, and everything drawn after went through a clip's soft
+            // edges, unlike the first object drawn on a new context.
+            cairo_reset_clip(own);
+            cairo_save(own);
+            cairo_identity_matrix(own);
+            cairo_rectangle(own, 0, 0, width, height);
+            cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+            cairo_fill(own);
+            cairo_restore(own);
+            // Drawing over what lies below, as on a new context.
+            m_pContext->SetLogicalFunction(wxCOPY);
+            m_pContext->SetDeviceOrigin(static_cast<int>(-x), static_cast<int>(-y));
+            m_pContext->SetDeviceClippingRegion(wxRegion(0, 0, width, height));
+            draw(*m_pContext);
+            cairo_surface_flush(surface);
+            // Copied by whole pixels: nothing scaled, nothing placed between.
+            cairo_save(m_pTarget);
+            cairo_identity_matrix(m_pTarget);
+            cairo_rectangle(m_pTarget, shown.x, shown.y, shown.width, shown.height);
+            cairo_clip(m_pTarget);
+            cairo_set_source_surface(m_pTarget, surface, static_cast<double>(atX), static_cast<double>(atY));
+            cairo_paint(m_pTarget);
+            cairo_restore(m_pTarget);
+        }
+    }
+}

@@ -1,0 +1,75 @@
+// Drawing the page at a zoom where the toolkit's drawing of a thing depends
+// on where the drawing begins and on the part of it a paint reaches: each
+// object is drawn whole, on its own, into a picture of its own box on the
+// page's own grid of device pixels, and that picture is copied into the
+// window's part being painted. What a paint shows of an object is then the
+// same whatever the scroll and whatever part of the window is painted, and
+// each object is drawn once a paint.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+
+#include <functional>
+#include <memory>
+
+class wxDC;
+class wxMemoryDC;
+
+class CObjectPictures
+{
+public:
+    // Whether at zoom (a percentage) the page drawn straight on the window
+    // at one scroll, and moved by a scroll, shows what a paint at the new
+    // place draws: where the zoom and its inverse are whole numbers of the
+    // image library's steps of 1/65,536 of a pixel (25, 50, 100, 200, 400
+    // and 800 %). At other zooms the canvas draws through Draw.
+    static bool ZoomDrawsAlikeScrolled(int zoom);
+
+    CObjectPictures() = default;
+    ~CObjectPictures();
+    CObjectPictures(const CObjectPictures&) = delete;
+    CObjectPictures& operator=(const CObjectPictures&) = delete;
+
+    // Starts a paint of dc, which shows the page at zoom (a percentage; its
+    // device origin places the page's own device pixels on dc), of the part
+    // of dc within deviceClip (dc's device pixels; empty: all of dc). False
+    // where dc has no graphics context to copy pictures with: then draw on
+    // dc itself.
+    bool Begin(wxDC& dc, const wxRect& deviceClip, int zoom);
+    // Draws, with draw, what lies in area (page pixels): into a picture of
+    // area's box of device pixels, or of each tile of it where it is large
+    // (the tiles lie on the box's own grid), each drawn whole from its own
+    // corner on a context of its own, and copied by whole pixels onto the
+    // part being painted. Nothing where the part is not reached.
+    void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
+    // Ends the paint begun.
+    void End();
+
+    // An object's box up to WholeSide device pixels wide (high) is drawn in
+    // pictures of its whole width (height): most objects in one picture,
+    // drawn once (a text drawn in tiles of 256 pixels was laid out again for
+    // each). A larger one is drawn in tiles TileSide pixels wide (high),
+    // only those a paint reaches, so that what lies outside the window
+    // costs little more than what the window shows (a blog of 5,000 pixels
+    // drawn whole cost twice the part shown).
+    static constexpr int WholeSide = 1024;
+    static constexpr int TileSide = 128;
+
+    // How many pictures Draw has drawn (tests and benchmarks see what a
+    // paint cost).
+    long long GetPictureCount() const { return m_nPictures; }
+
+private:
+    // A picture of WholeSide x WholeSide device pixels at the density of dc,
+    // and the context that draws on it during a paint.
+    wxBitmap m_bmpPicture;
+    std::unique_ptr<wxMemoryDC> m_pContext;
+    // The paint begun: dc's own context, where the page's device pixels lie
+    // on it, the part painted, the zoom.
+    struct _cairo* m_pTarget = nullptr;
+    wxPoint m_ptOrigin;
+    wxRect m_rectClip;
+    int m_nZoom = 100;
+    long long m_nPictures = 0;
+};
