@@ -643,7 +643,7 @@ void BM_PasteObjects(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_DragSelection)->Args({2000, 100})->Args({10000, 100})->Args({10000, 33})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DragSelection)->Args({2000, 100})->Args({10000, 100})->Args({10000, 33})->Args({10000, 66})->Args({10000, 75})->Args({10000, 110})->Args({10000, 175})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover)->Arg(200)->Arg(2000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ArrowKeyMove)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TogglePane)->Arg(10000)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -381,7 +381,7 @@ BENCHMARK(BM_WheelStepBackground)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WholePaint)
     ->ArgsProduct({{Form, InlineFrame, Blog, WideShadowText}, {25}})
-    ->ArgsProduct({{Form, Blog}, {33, 175}})
+    ->ArgsProduct({{Form, Blog}, {33, 66, 75, 110, 175}})
     ->Args({WideShadowText, 100})
     ->Iterations(3)
     ->UseManualTime()
