@@ -90,35 +90,40 @@ protected:
     }
 };
 
-// The range of a length text row (the border width, the sides of the
-// padding and of the margin); false for the other rows.
-bool LengthRange(const wxString& name, storedgeometry::SRowRange& range)
+// Which length of the style's box a length text row holds (the border
+// width, the sides of the padding and of the margin); false for the other
+// rows.
+bool LengthRow(const wxString& name, CStyle::EBoxLength& which)
 {
     if (name == "border_width")
-        range = StyleRanges::BorderWidth;
+        which = CStyle::EBoxLength::BorderWidth;
     else if (name.StartsWith("padding."))
-        range = StyleRanges::Padding;
+        which = CStyle::EBoxLength::Padding;
     else if (name.StartsWith("margin."))
-        range = StyleRanges::Margin;
+        which = CStyle::EBoxLength::Margin;
     else
         return false;
     return true;
 }
 
 // Why a length row refuses text, as the number rows say it; empty when it
-// takes it. A row takes a whole number of pixels within its range, so
-// that the canvas draws and the page shows the same number: a fraction,
-// an exponent, another unit or two lengths would be read otherwise by the
-// browsers.
-wxString RefuseLength(const wxString& name, const wxString& text)
+// takes it. A row takes one length as a browser reads it (CStyle::
+// ReadLength), so that the canvas draws and the page shows the same box:
+// garbage, two lengths or a unit the browsers do not take there would be
+// dropped by them. Its pixels, "em" measured with the style's font
+// (fontPixels) and "%" against the widest page, lie within the row's range.
+wxString RefuseLength(const wxString& name, const wxString& text, double fontPixels)
 {
-    storedgeometry::SRowRange range;
-    if (!LengthRange(name, range))
+    CStyle::EBoxLength which;
+    if (!LengthRow(name, which))
         return wxString();
-    if (!CStyle::IsPlainLength(text))
-        return _("Value must be a whole number of pixels, such as 2 or 2px.");
-    if (CStyle::LengthWithin(text, range))
+    if (!CStyle::IsLength(text, which))
+        return which == CStyle::EBoxLength::BorderWidth
+                   ? _("Value must be one length, such as 2, 2px, 0.5em or 3pt.")
+                   : _("Value must be one length, such as 2, 2px, 1.5em, 1rem, 12pt or 10%.");
+    if (CStyle::LengthWithin(text, which, fontPixels))
         return wxString();
+    const storedgeometry::SRowRange range = CStyle::RangeOf(which);
     return wxString::Format(_("Value must be between %s and %s."), wxString::Format("%d", range.low),
                             wxString::Format("%d", range.high));
 }
@@ -504,11 +509,12 @@ bool CAddStyleDlg::ApplyRow(wxPGProperty* row)
 
 void CAddStyleDlg::OnPropertyGridChanging(wxPropertyGridEvent& event)
 {
-    // A length the canvas and the browsers would read as different numbers,
-    // or out of its range, is refused, as the number rows refuse theirs.
+    // A length no browser reads as one length of the box, or out of its
+    // range, is refused, as the number rows refuse theirs.
     const wxVariant value = event.GetValue();
     const wxString refusal =
-        RefuseLength(RowName(event.GetProperty()), value.IsNull() ? wxString() : value.GetString());
+        RefuseLength(RowName(event.GetProperty()), value.IsNull() ? wxString() : value.GetString(),
+                     m_Style.GetFontPixels());
     if (refusal.empty())
         return;
     event.Veto();
@@ -558,7 +564,7 @@ bool CAddStyleDlg::PasteText(wxPGProperty* row, const wxString& text)
         value = row->GetValue();
     }
     // Length rows keep the range of their number, integer rows their bounds.
-    if (value.GetType() == "string" && !RefuseLength(RowName(row), value.GetString()).empty())
+    if (value.GetType() == "string" && !RefuseLength(RowName(row), value.GetString(), m_Style.GetFontPixels()).empty())
         return false;
     if (value.GetType() == "long")
     {

@@ -72,8 +72,9 @@ public:
     wxArrayString m_OtherNames;
 
 private:
-    // Refuses a border width or a side of the padding or the margin that is
-    // not a whole number of pixels, or whose number lies outside the
+    // Refuses a border width or a side of the padding or the margin that a
+    // browser does not read as one length there (CStyle::ReadLength), with
+    // a message saying what it takes, or whose pixels lie outside the
     // style's range (model/StyleRanges.h), with the number rows' message.
     void OnPropertyGridChanging(wxPropertyGridEvent& event);
     void OnPropertyGridChange(wxPropertyGridEvent& event);

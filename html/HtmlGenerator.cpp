@@ -18,7 +18,6 @@
 #include "core/XmlDocument.h"
 #include "html/HtmlObject.h"
 #include "model/Style.h"
-#include "model/StyleRanges.h"
 #include "objects/BriselObject.h"
 #include "objects/ObjectNameIndex.h"
 
@@ -124,12 +123,12 @@ int LeadingInteger(const wxString& text)
     return static_cast<int>(negative ? -value : value);
 }
 
-// A style's border width or a side of its padding or margin: the pixels
-// the canvas draws it with, so that no browser reads the typed text as
-// another length ("1e5px", "1.5", "5em"); 0 when empty.
-wxString StyleLengthCss(const wxString& text, storedgeometry::SRowRange range)
+// A style's border width or a side of its padding or margin as the style
+// sheet writes it (CStyle::LengthCss): the length as stored, a bare number
+// in pixels; 0 when empty.
+wxString StyleLengthCss(const CStyle& style, const wxString& text, CStyle::EBoxLength which)
 {
-    return wxString::Format("%dpx", CStyle::LengthPixels(text, range));
+    return CStyle::LengthCss(text, which, style.GetFontPixels());
 }
 
 const char* TimingWord(int timing)
@@ -636,30 +635,35 @@ wxString CHtmlGenerator::GetStyleSheet()
                 rule << "   background-size: " << style.m_strBackgroundSize << ";\r\n";
         }
 
-        if (style.m_clrBorder.IsOk() && !style.m_strBorderWidth.empty())
-            rule << "   border: " << StyleLengthCss(style.m_strBorderWidth, StyleRanges::BorderWidth) << " "
-                 << RGB2String(style.m_clrBorder) << " " << style.GetBorderStyleName() << ";\r\n";
+        // A border with a width and a style that draws one is written also
+        // without a colour, in the black the canvas draws it with, so that
+        // the browser does not show the element's own border instead.
+        const bool borderDrawn = style.m_nBorderStyle >= 2;
+        if (!style.m_strBorderWidth.empty() && (style.m_clrBorder.IsOk() || borderDrawn))
+            rule << "   border: " << StyleLengthCss(style, style.m_strBorderWidth, CStyle::EBoxLength::BorderWidth)
+                 << " " << RGB2String(style.m_clrBorder.IsOk() ? style.m_clrBorder : *wxBLACK) << " "
+                 << style.GetBorderStyleName() << ";\r\n";
         if (style.m_nBorderRadius != 0)
             rule << wxString::Format("   -moz-border-radius: %dpx;\r\n   -webkit-border-radius: %dpx;\r\n"
                                      "   border-radius: %dpx;\r\n",
                                      style.m_nBorderRadius, style.m_nBorderRadius, style.m_nBorderRadius);
 
-        const auto sides = [](const wxString& top, const wxString& right, const wxString& bottom,
-                              const wxString& left, storedgeometry::SRowRange range) {
-            return StyleLengthCss(top, range) + " " + StyleLengthCss(right, range) + " " +
-                   StyleLengthCss(bottom, range) + " " + StyleLengthCss(left, range);
+        const auto sides = [&style](const wxString& top, const wxString& right, const wxString& bottom,
+                                    const wxString& left, CStyle::EBoxLength which) {
+            return StyleLengthCss(style, top, which) + " " + StyleLengthCss(style, right, which) + " " +
+                   StyleLengthCss(style, bottom, which) + " " + StyleLengthCss(style, left, which);
         };
         if (!style.m_strMarginLeft.empty() || !style.m_strMarginTop.empty() || !style.m_strMarginRight.empty() ||
             !style.m_strMarginBottom.empty())
             rule << "   margin: "
                  << sides(style.m_strMarginTop, style.m_strMarginRight, style.m_strMarginBottom,
-                          style.m_strMarginLeft, StyleRanges::Margin)
+                          style.m_strMarginLeft, CStyle::EBoxLength::Margin)
                  << ";\r\n";
         if (!style.m_strPaddingLeft.empty() || !style.m_strPaddingTop.empty() || !style.m_strPaddingRight.empty() ||
             !style.m_strPaddingBottom.empty())
             rule << "   padding: "
                  << sides(style.m_strPaddingTop, style.m_strPaddingRight, style.m_strPaddingBottom,
-                          style.m_strPaddingLeft, StyleRanges::Padding)
+                          style.m_strPaddingLeft, CStyle::EBoxLength::Padding)
                  << ";\r\n";
 
         if (style.m_nShadowBlur != 0 || style.m_nShadowX != 0 || style.m_nShadowY != 0)

@@ -1,6 +1,7 @@
 #include "model/Style.h"
 
 #include "app/ScreenScale.h"
+#include "core/ColorHelpers.h"
 #include "core/wxSerialize.h"
 #include "model/Border.h"
 #include "model/BriselDoc.h"
@@ -11,7 +12,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cwchar>
+#include <limits>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CStyle, wxObject);
 WX_DEFINE_OBJARRAY(CArrayStyleBase);
@@ -140,95 +143,242 @@ void CStyle::ClampStoredNumbers()
                                {m_nTextAlign, TextAlign},
                                {m_nAnimationFillMode, ChoiceRange(FillModes)},
                                {m_nAnimationPlayState, ChoiceRange(PlayStates)}});
-    m_strBorderWidth = LengthWithinRange(m_strBorderWidth, BorderWidth);
+    // A length keeps its text and its unit; only a number outside its
+    // range is brought into it.
+    const double font = GetFontPixels();
+    m_strBorderWidth = LengthWithinRange(m_strBorderWidth, EBoxLength::BorderWidth, font);
     for (wxString* side : {&m_strPaddingLeft, &m_strPaddingTop, &m_strPaddingRight, &m_strPaddingBottom})
-        *side = LengthWithinRange(*side, Padding);
+        *side = LengthWithinRange(*side, EBoxLength::Padding, font);
     for (wxString* side : {&m_strMarginLeft, &m_strMarginTop, &m_strMarginRight, &m_strMarginBottom})
-        *side = LengthWithinRange(*side, Margin);
+        *side = LengthWithinRange(*side, EBoxLength::Margin, font);
 }
 
 namespace
 {
-// A length text of the style read once for the canvas, the style sheet and
-// the editor alike: the whole number it begins with (blanks and a sign
-// before it) and whether the text is that number of pixels and nothing
-// else. The number stops at the first character that is no digit, so
-// "1.5" and "1e5px" begin with 1, which the canvas has always drawn.
-struct SLengthText
-{
-    bool number = false; // it begins with a number
-    long long value = 0; // that number, held within +-10^12
-    size_t rest = 0;     // where the text after the number begins
-    bool plain = false;  // empty or blank, or the number alone with "px" or nothing after it
-};
+// The pixels of a root em: the published pages leave the root's font
+// size to the browser, whose own is 16 pixels.
+const double kRootFontPixels = 16;
 
 bool IsBlank(wxUniChar c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
 
-SLengthText ReadLengthText(const wxString& text)
+bool IsDigit(wxUniChar c)
 {
-    SLengthText read;
-    const size_t length = text.length();
-    size_t i = 0;
-    while (i < length && IsBlank(text[i]))
-        ++i;
-    if (i == length)
-    {
-        read.plain = true;
+    return c >= '0' && c <= '9';
+}
+
+// A length as ReadLength gives it, with where the text after its number
+// begins, which a reading that brings the number into range keeps.
+struct SReadLength
+{
+    CStyle::SLength length;
+    size_t rest = 0;
+};
+
+SReadLength ReadLengthText(const wxString& text, CStyle::EBoxLength which)
+{
+    SReadLength read;
+    CStyle::SLength& length = read.length;
+    size_t begin = 0;
+    size_t end = text.length();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    if (begin == end)
         return read;
-    }
+    length.empty = false;
+    length.valid = false;
+
+    // The number as CSS reads it: a sign, digits, a point and digits after
+    // it, an exponent only where a digit follows the "e" (so "1em" is one
+    // em and "1e5px" 100,000 pixels). Read without the locale.
+    size_t i = begin;
     bool negative = false;
-    if (text[i] == '-' || text[i] == '+')
+    if (text[i] == '+' || text[i] == '-')
         negative = text[i++] == '-';
-    const size_t digits = i;
-    const long long cap = 1000000000000LL;
-    for (; i < length && text[i] >= '0' && text[i] <= '9'; ++i)
-        read.value = std::min(cap, read.value * 10 + (text[i].GetValue() - '0'));
-    if (i == digits)
+    double mantissa = 0;
+    int scale = 0;
+    size_t digits = 0;
+    for (; i < end && IsDigit(text[i]); ++i, ++digits)
+        mantissa = mantissa * 10 + (text[i].GetValue() - '0');
+    if (i + 1 < end && text[i] == '.' && IsDigit(text[i + 1]))
+        for (++i; i < end && IsDigit(text[i]); ++i, ++digits, --scale)
+            mantissa = mantissa * 10 + (text[i].GetValue() - '0');
+    if (digits == 0)
         return read;
-    read.number = true;
+    if (i < end && (text[i] == 'e' || text[i] == 'E'))
+    {
+        size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < end && (text[j] == '+' || text[j] == '-'))
+            negativeExponent = text[j++] == '-';
+        if (j < end && IsDigit(text[j]))
+        {
+            long exponent = 0;
+            for (; j < end && IsDigit(text[j]); ++j)
+                exponent = std::min(100000L, exponent * 10 + (text[j].GetValue() - '0'));
+            scale += static_cast<int>(negativeExponent ? -exponent : exponent);
+            i = j;
+        }
+    }
+    double number = mantissa == 0 ? 0 : mantissa * std::pow(10.0, std::clamp(scale, -400, 400));
+    if (!std::isfinite(number))
+        number = std::numeric_limits<double>::max();
+    length.number = negative ? -number : number;
     read.rest = i;
-    if (negative)
-        read.value = -read.value;
-    if (i + 1 < length && (text[i] == 'p' || text[i] == 'P') && (text[i + 1] == 'x' || text[i + 1] == 'X'))
-        i += 2;
-    while (i < length && IsBlank(text[i]))
-        ++i;
-    read.plain = i == length;
+
+    wxString unit;
+    for (; i < end; ++i)
+    {
+        const wxUniChar c = text[i];
+        if (c >= 'A' && c <= 'Z')
+            unit += wxUniChar(c.GetValue() - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || c == '%')
+            unit += c;
+        else
+            return read;
+    }
+    length.bare = unit.empty();
+    if (length.bare)
+        unit = "px";
+    if (unit != "px" && unit != "em" && unit != "rem" && unit != "pt" &&
+        !(unit == "%" && which != CStyle::EBoxLength::BorderWidth))
+        return read;
+    length.unit = unit;
+    length.valid = true;
     return read;
+}
+
+// The pixels one of the length's unit is, with the font given and "%"
+// against the widest page: what the range of a length is checked with.
+double PixelsPerUnit(const CStyle::SLength& length, double fontPixels)
+{
+    return CStyle::ExactPixels({true, false, 1, length.unit, false}, {fontPixels, storedgeometry::kMaxSpacing});
+}
+
+// The number of a length brought into its range in its own unit: the
+// whole number nearest the bound it passed.
+double NumberWithin(const CStyle::SLength& length, CStyle::EBoxLength which, double fontPixels)
+{
+    const storedgeometry::SRowRange range = CStyle::RangeOf(which);
+    const double perUnit = PixelsPerUnit(length, fontPixels);
+    if (perUnit <= 0)
+        return length.number;
+    // A bound that is a whole number in the unit (100 %) is met as such,
+    // whatever the division leaves of it.
+    const double pixels = length.number * perUnit;
+    if (pixels > range.high)
+        return std::floor(range.high / perUnit + 1e-9);
+    if (pixels < range.low)
+        return std::ceil(range.low / perUnit - 1e-9);
+    return length.number;
+}
+
+// A number as the style sheet writes it, without the locale: a whole one
+// in digits, else with up to six decimals and no trailing zeros.
+wxString CssNumber(double number)
+{
+    if (number == std::floor(number) && std::fabs(number) < 1e15)
+        return wxString::Format("%lld", static_cast<long long>(number));
+    wxString text = wxString::FromCDouble(number, 6);
+    if (text.Contains("."))
+    {
+        while (text.EndsWith("0"))
+            text.RemoveLast();
+        if (text.EndsWith("."))
+            text.RemoveLast();
+    }
+    return text == "-0" ? wxString("0") : text;
 }
 } // namespace
 
-int CStyle::LengthPixels(const wxString& text, storedgeometry::SRowRange range)
+CStyle::SLength CStyle::ReadLength(const wxString& text, EBoxLength which)
 {
-    const SLengthText read = ReadLengthText(text);
-    return static_cast<int>(std::clamp<long long>(read.value, range.low, range.high));
+    return ReadLengthText(text, which).length;
 }
 
-bool CStyle::IsPlainLength(const wxString& text)
+storedgeometry::SRowRange CStyle::RangeOf(EBoxLength which)
 {
-    return ReadLengthText(text).plain;
+    switch (which)
+    {
+    case EBoxLength::BorderWidth:
+        return StyleRanges::BorderWidth;
+    case EBoxLength::Padding:
+        return StyleRanges::Padding;
+    case EBoxLength::Margin:
+        break;
+    }
+    return StyleRanges::Margin;
 }
 
-bool CStyle::LengthWithin(const wxString& text, storedgeometry::SRowRange range)
+double CStyle::ExactPixels(const SLength& length, const SLengthBasis& basis)
 {
-    const SLengthText read = ReadLengthText(text);
-    return read.value >= range.low && read.value <= range.high;
+    if (!length.valid || length.empty)
+        return 0;
+    if (length.unit == "pt")
+        return length.number * 96 / 72;
+    if (length.unit == "em")
+        return length.number * basis.fontPixels;
+    if (length.unit == "rem")
+        return length.number * kRootFontPixels;
+    if (length.unit == "%")
+        return length.number * basis.percentOf / 100;
+    return length.number;
 }
 
-wxString CStyle::LengthWithinRange(const wxString& text, storedgeometry::SRowRange range)
+int CStyle::LengthPixels(const wxString& text, EBoxLength which, const SLengthBasis& basis)
 {
-    const SLengthText read = ReadLengthText(text);
-    // A text the browsers would read as another number than the canvas
-    // becomes the number the canvas draws, which is then what the style
-    // sheet writes and the editor shows.
-    if (!read.plain)
-        return wxString::Format("%d", LengthPixels(text, range));
-    if (!read.number || (read.value >= range.low && read.value <= range.high))
+    const SLength length = ReadLength(text, which);
+    const storedgeometry::SRowRange range = RangeOf(which);
+    double pixels = ExactPixels(length, basis);
+    if (which == EBoxLength::BorderWidth)
+        pixels = pixels <= 0 ? 0 : pixels < 1 ? 1 : std::floor(pixels);
+    else
+        pixels = std::floor(pixels + 0.5);
+    return static_cast<int>(std::clamp<double>(pixels, range.low, range.high));
+}
+
+bool CStyle::IsLength(const wxString& text, EBoxLength which)
+{
+    return ReadLength(text, which).valid;
+}
+
+bool CStyle::LengthWithin(const wxString& text, EBoxLength which, double fontPixels)
+{
+    const SLength length = ReadLength(text, which);
+    if (!length.valid || length.empty)
+        return true;
+    return NumberWithin(length, which, fontPixels) == length.number;
+}
+
+wxString CStyle::LengthWithinRange(const wxString& text, EBoxLength which, double fontPixels)
+{
+    const SReadLength read = ReadLengthText(text, which);
+    const SLength& length = read.length;
+    if (!length.valid || length.empty)
         return text;
-    return wxString::Format("%d", LengthPixels(text, range)) + text.Mid(read.rest);
+    const double number = NumberWithin(length, which, fontPixels);
+    if (number == length.number)
+        return text;
+    return CssNumber(number) + text.Mid(read.rest);
+}
+
+wxString CStyle::LengthCss(const wxString& text, EBoxLength which, double fontPixels)
+{
+    const SLength length = ReadLength(text, which);
+    if (!length.valid || length.empty)
+        return "0px";
+    return CssNumber(NumberWithin(length, which, fontPixels)) + length.unit;
+}
+
+double CStyle::GetFontPixels() const
+{
+    if (m_strFontSize.empty())
+        return kRootFontPixels;
+    return PointToPixelValue(StyleNumber(m_strFontSize));
 }
 
 wxFont* CStyle::GetFont() const
@@ -266,7 +416,7 @@ bool CStyle::IsUnderline() const
 
 int CStyle::GetBorderWidth() const
 {
-    return LengthPixels(m_strBorderWidth, StyleRanges::BorderWidth);
+    return LengthPixels(m_strBorderWidth, EBoxLength::BorderWidth, {GetFontPixels(), 0});
 }
 
 int CStyle::GetBorderStyleIndex() const

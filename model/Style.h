@@ -39,27 +39,67 @@ public:
     // once the record is read, so that a damaged file hands drawing and the
     // style sheet no number the editor would not store.
     void ClampStoredNumbers();
-    // The length texts of the style (the border width, the sides of the
-    // padding and of the margin) are read by these alone, for the canvas,
-    // the style sheet and the editor. A length's pixels are the whole number
-    // it begins with (blanks and a sign allowed before it) brought into
-    // range, 0 for a text that begins with none: the canvas draws them and
-    // the style sheet writes them, so "1.5" or "1e5px" from an older
-    // project is 1 pixel on both.
-    static int LengthPixels(const wxString& text, storedgeometry::SRowRange range);
-    // Whether a length text says its pixels and nothing else, so that the
-    // browsers cannot read it otherwise than the canvas: empty or blank,
-    // or a whole number in digits with "px" or no unit after it, blanks
-    // around it. A fraction, an exponent, another unit or a second length
-    // are not; the editor refuses them.
-    static bool IsPlainLength(const wxString& text);
-    // Whether the number a length text begins with lies within range; a
-    // text without one counts as 0, as the canvas reads it.
-    static bool LengthWithin(const wxString& text, storedgeometry::SRowRange range);
-    // The length text as a reading keeps it: with its leading number
-    // brought into range and what follows the number (its unit) kept; a
-    // text that is not plain becomes the decimal of its pixels.
-    static wxString LengthWithinRange(const wxString& text, storedgeometry::SRowRange range);
+    // The length texts of the style's box (the border width, the sides of
+    // the padding and of the margin) are read by these alone, for the
+    // editor, the canvas and the style sheet, as a browser reads them: one
+    // CSS number (a sign, digits with a fraction, an exponent) and a unit
+    // after it, blanks around it. A bare number is pixels, as the style
+    // sheet writes "px" after it; "px", "em", "rem" and "pt" are taken in
+    // any letter case, and "%" for the paddings and the margins, which a
+    // browser measures against a width (a border width it is not).
+    enum class EBoxLength
+    {
+        BorderWidth,
+        Padding,
+        Margin,
+    };
+    struct SLength
+    {
+        bool valid = true;  // empty, or one length a browser takes here
+        bool empty = true;  // empty or blank: none given, 0 pixels
+        double number = 0;  // the number as a browser reads it
+        wxString unit;      // "px" (also for a bare number), "em", "rem", "pt" or "%"
+        bool bare = false;  // a number without a unit
+    };
+    static SLength ReadLength(const wxString& text, EBoxLength which);
+    // The range of a length of the box in pixels (model/StyleRanges.h).
+    static storedgeometry::SRowRange RangeOf(EBoxLength which);
+    // What the units of a length are measured against where it is drawn:
+    // the font size of the element in pixels for "em", and the width a
+    // browser measures "%" against. "rem" is the root's 16 pixels, "pt" 96
+    // pixels to 72 points.
+    struct SLengthBasis
+    {
+        double fontPixels = 16;
+        double percentOf = 0;
+    };
+    // The pixels a browser gives a length, unrounded; 0 for one that is
+    // not a length here.
+    static double ExactPixels(const SLength& length, const SLengthBasis& basis);
+    // The whole pixels the canvas draws a length with, within its range: a
+    // border width as the browsers draw it (less than a pixel is one, a
+    // fraction above is dropped), a padding or margin rounded to the
+    // nearest pixel; 0 for an empty text and one that is not a length.
+    static int LengthPixels(const wxString& text, EBoxLength which, const SLengthBasis& basis);
+    // Whether a text is empty or one length a browser takes here.
+    static bool IsLength(const wxString& text, EBoxLength which);
+    // Whether a length lies within its range, its pixels measured with the
+    // style's font (fontPixels) and "%" against the widest page; true for
+    // a text that is no length (nothing to bring into range).
+    static bool LengthWithin(const wxString& text, EBoxLength which, double fontPixels);
+    // The length text as a reading keeps it: as stored, unless its number
+    // lies outside the range, which brings that number into it, whole, and
+    // keeps the unit.
+    static wxString LengthWithinRange(const wxString& text, EBoxLength which, double fontPixels);
+    // The length as the style sheet writes it: a whole number of pixels
+    // as "%dpx", any other length its number (written without the locale)
+    // and its unit, within its range; "0px" for an empty text and one that
+    // is not a length.
+    static wxString LengthCss(const wxString& text, EBoxLength which, double fontPixels);
+    // The pixels of the style's font size as the style sheet writes it
+    // (PointToPixel), what "em" is measured against; 16, a browser's own
+    // size and that of the style's default 12 points, when it has none.
+    double GetFontPixels() const;
 
     // A new font of the style that the caller owns: the family (else
     // "Arial"), the leading integer of the size (else 12) scaled for the
@@ -71,7 +111,8 @@ public:
     bool IsItalic() const;
     bool IsStrikeOut() const;
     bool IsUnderline() const;
-    // The pixels of the border width text (LengthPixels).
+    // The pixels of the border width text (LengthPixels, "em" of the
+    // style's font).
     int GetBorderWidth() const;
     // The border style as an index of the border styles (0 "none", 1
     // "dotted" ... 8 "outset"): the stored value minus 1, at least 0.
@@ -88,7 +129,7 @@ public:
     wxColour m_clrText;        // unset: objects using the style draw black text
     wxColour m_clrBackground;  // unset: the background is left to the object
     wxColour m_clrBorder;      // unset: no border is written
-    wxString m_strBorderWidth; // pixels as decimal text; empty: no border
+    wxString m_strBorderWidth; // a CSS length (ReadLength); empty: no border
     int m_nBorderStyle = 0;    // 0 not set, else the border style index plus 1
     wxString m_strBackgroundImage;
     int m_nBackgroundRepeat = 0; // 0 not set, 1 no-repeat, 2 repeat, 3 repeat-x, 4 repeat-y
@@ -100,7 +141,7 @@ public:
     wxString m_strUnderline;
     wxString m_strFontFamily; // empty leaves the family unset
     wxString m_strFontSize;   // points as decimal text; empty leaves it unset
-    wxString m_strMarginLeft; // spacing texts: a number with or without a unit
+    wxString m_strMarginLeft; // spacing texts: CSS lengths, bare numbers pixels (ReadLength)
     wxString m_strMarginTop;
     wxString m_strMarginRight;
     wxString m_strMarginBottom;

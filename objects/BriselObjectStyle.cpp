@@ -17,7 +17,6 @@
 #include "core/StringHelpers.h"
 #include "imaging/ImageFetcher.h"
 #include "model/AnimationKeyFrames.h"
-#include "model/StyleRanges.h"
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
 #include "model/GradientColor.h"
@@ -98,18 +97,43 @@ int LeadingInteger(const wxString& text)
     return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 
-// A style's border width or padding, as the style sheet writes it: its
-// pixels within the style's range (model/StyleRanges.h), which also keeps
-// the layout and the drawing of an object that applies the style clear of
-// sums past int.
-int StyleBorderWidth(const wxString& text)
+// What a named style's lengths are measured against where an object that
+// applies it stands: the style's font for "em", and for "%" the width a
+// browser measures the paddings of the object's element against, the box
+// the element is placed in: its container's, inside the container's
+// border, or the page's (the width of the page's centred container, and
+// the window's that the page stands for in the other layouts). Measured
+// only for a text that has a "%": finding the container or the page's
+// width takes a walk over the page's objects.
+CStyle::SLengthBasis StyleBasis(const CBriselObject& object, const CStyle& style, const wxString& text)
 {
-    return CStyle::LengthPixels(text, StyleRanges::BorderWidth);
+    CStyle::SLengthBasis basis;
+    basis.fontPixels = style.GetFontPixels();
+    if (!text.Contains("%") || !object.m_pPageItem)
+        return basis;
+    CBriselObject* container = object.m_nContainerID == -1 || !object.m_pDoc
+                                   ? nullptr
+                                   : object.m_pDoc->GetObjectFromID(object.m_pPageItem, object.m_nContainerID);
+    if (container && container != &object)
+        basis.percentOf = std::max(0, container->m_rect.width - 2 * std::max(0, container->GetBoxBorderWidth()));
+    else
+        basis.percentOf = std::max(0, object.m_pPageItem->m_Page.CalculatePageSize().GetWidth());
+    return basis;
 }
 
-int StylePadding(const wxString& text)
+// A style's border width or padding in the pixels a browser gives the
+// object's element, within the style's range (model/StyleRanges.h), which
+// also keeps the layout and the drawing of an object that applies the
+// style clear of sums past int.
+int StyleBorderWidth(const CBriselObject& object, const CStyle& style)
 {
-    return CStyle::LengthPixels(text, StyleRanges::Padding);
+    const wxString& text = style.m_strBorderWidth;
+    return CStyle::LengthPixels(text, CStyle::EBoxLength::BorderWidth, StyleBasis(object, style, text));
+}
+
+int StylePadding(const CBriselObject& object, const CStyle& style, const wxString& text)
+{
+    return CStyle::LengthPixels(text, CStyle::EBoxLength::Padding, StyleBasis(object, style, text));
 }
 
 // The local path of a picture name: a web picture is drawn from its
@@ -920,7 +944,7 @@ int CBriselObject::GetBorderRadius()
 int CBriselObject::GetBorderWidth()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StyleBorderWidth(style->m_strBorderWidth);
+        return StyleBorderWidth(*this, *style);
     return m_nBorderWidth;
 }
 
@@ -967,10 +991,10 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
     // up once, without a call for each (the page asks every object).
     if (const CStyle* style = AppliedStyle(*this))
     {
-        width -= StylePadding(style->m_strPaddingLeft);
-        width -= StylePadding(style->m_strPaddingRight);
-        height -= StylePadding(style->m_strPaddingTop);
-        height -= StylePadding(style->m_strPaddingBottom);
+        width -= StylePadding(*this, *style, style->m_strPaddingLeft);
+        width -= StylePadding(*this, *style, style->m_strPaddingRight);
+        height -= StylePadding(*this, *style, style->m_strPaddingTop);
+        height -= StylePadding(*this, *style, style->m_strPaddingBottom);
     }
     else
     {
@@ -996,28 +1020,28 @@ wxSize CBriselObject::GetContentSize(const wxRect& box)
 int CBriselObject::GetPaddingLeft()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StylePadding(style->m_strPaddingLeft);
+        return StylePadding(*this, *style, style->m_strPaddingLeft);
     return m_nPaddingLeft;
 }
 
 int CBriselObject::GetPaddingTop()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StylePadding(style->m_strPaddingTop);
+        return StylePadding(*this, *style, style->m_strPaddingTop);
     return m_nPaddingTop;
 }
 
 int CBriselObject::GetPaddingRight()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StylePadding(style->m_strPaddingRight);
+        return StylePadding(*this, *style, style->m_strPaddingRight);
     return m_nPaddingRight;
 }
 
 int CBriselObject::GetPaddingBottom()
 {
     if (const CStyle* style = AppliedStyle(*this))
-        return StylePadding(style->m_strPaddingBottom);
+        return StylePadding(*this, *style, style->m_strPaddingBottom);
     return m_nPaddingBottom;
 }
 

@@ -34,6 +34,16 @@ wxString Attribute(const wxString& name, const wxString& value)
 {
     return wxS(" ") + name + wxS("=\"") + value + wxS("\"");
 }
+
+// The box less the given sides, empty where they meet; the sums are taken
+// wide, as a damaged project can hold any sizes.
+wxRect DeflatedBox(const wxRect& box, long long left, long long top, long long right, long long bottom)
+{
+    const long long width = std::max(0LL, box.width - left - right);
+    const long long height = std::max(0LL, box.height - top - bottom);
+    const auto clamp = [](long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); };
+    return wxRect(clamp(box.x + left), clamp(box.y + top), clamp(width), clamp(height));
+}
 } // namespace
 
 CWebButton::CWebButton()
@@ -227,8 +237,10 @@ void CWebButton::Draw(wxDC* dc)
     {
         if (rect.width > 0 && rect.height > 0)
             DrawFieldBackground(dc, rect);
+        // The border lies inside the box, as the browser draws the
+        // button's (its box holds its border), and the text is centred in
+        // what the border and the paddings leave.
         const int width = GetBorderWidth();
-        textRect = rect.Inflate(1);
         if (width > 0)
         {
             CBorder border;
@@ -236,8 +248,11 @@ void CWebButton::Draw(wxDC* dc)
             border.SetColor(GetBorderColor());
             border.SetStyle(GetBorderStyle());
             border.SetRadius(GetBorderRadius());
-            border.Draw(dc, textRect);
+            border.Draw(dc, rect);
         }
+        const long long inner = std::max(0, width);
+        textRect = DeflatedBox(rect, inner + GetPaddingLeft(), inner + GetPaddingTop(), inner + GetPaddingRight(),
+                               inner + GetPaddingBottom());
     }
     else
     {

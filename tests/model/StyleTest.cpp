@@ -37,7 +37,7 @@ CStyle FilledStyle()
     s.m_strFontSize = "14";
     s.m_strMarginLeft = "1";
     s.m_strMarginTop = "2px";
-    s.m_strMarginRight = "3PX";
+    s.m_strMarginRight = "3em";
     s.m_strMarginBottom = "4";
     s.m_strPaddingLeft = "5";
     s.m_strPaddingTop = "6";
@@ -265,7 +265,8 @@ TEST(Style, BorderStyleAndWidthAsReadersSeeThem)
         const char* text;
         int width;
     };
-    for (const Width& w : {Width{"", 0}, Width{"3", 3}, Width{"3px", 3}, Width{"px", 0}, Width{" 12", 12}})
+    for (const Width& w : {Width{"", 0}, Width{"3", 3}, Width{"3px", 3}, Width{"px", 0}, Width{" 12", 12},
+                           Width{"1em", 16}, Width{"3pt", 4}, Width{"10%", 0}})
     {
         CStyle s;
         s.m_strBorderWidth = w.text;
@@ -273,30 +274,133 @@ TEST(Style, BorderStyleAndWidthAsReadersSeeThem)
     }
 }
 
-// A length text (the border width, a padding) is within a range by the
-// number it begins with, as the canvas reads it; brought into the range,
-// it keeps what follows the number when that is its pixel unit, and is
-// the number alone when the browsers would read more into the text.
+// A length text (the border width, a padding) is within its range by the
+// pixels a browser gives it (ems of the style's font, "%" of the widest
+// page); brought into the range, its number becomes the whole number
+// nearest the bound it passed and it keeps its unit. A text that is no
+// length is kept as it is.
 TEST(Style, LengthTextsWithinTheirRange)
 {
-    const storedgeometry::SRowRange range{0, 32767};
+    using Which = CStyle::EBoxLength;
     struct Case
     {
         const char* text;
         bool within;
         const char* kept;
+        Which which;
     };
     const Case cases[] = {
-        {"", true, ""},          {"12", true, "12"},         {"12px", true, "12px"},
-        {" 5em", true, "5"},     {"abc", true, "0"},       {"32767", true, "32767"},
-        {"0", true, "0"},        {"-40", false, "0"},        {"-60px", false, "0px"},
-        {"32768", false, "32767"}, {"99999999999", false, "32767"}, {"99999999999999999999999px", false, "32767px"},
-        {" -1 em", false, "0"},  {"-1 px", false, "0"},      {" -1PX ", false, "0PX "},
+        {"", true, "", Which::Padding},
+        {"12", true, "12", Which::Padding},
+        {"12px", true, "12px", Which::Padding},
+        {" 5em", true, " 5em", Which::Padding},
+        {"abc", true, "abc", Which::Padding},
+        {"32767", true, "32767", Which::Padding},
+        {"0", true, "0", Which::Padding},
+        {"-40", false, "0", Which::Padding},
+        {"-60px", false, "0px", Which::Padding},
+        {"32768", false, "32767", Which::Padding},
+        {"99999999999", false, "32767", Which::Padding},
+        {"99999999999999999999999px", false, "32767px", Which::Padding},
+        {" -1 em", true, " -1 em", Which::Padding},
+        {"-1 px", true, "-1 px", Which::Padding},
+        {" -1PX ", false, "0PX ", Which::Padding},
+        {"1e5px", false, "32767px", Which::Padding},
+        {"2047em", true, "2047em", Which::Padding},
+        {"2048em", false, "2047em", Which::Padding},
+        {"-3em", false, "0em", Which::Padding},
+        {"100%", true, "100%", Which::Padding},
+        {"150%", false, "100%", Which::Padding},
+        {"-150%", false, "-100%", Which::Margin},
+        {"-10em", true, "-10em", Which::Margin},
+        {"24575pt", true, "24575pt", Which::BorderWidth},
+        {"24576pt", false, "24575pt", Which::BorderWidth},
+        {"10%", true, "10%", Which::BorderWidth},
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(CStyle::LengthWithin(c.text, range), c.within) << c.text;
-        EXPECT_EQ(CStyle::LengthWithinRange(c.text, range), c.kept) << c.text;
+        EXPECT_EQ(CStyle::LengthWithin(c.text, c.which, 16), c.within) << c.text;
+        EXPECT_EQ(CStyle::LengthWithinRange(c.text, c.which, 16), c.kept) << c.text;
+    }
+}
+
+// What a browser reads as one length of a style's box, decided by the CSS
+// number and the units it takes there, and what the style sheet writes and
+// the canvas draws of it: a whole number of pixels as "%dpx", any other
+// length as its number and unit; the pixels of ems with a 16-pixel font,
+// points at 96 per 72, "%" of 970 pixels, a border width as the browsers
+// draw it (less than a pixel is one, a fraction above dropped), a padding
+// or a margin rounded. A text that is no length writes 0px and draws 0.
+TEST(Style, LengthsAsABrowserReadsThem)
+{
+    using Which = CStyle::EBoxLength;
+    struct Case
+    {
+        const char* text;
+        Which which;
+        bool valid;
+        const char* css;
+        int pixels;
+    };
+    const Case cases[] = {
+        {"", Which::Padding, true, "0px", 0},
+        {"  ", Which::Padding, true, "0px", 0},
+        {"2", Which::Padding, true, "2px", 2},
+        {"2px", Which::Padding, true, "2px", 2},
+        {" 3px ", Which::Padding, true, "3px", 3},
+        {"7PX", Which::Padding, true, "7px", 7},
+        {"+4", Which::Padding, true, "4px", 4},
+        {"08px", Which::Padding, true, "8px", 8},
+        {"1.5", Which::Padding, true, "1.5px", 2},
+        {"1.25px", Which::Padding, true, "1.25px", 1},
+        {".5em", Which::Padding, true, "0.5em", 8},
+        {"1em", Which::Padding, true, "1em", 16},
+        {"2em", Which::Padding, true, "2em", 32},
+        {"2EM", Which::Padding, true, "2em", 32},
+        {"1rem", Which::Padding, true, "1rem", 16},
+        {"12pt", Which::Padding, true, "12pt", 16},
+        {"10%", Which::Padding, true, "10%", 97},
+        {"12.5%", Which::Padding, true, "12.5%", 121},
+        {"1e5px", Which::Padding, true, "32767px", 32767},
+        {"1e1px", Which::Padding, true, "10px", 10},
+        {"1E1PX", Which::Padding, true, "10px", 10},
+        {"1e-1em", Which::Padding, true, "0.1em", 2},
+        {"2e", Which::Padding, false, "0px", 0},
+        {"1.em", Which::Padding, false, "0px", 0},
+        {"1px 2px", Which::Padding, false, "0px", 0},
+        {" 3 px", Which::Padding, false, "0px", 0},
+        {"abc", Which::Padding, false, "0px", 0},
+        {"5ex", Which::Padding, false, "0px", 0},
+        {"auto", Which::Margin, false, "0px", 0},
+        {"-1px", Which::Padding, true, "0px", 0},
+        {"-1px", Which::Margin, true, "-1px", -1},
+        {"-0.5em", Which::Margin, true, "-0.5em", -8},
+        {"-10%", Which::Margin, true, "-10%", -97},
+        {"1.5px", Which::BorderWidth, true, "1.5px", 1},
+        {"0.25px", Which::BorderWidth, true, "0.25px", 1},
+        {"2.9", Which::BorderWidth, true, "2.9px", 2},
+        {"0.1em", Which::BorderWidth, true, "0.1em", 1},
+        {"3pt", Which::BorderWidth, true, "3pt", 4},
+        {"10%", Which::BorderWidth, false, "0px", 0},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CStyle::IsLength(c.text, c.which), c.valid) << c.text;
+        EXPECT_EQ(CStyle::LengthCss(c.text, c.which, 16), c.css) << c.text;
+        EXPECT_EQ(CStyle::LengthPixels(c.text, c.which, {16, 970}), c.pixels) << c.text;
+    }
+}
+
+// "em" is measured against the style's font size as the style sheet
+// writes it, a browser's 16 pixels when the style has none.
+TEST(Style, FontPixelsOfTheStyle)
+{
+    const std::pair<const char*, double> cases[] = {{"", 16}, {"12", 16}, {"7", 9.3}, {"24", 32}, {"18pt", 24}};
+    for (const auto& [size, pixels] : cases)
+    {
+        CStyle s;
+        s.m_strFontSize = size;
+        EXPECT_DOUBLE_EQ(s.GetFontPixels(), pixels) << size;
     }
 }
 

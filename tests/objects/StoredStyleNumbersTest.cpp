@@ -9,12 +9,13 @@
 // every object is drawn (also zoomed), hit-tested and written as HTML, the
 // style sheet is written and the style is shown in the editor. Each number
 // an editor row sets reads back within that row's range. The border width
-// and the paddings, texts whose leading number the editor keeps within its
-// range, are read with that number brought into it, and every number text
-// is used within the page's offsets whatever number it holds. A table of
-// lengths typed or stored in the border width, the paddings and the
-// margins is each one number for the editor, the canvas and the style
-// sheet. The sanitizer build reports any overflow or conversion this meets.
+// and the paddings, lengths whose number the reading keeps within the
+// editor's range, are read with that number brought into it and their
+// unit kept, and every number text is used within the page's offsets
+// whatever number it holds. A table of lengths typed or stored in the
+// border width, the paddings and the margins is each one length for the
+// editor, the canvas and the style sheet. The sanitizer build reports any
+// overflow or conversion this meets.
 #include "ObjectTestPage.h"
 
 #include "common/ArchiveTestHelpers.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -461,57 +463,69 @@ TEST(StoredStyleNumbers, EveryNumberTextOfAStyleAtTheEndsOfIntIsUsedWithinThePag
 namespace
 {
 // A length typed into the border width, the paddings and the margins of a
-// style, or found there in a project saved before the editor refused it:
-// the pixels the canvas draws an object applying the style with and the
-// style sheet writes, for the border width and the paddings (which are
-// never negative) and for the margins; whether the style editor's rows
-// take it; and the text a reading of the project keeps, which the editor
-// then shows.
+// style of 14 points (19 pixels), or found there in a project saved
+// before: what the style sheet writes of it for the border width, the
+// paddings and the margins; the pixels the canvas draws an object applying
+// the style with, for the border width and the paddings (a padding in "%"
+// of the width of the box the object lies in, which paddingPercent gives);
+// whether the style editor's rows take it; and the text a reading of the
+// project keeps, which the editor then shows.
 struct SLengthCase
 {
     const char* text;
-    int pixels;
-    int marginPixels;
-    bool taken;
+    const char* borderCss; // "" when the border is not written
+    const char* paddingCss;
+    const char* marginCss;
+    int borderPixels;
+    int paddingPixels;
+    double paddingPercent;
+    bool borderTaken;
+    bool paddingTaken;
     bool marginTaken;
     const char* read;
+    const char* paddingRead;
     const char* marginRead;
 };
 
 const SLengthCase kLengthCases[] = {
-    {"1e5px", 1, 1, false, false, "1", "1"},
-    {"1.5", 1, 1, false, false, "1", "1"},
-    {"1.5px", 1, 1, false, false, "1", "1"},
-    {"2px", 2, 2, true, true, "2px", "2px"},
-    {"2", 2, 2, true, true, "2", "2"},
-    {" 3 px", 3, 3, false, false, "3", "3"},
-    {" 3px ", 3, 3, true, true, " 3px ", " 3px "},
-    {"7PX", 7, 7, true, true, "7PX", "7PX"},
-    {"-1px", 0, -1, false, true, "0px", "-1px"},
-    {"+4", 4, 4, true, true, "+4", "+4"},
-    {"1px 2px", 1, 1, false, false, "1", "1"},
-    {"", 0, 0, true, true, "", ""},
-    {"08px", 8, 8, true, true, "08px", "08px"},
-    {"1E1px", 1, 1, false, false, "1", "1"},
-    {"5em", 5, 5, false, false, "5", "5"},
-    {"10%", 10, 10, false, false, "10", "10"},
-    {"abc", 0, 0, false, false, "0", "0"},
-    {"99999999999", 32767, 32767, false, false, "32767", "32767"},
-    {"-99999px", 0, -32768, false, false, "0px", "-32768px"},
+    {"1e5px", "32767px", "32767px", "32767px", 32767, 32767, 0, false, false, false, "32767px", "32767px", "32767px"},
+    {"1e1px", "10px", "10px", "10px", 10, 10, 0, true, true, true, "1e1px", "1e1px", "1e1px"},
+    {"1.5", "1.5px", "1.5px", "1.5px", 1, 2, 0, true, true, true, "1.5", "1.5", "1.5"},
+    {"1.5px", "1.5px", "1.5px", "1.5px", 1, 2, 0, true, true, true, "1.5px", "1.5px", "1.5px"},
+    {"2px", "2px", "2px", "2px", 2, 2, 0, true, true, true, "2px", "2px", "2px"},
+    {"2", "2px", "2px", "2px", 2, 2, 0, true, true, true, "2", "2", "2"},
+    {" 3 px", "0px", "0px", "0px", 0, 0, 0, false, false, false, " 3 px", " 3 px", " 3 px"},
+    {" 3px ", "3px", "3px", "3px", 3, 3, 0, true, true, true, " 3px ", " 3px ", " 3px "},
+    {"7PX", "7px", "7px", "7px", 7, 7, 0, true, true, true, "7PX", "7PX", "7PX"},
+    {"-1px", "0px", "0px", "-1px", 0, 0, 0, false, false, true, "0px", "0px", "-1px"},
+    {"+4", "4px", "4px", "4px", 4, 4, 0, true, true, true, "+4", "+4", "+4"},
+    {"1px 2px", "0px", "0px", "0px", 0, 0, 0, false, false, false, "1px 2px", "1px 2px", "1px 2px"},
+    {"", "", "0px", "0px", 0, 0, 0, true, true, true, "", "", ""},
+    {"08px", "8px", "8px", "8px", 8, 8, 0, true, true, true, "08px", "08px", "08px"},
+    {"1E1px", "10px", "10px", "10px", 10, 10, 0, true, true, true, "1E1px", "1E1px", "1E1px"},
+    {"5em", "5em", "5em", "5em", 95, 95, 0, true, true, true, "5em", "5em", "5em"},
+    {"1em", "1em", "1em", "1em", 19, 19, 0, true, true, true, "1em", "1em", "1em"},
+    {"2em", "2em", "2em", "2em", 38, 38, 0, true, true, true, "2em", "2em", "2em"},
+    {"1.5rem", "1.5rem", "1.5rem", "1.5rem", 24, 24, 0, true, true, true, "1.5rem", "1.5rem", "1.5rem"},
+    {"12pt", "12pt", "12pt", "12pt", 16, 16, 0, true, true, true, "12pt", "12pt", "12pt"},
+    {"10%", "0px", "10%", "10%", 0, -1, 10, false, true, true, "10%", "10%", "10%"},
+    {"abc", "0px", "0px", "0px", 0, 0, 0, false, false, false, "abc", "abc", "abc"},
+    {"99999999999", "32767px", "32767px", "32767px", 32767, 32767, 0, false, false, false, "32767", "32767", "32767"},
+    {"-99999px", "0px", "0px", "-32768px", 0, 0, 0, false, false, false, "0px", "0px", "-32768px"},
 };
 
 // The declarations of the style sheet's rule for the style that name the
-// border, the paddings and the margins, as the given pixels write them.
-std::vector<wxString> BoxDeclarations(const CStyle& style, int pixels, int marginPixels)
+// border, the paddings and the margins, as the case writes them.
+std::vector<wxString> BoxDeclarations(const CStyle& style, const SLengthCase& c)
 {
     std::vector<wxString> lines;
     if (!style.m_strBorderWidth.empty())
-        lines.push_back(wxString::Format("   border: %dpx #5A0000 solid;", pixels));
+        lines.push_back(wxString::Format("   border: %s #5A0000 solid;", c.borderCss));
     if (!style.m_strMarginTop.empty())
-        lines.push_back(wxString::Format("   margin: %dpx %dpx %dpx %dpx;", marginPixels, marginPixels, marginPixels,
-                                         marginPixels));
+        lines.push_back(wxString::Format("   margin: %s %s %s %s;", c.marginCss, c.marginCss, c.marginCss, c.marginCss));
     if (!style.m_strPaddingTop.empty())
-        lines.push_back(wxString::Format("   padding: %dpx %dpx %dpx %dpx;", pixels, pixels, pixels, pixels));
+        lines.push_back(
+            wxString::Format("   padding: %s %s %s %s;", c.paddingCss, c.paddingCss, c.paddingCss, c.paddingCss));
     return lines;
 }
 
@@ -529,15 +543,26 @@ std::vector<wxString> BoxDeclarationsWritten(const CStyle& style)
     }
     return lines;
 }
+
+// The width a browser measures the paddings of the object's element in
+// "%" against: the box of its container inside the container's border, or
+// the page's.
+int PercentBase(CBriselDoc& doc, CBriselPageItem& item, CBriselObject& object)
+{
+    if (object.m_nContainerID != -1)
+        if (CBriselObject* container = doc.GetObjectFromID(&item, object.m_nContainerID))
+            return container->m_rect.width - 2 * container->GetBoxBorderWidth();
+    return item.m_Page.CalculatePageSize().GetWidth();
+}
 } // namespace
 
 // Each length of the table in the border width, the four paddings and the
 // four margins of a style that objects of every kind apply: the style
 // editor's rows take it or refuse it; stored in a project and opened, the
-// objects are drawn with its pixels and the style sheet writes the same
-// pixels, before and after the reading; the reading keeps the text when
-// the editor would take it and otherwise the pixels alone.
-TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneNumberForTheEditorTheCanvasAndThePage)
+// objects are drawn with the pixels a browser gives it and the style sheet
+// writes the length as stored, before and after the reading; the reading
+// keeps the text unless its number lies past the row's range.
+TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneLengthForTheEditorTheCanvasAndThePage)
 {
     testutil::CTempDir folder;
     const std::vector<wxString> pictures = Pictures(folder);
@@ -559,15 +584,15 @@ TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneNumberForTheEditorTheCanvasAndT
             CAddStyleDlg editor(nullptr);
             editor.m_Style = FilledStyle(pictures[0]);
             editor.OnInitDialog();
-            for (const char* name : {"border_width", "padding.top", "padding.left", "margin.right", "margin.bottom"})
-            {
-                const bool margin = wxString(name).StartsWith("margin.");
-                EXPECT_EQ(editor.PasteText(editor.FindRow(name), c.text), margin ? c.marginTaken : c.taken) << name;
-            }
+            EXPECT_EQ(editor.PasteText(editor.FindRow("border_width"), c.text), c.borderTaken) << "border_width";
+            for (const char* name : {"padding.top", "padding.left"})
+                EXPECT_EQ(editor.PasteText(editor.FindRow(name), c.text), c.paddingTaken) << name;
+            for (const char* name : {"margin.right", "margin.bottom"})
+                EXPECT_EQ(editor.PasteText(editor.FindRow(name), c.text), c.marginTaken) << name;
             editor.Destroy();
         }
 
-        EXPECT_EQ(BoxDeclarationsWritten(style), BoxDeclarations(style, c.pixels, c.marginPixels));
+        EXPECT_EQ(BoxDeclarationsWritten(style), BoxDeclarations(style, c));
         SaveStyledProject(project, style, pictures);
         CBriselDoc doc;
         wxString error;
@@ -575,9 +600,9 @@ TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneNumberForTheEditorTheCanvasAndT
         const CStyle* read = doc.FindStyle(kStyleName);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->m_strBorderWidth, wxString(c.read));
-        EXPECT_EQ(read->m_strPaddingRight, wxString(c.read));
+        EXPECT_EQ(read->m_strPaddingRight, wxString(c.paddingRead));
         EXPECT_EQ(read->m_strMarginLeft, wxString(c.marginRead));
-        EXPECT_EQ(BoxDeclarationsWritten(*read), BoxDeclarations(*read, c.pixels, c.marginPixels));
+        EXPECT_EQ(BoxDeclarationsWritten(*read), BoxDeclarations(*read, c));
         size_t objects = 0;
         for (CBriselPageItem* item : doc.m_arrPageItems)
             for (CBriselObject* object : item->m_Page.m_arrObjects)
@@ -585,12 +610,17 @@ TEST(StoredStyleNumbers, EveryLengthOfAStyleIsOneNumberForTheEditorTheCanvasAndT
                 if (object->m_strStyle != kStyleName)
                     continue;
                 ++objects;
+                const int padding =
+                    c.paddingPixels >= 0
+                        ? c.paddingPixels
+                        : static_cast<int>(std::floor(PercentBase(doc, *item, *object) * c.paddingPercent / 100 + 0.5));
                 // The border as the object base reads the style: a line and
                 // a jQuery button draw a border of their own instead.
                 const std::vector<int> drawn = {object->CBriselObject::GetBorderWidth(), object->GetPaddingLeft(),
                                                 object->GetPaddingTop(), object->GetPaddingRight(),
                                                 object->GetPaddingBottom()};
-                EXPECT_EQ(drawn, std::vector<int>(5, c.pixels)) << object->GetClassInfo()->GetClassName();
+                EXPECT_EQ(drawn, (std::vector<int>{c.borderPixels, padding, padding, padding, padding}))
+                    << object->GetClassInfo()->GetClassName();
             }
         EXPECT_GE(objects, 85u);
         if (HasFatalFailure())

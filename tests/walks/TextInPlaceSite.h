@@ -163,6 +163,9 @@ protected:
     // What a walk gives the project's text besides its paragraphs (its
     // settings, formats of its words), before the project is written.
     virtual void CompleteText(CBriselDoc& /*doc*/, CWebText& /*text*/) const {}
+    // What a walk puts on the page after the text, before the project is
+    // written.
+    virtual void CompletePage(CBriselDoc& /*doc*/, CBriselPageItem& /*item*/) const {}
 
     // A project of one page with one text of the paragraphs and the named
     // style "Body", written off the window; with a second page "menu" when
@@ -257,6 +260,7 @@ protected:
         buffer.Invalidate(wxRICHTEXT_ALL);
         CompleteText(doc, *text);
         item->m_Page.m_arrObjects.push_back(text);
+        CompletePage(doc, *item);
         wxString error;
         ASSERT_TRUE(doc.SaveProject(path, error)) << error;
         CProjectsMadeHere::Note(path, doc.m_strSavedDigest);

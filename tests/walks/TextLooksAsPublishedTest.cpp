@@ -16,6 +16,7 @@
 #include "core/ColorHelpers.h"
 #include "dialogs/AddStyleDlg.h"
 #include "dialogs/StyleManagerDlg.h"
+#include "objects/form/WebButton.h"
 #include "objects/text/RichTextHTMLExHandler.h"
 
 #include <wx/menu.h>
@@ -1051,9 +1052,10 @@ namespace
 {
 // A length typed into a length row of the style editor (the border width,
 // a side of the padding or the margin) that lies outside the style's range
-// or that the browsers would read as another number than the canvas (a
-// fraction, an exponent, another unit, a blank before the unit, two
-// lengths), then one the row takes; and a number past its bounds in a
+// (also an exponent that makes it so) or that no browser reads as one
+// length there (garbage, two lengths, a blank before the unit, a unit the
+// browsers do not take there, "%" of a border width), then one the row
+// takes, in any of the units it takes; and a number past its bounds in a
 // number row, for the message it gives.
 struct SLengthTyped
 {
@@ -1072,7 +1074,8 @@ void PrintTo(const SLengthTyped& row, std::ostream* out)
 }
 
 constexpr const char* kLengthRange = "Value must be between 0 and 32767.";
-constexpr const char* kWholePixels = "Value must be a whole number of pixels, such as 2 or 2px.";
+constexpr const char* kOneLength = "Value must be one length, such as 2, 2px, 1.5em, 1rem, 12pt or 10%.";
+constexpr const char* kOneBorderLength = "Value must be one length, such as 2, 2px, 0.5em or 3pt.";
 
 const SLengthTyped kLengthsTyped[] = {
     {"BorderWidthBelowZero", "border_width", "-40", "3", kLengthRange,
@@ -1084,19 +1087,22 @@ const SLengthTyped kLengthsTyped[] = {
      [](const CStyle& s) { return s.m_strPaddingRight; }},
     {"BorderRadiusPastItsBounds", "border_radius", "150", "8", "Value must be between 0 and 99.",
      [](const CStyle& s) { return wxString::Format("%d", s.m_nBorderRadius); }},
-    {"BorderWidthWithAnExponent", "border_width", "1e5px", "2px", kWholePixels,
+    {"BorderWidthWithAnExponentPastThePage", "border_width", "1e5px", "1E1px", kLengthRange,
      [](const CStyle& s) { return s.m_strBorderWidth; }},
-    {"BorderWidthWithACapitalExponent", "border_width", "1E1px", "08px", kWholePixels,
+    {"BorderWidthInPercent", "border_width", "10%", "0.2em", kOneBorderLength,
      [](const CStyle& s) { return s.m_strBorderWidth; }},
-    {"BorderWidthWithABlankBeforeItsUnit", "border_width", " 3 px", "3PX", kWholePixels,
+    {"BorderWidthWithABlankBeforeItsUnit", "border_width", " 3 px", "3PT", kOneBorderLength,
      [](const CStyle& s) { return s.m_strBorderWidth; }},
-    {"PaddingWithAFraction", "padding.top", "1.5", "+4", kWholePixels,
+    {"PaddingInEmsPastThePage", "padding.top", "3000em", "1.5", kLengthRange,
      [](const CStyle& s) { return s.m_strPaddingTop; }},
-    {"PaddingWithTwoLengths", "padding.left", "1px 2px", "6px", kWholePixels,
+    {"PaddingWithTwoLengths", "padding.left", "1px 2px", "2em", kOneLength,
      [](const CStyle& s) { return s.m_strPaddingLeft; }},
-    {"PaddingWithAFractionOfAPixel", "padding.bottom", "1.5px", "0px", kWholePixels,
+    {"PaddingInAnotherUnit", "padding.bottom", "2ex", "12pt", kOneLength,
      [](const CStyle& s) { return s.m_strPaddingBottom; }},
-    {"MarginInEms", "margin.top", "5em", "-1px", kWholePixels, [](const CStyle& s) { return s.m_strMarginTop; }},
+    {"PaddingOfLetters", "padding.right", "wide", "1rem", kOneLength,
+     [](const CStyle& s) { return s.m_strPaddingRight; }},
+    {"MarginAuto", "margin.top", "auto", "10%", kOneLength, [](const CStyle& s) { return s.m_strMarginTop; }},
+    {"MarginInEms", "margin.left", "1 em", "-1em", kOneLength, [](const CStyle& s) { return s.m_strMarginLeft; }},
 };
 
 // A click of the real pointer at a point of the screen.
@@ -1110,14 +1116,15 @@ void ClickAt(const wxPoint& at)
 
 // The border and the paddings Chromium gives the words of the style Body
 // inside the object's element (the style's class): "top right bottom left"
-// of each, in CSS pixels.
+// of each, in CSS pixels rounded to whole ones as the canvas draws them.
 bool BoxInChromium(const wxString& page, const wxString& object, wxString& border, wxString& padding,
                    wxString& error)
 {
     const wxString expression =
         "eval:(() => { const s = getComputedStyle(document.getElementById('bz_" + object + "')"
         ".querySelector('.' + '" + kBody + "'));"
-        " const sides = p => ['top', 'right', 'bottom', 'left'].map(d => s.getPropertyValue(p(d))).join(' ');"
+        " const sides = p => ['top', 'right', 'bottom', 'left'].map(d => s.getPropertyValue(p(d)))"
+        ".map(v => v.endsWith('px') ? Math.floor(parseFloat(v) + 0.5) + 'px' : v).join(' ');"
         " return sides(d => 'border-' + d + '-width') + '|' + sides(d => 'padding-' + d); })()";
     wxArrayString lines;
     if (!sitecheck::RunTool("drive-form.js", {wxFileName(page).GetPath(), wxFileName(page).GetFullName(), expression},
@@ -1190,13 +1197,13 @@ protected:
         return paddings;
     }
 };
-// A project saved before the style editor refused lengths that the
-// browsers read as other numbers than the canvas: an exponent, a fraction,
+// A project saved before the style editor refused lengths that no browser
+// reads as one length, or took only whole pixels: an exponent, a fraction,
 // a blank before the unit, ems and a capital exponent.
 class BoxOfAStyleStoredAsTyped : public BoxOfAStyle
 {
 protected:
-    wxString BorderWidth() const override { return "1e5px"; }
+    wxString BorderWidth() const override { return "1e1px"; }
     const wxString* Paddings() const override
     {
         static const wxString paddings[] = {"1.5", " 3 px", "5em", "1E1px"};
@@ -1356,18 +1363,18 @@ TEST_F(BoxOfAStyleStored, IsReadWithItsLengthsInTheStylesRange)
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
 
-// Opened, a project whose style holds lengths the browsers would read as
-// other numbers than the canvas has each as the pixels the canvas has
-// always drawn: the style editor shows them, and Chromium gives the
-// published text the border and paddings the canvas draws.
-TEST_F(BoxOfAStyleStoredAsTyped, IsReadAsThePixelsTheCanvasDraws)
+// Opened, a project whose style holds lengths typed in other forms than a
+// whole number of pixels keeps them as stored: the style editor shows them,
+// and the canvas draws the text with the border and paddings Chromium gives
+// the published text, where a length no browser reads is none.
+TEST_F(BoxOfAStyleStoredAsTyped, KeepsItsLengthsAsStored)
 {
     const CStyle& body = Doc()->m_arrStyles[BodyStyle()];
-    EXPECT_EQ(body.m_strBorderWidth, wxString("1"));
-    EXPECT_EQ(body.m_strPaddingTop, wxString("1"));
-    EXPECT_EQ(body.m_strPaddingRight, wxString("3"));
-    EXPECT_EQ(body.m_strPaddingBottom, wxString("5"));
-    EXPECT_EQ(body.m_strPaddingLeft, wxString("1"));
+    EXPECT_EQ(body.m_strBorderWidth, wxString("1e1px"));
+    EXPECT_EQ(body.m_strPaddingTop, wxString("1.5"));
+    EXPECT_EQ(body.m_strPaddingRight, wxString(" 3 px"));
+    EXPECT_EQ(body.m_strPaddingBottom, wxString("5em"));
+    EXPECT_EQ(body.m_strPaddingLeft, wxString("1E1px"));
     Canvas()->Refresh();
     Canvas()->Update();
     FlushIdle();
@@ -1375,8 +1382,9 @@ TEST_F(BoxOfAStyleStoredAsTyped, IsReadAsThePixelsTheCanvasDraws)
     wxString canvasBorder;
     wxString canvasPadding;
     BoxOnCanvas(*Text(), canvasBorder, canvasPadding);
-    EXPECT_EQ(canvasBorder, "1px 1px 1px 1px");
-    EXPECT_EQ(canvasPadding, "1px 3px 5px 1px");
+    // 5 ems of the style's 11 points (15 pixels).
+    EXPECT_EQ(canvasBorder, "10px 10px 10px 10px");
+    EXPECT_EQ(canvasPadding, "2px 0px 75px 10px");
     const wxString page = Publish();
     wxString border;
     wxString padding;
@@ -1387,3 +1395,270 @@ TEST_F(BoxOfAStyleStoredAsTyped, IsReadAsThePixelsTheCanvasDraws)
     ExpectValidPage(page);
     EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
 }
+
+namespace
+{
+constexpr const char* kButton = "Button1";
+
+// The project's style Body gives its box lengths in ems, points and "%",
+// and a push button on the page applies it beside the text: the border
+// width 3 points, the paddings 1em, 2em, 12pt and 10% (top, right, bottom,
+// left), the margins the same. With a colour for the border, or with none
+// and a solid border style.
+class BoxOfAStyleStoredWithUnits : public TextOnAnHtml5Page, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        CStyle* body = doc.FindStyle(kBody);
+        ASSERT_NE(body, nullptr);
+        if (GetParam())
+            body->m_clrBorder.Set(0, 0, 160);
+        body->m_nBorderStyle = 4; // solid
+        body->m_strBorderWidth = "3pt";
+        body->m_strPaddingTop = body->m_strMarginTop = "1em";
+        body->m_strPaddingRight = body->m_strMarginRight = "2em";
+        body->m_strPaddingBottom = body->m_strMarginBottom = "12pt";
+        body->m_strPaddingLeft = body->m_strMarginLeft = "10%";
+        // The text applies the style as a whole, and its first word is
+        // written in it.
+        text.m_strStyle = kBody;
+        text.m_rect = wxRect(40, 40, 320, 100);
+    }
+    void CompletePage(CBriselDoc& doc, CBriselPageItem& item) const override
+    {
+        // A page of 970 pixels centred in the browser's window: the button's
+        // paddings in "%" are of its width there.
+        item.m_Page.m_sizePage = wxSize(970, 600);
+        item.m_Page.m_bCenterInBrowser = true;
+        auto* button = new CWebButton(wxRect(40, 200, 320, 80), CWebButton::PushButton);
+        button->m_pDoc = &doc;
+        button->m_pPageItem = &item;
+        button->m_nObjectID = 2;
+        button->m_strID = kButton;
+        button->m_value = "Send";
+        button->m_strStyle = kBody;
+        item.m_Page.m_arrObjects.push_back(button);
+    }
+
+    CWebButton* Button() const
+    {
+        for (CBriselObject* object : Doc()->m_arrPageItems.front()->m_Page.m_arrObjects)
+            if (auto* button = wxDynamicCast(object, CWebButton))
+                return button;
+        return nullptr;
+    }
+
+    // The box lengths of the style as the project holds them.
+    static std::vector<wxString> Lengths(const CStyle& style)
+    {
+        return {style.m_strBorderWidth, style.m_strPaddingTop,   style.m_strPaddingRight, style.m_strPaddingBottom,
+                style.m_strPaddingLeft, style.m_strMarginTop,    style.m_strMarginRight,  style.m_strMarginBottom,
+                style.m_strMarginLeft};
+    }
+    static std::vector<wxString> StoredLengths()
+    {
+        return {"3pt", "1em", "2em", "12pt", "10%", "1em", "2em", "12pt", "10%"};
+    }
+};
+
+// The border box Chromium gives the button's element, its border widths
+// and its paddings (each rounded to whole pixels, as the canvas draws
+// them) and its border colour: "width height | top right bottom left |
+// top right bottom left | colour".
+bool ButtonBoxInChromium(const wxString& page, wxString& box, wxString& error)
+{
+    const wxString expression =
+        wxString("eval:(() => { const e = document.getElementById('") + kButton +
+        "'); const s = getComputedStyle(e); const r = e.getBoundingClientRect();"
+        " const px = v => Math.floor(parseFloat(v) + 0.5) + 'px';"
+        " const sides = p => ['top', 'right', 'bottom', 'left'].map(d => px(s.getPropertyValue(p(d)))).join(' ');"
+        " return r.width + ' ' + r.height + ' | ' + sides(d => 'border-' + d + '-width') + ' | '"
+        " + sides(d => 'padding-' + d) + ' | ' + s.borderTopColor + ' ' + s.borderTopStyle; })()";
+    wxArrayString lines;
+    if (!sitecheck::RunTool("drive-form.js",
+                            {wxFileName(page).GetPath(), wxFileName(page).GetFullName(),
+                             "shot:#" + wxString(kButton) + "=" + wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) +
+                                 "/text-format/style-units-button-page.png",
+                             expression},
+                            lines, error))
+        return false;
+    for (const wxString& line : lines)
+        if (line.StartsWith("EVAL\t\""))
+        {
+            box = line.Mid(6).BeforeLast('"');
+            return true;
+        }
+    error = wxJoin(lines, '\n');
+    return false;
+}
+
+// How the canvas draws the button's box: the extent of the pixels of the
+// border colour and how deep the border runs in from the left and the top
+// at the box's middle, read from the screen; "width height | top right
+// bottom left" as Chromium's box gives them (the border as deep on every
+// side, as the style gives it).
+wxString ButtonBoxOnScreen(const wxImage& shown, const wxColour& border)
+{
+    const auto isBorder = [&](int x, int y) {
+        return std::abs(shown.GetRed(x, y) - border.Red()) + std::abs(shown.GetGreen(x, y) - border.Green()) +
+                   std::abs(shown.GetBlue(x, y) - border.Blue()) <
+               24;
+    };
+    int left = shown.GetWidth();
+    int top = shown.GetHeight();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (isBorder(x, y))
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return "no border";
+    int deep = 0;
+    const int middle = (top + bottom) / 2;
+    while (left + deep <= right && isBorder(left + deep, middle))
+        ++deep;
+    int deepTop = 0;
+    const int centre = (left + right) / 2;
+    while (top + deepTop <= bottom && isBorder(centre, top + deepTop))
+        ++deepTop;
+    return wxString::Format("%d %d | %dpx %dpx %dpx %dpx", right - left + 1, bottom - top + 1, deepTop, deep, deepTop,
+                            deep);
+}
+} // namespace
+
+// Opened in the window, a project whose style holds its box lengths in
+// ems, points and "%" keeps them as stored: the style editor's rows show
+// them, the canvas draws the button that applies the style with the border
+// and paddings Chromium computes for the published button (ems of the
+// style's 11 points, 15 pixels; 12 points 16 pixels; 10 % of the 970
+// pixels of the page the button is placed on) and its border inside its
+// box, in the colour Chromium draws it with, black where the style names
+// none. File > Save keeps the lengths as they were, and the published style
+// sheet writes them as stored.
+TEST_P(BoxOfAStyleStoredWithUnits, IsDrawnAsChromiumComputesIt)
+{
+    testutil::CWindowManager manager;
+    ASSERT_TRUE(manager.IsOk()) << manager.Log();
+    const int body = BodyStyle();
+    ASSERT_GE(body, 0);
+    EXPECT_EQ(Lengths(Doc()->m_arrStyles[body]), StoredLengths()) << "opened as stored";
+
+    // The style editor's rows, as Format > Style Manager... shows them.
+    std::vector<wxString> shown;
+    int sheets = 0;
+    m_answer = [&](wxDialog& dialog) -> int {
+        if (auto* sheet = dynamic_cast<wxPropertySheetDialog*>(&dialog))
+        {
+            ++sheets;
+            sheet->CallAfter([body, sheet] {
+                auto* general = dynamic_cast<CStyleManagerDlg*>(sheet->GetBookCtrl()->GetPage(0));
+                ASSERT_NE(general, nullptr);
+                general->SelectRow(body);
+                PressButtonWindow(general->FindWindow(CStyleListPanel::ID_EDIT));
+                PressButtonWindow(sheet->FindWindow(wxID_CANCEL));
+            });
+            return sheet->ShowModal();
+        }
+        if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
+        {
+            style->CallAfter([&, style] {
+                for (const char* row : {"border_width", "padding.top", "padding.right", "padding.bottom",
+                                        "padding.left", "margin.top", "margin.right", "margin.bottom", "margin.left"})
+                {
+                    wxPGProperty* property = style->FindRow(row);
+                    shown.push_back(property ? property->GetValueAsString() : wxString("no row"));
+                }
+                testutil::SaveScreenshot(style, "text-format", "style-units-editor");
+                PressButtonWindow(style->FindWindow(wxID_CANCEL));
+            });
+            return style->ShowModal();
+        }
+        return Answer(dialog);
+    };
+    ClickMenuItem(m_frame, ID_FORMAT_STYLES, "style-units-manager");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitFor([&] { return sheets == 1 && !IsModalDialogShown(); })) << "the style manager was shown";
+    m_answer = [this](wxDialog& dialog) { return Answer(dialog); };
+    EXPECT_EQ(shown, StoredLengths()) << "the editor shows them as stored";
+
+    CWebButton* button = Button();
+    ASSERT_NE(button, nullptr);
+    View()->Select(nullptr, false);
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", GetParam() ? "style-units-drawn" : "style-units-drawn-black");
+    // The button's box on the screen, with room around it.
+    wxRect place = button->m_rect;
+    place.Inflate(6);
+    wxPoint corner = place.GetPosition();
+    View()->DocToClient(corner);
+    const wxImage pixels = testutil::ScreenPixels(wxRect(Canvas()->ClientToScreen(corner), place.GetSize()));
+    ASSERT_TRUE(pixels.IsOk());
+    const wxColour colour = GetParam() ? wxColour(0, 0, 160) : *wxBLACK;
+    const wxString drawn = ButtonBoxOnScreen(pixels, colour);
+    const wxString paddings = wxString::Format("%dpx %dpx %dpx %dpx", button->GetPaddingTop(),
+                                               button->GetPaddingRight(), button->GetPaddingBottom(),
+                                               button->GetPaddingLeft());
+    EXPECT_EQ(paddings, "15px 30px 16px 97px");
+
+    Doc()->Modify(true);
+    ASSERT_TRUE(Command(wxID_SAVE));
+    FlushIdle();
+    {
+        CBriselUi* ui = CBriselUi::Get();
+        CBriselUi::Install(nullptr);
+        CBriselDoc saved;
+        CBriselUi::Install(ui);
+        saved.m_bOffScreen = true;
+        wxString error;
+        ASSERT_TRUE(saved.OpenProject(m_strPath, error)) << error;
+        const CStyle* style = saved.FindStyle(kBody);
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(Lengths(*style), StoredLengths()) << "saved as stored";
+    }
+
+    const wxString page = Publish();
+    wxString css;
+    ASSERT_TRUE(wxFFile(page).ReadAll(&css));
+    wxString sheet;
+    for (const char* name : {"index.css", "css/index.css", "style.css"})
+        if (wxFileName::FileExists(wxFileName(page).GetPath() + "/" + name))
+            wxFFile(wxFileName(page).GetPath() + "/" + name).ReadAll(&sheet);
+    css += sheet;
+    EXPECT_TRUE(css.Contains("   padding: 1em 2em 12pt 10%;\r\n")) << "the style sheet writes them as stored";
+    EXPECT_TRUE(css.Contains("   margin: 1em 2em 12pt 10%;\r\n"));
+    EXPECT_TRUE(css.Contains(GetParam() ? "   border: 3pt #0000A0 solid;\r\n" : "   border: 3pt #000000 solid;\r\n"));
+    wxString box;
+    wxString error;
+    ASSERT_TRUE(ButtonBoxInChromium(page, box, error)) << error;
+    const wxString expectedColour = GetParam() ? "rgb(0, 0, 160) solid" : "rgb(0, 0, 0) solid";
+    EXPECT_EQ(box, wxString::Format("%d %d | %s | %s | %s", button->m_rect.width, button->m_rect.height,
+                                    "4px 4px 4px 4px", paddings, expectedColour))
+        << "the button Chromium computes";
+    EXPECT_EQ(box.BeforeFirst('|').Trim() + " | " + box.AfterFirst('|').BeforeFirst('|').Trim(false).Trim(), drawn)
+        << "the box and the border the canvas draws";
+    wxString canvasBorder;
+    wxString canvasPadding;
+    BoxOnCanvas(*Text(), canvasBorder, canvasPadding);
+    wxString textBorder;
+    wxString textPadding;
+    ASSERT_TRUE(BoxInChromium(page, Text()->m_strID, textBorder, textPadding, error)) << error;
+    EXPECT_EQ(textBorder, canvasBorder) << "the border Chromium draws around the words";
+    EXPECT_EQ(textPadding.BeforeLast(' '), canvasPadding.BeforeLast(' ')) << "the paddings in ems and points";
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Borders, BoxOfAStyleStoredWithUnits, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Coloured" : "WithoutAColour");
+                         });
