@@ -102,13 +102,16 @@ int LeadingInteger(const wxString& text)
 // browser measures the paddings of the object's element against, the box
 // the element is placed in: its container's, inside the container's
 // border, or the page's (the width of the page's centred container, and
-// the window's that the page stands for in the other layouts). Measured
-// only for a text that has a "%": finding the container or the page's
-// width takes a walk over the page's objects.
+// the window's that the page stands for in the other layouts). Each is
+// measured only for a text that can need it, as the page asks every object
+// for its paddings: the font for a unit with an "e" in it, the width for
+// a "%", whose container or page width takes a walk over the page's
+// objects.
 CStyle::SLengthBasis StyleBasis(const CBriselObject& object, const CStyle& style, const wxString& text)
 {
     CStyle::SLengthBasis basis;
-    basis.fontPixels = style.GetFontPixels();
+    if (text.find_first_of("eE") != wxString::npos)
+        basis.fontPixels = style.GetFontPixels();
     if (!text.Contains("%") || !object.m_pPageItem)
         return basis;
     CBriselObject* container = object.m_nContainerID == -1 || !object.m_pDoc

@@ -1296,7 +1296,10 @@ TEST_P(LengthTyped, IsRefusedUnlessTheCanvasAndThePageReadOneNumber)
                         testutil::SaveScreenshot(style, "text-format", wxString("style-length-refused-") + row.name);
                     }
                 }
-                const wxWindow* ok = style->FindWindow(wxID_OK);
+                // A length refused that should have been taken leaves the
+                // editor with its field refusing to be left: it is
+                // cancelled, so that the walk ends and says so.
+                const wxWindow* ok = style->FindWindow(told.size() > 1 ? wxID_CANCEL : wxID_OK);
                 ClickAt(ok->GetScreenPosition() + ok->GetSize() / 2);
             });
             return style->ShowModal();
