@@ -199,14 +199,24 @@ SReadLength ReadLengthText(const wxString& text, CStyle::EBoxLength which)
     bool negative = false;
     if (text[i] == '+' || text[i] == '-')
         negative = text[i++] == '-';
+    // Digits past the seventeenth change no double: those before the
+    // point only scale the number, those after it are dropped.
+    const double kMantissaDigits = 1e17;
     double mantissa = 0;
-    int scale = 0;
+    long scale = 0;
     size_t digits = 0;
     for (; i < end && IsDigit(text[i]); ++i, ++digits)
-        mantissa = mantissa * 10 + (text[i].GetValue() - '0');
-    if (i + 1 < end && text[i] == '.' && IsDigit(text[i + 1]))
-        for (++i; i < end && IsDigit(text[i]); ++i, ++digits, --scale)
+        if (mantissa < kMantissaDigits)
             mantissa = mantissa * 10 + (text[i].GetValue() - '0');
+        else
+            scale = std::min(100000L, scale + 1);
+    if (i + 1 < end && text[i] == '.' && IsDigit(text[i + 1]))
+        for (++i; i < end && IsDigit(text[i]); ++i, ++digits)
+            if (mantissa < kMantissaDigits)
+            {
+                mantissa = mantissa * 10 + (text[i].GetValue() - '0');
+                --scale;
+            }
     if (digits == 0)
         return read;
     if (i < end && (text[i] == 'e' || text[i] == 'E'))
@@ -220,11 +230,11 @@ SReadLength ReadLengthText(const wxString& text, CStyle::EBoxLength which)
             long exponent = 0;
             for (; j < end && IsDigit(text[j]); ++j)
                 exponent = std::min(100000L, exponent * 10 + (text[j].GetValue() - '0'));
-            scale += static_cast<int>(negativeExponent ? -exponent : exponent);
+            scale += negativeExponent ? -exponent : exponent;
             i = j;
         }
     }
-    double number = mantissa == 0 ? 0 : mantissa * std::pow(10.0, std::clamp(scale, -400, 400));
+    double number = mantissa == 0 ? 0 : mantissa * std::pow(10.0, static_cast<double>(std::clamp(scale, -400L, 400L)));
     if (!std::isfinite(number))
         number = std::numeric_limits<double>::max();
     length.number = negative ? -number : number;
