@@ -522,7 +522,8 @@ std::vector<wxString> BoxDeclarations(const CStyle& style, const SLengthCase& c)
     if (!style.m_strBorderWidth.empty())
         lines.push_back(wxString::Format("   border: %s #5A0000 solid;", c.borderCss));
     if (!style.m_strMarginTop.empty())
-        lines.push_back(wxString::Format("   margin: %s %s %s %s;", c.marginCss, c.marginCss, c.marginCss, c.marginCss));
+        lines.push_back(
+            wxString::Format("   margin: %s %s %s %s;", c.marginCss, c.marginCss, c.marginCss, c.marginCss));
     if (!style.m_strPaddingTop.empty())
         lines.push_back(
             wxString::Format("   padding: %s %s %s %s;", c.paddingCss, c.paddingCss, c.paddingCss, c.paddingCss));

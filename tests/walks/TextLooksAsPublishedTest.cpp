@@ -1573,6 +1573,11 @@ TEST_P(BoxOfAStyleStoredWithUnits, IsDrawnAsChromiumComputesIt)
         if (auto* style = dynamic_cast<CAddStyleDlg*>(&dialog))
         {
             style->CallAfter([&, style] {
+                WaitFor([&] { return style->IsActive(); });
+                style->GetGrid()->Expand("padding");
+                style->GetGrid()->Expand("margin");
+                style->GetGrid()->EnsureVisible(style->FindRow("margin.left"));
+                MainFrameSite::FlushIdle();
                 for (const char* row : {"border_width", "padding.top", "padding.right", "padding.bottom",
                                         "padding.left", "margin.top", "margin.right", "margin.bottom", "margin.left"})
                 {
