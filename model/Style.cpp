@@ -288,20 +288,27 @@ double NumberWithin(const CStyle::SLength& length, CStyle::EBoxLength which, dou
 }
 
 // A number as the style sheet writes it, without the locale: a whole one
-// in digits, else with up to six decimals and no trailing zeros.
+// in digits, else with up to six decimals and no trailing zeros. Only
+// whole numbers go through the formatting of the library, which writes
+// the locale's decimal separator.
 wxString CssNumber(double number)
 {
-    if (number == std::floor(number) && std::fabs(number) < 1e15)
-        return wxString::Format("%lld", static_cast<long long>(number));
-    wxString text = wxString::FromCDouble(number, 6);
-    if (text.Contains("."))
+    if (!(std::fabs(number) < 1e12))
+        return wxString::Format("%.0f", number);
+    const long long millionths = std::llround(std::fabs(number) * 1e6);
+    if (millionths == 0)
+        return "0";
+    wxString text = wxString::Format("%s%lld", number < 0 ? "-" : "", millionths / 1000000);
+    long long fraction = millionths % 1000000;
+    if (fraction == 0)
+        return text;
+    int decimals = 6;
+    while (fraction % 10 == 0)
     {
-        while (text.EndsWith("0"))
-            text.RemoveLast();
-        if (text.EndsWith("."))
-            text.RemoveLast();
+        fraction /= 10;
+        --decimals;
     }
-    return text == "-0" ? wxString("0") : text;
+    return text + wxString::Format(".%0*lld", decimals, fraction);
 }
 } // namespace
 

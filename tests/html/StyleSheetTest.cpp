@@ -259,9 +259,18 @@ TEST(SiteStyleSheet, NumbersDoNotFollowTheLocale)
     style.m_nTextShadowX = 1;
     style.m_nTextShadowOpacity = 128;
     style.m_strFontSize = "7";
+    // Lengths with fractions, read and written with the point whatever the
+    // locale writes; "1,5em" is no length.
+    style.m_strPaddingTop = "1.5em";
+    style.m_strPaddingRight = "0.25";
+    style.m_strPaddingBottom = "1,5em";
+    style.m_strPaddingLeft = "12.5%";
     const wxString css = StyleSheetOf({style});
     EXPECT_TRUE(css.Contains("rgba(0, 0, 0, 0.50)")) << css;
     EXPECT_TRUE(css.Contains("font-size: 9.3px;")) << css;
+    EXPECT_TRUE(css.Contains("   padding: 1.5em 0.25px 0px 12.5%;\r\n")) << css;
+    // 1.5 ems of 9.3 pixels.
+    EXPECT_EQ(CStyle::LengthPixels("1.5em", CStyle::EBoxLength::Padding, {style.GetFontPixels(), 0}), 14);
 }
 
 // ---- The page's style block ----------------------------------------------------------
