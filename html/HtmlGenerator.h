@@ -307,6 +307,40 @@ public:
     // The moment the page's expiry date counts from; invalid (the default)
     // means the clock at the time of generation.
     wxDateTime m_dtNow;
+    // A page's background as its page settings give it: the body's (the
+    // members above), or that of a page shown in its master page's content
+    // placeholder.
+    struct SBackground
+    {
+        int m_nMode = 0; // 0 solid, 1 image, 2 gradient, 3 transparent
+        wxColour m_clrBackground;
+        wxColour m_clrGradient;
+        int m_nGradientStyle = 0; // 0 horizontal, 1 vertical
+        wxString m_strImage;
+        wxString m_strSize;
+        int m_nRepeat = 0;
+        int m_nHAlign = 0;
+        int m_nVAlign = 0;
+        wxSize m_szPage = wxSize(0, 0); // the gradient runs over its width (or height)
+        // Whether it is a gradient of two colours.
+        bool HasGradient() const;
+    };
+    // The page's own background where its master page shows the page: in
+    // the box of the master page's content placeholder (the element
+    // m_strBoxID), from where the page's content starts in it, as the
+    // canvas paints it under the page's objects. Nothing is written while
+    // m_strBoxID is empty.
+    struct SContentBackground
+    {
+        wxString m_strBoxID;
+        wxString m_strStripFile; // the file name of the gradient's picture
+        SBackground m_Background;
+        wxPoint m_ptOrigin = wxPoint(0, 0); // the page's top-left corner in the box
+        // The page's own size and its corner in the box in each layout of
+        // m_BreakPoints, in that order.
+        std::vector<std::pair<wxSize, wxPoint>> m_arrLayouts;
+    };
+    SContentBackground m_ContentBackground;
     // Where failures to write a file of the page go (the document's list
     // while it generates); null: they are only logged.
     wxArrayString* m_pErrors = nullptr;
@@ -401,6 +435,10 @@ private:
     // The object's real rectangle less border, paddings and (unrotated) margins.
     static wxRect GetContentRect(CBriselObject* object);
     void AddMediaQueries(std::vector<CBriselObject*>& objects, CPageTexts& texts);
+    // The rule that sizes and places the page's own background in the
+    // content placeholder's box in the layout of m_BreakPoints[index]; empty
+    // when it is as in the default layout.
+    wxString ContentBackgroundInLayout(size_t index) const;
     // The markers of the page that the objects' own text may hold, resolved
     // as the fixed layout is written: "z-index:7777" takes the z-index that
     // follows every object's, and "style =" is written "style=".
@@ -433,8 +471,20 @@ private:
     void WriteServerSidePrologue(CPageBuffer& document, CPageTexts& texts);
     void WriteDocumentHead(CPageBuffer& document, const wxString& folder);
     void WriteBaseStyle(CPageBuffer& document, const wxString& folder);
+    // The body's background from the page values.
+    SBackground BodyBackground() const;
+    // The declarations of background (its colour, gradient or picture, the
+    // picture copied and the gradient's picture, stripFile, drawn into
+    // folder), each line indented and ended; position, when not empty, is
+    // where the gradient, or a picture placed from the left and top, starts.
+    void WriteBackground(CPageBuffer& out, const SBackground& background, const wxString& folder,
+                         const wxString& stripFile, const wxString& position);
+    // The rule of the content placeholder's box that shows the page's own
+    // background (m_ContentBackground).
+    void WriteContentBackground(CPageBuffer& document, const wxString& folder);
     // The gradient background as a PNG strip at path.
     void RenderGradientStrip(const wxString& path);
+    static void RenderGradientStrip(const wxString& path, const SBackground& background);
     // Whether the page's background is a gradient of two colours.
     bool HasGradientBackground() const;
     void WriteStyleLinks(CPageBuffer& document, const wxString& folder, CPageTexts& texts);

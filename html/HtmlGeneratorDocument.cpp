@@ -566,99 +566,8 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
         break;
     }
 
-    // Local pictures are addressed from the page's own style sheet when the
-    // block is moved into it, one folder down.
-    const wxString stylePrefix =
-        (m_bExternalStyleSheet && !CBriselApp::GetPublishSubFolder(wxS("x.css")).empty()) ? wxS("../") : wxString();
-
     document += wxS("body\r\n{\r\n");
-    // A colour the page leaves unset writes no declaration.
-    if (m_nBackgroundMode == 3)
-        document += wxS("   background-color: transparent;\r\n");
-    else if (m_clrBackground.IsOk())
-        document += wxS("   background-color: ") + RGB2String(m_clrBackground) + wxS(";\r\n");
-
-    if (HasGradientBackground())
-    {
-        if (m_bCSS3Gradients && m_nGradientStyle == 0)
-        {
-            CGradientColor gradient;
-            gradient.AddColor(m_clrBackground, 0.0);
-            gradient.AddColor(m_clrGradient, 1.0);
-            document += gradient.GetCSS(2);
-            // The shorthand takes the page colour away and sizes the gradient
-            // to the root element, which is no higher than the page's flowing
-            // content (none when every object is placed): the gradient is
-            // shown once over the page's width, in rows down the whole
-            // window, and the page colour past it, as the canvas draws it.
-            document += wxS("   background-color: ") + RGB2String(m_clrBackground) + wxS(";\r\n   background-size: ") +
-                        ToString(std::max(1, m_szPage.GetWidth())) +
-                        wxS("px 1px;\r\n   background-repeat: repeat-y;\r\n");
-        }
-        else
-        {
-            const wxString file = m_strFileName + wxS("_bkgrnd.png");
-            const wxString subFolder = SubFolderFor(folder, file);
-            if (!folder.empty() && m_strFileName.find_first_of(wxS("/\\")) == wxString::npos)
-                RenderGradientStrip(PathIn(folder, subFolder, file));
-            document += wxS("   background-image: url(") + stylePrefix + FolderPrefix(subFolder) + URLEncode(file) +
-                        wxS(");\r\n");
-            // The strip is as long as the page and shown once along it, as
-            // the canvas draws the gradient; past its end the page colour
-            // stays.
-            document += m_nGradientStyle == 0 ? wxS("   background-repeat: repeat-y;\r\n")
-                                              : wxS("   background-repeat: repeat-x;\r\n");
-        }
-    }
-    else if (m_nBackgroundMode == 1)
-    {
-        document += wxS("   background-image: url(");
-        if (IsURL(m_strBackgroundImage))
-        {
-            document += CssAddress(m_strBackgroundImage);
-        }
-        else
-        {
-            document += stylePrefix;
-            const wxString name = StripFileName(m_strBackgroundImage);
-            const wxString subFolder = SubFolderFor(folder, m_strBackgroundImage);
-            if (!folder.empty() && m_bCopyFiles && !name.empty() && IsPictureFile(name) &&
-                wxFileExists(m_strBackgroundImage))
-            {
-                wxLogNull quiet;
-                CopyRegularFile(m_strBackgroundImage, PathIn(folder, subFolder, name));
-            }
-            document += FolderPrefix(subFolder) + URLEncode(name);
-        }
-        document += wxS(");\r\n");
-
-        static const char* const kRepeat[] = {"", "repeat-x;", "repeat-y;", "no-repeat;"};
-        if (m_nBackgroundRepeat >= 1 && m_nBackgroundRepeat <= 3)
-            document += wxS("   background-repeat: ") + wxString(kRepeat[m_nBackgroundRepeat]) + kLineEnd;
-
-        int horizontal = m_nBackgroundHAlign;
-        int vertical = m_nBackgroundVAlign;
-        if (m_strBackgroundSize == wxS("cover") || m_strBackgroundSize == wxS("contain"))
-        {
-            horizontal = 1;
-            vertical = 1;
-        }
-        if (m_strBackgroundSize == wxS("fixed") || vertical != 0 || m_strBackgroundSize.Contains(wxS("%")))
-            document += wxS("   background-attachment: fixed;\r\n");
-        if (horizontal != 0 || vertical != 0)
-        {
-            static const char* const kHorizontal[] = {"left ", "center ", "right "};
-            static const char* const kVertical[] = {"top", "center", "bottom"};
-            document += wxS("   background-position: ");
-            if (horizontal >= 0 && horizontal <= 2)
-                document += kHorizontal[horizontal];
-            if (vertical >= 0 && vertical <= 2)
-                document += kVertical[vertical];
-            document += wxS(";\r\n");
-        }
-        if (!m_strBackgroundSize.empty() && m_strBackgroundSize != wxS("fixed"))
-            document += wxS("   background-size: ") + EscapeCSSValue(m_strBackgroundSize) + wxS(";\r\n");
-    }
+    WriteBackground(document, BodyBackground(), folder, m_strFileName + wxS("_bkgrnd.png"), wxString());
 
     if (m_clrText.IsOk())
         document += wxS("   color: ") + RGB2String(m_clrText) + wxS(";\r\n");
@@ -677,25 +586,170 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
     if (m_nOverflowY >= 1 && m_nOverflowY <= 4)
         document += wxS("   overflow-y: ") + wxString(kOverflow[m_nOverflowY]) + wxS(";\r\n");
     document += wxS("}\r\n");
+    WriteContentBackground(document, folder);
+}
+
+CHtmlGenerator::SBackground CHtmlGenerator::BodyBackground() const
+{
+    SBackground background;
+    background.m_nMode = m_nBackgroundMode;
+    background.m_clrBackground = m_clrBackground;
+    background.m_clrGradient = m_clrGradient;
+    background.m_nGradientStyle = m_nGradientStyle;
+    background.m_strImage = m_strBackgroundImage;
+    background.m_strSize = m_strBackgroundSize;
+    background.m_nRepeat = m_nBackgroundRepeat;
+    background.m_nHAlign = m_nBackgroundHAlign;
+    background.m_nVAlign = m_nBackgroundVAlign;
+    background.m_szPage = m_szPage;
+    return background;
+}
+
+bool CHtmlGenerator::SBackground::HasGradient() const
+{
+    return m_nMode == 2 && m_clrBackground.IsOk() && m_clrGradient.IsOk() && m_clrBackground != m_clrGradient;
+}
+
+void CHtmlGenerator::WriteBackground(CPageBuffer& out, const SBackground& background, const wxString& folder,
+                                     const wxString& stripFile, const wxString& position)
+{
+    // Local pictures are addressed from the page's own style sheet when the
+    // block is moved into it, one folder down.
+    const wxString stylePrefix =
+        (m_bExternalStyleSheet && !CBriselApp::GetPublishSubFolder(wxS("x.css")).empty()) ? wxS("../") : wxString();
+    const wxColour& colour = background.m_clrBackground;
+    const wxString positionLine =
+        position.empty() ? wxString() : wxS("   background-position: ") + position + wxS(";\r\n");
+
+    // A colour the page leaves unset writes no declaration.
+    if (background.m_nMode == 3)
+        out += wxS("   background-color: transparent;\r\n");
+    else if (colour.IsOk())
+        out += wxS("   background-color: ") + RGB2String(colour) + wxS(";\r\n");
+
+    if (background.HasGradient())
+    {
+        if (m_bCSS3Gradients && background.m_nGradientStyle == 0)
+        {
+            CGradientColor gradient;
+            gradient.AddColor(colour, 0.0);
+            gradient.AddColor(background.m_clrGradient, 1.0);
+            out += gradient.GetCSS(2);
+            // The shorthand takes the page colour away and sizes the gradient
+            // to the root element, which is no higher than the page's flowing
+            // content (none when every object is placed): the gradient is
+            // shown once over the page's width, in rows down the whole
+            // window, and the page colour past it, as the canvas draws it.
+            out += wxS("   background-color: ") + RGB2String(colour) + wxS(";\r\n   background-size: ") +
+                   ToString(std::max(1, background.m_szPage.GetWidth())) +
+                   wxS("px 1px;\r\n   background-repeat: repeat-y;\r\n");
+        }
+        else
+        {
+            const wxString subFolder = SubFolderFor(folder, stripFile);
+            if (!folder.empty() && stripFile.find_first_of(wxS("/\\")) == wxString::npos)
+                RenderGradientStrip(PathIn(folder, subFolder, stripFile), background);
+            out += wxS("   background-image: url(") + stylePrefix + FolderPrefix(subFolder) + URLEncode(stripFile) +
+                   wxS(");\r\n");
+            // The strip is as long as the page and shown once along it, as
+            // the canvas draws the gradient; past its end the page colour
+            // stays.
+            out += background.m_nGradientStyle == 0 ? wxS("   background-repeat: repeat-y;\r\n")
+                                                    : wxS("   background-repeat: repeat-x;\r\n");
+        }
+        out += positionLine;
+    }
+    else if (background.m_nMode == 1)
+    {
+        const wxString& image = background.m_strImage;
+        out += wxS("   background-image: url(");
+        if (IsURL(image))
+        {
+            out += CssAddress(image);
+        }
+        else
+        {
+            out += stylePrefix;
+            const wxString name = StripFileName(image);
+            const wxString subFolder = SubFolderFor(folder, image);
+            if (!folder.empty() && m_bCopyFiles && !name.empty() && IsPictureFile(name) && wxFileExists(image))
+            {
+                wxLogNull quiet;
+                CopyRegularFile(image, PathIn(folder, subFolder, name));
+            }
+            out += FolderPrefix(subFolder) + URLEncode(name);
+        }
+        out += wxS(");\r\n");
+
+        static const char* const kRepeat[] = {"", "repeat-x;", "repeat-y;", "no-repeat;"};
+        if (background.m_nRepeat >= 1 && background.m_nRepeat <= 3)
+            out += wxS("   background-repeat: ") + wxString(kRepeat[background.m_nRepeat]) + kLineEnd;
+
+        const wxString& size = background.m_strSize;
+        int horizontal = background.m_nHAlign;
+        int vertical = background.m_nVAlign;
+        if (size == wxS("cover") || size == wxS("contain"))
+        {
+            horizontal = 1;
+            vertical = 1;
+        }
+        if (size == wxS("fixed") || vertical != 0 || size.Contains(wxS("%")))
+            out += wxS("   background-attachment: fixed;\r\n");
+        if (horizontal != 0 || vertical != 0)
+        {
+            static const char* const kHorizontal[] = {"left ", "center ", "right "};
+            static const char* const kVertical[] = {"top", "center", "bottom"};
+            out += wxS("   background-position: ");
+            if (horizontal >= 0 && horizontal <= 2)
+                out += kHorizontal[horizontal];
+            if (vertical >= 0 && vertical <= 2)
+                out += kVertical[vertical];
+            out += wxS(";\r\n");
+        }
+        else
+            out += positionLine;
+        if (!size.empty() && size != wxS("fixed"))
+            out += wxS("   background-size: ") + EscapeCSSValue(size) + wxS(";\r\n");
+    }
+}
+
+void CHtmlGenerator::WriteContentBackground(CPageBuffer& document, const wxString& folder)
+{
+    const SContentBackground& content = m_ContentBackground;
+    if (content.m_strBoxID.empty())
+        return;
+    const wxPoint& origin = content.m_ptOrigin;
+    document += wxS("#") + EscapeCSSIdentifier(content.m_strBoxID) + wxS("\r\n{\r\n");
+    WriteBackground(document, content.m_Background, folder, content.m_strStripFile,
+                    origin == wxPoint(0, 0) ? wxString()
+                                            : ToString(origin.x) + wxS("px ") + ToString(origin.y) + wxS("px"));
+    document += wxS("}\r\n");
 }
 
 bool CHtmlGenerator::HasGradientBackground() const
 {
-    return m_nBackgroundMode == 2 && m_clrBackground.IsOk() && m_clrGradient.IsOk() && m_clrBackground != m_clrGradient;
+    return BodyBackground().HasGradient();
 }
 
 void CHtmlGenerator::RenderGradientStrip(const wxString& path)
+{
+    RenderGradientStrip(path, BodyBackground());
+}
+
+void CHtmlGenerator::RenderGradientStrip(const wxString& path, const SBackground& background)
 {
     // Drawn into an image, not a device context, so that generation needs
     // no display. The strip runs over the whole page's width (or height),
     // as the canvas draws the gradient: a shorter strip would begin again in
     // the browser, or end before the gradient does.
-    const bool horizontal = m_nGradientStyle == 0;
-    const int stripLength =
-        std::clamp(horizontal ? m_szPage.GetWidth() : m_szPage.GetHeight(), 1, CBriselPage::MaxPageSize);
+    const bool horizontal = background.m_nGradientStyle == 0;
+    const wxSize& page = background.m_szPage;
+    const int stripLength = std::clamp(horizontal ? page.GetWidth() : page.GetHeight(), 1, CBriselPage::MaxPageSize);
     wxImage strip(horizontal ? stripLength : 1, horizontal ? 1 : stripLength, false);
-    const unsigned char r0 = m_clrGradient.Red(), g0 = m_clrGradient.Green(), b0 = m_clrGradient.Blue();
-    const unsigned char r1 = m_clrBackground.Red(), g1 = m_clrBackground.Green(), b1 = m_clrBackground.Blue();
+    const wxColour& from = background.m_clrGradient;
+    const wxColour& to = background.m_clrBackground;
+    const unsigned char r0 = from.Red(), g0 = from.Green(), b0 = from.Blue();
+    const unsigned char r1 = to.Red(), g1 = to.Green(), b1 = to.Blue();
 
     // From the gradient colour at the top-left to the background colour at
     // the page's width (or height).

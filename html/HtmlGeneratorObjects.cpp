@@ -8,6 +8,7 @@
 #include "core/HtmlTextHelpers.h"
 #include "core/LongTextHelpers.h"
 #include "core/LinkHelpers.h"
+#include "core/NameHelpers.h"
 #include "core/NumberFormat.h"
 #include "core/StringHelpers.h"
 #include "html/HtmlObject.h"
@@ -552,6 +553,7 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
                    (across ? ToString(length) + wxS("px 1px") : wxS("1px ") + ToString(length) + wxS("px")) +
                    wxS(";\r\n}\r\n");
         }
+        css += ContentBackgroundInLayout(order[k]);
 
         for (CBriselObject* object : objects)
             if (object)
@@ -559,6 +561,47 @@ void CHtmlGenerator::AddMediaQueries(std::vector<CBriselObject*>& objects, CPage
 
         css += wxS("}\r\n");
     }
+}
+
+wxString CHtmlGenerator::ContentBackgroundInLayout(size_t index) const
+{
+    // The page's own background in its master page's content placeholder
+    // runs over the page's size in this layout and starts where the page's
+    // content does there, as the canvas draws the page in that layout.
+    const SContentBackground& content = m_ContentBackground;
+    if (content.m_strBoxID.empty() || index >= content.m_arrLayouts.size())
+        return wxString();
+    const SBackground& background = content.m_Background;
+    const bool gradient = background.HasGradient();
+    const bool across = background.m_nGradientStyle == 0;
+    // A picture placed otherwise than from the left and top keeps its place.
+    const bool placed = gradient || (background.m_nMode == 1 && background.m_nHAlign == 0 &&
+                                     background.m_nVAlign == 0 && background.m_strSize != wxS("cover") &&
+                                     background.m_strSize != wxS("contain"));
+    auto length = [&](const wxSize& size) { return std::max(1, across ? size.x : size.y); };
+    // Every layout states its own values once any differs from the default
+    // layout's: ranges without a lower bound overlap, and the last that
+    // applies wins.
+    bool sized = false;
+    bool moved = false;
+    for (const auto& layout : content.m_arrLayouts)
+    {
+        sized = sized || (gradient && length(layout.first) != length(background.m_szPage));
+        moved = moved || (placed && layout.second != content.m_ptOrigin);
+    }
+    const wxSize& size = content.m_arrLayouts[index].first;
+    const wxPoint& origin = content.m_arrLayouts[index].second;
+    wxString lines;
+    if (sized)
+        lines += wxS("   background-size: ") +
+                 (across ? ToString(length(size)) + wxS("px 1px") : wxS("1px ") + ToString(length(size)) + wxS("px")) +
+                 wxS(";\r\n");
+    if (moved)
+        lines += wxS("   background-position: ") + ToString(origin.x) + wxS("px ") + ToString(origin.y) +
+                 wxS("px;\r\n");
+    if (lines.empty())
+        return lines;
+    return wxS("#") + EscapeCSSIdentifier(content.m_strBoxID) + wxS("\r\n{\r\n") + lines + wxS("}\r\n");
 }
 
 // ---- Fixed page layout ------------------------------------------------------

@@ -97,14 +97,14 @@ struct SContentFit
     int m_nExtraHeight = 0;
 };
 
-SContentFit FitContent(const CWebContentPlaceHolder& placeholder, const wxRect& rect, long long right,
+SContentFit FitContent(const CWebContentPlaceHolder& placeholder, bool wrapper, const wxRect& rect, long long right,
                        long long bottom)
 {
     SContentFit fit;
     // Inside a wrapper div the content keeps its own coordinates.
     long long dx = 0;
     long long dy = 0;
-    if (!NeedsWrapper(placeholder))
+    if (!wrapper)
     {
         dx = rect.x;
         dy = rect.y;
@@ -174,8 +174,10 @@ bool IsAddress(const wxString& image)
 
 // The opening tag of the div that stands for the placeholder around the
 // content. The fixed page layout fills the position and z-index
-// placeholders from the wrapper's rectangle.
-wxString WrapperOpening(const CWebContentPlaceHolder& placeholder)
+// placeholders from the wrapper's rectangle. Where the page shows its own
+// background (pageBackground), the page's style sheet gives the div that
+// background instead of the placeholder's.
+wxString WrapperOpening(const CWebContentPlaceHolder& placeholder, bool pageBackground)
 {
     wxString html = placeholder.m_strBeforeTag;
     html += wxS("<div id=\"") + ToSafeAttribute(placeholder.m_strID) + wxS("\"");
@@ -201,10 +203,10 @@ wxString WrapperOpening(const CWebContentPlaceHolder& placeholder)
                     wxS("px;border-radius:") + radius + wxS("px;");
         }
     }
-    if (placeholder.m_nFillType != FillTransparent)
+    if (placeholder.m_nFillType != FillTransparent && !pageBackground)
         html += wxS("background-color:") + RGB2String(placeholder.m_colFill) + wxS(";");
     const wxString& image = placeholder.m_strBackgroundImage;
-    if (!image.empty())
+    if (!image.empty() && !pageBackground)
     {
         html += wxS("background-image:url(");
         if (IsAddress(image))
@@ -335,8 +337,10 @@ public:
     CMasterMerge(const CMasterMerge&) = delete;
     CMasterMerge& operator=(const CMasterMerge&) = delete;
 
-    // Builds the merged list with placeholder as the place of the content.
-    void BuildList(CWebContentPlaceHolder* placeholder)
+    // Builds the merged list with placeholder as the place of the content,
+    // written as a box of its own around the content with wrapper; where the
+    // page shows its own background (pageBackground), the box shows it.
+    void BuildList(CWebContentPlaceHolder* placeholder, bool wrapper, bool pageBackground)
     {
         CBriselPage& page = m_item->m_Page;
 
@@ -351,9 +355,9 @@ public:
             bottom = std::max(bottom, static_cast<long long>(object->m_rect.y) + object->m_rect.height - 1);
         }
         const wxRect placeholderRect = placeholder->m_rect;
-        const SContentFit fit = FitContent(*placeholder, placeholderRect, right, bottom);
+        m_fit = FitContent(*placeholder, wrapper, placeholderRect, right, bottom);
+        const SContentFit& fit = m_fit;
         const bool expand = placeholder->m_nOverflowMode == OverflowExpand;
-        const bool wrapper = NeedsWrapper(*placeholder);
 
         m_doc.m_pMasterPageItem = m_master;
         std::set<CBriselObject*> seen;
@@ -369,7 +373,7 @@ public:
 
             if (object == placeholder)
             {
-                AddContent(*placeholder, fit, expand, wrapper, seen);
+                AddContent(*placeholder, fit, expand, wrapper, pageBackground, seen);
                 continue;
             }
             if (expand)
@@ -379,6 +383,8 @@ public:
     }
 
     std::vector<CBriselObject*>& Merged() { return m_arrMerged; }
+    // Where the page's content stands in the placeholder, as BuildList placed it.
+    const SContentFit& Fit() const { return m_fit; }
 
 private:
     // Moves an object; a merged object's members, which its picture draws at
@@ -399,7 +405,7 @@ private:
     }
 
     void AddContent(CWebContentPlaceHolder& placeholder, const SContentFit& fit, bool expand, bool wrapper,
-                    std::set<CBriselObject*>& seen)
+                    bool pageBackground, std::set<CBriselObject*>& seen)
     {
         if (wrapper)
         {
@@ -412,7 +418,7 @@ private:
             // The wrapper stands for the placeholder: the breakpoint rules
             // size it by the same rule from the placeholder's states.
             rect.SetSize(placeholder.GetContentSize(rect));
-            m_arrTemporary.emplace_back(new CMergeHtml(rect, WrapperOpening(placeholder)));
+            m_arrTemporary.emplace_back(new CMergeHtml(rect, WrapperOpening(placeholder, pageBackground)));
             m_arrMerged.push_back(m_arrTemporary.back().get());
         }
 
@@ -434,7 +440,7 @@ private:
             m_arrTemporary.emplace_back(new CMergeHtml(wxRect(0, 0, 1, 1), wxS("</div>") + placeholder.m_strAfterTag));
             m_arrMerged.push_back(m_arrTemporary.back().get());
             const wxString& image = placeholder.m_strBackgroundImage;
-            if (!image.empty() && !IsAddress(image))
+            if (!image.empty() && !IsAddress(image) && !pageBackground)
             {
                 m_arrTemporary.emplace_back(new CMergeBackgroundFile(image, placeholder.m_bAssetsModified));
                 m_arrMerged.push_back(m_arrTemporary.back().get());
@@ -450,6 +456,7 @@ private:
     std::vector<SSavedObject> m_arrMaster;
     std::vector<SSavedObject> m_arrMembers; // of merged objects that moved
     std::vector<CBriselObject*> m_arrMerged;                 // owns nothing
+    SContentFit m_fit;
     std::vector<std::unique_ptr<CBriselObject>> m_arrTemporary; // wrapper and background file
 };
 
@@ -482,12 +489,18 @@ void JoinMasterBreakpoints(CBriselPage& master, CArrayBreakPoint& breakpoints)
     }
 }
 
-// The generator's page-level values that the master page decides.
-void TakeMasterPageValues(CBriselPage& master, CHtmlGenerator& generator)
+// The generator's page-level values that the master page decides. Where the
+// page shows a background of its own in the placeholder (pageBackground),
+// the page around it shows the master page's background as a whole: the
+// master page's colours in the page's background mode made a background
+// neither page has (the page's gradient drawn in the master page's colours).
+void TakeMasterPageValues(CBriselPage& master, CHtmlGenerator& generator, bool pageBackground)
 {
     const int TransparentBackground = 3;
     if (master.m_nBackgroundMode != TransparentBackground)
     {
+        if (pageBackground)
+            generator.m_nBackgroundMode = master.m_nBackgroundMode;
         generator.m_clrBackground = master.m_colBackground;
         generator.m_strBackgroundImage = master.m_strBackgroundImage;
         generator.m_strBackgroundSize = master.m_strBackgroundSize;
@@ -552,6 +565,54 @@ void TakeMasterPageScripts(CBriselPage& master, CHtmlGenerator& generator)
     add(generator.m_bEffect, has(CEventEx::ActionShowWithEffect) || has(CEventEx::ActionHideWithEffect));
     add(generator.m_bSwfObject, master.IncludeSwfObject());
 }
+
+// The page's own background, shown in the placeholder's box from where the
+// page's content starts in it (fit), in the default layout and in each of
+// the generator's breakpoints (offsets: the content's place in each, as
+// MoveObjectsInBreakPoints gave it).
+void SetContentBackground(CBriselPage& page, CWebContentPlaceHolder& placeholder, const SContentFit& fit,
+                          const std::vector<wxPoint>& offsets, CHtmlGenerator& generator)
+{
+    CHtmlGenerator::SContentBackground& content = generator.m_ContentBackground;
+    content.m_strBoxID = placeholder.m_strID;
+    // Named as an object's background picture of the page (the placeholder
+    // belongs to the page while it is merged).
+    content.m_strStripFile = placeholder.GetBackgroundFileName();
+    CHtmlGenerator::SBackground& background = content.m_Background;
+    // A picture mode without a picture shows the page colour alone.
+    const int ImageBackground = 1;
+    background.m_nMode = page.m_nBackgroundMode == ImageBackground && page.m_strBackgroundImage.empty()
+                             ? 0
+                             : page.m_nBackgroundMode;
+    background.m_clrBackground = page.m_colBackground;
+    background.m_clrGradient = page.m_colGradient;
+    background.m_nGradientStyle = page.m_nGradientStyle;
+    background.m_strImage = page.m_strBackgroundImage;
+    background.m_strSize = page.m_strBackgroundSize;
+    background.m_nRepeat = page.m_nBackgroundRepeat;
+    background.m_nHAlign = page.m_nBackgroundHorizontalAlign;
+    background.m_nVAlign = page.m_nBackgroundVerticalAlign;
+    background.m_szPage = page.m_bAutoPageSize ? page.CalculatePageSize() : page.m_sizePage;
+    content.m_ptOrigin = wxPoint(fit.m_nOffsetX, fit.m_nOffsetY);
+    content.m_arrLayouts.clear();
+    for (size_t b = 0; b < generator.m_BreakPoints.GetCount(); ++b)
+    {
+        // The page's own size in this layout, as the canvas shows the page
+        // there (the merge gave the breakpoint the master page's).
+        const CBreakPoint& layout = generator.m_BreakPoints[b];
+        wxSize size = background.m_szPage;
+        const int own = page.BreakpointAvailable(layout.m_nMaxWidth, layout.m_nOrientation);
+        if (own >= 0)
+        {
+            const CBreakPoint& stored = page.m_arrBreakPoints[static_cast<size_t>(own)];
+            if (stored.m_nPageWidth != 0)
+                size.x = stored.m_nPageWidth;
+            if (stored.m_nPageHeight != 0)
+                size.y = stored.m_nPageHeight;
+        }
+        content.m_arrLayouts.emplace_back(size, b < offsets.size() ? offsets[b] : wxPoint(0, 0));
+    }
+}
 } // namespace
 
 CBriselPageItem* CBriselDoc::GetMasterPageItem(CBriselPageItem* item, wxString& error)
@@ -605,12 +666,18 @@ bool CBriselDoc::ProcessMasterFrame(CBriselPageItem* item, CHtmlGenerator& gener
 
     CBriselPage& page = item->m_Page;
     CBriselPage& masterPage = master->m_Page;
+    // A page with a background of its own shows it in a box of the
+    // placeholder, as the canvas shows it under the page's objects.
+    const bool pageBackground = ShowsOwnBackground(page, masterPage, *placeholder);
     {
         CMasterMerge merge(*this, item, master);
 
         JoinMasterBreakpoints(masterPage, generator.m_BreakPoints);
-        merge.BuildList(placeholder);
-        MoveObjectsInBreakPoints(placeholder, generator.m_BreakPoints);
+        merge.BuildList(placeholder, NeedsWrapper(*placeholder) || pageBackground, pageBackground);
+        std::vector<wxPoint> offsets;
+        MoveObjectsInBreakPoints(placeholder, generator.m_BreakPoints, &offsets);
+        if (pageBackground)
+            SetContentBackground(page, *placeholder, merge.Fit(), offsets, generator);
 
         TakeMasterPageScripts(masterPage, generator);
         // Forms of the master page that keep their fields in browser storage
@@ -622,7 +689,7 @@ bool CBriselDoc::ProcessMasterFrame(CBriselPageItem* item, CHtmlGenerator& gener
         FilterGeneratorStyles(&page, generator, &masterPage);
         page.IncludeResource(generator.m_Resources);
         masterPage.IncludeResource(generator.m_Resources);
-        TakeMasterPageValues(masterPage, generator);
+        TakeMasterPageValues(masterPage, generator, pageBackground);
 
         generator.SaveHTML(item, merge.Merged(), path, mode);
     }

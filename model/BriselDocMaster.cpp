@@ -187,8 +187,11 @@ void CBriselDoc::MasterPageSetModified(CBriselPageItem* master, CBriselPageItem*
     }
 }
 
-void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPoint& breakpoints)
+void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPoint& breakpoints,
+                              std::vector<wxPoint>* contentOffsets)
 {
+    if (contentOffsets)
+        contentOffsets->assign(breakpoints.GetCount(), wxPoint(0, 0));
     if (!placeholder)
         return;
     const int masterBase = CBriselDoc::MasterObjectIDBase;
@@ -198,7 +201,7 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
     // The page's content sits at the placeholder's position only when the
     // placeholder is written without a box of its own; a box (clipping,
     // border, background, shadow) holds the content at its own origin.
-    const bool boxed = PlaceholderHasOwnBox(*placeholder);
+    const bool boxed = PlaceholderWritesBox(*placeholder);
     // The content is measured as in the default layout: by the page's visible
     // objects outside containers. While the merge runs, the placeholder
     // belongs to the page being written, which tells the children apart.
@@ -256,6 +259,8 @@ void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPo
             else if (placeholder->m_nHorizontalAlign == 1)
                 offsetX += innerWidth / 2 - right / 2;
         }
+        if (contentOffsets)
+            (*contentOffsets)[b] = wxPoint(ClampToInt(offsetX), ClampToInt(offsetY));
         long long extraHeight = std::max(0LL, bottom - innerHeight);
         // A placeholder that clips or scrolls keeps its size in every
         // layout, as it does in the default one.

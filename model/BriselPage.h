@@ -405,5 +405,8 @@ private:
 };
 
 // Moves the objects recorded in breakpoints to make room for a page's content
-// inside a master page's content placeholder.
-void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPoint& breakpoints);
+// inside a master page's content placeholder. With contentOffsets, the offset
+// each breakpoint gives the page's own objects there, in breakpoint order
+// (0, 0 in a layout without the placeholder).
+void MoveObjectsInBreakPoints(CWebContentPlaceHolder* placeholder, CArrayBreakPoint& breakpoints,
+                              std::vector<wxPoint>* contentOffsets = nullptr);

@@ -1,5 +1,6 @@
 #include "model/PageHelpers.h"
 
+#include "model/BriselDoc.h"
 #include "model/BriselPage.h"
 #include "model/BriselPageItem.h"
 #include "model/BriselUi.h"
@@ -107,6 +108,51 @@ bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder)
     return placeholder.m_nOverflowMode == 1 || placeholder.m_nOverflowMode == 2 || placeholder.m_nBorderWidth != 0 ||
            placeholder.m_nFillType != FillTransparent || !placeholder.m_strBackgroundImage.empty() ||
            placeholder.m_nShadowBlur != 0 || placeholder.m_nShadowOffsetX != 0 || placeholder.m_nShadowOffsetY != 0;
+}
+
+bool ShowsOwnBackground(const CBriselPage& page, const CBriselPage& master, const CWebContentPlaceHolder& placeholder)
+{
+    enum
+    {
+        ModeImage = 1,
+        ModeGradient = 2,
+        ModeTransparent = 3
+    };
+    const wxColour& colour = page.m_colBackground;
+    switch (page.m_nBackgroundMode)
+    {
+    case ModeImage:
+        if (!page.m_strBackgroundImage.empty())
+            return true;
+        break;
+    case ModeGradient:
+        if (colour.IsOk() && page.m_colGradient.IsOk() && colour != page.m_colGradient)
+            return true;
+        break;
+    case ModeTransparent:
+        return false;
+    default:
+        break;
+    }
+    // The page shows its colour alone.
+    if (!colour.IsOk() || colour == wxColour(255, 255, 255))
+        return false;
+    if (placeholder.m_nFillType != FillTransparent)
+        return colour != placeholder.m_colFill;
+    // Through a transparent placeholder a transparent master page shows the
+    // page's own background already.
+    return master.m_nBackgroundMode != ModeTransparent && colour != master.m_colBackground;
+}
+
+bool PlaceholderWritesBox(const CWebContentPlaceHolder& placeholder)
+{
+    if (PlaceholderHasOwnBox(placeholder))
+        return true;
+    const CBriselDoc* doc = placeholder.m_pDoc;
+    const CBriselPageItem* item = placeholder.m_pPageItem;
+    if (!doc || !doc->m_pMasterPageItem || !item || item == doc->m_pMasterPageItem)
+        return false;
+    return ShowsOwnBackground(item->m_Page, doc->m_pMasterPageItem->m_Page, placeholder);
 }
 
 void FillInlineFrames(wxComboBox* box, CBriselPageItem* item)

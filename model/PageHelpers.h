@@ -13,6 +13,7 @@ class wxComboBox;
 class wxDC;
 
 class CBriselObject;
+class CBriselPage;
 class CBriselPageItem;
 class CWebContentPlaceHolder;
 
@@ -37,6 +38,20 @@ void DrawPageBackground(wxDC* dc, CBriselPageItem* item, CBriselObject* object, 
 // keeps its own coordinates; otherwise it is placed at the placeholder's
 // position. The written page and the breakpoint layouts both follow this.
 bool PlaceholderHasOwnBox(const CWebContentPlaceHolder& placeholder);
+
+// Whether page, shown in master's content placeholder, shows a background of
+// its own there, as the canvas draws it under the page's objects: a picture,
+// a gradient of two colours, or a colour that is neither the white of a new
+// page nor what the master page shows there already (the placeholder's
+// colour, or the master page's through a transparent placeholder). A page
+// left white or transparent shows the master page's background.
+bool ShowsOwnBackground(const CBriselPage& page, const CBriselPage& master, const CWebContentPlaceHolder& placeholder);
+
+// Whether the placeholder is written as a box of its own around the content
+// of a page: PlaceholderHasOwnBox, or, while the document merges a page into
+// the placeholder's master page (the placeholder then belongs to that page),
+// when the page shows a background of its own, which the box holds.
+bool PlaceholderWritesBox(const CWebContentPlaceHolder& placeholder);
 
 // Appends the frame name of every inline frame of item's page to box, in
 // drawing order; the box keeps what it held.

@@ -137,7 +137,7 @@ void AddObjectToMediaQuery(CBriselObject* object, CBreakPoint& breakpoint, wxStr
     // placed on the page directly.
     if (CWebContentPlaceHolder* placeholder = wxDynamicCast(object, CWebContentPlaceHolder))
     {
-        if (!PlaceholderHasOwnBox(*placeholder))
+        if (!PlaceholderWritesBox(*placeholder))
             return;
     }
 
