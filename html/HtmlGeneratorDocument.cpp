@@ -567,7 +567,15 @@ void CHtmlGenerator::WriteBaseStyle(CPageBuffer& document, const wxString& folde
     }
 
     document += wxS("body\r\n{\r\n");
-    WriteBackground(document, BodyBackground(), folder, m_strFileName + wxS("_bkgrnd.png"), wxString());
+    // A centred page's gradient from left to right starts where the page
+    // does, as on the canvas, and never left of the window: the page's
+    // container, centred with automatic margins, stands at the window's
+    // left when the window is narrower than the page.
+    const SBackground body = BodyBackground();
+    const bool centred = layout == LayoutCentred || layout == LayoutCentredBothWays;
+    WriteBackground(document, body, folder, m_strFileName + wxS("_bkgrnd.png"),
+                    centred && body.HasGradient() && body.m_nGradientStyle == 0 ? wxS("max(0px, 50%) 0")
+                                                                                 : wxString());
 
     if (m_clrText.IsOk())
         document += wxS("   color: ") + RGB2String(m_clrText) + wxS(";\r\n");
