@@ -96,7 +96,7 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
       // once it signed in, is never refused for others' guesses.
       $guess = MemberLoginGuess($member_store, 'admin', '');
       $password = MemberPost('admin_password');
-      if (ADMIN_PASS_HASH !== '' && $password !== '' && password_verify($password, ADMIN_PASS_HASH))
+      if (MemberPasswordVerifies($password, ADMIN_PASS_HASH))
       {
          MemberLoginSucceeded($member_store, 'admin', '', $guess);
          session_regenerate_id(true);
@@ -154,6 +154,12 @@ if (isset($_SERVER['REQUEST_METHOD']) && $_SERVER['REQUEST_METHOD'] === 'POST')
       else if ($action === 'create' && $password === '')
       {
          $admin_message = 'The password may not be empty.';
+      }
+      // Its hash would be made of what comes before a NUL, or of the first
+      // 72 bytes: whoever typed that beginning would log in.
+      else if ($password !== '' && !MemberPasswordSettable($password))
+      {
+         $admin_message = 'The password may hold at most 72 bytes (a letter beyond A to Z takes two to four) and no NUL character.';
       }
       else
       {

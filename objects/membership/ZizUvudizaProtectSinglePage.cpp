@@ -295,7 +295,7 @@ wxString CZizUvudizaProtectSinglePage::FormCode()
     line(wxS("      MemberFormExpired();"));
     line(wxS("   }"));
     line(wxS("   $page_guess = MemberLoginGuess($page_place, 'page', '');"));
-    line(wxS("   if ($page_hash !== '' && password_verify(MemberPost('password'), $page_hash))"));
+    line(wxS("   if (MemberPasswordVerifies(MemberPost('password'), $page_hash))"));
     line(wxS("   {"));
     line(wxS("      MemberLoginSucceeded($page_place, 'page', '', $page_guess);"));
     line(wxS("      session_regenerate_id(true);"));
@@ -358,14 +358,35 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(MembershipModulePlaceholder());
     line(wxS("$page_hash = ") + Literal(m_strPasswordHash) + wxS(";"));
     line(wxS("$page_user = ") + Literal(m_strUsername) + wxS(";"));
-    line(wxS("$auth_user = isset($_SERVER['PHP_AUTH_USER']) && is_string($_SERVER['PHP_AUTH_USER']) ? "
-             "$_SERVER['PHP_AUTH_USER'] : null;"));
-    line(wxS("$auth_password = isset($_SERVER['PHP_AUTH_PW']) && is_string($_SERVER['PHP_AUTH_PW']) ? "
-             "$_SERVER['PHP_AUTH_PW'] : null;"));
-    line(wxS("if ($auth_user === null && isset($_SERVER['HTTP_AUTHORIZATION']) && is_string($_SERVER['HTTP_AUTHORIZATION'])"
-             " && strncasecmp($_SERVER['HTTP_AUTHORIZATION'], 'Basic ', 6) == 0)"));
+    // The credentials as the browser sent them, read from its header where
+    // the server shows it: PHP's own PHP_AUTH_USER and PHP_AUTH_PW end at
+    // a NUL, so that the right password followed by a NUL and anything
+    // would pass for it.
+    line(wxS("$auth_header = null;"));
+    line(wxS("$auth_headers = function_exists('apache_request_headers') ? apache_request_headers() : false;"));
+    line(wxS("foreach (is_array($auth_headers) ? $auth_headers : array() as $auth_name => $auth_value)"));
     line(wxS("{"));
-    line(wxS("   $auth_pair = explode(':', (string)base64_decode(substr($_SERVER['HTTP_AUTHORIZATION'], 6)), 2);"));
+    line(wxS("   if (is_string($auth_name) && strcasecmp($auth_name, 'Authorization') == 0 && is_string($auth_value))"));
+    line(wxS("   {"));
+    line(wxS("      $auth_header = $auth_value;"));
+    line(wxS("   }"));
+    line(wxS("}"));
+    line(wxS("if ($auth_header === null && isset($_SERVER['HTTP_AUTHORIZATION']) && is_string($_SERVER['HTTP_AUTHORIZATION']))"));
+    line(wxS("{"));
+    line(wxS("   $auth_header = $_SERVER['HTTP_AUTHORIZATION'];"));
+    line(wxS("}"));
+    line(wxS("$auth_user = null;"));
+    line(wxS("$auth_password = null;"));
+    line(wxS("if ($auth_header === null)"));
+    line(wxS("{"));
+    line(wxS("   $auth_user = isset($_SERVER['PHP_AUTH_USER']) && is_string($_SERVER['PHP_AUTH_USER']) ? "
+             "$_SERVER['PHP_AUTH_USER'] : null;"));
+    line(wxS("   $auth_password = isset($_SERVER['PHP_AUTH_PW']) && is_string($_SERVER['PHP_AUTH_PW']) ? "
+             "$_SERVER['PHP_AUTH_PW'] : null;"));
+    line(wxS("}"));
+    line(wxS("else if (strncasecmp($auth_header, 'Basic ', 6) == 0)"));
+    line(wxS("{"));
+    line(wxS("   $auth_pair = explode(':', (string)base64_decode(substr($auth_header, 6)), 2);"));
     line(wxS("   if (count($auth_pair) == 2)"));
     line(wxS("   {"));
     line(wxS("      list($auth_user, $auth_password) = $auth_pair;"));
@@ -379,7 +400,7 @@ wxString CZizUvudizaProtectSinglePage::HttpCode()
     line(wxS("   $page_guess = MemberLoginGuess($page_place, 'page', '');"));
     line(wxS("}"));
     line(wxS("$login_successful = $page_hash !== '' && $auth_user !== null && $auth_password !== null"));
-    line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && password_verify($auth_password, "
+    line(wxS("   && ($page_user === '' || hash_equals($page_user, $auth_user)) && MemberPasswordVerifies($auth_password, "
              "$page_hash);"));
     line(wxS("if ($auth_user !== null)"));
     line(wxS("{"));

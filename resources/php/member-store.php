@@ -528,9 +528,10 @@
       {
          return 'failed';
       }
-      // An empty password is no member's, and costs no hash: for a member
+      // An empty password is no member's, nor one with a NUL (bcrypt would
+      // judge only what comes before it), and costs no hash: for a member
       // and for a name that is none alike.
-      if ($password === '')
+      if (!is_string($password) || $password === '' || strpos($password, "\0") !== false)
       {
          return 'failed';
       }

@@ -180,12 +180,29 @@ if (!function_exists('MemberString'))
    {
       return password_hash((string)$password, PASSWORD_DEFAULT);
    }
+   // Whether password may be set as a new one: a text of 1 to 72 bytes
+   // without a NUL. Its hash is made of no more than that (bcrypt reads
+   // the first 72 bytes and stops at a NUL), so that a longer one, or one
+   // with a NUL, would let in whoever types its beginning.
+   function MemberPasswordSettable($password)
+   {
+      return is_string($password) && $password !== '' && strlen($password) <= 72 && strpos($password, "\0") === false;
+   }
+   // Whether password is the one hash was made of. One with a NUL is
+   // none: bcrypt would judge only what comes before it. One longer than
+   // can be set goes to password_verify as it was typed, as a member who
+   // set it before the limit types it.
+   function MemberPasswordVerifies($password, $hash)
+   {
+      return is_string($password) && $password !== '' && strpos($password, "\0") === false && is_string($hash)
+         && $hash !== '' && password_verify($password, $hash);
+   }
    // Whether password is the one stored; upgrade tells that the stored form
    // is an old digest (or an outdated hash) to be replaced by a new hash.
    function MemberPasswordMatches($password, $stored, &$upgrade)
    {
       $upgrade = false;
-      if (!is_string($password) || !is_string($stored) || $stored === '')
+      if (!is_string($password) || !is_string($stored) || $stored === '' || strpos($password, "\0") !== false)
       {
          return false;
       }
@@ -194,7 +211,7 @@ if (!function_exists('MemberString'))
          $upgrade = hash_equals(strtolower($stored), md5($password));
          return $upgrade;
       }
-      if (!password_verify($password, $stored))
+      if (!MemberPasswordVerifies($password, $stored))
       {
          return false;
       }

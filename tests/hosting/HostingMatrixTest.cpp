@@ -196,7 +196,7 @@ TEST_P(HostingMatrix, MembersLogInAndOutAndTheLoginToolsGuardPages)
 // member.
 TEST_P(HostingMatrix, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
 {
-    EXPECT_GE(RunOnMembersSites("membership_guards_site.py"), 28u);
+    EXPECT_GE(RunOnMembersSites("membership_guards_site.py"), 35u);
 }
 
 // The failed-login counters of the same sites: 32 guesses at once on a

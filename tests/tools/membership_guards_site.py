@@ -37,6 +37,9 @@ import web_servers  # noqa: E402
 
 AT_ONCE = 32
 LIMIT = 5
+# A member's password of 85 bytes of UTF-8 (45 letters), set before
+# passwords were held to the 72 bytes bcrypt reads.
+LONG = 'lena_' + '\u00e4' * 40
 
 
 PREPEND = r'''<?php
@@ -71,6 +74,11 @@ def exchange(connection, page, fields=None, cookies=None, headers=None):
         return response.status, {k.lower(): v for k, v in response.getheaders()}, text, lines
     finally:
         connection.close()
+
+
+def AdminText(text):
+    """text as the administration page shows it (its quotes escaped)."""
+    return text.replace('&', '&amp;').replace('<', '&lt;').replace('>', '&gt;').replace('"', '&quot;').replace("'", '&#039;')
 
 
 def cookie_of(line):
@@ -146,7 +154,7 @@ class Site(Run):
         self.member_file = os.path.join(self.members_folder, 'usersdb.php')
         with open(self.member_file, 'w', newline='') as f:
             f.write('<?php exit; ?>\r\n')
-            for name, password in (('racer', 'racerpass'), ('alice', 'alicepass'), ('bob', 'bobflat')):
+            for name, password in (('racer', 'racerpass'), ('alice', 'alicepass'), ('bob', 'bobflat'), ('lena', LONG)):
                 f.write('%s|%s|%s@example.com|%s|1|NA\r\n' % (name, self.hash(password), name, name.title()))
         with open(os.path.join(self.folder, 'b', 'usersdb.php'), 'w', newline='') as f:
             f.write('<?php exit; ?>\r\nalice|%s|alice@example.org|Alice B|1|NA\r\n' % self.hash('alicebee'))
@@ -165,8 +173,8 @@ class Site(Run):
             "email VARCHAR(255) NOT NULL DEFAULT '', fullname VARCHAR(100) NOT NULL DEFAULT '', "
             "active TINYINT NOT NULL DEFAULT 0, code VARCHAR(32) NULL DEFAULT 'NA') CHARACTER SET utf8mb4; "
             "INSERT INTO members VALUES ('bob', '%s', 'bob@mysql.example.com', 'Bob in MySQL', 1, 'NA'), "
-            "('racer', '%s', 'racer@example.com', 'Racer', 1, 'NA');"
-            % (self.hash('bobmysql'), self.hash('racerpass')))
+            "('racer', '%s', 'racer@example.com', 'Racer', 1, 'NA'), ('lena', '%s', 'lena@example.com', 'Lena', 1, 'NA');"
+            % (self.hash('bobmysql'), self.hash('racerpass'), self.hash(LONG)))
         sql(self.socket, "CREATE USER 'limited'@'%' IDENTIFIED BY 'limited-secret'; "
             "GRANT SELECT, INSERT, UPDATE, DELETE ON membersdb.* TO 'limited'@'%'; "
             "CREATE USER 'owner'@'%' IDENTIFIED BY 'owner-secret'; GRANT ALL ON membersdb.* TO 'owner'@'%';")
@@ -260,6 +268,135 @@ class Site(Run):
         answers = self.at_once(lambda i: None, send)
         right = send(AT_ONCE, None)
         self.judged_check('the one-password page over HTTP', answers, right, lambda status, body: status in (200, 401))
+
+    # ---- A NUL or more than 72 bytes -------------------------------------------
+
+    def nul_and_long_passwords(self):
+        """Every password check takes a password with a NUL for none,
+        whatever stands before it (bcrypt would read only that), and one
+        past 72 bytes whole: a member who set one before logs in with it.
+        The administration page refuses to set either, with its message.
+        Arrays for passwords are refused alike, never a failure. Fewer wrong
+        guesses than the limit on each; the window is passed after them."""
+        def sent(page, fields, cookies=None, headers=None):
+            """A post of fields with a new visitor's token (fields None: a
+            GET): (status, headers, body, the visitor's cookies)."""
+            if fields is None:
+                return self.request(page, cookies=cookies, headers=headers)
+            cookies, token = self.visit(page, cookies)
+            answer = self.request(page, fields + [('csrf_token', token)], cookies=cookies, headers=headers)
+            cookies.update(answer[3])
+            return answer[:3] + (cookies,)
+
+        def misjudged(send, cases, judge):
+            """The cases (password, label, 'in' or 'out') whose answer judge
+            (status, headers, body, cookies) calls otherwise ('in', 'out' or
+            anything else for an answer that is neither)."""
+            wrong = []
+            for password, label, expected in cases:
+                status, headers, body, cookies = send(password)
+                if judge(status, headers, body, cookies) != expected:
+                    wrong.append('%s: %s %s %s' % (label, status, headers.get('location'), body[:160]))
+            return wrong
+
+        def login(page, username):
+            return lambda password: sent(page, [('form_name', 'loginform'), ('username', username)] + (
+                [('password[]', 'x')] if password is None else [('password', password)]))
+
+        def logged_in(status, headers, body, cookies):
+            if status != 302:
+                return status
+            return 'in' if (headers.get('location') or '').endswith('guarded.php') else 'out'
+
+        for page, user, right in (('a/login.php', 'alice', 'alicepass'), ('a/mlogin.php', 'bob', 'bobmysql')):
+            wrong = misjudged(login(page, user), [
+                (right + '\0zzzz', 'the password, a NUL and more', 'out'),
+                (right + '\0', 'the password and a NUL', 'out'),
+                (None, 'an array', 'out'),
+                (right, 'the password', 'in')], logged_in)
+            wrong += misjudged(login(page, 'lena'), [
+                (LONG + '\0x', 'the 85 bytes, a NUL and more', 'out'),
+                (LONG, 'the 85 bytes set before', 'in')], logged_in)
+            self.check('%s: the right password with a NUL and more after it logs nobody in, one of 85 bytes set '
+                       'before still logs in' % page, not wrong, repr(wrong))
+
+        def admin(password):
+            return sent('a/loginadmin.php', [('action', 'login')] + (
+                [('admin_password[]', 'adminpass')] if password is None else [('admin_password', password)]))
+
+        wrong = misjudged(admin, [
+            ('adminpass\0zzzz', 'the password, a NUL and more', 'out'),
+            ('adminpass' + 'z' * 70, 'the password and 70 bytes more', 'out'),
+            (None, 'an array', 'out'),
+            ('adminpass', 'the password', 'in')],
+            lambda status, headers, body, cookies: 'in' if status == 302 else (
+                'out' if status == 200 and 'The password is not right.' in body else status))
+        self.check('the administration page: the right password with a NUL and more after it signs nobody in',
+                   not wrong, repr(wrong))
+
+        # The owner, signed in, sets members' passwords on the MySQL store.
+        owner = admin('adminpass')[3]
+        hashes = lambda: sql(self.socket, 'SELECT username, password FROM membersdb.members ORDER BY username')
+        before = hashes()
+        refused = []
+        told = AdminText('The password may hold at most 72 bytes (a letter beyond A to Z takes two to four) and no '
+                         'NUL character.')
+        for action, name, password, label in (
+                ('create', 'nula', 'nulpass\0zz', 'a new member\'s password with a NUL'),
+                ('create', 'longa', 'x' * 73, 'one of 73 bytes'),
+                ('create', 'umla', '\u00e4' * 37, 'one of 37 letters, 74 bytes'),
+                ('update', 'bob', 'bobnew\0zz', 'bob\'s new password with a NUL'),
+                ('update', 'bob', 'y' * 73, 'bob\'s new password of 73 bytes'),
+                ('create', 'arra', None, 'an array')):
+            fields = [('action', action), ('id', name if action == 'update' else ''), ('username', name),
+                      ('password[]', 'x') if password is None else ('password', password), ('fullname', 'N'),
+                      ('email', 'n@example.com'), ('active', '1')]
+            status, _, body, _ = sent('a/loginadmin.php', fields, owner)
+            if not (status == 200 and (told if password is not None else 'The password may not be empty.') in body):
+                refused.append('%s: %s %s' % (label, status, body[:200]))
+        self.check('the administration page refuses to set a password with a NUL or past 72 bytes with its '
+                   'message, and changes nothing', not refused and hashes() == before,
+                   '%r %r' % (refused, [row for row in hashes() if row not in before]))
+        status, _, body, _ = sent('a/loginadmin.php', [('action', 'create'), ('username', 'umlb'),
+                                                       ('password', '\u00e4' * 36), ('fullname', 'U'),
+                                                       ('email', 'u@example.com'), ('active', '1')], owner)
+        wrong = misjudged(login('a/mlogin.php', 'umlb'), [
+            ('\u00e4' * 36 + '\0', 'the 72 bytes and a NUL', 'out'), ('\u00e4' * 36, 'the 72 bytes', 'in')],
+            logged_in)
+        self.check('a password of 36 letters, 72 bytes, is set there and logs in', status == 302 and not wrong,
+                   '%s %s %r' % (status, body[:200], wrong))
+
+        def single(password):
+            return sent('a/single.php', [('form_name', 'pagepassword')] + (
+                [('password[]', 'lemonade')] if password is None else [('password', password)]))
+
+        def opened(status, headers, body, cookies):
+            if status == 302:
+                return 'in' if 'MEMBERS ONLY' in self.request('a/single.php', cookies=cookies)[2] else 'no page'
+            return 'out' if status == 200 and 'is invalid' in body and 'MEMBERS ONLY' not in body else status
+
+        wrong = misjudged(single, [
+            ('lemonade\0zzzz', 'the password, a NUL and more', 'out'),
+            ('lemonade' + 'z' * 70, 'the password and 70 bytes more', 'out'),
+            (None, 'an array', 'out'),
+            ('lemonade', 'the password', 'in')], opened)
+        self.check('the one-password form: the right password with a NUL and more after it opens nothing',
+                   not wrong, repr(wrong))
+
+        def basic(password):
+            pair = base64.b64encode(b'user:' + password.encode('utf-8')).decode()
+            return sent('a/basic.php', None, headers={'Authorization': 'Basic ' + pair})
+
+        wrong = misjudged(basic, [
+            ('lemonade\0zzzz', 'the password, a NUL and more', 'out'),
+            ('lemonade' + 'z' * 70, 'the password and 70 bytes more', 'out'),
+            ('lemonade', 'the password', 'in')],
+            lambda status, headers, body, cookies: 'in' if status == 200 and 'MEMBERS ONLY' in body else (
+                'out' if status == 401 and 'MEMBERS ONLY' not in body else status))
+        self.check('the one-password page over HTTP: the right password with a NUL and more after it opens nothing',
+                   not wrong, repr(wrong))
+        # The races after start from no failures.
+        self.pass_window(901)
 
     # ---- The failed logins' table ----------------------------------------------
 
@@ -404,6 +541,7 @@ class Site(Run):
     def checks(self):
         self.counter_table()
         self.other_admin()
+        self.nul_and_long_passwords()
         self.login_race('a/login.php', 'the login on a flat file')
         self.login_race('a/mlogin.php', 'the login on MySQL, whose account may not make tables')
         self.admin_race()

@@ -189,8 +189,12 @@ class PasswordRun(Run):
         cases = [('the confirmation differs', 'secret', 'newpass1', 'newpass2', 'CONFIRM ERROR'),
                  ('a space in the new password', 'secret', 'new pass', None, 'INVALID ERROR'),
                  ('51 characters', 'secret', 'a' * 51, None, 'INVALID ERROR'),
+                 ('73 bytes', 'secret', 'a' * 73, None, 'INVALID ERROR'),
+                 ('a NUL in the new password', 'secret', 'newpass1\0zz', None, 'INVALID ERROR'),
                  ('an empty new password', 'secret', '', None, 'INVALID ERROR'),
                  ('a wrong old password', 'wrong', 'newpass1', None, 'OLD ERROR'),
+                 # bcrypt would read only what comes before the NUL.
+                 ('the old password, a NUL and more', 'secret\0zzzz', 'newpass1', None, 'OLD ERROR'),
                  ("quotes and dollars", "x'$y{$z}\\", 'newpass1', None, 'OLD ERROR')]
         for name, old, new, confirm, message in cases:
             status, _, body, bob = self.change(mysql, bob, old, new, confirm)
@@ -371,7 +375,9 @@ class PasswordRun(Run):
         fields = [('form_name', 'resetpasswordform'), ('user', 'bob'), ('token', token)]
         before = self.store_bytes(mysql)
         for name, new, confirm, message in [('different entries', 'fresh1', 'fresh2', 'must match'),
-                                            ('a space', 'fresh 1', 'fresh 1', 'not valid')]:
+                                            ('a space', 'fresh 1', 'fresh 1', 'not valid'),
+                                            ('a NUL', 'fresh1\0zz', 'fresh1\0zz', 'not valid'),
+                                            ('73 bytes', 'f' * 73, 'f' * 73, 'not valid')]:
             status, _, body, session = self.post_form(target, session, fields + [('newpassword', new),
                                                                                 ('confirmpassword', confirm)])
             self.check(tag + 'set-password with ' + name + ': its message, nothing written', status == 200 and

@@ -221,6 +221,8 @@ class SignupRun(Run):
             ({'email': 'a@b.c\r\nBcc: x@y.z'}, 'Email is not a valid email address'),
             ({'fullname': 'Bob<b>'}, 'Fullname is not valid'),
             ({'phone': ''}, 'Field cannot be empty (Phone Number)'),
+            ({'password': 'pass_1\0zz', 'confirm': 'pass_1\0zz'}, 'Password is not valid'),
+            ({'password': 'p' * 73, 'confirm': 'p' * 73}, 'Password is not valid'),
         ]
         for extra, message in cases:
             status, _, body, _ = self.post('signup_auto.php', self.signup_fields('signup_auto.php', 'pat', **extra))

@@ -23,5 +23,5 @@ TEST(MembershipLogin, GuardsHoldAgainstGuessesSentAtOnceAndLoginsOfOtherStores)
     testutil::CTempDir dir;
     const int mysqlPort = phpserver::FreePort();
     guardssite::PublishSites(dir.Path(), mysqlPort);
-    logintest::ExpectSiteToolPasses("membership_guards_site.py", dir.Path(), mysqlPort, 27);
+    logintest::ExpectSiteToolPasses("membership_guards_site.py", dir.Path(), mysqlPort, 34);
 }
