@@ -99,9 +99,13 @@ bool CZizUvudizaAdmin::IsFrameName(const wxString& name)
     return true;
 }
 
-void CZizUvudizaAdmin::SetAdminPassword(const wxString& password)
+bool CZizUvudizaAdmin::SetAdminPassword(const wxString& password)
 {
+    if (!CZizUvudizaProtectSinglePage::PasswordProblem(password).empty())
+        return false;
     m_strAdminPasswordHash = password.empty() ? wxString() : CZizUvudizaProtectSinglePage::HashPassword(password);
+    m_bStoredPasswordRefused = false;
+    return true;
 }
 
 void CZizUvudizaAdmin::ReplaceColor(wxColour oldColour, wxColour newColour, int kind)
@@ -186,6 +190,7 @@ CBriselObject* CZizUvudizaAdmin::Clone(CBriselDoc* doc, CBriselPageItem* item)
     clone->m_colTitleText = m_colTitleText;
     clone->m_strDatabaseFile = m_strDatabaseFile;
     clone->m_strAdminPasswordHash = m_strAdminPasswordHash;
+    clone->m_bStoredPasswordRefused = m_bStoredPasswordRefused;
     clone->m_strFrameName = m_strFrameName;
     clone->m_nFrameBorderWidth = m_nFrameBorderWidth;
     clone->m_colBorder = m_colBorder;
@@ -228,12 +233,18 @@ bool CZizUvudizaAdmin::Serialize(wxSerialize& ar)
     if (!storing)
     {
         // An older file holds the password in clear: only its hash is kept.
+        // One that cannot be set is dropped rather than hashed in part:
+        // nobody then signs in, and the publish says why.
+        m_bStoredPasswordRefused = false;
         if (password.empty())
             m_strAdminPasswordHash.clear();
         else if (CZizUvudizaProtectSinglePage::IsPasswordHash(password))
             m_strAdminPasswordHash = password;
-        else
-            SetAdminPassword(password);
+        else if (!SetAdminPassword(password))
+        {
+            m_strAdminPasswordHash.clear();
+            m_bStoredPasswordRefused = true;
+        }
         m_nFontSize = std::clamp(m_nFontSize, 1, 1000);
         m_nFrameBorderWidth = std::clamp(m_nFrameBorderWidth, 0, 99);
         m_nSessionTimeout = std::clamp(m_nSessionTimeout, 0, 99999);
@@ -289,7 +300,11 @@ wxString CZizUvudizaAdmin::GetPublishWarning() const
                                               file));
     }
     if (!HasAdminPassword())
-        problems.Add(_("The administration page has no password: nobody can sign in."));
+        problems.Add(m_bStoredPasswordRefused
+                         ? _("The administrator's password the project held has a NUL character or more than 72 "
+                             "bytes, which the server cannot check whole: nobody can sign in until a new password is "
+                             "set.")
+                         : _("The administration page has no password: nobody can sign in."));
     return wxJoin(problems, ' ', 0);
 }
 

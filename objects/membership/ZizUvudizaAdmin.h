@@ -50,9 +50,15 @@ public:
     // The administration page as it is published.
     wxString AdminPageCode();
     // Sets the admin password (its hash is all that is kept); empty: none,
-    // nobody signs in.
-    void SetAdminPassword(const wxString& password);
+    // nobody signs in. False, and the password as it was, for one that
+    // cannot be set (CZizUvudizaProtectSinglePage::PasswordProblem).
+    bool SetAdminPassword(const wxString& password);
     bool HasAdminPassword() const { return !m_strAdminPasswordHash.empty(); }
+    // Whether the project held the password in clear in a form that
+    // cannot be set: it was dropped, and nobody signs in until a new one
+    // is set.
+    bool StoredPasswordRefused() const { return m_bStoredPasswordRefused; }
+    bool CheckValue(const wxString& row, const wxVariant& value, wxString& error) override;
 
     // ---- Fields, in record order (with the base's fill, text and border
     // colours) -------------------------------------------------------------
@@ -82,4 +88,5 @@ public:
 private:
     void CommonConstruct();
     wxString m_strPublishError;
+    bool m_bStoredPasswordRefused = false;
 };

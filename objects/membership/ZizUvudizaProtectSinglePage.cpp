@@ -70,8 +70,22 @@ void CZizUvudizaProtectSinglePage::CommonConstruct()
     m_strPasswordHash = DefaultHash();
 }
 
+wxString CZizUvudizaProtectSinglePage::PasswordProblem(const wxString& password)
+{
+    if (password.find(wxUniChar(0)) != wxString::npos)
+        return _("A password may not hold a NUL character: the server's check would read only what comes before it.");
+    const size_t bytes = password.utf8_str().length();
+    if (bytes > 72)
+        return wxString::Format(_("A password may hold at most 72 bytes, and this one has %d: the server's check "
+                                  "reads no further. A letter beyond A to Z takes two to four bytes."),
+                                static_cast<int>(bytes));
+    return wxString();
+}
+
 wxString CZizUvudizaProtectSinglePage::HashPassword(const wxString& password)
 {
+    if (!PasswordProblem(password).empty())
+        return wxString();
     char salt[CRYPT_GENSALT_OUTPUT_SIZE];
     if (!crypt_gensalt_rn("$2y$", 10, nullptr, 0, salt, sizeof salt))
         return wxString();
@@ -98,9 +112,13 @@ bool CZizUvudizaProtectSinglePage::IsPasswordHash(const wxString& text)
     return true;
 }
 
-void CZizUvudizaProtectSinglePage::SetPassword(const wxString& password)
+bool CZizUvudizaProtectSinglePage::SetPassword(const wxString& password)
 {
+    if (!PasswordProblem(password).empty())
+        return false;
     m_strPasswordHash = password.empty() ? wxString() : HashPassword(password);
+    m_bStoredPasswordRefused = false;
+    return true;
 }
 
 wxString CZizUvudizaProtectSinglePage::GetName()
@@ -145,6 +163,7 @@ CBriselObject* CZizUvudizaProtectSinglePage::Clone(CBriselDoc* doc, CBriselPageI
     CZizUvudizaProtectSinglePage* clone = new CZizUvudizaProtectSinglePage(m_rect);
     CloneBaseMembers(clone);
     clone->m_strPasswordHash = m_strPasswordHash;
+    clone->m_bStoredPasswordRefused = m_bStoredPasswordRefused;
     clone->m_nProtectionMethod = m_nProtectionMethod;
     clone->m_colText = m_colText;
     clone->m_nReserved = m_nReserved;
@@ -199,12 +218,18 @@ bool CZizUvudizaProtectSinglePage::Serialize(wxSerialize& ar)
         ar >> m_nReserved >> m_strFontFamily >> m_nFontSize >> m_bBold >> m_bItalic >> m_bUnderline >> m_strButton >>
             m_strPasswordLabel >> m_strTitle >> m_strIntroMessage >> m_strPasswordInvalidError >> m_strUsername;
         // An older file holds the password in clear: only its hash is kept.
+        // One that cannot be set is dropped rather than hashed in part:
+        // the page then admits nobody, and the publish says why.
+        m_bStoredPasswordRefused = false;
         if (password.empty())
             m_strPasswordHash.clear();
         else if (IsPasswordHash(password))
             m_strPasswordHash = password;
-        else
-            SetPassword(password);
+        else if (!SetPassword(password))
+        {
+            m_strPasswordHash.clear();
+            m_bStoredPasswordRefused = true;
+        }
     }
     return ar.IsOk();
 }
@@ -221,7 +246,10 @@ void CZizUvudizaProtectSinglePage::WriteHTMLCode(CPageBuffer& /*out*/, bool /*pu
 wxString CZizUvudizaProtectSinglePage::GetPublishWarning() const
 {
     if (!HasPassword() && (m_nProtectionMethod >= MethodForm && m_nProtectionMethod <= MethodHttpToo))
-        return _("The page has no password: it admits nobody.");
+        return m_bStoredPasswordRefused
+                   ? _("The password the project held for the page has a NUL character or more than 72 bytes, which "
+                       "the server cannot check whole: the page admits nobody until a new password is set.")
+                   : _("The page has no password: it admits nobody.");
     return wxString();
 }
 

@@ -37,6 +37,7 @@ public:
     void ClampStoredNumbers() override;
     void PopulatePropertyGrid(wxPropertyGridPage* page) override;
     bool ApplyValue(wxPGProperty* property) override;
+    bool CheckValue(const wxString& row, const wxVariant& value, wxString& error) override;
     bool CopyObjectSpecificFiles(wxString& folder, bool force) override;
     void WriteHTMLCode(CPageBuffer& out, bool publish) override;
     wxString GetStartofPageHTML() override;
@@ -46,13 +47,24 @@ public:
     void FreeMemory() override;
 
     // The bcrypt hash ("$2y$", cost 10) of password, which PHP's
-    // password_verify accepts; empty when none can be made.
+    // password_verify accepts; empty when none can be made (also for a
+    // password PasswordProblem refuses).
     static wxString HashPassword(const wxString& password);
+    // Why password cannot be set as a page's or the administrator's
+    // password, empty when it can: bcrypt reads no more than 72 bytes of
+    // its UTF-8 and stops at a NUL, so that the hash of a longer one, or of
+    // one with a NUL, would admit whoever types its beginning.
+    static wxString PasswordProblem(const wxString& password);
     // Whether text is such a hash (as the project stores it).
     static bool IsPasswordHash(const wxString& text);
     // Sets the password: only its hash is kept; an empty one clears it.
-    void SetPassword(const wxString& password);
+    // False, and the password as it was, for one PasswordProblem refuses.
+    bool SetPassword(const wxString& password);
     bool HasPassword() const { return !m_strPasswordHash.empty(); }
+    // Whether the project held the password in clear (as an older version
+    // kept it) in a form that cannot be set: it was dropped, and the page
+    // admits nobody until a new one is set.
+    bool StoredPasswordRefused() const { return m_bStoredPasswordRefused; }
 
     // ---- Fields, in record order (with the base's text colour, font face
     // and size) ------------------------------------------------------------------
@@ -71,6 +83,7 @@ public:
 
 private:
     void CommonConstruct();
+    bool m_bStoredPasswordRefused = false;
     // The place the page's failed passwords are counted at, as a PHP
     // statement: the folder of its own beside the page.
     static wxString PlaceCode();

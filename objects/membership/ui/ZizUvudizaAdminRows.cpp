@@ -5,6 +5,7 @@
 
 #include "objects/layer/ui/LayerRows.h"
 #include "objects/membership/MembershipKindHelpers.h"
+#include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ui/CustomProfileFieldsProperty.h"
 #include "objects/membership/ui/MembershipDatabaseRows.h"
 #include "objects/membership/ui/MembershipKindRows.h"
@@ -71,6 +72,14 @@ void CZizUvudizaAdmin::PopulatePropertyGrid(wxPropertyGridPage* page)
     AddColour(page, AdminRows::TitleTextColor, wxString(), m_colTitleText, _("Specifies the header text color."));
     AddBool(page, LoginRows::Underline, m_bUnderline, _("Specifies whether to use Underline style."));
     UpdateDatabaseRows(page->GetGrid(), m_bMySQL);
+}
+
+bool CZizUvudizaAdmin::CheckValue(const wxString& row, const wxVariant& value, wxString& error)
+{
+    if (row != AdminRows::AdminPassword)
+        return CBriselObject::CheckValue(row, value, error);
+    error = CZizUvudizaProtectSinglePage::PasswordProblem(value.IsNull() ? wxString() : value.GetString());
+    return error.empty();
 }
 
 bool CZizUvudizaAdmin::ApplyValue(wxPGProperty* property)

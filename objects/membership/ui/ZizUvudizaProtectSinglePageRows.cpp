@@ -52,6 +52,14 @@ void CZizUvudizaProtectSinglePage::PopulatePropertyGrid(wxPropertyGridPage* page
     AddText(page, LoginRows::Title, m_strTitle, _("Specifies the text shown for the title."));
 }
 
+bool CZizUvudizaProtectSinglePage::CheckValue(const wxString& row, const wxVariant& value, wxString& error)
+{
+    if (row != LoginRows::Password)
+        return CBriselObject::CheckValue(row, value, error);
+    error = PasswordProblem(value.IsNull() ? wxString() : value.GetString());
+    return error.empty();
+}
+
 bool CZizUvudizaProtectSinglePage::ApplyValue(wxPGProperty* property)
 {
     if (!property)

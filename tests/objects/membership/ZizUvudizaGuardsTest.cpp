@@ -4,6 +4,7 @@
 // conversion into a start-of-page snippet.
 #include "model/BriselDoc.h"
 #include "model/BriselPageItem.h"
+#include "objects/membership/ZizUvudizaAdmin.h"
 #include "objects/membership/ZizUvudizaLogin.h"
 #include "objects/membership/ZizUvudizaProtectSinglePage.h"
 #include "objects/membership/ZizUvudizaProtectedPage.h"
@@ -141,6 +142,88 @@ TEST(ZizUvudizaProtectSinglePage, KeepsOnlyTheHashOfItsPassword)
     EXPECT_FALSE(guard.HasPassword());
     EXPECT_FALSE(guard.GetPublishWarning().empty());
     ExpectGuardBasics(guard, "Single Page Protect");
+}
+
+// Whether PHP's password_verify takes password for hash.
+bool PhpVerifies(const wxString& password, const wxString& hash)
+{
+    std::string output;
+    return logintest::RunCommand("php -r 'exit(password_verify($argv[1], $argv[2]) ? 0 : 3);' " +
+                                     logintest::Quoted(password) + " " + logintest::Quoted(hash),
+                                 output) == 0;
+}
+
+// A password in clear from an older project is hashed when it is read, the
+// page's and the administrator's alike, when the server's check reads it
+// whole: up to 72 bytes of UTF-8 without a NUL. Another is dropped, not
+// hashed in part (which would admit whoever typed its beginning): the page
+// admits nobody, and publishing says why. No password with a NUL or past
+// 72 bytes is hashed by the program.
+TEST(ZizUvudizaProtectSinglePage, AStoredPasswordWithANulOrPast72BytesAdmitsNobody)
+{
+    const wxString umlaut = wxString::FromUTF8("\xc3\xa4");
+    const struct
+    {
+        const char* label;
+        wxString password;
+        bool kept;
+    } cases[] = {
+        {"a NUL", wxString("opensesame") + wxUniChar(0) + "zz", false},
+        {"73 bytes", wxString('x', 73), false},
+        {"37 letters of two bytes", wxString(umlaut[0], 37), false},
+        {"72 bytes", wxString('x', 72), true},
+        {"36 letters of two bytes", wxString(umlaut[0], 36), true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(CZizUvudizaProtectSinglePage::HashPassword(c.password).empty(), !c.kept);
+        EXPECT_EQ(CZizUvudizaProtectSinglePage::PasswordProblem(c.password).empty(), c.kept);
+
+        logintest::SSite site;
+        CZizUvudizaProtectSinglePage old;
+        old.m_strPasswordHash = c.password; // as an older file stores it
+        auto* guard = new CZizUvudizaProtectSinglePage(wxRect(0, 0, 48, 48));
+        ASSERT_TRUE(logintest::RoundTrip(old, *guard));
+        site.doc.Add(site.page, guard);
+        CZizUvudizaAdmin oldAdmin;
+        oldAdmin.m_strAdminPasswordHash = c.password;
+        CZizUvudizaAdmin admin;
+        ASSERT_TRUE(logintest::RoundTrip(oldAdmin, admin));
+        for (const wxString& hash : {guard->m_strPasswordHash, admin.m_strAdminPasswordHash})
+        {
+            if (c.kept)
+            {
+                ASSERT_TRUE(CZizUvudizaProtectSinglePage::IsPasswordHash(hash)) << hash;
+                EXPECT_TRUE(PhpVerifies(c.password, hash));
+                EXPECT_FALSE(PhpVerifies(c.password.Left(c.password.length() - 1), hash));
+            }
+            else
+                EXPECT_TRUE(hash.empty()) << hash;
+        }
+        EXPECT_EQ(guard->StoredPasswordRefused(), !c.kept);
+        EXPECT_EQ(admin.StoredPasswordRefused(), !c.kept);
+        for (int method : {0, 1})
+        {
+            guard->m_nProtectionMethod = method;
+            EXPECT_EQ(guard->GetStartofPageHTML().Contains("$page_hash = '';"), !c.kept);
+            EXPECT_EQ(guard->GetPublishWarning().Contains("more than 72 bytes"), !c.kept) << guard->GetPublishWarning();
+        }
+        EXPECT_EQ(admin.AdminPageCode().Contains("define('ADMIN_PASS_HASH', '');"), !c.kept);
+        EXPECT_EQ(admin.GetPublishWarning().Contains("more than 72 bytes"), !c.kept) << admin.GetPublishWarning();
+
+        // A password set afterwards is the page's, and the warning goes.
+        ASSERT_TRUE(guard->SetPassword("new_pass"));
+        ASSERT_TRUE(admin.SetAdminPassword("new_pass"));
+        EXPECT_TRUE(guard->GetPublishWarning().empty());
+        EXPECT_FALSE(admin.GetPublishWarning().Contains("password"));
+        // One that cannot be set leaves it as it was.
+        const wxString hash = guard->m_strPasswordHash;
+        EXPECT_FALSE(guard->SetPassword(wxString('y', 73)));
+        EXPECT_FALSE(admin.SetAdminPassword(wxString("a") + wxUniChar(0)));
+        EXPECT_EQ(guard->m_strPasswordHash, hash);
+        EXPECT_TRUE(PhpVerifies("new_pass", admin.m_strAdminPasswordHash));
+    }
 }
 
 TEST(ZizUvudizaProtectSinglePage, PhpForEveryMethodAndHostileTexts)

@@ -8,6 +8,7 @@
 #include "app/BriselApp.h"
 #include "common/TestHelpers.h"
 #include "dialogs/SelectPageDlg.h"
+#include "objects/membership/ZizUvudizaAdmin.h"
 #include "objects/membership/ZizUvudizaChangePassword.h"
 #include "objects/membership/ZizUvudizaEditProfile.h"
 #include "objects/membership/ZizUvudizaLogin.h"
@@ -141,6 +142,60 @@ TEST_F(LoginToolsRowsTest, PagePasswordIsNeverShown)
     EXPECT_EQ(members->m_strAllowUsers, "ann, bob");
     ASSERT_TRUE(Type("Access Denied Page", "login.php"));
     EXPECT_EQ(members->m_strAccessDeniedPage, "login.php");
+}
+
+// The page's password and the administrator's: one with a NUL (which a
+// stored project or a paste can hold, if no text box) or past the 72 bytes
+// of UTF-8 the server's check reads is refused with the reason and the
+// password stays; one of 72 bytes is taken.
+TEST_F(LoginToolsRowsTest, APasswordWithANulOrPast72BytesIsRefusedWithTheReason)
+{
+    auto* guard = AddObject(m_index, new CZizUvudizaProtectSinglePage(wxRect(20, 20, 48, 48)), "ProtectSinglePage1",
+                            wxRect(20, 20, 48, 48));
+    auto* admin = AddObject(m_index, new CZizUvudizaAdmin(wxRect(80, 20, 400, 200)), "Admin1",
+                            wxRect(80, 20, 400, 200));
+    const wxString umlaut = wxString::FromUTF8("\xc3\xa4");
+    const struct
+    {
+        const char* label;
+        wxString typed;
+        const char* message; // its start
+    } refused[] = {
+        {"a NUL", wxString("secret") + wxUniChar(0) + "more", "A password may not hold a NUL character"},
+        {"73 bytes", wxString('x', 73), "A password may hold at most 72 bytes, and this one has 73"},
+        {"37 letters of two bytes", wxString(umlaut[0], 37), "A password may hold at most 72 bytes, and this one has 74"},
+    };
+    const struct
+    {
+        CBriselObject* object;
+        const char* row;
+        wxString* hash;
+    } rows[] = {{guard, "Password", &guard->m_strPasswordHash}, {admin, "Admin Password", &admin->m_strAdminPasswordHash}};
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.row);
+        const wxString before = *r.hash;
+        for (const auto& c : refused)
+        {
+            SCOPED_TRACE(c.label);
+            Show(nullptr);
+            Show(r.object);
+            EXPECT_FALSE(Change(r.row, wxVariant(c.typed)));
+            EXPECT_EQ(*r.hash, before);
+            ASSERT_EQ(m_inspector->m_errors.size(), 1u);
+            EXPECT_TRUE(m_inspector->m_errors[0].StartsWith(c.message)) << m_inspector->m_errors[0];
+            EXPECT_EQ(Checkpoints(), 0u);
+            EXPECT_FALSE(m_doc.IsModified());
+        }
+        Show(nullptr);
+        Show(r.object);
+        ASSERT_TRUE(Type(r.row, wxString(umlaut[0], 36)));
+        EXPECT_TRUE(m_inspector->m_errors.empty());
+        EXPECT_NE(*r.hash, before);
+        EXPECT_TRUE(CZizUvudizaProtectSinglePage::IsPasswordHash(*r.hash));
+        EXPECT_TRUE(Row(r.row)->GetValueAsString().empty());
+        EXPECT_EQ(Checkpoints(), 1u);
+    }
 }
 
 TEST_F(LoginToolsRowsTest, RedirectRulesThroughTheDialogs)
