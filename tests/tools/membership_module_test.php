@@ -2238,6 +2238,172 @@ check('server rules in PHP\'s own folder go at the next page, and the log says t
    && strpos((string)file_get_contents($work . '/php-errors.log'), 'second name of the member file') !== false,
    $found . ' ' . (string)file_get_contents($work . '/php-errors.log'));
 
+// ---- A file of PHP's own written whole while a page opens it ---------------------------------
+
+// Another request writes a file of PHP's own folder whole into its place
+// (a file of counts, as each count does) while a page opens it: the rename
+// takes the last name of the file the page opened before it gives that
+// name to the new file, and a look at the name in that moment (Linux finds
+// the file the name leads to first and reads its attributes after) finds
+// the file the page opened with no name left, as the look at the page's
+// own handle does. The moment lies inside the rename, where no test can
+// stop a process, so the file functions are wrapped around that one
+// opening: the page's opening and look at its handle are the real ones,
+// the request's write whole is the module's own, made at the page's look
+// at its handle, and the look at the name that follows it answers as
+// Linux does inside the rename (the attributes of the file the page
+// opened, after it).
+final class WrittenWholeWhileOpened
+{
+   // The file, the write whole into its place (a callable), and where the
+   // opening is: 'armed', 'renaming' (the rename under way) or 'done'.
+   public static $path;
+   public static $write;
+   public static $state = 'done';
+   // The file the page opened, whose name the rename takes.
+   private static $replaced = null;
+   public $context;
+   private $real = false;
+   private $opened = '';
+
+   // Runs call with PHP's own file functions, then wraps them again.
+   private static function unwrapped($call)
+   {
+      stream_wrapper_restore('file');
+      try
+      {
+         return $call();
+      }
+      finally
+      {
+         stream_wrapper_unregister('file');
+         stream_wrapper_register('file', __CLASS__);
+      }
+   }
+   // Runs call (a page's opening of path) with the write whole of write
+   // into path's place at the page's look at its handle.
+   public static function around($path, $write, $call)
+   {
+      self::$path = $path;
+      self::$write = $write;
+      self::$state = 'armed';
+      stream_wrapper_unregister('file');
+      stream_wrapper_register('file', __CLASS__);
+      try
+      {
+         return $call();
+      }
+      finally
+      {
+         stream_wrapper_restore('file');
+      }
+   }
+   public function stream_open($path, $mode, $options, &$opened_path)
+   {
+      $this->real = self::unwrapped(function () use ($path, $mode) {
+         return @fopen($path, $mode);
+      });
+      $this->opened = $path;
+      return $this->real !== false;
+   }
+   public function stream_stat()
+   {
+      if (self::$state === 'armed' && $this->opened === self::$path)
+      {
+         self::unwrapped(self::$write);
+         self::$replaced = $this->real;
+         self::$state = 'renaming';
+      }
+      return fstat($this->real);
+   }
+   public function url_stat($path, $flags)
+   {
+      if (self::$state === 'renaming' && $path === self::$path)
+      {
+         self::$state = 'done';
+         return fstat(self::$replaced);
+      }
+      return self::unwrapped(function () use ($path, $flags) {
+         return ($flags & STREAM_URL_STAT_LINK) !== 0 ? @lstat($path) : @stat($path);
+      });
+   }
+   public function unlink($path)
+   {
+      return self::unwrapped(function () use ($path) {
+         return @unlink($path);
+      });
+   }
+   public function stream_close()
+   {
+      fclose($this->real);
+   }
+   public function stream_read($count)
+   {
+      return fread($this->real, $count);
+   }
+   public function stream_write($data)
+   {
+      return fwrite($this->real, $data);
+   }
+   public function stream_eof()
+   {
+      return feof($this->real);
+   }
+   public function stream_seek($offset, $whence)
+   {
+      return fseek($this->real, $offset, $whence) === 0;
+   }
+   public function stream_tell()
+   {
+      return ftell($this->real);
+   }
+   public function stream_flush()
+   {
+      return fflush($this->real);
+   }
+   public function stream_lock($operation)
+   {
+      return flock($this->real, $operation);
+   }
+   public function stream_truncate($size)
+   {
+      return ftruncate($this->real, $size);
+   }
+   public function stream_set_option($option, $first, $second)
+   {
+      return false;
+   }
+}
+$db = fresh('rewritten-counts.php', $guard . "\r\nbob|h|e|Bob|1|NA\r\n");
+$folder = $work . '/.rewritten-counts.php.logins';
+exec('rm -rf ' . escapeshellarg($folder));
+$s = array('type' => 'file', 'file' => $db, 'logins' => array('failures' => 5, 'window' => 900, 'delay' => 0));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+MemberLoginWrong($s, 'member', 'bob', MemberLoginBegin($s, 'member', 'bob'));
+$account = MemberLoginKeys('member', 'bob')['account'];
+$laid = counts_laid($s, array($account));
+$counts_file = $folder . '/counts/' . (isset($laid[$account]) ? $laid[$account][0] : 'none') . '.php';
+$counts_text = (string)@file_get_contents($counts_file);
+file_put_contents($work . '/php-errors.log', '');
+$opened = WrittenWholeWhileOpened::around($counts_file, function () use ($counts_file, $counts_text) {
+   return MemberWriteWhole($counts_file, $counts_text);
+}, function () use ($counts_file) {
+   return MemberOwnFileOpen($counts_file);
+});
+$held = $opened !== false ? fstat($opened) : false;
+if ($opened !== false)
+{
+   fclose($opened);
+}
+clearstatcache();
+$there = @lstat($counts_file);
+$kept = count_of($s, $account);
+$log = (string)file_get_contents($work . '/php-errors.log');
+check('a file of counts another request writes whole into its place while a page opens it, found with no name left, is no second name: the page opens the file in its place, and the count is kept',
+   WrittenWholeWhileOpened::$state === 'done' && $counts_text !== '' && $held !== false && $there !== false && $held['ino'] === $there['ino'] && $held['nlink'] === 1
+   && (string)@file_get_contents($counts_file) === $counts_text && is_array($kept) && $kept['failures'] === 2 && strpos($log, 'removed') === false,
+   json_encode(array(WrittenWholeWhileOpened::$state, strlen($counts_text), $held ? $held['nlink'] : null, $kept, $log)));
+
 // ---- What a login reads of the member file -------------------------------------------------
 
 // A file of 20,000 members, the member last, and one login page's
