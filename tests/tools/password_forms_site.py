@@ -36,14 +36,16 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
+import threading
 import time
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_site import HELPERS, MEMBER_FOLDER, Run, header, member_lines, placed, report, request, run_in_work_folder, set_cookies  # noqa: E402
-from processor_site import sql, start_mariadb  # noqa: E402
+from processor_site import free_port, sql, start_mariadb, wait_port  # noqa: E402
 import process_groups  # noqa: E402
 import web_servers  # noqa: E402
 
@@ -552,6 +554,131 @@ class PasswordRun(Run):
         self.check(tag + 'the member\'s own link among the stranger\'s accounts opens the set-password form',
                    status == 200 and 'name="resetpasswordform"' in body, '%s %s' % (status, body[:300]))
 
+    # ---- A recovery request held at its turn ----------------------------------------
+
+    def start_single(self, what, wrapper=()):
+        """A php -S of one process on the site, with the run's settings (a
+        request at a time: the next one is answered once the one before it
+        has ended, after its answer and its mail), run under wrapper (a
+        command and its arguments before php's); its port and process."""
+        port = free_port()
+        log = open(os.path.join(self.work, what + '-server.log'), 'w')
+        args = ['php', '-d', 'auto_prepend_file=' + os.path.join(self.work, 'prepend.php'), '-d',
+                'error_log=' + self.error_log, '-d', 'log_errors=1', '-d', 'display_errors=1', '-d',
+                'session.use_strict_mode=1', '-d', 'sendmail_path=' + os.path.join(self.work, 'sendmail.sh'),
+                '-S', '127.0.0.1:%d' % port, '-t', self.site]
+        env = dict(os.environ)
+        env.pop('PHP_CLI_SERVER_WORKERS', None)
+        process = process_groups.start(list(wrapper) + args, stdout=log, stderr=log, cwd=self.site, env=env)
+        if not wait_port(port, 20, process, what, [log.name]):
+            raise RuntimeError(what + ' did not start' + process_groups.taken_note(port))
+        return port, process
+
+    def held_recovery_checks(self):
+        """A recovery request for bob's address held after its look at the
+        member file, before it takes the turn of his address (stopped by
+        strace at its first file of that turn, as a busy machine may leave
+        a worker there), while a second request for the address is
+        answered, mails its link and ends, its turn given back: the held
+        one then takes the turn and writes the store, but leaves in place
+        the code under five minutes old that the second one wrote, and
+        mails nothing. The mailbox holds one mail, whose link opens the
+        set-password form."""
+        tag = 'file ' + self.prefix
+        page = self.page('recover.php', False)
+        self.pass_window(3601)
+        self.set_code(False, 'bob', 'NA')
+        self.clear_mails()
+        store = self.store_file()
+        # The turn's folder holds an empty start page, which the request
+        # taking a turn makes where it is missing: there it is held.
+        start_page = os.path.join(os.path.dirname(store), '.' + os.path.basename(store) + '.logins', 'turns',
+                                  'index.html')
+        if os.path.exists(start_page):
+            os.remove(start_page)
+        trace = os.path.join(self.work, 'held-recovery.strace')
+        held_port, held = self.start_single('held', ['strace', '-qq', '-o', trace, '-P', start_page, '-e', 'trace=openat',
+                                                   '-e', 'inject=openat:signal=STOP:when=1'])
+        other_port, other = self.start_single('second')
+        fields = [('form_name', 'forgotpasswordform'), ('email', 'bob@example.com')]
+        try:
+            kept_port = self.port
+            self.port = held_port
+            try:
+                cookie, token = self.opened_from('127.0.0.40', page)
+            finally:
+                self.port = kept_port
+            answers = {}
+
+            def held_request():
+                connection = http.client.HTTPConnection('127.0.0.1', held_port, timeout=120,
+                                                        source_address=('127.0.0.40', 0))
+                try:
+                    connection.request('POST', '/' + page, urllib.parse.urlencode(fields + [('csrf_token', token)]),
+                                       {'Cookie': cookie, 'Content-Type': 'application/x-www-form-urlencoded'})
+                    response = connection.getresponse()
+                    answers['held'] = (response.status, response.getheader('Location') or '')
+                except (OSError, http.client.HTTPException) as error:
+                    answers['held'] = (0, repr(error))
+                finally:
+                    connection.close()
+            sender = threading.Thread(target=held_request)
+            sender.start()
+            end = time.monotonic() + 60
+            stopped = False
+            while not stopped and time.monotonic() < end and sender.is_alive():
+                time.sleep(0.05)
+                with open(trace) as f:
+                    stopped = 'stopped by SIGSTOP' in f.read()
+            php = [int(n) for n in open('/proc/%d/task/%d/children' % (held.pid, held.pid)).read().split()]
+            self.check(tag + 'a recovery request for a member\'s address is held after its look at the member file, '
+                       'before its turn', stopped and len(php) == 1, '%r %r' % (answers, open(trace).read()[-600:]))
+            if not stopped or len(php) != 1:
+                return
+            # The second request, answered; the next request of its server
+            # is answered once it has ended.
+            kept_port = self.port
+            self.port = other_port
+            try:
+                second = self.post_from('127.0.0.41', page, fields)
+                self.exchange_from('127.0.0.41', self.prefix + 'sent.php')
+            finally:
+                self.port = kept_port
+            code = (self.record(False, 'bob') or [''] * 6)[5]
+            written = os.stat(store).st_mtime_ns
+            first_mails = self.wait_mails(1)
+            os.kill(php[0], signal.SIGCONT)
+            sender.join(120)
+            kept_port = self.port
+            self.port = held_port
+            try:
+                self.exchange_from('127.0.0.40', self.prefix + 'sent.php')
+            finally:
+                self.port = kept_port
+            mails = self.mails()
+            after = (self.record(False, 'bob') or [''] * 6)[5]
+            link = urllib.parse.urlsplit(self.reset_link(first_mails[0]) if first_mails else '')
+            status, _, body, _ = self.visit(link.path.lstrip('/') + '?' + link.query)
+            self.check(tag + 'a second request meanwhile is answered and mails the link; the held one, let go, takes its '
+                       'turn and writes the store but keeps the second one\'s code and mails nothing: one mail, whose '
+                       'link opens the set-password form',
+                       second[0] == 302 and (header(second[1], 'Location') or '').endswith('sent.php')
+                       and answers.get('held', (0, ''))[0] == 302 and answers['held'][1].endswith('sent.php')
+                       and re.fullmatch(r'R[0-9a-f]{31}', code or '') is not None and after == code
+                       and os.stat(store).st_mtime_ns != written and len(mails) == 1
+                       and status == 200 and 'name="resetpasswordform"' in body,
+                       '%r %r, code %r then %r, %d mails, the link %s %s'
+                       % ((second[0], header(second[1], 'Location')), answers.get('held'), code, after, len(mails), status,
+                          body[:200]))
+        finally:
+            # A request still held ends with its server at once.
+            try:
+                os.killpg(held.pid, signal.SIGCONT)
+            except OSError:
+                pass
+            process_groups.end(held)
+            process_groups.end(other)
+
     def set_code(self, mysql, name, code):
         if mysql:
             sql(self.socket, "UPDATE membersdb.members SET code = '%s' WHERE username = '%s'" % (code, name))
@@ -823,6 +950,8 @@ class PasswordRun(Run):
                     self.stranger_accounts_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
+            if 'recovery' in checks and 'file' in config.get('stores', ['file']) and not isinstance(self.php, web_servers.Server):
+                self.held_recovery_checks()
             if 'limits' in checks:
                 self.limits_checks()
             if 'concurrency' in checks:
