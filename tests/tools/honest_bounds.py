@@ -13,18 +13,26 @@ same run, take longer, within four times their slowest. A site that makes
 honest visitors wait for a stranger's state, a held lock or the workers a
 crowd holds keeps them waiting for that whole time, far past either.
 
-That baseline is bounded in turn, by what the same server answers without
-the module, its static page, measured in the same rounds: the slowest of
-the requests without the crowd takes at most QUIET_TIMES times the slowest
-static page, and beyond it QUIET_PROMPT seconds (a look at the member file,
-the waits of a request) and the password hashes the rounds send at once,
-each HASH_SECONDS of a core, shared out over the run's cores among as many
-entries a core as the suite runs beside it (SHARERS): a static page costs
-no core, so it shows a busy machine's queue but not its cores' share. A
-busy machine slows both; a site that makes every login slower (a second
-each) lifts the baseline alone, and fails there instead of lifting the
-bound with it. (On two cores with three programs spinning beside them, 12
-logins at once took 0.85 s where the static page took 0.01 s.)
+That baseline is bounded in turn, by what the same server answers in the
+same rounds without the module: a login's own work on a page of its own
+(reference_page: the member file read whole and its digest taken, the
+member's line found and the password checked against his stored hash).
+The rounds that bound the baseline send as many of those pages at once as
+logins, beside them and the same way in, so that the pages and the logins
+share the same cores, the same queue of workers and the same proxy: the
+median of the logins takes at most REFERENCE_TIMES times the median of
+those pages and QUIET_PROMPT seconds more (the rest of a login's work, its
+session and its form, which a busy machine slows as it slows the pages:
+on two cores beside three spinning programs the logins' median took 0.94
+s where the pages' took 0.72 s). A busy machine slows the pages as it
+slows the logins, whatever its cores; a site that makes every login slower
+(a second each) lifts the logins alone, and fails there instead of lifting
+the bound with it, while the pages take less than 2.4 s. The median, not
+the slowest: one connection of a round may stall for a second on a busy
+machine (on two cores, a login of 1.98 s where the slowest of those pages
+took 0.95 s), which is no slowness of the site's. (A formula of the cores
+was no bound: on two cores, logins made a second slower took 1.33 s
+against 1.78 s.)
 """
 import os
 
@@ -32,15 +40,10 @@ import os
 # of the same requests without the crowd it may take instead.
 PROMPT = 3.0
 QUIET_TIMES = 4
-# What the slowest of the requests without the crowd may take beyond
-# QUIET_TIMES times the slowest static page of the same rounds and the
-# cores' share of their password hashes.
-QUIET_PROMPT = 0.6
-# A password check's time on a core (a password_verify of the stores' cost),
-# and how many entries the suite runs a core at most (the Makefile's
-# TEST_JOBS), whose work shares it.
-HASH_SECONDS = 0.06
-SHARERS = 3
+# How many times the median of the reference pages sent with them the
+# median of the logins without the crowd may take, and how much more.
+REFERENCE_TIMES = 1.25
+QUIET_PROMPT = 0.4
 # A crowd's requests in flight for each core of the run.
 PER_CORE = 4
 
@@ -64,8 +67,44 @@ def bound(quiet):
     return max(PROMPT, QUIET_TIMES * quiet)
 
 
-def quiet_bound(static, hashes):
-    """The bound of the slowest of the requests without the crowd, where the
-    slowest static page of the same server in the same rounds took static
-    seconds and the rounds send hashes password checks at once."""
-    return QUIET_PROMPT + SHARERS * hashes * HASH_SECONDS / cores() + QUIET_TIMES * static
+def quiet_bound(reference):
+    """The bound of the median of the logins without the crowd, where the
+    median of the reference pages sent with them took reference seconds."""
+    return REFERENCE_TIMES * reference + QUIET_PROMPT
+
+
+def median(seconds):
+    """The median of a list of seconds (0 for none)."""
+    ordered = sorted(seconds)
+    if not ordered:
+        return 0.0
+    middle = len(ordered) // 2
+    return ordered[middle] if len(ordered) % 2 else (ordered[middle - 1] + ordered[middle]) / 2
+
+
+REFERENCE = '''<?php
+// A login's own work without the membership module, which bounds what the
+// logins sent with it take: the member file read whole and its digest
+// taken (as a look at the sealed file takes it), the member's line found
+// and the password checked against his stored hash.
+$text = (string)file_get_contents(%s);
+hash('sha256', $text);
+$name = isset($_GET['name']) ? (string)$_GET['name'] : '';
+$at = strpos($text, "\\n" . $name . '|');
+$fields = $at === false ? array() : explode('|', substr($text, $at + 1, 400));
+echo isset($fields[1]) && password_verify(isset($_GET['password']) ? (string)$_GET['password'] : '', $fields[1]) ? 'CHECKED' : 'UNKNOWN';
+'''
+
+
+def reference_page(path, member_file):
+    """Writes the reference page of member_file at path, readable by the
+    web server."""
+    with open(path, 'w') as f:
+        f.write(REFERENCE % ("'" + member_file.replace('\\', '\\\\').replace("'", "\\'") + "'"))
+    os.chmod(path, 0o644)
+
+
+def reference_answer(status, body):
+    """'checked' where the reference page checked the password, else what
+    it answered."""
+    return 'checked' if status == 200 and body == 'CHECKED' else '%s %s' % (status, body[:80])

@@ -260,6 +260,7 @@ class CountsSite(StrangersSite):
         with open(os.path.join(self.folder, 'a', 'static.html'), 'w') as f:
             f.write('<!DOCTYPE html><title>Static</title><p>STATIC</p>\n')
         os.chmod(os.path.join(self.folder, 'a', 'static.html'), 0o644)
+        honest_bounds.reference_page(os.path.join(self.folder, 'a', 'reference.php'), self.member_file)
         sql(self.socket, 'INSERT INTO membersdb.members VALUES ' + ', '.join(
             "('%s', '%s', '%s@example.com', 'Load', 1, 'NA')" % (name, digest, name) for name in MEMBERS)
             + ", ('%s', '%s', '%s@example.com', 'Vera', 1, 'NA')" % (MARKED, self.hash(MARKED_PASSWORD), MARKED))
@@ -287,10 +288,12 @@ class CountsSite(StrangersSite):
                    and all(len(b.cookies) == 1 for b in browsers.values()), repr(self.counted(answers)))
         return browsers
 
-    def load(self, browsers, in_flight, seconds):
+    def load(self, browsers, in_flight, seconds, references=False):
         """in_flight guesses in flight for seconds, each on a new name from a
         new address, beside the members' logins; the members' answers and
-        times, and the strangers' answers."""
+        times, and the strangers' answers. With references, as many threads
+        as log in fetch the reference page for the same members the same
+        ways in, as often, beside them (see load_checks)."""
         deadline = time.monotonic() + seconds
         lock = threading.Lock()
         strangers = []
@@ -369,9 +372,29 @@ class CountsSite(StrangersSite):
                                               else '%s %s' % (status, body[:60]), took))
                 time.sleep(0.2)
 
+        def reference(number):
+            # A login's own work without the module, for the members of
+            # the logins, straight and through the proxy as they come.
+            route = 'straight' if number >> 1 & 1 == 0 else 'proxy'
+            turn = 0
+            while time.monotonic() < deadline:
+                name = MEMBERS[(number + turn) % len(MEMBERS)]
+                turn += 1
+                browser = Browser('127.52.%d.%d' % (number, turn % 250 + 1) if route == 'straight'
+                                  else '2001:db8:5::%x' % (number * 65536 + turn))
+                started = time.monotonic()
+                query = urllib.parse.urlencode({'name': name, 'password': 'loadpass'})
+                status, _, body = self.https('a/reference.php?' + query, browser)
+                took = time.monotonic() - started
+                with lock:
+                    self.reference_times.append((honest_bounds.reference_answer(status, body), took))
+                time.sleep(0.2)
+
         self.static_times = []
+        self.reference_times = []
         threads = [threading.Thread(target=stranger, args=(i,)) for i in range(in_flight)]
         threads += [threading.Thread(target=member, args=(i,)) for i in range(8)]
+        threads += [threading.Thread(target=reference, args=(i,)) for i in range(8 if references else 0)]
         threads += [threading.Thread(target=static, args=(i,)) for i in range(2)]
         for thread in threads:
             thread.start()
@@ -381,17 +404,28 @@ class CountsSite(StrangersSite):
 
     def load_checks(self, browsers):
         quiet, _ = self.load(browsers, 0, QUIET_SECONDS)
-        refused = [m for m in quiet if m[3] != 'in']
         slowest = max(m[4] for m in quiet) if quiet else 0
         statics = [t for a, t in self.static_times if a == 'static']
         static = max(statics) if statics else 0
-        quiet_bound = honest_bounds.quiet_bound(static, 8)
+        static_answers = list(self.static_times)
+        # The same logins again with as many reference pages beside them,
+        # which bound them.
+        beside, _ = self.load(browsers, 0, QUIET_SECONDS, references=True)
+        refused = [m for m in quiet + beside if m[3] != 'in']
+        login = honest_bounds.median([m[4] for m in beside])
+        references = [t for a, t in self.reference_times if a == 'checked']
+        reference = honest_bounds.median(references)
+        quiet_bound = honest_bounds.quiet_bound(reference)
         self.check('with no crowd every login of a member is accepted, straight and through the proxy, on the flat file '
-                   'and on MySQL, within %.2f s (%d logins, the slowest %.2f s; the static page\'s slowest %.2f s)'
-                   % (quiet_bound, len(quiet), slowest, static),
-                   len(quiet) > 8 and not refused and slowest <= quiet_bound
-                   and len(statics) == len(self.static_times) > 2,
-                   '%r, the slowest %.2f s; static pages %r' % (refused[:5], slowest, self.static_times[:5]))
+                   'and on MySQL, and with as many pages checking the same passwords without the module beside them '
+                   'the logins\' median is within %.2f s (%d logins, the median %.2f s, the slowest %.2f s, alone %.2f s; '
+                   'the pages\' median %.2f s, their slowest %.2f s; the static page\'s slowest %.2f s)'
+                   % (quiet_bound, len(quiet) + len(beside), login, max([m[4] for m in beside] or [0]), slowest, reference,
+                      max(references or [0]), static),
+                   len(quiet) > 8 and len(beside) > 8 and not refused and login <= quiet_bound
+                   and len(statics) == len(static_answers) > 2 and len(references) == len(self.reference_times) > 8,
+                   '%r, the median %.2f s, alone the slowest %.2f s; reference pages %r; static pages %r'
+                   % (refused[:5], login, slowest, self.reference_times[:5], static_answers[:5]))
         bound = honest_bounds.bound(slowest)
         members, strangers = self.load(browsers, self.in_flight, LOAD_SECONDS)
         counts = self.counted(strangers)

@@ -51,6 +51,7 @@ import struct
 import sys
 import threading
 import time
+import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from membership_guards_site import AT_ONCE, Site  # noqa: E402
@@ -164,15 +165,20 @@ class RewritesSite(StrangersSite):
 
     # ---- What honest visitors meanwhile get ---------------------------------------
 
-    def honest_meanwhile(self, busy, tag):
+    def honest_meanwhile(self, busy, tag, references=False):
         """While busy() runs: a static page and 12 members' logins, at once,
         again and again (at least once) until it ends; (the answers, the
-        slowest request's seconds)."""
+        slowest request's seconds). With references, as many reference
+        pages checking the same members' passwords are sent with the logins
+        (see quiet_rounds)."""
         door = self.DOORS['the login form on a flat file']
         done = threading.Event()
         result = []
-        # The slowest static page of these rounds (see quiet_rounds).
+        # The slowest static page of these rounds, and the seconds of each
+        # login and of each reference page (see quiet_rounds).
         self.static_slowest = 0.0
+        self.login_seconds = []
+        self.reference_seconds = []
 
         def run():
             try:
@@ -189,9 +195,15 @@ class RewritesSite(StrangersSite):
             jobs = [lambda: self.static(browsers[12])]
             jobs += [lambda i=i: self.knock(door, browsers[i], 'crowdpass', 'big%d' % (i * 700 + round_ % 700))
                      for i in range(12)]
+            checkers = [TimedBrowser('127.%d.201.%d' % (tag, 12 * (round_ % 20) + i + 1))
+                        for i in range(12 if references else 0)]
+            jobs += [lambda i=i: self.reference(checkers[i], 'big%d' % (i * 700 + round_ % 700))
+                     for i in range(len(checkers))]
             answers += self.at_once(jobs)
             slowest = max([slowest] + [s for b in browsers for s in b.seconds])
             self.static_slowest = max([self.static_slowest] + browsers[12].seconds)
+            self.login_seconds += [max(b.seconds) for b in browsers[:12] if b.seconds]
+            self.reference_seconds += [s for b in checkers for s in b.seconds]
             round_ += 1
             if done.is_set():
                 break
@@ -201,20 +213,41 @@ class RewritesSite(StrangersSite):
     def quiet_rounds(self, tag):
         """The honest requests of honest_meanwhile, three rounds of them
         with no crowd: the slowest one's seconds, which bound the same
-        requests beside a crowd (honest_bounds.bound)."""
+        requests beside a crowd (honest_bounds.bound). After each, a round
+        of the same requests with as many reference pages sent with the
+        logins: the median of its logins (each login's slowest request) is
+        bounded by the median of those pages (honest_bounds.quiet_bound)."""
         answers, slowest, static = [], 0.0, 0.0
+        beside, logins, references = [], [], []
         for _ in range(3):
             got, took, _ = self.honest_meanwhile(lambda: None, tag)
             answers += got
             slowest = max(slowest, took)
             static = max(static, self.static_slowest)
+            beside += self.honest_meanwhile(lambda: None, tag, references=True)[0]
+            static = max(static, self.static_slowest)
+            logins += self.login_seconds
+            references += self.reference_seconds
         counts = self.counted(answers)
-        bound = honest_bounds.quiet_bound(static, 12)
-        self.check('%s: with no crowd a static page and every login of 12 members are answered (logged in), the slowest '
-                   'within %.2f s (in %.2f s; the static page\'s slowest %.2f s)' % (self.way, bound, slowest, static),
-                   set(counts) == {'static', 'in'} and slowest <= bound,
-                   '%r, the slowest %.2f s, the static page\'s %.2f s' % (counts, slowest, static))
+        counts_beside = self.counted(beside)
+        login, reference = honest_bounds.median(logins), honest_bounds.median(references)
+        bound = honest_bounds.quiet_bound(reference)
+        self.check('%s: with no crowd a static page and every login of 12 members are answered (logged in), and with '
+                   'as many pages checking their passwords without the module sent with them, the logins\' median within '
+                   '%.2f s (%.2f s, the slowest %.2f s, alone %.2f s; the pages\' median %.2f s, their slowest %.2f s; '
+                   'the static page\'s slowest %.2f s)'
+                   % (self.way, bound, login, max(logins or [0]), slowest, reference, max(references or [0]), static),
+                   set(counts) == {'static', 'in'} and set(counts_beside) == {'static', 'in', 'checked'}
+                   and len(logins) == len(references) == 36 and login <= bound,
+                   '%r %r, the logins\' median %.2f s, the pages\' %.2f s, %d and %d of them'
+                   % (counts, counts_beside, login, reference, len(logins), len(references)))
         self.quiet[self.way] = slowest
+
+    def reference(self, browser, name):
+        """The reference page's check of name's password (honest_bounds)."""
+        status, _, body = self.https('a/reference.php?' + urllib.parse.urlencode({'name': name, 'password': 'crowdpass'}),
+                                     browser)
+        return honest_bounds.reference_answer(status, body)
 
     def static(self, browser):
         status, _, body = self.https('a/static.html', browser)
@@ -572,6 +605,7 @@ class RewritesSite(StrangersSite):
                 f.write('big%d|%s|big%d@example.com|Big Member %d|1|NA\r\n' % (i, digest, i, i))
         with open(os.path.join(self.folder, 'a', 'static.html'), 'w') as f:
             f.write('<!DOCTYPE html><title>Static</title><p>STATIC</p>\n')
+        honest_bounds.reference_page(os.path.join(self.folder, 'a', 'reference.php'), self.member_file)
 
     def run(self):
         self.serve(self.rewrites_checks)
