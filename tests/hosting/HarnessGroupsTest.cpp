@@ -216,9 +216,11 @@ TEST(HarnessGroups, AProcessStartedAfterItsGroupIdWasGoneIsAnothersGroup)
 // (tests/tools/server_ports_harness.py): given a port that other program
 // listens on, its start fails naming whose the port is; when the port
 // picked free for it is taken before it binds, another is picked and its
-// own page answers there; killed after its start, the harness fails at
-// once naming it, instead of waiting out a check's time. Each within a
-// minute, and nothing the harness started is left running.
+// own page answers there, also when it is the second of the TLS proxy's
+// two, which the proxy meets after it listens on the first; killed after
+// its start, the harness fails at once naming it, instead of waiting out a
+// check's time. Each within a minute, and nothing the harness started is
+// left running.
 TEST(HarnessGroups, AServerMeetsItsPortTakenOrEndsAfterItsStart)
 {
     const struct
@@ -231,11 +233,16 @@ TEST(HarnessGroups, AServerMeetsItsPortTakenOrEndsAfterItsStart)
         const char* name;
         int status;
         const char* said;
-    } cases[] = {{"taken", 0, "TAKEN "}, {"picked", 0, "PICKED "}, {"ended", 1, "FAIL\tthe servers the harness started"}};
+    } cases[] = {{"taken", 0, "TAKEN "},
+                 {"picked", 0, "PICKED "},
+                 {"second", 0, "PICKED "},
+                 {"ended", 1, "FAIL\tthe servers the harness started"}};
     for (const auto& k : kinds)
     {
         for (const auto& c : cases)
         {
+            if (std::string(c.name) == "second" && std::string(k.kind) != "proxy")
+                continue;
             SCOPED_TRACE(std::string(k.kind) + " " + c.name);
             testutil::CTempDir dir;
             chmod(dir.Path().utf8_str(), 0755);
@@ -263,9 +270,11 @@ TEST(HarnessGroups, AServerMeetsItsPortTakenOrEndsAfterItsStart)
             {
                 EXPECT_NE(line.find("taken by pid"), std::string::npos) << line;
             }
-            if (name == "picked")
+            if (name == "picked" || name == "second")
             {
-                EXPECT_NE(line.find("the taken port first, then"), std::string::npos) << line;
+                EXPECT_NE(line.find(name == "picked" ? "the taken port first, then" : "the taken port second, then"),
+                          std::string::npos)
+                    << line;
                 EXPECT_NE(line.find("own page"), std::string::npos) << line;
             }
             if (name == "ended")

@@ -275,8 +275,9 @@ http {
 
 
 def start_tls_proxy(work, backend, ports=None):
-    """nginx ending TLS on two ports (ports, else two free ones) in front of
-    the server behind the Unix socket backend, its workers running as
+    """nginx ending TLS on two ports (ports: the two, each a number or None
+    for one picked free; both picked free without ports) in front of the
+    server behind the Unix socket backend, its workers running as
     PROXY_USER, with a certificate made here by openssl: the first port
     passes the usual X-Forwarded- headers, the second Forwarded. The
     process and the two ports."""
@@ -291,13 +292,15 @@ def start_tls_proxy(work, backend, ports=None):
     for folder in ('body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'):
         os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
     # Ports picked free may be another's by the time the proxy binds them
-    # (another entry's server picked one too): then others are picked.
+    # (another entry's server picked one too): then others are picked,
+    # whichever of the two was taken; a port given is the caller's to mind.
+    given = tuple(ports or (None, None))
     for attempt in range(5):
         try:
-            return _start_tls_proxy(work, cert, key, backend, tuple(ports or (process_groups.free_port(),
-                                                                              process_groups.free_port())))
-        except process_groups.PortTaken:
-            if ports or attempt == 4:
+            return _start_tls_proxy(work, cert, key, backend,
+                                    tuple(port or process_groups.free_port() for port in given))
+        except process_groups.PortTaken as taken:
+            if attempt == 4 or not taken.ports or any(port in given for port in taken.ports):
                 raise
 
 
@@ -312,14 +315,14 @@ def _start_tls_proxy(work, cert, key, backend, ports):
     process = process_groups.start(['nginx', '-c', path, '-p', work + '/', '-e', os.path.join(work, 'proxy-error.log')],
                                    stdout=console, stderr=console, cwd=work)
     logs = [os.path.join(work, 'proxy-error.log'), os.path.join(work, 'proxy-console.log')]
-    if not all(process_groups.wait_port(port, 30, process, 'TLS proxy', logs) for port in ports):
+    if not process_groups.wait_ports(ports, 30, process, 'TLS proxy', logs):
         process_groups.end(process)
         taken = [(port, process_groups.taken_by(port)) for port in ports]
         taken = [(port, holder) for port, holder in taken if holder]
         if taken:
             raise process_groups.PortTaken('the TLS proxy could not listen on %s: taken by %s after it was picked free'
                                            % (' and '.join('port %d' % p for p, _ in taken),
-                                              ' and '.join(h for _, h in taken)))
+                                              ' and '.join(h for _, h in taken)), [p for p, _ in taken])
         raise RuntimeError('the TLS proxy did not start: ' + text_of(logs[0])[-1500:] + text_of(logs[1])[-1500:])
     return process, ports
 

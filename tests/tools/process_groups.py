@@ -120,7 +120,11 @@ def bindable(port):
 
 class PortTaken(RuntimeError):
     """A server could not start on a port it was given: another process
-    listens there."""
+    listens there. ports: those ports, where the start names them."""
+
+    def __init__(self, message, ports=()):
+        super().__init__(message)
+        self.ports = tuple(ports)
 
 
 def free_port():
@@ -210,22 +214,42 @@ def wait_port(port, seconds=20, process=None, what=None, logs=()):
     free (another entry's server) is no start of this one (taken_by says
     whose it is), and the process is then watched (see watch; what: what
     it is, logs: its logs) until the harness ends it."""
+    if process is not None:
+        return wait_ports((port,), seconds, process, what, logs)
     end = time.time() + seconds
     while time.time() < end:
-        if process is not None and process.poll() is not None:
-            return False
-        if process is not None:
-            inodes = _listeners(port)
-            if inodes and any(group == process.pid for _, group, _ in _holders(inodes)):
-                watch(process, '%s on port %d' % (what or os.path.basename(str(process.args[-1])), port), logs)
-                return True
-            time.sleep(0.05)
-            continue
         try:
             with socket.create_connection(('127.0.0.1', port), timeout=0.5):
                 return True
         except OSError:
             time.sleep(0.05)
+    return False
+
+
+def wait_ports(ports, seconds, process, what=None, logs=()):
+    """Whether a listener of process's own group is on every one of ports
+    of 127.0.0.1 within seconds (and before process has ended); then the
+    process is watched, as by wait_port. A server of several ports that
+    listens on the first and then cannot bind the next one (another
+    program took it after it was picked free) ends by itself: that is its
+    failed start, which the harness meets by picking again, not the end of
+    a server it started."""
+    end = time.time() + seconds
+    waiting = list(ports)
+    while time.time() < end:
+        if process.poll() is not None:
+            return False
+        while waiting:
+            inodes = _listeners(waiting[0])
+            if not (inodes and any(group == process.pid for _, group, _ in _holders(inodes))):
+                break
+            waiting.pop(0)
+        if not waiting:
+            watch(process, '%s on port%s %s' % (what or os.path.basename(str(process.args[-1])),
+                                                's' if len(ports) > 1 else '', ' and '.join(str(p) for p in ports)),
+                  logs)
+            return True
+        time.sleep(0.05)
     return False
 
 
@@ -245,34 +269,46 @@ def _server_gone(number, frame):
         raise ServerGone(_gone_servers[-1])
 
 
+def _ended_by_itself(process, what, logs):
+    """The message that process, watched as what, ended by itself (with the
+    end of its logs), or None while it runs."""
+    ended = process.returncode
+    if ended is None:
+        try:
+            info = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+        except ChildProcessError:
+            info = None
+            ended = process.returncode if process.returncode is not None else '?'
+        if info is not None:
+            ended = info.si_status if info.si_code == os.CLD_EXITED else -info.si_status
+    if ended is None:
+        return None
+    tail = ''
+    for path in logs:
+        try:
+            with open(path, errors='replace') as f:
+                tail += f.read()[-600:]
+        except OSError:
+            pass
+    return ('the %s (pid %d) ended by itself after its start (status %s); every request to it fails from now on. '
+            'Its log ends: %s' % (what, process.pid, ended, tail.replace('\n', ' | ')))
+
+
+def _report_gone(message):
+    print('FAIL\tthe servers the harness started run until it ends them\t' + message, flush=True)
+    _gone_servers.append(message)
+
+
 def _watch_servers():
     while True:
         time.sleep(0.2)
         with _watch_lock:
             for process, (what, logs) in list(_watched.items()):
-                ended = process.returncode
-                if ended is None:
-                    try:
-                        info = os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
-                    except ChildProcessError:
-                        info = None
-                        ended = process.returncode if process.returncode is not None else '?'
-                    if info is not None:
-                        ended = info.si_status if info.si_code == os.CLD_EXITED else -info.si_status
-                if ended is None:
+                message = _ended_by_itself(process, what, logs)
+                if message is None:
                     continue
                 del _watched[process]
-                tail = ''
-                for path in logs:
-                    try:
-                        with open(path, errors='replace') as f:
-                            tail += f.read()[-600:]
-                    except OSError:
-                        pass
-                message = ('the %s (pid %d) ended by itself after its start (status %s); every request to it fails '
-                           'from now on. Its log ends: %s' % (what, process.pid, ended, tail.replace('\n', ' | ')))
-                print('FAIL\tthe servers the harness started run until it ends them\t' + message, flush=True)
-                _gone_servers.append(message)
+                _report_gone(message)
                 signal.pthread_kill(threading.main_thread().ident, signal.SIGUSR1)
 
 
@@ -291,8 +327,16 @@ def watch(process, what, logs=()):
 
 
 def _unwatch(process):
+    """Stops watching process; where it had ended by itself meanwhile, which
+    the watcher looks for only from time to time, says so as the watcher
+    does and returns the message, so that a server found ended when the
+    harness ends it fails the harness whenever it ended."""
     with _watch_lock:
-        _watched.pop(process, None)
+        watched = _watched.pop(process, None)
+        message = _ended_by_itself(process, *watched) if watched else None
+    if message:
+        _report_gone(message)
+    return message
 
 
 # Set here, in the main thread, as a server may be watched from any.
@@ -367,9 +411,11 @@ def _started(pid):
 def end(process, seconds=10):
     """Ends the process's group: SIGTERM, then SIGKILL for what is still
     running after `seconds`, and waits up to `seconds` more until nothing of
-    it runs. Returns whether nothing of the group runs."""
+    it runs. Returns whether nothing of the group runs; raises ServerGone,
+    once the group is ended, where the process was a started server (see
+    watch) that had ended by itself."""
     group = process.pid
-    _unwatch(process)
+    gone_before = _unwatch(process)
     if process in _groups:
         _groups.remove(process)
     if _ours(process):
@@ -388,14 +434,21 @@ def end(process, seconds=10):
         process.wait(seconds if gone else 0.1)
     except subprocess.TimeoutExpired:
         pass
+    if gone_before:
+        raise ServerGone(gone_before)
     return gone
 
 
 def end_all():
-    """Ends every group started and not ended yet; whether all are gone."""
+    """Ends every group started and not ended yet; whether all are gone (a
+    server found ended by itself has said so, and the others are ended
+    all the same)."""
     ended = True
     for process in list(_groups):
-        ended = end(process) and ended
+        try:
+            ended = end(process) and ended
+        except ServerGone:
+            ended = False
     return ended
 
 

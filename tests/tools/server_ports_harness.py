@@ -12,6 +12,9 @@ KIND: a kind of web_servers ('php', 'apache-all', 'nginx', ...) or 'proxy'
 - picked: the port picked free for it is taken by the other program before
   the server binds it (as another entry's server may): another is picked
   and the server answers there with its own page ("PICKED seconds port").
+- second (proxy only): the same with the second of the proxy's two ports,
+  after it listens on the first: other ports are picked, and the proxy
+  answers on both with the page.
 - ended: the server is killed after its start, and the harness then waits
   as a check waits for a mail: it fails at once, naming the server (a FAIL
   line, and an exit status not 0), instead of waiting out its time."""
@@ -49,7 +52,8 @@ start = time.monotonic()
 
 def begin(port=None, picking=None):
     """Starts the server (on port, else on one picked free, by picking where
-    given): its first process, the port and the address of its own page."""
+    given): its first process, its ports and the addresses of its own page
+    there."""
     if kind == 'proxy':
         backend = web_servers.start('nginx', site, os.path.join(work, 'backend'), {},
                                     listen_socket=os.path.join(work, 'backend.sock'))
@@ -57,10 +61,10 @@ def begin(port=None, picking=None):
         process_groups.free_port = picking
     if kind == 'proxy':
         process, ports = form_posts_site.start_tls_proxy(os.path.join(work, 'proxy'), backend.socket,
-                                                         (port, process_groups.free_port()) if port else None)
-        return process, ports[0], 'https://127.0.0.1:%d/index.html' % ports[0]
+                                                         (port, None) if port else None)
+        return process, ports, ['https://127.0.0.1:%d/index.html' % number for number in ports]
     server = web_servers.start(kind, site, os.path.join(work, 'server'), {}, port=port)
-    return server.processes[-1], server.port, server.base_url() + 'index.html'
+    return server.processes[-1], (server.port,), [server.base_url() + 'index.html']
 
 
 if case == 'taken':
@@ -69,25 +73,30 @@ if case == 'taken':
         print('STARTED on port %d, which another program listens on' % taken)
     except process_groups.PortTaken as error:
         print('TAKEN %.1f %s' % (time.monotonic() - start, error))
-elif case == 'picked':
+elif case in ('picked', 'second'):
     free_port = process_groups.free_port
     picks = []
+    which = 0 if case == 'picked' else 1
 
     def pick():
-        picks.append(taken if not picks else free_port())
+        picks.append(taken if len(picks) == which else free_port())
         return picks[-1]
-    process, port, page = begin(picking=pick)
+    process, ports, pages = begin(picking=pick)
     process_groups.free_port = free_port
     context = ssl.create_default_context()
     context.check_hostname = False
     context.verify_mode = ssl.CERT_NONE
-    with urllib.request.urlopen(page, timeout=20, context=context) as answer:
-        body = answer.read().decode()
-    print('PICKED %.1f %s %s' % (time.monotonic() - start, 'the taken port first, then %d' % port
-                                 if picks[0] == taken and port != taken else 'ports %r' % picks,
-                                 'own page' if 'OWN PAGE' in body else body[:80]))
+    bodies = []
+    for page in pages:
+        with urllib.request.urlopen(page, timeout=20, context=context) as answer:
+            bodies.append(answer.read().decode())
+    print('PICKED %.1f %s %s' % (time.monotonic() - start, 'the taken port %s, then %s'
+                                 % (('first', 'second')[which], ' and '.join(str(p) for p in ports))
+                                 if len(picks) > which and picks[which] == taken and taken not in ports
+                                 else 'ports %r of picks %r' % (ports, picks),
+                                 'own page' if all('OWN PAGE' in body for body in bodies) else bodies))
 elif case == 'ended':
-    process, port, page = begin()
+    process, ports, pages = begin()
     os.killpg(process.pid, signal.SIGKILL)
     # As a check waiting for a mail that a request to the server sends.
     time.sleep(120)

@@ -523,7 +523,7 @@ class Case:
             self.tag = 'nginx on a Unix socket behind a TLS proxy, server_name 127.0.0.1'
             named = self.start('named', site.root, ini,
                                listen_socket=readme_socket_folder(os.path.join(self.work, 'named-socket')))
-            ports = self.proxy('named-proxy', named, (proxy_port, process_groups.free_port()))
+            ports = self.proxy('named-proxy', named, (proxy_port, None))
         else:
             # On a network of its own, at an address of its own there: the
             # server's address leads to it from the proxy alone.
@@ -537,7 +537,7 @@ class Case:
             # At the address visitors reach the proxy at.
             self.tag = '%s behind a TLS proxy, on a network of its own at 127.0.0.1' % self.kind
             named = self.start('named', site.root, ini, proxy_user=PROXY_USER, reach=(self.smtp_port,))
-            ports = self.proxy('named-proxy', named, (proxy_port, process_groups.free_port()))
+            ports = self.proxy('named-proxy', named, (proxy_port, None))
         for number, port in enumerate(ports):
             self.mails('the site without an address through the proxy\'s port %d' % (number + 1), Door(port, True),
                        named, '', 'https://127.0.0.1:%d/' % port)
