@@ -20,6 +20,9 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <cctype>
+#include <string>
+
 namespace
 {
 // Paints the window now, before the program goes on with work that keeps
@@ -156,11 +159,6 @@ void CPublishDialogsHandOff::KeepPublishedPages(CBriselDoc& doc, const CPublishC
         wxLogWarning("%s", error);
 }
 
-namespace
-{
-// The path of the site's address ("/" where the project names none, or
-// one at the server's root), which a folder's address on the server
-// begins with.
 wxString SiteAddressPath(const CBriselDoc& doc)
 {
     wxString rest = doc.m_strSiteURL;
@@ -173,9 +171,33 @@ wxString SiteAddressPath(const CBriselDoc& doc)
     path = path.BeforeFirst('?').BeforeFirst('#');
     if (!path.EndsWith(wxS("/")))
         path = path.BeforeLast('/') + wxS("/");
-    return path.empty() ? wxString(wxS("/")) : path;
+    if (path.empty())
+        return wxS("/");
+    // A server matches its rules against the request's path with its
+    // escapes undone ("/my%20club/" is asked for as "/my club/"); a path
+    // whose escapes give no UTF-8 text is kept as it was typed.
+    std::string bytes;
+    const wxScopedCharBuffer typed = path.utf8_str();
+    for (size_t i = 0; i < typed.length(); ++i)
+    {
+        const char c = typed[i];
+        if (c == '%' && i + 2 < typed.length() && isxdigit(static_cast<unsigned char>(typed[i + 1])) &&
+            isxdigit(static_cast<unsigned char>(typed[i + 2])))
+        {
+            const auto digit = [](char d)
+            { return isdigit(static_cast<unsigned char>(d)) ? d - '0' : (d | 0x20) - 'a' + 10; };
+            bytes += static_cast<char>(digit(typed[i + 1]) * 16 + digit(typed[i + 2]));
+            i += 2;
+        }
+        else
+            bytes += c;
+    }
+    const wxString decoded = wxString::FromUTF8(bytes.data(), bytes.size());
+    return decoded.empty() || decoded.Find(wxUniChar(0)) != wxNOT_FOUND ? path : decoded;
 }
 
+namespace
+{
 // What the published pages' objects want the user to know, page by page:
 // The folder a page object names relative to the site's top folder, by its
 // path on the server: below the publish location's folder top (the local
@@ -343,6 +365,60 @@ wxString ServerWrittenFolderNote(const wxString& page, const wxString& where)
                             page, where);
 }
 
+namespace
+{
+// A path in nginx's configuration as one word, whatever it holds: in
+// double quotes, where nginx takes a blank, ';', '{', '}', '#' and '$' as
+// they are (a location names no variables) and reads a backslash before a
+// quote or a backslash (and before 't', 'r' and 'n': a tab, a line break)
+// as an escape.
+wxString NginxQuoted(const wxString& path)
+{
+    wxString quoted = wxS("\"");
+    for (wxUniChar c : path)
+    {
+        if (c == '\\' || c == '"')
+            quoted << wxS("\\") << c;
+        else if (c == '\t')
+            quoted << wxS("\\t");
+        else if (c == '\r')
+            quoted << wxS("\\r");
+        else if (c == '\n')
+            quoted << wxS("\\n");
+        else
+            quoted << c;
+    }
+    return quoted + wxS("\"");
+}
+
+// A path of a <Directory> section of Apache's configuration as one word
+// that names that folder and no other. In double quotes Apache reads a
+// backslash before a quote or a backslash as an escape, but it puts a
+// variable's value in place of "${NAME}" (the environment's HOME among
+// them) and takes a path that holds '*', '?' or a pair of brackets as a
+// pattern: in a folder holding any of those, each of '*', '?', '[', ']',
+// '$' and the backslash (which a pattern reads as an escape too) is
+// written as a class of that character alone ("[*]"), which the pattern
+// matches with that character only, and no "${" is left.
+wxString ApacheQuoted(const wxString& path)
+{
+    const bool pattern = path.find_first_of(wxS("*?[]")) != wxString::npos || path.Contains(wxS("${"));
+    wxString quoted = wxS("\"");
+    for (wxUniChar c : path)
+    {
+        if (pattern && c == '\\')
+            quoted << wxS("[\\\\\\\\]");
+        else if (pattern && (c == '*' || c == '?' || c == '[' || c == ']' || c == '$'))
+            quoted << '[' << c << ']';
+        else if (c == '\\' || c == '"')
+            quoted << wxS("\\") << c;
+        else
+            quoted << c;
+    }
+    return quoted + wxS("\"");
+}
+} // namespace
+
 wxString ServerClosedFolderNote(const wxString& page, const wxString& folder, const wxString& sitePath)
 {
     // A file there is read by the pages' PHP, never fetched: the rules of
@@ -350,20 +426,33 @@ wxString ServerClosedFolderNote(const wxString& page, const wxString& folder, co
     // a second name of the member file that another site's PHP put there
     // (running as the server's user) from being sent to every visitor, on
     // nginx and on Apache with AllowOverride None too, where no rules file
-    // in the folder is read.
+    // in the folder is read. They close the folder's address, not the
+    // folder: the same PHP may link the folder, or the file, into a folder
+    // the server writes (an upload folder), where the server would send it
+    // by another address; the site's pages use no symbolic link, so the
+    // server may follow none.
     const wxString location = sitePath + folder + wxS("/");
     return wxString::Format(
         _("Note (page '%s'): no visitor's request needs a file in the folder '%s', which the pages' PHP reads on "
           "the server. Where you may change the web server's own configuration, have it answer none there: the "
           "PHP of another site that the server runs as the same user can read what these pages' PHP reads "
           "whatever you do, but without these rules it can also give the member file another name in the "
-          "folder (such as 'm.txt'), which the server would send to anyone who asks. On nginx, in the site's "
-          "server block:\n%s\nOn Apache, in the server's configuration (not in an '.htaccess'), "
-          "with the full path of the site's root folder on the server in place of '%s':\n%s"),
-        page, folder,
-        wxString::Format(wxS("location ^~ %s {\n    deny all;\n}"), location), wxS("SITE_ROOT"),
-        wxString::Format(
-            wxS("<Directory \"SITE_ROOT/%s\">\n    AllowOverride None\n    Require all denied\n</Directory>"), folder));
+          "folder (such as 'm.txt'), which the server would send to anyone who asks. The first rules close the "
+          "folder's address, '%s', not the folder: that PHP can also put a symbolic link to the folder or to the "
+          "member file into a folder of the site that the server writes (an upload folder), where the server "
+          "would send the file by another address; the last rules refuse every file reached through a symbolic "
+          "link in the site's folders, which the site's pages need none of. A second name of the member file "
+          "in a folder whose files visitors open (an upload folder) is no link, and no rule of the server's "
+          "refuses it. On nginx, in the site's server block:\n%s\nOn Apache, in the server's configuration (not "
+          "in an '.htaccess'), after the site's own <Directory> section, with the full path of the site's root "
+          "folder on the server in place of '%s':\n%s"),
+        page, folder, location,
+        wxString::Format(wxS("location ^~ %s {\n    deny all;\n}\ndisable_symlinks on from=$document_root;"),
+                         NginxQuoted(location)),
+        wxS("SITE_ROOT"),
+        wxString::Format(wxS("<Directory %s>\n    AllowOverride None\n    Require all denied\n</Directory>\n"
+                             "<Directory \"SITE_ROOT\">\n    Options -FollowSymLinks -SymLinksIfOwnerMatch\n</Directory>"),
+                         ApacheQuoted(wxS("SITE_ROOT/") + folder)));
 }
 
 bool CPublishDialogsHandOff::PublishFolder(CBriselDoc& doc, const CPublishChoice& choice, const wxString& folder,

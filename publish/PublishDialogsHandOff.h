@@ -9,6 +9,7 @@
 #include <wx/weakref.h>
 
 class wxWindow;
+class CBriselDoc;
 class CPublishDlg;
 class CPublishWebsiteDlg;
 
@@ -16,6 +17,11 @@ class CPublishWebsiteDlg;
 // where (a folder the page's objects name, as the log names it): how the
 // owner makes it, and the server rules of the owner's own it holds.
 wxString ServerWrittenFolderNote(const wxString& page, const wxString& where);
+
+// The path of the site's address ("/" where the project names none, or
+// one at the server's root) as a server matches requests against it,
+// which a folder's address on the server begins with.
+wxString SiteAddressPath(const CBriselDoc& doc);
 
 // The publish log's note on folder (below the site's root folder, by its
 // path from there), where no visitor's request needs a file: the blocks

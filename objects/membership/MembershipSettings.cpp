@@ -99,7 +99,8 @@ wxArrayString MembershipWrittenFolders(const SMembershipSettings& settings, cons
     wxArrayString folders;
     SMembershipSettings placed = settings;
     placed.m_strPageFolder = pageFolder;
-    placed.m_strDatabaseFile = MembershipPlacedFile(placed);
+    // As the pages' PHP names the file.
+    placed.m_strDatabaseFile = WithoutLineBreaks(MembershipPlacedFile(placed));
     const wxString folder = MembershipDatabaseFolder(placed, pageFolder);
     if (!folder.empty())
         folders.Add(wxString::Format(_("'%s' (the member database of '%s': create the member file '%s' in it, "
@@ -115,7 +116,8 @@ wxArrayString MembershipClosedFolders(const SMembershipSettings& settings, const
     wxArrayString folders;
     SMembershipSettings placed = settings;
     placed.m_strPageFolder = pageFolder;
-    placed.m_strDatabaseFile = MembershipPlacedFile(placed);
+    // As the pages' PHP names the file.
+    placed.m_strDatabaseFile = WithoutLineBreaks(MembershipPlacedFile(placed));
     const wxString folder = MembershipDatabaseFolder(placed, pageFolder);
     if (!folder.empty() && !folder.StartsWith(wxS("..")) && !folder.StartsWith(wxS("/")))
         folders.Add(folder);

@@ -167,9 +167,15 @@ TEST(ServerWrittenFolders, ThePublishLogNamesThemForTheOwner)
     // with the blocks that have nginx and Apache answer none there.
     const wxString closed = "Note (page 'order'): no visitor's request needs a file in the folder 'member-data'";
     EXPECT_TRUE(all.Contains(closed) && all.find(closed) == all.rfind(closed)) << all.utf8_string();
-    EXPECT_TRUE(all.Contains("\nlocation ^~ /member-data/ {\n    deny all;\n}\n")) << all.utf8_string();
+    // The folder's address as nginx reads one path whatever it holds, and
+    // the settings that refuse what a symbolic link in the site's folders
+    // leads to (another address of the folder).
+    EXPECT_TRUE(all.Contains("\nlocation ^~ \"/member-data/\" {\n    deny all;\n}\n"
+                             "disable_symlinks on from=$document_root;\n"))
+        << all.utf8_string();
     EXPECT_TRUE(all.Contains("\n<Directory \"SITE_ROOT/member-data\">\n    AllowOverride None\n"
-                             "    Require all denied\n</Directory>"))
+                             "    Require all denied\n</Directory>\n<Directory \"SITE_ROOT\">\n"
+                             "    Options -FollowSymLinks -SymLinksIfOwnerMatch\n</Directory>"))
         << all.utf8_string();
     EXPECT_FALSE(all.Contains("form-data/ {")) << "the form's folders are opened by their links: " << all.utf8_string();
 }

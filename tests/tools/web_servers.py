@@ -23,6 +23,7 @@ proxy's connections, and tells PHP that it stands behind a proxy
 import os
 import pwd
 import socket
+import subprocess
 import time
 
 import process_groups
@@ -271,6 +272,26 @@ def _start(kind, site, work, ini, port, env, cli_args, workers, php_user, proxie
         raise
 
 
+def config_test(kind, site, work, rules):
+    """What the server of kind (Apache's or nginx's) says of the
+    configuration it would start with on site, with rules (see start),
+    written into work as start writes it (`nginx -t`, `apache2 -t`): whether
+    it reads it, and its words."""
+    if kind == 'nginx' or kind in OVERRIDES:
+        os.makedirs(work, exist_ok=True)
+        open_to_server(work)
+        ini = {'error_log': server_file(os.path.join(work, 'php-errors-%s.log' % kind)), 'log_errors': '1'}
+        if kind == 'nginx':
+            return _start_nginx(site, work, ini, 1, None, None, SERVER_USER, (), rules=rules, test_only=True)
+        return _start_apache(kind, site, work, ini, 1, None, None, (), rules=rules, test_only=True)
+    raise ValueError('no configuration of its own to test for ' + kind)
+
+
+def _config_test(command, work):
+    tested = subprocess.run(command, capture_output=True, text=True, errors='replace', timeout=60, cwd=work)
+    return tested.returncode == 0, (tested.stdout + tested.stderr).strip()
+
+
 def _start_php(site, work, ini, port, env, cli_args):
     args = ['php']
     for name, value in ini.items():
@@ -287,7 +308,7 @@ def _start_php(site, work, ini, port, env, cli_args):
 
 
 def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=None, behind_proxy=False,
-                  address='127.0.0.1', rules=''):
+                  address='127.0.0.1', rules='', test_only=False):
     error_log = os.path.join(work, 'apache-error.log')
     lines = ['ServerRoot "%s"' % work, 'PidFile "%s/apache.pid"' % work, 'Mutex file:%s default' % work,
              'DefaultRuntimeDir "%s"' % work, 'Listen %s:%d' % (address, port), 'ServerName ' + address,
@@ -319,6 +340,8 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
     for name, value in ini.items():
         lines.append('php_admin_value %s %s' % (name, ini_value(value)))
     conf = _write(os.path.join(work, 'httpd.conf'), '\n'.join(lines) + '\n')
+    if test_only:
+        return _config_test(['apache2', '-t', '-f', conf], work)
     log = open(os.path.join(work, 'apache-console.log'), 'w')
     process = process_groups.start((inside or []) + ['apache2', '-f', conf, '-DFOREGROUND'], stdout=log, stderr=log,
                                    cwd=work, env=env)
@@ -334,7 +357,7 @@ def _start_apache(kind, site, work, ini, port, env, workers, proxies, inside=Non
 
 
 def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=None, behind_proxy=False,
-                 listen_socket=None, server_name='127.0.0.1', address='127.0.0.1', rules=''):
+                 listen_socket=None, server_name='127.0.0.1', address='127.0.0.1', rules='', test_only=False):
     socket_path = os.path.join(work, 'fpm.sock')
     fpm_log = os.path.join(work, 'fpm-error.log')
     pool = ['[global]', 'pid = %s/fpm.pid' % work, 'error_log = %s' % fpm_log, 'daemonize = no', '',
@@ -345,9 +368,6 @@ def _start_nginx(site, work, ini, port, env, workers, php_user, proxies, inside=
     for name, value in ini.items():
         pool.append('php_admin_value[%s] = %s' % (name, ini_value(value)))
     fpm_conf = _write(os.path.join(work, 'php-fpm.conf'), '\n'.join(pool) + '\n')
-    fpm_console = open(os.path.join(work, 'fpm-console.log'), 'w')
-    fpm = process_groups.start(['php-fpm8.2', '-y', fpm_conf, '-F'], stdout=fpm_console, stderr=fpm_console,
-                               cwd=work, env=env)
     error_log = os.path.join(work, 'nginx-error.log')
     for folder in ('body', 'fastcgi', 'proxy', 'uwsgi', 'scgi'):
         os.makedirs(os.path.join(work, 'nginx-' + folder), exist_ok=True)
@@ -389,6 +409,11 @@ http {
        'real_ip': ''.join('    set_real_ip_from %s;\n' % p for p in proxies)
        + ('    real_ip_header X-Forwarded-For;\n    real_ip_recursive on;\n' if proxies else '')}
     nginx_conf = _write(os.path.join(work, 'nginx.conf'), conf)
+    if test_only:
+        return _config_test(['nginx', '-t', '-c', nginx_conf, '-p', work + '/', '-e', error_log], work)
+    fpm_console = open(os.path.join(work, 'fpm-console.log'), 'w')
+    fpm = process_groups.start(['php-fpm8.2', '-y', fpm_conf, '-F'], stdout=fpm_console, stderr=fpm_console,
+                               cwd=work, env=env)
     console = open(os.path.join(work, 'nginx-console.log'), 'w')
     nginx = process_groups.start((inside or []) + ['nginx', '-c', nginx_conf, '-p', work + '/', '-e', error_log],
                                  stdout=console, stderr=console, cwd=work, env=env)
