@@ -277,8 +277,9 @@ if (!function_exists('MemberRecoveryRequest'))
    // The post of an address: the active records holding exactly that
    // address get a new one-hour token each (but those with one under five
    // minutes old) and the address one mail naming each account with its
-   // link, so that the mails an address gets in an hour are the requests
-   // its limit takes, however many accounts carry it. A mail names at most
+   // link, so that the mails a mailbox gets in an hour are no more than
+   // its limit takes, however many accounts carry it and in whichever of
+   // its spellings (see MemberMailbox). A mail names at most
    // MemberRecoveryMostAccounts() accounts: those without a standing link
    // first, then those whose link is oldest, each in the store's order, so
    // that the next request names the ones this one left. The answer is
@@ -321,9 +322,11 @@ if (!function_exists('MemberRecoveryRequest'))
       }
       uasort($order, function ($a, $b) { return $a[0] !== $b[0] ? ($a[0] < $b[0] ? -1 : 1) : $a[1] - $b[1]; });
       $targets = array_intersect_key($targets, array_slice($order, 0, MemberRecoveryMostAccounts(), true));
-      // The mails go to the address's mailbox, which takes an address in
-      // any case: its limit and its turn are the mailbox's.
-      $mailbox = strtolower($email);
+      // The requests for an address in any case share its limit and its
+      // turn; the mails share the limit of the mailbox they are delivered
+      // to, whichever of its spellings the records hold (see
+      // MemberMailbox).
+      $address = strtolower($email);
       // Each request rewrites the member file: those for one address and
       // those from one client are limited, alike for a member's address
       // and a stranger's. An address whose requests of the hour are made
@@ -337,12 +340,21 @@ if (!function_exists('MemberRecoveryRequest'))
       // that are no member's, apart from sign-ups; where they are all
       // under way, it gets that answer too, and is neither counted nor
       // written: nothing in the answer tells the two apart.
-      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $mailbox) : MemberChangeTurn($store, 'recovery');
+      $turn = count($targets) > 0 ? MemberChangeTurn($store, 'member', "recovery\0" . $address) : MemberChangeTurn($store, 'recovery');
       if ($turn === 'busy')
       {
          MemberRedirect($success_page);
       }
-      $limited = MemberRecoveryBegin($store, $mailbox, $wait);
+      // The mail is counted for its mailbox with the request, only where
+      // it would go (the store holds the address): a request for an
+      // address that no record holds mails nobody and takes nothing from
+      // the mailbox's mails. One whose mailbox had its mails of the hour
+      // (the sign-ups' mails and the recovery mails to any spelling of
+      // it) takes the steps of a stranger's address: no code is stored,
+      // so that the links mailed within the hour still hold, and no mail
+      // goes.
+      $mailto = count($targets) > 0 ? $email : null;
+      $limited = MemberRecoveryBegin($store, $address, $wait, $mailto, $mailed);
       if ($limited === 'error')
       {
          MemberStoreFailed();
@@ -354,6 +366,11 @@ if (!function_exists('MemberRecoveryRequest'))
       if ($limited === 'email')
       {
          MemberRedirect($success_page);
+      }
+      if (!$mailed)
+      {
+         $targets = array();
+         $mailto = null;
       }
       // A stranger's address takes the steps of a member's with a name
       // that no record has (an empty one).
@@ -371,7 +388,13 @@ if (!function_exists('MemberRecoveryRequest'))
       $stored = MemberRecoveryStore($store, $email, $codes, $taken);
       if ($stored === 'error')
       {
-         MemberRecoveryForget($store, $mailbox);
+         MemberRecoveryForget($store, $address, $mailto);
+      }
+      // A mail counted that will not go (the store was busy, or a request
+      // at once with this one gave the codes first) is taken back.
+      else if ($mailto !== null && ($stored !== 'ok' || count(array_intersect_key($links, $taken)) === 0))
+      {
+         MemberMailForget($store, $mailto);
       }
       if ($stored === 'busy')
       {

@@ -614,17 +614,154 @@
    // is written: 'ok', 'email' (the requests of the window for that
    // address are made, whether it is a member's or not), 'client' (those
    // from the visitor's address are: left holds the seconds to wait) or
-   // 'error'.
-   function MemberRecoveryBegin($store, $email, &$left = null)
+   // 'error'. mailto: the address the request would mail, where records
+   // of the store hold it (null where none does: no mail goes); its
+   // mail is counted for its mailbox with the request, under the same
+   // lock, where the mailbox has room (mailed tells), so that requests
+   // sent at once for any spellings of one mailbox mail it no more often
+   // than one by one. A request whose mailbox had its mails still counts
+   // as a request ('ok', mailed false).
+   function MemberRecoveryBegin($store, $email, &$left = null, $mailto = null, &$mailed = null)
    {
+      $left = 0;
+      $mailed = false;
       $limits = MemberRecoveryLimits();
       $keys = MemberRecoveryKeys($email);
-      return MemberCountBegin($store, array('client' => array($keys['client'], $limits['client']),
-         'email' => array($keys['email'], $limits['email'])), $limits['window'], $left);
+      $mails = MemberMailLimits();
+      $mailbox = $mailto === null ? null : MemberMailKey($mailto);
+      $full = '';
+      $counted = array_values($keys);
+      if ($mailbox !== null)
+      {
+         $counted[] = $mailbox;
+      }
+      $had = MemberCounters($store, $counted, function ($entries) use ($keys, $limits, $mailbox, $mails, &$left, &$full, &$mailed) {
+         $left = 0;
+         $full = '';
+         $mailed = false;
+         $changes = array();
+         foreach (array('client', 'email') as $name)
+         {
+            $count = MemberCounted($entries, $keys[$name], $limits['window']);
+            if ($count >= $limits[$name])
+            {
+               $full = $name;
+               $left = max(1, $entries[$keys[$name]]['last'] + $limits['window'] - MemberNow());
+               return array();
+            }
+            $changes[$keys[$name]] = array('failures' => $count + 1, 'last' => MemberNow());
+         }
+         if ($mailbox !== null)
+         {
+            $count = MemberCounted($entries, $mailbox, $mails['window']);
+            if ($count < $mails['mails'])
+            {
+               // The store holds the address: the count protects a member.
+               $changes[$mailbox] = array('failures' => $count + 1, 'last' => MemberNow(), 'member' => true);
+               $mailed = true;
+            }
+         }
+         return $changes;
+      });
+      if (!$had)
+      {
+         $mailed = false;
+         return 'error';
+      }
+      return $full !== '' ? $full : 'ok';
    }
-   function MemberRecoveryForget($store, $email)
+   // Takes back a request that MemberRecoveryBegin counted, with its mail
+   // to mailto where that was counted.
+   function MemberRecoveryForget($store, $email, $mailto = null)
    {
       MemberCountForget($store, array_values(MemberRecoveryKeys($email)));
+      if ($mailto !== null)
+      {
+         MemberMailForget($store, $mailto);
+      }
+   }
+
+   // ---- Mails to a mailbox --------------------------------------------------------
+
+   // How many mails the site sends to one mailbox within how many seconds,
+   // whatever they are (a sign-up's mail with its activation link, a
+   // recovery's mail with its links): a visitor names the address, so
+   // that without a limit of the mailbox's own the site would mail a
+   // stranger's mailbox as often as it takes sign-ups or requests.
+   function MemberMailLimits()
+   {
+      return array('mails' => 5, 'window' => 3600);
+   }
+   // The mailbox that mail to address is delivered to, as its limit counts
+   // it: the local part unquoted and unescaped ("ann", "\ann" and "a\nn"
+   // are ann), a "+tag" left out (ann+news is ann), the domain's IP
+   // address in one form, the letters in one case. An address has as many
+   // spellings as its local part has letters to quote, escape or write in
+   // another case, and any number of tags: each would have a limit of its
+   // own. The mail itself still goes to the address as given.
+   function MemberMailbox($address)
+   {
+      $address = (string)$address;
+      $at = strrpos($address, '@');
+      $local = $at === false ? $address : substr($address, 0, $at);
+      $domain = $at === false ? '' : substr($address, $at + 1);
+      $plain = '';
+      $quoted = false;
+      for ($i = 0, $length = strlen($local); $i < $length; $i++)
+      {
+         $c = $local[$i];
+         if ($c === '"')
+         {
+            $quoted = !$quoted;
+         }
+         else if ($c === '\\' && $quoted && $i + 1 < $length)
+         {
+            $plain .= $local[++$i];
+         }
+         else
+         {
+            $plain .= $c;
+         }
+      }
+      $tag = strpos($plain, '+');
+      if ($tag !== false)
+      {
+         $plain = substr($plain, 0, $tag);
+      }
+      // A domain literal names its host's address, which IPv6 writes in
+      // many ways.
+      if (preg_match('/^\[(?:ipv6:)?([^\]]*)\]\z/i', $domain, $literal))
+      {
+         $packed = @inet_pton($literal[1]);
+         if ($packed !== false)
+         {
+            $domain = '[' . (strlen($packed) === 16 ? 'IPv6:' : '') . inet_ntop($packed) . ']';
+         }
+      }
+      return strtolower($plain . '@' . $domain);
+   }
+   // The key of the count of mails to address's mailbox, as a digest.
+   function MemberMailKey($address)
+   {
+      return hash('sha256', "mail\0mailbox\0" . MemberMailbox($address));
+   }
+   // Counts a mail to address before it is sent, under the counters' lock,
+   // so that mails asked for at once pass the limit no more than one by
+   // one: 'ok' (counted: send it), 'full' (the mailbox had its mails of
+   // the window: send none; left holds the seconds until it has room) or
+   // 'error' (the counters cannot be had: send none). Only for an address
+   // the store holds (a member's record was written with it): the count
+   // protects a member.
+   function MemberMailBegin($store, $address, &$left = null)
+   {
+      $limits = MemberMailLimits();
+      $status = MemberCountBegin($store, array('mailbox' => array(MemberMailKey($address), $limits['mails'], true)), $limits['window'], $left);
+      return $status === 'mailbox' ? 'full' : $status;
+   }
+   // Takes back a mail that MemberMailBegin counted and that was not sent.
+   function MemberMailForget($store, $address)
+   {
+      MemberCountForget($store, array(MemberMailKey($address)));
    }
    // The answer's status for a request refused by a limit: 429, with the
    // seconds to wait.

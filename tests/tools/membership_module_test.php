@@ -373,6 +373,49 @@ function store_checks($s, $label, $counters)
    $_SERVER['REQUEST_TIME'] += 3601;
    check($p . 'after the hour the member and the addresses change again', MemberChangeBegin($s, 'kim') === 'ok' && MemberRecoveryBegin($s, 'kim@example.com') === 'ok');
 
+   // Mails to one mailbox: five an hour, whichever of its spellings the
+   // site mails (quoted, escaped, another case, a tag), a sign-up's mail or
+   // a recovery's; a recovery request that mails nobody takes none of them.
+   $same = array('ann@example.com', '"ann"@example.com', '"\ann"@example.com', '"a\nn"@example.com', '"\a\n\n"@example.com',
+      'ANN@Example.COM', 'ann+news@example.com', '"Ann+x.y@z"@EXAMPLE.com', 'Ann+@example.com');
+   $apart = array('a.nn@example.com', '"an"@example.com', 'anne@example.com', 'ann@example.org', 'ann@example.com.org',
+      '"ann@example.com"@example.org');
+   $boxes = array_map('MemberMailbox', array_merge($same, $apart));
+   $literals = array_map('MemberMailbox', array('ann@[IPv6:0:0:0:0:0:0:0:1]', 'ANN@[ipv6:::1]', 'ann@[127.0.0.1]'));
+   check($p . 'a mailbox is its address unquoted, unescaped, without its tag, in one case; other local parts and domains are other mailboxes',
+      array_unique(array_slice($boxes, 0, count($same))) === array('ann@example.com')
+      && count(array_unique($boxes)) === 1 + count($apart) && $literals[0] === $literals[1] && $literals[0] === 'ann@[ipv6:::1]'
+      && $literals[2] === 'ann@[127.0.0.1]' && MemberMailbox('"a"."nn"@example.com') === 'a.nn@example.com', json_encode(array($boxes, $literals)));
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.10';
+   $mailed = array();
+   foreach (array_slice($same, 0, 7) as $spelling)
+   {
+      $mailed[] = MemberMailBegin($s, $spelling, $wait);
+   }
+   $request = MemberRecoveryBegin($s, strtolower($same[7]), $left, $same[7], $sent);
+   $elsewhere = MemberMailBegin($s, 'a.nn@example.com');
+   check($p . 'five mails an hour to a mailbox, whichever of its spellings the site mails; a recovery request past them mails none',
+      $mailed === array_merge(array_fill(0, 5, 'ok'), array('full', 'full')) && $wait > 3590 && $request === 'ok' && $sent === false
+      && $elsewhere === 'ok', json_encode(array($mailed, $wait, $request, $sent, $elsewhere)));
+   $_SERVER['REQUEST_TIME'] += 3601;
+   $nobody = array();
+   for ($i = 0; $i < 3; $i++)
+   {
+      $nobody[] = MemberRecoveryBegin($s, 'ann+' . $i . '@example.com', $left, null, $sent) . ($sent ? ' mailed' : '');
+   }
+   $request = MemberRecoveryBegin($s, '"ann"@example.com', $left, '"ann"@example.com', $sent);
+   $mailed = array();
+   for ($i = 0; $i < 5; $i++)
+   {
+      $mailed[] = MemberMailBegin($s, 'Ann+' . $i . '@example.com');
+   }
+   MemberMailForget($s, 'ann@example.com');
+   $forgotten = MemberMailBegin($s, 'ann@example.com');
+   $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
+   check($p . 'after the hour: requests that mail nobody take none of the mailbox\'s mails, one that mails takes one, one not sent is taken back',
+      $nobody === array('ok', 'ok', 'ok') && $request === 'ok' && $sent === true
+      && $mailed === array('ok', 'ok', 'ok', 'ok', 'full') && $forgotten === 'ok', json_encode(array($nobody, $request, $sent, $mailed, $forgotten)));
+
    // Which shard a count takes is chosen by the store's secret: the same
    // counts lie in other shards of a store with another secret, so that
    // nobody who lacks it can choose the shard his guesses fill.

@@ -442,21 +442,22 @@ class PasswordRun(Run):
         cookie, token = self.opened_from(source, page)
         return self.exchange_from(source, page, fields + [('csrf_token', token)], cookie)
 
-    def age_reset_codes(self, mysql, addresses):
+    def age_reset_codes(self, mysql, addresses=None):
         """Makes every reset code of the records holding one of addresses
-        ten minutes old, as if the member had waited that long."""
+        (of every record: None) ten minutes old, as if the member had
+        waited that long."""
         expires = '%08x' % (int(time.time()) + 3000)
         if mysql:
-            listed = ', '.join("'%s'" % address for address in addresses)
+            listed = ', '.join("'%s'" % address for address in addresses) if addresses is not None else ''
             sql(self.socket, "UPDATE membersdb.members SET code = CONCAT('R', '%s', SUBSTRING(code, 10)) "
-                "WHERE BINARY email IN (%s) AND code LIKE 'R%%'" % (expires, listed))
+                "WHERE %s code LIKE 'R%%'" % (expires, 'BINARY email IN (%s) AND' % listed if listed else ''))
             return
         path = self.store_file()
         with open(path, newline='') as f:
             lines = f.read().split('\r\n')
         for i, line in enumerate(lines):
             fields = line.split('|')
-            if len(fields) >= 6 and fields[2] in addresses and re.fullmatch(r'R[0-9a-f]{31}', fields[5]):
+            if len(fields) >= 6 and (addresses is None or fields[2] in addresses) and re.fullmatch(r'R[0-9a-f]{31}', fields[5]):
                 fields[5] = 'R' + expires + fields[5][9:]
                 lines[i] = '|'.join(fields)
         with open(path, 'w', newline='') as f:
@@ -482,11 +483,13 @@ class PasswordRun(Run):
     def stranger_accounts_checks(self, mysql):
         """A stranger signs up 24 accounts with dave's address from three
         addresses of his own (8 from each, within the sign-up limits), and 2
-        with the address in other letters (the same mailbox) from a fourth.
-        Then dave's recovery requests and the stranger's for the other
-        spelling, one after another, ten minutes between them (the links
-        aged): the mailbox gets as many mails in the hour as the limit takes
-        requests (5), each naming the accounts of its links (at most 20,
+        with the address in other letters (the same mailbox) from a fourth:
+        their sign-up mails reach the mailbox as often as its limit takes
+        (5 in the hour). In the next hour dave's recovery requests and the
+        stranger's for the other spelling, one after another, ten minutes
+        between them (the links aged): the mailbox gets as many mails in the
+        hour as the limit takes requests (5), each naming the accounts of
+        its links (at most 20,
         those without a link first, so that the next names those left),
         every account of dave's address named, his own in the first. The
         hour past, ten of his requests sent at once from ten addresses: one
@@ -507,6 +510,13 @@ class PasswordRun(Run):
         held = [name for name in accounts + ['var0', 'var1'] if str((self.record(mysql, name) or [''] * 6)[4]) == '1']
         self.check(tag + 'a stranger signs up 26 active accounts with a member\'s address from four addresses',
                    made == [302] * 26 and len(held) == 27, '%r %r' % (made, held))
+        # Their sign-up mails took the mailbox's mails of the hour: the
+        # recovery requests come in the next.
+        joined = [m for m in self.mailed(address) if m[1]['Subject'] == 'Your new account']
+        self.check(tag + 'the 26 sign-ups with the address in two cases mail its mailbox 5 times in the hour',
+                   len(joined) == 5, repr([to for to, _ in joined]))
+        self.pass_window(3601)
+        self.clear_mails()
         answers = []
         for i in range(8):
             self.age_reset_codes(mysql, [address, other])
@@ -678,6 +688,199 @@ class PasswordRun(Run):
                 pass
             process_groups.end(held)
             process_groups.end(other)
+
+    # ---- One mailbox, many spellings ------------------------------------------------
+
+    def source(self):
+        """A loopback address no request of the run came from before, so
+        that no limit of a client address counts another check's."""
+        if not hasattr(self, 'sources'):
+            self.sources = ('127.1.%d.%d' % (n // 250, 1 + n % 250) for n in range(60000))
+        return next(self.sources)
+
+    @staticmethod
+    def mailbox(address):
+        """The mailbox mail to address reaches, as mail systems deliver it:
+        the local part unquoted, a +tag left out, one case."""
+        parsed = email.message_from_bytes(('To: %s\r\n\r\n' % address).encode(), policy=email.policy.default)
+        found = parsed['To'].addresses[0]
+        return (found.username.split('+', 1)[0] + '@' + found.domain).lower()
+
+    def mailed(self, mailbox):
+        """The mails that reached mailbox, each as (its To as written, the
+        message)."""
+        found = []
+        for name in sorted(glob.glob(os.path.join(self.outbox, '*.eml'))):
+            with open(name, 'rb') as f:
+                raw = f.read()
+            text = raw.split(b'\n', 1)[1] if raw.startswith(b'ARGS:') else raw
+            written = email.message_from_bytes(text).get('To', '')
+            if written and self.mailbox(written) == mailbox:
+                found.append((str(written).strip(), email.message_from_bytes(text, policy=email.policy.default)))
+        return found
+
+    def at_once(self, jobs, send):
+        """Sends every job at once, each from its own address, and sends one
+        answered busy again: the answers in the jobs' order."""
+        def run(job):
+            for _ in range(400):
+                answer = send(job)
+                if answer[0] != 503:
+                    return answer
+                time.sleep(0.05)
+            return answer
+        with concurrent.futures.ThreadPoolExecutor(max_workers=len(jobs)) as pool:
+            return list(pool.map(run, jobs))
+
+    def join_as(self, mysql, page, name, address):
+        """A sign-up of name with address on page from an address of its
+        own: the post's status."""
+        return self.post_from(self.source(), self.page(page, mysql), [
+            ('form_name', 'signupform'), ('fullname', 'Lena'), ('username', name), ('password', 'joined_1'),
+            ('confirmpassword', 'joined_1'), ('email', address)])[0]
+
+    def activation_mailbox_checks(self, mysql):
+        """40 sign-ups on the e-mail activation form sent at once from 40
+        addresses, carrying one mailbox's address in four spellings: all
+        40 kept, waiting for their links, and the mailbox mailed 5 times,
+        each mail to the address its account gave with that account's
+        link, which activates it; the owner gets his copy of each. The
+        hour past, a sign-up with the address is mailed again."""
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        page = self.page('signup.php', mysql)
+        spellings = ['lena@example.com', '"lena"@example.com', 'Lena+club@Example.com', '"l\\ena"@EXAMPLE.COM']
+        self.pass_window(3601)
+        self.clear_mails()
+        jobs = []
+        for i in range(40):
+            source = self.source()
+            jobs.append((source, 'lena%02d' % i, spellings[i % 4]) + self.opened_from(source, page))
+
+        def send(job):
+            source, name, address, cookie, token = job
+            return self.exchange_from(source, page, [
+                ('form_name', 'signupform'), ('fullname', 'Lena'), ('username', name), ('password', 'joined_1'),
+                ('confirmpassword', 'joined_1'), ('email', address), ('csrf_token', token)], cookie)
+        answers = self.at_once(jobs, send)
+        records = [self.record(mysql, job[1]) for job in jobs]
+        # The client's batch output writes a backslash twice.
+        stored = [(record[2].replace('\\\\', '\\') if mysql else record[2]) if record else None for record in records]
+        kept = all(record is not None and address == job[2] and str(record[4]) == '0' and
+                   re.fullmatch(r'[0-9a-f]{32}', str(record[5])) for job, record, address in zip(jobs, records, stored))
+        self.check(tag + '40 sign-ups at once from 40 addresses with one mailbox in four spellings are all kept, '
+                   'waiting for their links', [a[0] for a in answers] == [302] * 40 and
+                   all((header(a[1], 'Location') or '').endswith(self.prefix + 'joined.php') for a in answers) and kept,
+                   '%r %r' % ([a[0] for a in answers], records[:3]))
+        mails = self.mailed('lena@example.com')
+        given = {job[1]: job[2] for job in jobs}
+        linked = []
+        for to, message in mails:
+            found = re.search(r'\?user=(\w+)&code=([0-9a-f]{32})', message.get_body(('plain',)).get_content())
+            linked.append((to, found.group(1) if found else '', found.group(2) if found else ''))
+        self.check(tag + 'the mailbox gets 5 of their activation mails, each to the address its account gave with its '
+                   'own link', len(mails) == 5 and len(set(name for _, name, _ in linked)) == 5 and
+                   all(given.get(name) == to for to, name, _ in linked) and
+                   all(self.record(mysql, name)[5] == code for _, name, code in linked),
+                   '%d mails: %r' % (len(mails), linked))
+        if mysql:
+            copies = [m for m in self.mails() if str(m['To']) == 'owner@example.org']
+            self.check(tag + 'the owner gets his copy of every sign-up kept', len(copies) == 40, str(len(copies)))
+        if linked:
+            status, _, body, _ = self.visit(page + '?user=%s&code=%s' % (linked[0][1], linked[0][2]))
+            self.check(tag + 'a mailed link activates its account', status == 200 and 'activated' in body and
+                       str(self.record(mysql, linked[0][1])[4]) == '1', '%s %s' % (status, body[:300]))
+        self.pass_window(3601)
+        self.clear_mails()
+        status = self.join_as(mysql, 'signup.php', 'lena40', 'lena@example.com')
+        self.check(tag + 'the hour past, a sign-up with the address is mailed again', status == 302 and
+                   [to for to, _ in self.mailed('lena@example.com')] == ['lena@example.com'], str(status))
+
+    def recovery_mailbox_checks(self, mysql):
+        """A stranger's accounts carry dave's address spelt eight more ways
+        (quoted, escaped), then three with tags or another case: their
+        sign-up mails and the recovery mails for every spelling, in one
+        round at once and in rounds over 55 minutes, reach dave's mailbox
+        5 times in the hour, each naming the accounts of its own address;
+        the hour past, dave's own request is mailed to him."""
+        tag = ('mysql ' if mysql else 'file ') + self.prefix
+        page = self.page('recover.php', mysql)
+        quoted = ['"dave"@example.com', '"\\dave"@example.com', '"d\\ave"@example.com', '"da\\ve"@example.com',
+                  '"dav\\e"@example.com', '"\\d\\a\\v\\e"@example.com', '"\\da\\ve"@example.com', '"d\\a\\ve"@example.com']
+        tagged = ['dave+1@example.com', 'dave+2@example.com', 'DAVE+3@Example.COM']
+        accounts = {'dave@example.com': 'dave'}
+        self.pass_window(3601)
+        self.clear_mails()
+        made = []
+        for i, address in enumerate(quoted + tagged):
+            accounts[address] = 'spelt%02d' % i
+            made.append(self.join_as(mysql, 'join.php', accounts[address], address))
+        joined = [to for to, m in self.mailed('dave@example.com') if m['Subject'] == 'Your new account']
+        self.check(tag + 'a stranger\'s 11 active accounts with a member\'s address spelt 11 ways: their sign-up mails '
+                   'reach the mailbox 5 times', made == [302] * 11 and len(joined) == 5 and
+                   all(str((self.record(mysql, name) or [''] * 6)[4]) == '1' for name in accounts.values()),
+                   '%r %d mails: %r' % (made, len(joined), joined))
+
+        def named_in(mails):
+            """(To, [accounts named]) of the recovery mails."""
+            found = []
+            for to, message in mails:
+                if message['Subject'] != 'Your new password':
+                    continue
+                found.append((to, re.findall(r'^(\S+): http://', message.get_body(('plain',)).get_content(), re.M)))
+            return found
+
+        def ask(addresses):
+            jobs = [(self.source(), address) for address in addresses]
+            jobs = [job + self.opened_from(job[0], page) for job in jobs]
+
+            def send(job):
+                source, address, cookie, token = job
+                return self.exchange_from(source, page, [('form_name', 'forgotpasswordform'), ('email', address),
+                                                         ('csrf_token', token)], cookie)
+            return [a[0] for a in self.at_once(jobs, send)]
+
+        def settled(count):
+            # Each request mails after its answer and holds its worker.
+            self.wait_mails(count)
+            time.sleep(3)
+            return named_in(self.mailed('dave@example.com'))
+        # One round: the plain address and its eight quoted spellings, one
+        # request each, at once.
+        self.pass_window(3601)
+        self.clear_mails()
+        statuses = ask(['dave@example.com'] + quoted)
+        mails = settled(5)
+        self.check(tag + 'one recovery request for each of nine spellings of a mailbox, at once: 5 mails, each to its '
+                   'address naming its account', statuses == [302] * 9 and len(mails) == 5 and
+                   all(names == [accounts.get(to)] for to, names in mails), '%r %d mails: %r' % (statuses, len(mails), mails))
+        self.age_reset_codes(mysql)
+        statuses = ask(['dave@example.com'] + quoted[:4])
+        mails = settled(5)
+        self.check(tag + 'a second round within the hour mails the mailbox no more', statuses == [302] * 5 and
+                   len(mails) == 5, '%r %d mails in the hour: %r' % (statuses, len(mails), mails))
+        # Tags and another case beside the plain address: four requests
+        # every eleven minutes, 20 in 55 minutes.
+        self.pass_window(3601)
+        self.clear_mails()
+        statuses = []
+        for _ in range(5):
+            self.age_reset_codes(mysql)
+            statuses += ask(['dave@example.com'] + tagged)
+            self.pass_window(660)
+        mails = settled(5)
+        self.check(tag + '20 recovery requests in 55 minutes for a mailbox with three tags or another case: 5 mails, '
+                   'each to its address naming its account', statuses == [302] * 20 and len(mails) == 5 and
+                   all(names == [accounts.get(to)] for to, names in mails), '%r %d mails: %r' % (statuses, len(mails), mails))
+        # The hour past the last mail, the member's own request is mailed to
+        # him, with his link.
+        self.pass_window(3601)
+        self.age_reset_codes(mysql)
+        self.clear_mails()
+        status, location, _, _ = self.recover(mysql, 'dave@example.com')
+        mails = settled(1)
+        self.check(tag + 'the hour past, the member\'s own request is mailed to him with his link',
+                   status == 302 and location.endswith(self.prefix + 'sent.php') and mails == [('dave@example.com', ['dave'])],
+                   '%s %r' % (status, mails))
 
     def set_code(self, mysql, name, code):
         if mysql:
@@ -948,6 +1151,11 @@ class PasswordRun(Run):
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
                     self.stranger_accounts_checks(mysql)
+                    self.seed_table()
+                    self.seed_file(os.path.join(self.site, 'usersdb.php'))
+                if 'mailboxes' in checks:
+                    self.activation_mailbox_checks(mysql)
+                    self.recovery_mailbox_checks(mysql)
                     self.seed_table()
                     self.seed_file(os.path.join(self.site, 'usersdb.php'))
             if 'recovery' in checks and 'file' in config.get('stores', ['file']) and not isinstance(self.php, web_servers.Server):

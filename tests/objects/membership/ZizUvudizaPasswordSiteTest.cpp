@@ -7,7 +7,9 @@
 // refused; a stranger's accounts with a member's address bring his mailbox
 // no more mails than the limit takes his requests, one after another and at
 // once, each naming its accounts), many change at once while others sign
-// up, and the scanners find nothing. Then the membership in Chromium on one
+// up, one mailbox gets no more mails an hour than its limit in any of its
+// spellings (sign-ups' and recovery mails, at once and over the hour), and
+// the scanners find nothing. Then the membership in Chromium on one
 // published site: sign up with e-mail activation (the mailed link
 // followed), log in, the members page with the login name and the full
 // name, edit the profile, change the password, log out, recover through the
@@ -44,8 +46,8 @@ namespace
 // joined), join (a sign-up active at once, on to joined), login (on to
 // welcome), welcome (members only, the login name, the full name, the
 // logout), edit (the profile, back to welcome), change, recover, sent,
-// sorry; mlogin, mchange, mrecover and mjoin on the MySQL table at
-// mysqlPort.
+// sorry; mlogin, mchange, mrecover, mjoin and msignup (the owner copied)
+// on the MySQL table at mysqlPort.
 // With convert, every membership object becomes form objects. siteURL: the
 // site's address, else none.
 void PublishSite(const wxString& folder, const wxString& prefix, bool convert, int mysqlPort,
@@ -57,7 +59,7 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
     int id = 1;
     std::map<wxString, CBriselPageItem*> pages;
     for (const char* name : {"signup", "joined", "login", "welcome", "edit", "change", "recover", "sent", "sorry",
-                             "mlogin", "mchange", "mrecover", "join", "mjoin"})
+                             "mlogin", "mchange", "mrecover", "join", "mjoin", "msignup"})
     {
         CBriselPageItem* item = gentest::AddNode(doc, nullptr, prefix + name, id++);
         item->m_Page.m_strExtension = "php";
@@ -115,6 +117,17 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
             mysql(join->m_bMySQL, join->m_strMySQLServer, join->m_strMySQLUsername, join->m_strMySQLPassword,
                   join->m_strMySQLDatabase, join->m_strMySQLTable);
         place(pages[onTable ? "mjoin" : "join"], join);
+
+        // The e-mail activation form; on the table the owner gets a copy
+        // of each sign-up.
+        auto* verify = membershipsite::NewSignup(CZizUvudizaSignup::ActivationEmail, link("joined"));
+        if (onTable)
+        {
+            mysql(verify->m_bMySQL, verify->m_strMySQLServer, verify->m_strMySQLUsername, verify->m_strMySQLPassword,
+                  verify->m_strMySQLDatabase, verify->m_strMySQLTable);
+            verify->m_strAdminEmail = "owner@example.org";
+        }
+        place(pages[onTable ? "msignup" : "signup"], verify);
     }
     {
         auto* guard = new CZizUvudizaProtectedPage(wxRect(500, 20, 48, 48));
@@ -131,7 +144,6 @@ void PublishSite(const wxString& folder, const wxString& prefix, bool convert, i
         place(pages["welcome"], logout);
         content(pages["welcome"], "MEMBERS");
     }
-    place(pages["signup"], membershipsite::NewSignup(CZizUvudizaSignup::ActivationEmail, link("joined")));
     place(pages["edit"], membershipsite::NewEditProfile(link("welcome")));
     content(pages["joined"], "JOINED");
     content(pages["sent"], "SENT");
@@ -308,17 +320,24 @@ TEST(PasswordSite, ChangeOnTheTable)
 
 TEST(PasswordSite, RecoveryOnTheFlatFile)
 {
-    Serve("", false, "\"recovery\"", "\"file\"", 29);
+    Serve("", false, "\"recovery\"", "\"file\"", 30);
 }
 
 TEST(PasswordSite, RecoveryOnTheTable)
 {
-    Serve("", false, "\"recovery\"", "\"mysql\"", 29);
+    Serve("", false, "\"recovery\"", "\"mysql\"", 30);
 }
 
 TEST(PasswordSite, ConvertedFormsStillWork)
 {
-    Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 41);
+    Serve("c_", true, "\"change\", \"recovery\"", "\"file\"", 42);
+}
+
+// A mailbox's mails within its limit whichever way its address is spelt,
+// on both stores (see PasswordSiteHosting.OneMailboxGetsItsMailsInAnySpelling).
+TEST(PasswordSite, OneMailboxGetsItsMailsInAnySpelling)
+{
+    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 21);
 }
 
 // A sign-up, a profile change, a password change and a new password
@@ -349,7 +368,21 @@ TEST_P(PasswordSiteHosting, MembersChangeAndRecoverTheirPasswords)
     for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
         ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
             << program << " is needed (scripts/setup.sh installs it)";
-    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 106, GetParam());
+    Serve("", false, "\"change\", \"recovery\", \"concurrency\"", "\"file\", \"mysql\"", 108, GetParam());
+}
+
+// The mails to one mailbox, on the servers users publish to, both stores:
+// 40 sign-ups at once from 40 addresses on the e-mail activation form with
+// its address in four spellings, and a stranger's accounts carrying it
+// quoted, escaped, tagged and in another case, asking for recovery at once
+// and over 55 minutes, mail it 5 times in the hour (the sign-ups all kept).
+TEST_P(PasswordSiteHosting, OneMailboxGetsItsMailsInAnySpelling)
+{
+    std::string output;
+    for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
+        ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
+            << program << " is needed (scripts/setup.sh installs it)";
+    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 22, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PasswordSiteHosting, testutil::HostingServers(), testutil::HostingServerName);
