@@ -345,14 +345,15 @@ if (!function_exists('MemberRecoveryRequest'))
       {
          MemberRedirect($success_page);
       }
-      // The mail is counted for its mailbox with the request, only where
-      // it would go (the store holds the address): a request for an
-      // address that no record holds mails nobody and takes nothing from
-      // the mailbox's mails. One whose mailbox had its mails of the hour
-      // (the sign-ups' mails and the recovery mails to any spelling of
-      // it) takes the steps of a stranger's address: no code is stored,
-      // so that the links mailed within the hour still hold, and no mail
-      // goes.
+      // The mail is counted among its mailbox's recovery mails with the
+      // request, only where it would go (the store holds the address): a
+      // request for an address that no record holds mails nobody and
+      // takes nothing from them. One whose mailbox had its recovery mails
+      // of the hour (to any spelling of it) takes the steps of a
+      // stranger's address: no code is stored, so that the links mailed
+      // within the hour still hold, and no mail goes. The sign-ups' mails
+      // to the mailbox are counted apart: what a stranger's sign-ups with
+      // a member's address mail her never takes her recovery mail.
       $mailto = count($targets) > 0 ? $email : null;
       $limited = MemberRecoveryBegin($store, $address, $wait, $mailto, $mailed);
       if ($limited === 'error')
@@ -394,7 +395,7 @@ if (!function_exists('MemberRecoveryRequest'))
       // at once with this one gave the codes first) is taken back.
       else if ($mailto !== null && ($stored !== 'ok' || count(array_intersect_key($links, $taken)) === 0))
       {
-         MemberMailForget($store, $mailto);
+         MemberMailForget($store, $mailto, 'recovery');
       }
       if ($stored === 'busy')
       {

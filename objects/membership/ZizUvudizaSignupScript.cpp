@@ -241,12 +241,13 @@ wxString CZizUvudizaSignup::SignupCode()
         line(wxS("         }"));
     }
     line(wxS("         $mailfrom = ") + Literal(IsSignupMailAddress(m_strMailFrom) ? m_strMailFrom : wxString()) + wxS(";"));
-    // The member's mail is counted for the mailbox it is delivered to,
-    // with the site's other mails to it: a sign-up names any address,
-    // and sign-ups from many addresses would otherwise mail one mailbox
-    // as often as they are kept. Past the mailbox's limit the sign-up is
-    // kept all the same, unmailed.
-    line(wxS("         $mailed = MemberMailBegin($member_store, $newemail);"));
+    // The member's mail is counted among the sign-ups' mails to the
+    // mailbox it is delivered to: a sign-up names any address, and
+    // sign-ups from many addresses would otherwise mail one mailbox as
+    // often as they are kept. They are counted apart from its recovery
+    // mails, which they never take. Past the limit the sign-up is kept
+    // all the same, unmailed.
+    line(wxS("         $mailed = MemberMailBegin($member_store, $newemail, 'signup');"));
     line(wxS("         if ($mailed === 'ok')"));
     line(wxS("         {"));
     line(wxS("            SignupSendMail($mailfrom, $newemail, $subject, $message);"));
@@ -254,8 +255,8 @@ wxString CZizUvudizaSignup::SignupCode()
     line(wxS("         else"));
     line(wxS("         {"));
     line(wxString(wxS("            error_log('The sign-up of ' . $newusername . ' was kept without its mail: ' . ($mailed === "
-                      "'full' ? 'its mailbox had the mails the site sends to one mailbox in an hour' : 'the mails sent "
-                      "could not be counted')")) +
+                      "'full' ? 'its mailbox had the mails of sign-ups the site sends to one mailbox in an hour' : "
+                      "'the mails sent could not be counted')")) +
          (email ? wxS(" . ' (the administration page activates the account)'") : wxS("")) + wxS(" . '.');"));
     line(wxS("         }"));
     if (!m_strAdminEmail.empty() && IsSignupMailAddress(m_strAdminEmail))

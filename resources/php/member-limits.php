@@ -616,11 +616,12 @@
    // from the visitor's address are: left holds the seconds to wait) or
    // 'error'. mailto: the address the request would mail, where records
    // of the store hold it (null where none does: no mail goes); its
-   // mail is counted for its mailbox with the request, under the same
-   // lock, where the mailbox has room (mailed tells), so that requests
-   // sent at once for any spellings of one mailbox mail it no more often
-   // than one by one. A request whose mailbox had its mails still counts
-   // as a request ('ok', mailed false).
+   // mail is counted among its mailbox's recovery mails with the request,
+   // under the same lock, where they have room (mailed tells), so that
+   // requests sent at once for any spellings of one mailbox mail it no
+   // more often than one by one. A request whose mailbox had its
+   // recovery mails still counts as a request ('ok', mailed false); the
+   // sign-ups' mails to the mailbox take none of them.
    function MemberRecoveryBegin($store, $email, &$left = null, $mailto = null, &$mailed = null)
    {
       $left = 0;
@@ -628,7 +629,7 @@
       $limits = MemberRecoveryLimits();
       $keys = MemberRecoveryKeys($email);
       $mails = MemberMailLimits();
-      $mailbox = $mailto === null ? null : MemberMailKey($mailto);
+      $mailbox = $mailto === null ? null : MemberMailKey($mailto, 'recovery');
       $full = '';
       $counted = array_values($keys);
       if ($mailbox !== null)
@@ -654,7 +655,7 @@
          if ($mailbox !== null)
          {
             $count = MemberCounted($entries, $mailbox, $mails['window']);
-            if ($count < $mails['mails'])
+            if ($count < $mails['recovery'])
             {
                // The store holds the address: the count protects a member.
                $changes[$mailbox] = array('failures' => $count + 1, 'last' => MemberNow(), 'member' => true);
@@ -677,20 +678,25 @@
       MemberCountForget($store, array_values(MemberRecoveryKeys($email)));
       if ($mailto !== null)
       {
-         MemberMailForget($store, $mailto);
+         MemberMailForget($store, $mailto, 'recovery');
       }
    }
 
    // ---- Mails to a mailbox --------------------------------------------------------
 
-   // How many mails the site sends to one mailbox within how many seconds,
-   // whatever they are (a sign-up's mail with its activation link, a
-   // recovery's mail with its links): a visitor names the address, so
-   // that without a limit of the mailbox's own the site would mail a
-   // stranger's mailbox as often as it takes sign-ups or requests.
+   // How many mails of each kind the site sends to one mailbox within how
+   // many seconds: 'signup', the mails sign-ups cause (an activation link,
+   // the notice of an account made), and 'recovery', the recovery mails
+   // (their links name accounts the store holds for that exact address).
+   // A visitor names the address, so that without a limit of the
+   // mailbox's own the site would mail a stranger's mailbox as often as it
+   // takes sign-ups or requests; the two are apart because a sign-up names
+   // any address from any client: a stranger's sign-ups carrying a
+   // member's address would otherwise use up the mails her own recovery
+   // request of the hour needs. A mailbox gets the sum at most.
    function MemberMailLimits()
    {
-      return array('mails' => 5, 'window' => 3600);
+      return array('signup' => 5, 'recovery' => 5, 'window' => 3600);
    }
    // The mailbox that mail to address is delivered to, as its limit counts
    // it: the local part unquoted and unescaped ("ann", "\ann" and "a\nn"
@@ -740,28 +746,36 @@
       }
       return strtolower($plain . '@' . $domain);
    }
-   // The key of the count of mails to address's mailbox, as a digest.
-   function MemberMailKey($address)
+   // The key of the count of kind's mails (see MemberMailLimits) to
+   // address's mailbox, as a digest.
+   function MemberMailKey($address, $kind)
    {
-      return hash('sha256', "mail\0mailbox\0" . MemberMailbox($address));
+      return hash('sha256', "mail\0" . $kind . "\0" . MemberMailbox($address));
    }
-   // Counts a mail to address before it is sent, under the counters' lock,
-   // so that mails asked for at once pass the limit no more than one by
-   // one: 'ok' (counted: send it), 'full' (the mailbox had its mails of
+   // Counts a mail of kind ('signup' or 'recovery', see MemberMailLimits)
+   // to address before it is sent, under the counters' lock, so that mails
+   // asked for at once pass the limit no more than one by one: 'ok'
+   // (counted: send it), 'full' (the mailbox had its mails of that kind in
    // the window: send none; left holds the seconds until it has room) or
-   // 'error' (the counters cannot be had: send none). Only for an address
-   // the store holds (a member's record was written with it): the count
-   // protects a member.
-   function MemberMailBegin($store, $address, &$left = null)
+   // 'error' (the counters cannot be had, or kind is none of them: send
+   // none). Only for an address the store holds (a member's record was
+   // written with it): the count protects a member.
+   function MemberMailBegin($store, $address, $kind, &$left = null)
    {
+      $left = 0;
       $limits = MemberMailLimits();
-      $status = MemberCountBegin($store, array('mailbox' => array(MemberMailKey($address), $limits['mails'], true)), $limits['window'], $left);
+      if ($kind === 'window' || !isset($limits[$kind]))
+      {
+         return 'error';
+      }
+      $status = MemberCountBegin($store, array('mailbox' => array(MemberMailKey($address, $kind), $limits[$kind], true)), $limits['window'], $left);
       return $status === 'mailbox' ? 'full' : $status;
    }
-   // Takes back a mail that MemberMailBegin counted and that was not sent.
-   function MemberMailForget($store, $address)
+   // Takes back a mail of kind that MemberMailBegin counted and that was
+   // not sent.
+   function MemberMailForget($store, $address, $kind)
    {
-      MemberCountForget($store, array(MemberMailKey($address)));
+      MemberCountForget($store, array(MemberMailKey($address, $kind)));
    }
    // The answer's status for a request refused by a limit: 429, with the
    // seconds to wait.

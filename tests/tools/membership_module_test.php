@@ -373,9 +373,11 @@ function store_checks($s, $label, $counters)
    $_SERVER['REQUEST_TIME'] += 3601;
    check($p . 'after the hour the member and the addresses change again', MemberChangeBegin($s, 'kim') === 'ok' && MemberRecoveryBegin($s, 'kim@example.com') === 'ok');
 
-   // Mails to one mailbox: five an hour, whichever of its spellings the
-   // site mails (quoted, escaped, another case, a tag), a sign-up's mail or
-   // a recovery's; a recovery request that mails nobody takes none of them.
+   // Mails to one mailbox: five an hour of a sign-up's and five of a
+   // recovery's, whichever of its spellings the site mails (quoted,
+   // escaped, another case, a tag); the sign-ups' mails take none of the
+   // recovery mails, nor these the sign-ups'; a recovery request that
+   // mails nobody takes none of them.
    $same = array('ann@example.com', '"ann"@example.com', '"\ann"@example.com', '"a\nn"@example.com', '"\a\n\n"@example.com',
       'ANN@Example.COM', 'ann+news@example.com', '"Ann+x.y@z"@EXAMPLE.com', 'Ann+@example.com');
    $apart = array('a.nn@example.com', '"an"@example.com', 'anne@example.com', 'ann@example.org', 'ann@example.com.org',
@@ -390,31 +392,53 @@ function store_checks($s, $label, $counters)
    $mailed = array();
    foreach (array_slice($same, 0, 7) as $spelling)
    {
-      $mailed[] = MemberMailBegin($s, $spelling, $wait);
+      $mailed[] = MemberMailBegin($s, $spelling, 'signup', $wait);
    }
-   $request = MemberRecoveryBegin($s, strtolower($same[7]), $left, $same[7], $sent);
-   $elsewhere = MemberMailBegin($s, 'a.nn@example.com');
-   check($p . 'five mails an hour to a mailbox, whichever of its spellings the site mails; a recovery request past them mails none',
-      $mailed === array_merge(array_fill(0, 5, 'ok'), array('full', 'full')) && $wait > 3590 && $request === 'ok' && $sent === false
-      && $elsewhere === 'ok', json_encode(array($mailed, $wait, $request, $sent, $elsewhere)));
+   // A stranger's sign-ups had the mailbox's sign-up mails of the hour:
+   // the member's own request is mailed all the same, and recovery
+   // requests for any spellings of it mail it five times.
+   $requests = array();
+   foreach (array_slice($same, 0, 6) as $spelling)
+   {
+      $requests[] = MemberRecoveryBegin($s, strtolower($spelling), $left, $spelling, $sent) . ($sent ? ' mailed' : '');
+   }
+   $joined = MemberMailBegin($s, $same[8], 'signup');
+   $elsewhere = MemberMailBegin($s, 'a.nn@example.com', 'signup');
+   $other = MemberRecoveryBegin($s, 'a.nn@example.com', $left, 'a.nn@example.com', $sent) . ($sent ? ' mailed' : '');
+   check($p . 'five sign-up mails an hour to a mailbox in any spelling; the member\'s own recovery request after them is mailed, '
+      . 'and five recovery mails in any spelling; requests past them mail none',
+      $mailed === array_merge(array_fill(0, 5, 'ok'), array('full', 'full')) && $wait > 3590
+      && $requests === array_merge(array_fill(0, 5, 'ok mailed'), array('ok')) && $joined === 'full'
+      && $elsewhere === 'ok' && $other === 'ok mailed' && MemberMailBegin($s, 'ann@example.com', 'window') === 'error',
+      json_encode(array($mailed, $wait, $requests, $joined, $elsewhere, $other)));
    $_SERVER['REQUEST_TIME'] += 3601;
    $nobody = array();
    for ($i = 0; $i < 3; $i++)
    {
       $nobody[] = MemberRecoveryBegin($s, 'ann+' . $i . '@example.com', $left, null, $sent) . ($sent ? ' mailed' : '');
    }
-   $request = MemberRecoveryBegin($s, '"ann"@example.com', $left, '"ann"@example.com', $sent);
-   $mailed = array();
+   $request = MemberRecoveryBegin($s, '"ann"@example.com', $left, '"ann"@example.com', $sent) . ($sent ? ' mailed' : '');
+   $asked = array();
    for ($i = 0; $i < 5; $i++)
    {
-      $mailed[] = MemberMailBegin($s, 'Ann+' . $i . '@example.com');
+      $asked[] = MemberRecoveryBegin($s, 'ann+' . $i . '@example.com', $left, 'Ann+' . $i . '@example.com', $sent) . ($sent ? ' mailed' : '');
    }
-   MemberMailForget($s, 'ann@example.com');
-   $forgotten = MemberMailBegin($s, 'ann@example.com');
+   MemberRecoveryForget($s, 'ann+3@example.com', 'Ann+3@example.com');
+   $again = MemberRecoveryBegin($s, 'ann+5@example.com', $left, 'ann+5@example.com', $sent) . ($sent ? ' mailed' : '');
+   $mailed = array();
+   for ($i = 0; $i < 6; $i++)
+   {
+      $mailed[] = MemberMailBegin($s, 'Ann+' . $i . '@example.com', 'signup');
+   }
+   MemberMailForget($s, 'ann@example.com', 'signup');
+   $forgotten = MemberMailBegin($s, 'ann@example.com', 'signup');
    $_SERVER['REMOTE_ADDR'] = '192.0.2.7';
-   check($p . 'after the hour: requests that mail nobody take none of the mailbox\'s mails, one that mails takes one, one not sent is taken back',
-      $nobody === array('ok', 'ok', 'ok') && $request === 'ok' && $sent === true
-      && $mailed === array('ok', 'ok', 'ok', 'ok', 'full') && $forgotten === 'ok', json_encode(array($nobody, $request, $sent, $mailed, $forgotten)));
+   check($p . 'after the hour: requests that mail nobody take none of the mailbox\'s mails, one that mails takes one of its recovery mails '
+      . 'and none of its sign-up mails, one not sent is taken back',
+      $nobody === array('ok', 'ok', 'ok') && $request === 'ok mailed'
+      && $asked === array('ok mailed', 'ok mailed', 'ok mailed', 'ok mailed', 'ok') && $again === 'ok mailed'
+      && $mailed === array_merge(array_fill(0, 5, 'ok'), array('full')) && $forgotten === 'ok',
+      json_encode(array($nobody, $request, $asked, $again, $mailed, $forgotten)));
 
    // Which shard a count takes is chosen by the store's secret: the same
    // counts lie in other shards of a store with another secret, so that

@@ -744,8 +744,11 @@ class PasswordRun(Run):
         addresses, carrying one mailbox's address in four spellings: all
         40 kept, waiting for their links, and the mailbox mailed 5 times,
         each mail to the address its account gave with that account's
-        link, which activates it; the owner gets his copy of each. The
-        hour past, a sign-up with the address is mailed again."""
+        link, which activates it; the owner gets his copy of each. Within
+        the hour the member of the account activated asks for a new
+        password: her request is mailed to her with her link (the
+        sign-ups' mails take none of the recovery mails). The hour past, a
+        sign-up with the address is mailed again."""
         tag = ('mysql ' if mysql else 'file ') + self.prefix
         page = self.page('signup.php', mysql)
         spellings = ['lena@example.com', '"lena"@example.com', 'Lena+club@Example.com', '"l\\ena"@EXAMPLE.COM']
@@ -789,6 +792,16 @@ class PasswordRun(Run):
             status, _, body, _ = self.visit(page + '?user=%s&code=%s' % (linked[0][1], linked[0][2]))
             self.check(tag + 'a mailed link activates its account', status == 200 and 'activated' in body and
                        str(self.record(mysql, linked[0][1])[4]) == '1', '%s %s' % (status, body[:300]))
+            self.clear_mails()
+            address, name = linked[0][0], linked[0][1]
+            status, location, _, _ = self.recover(mysql, address)
+            self.wait_mails(1)
+            time.sleep(3)
+            own = [(to, message) for to, message in self.mailed('lena@example.com') if message['Subject'] == 'Your new password']
+            link = self.reset_link(own[0][1]) if len(own) == 1 else ''
+            self.check(tag + 'within the hour of the 40 sign-ups the member\'s own recovery request is mailed to her, '
+                       'with her link', status == 302 and location.endswith(self.prefix + 'sent.php') and len(own) == 1
+                       and own[0][0] == address and 'user=%s&' % name in link, '%s %r %r' % (status, [to for to, _ in own], link))
         self.pass_window(3601)
         self.clear_mails()
         status = self.join_as(mysql, 'signup.php', 'lena40', 'lena@example.com')
@@ -801,7 +814,11 @@ class PasswordRun(Run):
         sign-up mails and the recovery mails for every spelling, in one
         round at once and in rounds over 55 minutes, reach dave's mailbox
         5 times in the hour, each naming the accounts of its own address;
-        the hour past, dave's own request is mailed to him."""
+        the hour past, dave's own request is mailed to him. The sign-ups'
+        mails take none of the recovery mails: in the hour of the
+        stranger's sign-ups dave's own request is mailed to him with his
+        link, and the stranger's requests for his spellings then bring the
+        mailbox no more than 10 mails in that hour (5 of each)."""
         tag = ('mysql ' if mysql else 'file ') + self.prefix
         page = self.page('recover.php', mysql)
         quoted = ['"dave"@example.com', '"\\dave"@example.com', '"d\\ave"@example.com', '"da\\ve"@example.com',
@@ -844,9 +861,33 @@ class PasswordRun(Run):
             self.wait_mails(count)
             time.sleep(3)
             return named_in(self.mailed('dave@example.com'))
+        # Within the hour of the stranger's sign-ups, which had their 5
+        # mails to the mailbox: the member's own request is mailed to him,
+        # with his link, which opens the set-password form.
+        status, location, _, _ = self.recover(mysql, 'dave@example.com')
+        mails = settled(len(joined) + 1)
+        own = [message for to, message in self.mailed('dave@example.com') if message['Subject'] == 'Your new password']
+        link = self.reset_link(own[0]) if len(own) == 1 else ''
+        parts = urllib.parse.urlsplit(link)
+        opened = self.visit(parts.path.lstrip('/') + '?' + parts.query) if link else (0, '', '', None)
+        self.check(tag + 'in the hour of a stranger\'s sign-ups with a member\'s address spelt 11 ways from 11 addresses, '
+                   'the member\'s own recovery request is mailed to him with his link',
+                   status == 302 and location.endswith(self.prefix + 'sent.php') and mails == [('dave@example.com', ['dave'])]
+                   and 'user=dave&' in link and opened[0] == 200 and 'name="resetpasswordform"' in opened[2],
+                   '%s %r %r %s' % (status, mails, link, opened[0]))
+        # The stranger's requests for his spellings, at once: the mailbox's
+        # recovery mails of the hour are 5, its mails 10 in all.
+        statuses = ask(quoted)
+        mails = settled(len(joined) + 5)
+        every = self.mailed('dave@example.com')
+        self.check(tag + 'the stranger\'s recovery requests for 8 spellings at once then: 4 more mails, each to its address '
+                   'naming its account; 10 mails to the mailbox in the hour, 5 of its sign-ups and 5 recovery mails',
+                   statuses == [302] * 8 and len(mails) == 5 and all(names == [accounts.get(to)] for to, names in mails)
+                   and len(every) == 10, '%r %d mails: %r; %d in all' % (statuses, len(mails), mails, len(every)))
         # One round: the plain address and its eight quoted spellings, one
-        # request each, at once.
+        # request each, at once (the links of the hour before aged).
         self.pass_window(3601)
+        self.age_reset_codes(mysql)
         self.clear_mails()
         statuses = ask(['dave@example.com'] + quoted)
         mails = settled(5)

@@ -7,8 +7,9 @@
 // refused; a stranger's accounts with a member's address bring his mailbox
 // no more mails than the limit takes his requests, one after another and at
 // once, each naming its accounts), many change at once while others sign
-// up, one mailbox gets no more mails an hour than its limit in any of its
-// spellings (sign-ups' and recovery mails, at once and over the hour), and
+// up, one mailbox gets no more mails an hour than its limits in any of its
+// spellings (5 of sign-ups' and 5 recovery mails, at once and over the
+// hour; a stranger's sign-ups never take a member's recovery mail), and
 // the scanners find nothing. Then the membership in Chromium on one
 // published site: sign up with e-mail activation (the mailed link
 // followed), log in, the members page with the login name and the full
@@ -337,7 +338,7 @@ TEST(PasswordSite, ConvertedFormsStillWork)
 // on both stores (see PasswordSiteHosting.OneMailboxGetsItsMailsInAnySpelling).
 TEST(PasswordSite, OneMailboxGetsItsMailsInAnySpelling)
 {
-    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 21);
+    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 27);
 }
 
 // A sign-up, a profile change, a password change and a new password
@@ -375,14 +376,16 @@ TEST_P(PasswordSiteHosting, MembersChangeAndRecoverTheirPasswords)
 // 40 sign-ups at once from 40 addresses on the e-mail activation form with
 // its address in four spellings, and a stranger's accounts carrying it
 // quoted, escaped, tagged and in another case, asking for recovery at once
-// and over 55 minutes, mail it 5 times in the hour (the sign-ups all kept).
+// and over 55 minutes, mail it 5 times in the hour (the sign-ups all kept);
+// the member's own recovery request in the hour of those sign-ups is mailed
+// to her with her link, and the mailbox gets 10 mails in that hour at most.
 TEST_P(PasswordSiteHosting, OneMailboxGetsItsMailsInAnySpelling)
 {
     std::string output;
     for (const char* program : {"apache2", "nginx", "php-fpm8.2", "mariadbd"})
         ASSERT_EQ(logintest::RunCommand(std::string("command -v ") + program, output), 0)
             << program << " is needed (scripts/setup.sh installs it)";
-    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 22, GetParam());
+    Serve("", false, "\"mailboxes\"", "\"file\", \"mysql\"", 28, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PasswordSiteHosting, testutil::HostingServers(), testutil::HostingServerName);
