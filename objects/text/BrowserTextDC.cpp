@@ -263,6 +263,17 @@ public:
             m_extents.emplace(SKey{font.GetRefData(), text}, extent).second)
             m_bytes += EntryBytes(text) + sizeof(SExtent);
     }
+    const CBrowserTextDC::SExactExtent* FindExact(const wxFont& font, const wxString& text) const
+    {
+        const auto found = m_exact.find(SKey{font.GetRefData(), text});
+        return found == m_exact.end() ? nullptr : &found->second;
+    }
+    void KeepExact(const wxFont& font, const wxString& text, const CBrowserTextDC::SExactExtent& extent)
+    {
+        const size_t bytes = EntryBytes(text) + sizeof(extent);
+        if (Hold(font, bytes) && m_exact.emplace(SKey{font.GetRefData(), text}, extent).second)
+            m_bytes += bytes;
+    }
     const std::vector<long long>* FindEnds(const wxFont& font, const wxString& text) const
     {
         const auto found = m_ends.find(SKey{font.GetRefData(), text});
@@ -308,11 +319,12 @@ private:
     {
         if (!font.IsOk() || !font.GetRefData() || bytes > MostBytes)
             return false;
-        if (m_extents.size() + m_ends.size() >= Most || m_bytes + bytes > MostBytes)
+        if (m_extents.size() + m_ends.size() + m_exact.size() >= Most || m_bytes + bytes > MostBytes)
         {
             // Swapped with empty tables: a cleared table keeps its buckets.
             decltype(m_extents)().swap(m_extents);
             decltype(m_ends)().swap(m_ends);
+            decltype(m_exact)().swap(m_exact);
             m_fonts.clear();
             m_bytes = 0;
         }
@@ -322,6 +334,7 @@ private:
 
     std::unordered_map<SKey, SExtent, SKeyHash> m_extents;
     std::unordered_map<SKey, std::vector<long long>, SKeyHash> m_ends;
+    std::unordered_map<SKey, CBrowserTextDC::SExactExtent, SKeyHash> m_exact;
     std::unordered_map<const wxObjectRefData*, wxFont> m_fonts;
     size_t m_bytes = 0; // held by the measures kept, as EntryBytes and their values count
 };
@@ -755,6 +768,37 @@ bool CBrowserTextDC::SetParagraphRooms(wxRichTextParagraphLayoutBox& box)
 bool CBrowserTextDC::Available()
 {
     return EngineAvailable();
+}
+
+bool CBrowserTextDC::MeasureExactly(const wxFont& font, const wxString& text, SExactExtent& extent)
+{
+#ifdef BRISEL_HAVE_PANGOCAIRO
+    if (!EngineAvailable() || !font.IsOk() || !font.GetNativeFontInfo())
+        return false;
+    // The markers of a text's lists are measured each time it is written:
+    // the same few texts in its fonts.
+    CMeasureMemo* memo = CMeasureMemo::Get();
+    if (const SExactExtent* kept = memo ? memo->FindExact(font, text) : nullptr)
+    {
+        extent = *kept;
+        return true;
+    }
+    const CLineLayout layout(font, text.utf8_str());
+    PangoRectangle ink{};
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout.Get(), &ink, &logical);
+    extent.advance = static_cast<double>(logical.width) / PANGO_SCALE;
+    extent.inkLeft = static_cast<double>(ink.x - logical.x) / PANGO_SCALE;
+    extent.inkWidth = static_cast<double>(ink.width) / PANGO_SCALE;
+    if (memo)
+        memo->KeepExact(font, text, extent);
+    return true;
+#else
+    wxUnusedVar(font);
+    wxUnusedVar(text);
+    wxUnusedVar(extent);
+    return false;
+#endif
 }
 
 int CBrowserTextDC::MeasuringContextsAlive()

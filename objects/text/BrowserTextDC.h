@@ -41,6 +41,18 @@ public:
     // is not, the context measures and draws as the toolkit does.
     static bool Available();
 
+    // How the browser sets text on a line in font, in fractional pixels:
+    // how far it advances, and where its glyphs' ink starts (from where the
+    // text starts) and how wide it is. False, and nothing measured, without
+    // the text engine.
+    struct SExactExtent
+    {
+        double advance = 0;
+        double inkLeft = 0;
+        double inkWidth = 0;
+    };
+    static bool MeasureExactly(const wxFont& font, const wxString& text, SExactExtent& extent);
+
     // How many of the text engine's contexts to measure with exist: one for
     // each thread that measured a text, from its first text until the
     // context is finalised (which the thread's end does).

@@ -7,6 +7,7 @@
 #include "core/PageBuffer.h"
 #include "model/BriselDoc.h"
 #include "model/Style.h"
+#include "objects/text/BrowserTextDC.h"
 #include "objects/text/RichTextLink.h"
 
 #include <wx/app.h>
@@ -18,6 +19,7 @@
 
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -69,6 +71,26 @@ const wchar_t* AlignmentName(wxTextAttrAlignment alignment)
 bool HasBullet(const wxRichTextAttr& style)
 {
     return style.HasBulletStyle() && style.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE;
+}
+
+// Whether a paragraph of buffer is written as an item of a list: it has a
+// bullet and an indent.
+bool HoldsListItem(wxRichTextBuffer& buffer)
+{
+    const wxRichTextAttr& basic = buffer.GetBasicStyle();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        const wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            continue;
+        const wxRichTextAttr& own = paragraph->GetAttributes();
+        const wxRichTextAttr& bullet = own.HasBulletStyle() ? own : basic;
+        const wxRichTextAttr& indent = own.HasLeftIndent() ? own : basic;
+        if (HasBullet(bullet) && indent.HasLeftIndent() && indent.GetLeftIndent() != 0)
+            return true;
+    }
+    return false;
 }
 
 // A list paragraph whose bullet was taken off (Backspace at the start of an
@@ -1048,10 +1070,25 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     SRunFormat basicFormat = &outerStyle == &basic ? currentStyle : FormatOf(basic);
     basicFormat.m_pBackground = nullptr;
 
+    // A text with a list, flowing, is given the heights of its lines as its
+    // layout has them: the page's own line height (a factor of the font
+    // size) is not the text's, and its lines, their numbers and bullets
+    // would stand lower and lower than the text draws them. Its markers are
+    // measured as the text draws them.
+    m_bLineHeights = m_nMode == 2;
+    m_nScreenPPI = 0;
+    std::optional<CBrowserTextDC> measuring;
+    if (m_nMode != 1 && HoldsListItem(*buffer))
+    {
+        m_bLineHeights = true;
+        measuring.emplace();
+        m_pMeasuring = &*measuring;
+    }
+
     // The outer line height is that of a laid-out line: the first line of the
     // last paragraph that has lines.
     const wxRichTextLine* outerLine = nullptr;
-    if (m_nMode == 2)
+    if (m_bLineHeights)
     {
         for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
              node = node->GetNext())
@@ -1079,6 +1116,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_arrListTextStarts.clear();
     m_arrListFoots.clear();
     m_arrItemTextStarts.clear();
+    m_arrListMarkerEnds.clear();
+    m_arrListBullets.clear();
     m_bListLine = false;
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -1147,7 +1186,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
                 if (run && !run->GetText().empty())
                 {
                     const wxRichTextLine* line =
-                        m_nMode == 2 ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
+                        m_bLineHeights ? FirstLineOverlapping(paragraph, run->GetRange()) : nullptr;
                     AddRunPart(parts, baseFormat, nullptr, run, run->GetText(), true, line);
                     content = true;
                 }
@@ -1218,6 +1257,8 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     CloseLists(-1, str);
     if (outerBlock)
         str << "</div>\n";
+    m_pMeasuring = nullptr;
+    m_MarkerFont = SMarkerFont();
     m_pBuffer = nullptr;
     m_pParagraph = nullptr;
     m_RunBase.reset();
@@ -1713,12 +1754,17 @@ inline void wxRichTextHTMLExHandler::WriteRunPart(const SRunPart& part, const SR
 int wxRichTextHTMLExHandler::TenthsMMToPixels(wxRichTextParagraph* paragraph, int tenthsMM)
 {
     // Measured on the screen, like the editor; without a display at the
-    // common 96 dots per inch.
+    // common 96 dots per inch. The screen is asked once a save.
     const wxAppConsole* app = wxAppConsole::GetInstance();
     if (!app || !app->IsGUI())
         return wxRichTextObject::ConvertTenthsMMToPixels(96, tenthsMM);
-    wxScreenDC dc;
-    return paragraph->ConvertTenthsMMToPixels(dc, tenthsMM);
+    if (m_nScreenPPI <= 0)
+    {
+        wxScreenDC dc;
+        m_nScreenPPI = dc.GetPPI().x;
+    }
+    const wxRichTextBuffer* buffer = paragraph->GetBuffer();
+    return wxRichTextObject::ConvertTenthsMMToPixels(m_nScreenPPI, tenthsMM, buffer ? buffer->GetScale() : 1.0);
 }
 
 int wxRichTextHTMLExHandler::ItemTextStart(wxRichTextParagraph* paragraph, const wxRichTextAttr& style)
@@ -1777,9 +1823,13 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
             str << "\n";
         const int top = paragraph->GetPosition().y - SumOfListTops();
         wxString tag;
-        const int kind = TypeOfList(paragraph, style, tag);
+        double listStart = 0;
+        wxString bullet;
+        const int kind = TypeOfList(paragraph, style, tag, listStart, bullet);
         const int start =
             m_nMode == 1 ? LineStart(paragraph, FirstLine(paragraph)) : ItemTextStart(paragraph, style);
+        m_arrListMarkerEnds.push_back(listStart);
+        m_arrListBullets.push_back(bullet);
         m_arrListIndents.push_back(indent);
         m_arrListKinds.push_back(kind);
         m_arrListTops.push_back(top);
@@ -1814,28 +1864,54 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     wxString declarations;
     if (alignment != m_nDefaultAlignment)
         declarations = wxS("text-align:") + GetAlignment(shown);
-    // Flowing, an item whose text the layout starts elsewhere than the
-    // list's first (a wider number) starts its lines there.
+    // The item is marked as the text draws it: its number, else its bullet
+    // where the list gives its items another.
+    const int kind = m_arrListKinds.back();
+    const wxString marker = ItemMarker(paragraph, style, kind, place, m_arrListBullets.back());
+    const wxString written = marker.empty() ? m_arrListBullets.back() : marker;
+    // Flowing, the item's lines start where the layout starts them (after a
+    // wider number, say, than the list's first item has), and its marker
+    // ends where it ends as the text draws it: the item's box starts there
+    // (the browser sets the marker just before it), and its lines start
+    // further in by the room between them.
     if (m_nMode != 1)
     {
         const int start = ItemTextStart(paragraph, style);
-        const int offset = start - m_arrListTextStarts.back();
         m_arrItemTextStarts.back() = start;
-        if (offset != 0)
+        if (m_arrListRTL.back())
         {
-            if (!declarations.empty())
-                declarations += wxS(";");
-            declarations += (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) + ToString(offset) +
-                            wxS("px");
+            const int offset = start - m_arrListTextStarts.back();
+            if (offset != 0)
+            {
+                if (!declarations.empty())
+                    declarations += wxS(";");
+                declarations += wxS("margin-right:") + ToString(offset) + wxS("px");
+            }
+        }
+        else
+        {
+            const double end = MarkerEnd(paragraph, style, ShownMarker(style, kind, place, written), start);
+            const wxString margin = PixelsText(end - m_arrListMarkerEnds.back());
+            const wxString padding = PixelsText(start - end);
+            if (margin != wxS("0"))
+            {
+                if (!declarations.empty())
+                    declarations += wxS(";");
+                declarations += wxS("margin-left:") + margin + wxS("px");
+            }
+            if (padding != wxS("0"))
+            {
+                if (!declarations.empty())
+                    declarations += wxS(";");
+                declarations += wxS("padding-left:") + padding + wxS("px");
+            }
         }
     }
-    // The item is marked as the text draws it.
-    const wxString marker = MarkerOfItem(style, m_arrListKinds.back(), place);
     if (!marker.empty())
     {
         if (!declarations.empty())
             declarations += wxS(";");
-        declarations += wxS("list-style-type:'") + marker + wxS(" '");
+        declarations += wxS("list-style-type:'") + marker + wxS("'");
     }
     str << "   <li";
     if (!declarations.empty())
@@ -1941,6 +2017,195 @@ wxString wxRichTextHTMLExHandler::MarkerOfItem(const wxRichTextAttr& style, int 
     if (kind == 0 && drawn == number + wxS("."))
         return wxString();
     return drawn;
+}
+
+wxString wxRichTextHTMLExHandler::ItemMarker(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, int kind,
+                                             int place, const wxString& listBullet)
+{
+    const wxString number = MarkerOfItem(style, kind, place);
+    if (!number.empty())
+        return number + wxS(" ");
+    const wxString bullet = BulletOfItem(paragraph, style);
+    return bullet != listBullet ? bullet : wxString();
+}
+
+wxString wxRichTextHTMLExHandler::ShownMarker(const wxRichTextAttr& style, int kind, int place, const wxString& written)
+{
+    if (!written.empty())
+        return written;
+    // A list of numbers without a marker of its own: the browser's number
+    // with its full stop and blank.
+    if (kind != 0)
+        return wxString();
+    const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
+    wxString number;
+    if ((bullets & wxTEXT_ATTR_BULLET_STYLE_ARABIC) && (bullets & wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        number = ToString(place);
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
+        number = Alphabetic(place, 'A');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
+        number = Alphabetic(place, 'a');
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
+        number = Roman(place, true);
+    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
+        number = Roman(place, false);
+    else
+        number = ToString(place);
+    return number + wxS(". ");
+}
+
+wxString wxRichTextHTMLExHandler::BulletOfItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style)
+{
+    const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_STANDARD)
+    {
+        // The toolkit's standard bullets, drawn as shapes: the browser's
+        // characters of the same shapes.
+        const wxString name = style.GetBulletName();
+        if (name == wxS("standard/square"))
+            return wxString(wxUniChar(0x25AA)); // black small square
+        if (name == wxS("standard/circle-outline"))
+            return wxString(wxUniChar(0x25E6)); // white bullet
+        if (name == wxS("standard/diamond"))
+            return wxString(wxUniChar(0x25C6)); // black diamond
+        if (name == wxS("standard/triangle"))
+            return wxString(wxUniChar(0x25B8)); // black right-pointing small triangle
+        return wxString(wxUniChar(0x2022)); // bullet: "standard/circle", and any other name
+    }
+    const int numbering = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER |
+                          wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_OUTLINE;
+    if ((bullets & wxTEXT_ATTR_BULLET_STYLE_SYMBOL) && !(bullets & numbering) && paragraph)
+    {
+        // A symbol: its text, with the quotes that would end the marker's
+        // string and the breaks of lines left out.
+        wxString text = paragraph->GetBulletText();
+        wxString plain;
+        for (const wxUniChar c : text)
+            if (c != '\'' && c != '\\' && c >= 0x20)
+                plain += c;
+        return plain;
+    }
+    return wxString();
+}
+
+double wxRichTextHTMLExHandler::MarkerEnd(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
+                                          const wxString& shown, int start)
+{
+    const wxRichTextLine* line = FirstLine(paragraph);
+    wxRichTextBuffer* buffer = paragraph->GetBuffer();
+    if (!m_pMeasuring || !line || shown.empty() || !buffer)
+        return start;
+    // The bullet's room as the toolkit draws it: from the indent to where
+    // the first line starts; the bullet or number stands at its start, or
+    // at its end less the toolkit's margin, or at its middle. It is drawn
+    // in the paragraph's own font (with defragment, style is its first
+    // run's).
+    std::optional<wxRichTextAttr> own;
+    const wxRichTextAttr& attr = m_bDefragment ? own.emplace(paragraph->GetCombinedAttributes()) : style;
+    const int bullets = attr.GetBulletStyle();
+    const int left = paragraph->GetPosition().x + TenthsMMToPixels(paragraph, LeftIndent(attr));
+    const int room = LineStart(paragraph, line) - left;
+    const int margin = TenthsMMToPixels(paragraph, wxRichTextBuffer::GetBulletRightMargin());
+    const wxFont font = MarkerFont(*buffer, attr);
+    wxFont drawn = font;
+    if ((bullets & wxTEXT_ATTR_BULLET_STYLE_SYMBOL) && !attr.GetBulletFont().empty() && attr.HasFont())
+    {
+        wxRichTextAttr symbol;
+        symbol.SetFontPointSize(attr.GetFontSize());
+        symbol.SetFontStyle(attr.GetFontStyle());
+        symbol.SetFontWeight(attr.GetFontWeight());
+        symbol.SetFontFaceName(attr.GetBulletFont());
+        drawn = buffer->GetFontTable().FindFont(symbol);
+    }
+    if (!drawn.IsOk())
+        return start;
+    m_pMeasuring->SetFont(drawn);
+    CBrowserTextDC::SExactExtent marker;
+    if (!CBrowserTextDC::MeasureExactly(font, shown, marker))
+        return start;
+    // Where the browser is to start the marker's text, which ends where the
+    // item's box starts.
+    double origin = 0;
+    if (bullets & wxTEXT_ATTR_BULLET_STYLE_STANDARD)
+    {
+        // A shape as wide as a share of the font's height; the character
+        // the browser writes for it is centred where the shape's middle is
+        // as the text's drawing context draws it with the text's pen
+        // around it: half its size in, a square's half a pixel less.
+        const int size = static_cast<int>(m_pMeasuring->GetCharHeight() * wxRichTextBuffer::GetBulletProportion());
+        int x = left;
+        if (bullets & wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT)
+            x = left + room - size - margin;
+        else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ALIGN_CENTRE)
+            x = left + room / 2 - size / 2;
+        double middle = x + size / 2.0;
+        if (attr.GetBulletName() == wxS("standard/square"))
+            middle -= 0.5;
+        origin = middle - (marker.inkLeft + marker.inkWidth / 2);
+    }
+    else
+    {
+        // The bullet's text, set from its start.
+        wxString text = paragraph->GetBulletText();
+        if (attr.HasTextEffects() &&
+            (attr.GetTextEffects() & (wxTEXT_ATTR_EFFECT_CAPITALS | wxTEXT_ATTR_EFFECT_SMALL_CAPITALS)))
+            text.MakeUpper();
+        const int width = m_pMeasuring->GetTextExtent(text).x;
+        origin = left;
+        if (bullets & wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT)
+            origin = left + room - width - margin;
+        else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ALIGN_CENTRE)
+            origin = left + room / 2 - width / 2;
+    }
+    return wxMin(static_cast<double>(start), origin + marker.advance);
+}
+
+wxFont wxRichTextHTMLExHandler::MarkerFont(wxRichTextBuffer& buffer, const wxRichTextAttr& attr)
+{
+    if (!attr.HasFont())
+        return *wxNORMAL_FONT;
+    // The items of a list are mostly in one font: the last is kept.
+    SMarkerFont& kept = m_MarkerFont;
+    const int weight = attr.HasFontWeight() ? static_cast<int>(attr.GetFontWeight()) : -1;
+    const int slant = attr.HasFontItalic() ? static_cast<int>(attr.GetFontStyle()) : -1;
+    const int lines = (attr.HasFontUnderlined() && attr.GetFontUnderlined() ? 1 : 0) |
+                      (attr.HasFontStrikethrough() && attr.GetFontStrikethrough() ? 2 : 0);
+    const bool pixels = attr.HasFontPixelSize() && !attr.HasFontPointSize();
+    if (kept.m_font.IsOk() && kept.m_pBuffer == &buffer && kept.m_nSize == attr.GetFontSize() &&
+        kept.m_bPixels == pixels && kept.m_nWeight == weight && kept.m_nSlant == slant && kept.m_nLines == lines &&
+        kept.m_nEncoding == static_cast<int>(attr.GetFontEncoding()) && kept.m_strFace == attr.GetFontFaceName())
+        return kept.m_font;
+    kept.m_font = buffer.GetFontTable().FindFont(attr);
+    kept.m_pBuffer = &buffer;
+    kept.m_nSize = attr.GetFontSize();
+    kept.m_bPixels = pixels;
+    kept.m_nWeight = weight;
+    kept.m_nSlant = slant;
+    kept.m_nLines = lines;
+    kept.m_nEncoding = static_cast<int>(attr.GetFontEncoding());
+    kept.m_strFace = attr.GetFontFaceName();
+    return kept.m_font;
+}
+
+wxString wxRichTextHTMLExHandler::PixelsText(double pixels)
+{
+    const long long hundredths = std::llround(pixels * 100);
+    const long long size = hundredths < 0 ? -hundredths : hundredths;
+    char digits[32];
+    char* end = digits;
+    if (hundredths < 0)
+        *end++ = '-';
+    end = std::to_chars(end, digits + sizeof(digits), size / 100).ptr;
+    const int fraction = static_cast<int>(size % 100);
+    if (fraction != 0)
+    {
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + fraction / 10);
+        if (fraction % 10 != 0)
+            *end++ = static_cast<char>('0' + fraction % 10);
+    }
+    return wxString::FromAscii(digits, static_cast<size_t>(end - digits));
 }
 
 void wxRichTextHTMLExHandler::BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line,
@@ -2087,47 +2352,23 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
         m_arrListTextStarts.pop_back();
         m_arrListFoots.pop_back();
         m_arrItemTextStarts.pop_back();
+        m_arrListMarkerEnds.pop_back();
+        m_arrListBullets.pop_back();
     }
 }
 
 int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag)
 {
+    double listStart = 0;
+    wxString bullet;
+    return TypeOfList(paragraph, style, tag, listStart, bullet);
+}
+
+int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag,
+                                        double& listStart, wxString& bullet)
+{
     const bool rtl = IsRightToLeft(paragraph, m_bRightToLeft);
     const wxString direction = rtl == m_bRightToLeft ? wxString() : wxString(rtl ? wxS(" dir=\"rtl\"") : wxS(" dir=\"ltr\""));
-    // The list's own box: in the flowing layouts its margins; laid out line
-    // by line, a positioned block as wide as the text's lines (the class
-    // of the positioned lines) whose lines start where the text's layout
-    // starts them. A list inside another's item stands on the same left,
-    // below that list's top by as much as in the text.
-    wxString box;
-    if (m_nMode == 1)
-    {
-        const bool nested = !m_arrListIndents.empty();
-        const int top = paragraph->GetPosition().y - SumOfListTops() + (nested ? 0 : m_nPaddingTop);
-        const wxString start = ToString(LineStart(paragraph, FirstLine(paragraph)));
-        box = wxS(" class=\"optimize\" style=\"margin:0;padding:") +
-              (rtl ? wxS("0 ") + start + wxS("px 0 0") : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
-              wxS(";box-sizing:border-box;position:absolute;left:") + ToString(nested ? 0 : m_nPaddingLeft) +
-              wxS("px;top:") + ToString(top) + wxS("px;\"");
-    }
-    else
-    {
-        // Its items' lines start where the text's layout starts them, after
-        // the marker: a list inside another's item steps in from where
-        // that item's lines start, the outermost from the text's own left.
-        // None of the browser's own margins above and below, nor its
-        // padding before the items, which would move the lines from where
-        // the layout places them and break them at other words.
-        const int enclosing =
-            m_arrItemTextStarts.empty() ? paragraph->GetPosition().x : m_arrItemTextStarts.back();
-        const int step = wxMax(0, ItemTextStart(paragraph, style) - enclosing);
-        const wxString start = ToString(step);
-        box = wxS(" style=\"margin:0;padding:") +
-              (step == 0  ? wxString(wxS("0"))
-               : rtl      ? wxS("0 ") + start + wxS("px 0 0")
-                          : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
-              wxS(";\"");
-    }
 
     const int bullets = HasBullet(style) ? style.GetBulletStyle() : 0;
     wxString type;
@@ -2141,8 +2382,68 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
         type = wxS("I");
     else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
         type = wxS("i");
+    const int kind = type.empty() ? 1 : 0;
+    // A list of bullets gives its items the bullet its first item is drawn
+    // with, not the browser's own for its depth (a ring inside another list).
+    bullet = kind == 1 ? BulletOfItem(paragraph, style) : wxString();
 
-    if (type.empty())
+    // The list's own box: in the flowing layouts its margins; laid out line
+    // by line, a positioned block as wide as the text's lines (the class
+    // of the positioned lines) whose lines start where the text's layout
+    // starts them. A list inside another's item stands on the same left,
+    // below that list's top by as much as in the text.
+    wxString box;
+    if (m_nMode == 1)
+    {
+        const bool nested = !m_arrListIndents.empty();
+        const int top = paragraph->GetPosition().y - SumOfListTops() + (nested ? 0 : m_nPaddingTop);
+        const int lineStart = LineStart(paragraph, FirstLine(paragraph));
+        listStart = lineStart;
+        const wxString start = ToString(lineStart);
+        box = wxS(" class=\"optimize\" style=\"margin:0;padding:") +
+              (rtl ? wxS("0 ") + start + wxS("px 0 0") : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
+              wxS(";box-sizing:border-box;position:absolute;left:") + ToString(nested ? 0 : m_nPaddingLeft) +
+              wxS("px;top:") + ToString(top) + wxS("px;");
+    }
+    else
+    {
+        // Its items' lines start where the text's layout starts them, after
+        // the marker: a list inside another's item steps in from where
+        // that item's lines start, the outermost from the text's own left.
+        // Left to right, the box starts where its first item's marker ends
+        // (the item's box starts there), so that the marker stands where
+        // the text draws it. None of the browser's own margins above and
+        // below, nor its padding before the items, which would move the
+        // lines from where the layout places them and break them at other
+        // words.
+        const int enclosing =
+            m_arrItemTextStarts.empty() ? paragraph->GetPosition().x : m_arrItemTextStarts.back();
+        const int textStart = ItemTextStart(paragraph, style);
+        double markerEnd = textStart;
+        if (!rtl)
+        {
+            const wxString marker = ItemMarker(paragraph, style, kind, 1, bullet);
+            markerEnd =
+                MarkerEnd(paragraph, style, ShownMarker(style, kind, 1, marker.empty() ? bullet : marker), textStart);
+        }
+        const double step = wxMax(0.0, markerEnd - enclosing);
+        listStart = enclosing + step;
+        const wxString start = rtl ? ToString(wxMax(0, textStart - enclosing)) : PixelsText(step);
+        box = wxS(" style=\"margin:0;padding:") +
+              (start == wxS("0") ? wxString(wxS("0"))
+               : rtl             ? wxS("0 ") + start + wxS("px 0 0")
+                                 : wxString(wxS("0 0 0 ")) + start + wxS("px")) +
+              wxS(";");
+    }
+    if (!bullet.empty())
+    {
+        wxString marker;
+        AppendSafeAttribute(marker, wxS("list-style-type:'") + bullet + wxS("';"));
+        box += marker;
+    }
+    box += wxS("\"");
+
+    if (kind == 1)
     {
         tag = wxS("<ul") + direction + box + wxS(">\n");
         return 1;
@@ -2176,7 +2477,7 @@ void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const wxRic
 void wxRichTextHTMLExHandler::OutputFont(const wxRichTextLine* line, const SRunFormat& font, CHtmlOutput& str)
 {
     const wxString& face = Face(font);
-    const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
+    const int lineHeight = m_bLineHeights && line ? line->GetSize().y : 0;
     SFontTag& known = m_FontTag;
     // The tag of the last font is kept: most texts start with the same one.
     const bool same = known.m_bKnown && known.m_nPointSize == font.m_nPointSize &&
@@ -2395,7 +2696,7 @@ void wxRichTextHTMLExHandler::NamedTagsOf(const wxRichTextLine* line, const SRun
         AppendLiteral(css, wxS("font-size:"));
         css += pixels;
         AppendLiteral(css, wxS("px;"));
-        const int lineHeight = m_nMode == 2 && line ? line->GetSize().y : 0;
+        const int lineHeight = m_bLineHeights && line ? line->GetSize().y : 0;
         if (lineHeight != 0)
         {
             AppendLiteral(css, wxS("line-height:"));
@@ -2556,7 +2857,7 @@ const wxRichTextHTMLExHandler::SSpanTags* wxRichTextHTMLExHandler::AppendOpening
         const wxString& face = Face(font);
         const bool faceDiffers = font.m_pFace != currentStyle.m_pFace && !SameChars(face, Face(currentStyle));
         const bool sizeDiffers = font.m_nPointSize != currentStyle.m_nPointSize;
-        const int lineHeight = sizeDiffers && m_nMode == 2 && line ? line->GetSize().y : 0;
+        const int lineHeight = sizeDiffers && m_bLineHeights && line ? line->GetSize().y : 0;
         const wxColour* const text =
             runStyle.m_pText && !SameColourOf(runStyle.m_pText, currentStyle.m_pText) ? runStyle.m_pText : nullptr;
         const wxColour* const background =

@@ -13,7 +13,9 @@
 //      item whose laid-out lines are blocks of their heights in it, starting
 //      where the layout starts them
 //   2  as 0, and the outer block and every run whose font size changes carry
-//      a line height in pixels taken from the layout
+//      a line height in pixels taken from the layout; a text that holds a
+//      list carries them in layout 0 too, so that its lines stand where the
+//      layout puts them whatever line height the page gives
 //
 // The output: an outer block with the reference font, then per paragraph
 // (or line) a list item, an indent table or a div, each run wrapped in the
@@ -33,8 +35,13 @@
 // it. A list takes the direction of the paragraph that opens it (its first
 // strong letter, else the page's), so its bullets stand at the start of
 // that direction; a right-to-left list mirrors the designer's list (indent
-// and alignment sides too). On HTML5 pages alignment and indents are CSS;
-// the older doctypes keep the align attribute and the indent table.
+// and alignment sides too). Flowing, left to right, an item's box starts
+// where its bullet or number ends as the text draws it, so that the
+// browser sets the marker there, and its lines start further in, where the
+// layout starts them; a bullet is the character of the toolkit's shape
+// (a dot, a small square, a ring ...), written on the list. On HTML5 pages
+// alignment and indents are CSS; the older doctypes keep the align
+// attribute and the indent table.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -544,6 +551,36 @@ private:
     // draws around its numbers ("(b)" where the browser writes "b."); else
     // empty.
     static wxString MarkerOfItem(const wxRichTextAttr& style, int kind, int place);
+    // The marker written on that item for the browser to mark it as the
+    // text draws it, its list giving its items listBullet (empty for the
+    // browser's own numbers): its number, with a blank after it, where the
+    // browser would write another, else its bullet where it is not the
+    // list's; else empty.
+    static wxString ItemMarker(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, int kind, int place,
+                               const wxString& listBullet);
+    // The marker the browser writes for that item, given the marker written
+    // for it (MarkerOfItem with a blank after it, or the bullet its list is
+    // given): otherwise its own number in the list's figures, with a full
+    // stop and a blank.
+    static wxString ShownMarker(const wxRichTextAttr& style, int kind, int place, const wxString& written);
+    // The bullet a paragraph of style is drawn with, as the browser writes
+    // it (a dot, a small square, a ring ... for the toolkit's standard
+    // bullets, the bullet's own text for a symbol); empty for a number, and
+    // for a picture bullet, which the text does not draw.
+    static wxString BulletOfItem(wxRichTextParagraph* paragraph, const wxRichTextAttr& style);
+    // Where the browser's marker of the list paragraph of style must end
+    // (pixels from the left of the text, fractional) for its text, shown,
+    // to stand where the text draws the paragraph's bullet or number; at
+    // most start, where the item's lines start. start when the paragraph
+    // is not laid out.
+    double MarkerEnd(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, const wxString& shown, int start);
+    // TypeOfList, and where the list's box starts (pixels from the left of
+    // the text) and the bullet it gives its items (empty for none).
+    int TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag, double& listStart,
+                   wxString& bullet);
+    // A length in pixels as CSS reads it exactly enough: to a hundredth,
+    // without the zeros after the point ("12.5", "-3", "0").
+    static wxString PixelsText(double pixels);
     void BeginIndentTable(wxRichTextParagraph* paragraph, const wxRichTextLine* line, const wxRichTextAttr& style,
                           CHtmlOutput& str);
     void EndBlock(const wxRichTextAttr& style, CHtmlOutput& str);
@@ -570,6 +607,38 @@ private:
     // Flowing: where the lines of the list's open item start (pixels, from
     // the left of the text), from which a list inside that item steps in.
     std::vector<int> m_arrItemTextStarts;
+    // Where the markers of the list's first item end, as MarkerEnd, from
+    // which its other items' markers step, and the bullet the list gives
+    // its items (empty: the browser's own numbers).
+    std::vector<double> m_arrListMarkerEnds;
+    std::vector<wxString> m_arrListBullets;
+    // The text holds a list: its lines take the heights the layout gives
+    // them also when flowing (as in layout mode 2), since the page's own
+    // line height is not the text's.
+    bool m_bLineHeights = false;
+    // Measures the markers the text draws, during a save of a text that
+    // holds a list.
+    wxDC* m_pMeasuring = nullptr;
+    // The screen's dots per inch, once asked in a save (0 before).
+    int m_nScreenPPI = 0;
+    // The font of the buffer's font table the last marker was measured
+    // in, by the attributes it was found for.
+    struct SMarkerFont
+    {
+        wxFont m_font;
+        const wxRichTextBuffer* m_pBuffer = nullptr;
+        int m_nSize = 0;
+        bool m_bPixels = false;
+        int m_nWeight = 0;
+        int m_nSlant = 0;
+        int m_nLines = 0;
+        int m_nEncoding = 0;
+        wxString m_strFace;
+    };
+    SMarkerFont m_MarkerFont;
+    // The font a marker of attr is drawn in (the buffer's, as the toolkit
+    // finds it).
+    wxFont MarkerFont(wxRichTextBuffer& buffer, const wxRichTextAttr& attr);
     bool m_bStyleSpan = false;
     // The run of a named style written in a group of its style opened a
     // span of its own declarations, which its closing tags end.

@@ -5,9 +5,10 @@
 //   node list-bullets.js PAGE_FILE SCREENSHOT_PNG
 // Output, one line per li element in document order, fields separated by tabs
 // (document coordinates, CSS pixels, device scale 1):
-//   LI <depth> <direction> <left> <top> <width> <height> <line top> <line bottom> <text>
+//   LI <depth> <direction> <left> <top> <width> <height> <line top> <line bottom> <text> <line left> <line right>
 // where depth counts the lists around the item (1 for an outer list) and the
-// line is the first line box of the item's own text. The screenshot shows the
+// line is the first line box of the item's own text (where its first text
+// starts and ends on that line). The screenshot shows the
 // whole page. The exit code is 0 when the page was loaded and reported.
 'use strict';
 
@@ -46,7 +47,7 @@ async function main()
                first = node;
                break;
             }
-         let lineTop = box.top, lineBottom = box.top;
+         let lineTop = box.top, lineBottom = box.top, lineLeft = box.left, lineRight = box.right;
          if (first)
          {
             const range = document.createRange();
@@ -56,11 +57,13 @@ async function main()
             {
                lineTop = rects[0].top;
                lineBottom = rects[0].bottom;
+               lineLeft = rects[0].left;
+               lineRight = rects[0].right;
             }
          }
          const text = first ? first.textContent.trim() : '';
          return [depth, getComputedStyle(li).direction, box.left + scrollX, box.top + scrollY, box.width, box.height,
-            lineTop + scrollY, lineBottom + scrollY, text];
+            lineTop + scrollY, lineBottom + scrollY, text, lineLeft + scrollX, lineRight + scrollX];
       }));
       await tab.screenshot({ path: screenshot, fullPage: true });
       for (const item of items)

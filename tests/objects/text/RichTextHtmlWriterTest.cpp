@@ -236,9 +236,9 @@ TEST(RichTextHtmlWriter, ListsThreeLevelsDeepNestInsideTheirItems)
         .Text("2", Bullet(100))
         .Text("2.1.1", Bullet(300));
     EXPECT_EQ(Write(buffer), kOuter +
-                                 "<ul style=\"margin:0;padding:0 0 0 38px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 38px;list-style-type:'&#8226;';\">\n"
                                  "   <li>1\n"
-                                 "<ul style=\"margin:0;padding:0 0 0 38px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 38px;list-style-type:'&#8226;';\">\n"
                                  "   <li>1.1\n"
                                  "<ol style=\"margin:0;padding:0 0 0 37px;\" type=\"1\">\n"
                                  "   <li>1.1.1</li>\n"
@@ -248,7 +248,7 @@ TEST(RichTextHtmlWriter, ListsThreeLevelsDeepNestInsideTheirItems)
                                  "</ul>\n"
                                  "</li>\n"
                                  "   <li>2\n"
-                                 "<ul style=\"margin:0;padding:0 0 0 75px;\">\n"
+                                 "<ul style=\"margin:0;padding:0 0 0 75px;list-style-type:'&#8226;';\">\n"
                                  "   <li>2.1.1</li>\n"
                                  "</ul>\n"
                                  "</li>\n"
@@ -266,6 +266,10 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     // As the page holds them: character references.
     const wxString hebrewHtml = "&#1513;&#1500;&#1493;&#1501;";
     const wxString arabicHtml = "&#1605;&#1585;&#1581;&#1576;&#1575;";
+    // The lists' bullets are those the text draws.
+    const wxString bullets = "list-style-type:'&#8226;';";
+    const wxString ltr = "style=\"margin:0;padding:0 0 0 38px;" + bullets + "\">\n";
+    const wxString rtl = "style=\"margin:0;padding:0 38px 0 0;" + bullets + "\">\n";
     struct SCase
     {
         const char* what;
@@ -276,21 +280,21 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     };
     const SCase cases[] = {
         {"left to right on a left-to-right page", "one", "two", false,
-         "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li>one</li>\n   <li>two</li>\n</ul>\n"},
+         "<ul " + ltr + "   <li>one</li>\n   <li>two</li>\n</ul>\n"},
         {"Hebrew on a left-to-right page", hebrew, "2. " + hebrew, false,
-         "<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + hebrewHtml +
+         "<ul dir=\"rtl\" " + rtl + "   <li style=\"text-align:right\">" + hebrewHtml +
              "</li>\n   <li style=\"text-align:right\">2. " + hebrewHtml + "</li>\n</ul>\n"},
         {"Latin on a right-to-left page", "(1) one", "two", true,
-         "<ul dir=\"ltr\" style=\"margin:0;padding:0 0 0 38px;\">\n   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
+         "<ul dir=\"ltr\" " + ltr + "   <li>(1) one</li>\n   <li>two</li>\n</ul>\n"},
         {"digits only on a right-to-left page", "1", "2", true,
-         "<ul style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">1</li>\n"
+         "<ul " + rtl + "   <li style=\"text-align:right\">1</li>\n"
          "   <li style=\"text-align:right\">2</li>\n</ul>\n"},
         {"Arabic on a right-to-left page", arabic, arabic, true,
-         "<ul style=\"margin:0;padding:0 38px 0 0;\">\n   <li style=\"text-align:right\">" + arabicHtml +
+         "<ul " + rtl + "   <li style=\"text-align:right\">" + arabicHtml +
              "</li>\n   <li style=\"text-align:right\">" + arabicHtml + "</li>\n</ul>\n"},
         {"directions change at the same indent", "one", hebrew, false,
-         "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li>one</li>\n</ul>\n<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n"
-         "   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n"},
+         "<ul " + ltr + "   <li>one</li>\n</ul>\n<ul dir=\"rtl\" " + rtl +
+             "   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n"},
     };
     for (const SCase& c : cases)
     {
@@ -307,11 +311,11 @@ TEST(RichTextHtmlWriter, ListsTakeTheDirectionOfTheirParagraphs)
     CBufferBuilder(aligned).Text(hebrew, right).Text(hebrew, Bullet(100));
     // Mirrored: the right-aligned item is aligned away from its bullet, the
     // left-aligned one beside it.
-    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" style=\"margin:0;padding:0 38px 0 0;\">\n   <li>" + hebrewHtml +
+    EXPECT_EQ(Write(aligned), kOuter + "<ul dir=\"rtl\" " + rtl + "   <li>" + hebrewHtml +
                                   "</li>\n   <li style=\"text-align:right\">" + hebrewHtml + "</li>\n</ul>\n" + kEnd);
     wxRichTextBuffer latin;
     CBufferBuilder(latin).Text("right", right).Text("left", Bullet(100));
-    EXPECT_EQ(Write(latin), kOuter + "<ul style=\"margin:0;padding:0 0 0 38px;\">\n   <li style=\"text-align:right\">right</li>\n"
+    EXPECT_EQ(Write(latin), kOuter + "<ul " + ltr + "   <li style=\"text-align:right\">right</li>\n"
                                      "   <li>left</li>\n</ul>\n" + kEnd);
 }
 
@@ -322,7 +326,7 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
 {
     const int numbered = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
     const int bullet = wxTEXT_ATTR_BULLET_STYLE_STANDARD;
-    const wxString ul38 = "<ul style=\"margin:0;padding:0 0 0 38px;\">\n";
+    const wxString ul38 = "<ul style=\"margin:0;padding:0 0 0 38px;list-style-type:'&#8226;';\">\n";
     const wxString ol38 = "<ol style=\"margin:0;padding:0 0 0 38px;\" type=\"1\">\n";
     struct SCase
     {
@@ -337,12 +341,14 @@ TEST(RichTextHtmlWriter, ListsFollowTheIndentNotTheBulletOfEachItem)
         // The numbered item keeps the number the text draws for it.
         {"numbered after bullets at the same indent", 100, bullet, 100, numbered,
          ul38 + "   <li>a</li>\n   <li style=\"list-style-type:'2. '\">b</li>\n</ul>\n"},
+        // The bullet item keeps the bullet the text draws for it.
         {"bullet after numbers at the same indent", 100, numbered, 100, bullet,
-         ol38 + "   <li>a</li>\n   <li>b</li>\n</ol>\n"},
+         ol38 + "   <li>a</li>\n   <li style=\"list-style-type:'&#8226;'\">b</li>\n</ol>\n"},
         {"numbered deeper than bullets", 100, bullet, 200, numbered,
          ul38 + "   <li>a\n" + ol38 + "   <li>b</li>\n</ol>\n</li>\n</ul>\n"},
         {"numbered shallower than bullets", 200, bullet, 100, numbered,
-         "<ul style=\"margin:0;padding:0 0 0 76px;\">\n   <li>a</li>\n</ul>\n" + ol38 + "   <li>b</li>\n</ol>\n"},
+         "<ul style=\"margin:0;padding:0 0 0 76px;list-style-type:'&#8226;';\">\n   <li>a</li>\n</ul>\n" + ol38 +
+             "   <li>b</li>\n</ol>\n"},
         {"bullet without indent", 100, numbered, 0, bullet, ol38 + "   <li>a</li>\n</ol>\n<div>b</div>\n"},
     };
     for (const SCase& c : cases)
@@ -1193,7 +1199,7 @@ TEST(RichTextHtmlWriter, OptimizedModeMakesAListParagraphOneItemOfItsLines)
     EXPECT_EQ(CountOf(html, "<li"), 2) << html;
     EXPECT_EQ(CountOf(html, "</li>"), 2) << html;
     EXPECT_NE(html.find(wxString::Format("<ul class=\"optimize\" style=\"margin:0;padding:0 0 0 %dpx;box-sizing:border-box;"
-                                         "position:absolute;left:0px;top:%dpx;\">",
+                                         "position:absolute;left:0px;top:%dpx;list-style-type:'&#8226;';\">",
                                          paragraph->GetPosition().x + lines[0]->GetPosition().x,
                                          paragraph->GetPosition().y + 7)),
               wxString::npos)

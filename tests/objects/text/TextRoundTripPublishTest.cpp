@@ -245,6 +245,7 @@ struct SItem
     wxString direction;
     double left, top, width, height, lineTop, lineBottom;
     wxString text;
+    double lineLeft, lineRight; // where the first line's text starts and ends
 };
 
 std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, wxString& error)
@@ -256,7 +257,7 @@ std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, w
     for (const wxString& line : lines)
     {
         const wxArrayString f = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
-        if (f.size() < 10 || f[0] != "LI")
+        if (f.size() < 12 || f[0] != "LI")
             continue;
         SItem item;
         long depth = 0;
@@ -270,6 +271,8 @@ std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, w
         f[7].ToCDouble(&item.lineTop);
         f[8].ToCDouble(&item.lineBottom);
         item.text = f[9];
+        f[10].ToCDouble(&item.lineLeft);
+        f[11].ToCDouble(&item.lineRight);
         items.push_back(item);
     }
     return items;
@@ -465,11 +468,13 @@ TEST(TextRoundTripPublish, NestedListsStepInByTheirIndents)
     for (size_t i = 0; i < 7; ++i)
     {
         SCOPED_TRACE(items[i].text.utf8_string());
-        // Right to left, the designer's list mirrored: its items' room starts
-        // as far in from the object's right (an item aligned to the other
-        // side has the room of its list).
+        // Left to right, the item's text starts where the canvas starts it
+        // (its box starts before, where its marker ends). Right to left,
+        // the designer's list mirrored: its items' room starts as far in
+        // from the object's right (an item aligned to the other side has
+        // the room of its list).
         if (items[i].direction == "ltr")
-            EXPECT_NEAR(items[i].left, starts[i], 0.5);
+            EXPECT_NEAR(items[i].lineLeft, starts[i], 0.5);
         else
             EXPECT_NEAR(inner.GetRight() + 1 - (items[i].left + items[i].width), starts[5] - inner.x, 0.5);
     }
