@@ -7,9 +7,9 @@
 // typed next and leaves them their style, and a colour does the same to the
 // same words whether the Format menu or the toolbar gives it; the project's
 // numbered list marks its deeper levels on the page as the canvas does
-// ("(a)", "(i)"), and with "Optimize text positioning" an item that wraps is
-// one item with one marker whose lines stand where the canvas puts them. The
-// published pages pass the markup checker.
+// ("(a)", "(i)"), an item that wraps is one item with one marker, and the
+// lines stand where the canvas puts them, flowing or with "Optimize text
+// positioning". The published pages pass the markup checker.
 #include "TextInPlaceSite.h"
 
 #include "TestPaths.h"
@@ -984,8 +984,9 @@ bool LineStartsInChromium(const wxString& page, const wxString& object, const st
 
 // The canvas numbers the list "1." ... with its deeper levels "(a)", "(b)"
 // and "(i)"; Chromium gives the published items the same markers, one per
-// item also where an item wraps. Laid out line by line, the first word of
-// each of the text's lines stands in Chromium where it stands on the canvas.
+// item also where an item wraps. Flowing (within a pixel, whatever line
+// height the page gives) and laid out line by line, the first word of each
+// of the text's lines stands in Chromium where it stands on the canvas.
 TEST_P(NumberedListPublished, ItemsAreMarkedAsOnTheCanvasAndAWrappedItemIsOne)
 {
     const std::vector<wxString> drawn = {"1.", "2.", "(a)", "(b)", "(i)", "3."};
@@ -1025,8 +1026,8 @@ TEST_P(NumberedListPublished, ItemsAreMarkedAsOnTheCanvasAndAWrappedItemIsOne)
     ASSERT_TRUE(LineStartsInChromium(page, text->m_strID, firstWords, places, error,
                                      wxString::Format("numbered-levels-%d-published", GetParam())))
         << error;
-    // The browser breaks the lines of the flowing layout itself.
-    if (GetParam() == 1)
+    // Flowing or laid out line by line, the lines start where the canvas
+    // starts them, below the page's own line height.
     {
         ASSERT_EQ(places.size(), firstWords.size());
         for (size_t i = 0; i < places.size(); ++i)
@@ -1036,7 +1037,7 @@ TEST_P(NumberedListPublished, ItemsAreMarkedAsOnTheCanvasAndAWrappedItemIsOne)
             ASSERT_TRUE(places[i].BeforeFirst(' ').ToLong(&left) && places[i].AfterFirst(' ').ToLong(&top))
                 << places[i];
             EXPECT_NEAR(left, canvasPlaces[i].x, 1) << firstWords[i];
-            EXPECT_NEAR(top, canvasPlaces[i].y, 2) << firstWords[i];
+            EXPECT_NEAR(top, canvasPlaces[i].y, GetParam() == 1 ? 2 : 1) << firstWords[i];
         }
     }
     ExpectValidPage(page);
