@@ -1078,9 +1078,9 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_bLineHeights = m_nMode == 2;
     m_nScreenPPI = 0;
     std::optional<CBrowserTextDC> measuring;
-    if (m_nMode != 1 && HoldsListItem(*buffer))
+    if (HoldsListItem(*buffer))
     {
-        m_bLineHeights = true;
+        m_bLineHeights = m_nMode != 1;
         measuring.emplace();
         m_pMeasuring = &*measuring;
     }
@@ -1118,6 +1118,7 @@ void wxRichTextHTMLExHandler::Write(wxRichTextBuffer* buffer, CHtmlOutput& str)
     m_arrItemTextStarts.clear();
     m_arrListMarkerEnds.clear();
     m_arrListBullets.clear();
+    m_arrItemContentStarts.clear();
     m_bListLine = false;
 
     for (wxRichTextObjectList::compatibility_iterator node = buffer->GetChildren().GetFirst(); node;
@@ -1830,6 +1831,7 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
             m_nMode == 1 ? LineStart(paragraph, FirstLine(paragraph)) : ItemTextStart(paragraph, style);
         m_arrListMarkerEnds.push_back(listStart);
         m_arrListBullets.push_back(bullet);
+        m_arrItemContentStarts.push_back(start);
         m_arrListIndents.push_back(indent);
         m_arrListKinds.push_back(kind);
         m_arrListTops.push_back(top);
@@ -1869,42 +1871,46 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     const int kind = m_arrListKinds.back();
     const wxString marker = ItemMarker(paragraph, style, kind, place, m_arrListBullets.back());
     const wxString written = marker.empty() ? m_arrListBullets.back() : marker;
-    // Flowing, the item's lines start where the layout starts them (after a
-    // wider number, say, than the list's first item has), and its marker
-    // ends where it ends as the text draws it: the item's box starts there
-    // (the browser sets the marker just before it), and its lines start
-    // further in by the room between them.
+    // The item's lines start where the layout starts them (after a wider
+    // number, say, than the list's first item has), and left to right its
+    // marker ends where it ends as the text draws it: the item's box starts
+    // there (the browser sets the marker just before it), and its lines
+    // start further in by the room between them. Laid out line by line,
+    // the item's lines are blocks placed from where the list's start, or
+    // from where its marker ends when that is further in.
+    const int start = m_nMode == 1 ? LineStart(paragraph, FirstLine(paragraph)) : ItemTextStart(paragraph, style);
     if (m_nMode != 1)
-    {
-        const int start = ItemTextStart(paragraph, style);
         m_arrItemTextStarts.back() = start;
-        if (m_arrListRTL.back())
+    m_arrItemContentStarts.back() = m_arrListTextStarts.back();
+    if (m_arrListRTL.back())
+    {
+        const int offset = start - m_arrListTextStarts.back();
+        if (offset != 0 && m_nMode != 1)
         {
-            const int offset = start - m_arrListTextStarts.back();
-            if (offset != 0)
-            {
-                if (!declarations.empty())
-                    declarations += wxS(";");
-                declarations += wxS("margin-right:") + ToString(offset) + wxS("px");
-            }
+            if (!declarations.empty())
+                declarations += wxS(";");
+            declarations += wxS("margin-right:") + ToString(offset) + wxS("px");
         }
-        else
+    }
+    else
+    {
+        const double end = MarkerEnd(paragraph, style, ShownMarker(style, kind, place, written), start);
+        const double content = m_nMode == 1 ? wxMax(end, static_cast<double>(m_arrListTextStarts.back())) : start;
+        if (m_nMode == 1)
+            m_arrItemContentStarts.back() = content;
+        const wxString margin = PixelsText(end - m_arrListMarkerEnds.back());
+        const wxString padding = PixelsText(content - end);
+        if (margin != wxS("0"))
         {
-            const double end = MarkerEnd(paragraph, style, ShownMarker(style, kind, place, written), start);
-            const wxString margin = PixelsText(end - m_arrListMarkerEnds.back());
-            const wxString padding = PixelsText(start - end);
-            if (margin != wxS("0"))
-            {
-                if (!declarations.empty())
-                    declarations += wxS(";");
-                declarations += wxS("margin-left:") + margin + wxS("px");
-            }
-            if (padding != wxS("0"))
-            {
-                if (!declarations.empty())
-                    declarations += wxS(";");
-                declarations += wxS("padding-left:") + padding + wxS("px");
-            }
+            if (!declarations.empty())
+                declarations += wxS(";");
+            declarations += wxS("margin-left:") + margin + wxS("px");
+        }
+        if (padding != wxS("0"))
+        {
+            if (!declarations.empty())
+                declarations += wxS(";");
+            declarations += wxS("padding-left:") + padding + wxS("px");
         }
     }
     if (!marker.empty())
@@ -1936,13 +1942,13 @@ void wxRichTextHTMLExHandler::BeginListLine(wxRichTextParagraph* paragraph, cons
     int& foot = m_arrListFoots.back();
     const int gap = wxMax(0, top - foot);
     foot = top + line->GetSize().y;
-    const int offset = LineStart(paragraph, line) - m_arrListTextStarts.back();
+    const wxString offset = PixelsText(wxMax(0.0, LineStart(paragraph, line) - m_arrItemContentStarts.back()));
     wxString tag = wxS("<div style=\"");
     if (gap > 0)
         tag << wxS("padding-top:") << ToString(gap) << wxS("px;");
     tag << wxS("height:") << ToString(line->GetSize().y) << wxS("px;white-space:nowrap;");
-    if (offset > 0)
-        tag << (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) << ToString(offset) << wxS("px;");
+    if (offset != wxS("0"))
+        tag << (m_arrListRTL.back() ? wxS("margin-right:") : wxS("margin-left:")) << offset << wxS("px;");
     tag << wxS("\">");
     str << tag;
     m_bListLine = true;
@@ -2354,6 +2360,7 @@ void wxRichTextHTMLExHandler::CloseLists(int indent, CHtmlOutput& str)
         m_arrItemTextStarts.pop_back();
         m_arrListMarkerEnds.pop_back();
         m_arrListBullets.pop_back();
+        m_arrItemContentStarts.pop_back();
     }
 }
 

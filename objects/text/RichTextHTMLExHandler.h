@@ -612,6 +612,9 @@ private:
     // its items (empty: the browser's own numbers).
     std::vector<double> m_arrListMarkerEnds;
     std::vector<wxString> m_arrListBullets;
+    // Laid out line by line, where the lines of the list's open item are
+    // placed from (pixels from the left of the text).
+    std::vector<double> m_arrItemContentStarts;
     // The text holds a list: its lines take the heights the layout gives
     // them also when flowing (as in layout mode 2), since the page's own
     // line height is not the text's.

@@ -1204,11 +1204,20 @@ TEST(RichTextHtmlWriter, OptimizedModeMakesAListParagraphOneItemOfItsLines)
                                          paragraph->GetPosition().y + 7)),
               wxString::npos)
         << html;
-    wxString item = "   <li>";
+    // The item's start tag (which places its marker where the text draws
+    // it), then the blocks of its lines and nothing else.
+    wxString item;
     for (const wxRichTextLine* line : lines)
         item += wxString::Format("<div style=\"height:%dpx;white-space:nowrap;\">", line->GetSize().y) +
                 paragraph->GetTextForRange(line->GetAbsoluteRange()) + "</div>";
-    EXPECT_NE(html.find(item + "</li>\n"), wxString::npos) << item << "\n" << html;
+    const size_t at = html.find(item + "</li>\n");
+    ASSERT_NE(at, wxString::npos) << item << "\n" << html;
+    const size_t tag = html.rfind("\n   <li", at);
+    ASSERT_NE(tag, wxString::npos) << html;
+    const wxString startTag = html.Mid(tag + 1, at - tag - 1);
+    EXPECT_TRUE(startTag == "   <li>" || (startTag.StartsWith("   <li style=\"") && startTag.EndsWith("\">") &&
+                                          startTag.Find('<', true) == 3))
+        << startTag;
 }
 
 TEST(RichTextHtmlWriter, LineHeightModeWritesTheLineHeightWhereTheSizeChanges)

@@ -3,12 +3,13 @@
 // that wrap (the lists the Format menu gives, at a second size too, the
 // toolkit's lists without sub-indent, and items whose text starts further in
 // than their list's first), are published through the real publishing path
-// (the page's own line height on its body) with the flowing layouts; headless
-// Chromium lays the page out, and every line stands where the canvas puts it,
-// and every number and bullet stands and looks as the canvas draws it: the ink
-// of each marker within a pixel on every side, filled, hollow, round or square
-// as drawn, and the numbers the browser counts the canvas's. The pictures of
-// both are kept under build/artifacts/text.
+// (the page's own line height on its body) with the flowing layouts and laid
+// out line by line; headless Chromium lays the page out, and every line
+// stands where the canvas puts it, and every number and bullet stands and
+// looks as the canvas draws it: the ink of each marker within a pixel on
+// every side, filled, hollow, round or square as drawn, and the numbers the
+// browser counts the canvas's. The pictures of both are kept under
+// build/artifacts/text.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -165,7 +166,8 @@ const SListText kTexts[] = {
     {"lists without sub-indent", ListsWithoutSubIndent, 10},
     {"items starting further in", ItemsStartingFurtherIn, 10},
 };
-const int kModes[] = {0, 2};
+// The flowing layouts, and line by line.
+const int kModes[] = {0, 2, 1};
 const int kWidth = 330;
 const int kHeight = 520;
 
@@ -316,7 +318,7 @@ TEST(TextListsInBrowser, LinesNumbersAndBulletsStandAndLookAsTheCanvasDrawsThem)
     CBriselDoc doc;
     doc.SetTitle("Lists");
     const int rows = static_cast<int>(std::size(kTexts));
-    const wxSize pageSize(20 + 2 * (kWidth + 20), 20 + rows * (kHeight + 20));
+    const wxSize pageSize(20 + static_cast<int>(std::size(kModes)) * (kWidth + 20), 20 + rows * (kHeight + 20));
     CBriselPageItem* home = AddPage(doc, "index", pageSize);
     // The page's own line height, which the published text must not take.
     ASSERT_FALSE(home->m_Page.m_strLineHeight.empty());
