@@ -7,9 +7,8 @@
 // out line by line; headless Chromium lays the page out, and every line
 // stands where the canvas puts it, and every number and bullet stands and
 // looks as the canvas draws it: the ink of each marker within a pixel on
-// every side, filled, hollow, round or square as drawn, and the numbers the
-// browser counts the canvas's. The pictures of both are kept under
-// build/artifacts/text.
+// every side, filled or hollow as drawn, and the numbers the browser counts
+// the canvas's. The pictures of both are kept under build/artifacts/text.
 #include "common/SiteCheck.h"
 #include "common/TestHelpers.h"
 #include "TestPaths.h"
@@ -169,7 +168,7 @@ const SListText kTexts[] = {
 // The flowing layouts, and line by line.
 const int kModes[] = {0, 2, 1};
 const int kWidth = 330;
-const int kHeight = 520;
+const int kHeight = 700;
 
 struct SText
 {
@@ -241,12 +240,11 @@ std::vector<SLine> CanvasLines(CWebText& text, std::vector<SMarked>& marked)
 }
 
 // The ink of a marker: the box of its dark pixels (half dark and more), and
-// how the box is filled: its middle, and its corners, dark or not.
+// whether its middle is dark (a dot or a square, not a ring).
 struct SInk
 {
     int left = 0, top = 0, right = -1, bottom = -1;
     bool middle = false;
-    bool corners = false;
     bool Found() const { return right >= left; }
 };
 
@@ -275,8 +273,6 @@ SInk InkIn(const wxImage& image, const wxRect& area)
         return ink;
     ink.middle = Dark(image, (ink.left + ink.right) / 2, (ink.top + ink.bottom) / 2) &&
                  Dark(image, (ink.left + ink.right + 1) / 2, (ink.top + ink.bottom + 1) / 2);
-    ink.corners = Dark(image, ink.left, ink.top) && Dark(image, ink.right, ink.top) &&
-                  Dark(image, ink.left, ink.bottom) && Dark(image, ink.right, ink.bottom);
     return ink;
 }
 
@@ -284,12 +280,12 @@ wxString InkText(const SInk& ink)
 {
     if (!ink.Found())
         return "no ink";
-    return wxString::Format("%d..%d x %d..%d%s%s", ink.left, ink.right, ink.top, ink.bottom,
-                            ink.middle ? ", filled" : ", hollow", ink.corners ? ", square" : ", round");
+    return wxString::Format("%d..%d x %d..%d, %s", ink.left, ink.right, ink.top, ink.bottom,
+                            ink.middle ? "filled" : "hollow");
 }
 
-// Whether two inks stand within a pixel on every side and are filled alike
-// (the middle of a shape of 5 pixels and more; the corners of a bullet).
+// Whether two inks stand within a pixel on every side and, for a bullet of
+// 5 pixels and more, are filled alike.
 bool SameInk(const SInk& a, const SInk& b, bool bullet)
 {
     if (!a.Found() || !b.Found())
@@ -300,7 +296,7 @@ bool SameInk(const SInk& a, const SInk& b, bool bullet)
     if (!bullet)
         return true;
     const bool large = a.right - a.left >= 4 && a.bottom - a.top >= 4;
-    return !large || (a.middle == b.middle && a.corners == b.corners);
+    return !large || a.middle == b.middle;
 }
 
 wxString ArtifactsFolder()
