@@ -10,11 +10,10 @@ namespace
 {
 PangoFontMapClass* g_parentClass = nullptr;
 
-// The largest size FreeType is asked for, in its own units: the pixels an
-// em of a face drawn on a context scaled by s are s squared times the
-// font's pixels (the text engine scales the face by the context's matrix,
-// and the context scales it again). FreeType refuses more than 65,535; the
-// rest is a margin for the rounding.
+// The largest size FreeType is asked for, in its own units: the pixels of
+// an em of a face drawn on a context scaled by s, which are s times the
+// font's pixels (the font's size through the context's matrix, once).
+// FreeType refuses more than 65,535; the rest is a margin for the rounding.
 constexpr double LargestScaledPixels = 65000;
 
 // The size in points (or in pixels for an absolute size) that brings a face
@@ -23,7 +22,7 @@ constexpr double LargestScaledPixels = 65000;
 double DrawableSize(double size, bool absolute, double dpi, double scale)
 {
     const double pixels = absolute ? size : size * dpi / 72;
-    const double scaled = pixels * scale * scale;
+    const double scaled = pixels * scale;
     if (!(scaled > LargestScaledPixels))
         return size;
     return size * LargestScaledPixels / scaled;

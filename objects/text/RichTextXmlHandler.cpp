@@ -603,6 +603,72 @@ bool HasUnreadableChoice(const std::vector<char>& bytes)
     return false;
 }
 
+// Numbers of a text's runs that the toolkit reads as they stand: font
+// sizes. A damaged text may hold any number there, and numbers far past what
+// a text can show overflow the toolkit's fonts and the text engine's units;
+// each is read within its bound, which every number the program stores lies
+// inside.
+struct BoundedAttribute
+{
+    const char* name;
+    long lowest;
+    long highest;
+};
+const BoundedAttribute kBoundedAttributes[] = {
+    {"fontpointsize", -CRichTextXmlHandler::LargestFontPoints, CRichTextXmlHandler::LargestFontPoints},
+    {"fontsize", -CRichTextXmlHandler::LargestFontPoints, CRichTextXmlHandler::LargestFontPoints},
+    {"fontpixelsize", -CRichTextXmlHandler::LargestFontPixels, CRichTextXmlHandler::LargestFontPixels},
+};
+
+// The number the toolkit reads from a stored value, within the bound; the
+// toolkit reads an integer, so leading blanks and a sign count, and a value
+// with no number reads as 0. False when the value reads within the bound as
+// it stands.
+bool OutOfBound(const BoundedAttribute& bound, const std::string& value, long& within)
+{
+    char* parsed = nullptr;
+    errno = 0;
+    const long number = std::strtol(value.c_str(), &parsed, 10);
+    if (parsed == value.c_str() || (errno == 0 && number >= bound.lowest && number <= bound.highest))
+        return false;
+    // Past the range of long the value stands on the side of its sign.
+    within = std::clamp(number, bound.lowest, bound.highest);
+    return true;
+}
+
+// Whether some font size may be out of its bound; only then is the
+// text walked attribute by attribute. A value written with character
+// references is left to that walk, which reads them.
+bool HasUnboundedNumber(const std::vector<char>& bytes)
+{
+    for (const BoundedAttribute& bound : kBoundedAttributes)
+    {
+        if (AnyAttributeValue(bytes, bound.name, [&](const std::string& value) {
+                long within = 0;
+                return value.find('&') != std::string::npos || OutOfBound(bound, value, within);
+            }))
+            return true;
+    }
+    return false;
+}
+
+// Brings every font size into its bound.
+void BoundNumbers(wxXmlNode* root)
+{
+    ForEachElement(root, [](wxXmlNode* node) {
+        for (wxXmlAttribute* attribute = node->GetAttributes(); attribute; attribute = attribute->GetNext())
+        {
+            for (const BoundedAttribute& bound : kBoundedAttributes)
+            {
+                long within = 0;
+                if (attribute->GetName() == bound.name &&
+                    OutOfBound(bound, std::string(attribute->GetValue().utf8_str()), within))
+                    attribute->SetValue(wxString::Format("%ld", within));
+            }
+        }
+    });
+}
+
 // The text and background colours are read from a name as well as from
 // "#RRGGBB"; a value that is neither is read as a colour that is not one,
 // which the text then saves as no colour at all.
@@ -854,10 +920,11 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
     const bool hasLinks = MayHaveUrlAttribute(bytes);
     const bool hasUnreadableColours = HasUnreadableHexValue(bytes) || HasColourByName(bytes);
     const bool hasUnreadableChoices = HasUnreadableChoice(bytes);
+    const bool hasUnboundedNumbers = HasUnboundedNumber(bytes);
     // Links are joined in the bytes; only damaged text goes through a
     // document, which costs a second reading.
     const bool linksLeft = hasLinks && !JoinLinkAttributesInPlace(bytes);
-    if (linksLeft || hasUnreadableColours || hasUnreadableChoices)
+    if (linksLeft || hasUnreadableColours || hasUnreadableChoices || hasUnboundedNumbers)
     {
         wxMemoryInputStream xmlIn(bytes.data(), bytes.size());
         wxXmlDocument document;
@@ -870,6 +937,8 @@ bool CRichTextXmlHandler::DoLoadFile(wxRichTextBuffer* buffer, wxInputStream& st
                 DropUnreadableColours(document.GetRoot());
             if (hasUnreadableChoices)
                 DropUnreadableChoices(document.GetRoot());
+            if (hasUnboundedNumbers)
+                BoundNumbers(document.GetRoot());
             wxMemoryOutputStream joined;
             if (document.Save(joined, wxXML_NO_INDENTATION))
             {

@@ -7,7 +7,8 @@
 // keeps the fields too.
 //
 // Loading refuses XML nested deeper than any rich text is (MaxDepth) before
-// the toolkit, which reads and frees the tree recursively, sees it.
+// the toolkit, which reads and frees the tree recursively, sees it, and reads
+// each font size within its bound (below).
 #pragma once
 
 #include <wx/richtext/richtextxml.h>
@@ -19,6 +20,13 @@ class CRichTextXmlHandler : public wxRichTextXMLHandler
 public:
     // Deeper nesting than tables in boxes in tables ever reach.
     static const int MaxDepth = 200;
+    // The largest font size of a run, either way, in points: the largest
+    // whose pixels on the page (4 / 3 of it) the text engine holds in its
+    // units (1 / 1024 of a pixel, in an int). A run's font is never drawn
+    // larger than FreeType makes glyphs of (CDrawableFontMap) anyway.
+    static constexpr int LargestFontPoints = 1572863;
+    // The same for a size in pixels.
+    static constexpr int LargestFontPixels = 2097151;
 
     CRichTextXmlHandler();
 

@@ -457,6 +457,62 @@ TEST(WebTextLinks, DamagedChoicesAreDroppedAndTheRestIsRead)
     EXPECT_EQ(paragraph->GetAttributes().GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
 }
 
+// A text's font sizes, which a damaged or hand-edited project may hold at
+// any number: each is read within the bound the toolkit's fonts and the text
+// engine can hold, however it is written, and a number within it is read as
+// stored. Read, saved and read again, the text saves the same.
+TEST(WebTextLinks, FontSizesAreReadWithinTheirBounds)
+{
+    const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
+                             "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph ";
+    const std::string middle = ">\n      <text ";
+    const std::string tail = ">x</text>\n    </paragraph>\n  </paragraphlayout>\n</richtext>\n";
+    enum EWhat
+    {
+        Points,
+        Pixels
+    };
+    const int points = CRichTextXmlHandler::LargestFontPoints, pixels = CRichTextXmlHandler::LargestFontPixels;
+    EXPECT_EQ(PointToPixelValue(points), pixels) << "the largest run's pixels, as the page gives them";
+    const struct
+    {
+        const char* attribute;
+        EWhat what;
+        int read;
+    } cases[] = {
+        {"fontpointsize=\"12\"", Points, 12},
+        {"fontpointsize=\"70000\"", Points, 70000},
+        {"fontpointsize=\"1000001\"", Points, 1000001},
+        {"fontpointsize=\"1572863\"", Points, points},
+        {"fontpointsize=\"1572864\"", Points, points},
+        {"fontpointsize=\"2000000\"", Points, points},
+        {"fontpointsize = '2147483647'", Points, points},
+        {"fontpointsize=\"99999999999\"", Points, points},
+        {"fontpointsize=\"&#50;147483647\"", Points, points},
+        {"fontpointsize=\"-2147483648\"", Points, -points},
+        {"fontsize=\"2147483647\"", Points, points},
+        {"fontpixelsize=\"2097151\"", Pixels, pixels},
+        {"fontpixelsize=\"2147483647\"", Pixels, pixels},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.attribute);
+        const std::string xml = head + middle + c.attribute + tail;
+        wxRichTextBuffer first;
+        ASSERT_TRUE(LoadXml(first, xml));
+        EXPECT_EQ(first.GetText(), "x");
+        wxRichTextParagraph* paragraph = wxDynamicCast(first.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+        ASSERT_NE(paragraph, nullptr);
+        const wxRichTextAttr& run = paragraph->GetChildren().GetFirst()->GetData()->GetAttributes();
+        EXPECT_TRUE(c.what == Points ? run.HasFontPointSize() : run.HasFontPixelSize());
+        EXPECT_EQ(run.GetFontSize(), c.read);
+        const std::string saved = XmlOf(first);
+        wxRichTextBuffer second;
+        ASSERT_TRUE(LoadXml(second, saved));
+        EXPECT_EQ(XmlOf(second), saved);
+    }
+}
+
 TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
 {
     EXPECT_EQ(CRichTextLink("a.html").Pack(), "a.html");
