@@ -10,7 +10,9 @@
 #include <wx/richtext/richtextbuffer.h>
 #include <wx/thread.h>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -171,6 +173,13 @@ int CeilPixels(long long units)
 int RoundPixels(long long units)
 {
     return static_cast<int>((units + PANGO_SCALE / 2) / PANGO_SCALE);
+}
+
+// A width for the toolkit, which counts in ints: past their range it stands
+// at their end.
+int WithinInt(long long pixels)
+{
+    return static_cast<int>(std::clamp<long long>(pixels, INT_MIN, INT_MAX));
 }
 
 // The width of text up to the end of each of its characters, in Pango
@@ -519,7 +528,9 @@ public:
                 }
             }
         }
-        int reference = 0;
+        // In 64 bits: the rooms of a paragraph indented past its text are
+        // below 0, and each line of it adds one.
+        long long reference = 0;
         long long lineStart = 0;
         bool firstLine = true;
         for (size_t i = 0; i < length; ++i)
@@ -531,12 +542,12 @@ public:
                 reference += firstLine ? firstRoom : otherRoom;
                 firstLine = false;
                 lineStart = upTo[i];
-                widths.push_back(reference);
+                widths.push_back(WithinInt(reference));
                 continue;
             }
             // A blank is as wide as the text before it: it may hang.
             const long long end = text[i] == ' ' ? (i == 0 ? 0 : upTo[i - 1]) : upTo[i];
-            widths.push_back(reference + CeilPixels(std::max(0LL, end - lineStart)));
+            widths.push_back(WithinInt(reference + CeilPixels(std::max(0LL, end - lineStart))));
         }
     }
 
@@ -741,15 +752,21 @@ bool CBrowserTextDC::SetParagraphRooms(wxRichTextParagraphLayoutBox& box)
                                         attr.GetAlignment() == wxTEXT_ALIGNMENT_RIGHT))
                 continue;
             const wxRichTextLineVector& lines = paragraph->GetLines();
-            const int rightIndent = paragraph->ConvertTenthsMMToPixels(*this, attr.GetRightIndent());
-            const int firstStart = lines[0]->GetPosition().x;
-            int otherStart = firstStart;
+            // In 64 bits, each room then held in an int: the line starts and
+            // indents of a paragraph indented far past its text add up past
+            // the range of an int.
+            const long long rightIndent = paragraph->ConvertTenthsMMToPixels(*this, attr.GetRightIndent());
+            const long long firstStart = lines[0]->GetPosition().x;
+            long long otherStart = firstStart;
             if (lines.size() > 1)
                 otherStart = lines[1]->GetPosition().x;
             else if (attr.GetBulletStyle() == wxTEXT_ATTR_BULLET_STYLE_NONE)
                 otherStart = firstStart + paragraph->ConvertTenthsMMToPixels(*this, attr.GetLeftSubIndent());
             if (firstStart == 0 && otherStart == 0 && rightIndent == 0)
                 continue;
+            const auto room = [](long long pixels) {
+                return static_cast<int>(std::clamp<long long>(pixels, INT_MIN, INT_MAX));
+            };
             bool first = true;
             for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
                  child = child->GetNext())
@@ -757,8 +774,8 @@ bool CBrowserTextDC::SetParagraphRooms(wxRichTextParagraphLayoutBox& box)
                 const wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
                 if (!run)
                     continue;
-                rooms[run->GetText()] = std::make_pair(width - (first ? firstStart : otherStart) - rightIndent,
-                                                       width - otherStart - rightIndent);
+                rooms[run->GetText()] = std::make_pair(room(width - (first ? firstStart : otherStart) - rightIndent),
+                                                       room(width - otherStart - rightIndent));
                 first = false;
             }
         }

@@ -603,11 +603,11 @@ bool HasUnreadableChoice(const std::vector<char>& bytes)
     return false;
 }
 
-// Numbers of a text's runs that the toolkit reads as they stand: font
-// sizes. A damaged text may hold any number there, and numbers far past what
-// a text can show overflow the toolkit's fonts and the text engine's units;
-// each is read within its bound, which every number the program stores lies
-// inside.
+// Numbers of a text's runs and paragraphs that the toolkit reads as they
+// stand: font sizes and indents. A damaged text may hold any number there,
+// and numbers far past what a text can show overflow the toolkit's fonts,
+// the text engine's units and the sums of the layout; each is read within
+// its bound, which every number the program stores lies inside.
 struct BoundedAttribute
 {
     const char* name;
@@ -618,6 +618,9 @@ const BoundedAttribute kBoundedAttributes[] = {
     {"fontpointsize", -CRichTextXmlHandler::LargestFontPoints, CRichTextXmlHandler::LargestFontPoints},
     {"fontsize", -CRichTextXmlHandler::LargestFontPoints, CRichTextXmlHandler::LargestFontPoints},
     {"fontpixelsize", -CRichTextXmlHandler::LargestFontPixels, CRichTextXmlHandler::LargestFontPixels},
+    {"leftindent", -CRichTextXmlHandler::LargestIndent, CRichTextXmlHandler::LargestIndent},
+    {"leftsubindent", -CRichTextXmlHandler::LargestIndent, CRichTextXmlHandler::LargestIndent},
+    {"rightindent", -CRichTextXmlHandler::LargestIndent, CRichTextXmlHandler::LargestIndent},
 };
 
 // The number the toolkit reads from a stored value, within the bound; the
@@ -636,7 +639,7 @@ bool OutOfBound(const BoundedAttribute& bound, const std::string& value, long& w
     return true;
 }
 
-// Whether some font size may be out of its bound; only then is the
+// Whether some font size or indent may be out of its bound; only then is the
 // text walked attribute by attribute. A value written with character
 // references is left to that walk, which reads them.
 bool HasUnboundedNumber(const std::vector<char>& bytes)
@@ -652,7 +655,7 @@ bool HasUnboundedNumber(const std::vector<char>& bytes)
     return false;
 }
 
-// Brings every font size into its bound.
+// Brings every font size and indent into its bound.
 void BoundNumbers(wxXmlNode* root)
 {
     ForEachElement(root, [](wxXmlNode* node) {

@@ -8,7 +8,7 @@
 //
 // Loading refuses XML nested deeper than any rich text is (MaxDepth) before
 // the toolkit, which reads and frees the tree recursively, sees it, and reads
-// each font size within its bound (below).
+// each font size and indent within its bound (below).
 #pragma once
 
 #include <wx/richtext/richtextxml.h>
@@ -27,6 +27,11 @@ public:
     static constexpr int LargestFontPoints = 1572863;
     // The same for a size in pixels.
     static constexpr int LargestFontPixels = 2097151;
+    // The largest indent, right indent or sub-indent of a paragraph, either
+    // way, in tenths of a millimetre: ten metres, more than the widest text
+    // (32,767 pixels, 8.7 metres at the 96 pixels an inch texts are laid
+    // out at).
+    static constexpr int LargestIndent = 100000;
 
     CRichTextXmlHandler();
 

@@ -27,6 +27,7 @@
 #include <wx/uri.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <functional>
@@ -457,11 +458,12 @@ TEST(WebTextLinks, DamagedChoicesAreDroppedAndTheRestIsRead)
     EXPECT_EQ(paragraph->GetAttributes().GetAlignment(), wxTEXT_ALIGNMENT_CENTRE);
 }
 
-// A text's font sizes, which a damaged or hand-edited project may hold at
-// any number: each is read within the bound the toolkit's fonts and the text
-// engine can hold, however it is written, and a number within it is read as
-// stored. Read, saved and read again, the text saves the same.
-TEST(WebTextLinks, FontSizesAreReadWithinTheirBounds)
+// A text's font sizes and indents, which a damaged or hand-edited project
+// may hold at any number: each is read within the bound the toolkit's fonts,
+// the text engine and the layout's sums can hold, however it is written,
+// and a number within it is read as stored. Read, saved and read again, the
+// text saves the same.
+TEST(WebTextLinks, FontSizesAndIndentsAreReadWithinTheirBounds)
 {
     const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<richtext version=\"1.0.0.0\" "
                              "xmlns=\"http://www.wxwidgets.org\">\n  <paragraphlayout>\n    <paragraph ";
@@ -470,9 +472,13 @@ TEST(WebTextLinks, FontSizesAreReadWithinTheirBounds)
     enum EWhat
     {
         Points,
-        Pixels
+        Pixels,
+        Indent,
+        SubIndent,
+        RightIndent
     };
-    const int points = CRichTextXmlHandler::LargestFontPoints, pixels = CRichTextXmlHandler::LargestFontPixels;
+    const int points = CRichTextXmlHandler::LargestFontPoints, pixels = CRichTextXmlHandler::LargestFontPixels,
+              indent = CRichTextXmlHandler::LargestIndent;
     EXPECT_EQ(PointToPixelValue(points), pixels) << "the largest run's pixels, as the page gives them";
     const struct
     {
@@ -493,24 +499,106 @@ TEST(WebTextLinks, FontSizesAreReadWithinTheirBounds)
         {"fontsize=\"2147483647\"", Points, points},
         {"fontpixelsize=\"2097151\"", Pixels, pixels},
         {"fontpixelsize=\"2147483647\"", Pixels, pixels},
+        {"leftindent=\"600\"", Indent, 600},
+        {"leftindent=\"100000\"", Indent, indent},
+        {"leftindent=\"100001\"", Indent, indent},
+        {"leftindent=\"2147483647\"", Indent, indent},
+        {"leftindent=\"-2147483648\"", Indent, -indent},
+        {"leftsubindent=\"-60\"", SubIndent, -60},
+        {"leftsubindent=\" 2147483647\"", SubIndent, indent},
+        {"rightindent=\"2147483647\"", RightIndent, indent},
+        {"rightindent=\"99999999999999999999\"", RightIndent, indent},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.attribute);
-        const std::string xml = head + middle + c.attribute + tail;
+        const bool ofRun = c.what == Points || c.what == Pixels;
+        const std::string xml = head + (ofRun ? "" : c.attribute) + middle + (ofRun ? c.attribute : "") + tail;
         wxRichTextBuffer first;
         ASSERT_TRUE(LoadXml(first, xml));
         EXPECT_EQ(first.GetText(), "x");
         wxRichTextParagraph* paragraph = wxDynamicCast(first.GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
         ASSERT_NE(paragraph, nullptr);
+        const wxRichTextAttr& own = paragraph->GetAttributes();
         const wxRichTextAttr& run = paragraph->GetChildren().GetFirst()->GetData()->GetAttributes();
-        EXPECT_TRUE(c.what == Points ? run.HasFontPointSize() : run.HasFontPixelSize());
-        EXPECT_EQ(run.GetFontSize(), c.read);
+        switch (c.what)
+        {
+        case Points:
+            EXPECT_TRUE(run.HasFontPointSize());
+            EXPECT_EQ(run.GetFontSize(), c.read);
+            break;
+        case Pixels:
+            EXPECT_TRUE(run.HasFontPixelSize());
+            EXPECT_EQ(run.GetFontSize(), c.read);
+            break;
+        case Indent:
+            EXPECT_EQ(own.GetLeftIndent(), c.read);
+            break;
+        case SubIndent:
+            EXPECT_EQ(own.GetLeftSubIndent(), c.read);
+            break;
+        case RightIndent:
+            EXPECT_EQ(own.GetRightIndent(), c.read);
+            break;
+        }
         const std::string saved = XmlOf(first);
         wxRichTextBuffer second;
         ASSERT_TRUE(LoadXml(second, saved));
         EXPECT_EQ(XmlOf(second), saved);
     }
+}
+
+// A paragraph indented past its text, an item of a list or not, with its
+// right indent and sub-indent as large: the room of its lines is far below
+// nothing, and each of its blanks would end a line there. The canvas lays it
+// out and draws it, and the paragraph after it, adding those rooms up in 64
+// bits (the sanitizer build stops at a sum past the range of an int).
+// Stored so, the indents are read within their bound; the buffer of a text
+// may hold them at any number.
+TEST(WebText, AParagraphIndentedPastItsTextIsLaidOutAndDrawn)
+{
+    const std::string words = "one two three four five six seven eight nine ten eleven twelve";
+    const struct
+    {
+        const char* kind;
+        int bulletStyle;
+    } kinds[] = {{"bulleted", wxTEXT_ATTR_BULLET_STYLE_STANDARD},
+                 {"numbered", wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD},
+                 {"plain", wxTEXT_ATTR_BULLET_STYLE_NONE}};
+    for (const auto& kind : kinds)
+        for (bool stored : {true, false})
+        {
+            SCOPED_TRACE(testing::Message() << kind.kind << (stored ? ", stored" : ", held"));
+            CWebText text(wxRect(0, 0, 300, 600));
+            wxRichTextAttr indented = Indented(INT_MAX, INT_MAX);
+            indented.SetRightIndent(INT_MAX);
+            if (kind.bulletStyle != wxTEXT_ATTR_BULLET_STYLE_NONE)
+            {
+                indented.SetBulletStyle(kind.bulletStyle);
+                indented.SetBulletNumber(1);
+            }
+            CBufferBuilder(text.GetBuffer()).Text(words, indented).Text("Hg");
+            if (stored)
+            {
+                const std::string xml = XmlOf(text.GetBuffer());
+                ASSERT_NE(xml.find("leftindent=\"2147483647\""), std::string::npos);
+                ASSERT_TRUE(LoadXml(text.GetBuffer(), xml));
+            }
+            const wxImage drawn = testutil::RenderOnWhite(300, 600, [&](wxDC& dc) { text.Draw(&dc); });
+            wxRichTextParagraph* first =
+                wxDynamicCast(text.GetBuffer().GetChildren().GetFirst()->GetData(), wxRichTextParagraph);
+            ASSERT_NE(first, nullptr);
+            const int bound = stored ? CRichTextXmlHandler::LargestIndent : INT_MAX;
+            EXPECT_EQ(first->GetAttributes().GetLeftIndent(), bound);
+            EXPECT_EQ(first->GetAttributes().GetRightIndent(), bound);
+            // The paragraph after it, below those lines.
+            const int top = FirstDarkRow(drawn);
+            EXPECT_GT(top, 0) << "the paragraph after it is drawn";
+            wxRichTextParagraph* after =
+                wxDynamicCast(text.GetBuffer().GetChildren().GetLast()->GetData(), wxRichTextParagraph);
+            ASSERT_NE(after, nullptr);
+            EXPECT_GE(top, after->GetPosition().y);
+        }
 }
 
 TEST(WebTextLinks, PackedLinkKeepsItsFieldsAndPlainLinksStayBare)
