@@ -426,6 +426,14 @@ void CMainFrame::CreateMainToolBar()
     if (m_pFontChoice)
         CFormatChoices::ClearFontCommandEntry(*m_pFontChoice, GetAppSettings().m_bWebSafeFonts);
     m_pSizeChoice = format.size;
+    // The format boxes serve the text being edited, and none is when the
+    // window comes up: they are shown disabled from its first paint on (an
+    // idle pass enables them while a text is edited). Disabled only once
+    // shown, they changed state in the shown window, which the toolkit draws
+    // as a fade; on a busy machine its last frame stayed on their arrows.
+    for (wxChoice* choice : {m_pStyleChoice, m_pFontChoice, m_pSizeChoice})
+        if (choice)
+            choice->Disable();
     m_pImageToolBar = ::CreateImageToolBar(this);
     AddToolBarPanes(m_mgr, m_pMainToolBar, m_pFormatToolBar, m_pImageToolBar);
 }

@@ -341,16 +341,18 @@ TEST(Executable, WithoutAnArialFaceTheInfoBarSaysSoAndNoDialogOpens)
 // The window a first start shows, pixel for pixel, is the one in the
 // fixtures: work moved out of the start-up must not change what the user
 // sees. After a deliberate change of the main window, the picture the test
-// saved under artifacts/app/ becomes the new fixture.
+// saved under artifacts/app/ becomes the new fixture. The toolkit's fades
+// are on, as on a user's desktop: no control of the window changes its state
+// once the window is shown (the toolkit would draw that as a fade, whose
+// frames a busy machine may leave on the screen), and the window is the
+// fixture's from its first paint.
 TEST(Executable, AFirstStartShowsTheWindowOfTheFixture)
 {
     const wxString fixture = wxString(BRISEL_FIXTURES_DIR) + "/app/startup-window.png";
     wxImage expected(fixture, wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(expected.IsOk()) << fixture;
     testutil::CTempDir home;
-    // The toolkit's fades (the controls' colours as the window becomes the
-    // active one) are no part of the picture.
-    ASSERT_TRUE(WriteText(home.Path() + "/config/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=0\n"));
+    ASSERT_TRUE(WriteText(home.Path() + "/config/gtk-3.0/settings.ini", "[Settings]\ngtk-enable-animations=1\n"));
     CRun run = Start(home.Path());
     ASSERT_TRUE(wxFileExists(run.report)) << "the program did not come up";
     const wxImage shown = SettledScreen(run.report, expected);
