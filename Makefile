@@ -145,7 +145,10 @@ test:
 # with neither, on three cores, three of them side by side held their
 # servers' requests past their bounds. The entries that drive the real
 # pointer take displays of their own numbers, so that the suite can run
-# beside `make test`.
+# beside `make test`. It ends as make test does: the entries that fail are
+# run a second time, and the last lines give the first run's count, each
+# entry that failed there with its second run, and whether the tests pass
+# (scripts/suite-tests.py).
 SANITIZE_JOBS ?= $(shell echo $$(( $(JOBS) < 6 ? $(JOBS) : 6 )))
 SANITIZE_DISPLAY_BASE ?= 600
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_DIR) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -157,13 +160,13 @@ sanitize:
 	t0=$$(now); ./scripts/setup.sh || exit 1; t1=$$(now); \
 	$(CONFIGURE_SANITIZE) && cmake --build $(SANITIZE_DIR) -j $(SANITIZE_JOBS) || { $(UNITY_HINT); exit 1; }; t2=$$(now); \
 	$(call WRITE_CORES_FILE,$(SANITIZE_DIR)); \
-	(cd $(SANITIZE_DIR) && xvfb-run -a ctest --output-on-failure -j $(SANITIZE_JOBS) --resource-spec-file cores.json; \
-	  echo $$? > ctest.status) 2>&1 \
-	  | tee $(SANITIZE_DIR)/ctest.log; status=$$(cat $(SANITIZE_DIR)/ctest.status); t3=$$(now); \
+	python3 scripts/suite-tests.py run $(SANITIZE_DIR) -- xvfb-run -a ctest --output-on-failure -j $(SANITIZE_JOBS) \
+	  --resource-spec-file cores.json 2>&1 | tee $(SANITIZE_DIR)/ctest.log; \
+	status=$$(cat $(SANITIZE_DIR)/ctest.status 2>/dev/null || echo 1); t3=$$(now); \
 	echo "Time by phase:"; took "set-up" $$((t1-t0)); took "sanitizer build" $$((t2-t1)); \
 	took "tests" $$((t3-t2)); took "total" $$((t3-t0)); \
-	grep -E '^[0-9]+% tests passed' $(SANITIZE_DIR)/ctest.log | tail -n 1; \
-	exit $$status
+	python3 scripts/suite-tests.py summary $(SANITIZE_DIR); \
+	[ $$status -eq 0 ]
 
 # The long injection scan of the published form processor: sqlmap at level 3
 # and risk 2 over the form's fields (PROCESSOR_SQLMAP_SECONDS bounds it, 3000

@@ -2,9 +2,9 @@
 on small suites made up here and run by the real ctest: a fault and a
 stumble, stumbles only, a clean run, a fixture's clean-up that fails only
 when run again with an entry, an entry whose program is missing. The
-Makefile's `test` target runs the suite and ends with its summary through
-that script, and the README's example of those lines is what the script
-prints for the runs it tells of.
+Makefile's `test` and `sanitize` targets run their suites and end with their
+summaries through that script, and the README's example of those lines is
+what the script prints for the runs it tells of.
 
     python3 suite-tests-check.py SOURCE_FOLDER CTEST WORK_FOLDER
 """
@@ -116,6 +116,13 @@ recipe = recipe[:recipe.index('\n\n')]
 runs = recipe.find('scripts/suite-tests.py run $(BUILD_DIR) --')
 sums = recipe.find('scripts/suite-tests.py summary $(BUILD_DIR)')
 check('make test runs its tests and ends with their summary through the script',
+      0 <= runs < recipe.find('Time by phase') < sums, recipe[-1200:])
+# And `make sanitize` likewise, in its own build folder.
+recipe = text[text.index('\nsanitize:'):]
+recipe = recipe[:recipe.index('\n\n')]
+runs = recipe.find('scripts/suite-tests.py run $(SANITIZE_DIR) --')
+sums = recipe.find('scripts/suite-tests.py summary $(SANITIZE_DIR)')
+check('make sanitize runs its tests and ends with their summary through the script',
       0 <= runs < recipe.find('Time by phase') < sums, recipe[-1200:])
 
 # The README's example: a suite of 161 entries of which hosting.1 and
