@@ -221,13 +221,17 @@ void BM_DragSelection(benchmark::State& state)
             window.canvas->Update();
             fulls.push_back(Seconds(start));
         }
-        // The 20 topmost objects near the top left selected.
+        // The 20 topmost objects near the top left selected, within what
+        // the window shows at this zoom.
         const std::vector<CBriselObject*>& objects = window.item->m_Page.m_arrObjects;
+        wxRect shown(wxPoint(0, 0), window.canvas->GetClientSize());
+        window.view->ClientToDoc(shown);
+        const int right = std::min(700, shown.GetRight() - 40), bottom = std::min(500, shown.GetBottom() - 40);
         std::vector<size_t> chosen;
         for (size_t i = objects.size(); i-- > 0 && chosen.size() < 20;)
         {
             const wxRect& r = objects[i]->m_rect;
-            if (r.GetLeft() > 100 && r.GetRight() < 700 && r.GetTop() > 100 && r.GetBottom() < 500)
+            if (r.GetLeft() > 100 && r.GetRight() < right && r.GetTop() > 100 && r.GetBottom() < bottom)
             {
                 window.view->Select(objects[i], !chosen.empty());
                 chosen.push_back(i);
