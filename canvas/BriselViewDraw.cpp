@@ -162,7 +162,8 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
     // CObjectPictures): what the window shows of it is then the same
     // whatever the scroll, and it is drawn once a paint.
     const bool inPictures =
-        !CObjectPictures::ZoomDrawsAlikeScrolled(m_nZoom) && m_pPictures->Begin(*dc, deviceClip, m_nZoom);
+        !CObjectPictures::ZoomDrawsAlikeScrolled(m_nZoom) &&
+        m_pPictures->Begin(*dc, deviceClip, m_nZoom, m_pCanvas ? m_pCanvas->GetClientSize() : wxSize());
 
     if (first == 0)
     {

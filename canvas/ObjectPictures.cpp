@@ -46,7 +46,7 @@ bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
 
 CObjectPictures::~CObjectPictures() = default;
 
-bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom)
+bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const wxSize& window)
 {
     End();
     m_pTarget = NativeCairo(dc);
@@ -58,6 +58,7 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom)
     m_nZoom = zoom;
     m_ptOrigin = dc.GetDeviceOrigin();
     m_rectClip = deviceClip.IsEmpty() ? wxRect(wxPoint(0, 0), dc.GetSize()) : deviceClip;
+    m_sizeWindow = window.x > 0 && window.y > 0 ? window : dc.GetSize();
     const double scale = dc.GetContentScaleFactor();
     if (!m_bmpPicture.IsOk() || m_bmpPicture.GetScaleFactor() != scale)
     {
@@ -105,8 +106,10 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
         return;
 
     // The tiles lie on the box's own grid, wherever the paint begins.
-    const long long sideX = right - left <= WholeSide ? right - left : TileSide;
-    const long long sideY = bottom - top <= WholeSide ? bottom - top : TileSide;
+    const long long wholeX = std::min<long long>(WholeSide, 2LL * m_sizeWindow.x);
+    const long long wholeY = std::min<long long>(WholeSide, 2LL * m_sizeWindow.y);
+    const long long sideX = right - left <= wholeX ? right - left : TileSide;
+    const long long sideY = bottom - top <= wholeY ? bottom - top : TileSide;
     const long long firstLeft = left + FloorDiv(std::max(clipLeft, left) - left, sideX) * sideX;
     const long long firstTop = top + FloorDiv(std::max(clipTop, top) - top, sideY) * sideY;
     for (long long y = firstTop; y < bottom && y < clipBottom; y += sideY)

@@ -33,10 +33,11 @@ public:
 
     // Starts a paint of dc, which shows the page at zoom (a percentage; its
     // device origin places the page's own device pixels on dc), of the part
-    // of dc within deviceClip (dc's device pixels; empty: all of dc). False
+    // of dc within deviceClip (dc's device pixels; empty: all of dc), in a
+    // window of window's size (device pixels; empty: dc's size). False
     // where dc has no graphics context to copy pictures with: then draw on
     // dc itself.
-    bool Begin(wxDC& dc, const wxRect& deviceClip, int zoom);
+    bool Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const wxSize& window = wxSize());
     // Draws, with draw, what lies in area (page pixels): into a picture of
     // area's box of device pixels, or of each tile of it where it is large
     // (the tiles lie on the box's own grid), each drawn whole from its own
@@ -46,14 +47,16 @@ public:
     // Ends the paint begun.
     void End();
 
-    // An object's box up to WholeSide device pixels wide (high) is drawn in
-    // pictures of its whole width (height): most objects in one picture,
-    // drawn once (a text drawn in tiles of 256 pixels was laid out again for
-    // each). A larger one is drawn in tiles TileSide pixels wide (high),
-    // only those a paint reaches, so that what lies outside the window
-    // costs little more than what the window shows (a blog of 5,000 pixels
-    // drawn whole cost twice the part shown).
-    static constexpr int WholeSide = 1024;
+    // An object's box up to WholeSide device pixels wide (high), and no more
+    // than twice the window's width (height), is drawn in pictures of its
+    // whole width (height): most objects in one picture, drawn once (a text
+    // drawn in tiles of 256 pixels was laid out again for each, a picture
+    // copied whole for each). A larger one is drawn in tiles TileSide
+    // pixels wide (high), only those a paint reaches, so that what lies
+    // outside the window costs little more than what the window shows (a
+    // blog of 5,000 pixels drawn whole cost twice the part shown). The
+    // window's size changes only with a paint of all of it.
+    static constexpr int WholeSide = 2048;
     static constexpr int TileSide = 128;
 
     // How many pictures Draw has drawn (tests and benchmarks see what a
@@ -70,6 +73,7 @@ private:
     struct _cairo* m_pTarget = nullptr;
     wxPoint m_ptOrigin;
     wxRect m_rectClip;
+    wxSize m_sizeWindow;
     int m_nZoom = 100;
     long long m_nPictures = 0;
 };

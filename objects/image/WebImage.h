@@ -163,6 +163,8 @@ public:
     wxRect GetPosition() override;
     wxRect GetRealRect() override;
     int GetExtraSpace() override;
+    // Unturned, within its box, its shadows' room and its edges' smoothing.
+    int GetPictureMargin() override;
 
     // The picture, its drop shadow and its reflection drawn into rect.
     void DrawImage(wxDC* dc, wxRect& rect);

@@ -20,6 +20,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -481,6 +482,18 @@ wxRect CWebImage::GetPosition()
 int CWebImage::GetExtraSpace()
 {
     return ShadowMargin(m_nImageShadowBlur);
+}
+
+int CWebImage::GetPictureMargin()
+{
+    if (m_nAngle != 0)
+        return CBriselObject::GetPictureMargin();
+    // The drop shadow's room, either kind of it, and the box shadow's.
+    const long long image = ShadowMargin(m_nImageShadowBlur) +
+                            std::max(std::abs(Bounded(m_nImageShadowOffsetX)), std::abs(Bounded(m_nImageShadowOffsetY)));
+    const long long box = static_cast<long long>(Round(Bounded(m_nShadowBlur) * 1.5)) +
+                          std::max(std::abs(Bounded(m_nShadowOffsetX)), std::abs(Bounded(m_nShadowOffsetY)));
+    return static_cast<int>(std::min<long long>(CBriselObject::GetPictureMargin(), 3 + image + box));
 }
 
 wxImage CWebImage::ConvertToImage()

@@ -7,6 +7,7 @@
 #include "tests/canvas/CanvasFixture.h"
 
 #include "objects/KindRegistry.h"
+#include "objects/image/WebImage.h"
 
 #include <wx/dcmemory.h>
 
@@ -104,4 +105,63 @@ TEST_F(KindsDrawnBox, EveryKindDrawsWithinItsBox)
         }
     }
     EXPECT_EQ(beyond, "") << "kinds drawn beyond their box";
+}
+
+// A picture with its drop shadow, drawn by the toolkit or as the browser's
+// box shadow, offset either way, draws within the margin it gives.
+TEST_F(KindsDrawnBox, APictureWithItsShadowDrawsWithinItsBox)
+{
+    for (CBriselObject* box : {a, b, c})
+        box->m_bVisible = false;
+    testutil::CTempDir folder;
+    wxImage photo(120, 80);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 120; ++x)
+            photo.SetRGB(x, y, static_cast<unsigned char>(x * 2), 90, static_cast<unsigned char>(y * 3));
+    const wxString file = folder.File("photo.png");
+    ASSERT_TRUE(photo.SaveFile(file, wxBITMAP_TYPE_PNG));
+    struct SCase
+    {
+        bool css;
+        int blur, offsetX, offsetY;
+    };
+    for (const SCase& c : {SCase{true, 10, 8, 6}, SCase{true, 4, -12, 3}, SCase{false, 10, 8, 6}, SCase{false, 6, -9, -7}})
+    {
+        SCOPED_TRACE(std::string(c.css ? "box shadow " : "drawn shadow ") + std::to_string(c.blur) + " " +
+                     std::to_string(c.offsetX) + "," + std::to_string(c.offsetY));
+        CWebImage* image = new CWebImage(wxRect(200, 200, 120, 80));
+        image->m_strFileName = file;
+        image->m_bShadow = true;
+        image->m_bCSS3Shadow = c.css;
+        image->m_nImageShadowBlur = c.blur;
+        image->m_nImageShadowOffsetX = c.offsetX;
+        image->m_nImageShadowOffsetY = c.offsetY;
+        doc->Add(item, image);
+        image->m_pView = view;
+        wxRect own = image->m_rect;
+        own.Union(image->GetRealRect());
+        const wxRect around(own.x - 100, own.y - 100, own.width + 200, own.height + 200);
+        view->SetZoomLevel(100);
+        const wxImage with = DrawnPage(*view, around);
+        image->m_bVisible = false;
+        const wxImage without = DrawnPage(*view, around);
+        int far = 0;
+        for (int y = 0; y < with.GetHeight(); ++y)
+            for (int x = 0; x < with.GetWidth(); ++x)
+                if (with.GetRed(x, y) != without.GetRed(x, y) || with.GetGreen(x, y) != without.GetGreen(x, y) ||
+                    with.GetBlue(x, y) != without.GetBlue(x, y))
+                {
+                    const int px = around.x + x, py = around.y + y;
+                    far = std::max({far, own.x - px, px - own.GetRight(), own.y - py, py - own.GetBottom()});
+                }
+        // The box shadow lies around the picture's box; a drawn one within
+        // the rectangle the picture covers.
+        if (c.css)
+        {
+            EXPECT_GT(far, 0) << "the shadow shows outside the picture";
+        }
+        EXPECT_LE(far, image->GetPictureMargin());
+        doc->Remove(item, image);
+        image->Remove(item);
+    }
 }
