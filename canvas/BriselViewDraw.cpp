@@ -288,7 +288,12 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
                 kept();
             }
         };
-        if (inPictures)
+        // What draws alike wherever the window begins is drawn straight,
+        // with nothing over it that is not.
+        const bool straight = inPictures && drawn && !invisibleShown && !settings.m_bShowOutlines &&
+                              !(settings.m_bHighlightNonResponsive && !object->IsResponsive()) &&
+                              object->m_nContainerID == -1 && object->DrawsAlikeScrolled();
+        if (inPictures && !straight)
         {
             wxRect box = object->m_rect;
             const wxRect real = object->GetRealRect();
@@ -296,7 +301,8 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
                 box = box.IsEmpty() ? real : box.Union(real);
             const int margin = std::clamp(object->GetPictureMargin(), 0, Slack);
             box.Inflate(margin, margin);
-            m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); });
+            m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); },
+                              object->DrawsOnlyPaintedPart());
         }
         else
             drawObject(dc, keepClip);

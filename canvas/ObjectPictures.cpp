@@ -1,5 +1,7 @@
 #include "canvas/ObjectPictures.h"
 
+#include "core/DevicePictures.h"
+
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
@@ -30,18 +32,7 @@ cairo_t* NativeCairo(wxDC& dc)
 
 bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
 {
-    // The image library places what it scales (pictures, gradients) in
-    // steps of 1/65,536 of a pixel, its error made up at the middle of the
-    // part it draws, and the outlines it fills are cut at the edges of what
-    // is painted: only where the zoom and its inverse are whole numbers of
-    // such steps is a picture drawn at one scroll, or cut at one place, the
-    // picture drawn at another, moved. At 175 % a line of text moved by a
-    // scroll sat a pixel below where a paint at the new place drew it, and
-    // the edges and detail of photographs differed by up to 60 levels.
-    if (zoom <= 0)
-        return false;
-    const long long steps = 65536;
-    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
+    return CDevicePictures::ZoomDrawsAlikeScrolled(zoom);
 }
 
 CObjectPictures::~CObjectPictures() = default;
@@ -84,7 +75,7 @@ void CObjectPictures::End()
     m_pTarget = nullptr;
 }
 
-void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw)
+void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly)
 {
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
@@ -106,8 +97,8 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
         return;
 
     // The tiles lie on the box's own grid, wherever the paint begins.
-    const long long wholeX = std::min<long long>(WholeSide, 2LL * m_sizeWindow.x);
-    const long long wholeY = std::min<long long>(WholeSide, 2LL * m_sizeWindow.y);
+    const long long wholeX = partsOnly ? std::min(WholeSide, m_sizeWindow.x) : WholeSide;
+    const long long wholeY = partsOnly ? std::min(WholeSide, m_sizeWindow.y) : WholeSide;
     const long long sideX = right - left <= wholeX ? right - left : TileSide;
     const long long sideY = bottom - top <= wholeY ? bottom - top : TileSide;
     const long long firstLeft = left + FloorDiv(std::max(clipLeft, left) - left, sideX) * sideX;
@@ -128,7 +119,9 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             if (shown.IsEmpty())
                 continue;
             ++m_nPictures;
-            // A clear picture with no clip, nothing of the tile before:
+            // A clear picture where it is copied from (what is drawn there
+            // does not read what lies beside it), with no clip, nothing of
+            // the tile before:
             // the clip is taken off the picture's own context, as the
             // toolkit's own way sets a clip of the whole picture again
             // through the zoom's scale, a fraction of a pixel off its
@@ -137,7 +130,8 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             cairo_reset_clip(own);
             cairo_save(own);
             cairo_identity_matrix(own);
-            cairo_rectangle(own, 0, 0, width, height);
+            cairo_rectangle(own, static_cast<double>(shown.x - atX), static_cast<double>(shown.y - atY), shown.width,
+                            shown.height);
             cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
             cairo_fill(own);
             cairo_restore(own);

@@ -21,9 +21,16 @@ class CObjectPictures
 public:
     // Whether at zoom (a percentage) the page drawn straight on the window
     // at one scroll, and moved by a scroll, shows what a paint at the new
-    // place draws: where the zoom and its inverse are whole numbers of the
-    // image library's steps of 1/65,536 of a pixel (25, 50, 100, 200, 400
-    // and 800 %). At other zooms the canvas draws through Draw.
+    // place draws: the image library places what it scales (pictures,
+    // gradients) in steps of 1/65,536 of a pixel, its error made up at the
+    // middle of the part it draws, and the outlines it fills are cut at the
+    // edges of what is painted; only where the zoom and its inverse are
+    // whole numbers of such steps (25, 50, 100, 200, 400 and 800 %) is
+    // something drawn at one scroll, or cut at one place, what is drawn at
+    // another, moved (at 175 % a line of text moved by a scroll sat a pixel
+    // below where a paint at the new place drew it, and the edges and
+    // detail of photographs differed by up to 60 levels). At other zooms
+    // the canvas draws through Draw.
     static bool ZoomDrawsAlikeScrolled(int zoom);
 
     CObjectPictures() = default;
@@ -42,20 +49,22 @@ public:
     // area's box of device pixels, or of each tile of it where it is large
     // (the tiles lie on the box's own grid), each drawn whole from its own
     // corner on a context of its own, and copied by whole pixels onto the
-    // part being painted. Nothing where the part is not reached.
-    void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw);
+    // part being painted. Nothing where the part is not reached. With
+    // partsOnly, what draw draws costs what the part it reaches holds.
+    void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly = false);
     // Ends the paint begun.
     void End();
 
-    // An object's box up to WholeSide device pixels wide (high), and no more
-    // than twice the window's width (height), is drawn in pictures of its
-    // whole width (height): most objects in one picture, drawn once (a text
-    // drawn in tiles of 256 pixels was laid out again for each, a picture
-    // copied whole for each). A larger one is drawn in tiles TileSide
-    // pixels wide (high), only those a paint reaches, so that what lies
-    // outside the window costs little more than what the window shows (a
-    // blog of 5,000 pixels drawn whole cost twice the part shown). The
-    // window's size changes only with a paint of all of it.
+    // An object's box up to WholeSide device pixels wide (high) is drawn in
+    // pictures of its whole width (height): most objects in one picture,
+    // drawn once (a text drawn in tiles of 256 pixels was laid out again for
+    // each, a picture copied whole for each). A larger one, and one that
+    // draws only the part a paint reaches where it is wider (higher) than
+    // the window, is drawn in tiles TileSide pixels wide (high), only those
+    // a paint reaches, so that what lies outside the window costs little
+    // more than what the window shows (a blog of 5,000 pixels drawn whole
+    // cost twice the part shown). The window's size changes only with a
+    // paint of all of it.
     static constexpr int WholeSide = 2048;
     static constexpr int TileSide = 128;
 

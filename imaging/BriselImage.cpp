@@ -1,5 +1,7 @@
 #include "imaging/BriselImage.h"
 
+#include "core/DevicePictures.h"
+
 #include "core/FileHelpers.h"
 #include "core/LinkHelpers.h"
 #include "imaging/ImageFetcher.h"
@@ -265,7 +267,10 @@ void CBriselImage::Draw(wxDC* dc, const wxRect& target)
     if (!m_Image.IsValid())
     {
         if (ShowsUnloaded(target.GetSize()))
-            dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+        {
+            if (!CDevicePictures::Draw(*dc, *m_CacheBitmap, target.GetTopLeft()))
+                dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+        }
         else if (IsPending() || HasFailed())
             DrawPlaceholder(dc, target);
         return;
@@ -285,5 +290,8 @@ void CBriselImage::Draw(wxDC* dc, const wxRect& target)
         m_CacheBitmap = std::make_unique<wxBitmap>(scaled, -1, 1.0);
         m_CacheRect = target;
     }
-    dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
+    // Zoomed where a picture scaled straight is not the same scrolled, it
+    // is drawn by whole device pixels from its whole rendering at the zoom.
+    if (!CDevicePictures::Draw(*dc, *m_CacheBitmap, target.GetTopLeft()))
+        dc->DrawBitmap(*m_CacheBitmap, target.x, target.y, false);
 }

@@ -298,6 +298,17 @@ public:
     // draws within less (a zoomed canvas draws each object into a picture
     // of its box that far around it, cleared and copied at every paint).
     virtual int GetPictureMargin();
+    // Whether the object, as it is now, draws on a zoomed canvas alike
+    // whatever part of it is painted and wherever the window begins (what
+    // it scales drawn by whole device pixels, nothing else cut by the
+    // paint's edges), so that the canvas draws it straight rather than
+    // through a picture of its own: a plain picture does.
+    virtual bool DrawsAlikeScrolled() { return false; }
+    // Whether the kind draws, of itself, only the part a paint reaches and
+    // little else (a large form or layer, a long blog), so that a zoomed
+    // canvas draws it in tiles where it is larger than the window rather
+    // than whole, as it draws the rest.
+    virtual bool DrawsOnlyPaintedPart() const { return false; }
     // The common inspector rows; kinds call these first.
     virtual void PopulatePropertyGrid(wxPropertyGridPage* page);
     virtual bool ApplyValue(wxPGProperty* property);

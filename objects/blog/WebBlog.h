@@ -60,6 +60,8 @@ public:
     void ReplaceFontSize(int oldSize, int newSize) override;
     void ReplaceText(wxString& find, wxString& replace, bool matchCase, bool wholeWord) override;
     void Draw(wxDC* dc) override;
+    // Draws, of a large box, only the part a paint reaches.
+    bool DrawsOnlyPaintedPart() const override { return true; }
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void OnEditProperties() override;
     CBriselObject* Clone(CBriselDoc* doc, CBriselPageItem* item) override;

@@ -69,6 +69,8 @@ public:
     bool HasEvents() override;
     void SetFillColor(wxColour& colour) override;
     void Draw(wxDC* dc) override;
+    // Draws, of a large box, only the part a paint reaches.
+    bool DrawsOnlyPaintedPart() const override { return true; }
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
     void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;

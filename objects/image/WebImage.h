@@ -165,6 +165,9 @@ public:
     int GetExtraSpace() override;
     // Unturned, within its box, its shadows' room and its edges' smoothing.
     int GetPictureMargin() override;
+    // A picture unturned, with no shadow, reflection, rounded border or
+    // rendering of its own: drawn by whole device pixels.
+    bool DrawsAlikeScrolled() override;
 
     // The picture, its drop shadow and its reflection drawn into rect.
     void DrawImage(wxDC* dc, wxRect& rect);

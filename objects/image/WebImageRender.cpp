@@ -484,6 +484,14 @@ int CWebImage::GetExtraSpace()
     return ShadowMargin(m_nImageShadowBlur);
 }
 
+bool CWebImage::DrawsAlikeScrolled()
+{
+    return GetClassInfo() == wxCLASSINFO(CWebImage) && !m_strFileName.empty() && m_Image.IsLoaded() &&
+           m_nAngle == 0 && !m_bShadow && !(m_bReflection && m_nReflection > 0) &&
+           CBriselObject::GetExtraSpace() == 0 && (m_nBorderWidth <= 0 || m_nBorderRadius == 0) &&
+           m_strRenderTag.empty() && !m_bCropMode && m_strStyle.empty();
+}
+
 int CWebImage::GetPictureMargin()
 {
     if (m_nAngle != 0)

@@ -1,0 +1,162 @@
+#include "core/DevicePictures.h"
+
+#include <wx/dc.h>
+#include <wx/graphics.h>
+
+#include <cairo.h>
+
+#include <climits>
+#include <cmath>
+#include <list>
+#include <memory>
+
+namespace
+{
+long long FloorDiv(long long value, long long by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+long long CeilDiv(long long value, long long by)
+{
+    return -FloorDiv(-value, by);
+}
+
+struct SScaled
+{
+    // The picture it was made of, held so that its pixels stay those the
+    // rendering shows (a picture let go would leave its address to another).
+    wxBitmap source;
+    int zoom = 0;
+    int fractionX = 0, fractionY = 0; // hundredths of a device pixel
+    cairo_surface_t* surface = nullptr;
+    long long bytes = 0;
+
+    SScaled() = default;
+    SScaled(const SScaled&) = delete;
+    SScaled& operator=(const SScaled&) = delete;
+    ~SScaled()
+    {
+        if (surface)
+            cairo_surface_destroy(surface);
+    }
+};
+
+// The scaled pictures, the one drawn last first.
+std::list<std::unique_ptr<SScaled>>& Kept()
+{
+    static std::list<std::unique_ptr<SScaled>> kept;
+    return kept;
+}
+
+long long& KeptBytes()
+{
+    static long long bytes = 0;
+    return bytes;
+}
+
+long long g_made = 0;
+} // namespace
+
+bool CDevicePictures::ZoomDrawsAlikeScrolled(int zoom)
+{
+    if (zoom <= 0)
+        return false;
+    const long long steps = 65536;
+    return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
+}
+
+long long CDevicePictures::MadeCount()
+{
+    return g_made;
+}
+
+void CDevicePictures::Clear()
+{
+    Kept().clear();
+    KeptBytes() = 0;
+}
+
+bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
+{
+    double scaleX = 1, scaleY = 1;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const int zoom = static_cast<int>(std::lround(scaleX * 100));
+    if (scaleX != scaleY || std::fabs(scaleX * 100 - zoom) > 1e-9 || zoom <= 0 || ZoomDrawsAlikeScrolled(zoom) ||
+        !picture.IsOk() || dc.GetLogicalOrigin() != wxPoint(0, 0))
+        return false;
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    cairo_t* target = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    if (!target)
+        return false;
+    // The picture's box on the page's grid of device pixels, and where its
+    // corner falls in its first pixel.
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    const long long left = FloorDiv(static_cast<long long>(at.x) * zoom, 100);
+    const long long top = FloorDiv(static_cast<long long>(at.y) * zoom, 100);
+    const int fractionX = static_cast<int>(static_cast<long long>(at.x) * zoom - left * 100);
+    const int fractionY = static_cast<int>(static_cast<long long>(at.y) * zoom - top * 100);
+    const long long shownWidth = CeilDiv(fractionX + static_cast<long long>(width) * zoom, 100);
+    const long long shownHeight = CeilDiv(fractionY + static_cast<long long>(height) * zoom, 100);
+    if (shownWidth <= 0 || shownHeight <= 0 || shownWidth > 32767 || shownHeight > 32767)
+        return false;
+    const wxPoint origin = dc.GetDeviceOrigin();
+    const long long atX = left + origin.x, atY = top + origin.y;
+    if (atX < INT_MIN / 2 || atX > INT_MAX / 2 || atY < INT_MIN / 2 || atY > INT_MAX / 2)
+        return false;
+
+    std::list<std::unique_ptr<SScaled>>& kept = Kept();
+    auto found = kept.begin();
+    for (; found != kept.end(); ++found)
+    {
+        const SScaled& s = **found;
+        if (s.source.GetRefData() == picture.GetRefData() && s.zoom == zoom && s.fractionX == fractionX &&
+            s.fractionY == fractionY)
+            break;
+    }
+    if (found != kept.end())
+        kept.splice(kept.begin(), kept, found);
+    else
+    {
+        // The whole picture scaled from its own corner, as the toolkit
+        // scales a picture drawn on a zoomed context.
+        auto scaled = std::make_unique<SScaled>();
+        scaled->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(shownWidth),
+                                                     static_cast<int>(shownHeight));
+        if (cairo_surface_status(scaled->surface) != CAIRO_STATUS_SUCCESS)
+            return false;
+        cairo_t* cairo = cairo_create(scaled->surface);
+        cairo_translate(cairo, fractionX / 100.0, fractionY / 100.0);
+        cairo_scale(cairo, zoom / 100.0, zoom / 100.0);
+        picture.SetSourceSurface(cairo, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
+        cairo_paint(cairo);
+        const bool made = cairo_status(cairo) == CAIRO_STATUS_SUCCESS;
+        cairo_destroy(cairo);
+        if (!made)
+            return false;
+        cairo_surface_flush(scaled->surface);
+        ++g_made;
+        scaled->source = picture;
+        scaled->zoom = zoom;
+        scaled->fractionX = fractionX;
+        scaled->fractionY = fractionY;
+        scaled->bytes = shownWidth * shownHeight * 4 + static_cast<long long>(width) * height * 4;
+        KeptBytes() += scaled->bytes;
+        kept.push_front(std::move(scaled));
+        while (kept.size() > 1 && KeptBytes() > Budget)
+        {
+            KeptBytes() -= kept.back()->bytes;
+            kept.pop_back();
+        }
+    }
+    // Copied by whole pixels, within what dc paints.
+    cairo_save(target);
+    cairo_identity_matrix(target);
+    cairo_set_source_surface(target, kept.front()->surface, static_cast<double>(atX), static_cast<double>(atY));
+    cairo_rectangle(target, static_cast<double>(atX), static_cast<double>(atY), static_cast<double>(shownWidth),
+                    static_cast<double>(shownHeight));
+    cairo_fill(target);
+    cairo_restore(target);
+    return true;
+}
