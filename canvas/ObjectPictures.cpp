@@ -6,13 +6,17 @@
 #include <wx/dcmemory.h>
 #include <wx/graphics.h>
 
+#if defined(__WXGTK3__) && defined(BRISEL_HAVE_PANGOCAIRO)
 #include <cairo.h>
+#define BRISEL_DRAWS_WITH_CAIRO 1
+#endif
 
 #include <algorithm>
 #include <climits>
 
 namespace
 {
+#ifdef BRISEL_DRAWS_WITH_CAIRO
 long long FloorDiv(long long value, long long by)
 {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
@@ -22,12 +26,21 @@ long long CeilDiv(long long value, long long by)
 {
     return -FloorDiv(-value, by);
 }
+#endif
 
+#ifdef BRISEL_DRAWS_WITH_CAIRO
 cairo_t* NativeCairo(wxDC& dc)
 {
     wxGraphicsContext* context = dc.GetGraphicsContext();
     return context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
 }
+#else
+// Without the image library's own calls nothing is drawn in pictures.
+void* NativeCairo(wxDC&)
+{
+    return nullptr;
+}
+#endif
 } // namespace
 
 bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
@@ -40,7 +53,7 @@ CObjectPictures::~CObjectPictures() = default;
 bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const wxSize& window)
 {
     End();
-    m_pTarget = NativeCairo(dc);
+    m_pTarget = static_cast<struct _cairo*>(NativeCairo(dc));
     if (!m_pTarget || zoom <= 0)
     {
         m_pTarget = nullptr;
@@ -77,6 +90,11 @@ void CObjectPictures::End()
 
 void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly)
 {
+#ifndef BRISEL_DRAWS_WITH_CAIRO
+    (void)area;
+    (void)draw;
+    (void)partsOnly;
+#else
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
     cairo_t* own = NativeCairo(*m_pContext);
@@ -151,4 +169,5 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             cairo_restore(m_pTarget);
         }
     }
+#endif
 }

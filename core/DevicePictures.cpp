@@ -3,7 +3,10 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
+#if defined(__WXGTK3__) && defined(BRISEL_HAVE_PANGOCAIRO)
 #include <cairo.h>
+#define BRISEL_DRAWS_WITH_CAIRO 1
+#endif
 
 #include <climits>
 #include <cmath>
@@ -12,6 +15,7 @@
 
 namespace
 {
+#ifdef BRISEL_DRAWS_WITH_CAIRO
 long long FloorDiv(long long value, long long by)
 {
     return value >= 0 ? value / by : -((-value + by - 1) / by);
@@ -21,7 +25,9 @@ long long CeilDiv(long long value, long long by)
 {
     return -FloorDiv(-value, by);
 }
+#endif
 
+#ifdef BRISEL_DRAWS_WITH_CAIRO
 struct SScaled
 {
     // The picture it was made of, held so that its pixels stay those the
@@ -55,6 +61,8 @@ long long& KeptBytes()
     return bytes;
 }
 
+#endif
+
 long long g_made = 0;
 } // namespace
 
@@ -73,12 +81,20 @@ long long CDevicePictures::MadeCount()
 
 void CDevicePictures::Clear()
 {
+#ifdef BRISEL_DRAWS_WITH_CAIRO
     Kept().clear();
     KeptBytes() = 0;
+#endif
 }
 
 bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
 {
+#ifndef BRISEL_DRAWS_WITH_CAIRO
+    (void)dc;
+    (void)picture;
+    (void)at;
+    return false;
+#else
     double scaleX = 1, scaleY = 1;
     dc.GetUserScale(&scaleX, &scaleY);
     const int zoom = static_cast<int>(std::lround(scaleX * 100));
@@ -159,4 +175,5 @@ bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
     cairo_fill(target);
     cairo_restore(target);
     return true;
+#endif
 }
