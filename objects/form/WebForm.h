@@ -168,6 +168,9 @@ public:
     // its size, the fill, children and border as the whole box shows them;
     // false when no picture of that size could be made.
     bool DrawPicturePart(wxDC& dc, const wxRect& part, bool namedStyle);
+    // Whether part (in the box's coordinates) shows nothing but the box's
+    // solid fill: inside its border and scroll bars, reached by no child.
+    bool FillsPartAlone(const wxRect& part);
 
     // ---- Output ------------------------------------------------------------
     // The form id the processor recognises posts by: the object name as an

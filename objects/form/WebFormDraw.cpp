@@ -117,10 +117,47 @@ void CWebForm::Draw(wxDC* dc)
     }
 }
 
+bool CWebForm::FillsPartAlone(const wxRect& part)
+{
+    if (m_nFillType != FillSolid || m_nBorderRadius != 0 || !m_colFill.IsOk() || m_bTabOrderMode)
+        return false;
+    // Away from the border and the scroll bars, by a pixel of smoothing more.
+    const int edge = std::max(0, std::max(m_nBorderWidth, GetBorderWidth())) +
+                     std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X)) + 2;
+    const wxRect inside(edge, edge, m_rect.width - 2 * edge, m_rect.height - 2 * edge);
+    if (inside.IsEmpty() || !inside.Contains(part))
+        return false;
+    const wxPoint origin(Clamp(static_cast<long long>(s_drawOffset.x) + m_rect.x),
+                         Clamp(static_cast<long long>(s_drawOffset.y) + m_rect.y));
+    for (int id : m_arrChildIDs)
+    {
+        CBriselObject* child = m_pDoc ? m_pDoc->GetObjectFromID(m_pPageItem, id) : nullptr;
+        if (!child || child == this)
+            continue;
+        // What a child draws around its box stays within the margin.
+        wxRect reach = child->m_rect.Union(child->GetRealRect());
+        reach.Offset(-origin.x, -origin.y);
+        reach.Inflate(40, 40);
+        if (reach.Intersects(part))
+            return false;
+    }
+    return true;
+}
+
 bool CWebForm::DrawPicturePart(wxDC& dc, const wxRect& part, bool namedStyle)
 {
     const int w = m_rect.width;
     const int h = m_rect.height;
+    // A part of the middle of a large box that no child reaches is the
+    // box's fill: drawn as such, not as a picture of the part at the page's
+    // size scaled down (at 33 % nine page pixels filled for one shown).
+    if (FillsPartAlone(part))
+    {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(m_colFill, wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(wxRect(m_rect.GetTopLeft() + part.GetTopLeft(), part.GetSize()));
+        return true;
+    }
     wxBitmap bitmap(part.width, part.height);
     if (!bitmap.IsOk())
         return false;
