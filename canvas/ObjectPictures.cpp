@@ -1,6 +1,7 @@
 #include "canvas/ObjectPictures.h"
 
 #include "core/DevicePictures.h"
+#include "objects/PagePicture.h"
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
@@ -121,6 +122,17 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
     const long long sideY = bottom - top <= wholeY ? bottom - top : TileSide;
     const long long firstLeft = left + FloorDiv(std::max(clipLeft, left) - left, sideX) * sideX;
     const long long firstTop = top + FloorDiv(std::max(clipTop, top) - top, sideY) * sideY;
+    // What the tiles drawn reach, in page pixels, for the objects that
+    // render each tile from one costly whole.
+    const long long endX = std::min(right, firstLeft + CeilDiv(std::min(right, clipRight) - firstLeft, sideX) * sideX);
+    const long long endY = std::min(bottom, firstTop + CeilDiv(std::min(bottom, clipBottom) - firstTop, sideY) * sideY);
+    const long long reachLeft = FloorDiv(firstLeft * 100, zoom), reachTop = FloorDiv(firstTop * 100, zoom);
+    const long long reachRight = CeilDiv(endX * 100, zoom), reachBottom = CeilDiv(endY * 100, zoom);
+    wxRect piecesReach;
+    if (reachLeft > INT_MIN / 2 && reachRight < INT_MAX / 2 && reachTop > INT_MIN / 2 && reachBottom < INT_MAX / 2)
+        piecesReach = wxRect(static_cast<int>(reachLeft), static_cast<int>(reachTop),
+                             static_cast<int>(reachRight - reachLeft), static_cast<int>(reachBottom - reachTop));
+    const CObjectPiecesReach reaching(piecesReach);
     for (long long y = firstTop; y < bottom && y < clipBottom; y += sideY)
     {
         for (long long x = firstLeft; x < right && x < clipRight; x += sideX)

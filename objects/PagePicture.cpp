@@ -69,7 +69,23 @@ constexpr int TileOverlap = 4;
 
 // Of the main thread, where every paint runs.
 long long g_paintedPartPixels = 0;
+wxRect g_objectPiecesReach;
 } // namespace
+
+wxRect ObjectPiecesReach()
+{
+    return g_objectPiecesReach;
+}
+
+CObjectPiecesReach::CObjectPiecesReach(const wxRect& reach) : m_rectBefore(g_objectPiecesReach)
+{
+    g_objectPiecesReach = reach;
+}
+
+CObjectPiecesReach::~CObjectPiecesReach()
+{
+    g_objectPiecesReach = m_rectBefore;
+}
 
 bool IsDrawnAsPagePicture(const CBriselObject& object)
 {

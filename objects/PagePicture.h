@@ -38,6 +38,27 @@ bool PaintReach(wxDC& dc, wxRect& reach);
 // paint reaches nothing of bounds.
 wxRect PaintedPart(wxDC& dc, const wxRect& bounds);
 
+// The page pixels that the pieces of the object being drawn reach in the
+// paint under way, where the paint draws an object in pieces on contexts of
+// their own (a zoomed canvas's tiles of a large object's box), each of
+// which reaches one piece only: an object that renders each piece from one
+// costly whole may render once what all of them reach, and cut each piece
+// from that. Empty elsewhere. Set for the pieces' time by a
+// CObjectPiecesReach.
+wxRect ObjectPiecesReach();
+
+class CObjectPiecesReach
+{
+public:
+    explicit CObjectPiecesReach(const wxRect& reach);
+    ~CObjectPiecesReach();
+    CObjectPiecesReach(const CObjectPiecesReach&) = delete;
+    CObjectPiecesReach& operator=(const CObjectPiecesReach&) = delete;
+
+private:
+    wxRect m_rectBefore;
+};
+
 // The page pixels of all the parts PaintedPart has given, since the program
 // started: what the paints asked of the objects that draw a part of
 // themselves (their shadows, tiles and pictures at the page's size) grows

@@ -213,8 +213,10 @@ private:
     bool LayOutPreview(const wxSize& size);
     // The largest preview kept whole between paints, in pixels (16 MB).
     static constexpr long long CachedPixels = 2048LL * 2048;
-    // The largest rows of it drawn once for the parts of a strip (4 MB).
-    static constexpr long long RowsPixels = 1024LL * 1024;
+    // The largest part of it drawn once, and kept, for the parts a paint
+    // asks for one after another (the tiles of a zoomed canvas's window, a
+    // strip's parts side by side; 16 MB).
+    static constexpr long long RowsPixels = 2048LL * 2048;
     wxString m_strPublishError;
     wxString m_strPublishWarning;
 };

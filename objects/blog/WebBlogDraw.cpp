@@ -86,15 +86,27 @@ void CWebBlog::Draw(wxDC* dc)
             wxRect part = tile;
             part.Offset(-r.x, -r.y);
             // Each rendering walks the whole preview, however little of it
-            // it draws; a zoomed canvas paints a strip in cells side by
-            // side, which ask for the same rows one after another: those
-            // rows are drawn once, the blog's width across, and each part
-            // is cut from them.
-            const wxRect rows(0, part.y, r.width, part.height);
-            if (part.width < r.width && static_cast<long long>(rows.width) * rows.height <= RowsPixels)
+            // it draws. A paint that draws the blog in pieces (a zoomed
+            // canvas's tiles of it, side by side) asks for the parts of
+            // what they reach one after another: that is drawn once, and
+            // each part is cut from it; elsewhere rows of the blog's width
+            // across, for the parts beside each other.
+            wxRect rows(0, part.y, r.width, part.height);
+            wxRect reach = ObjectPiecesReach();
+            if (!reach.IsEmpty())
             {
-                const wxColour fill = m_nFillType != 0 ? *wxWHITE : Usable(GetBackgroundColor());
-                if (!m_pRows || m_rectRows != rows || m_colRows != fill)
+                reach.Offset(-r.x, -r.y);
+                // With the pixels PaintedPart gives each piece around it.
+                reach.Inflate(4, 4);
+                reach.Intersect(wxRect(r.GetSize()));
+                if (reach.Contains(part) && static_cast<long long>(reach.width) * reach.height <= RowsPixels)
+                    rows = reach;
+            }
+            const wxColour fill = m_nFillType != 0 ? *wxWHITE : Usable(GetBackgroundColor());
+            const bool kept = m_pRows && m_colRows == fill && m_rectRows.Contains(part);
+            if (kept || (rows != part && static_cast<long long>(rows.width) * rows.height <= RowsPixels))
+            {
+                if (!kept)
                 {
                     m_pRows = RenderPreview(r.GetSize(), rows);
                     m_rectRows = rows;
@@ -102,7 +114,9 @@ void CWebBlog::Draw(wxDC* dc)
                 }
                 if (!m_pRows)
                     return false;
-                DrawPagePicture(*dc, *m_pRows, wxRect(part.x, 0, part.width, part.height), tile.GetTopLeft());
+                DrawPagePicture(*dc, *m_pRows,
+                                wxRect(part.x - m_rectRows.x, part.y - m_rectRows.y, part.width, part.height),
+                                tile.GetTopLeft());
                 return true;
             }
             std::unique_ptr<wxBitmap> picture = RenderPreview(r.GetSize(), part);
