@@ -10,8 +10,11 @@
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
+#include <unordered_map>
 
 namespace
 {
@@ -49,10 +52,50 @@ struct SScaled
 };
 
 // The scaled pictures, the one drawn last first.
-std::list<std::unique_ptr<SScaled>>& Kept()
+using CKeptList = std::list<std::unique_ptr<SScaled>>;
+
+CKeptList& Kept()
 {
-    static std::list<std::unique_ptr<SScaled>> kept;
+    static CKeptList kept;
     return kept;
+}
+
+// What a scaled picture is found by: the picture it was made of, at what
+// zoom, its corner where in its first pixel.
+struct SKey
+{
+    const void* source = nullptr;
+    int zoom = 0;
+    int fractionX = 0, fractionY = 0;
+    bool operator==(const SKey& other) const
+    {
+        return source == other.source && zoom == other.zoom && fractionX == other.fractionX &&
+               fractionY == other.fractionY;
+    }
+};
+
+struct SKeyHash
+{
+    size_t operator()(const SKey& key) const
+    {
+        size_t hash = std::hash<const void*>()(key.source);
+        for (int part : {key.zoom, key.fractionX, key.fractionY})
+            hash = hash * 1000003u ^ static_cast<size_t>(static_cast<unsigned>(part));
+        return hash;
+    }
+};
+
+// The kept pictures by what they are found by: a page of thousands of
+// texts keeps thousands, and each paint looks each one up.
+std::unordered_map<SKey, CKeptList::iterator, SKeyHash>& KeptIndex()
+{
+    static std::unordered_map<SKey, CKeptList::iterator, SKeyHash> index;
+    return index;
+}
+
+SKey KeyOf(const SScaled& scaled)
+{
+    return SKey{scaled.source.GetRefData(), scaled.zoom, scaled.fractionX, scaled.fractionY};
 }
 
 long long& KeptBytes()
@@ -82,6 +125,7 @@ long long CDevicePictures::MadeCount()
 void CDevicePictures::Clear()
 {
 #ifdef BRISEL_DRAWS_WITH_CAIRO
+    KeptIndex().clear();
     Kept().clear();
     KeptBytes() = 0;
 #endif
@@ -121,17 +165,11 @@ bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
     if (atX < INT_MIN / 2 || atX > INT_MAX / 2 || atY < INT_MIN / 2 || atY > INT_MAX / 2)
         return false;
 
-    std::list<std::unique_ptr<SScaled>>& kept = Kept();
-    auto found = kept.begin();
-    for (; found != kept.end(); ++found)
-    {
-        const SScaled& s = **found;
-        if (s.source.GetRefData() == picture.GetRefData() && s.zoom == zoom && s.fractionX == fractionX &&
-            s.fractionY == fractionY)
-            break;
-    }
-    if (found != kept.end())
-        kept.splice(kept.begin(), kept, found);
+    CKeptList& kept = Kept();
+    auto& index = KeptIndex();
+    const auto found = index.find(SKey{picture.GetRefData(), zoom, fractionX, fractionY});
+    if (found != index.end())
+        kept.splice(kept.begin(), kept, found->second);
     else
     {
         // The whole picture scaled from its own corner, as the toolkit
@@ -159,10 +197,13 @@ bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
         scaled->fractionY = fractionY;
         scaled->bytes = shownWidth * shownHeight * 4 + static_cast<long long>(width) * height * 4;
         KeptBytes() += scaled->bytes;
+        const SKey key = KeyOf(*scaled);
         kept.push_front(std::move(scaled));
+        index[key] = kept.begin();
         while (kept.size() > 1 && KeptBytes() > Budget)
         {
             KeptBytes() -= kept.back()->bytes;
+            index.erase(KeyOf(*kept.back()));
             kept.pop_back();
         }
     }
