@@ -1,6 +1,7 @@
 #include "canvas/ObjectPictures.h"
 
 #include "core/DevicePictures.h"
+#include "core/GeometryHelpers.h"
 #include "objects/PagePicture.h"
 
 #include <wx/dc.h>
@@ -15,35 +16,6 @@
 #include <algorithm>
 #include <climits>
 
-namespace
-{
-#ifdef BRISEL_DRAWS_WITH_CAIRO
-long long FloorDiv(long long value, long long by)
-{
-    return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-
-long long CeilDiv(long long value, long long by)
-{
-    return -FloorDiv(-value, by);
-}
-#endif
-
-#ifdef BRISEL_DRAWS_WITH_CAIRO
-cairo_t* NativeCairo(wxDC& dc)
-{
-    wxGraphicsContext* context = dc.GetGraphicsContext();
-    return context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
-}
-#else
-// Without the image library's own calls nothing is drawn in pictures.
-void* NativeCairo(wxDC&)
-{
-    return nullptr;
-}
-#endif
-} // namespace
-
 bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
 {
     return CDevicePictures::ZoomDrawsAlikeScrolled(zoom);
@@ -54,7 +26,7 @@ CObjectPictures::~CObjectPictures() = default;
 bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const wxSize& window)
 {
     End();
-    m_pTarget = static_cast<struct _cairo*>(NativeCairo(dc));
+    m_pTarget = CDevicePictures::NativeContext(dc);
     if (!m_pTarget || zoom <= 0)
     {
         m_pTarget = nullptr;
@@ -74,7 +46,7 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
     }
     if (!m_pContext)
         m_pContext = std::make_unique<wxMemoryDC>(m_bmpPicture);
-    if (!NativeCairo(*m_pContext))
+    if (!CDevicePictures::NativeContext(*m_pContext))
     {
         m_pContext.reset();
         m_pTarget = nullptr;
@@ -98,7 +70,7 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
 #else
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
-    cairo_t* own = NativeCairo(*m_pContext);
+    cairo_t* own = CDevicePictures::NativeContext(*m_pContext);
     if (!own)
         return;
     cairo_surface_t* surface = cairo_get_target(own);

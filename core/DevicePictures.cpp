@@ -1,5 +1,7 @@
 #include "core/DevicePictures.h"
 
+#include "core/GeometryHelpers.h"
+
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
@@ -18,18 +20,6 @@
 
 namespace
 {
-#ifdef BRISEL_DRAWS_WITH_CAIRO
-long long FloorDiv(long long value, long long by)
-{
-    return value >= 0 ? value / by : -((-value + by - 1) / by);
-}
-
-long long CeilDiv(long long value, long long by)
-{
-    return -FloorDiv(-value, by);
-}
-#endif
-
 #ifdef BRISEL_DRAWS_WITH_CAIRO
 struct SScaled
 {
@@ -117,6 +107,17 @@ bool CDevicePictures::ZoomDrawsAlikeScrolled(int zoom)
     return (steps * zoom) % 100 == 0 && (steps * 100) % zoom == 0;
 }
 
+_cairo* CDevicePictures::NativeContext(wxDC& dc)
+{
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    return context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+#else
+    (void)dc;
+    return nullptr;
+#endif
+}
+
 long long CDevicePictures::MadeCount()
 {
     return g_made;
@@ -145,8 +146,7 @@ bool CDevicePictures::Draw(wxDC& dc, const wxBitmap& picture, const wxPoint& at)
     if (scaleX != scaleY || std::fabs(scaleX * 100 - zoom) > 1e-9 || zoom <= 0 || ZoomDrawsAlikeScrolled(zoom) ||
         !picture.IsOk() || dc.GetLogicalOrigin() != wxPoint(0, 0))
         return false;
-    wxGraphicsContext* context = dc.GetGraphicsContext();
-    cairo_t* target = context ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+    cairo_t* target = NativeContext(dc);
     if (!target)
         return false;
     // The picture's box on the page's grid of device pixels, and where its

@@ -14,6 +14,7 @@
 #include <wx/gdicmn.h>
 
 class wxDC;
+struct _cairo;
 
 class CDevicePictures
 {
@@ -40,4 +41,9 @@ public:
     static long long MadeCount();
     // Lets every scaled picture go.
     static void Clear();
+
+    // The image library's own context under dc's graphics context; null
+    // where dc has none, and where the program is built without the image
+    // library's own calls.
+    static _cairo* NativeContext(wxDC& dc);
 };

@@ -91,6 +91,16 @@ void DeflateRect(wxRect& rect, const wxRect& d)
                     y + rect.height - d.y - d.height);
 }
 
+long long FloorDiv(long long value, long long by)
+{
+    return value >= 0 ? value / by : -((-value + by - 1) / by);
+}
+
+long long CeilDiv(long long value, long long by)
+{
+    return -FloorDiv(-value, by);
+}
+
 int Round(double value)
 {
     if (value > 0)

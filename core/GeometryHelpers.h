@@ -18,6 +18,11 @@ void DeflateRect(wxRect& rect, int left, int top, int right, int bottom);
 // (x + width - d.x - d.width, y + height - d.y - d.height).
 void DeflateRect(wxRect& rect, const wxRect& d);
 
+// value / by rounded down (FloorDiv) or up (CeilDiv), whatever value's
+// sign; by is positive.
+long long FloorDiv(long long value, long long by);
+long long CeilDiv(long long value, long long by);
+
 // Nearest integer, halves away from zero. Values beyond the int range are
 // clamped and a value that is not a number gives 0.
 int Round(double value);
