@@ -134,10 +134,11 @@ bool CWebForm::FillsPartAlone(const wxRect& part)
         CBriselObject* child = m_pDoc ? m_pDoc->GetObjectFromID(m_pPageItem, id) : nullptr;
         if (!child || child == this)
             continue;
-        // What a child draws around its box stays within the margin.
+        // What a child draws around its box stays within its margin.
         wxRect reach = child->m_rect.Union(child->GetRealRect());
         reach.Offset(-origin.x, -origin.y);
-        reach.Inflate(40, 40);
+        const int margin = std::max(0, child->GetPictureMargin());
+        reach.Inflate(margin, margin);
         if (reach.Intersects(part))
             return false;
     }
