@@ -21,6 +21,7 @@
 #include "TestPaths.h"
 #include "common/PixelDifferences.h"
 #include "common/WaitFor.h"
+#include "common/WindowManager.h"
 
 #include "commands/CommandIds.h"
 #include "objects/PagePicture.h"
@@ -354,10 +355,17 @@ std::vector<int> CheckedZooms(CMainFrame* frame)
 // none between them.
 void ScrolledCanvas::ScrollAtEveryZoom(int backgroundMode, int gradientStyle)
 {
+    // The main window as a designer has it: managed by a window manager,
+    // framed, active.
+    testutil::CWindowManager windowManager;
+    ASSERT_TRUE(windowManager.IsOk()) << windowManager.Log();
     CCloseProject close{m_manager};
     CBriselCanvas* canvas = Canvas();
     ASSERT_NE(canvas, nullptr);
     ASSERT_NE(TestDisplay(), nullptr);
+    m_frame->Raise();
+    EXPECT_TRUE(testutil::WaitFor([&] { return m_frame->IsActive(); })) << "the main window has the keyboard";
+    FlushIdle();
     // Under them a blog too large to keep as one picture, which draws the
     // part a paint reaches.
     CWebBlog* blog = new CWebBlog(wxRect(10, 20, 960, 4600));
@@ -408,7 +416,9 @@ void ScrolledCanvas::ScrollAtEveryZoom(int backgroundMode, int gradientStyle)
     button->m_value = "Book a table";
     m_project->Add(m_item, button);
     button->m_pView = m_view;
-    m_item->m_Page.m_sizePage = wxSize(3000, 6500);
+    // Wider than the maximized window shows it at 25 %, so that it scrolls
+    // sideways there.
+    m_item->m_Page.m_sizePage = wxSize(5200, 6500);
     // The page's colour and, across or down, a gradient from a deep
     // blue to it (a band that ended inside the window's edge pixel left
     // a light line there, which the next scroll moved up).
