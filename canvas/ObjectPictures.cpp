@@ -74,6 +74,8 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
     if (!own)
         return;
     cairo_surface_t* surface = cairo_get_target(own);
+    cairo_surface_t* target = cairo_get_target(m_pTarget);
+    const bool readsTarget = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
     // The box of area on the page's own grid of device pixels.
     const long long zoom = m_nZoom;
     const long long left = FloorDiv(area.x * zoom, 100);
@@ -121,10 +123,18 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             if (shown.IsEmpty())
                 continue;
             ++m_nPictures;
-            // A clear picture where it is copied from (what is drawn there
-            // does not read what lies beside it), with no clip, nothing of
-            // the tile before:
-            // the clip is taken off the picture's own context, as the
+            // The picture holds, where it is copied from, what the part
+            // painted holds there (what is drawn there does not read what
+            // lies beside it): the object is drawn over it as it is drawn
+            // straight on the window at the zooms that draw alike scrolled,
+            // and copied back as it stands, where a clear picture laid over
+            // the part cost a clear and a blend of every pixel of the
+            // object's box (over 10,000 texts, pictures and boxes at 175 %,
+            // their boxes covering the window about nine times, a seventh
+            // of a whole paint's time).
+            // Where the part painted cannot be read at little cost, the
+            // picture is cleared there and laid over it.
+            // The clip is taken off the picture's own context, as the
             // toolkit's own way sets a clip of the whole picture again
             // through the zoom's scale, a fraction of a pixel off its
             // pixels, and everything drawn after went through a clip's soft
@@ -134,7 +144,16 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             cairo_identity_matrix(own);
             cairo_rectangle(own, static_cast<double>(shown.x - atX), static_cast<double>(shown.y - atY), shown.width,
                             shown.height);
-            cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+            if (readsTarget)
+            {
+                cairo_surface_flush(target);
+                cairo_set_source_surface(own, target, static_cast<double>(-atX), static_cast<double>(-atY));
+                cairo_set_operator(own, CAIRO_OPERATOR_SOURCE);
+            }
+            else
+            {
+                cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+            }
             cairo_fill(own);
             cairo_restore(own);
             // Drawing over what lies below, as on a new context.
@@ -149,6 +168,8 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             cairo_rectangle(m_pTarget, shown.x, shown.y, shown.width, shown.height);
             cairo_clip(m_pTarget);
             cairo_set_source_surface(m_pTarget, surface, static_cast<double>(atX), static_cast<double>(atY));
+            if (readsTarget)
+                cairo_set_operator(m_pTarget, CAIRO_OPERATOR_SOURCE);
             cairo_paint(m_pTarget);
             cairo_restore(m_pTarget);
         }
