@@ -27,6 +27,9 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
 {
     End();
     m_pTarget = CDevicePictures::NativeContext(dc);
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    m_bReadsTarget = m_pTarget && cairo_surface_get_type(cairo_get_target(m_pTarget)) == CAIRO_SURFACE_TYPE_IMAGE;
+#endif
     if (!m_pTarget || zoom <= 0)
     {
         m_pTarget = nullptr;
@@ -58,15 +61,85 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
 
 void CObjectPictures::End()
 {
+    Flush();
     m_pTarget = nullptr;
 }
 
-void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly)
+CObjectPictures::SBox CObjectPictures::DeviceBox(const wxRect& area) const
+{
+    const long long zoom = m_nZoom;
+    return {FloorDiv(area.x * zoom, 100), FloorDiv(area.y * zoom, 100),
+            CeilDiv((static_cast<long long>(area.x) + area.width) * zoom, 100),
+            CeilDiv((static_cast<long long>(area.y) + area.height) * zoom, 100)};
+}
+
+void CObjectPictures::SharedCorner(long long& left, long long& top) const
+{
+    // The part painted in the middle of the picture, the room around it
+    // for the objects that reach past its edges.
+    left = static_cast<long long>(m_rectClip.x) - m_ptOrigin.x - std::max(0, (WholeSide - m_rectClip.width) / 2);
+    top = static_cast<long long>(m_rectClip.y) - m_ptOrigin.y - std::max(0, (WholeSide - m_rectClip.height) / 2);
+}
+
+bool CObjectPictures::InShared(const SBox& box) const
+{
+    if (!m_pTarget || !m_bReadsTarget)
+        return false;
+    long long left = 0, top = 0;
+    SharedCorner(left, top);
+    // A pixel's room inside its edges, where nothing is cut.
+    return box.left > left && box.top > top && box.right < left + WholeSide && box.bottom < top + WholeSide;
+}
+
+bool CObjectPictures::Shares(const wxRect& area) const
+{
+    return !area.IsEmpty() && InShared(DeviceBox(area));
+}
+
+void CObjectPictures::Flush()
+{
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    if (!m_bShared)
+        return;
+    m_bShared = false;
+    cairo_region_t* copied = m_pCopied;
+    m_pCopied = nullptr;
+    cairo_t* own = m_pContext ? CDevicePictures::NativeContext(*m_pContext) : nullptr;
+    if (own && m_pTarget && copied && !cairo_region_is_empty(copied))
+    {
+        cairo_surface_t* surface = cairo_get_target(own);
+        cairo_surface_flush(surface);
+        const double atX = static_cast<double>(m_nSharedLeft + m_ptOrigin.x);
+        const double atY = static_cast<double>(m_nSharedTop + m_ptOrigin.y);
+        // Copied by whole pixels, as it stands, where it was copied from.
+        cairo_save(m_pTarget);
+        cairo_identity_matrix(m_pTarget);
+        const int count = cairo_region_num_rectangles(copied);
+        for (int i = 0; i < count; ++i)
+        {
+            cairo_rectangle_int_t part;
+            cairo_region_get_rectangle(copied, i, &part);
+            cairo_rectangle(m_pTarget, atX + part.x, atY + part.y, part.width, part.height);
+        }
+        cairo_clip(m_pTarget);
+        cairo_set_source_surface(m_pTarget, surface, atX, atY);
+        cairo_set_operator(m_pTarget, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(m_pTarget);
+        cairo_restore(m_pTarget);
+    }
+    if (copied)
+        cairo_region_destroy(copied);
+#endif
+}
+
+void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly,
+                           bool anywhere)
 {
 #ifndef BRISEL_DRAWS_WITH_CAIRO
     (void)area;
     (void)draw;
     (void)partsOnly;
+    (void)anywhere;
 #else
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
@@ -75,19 +148,82 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
         return;
     cairo_surface_t* surface = cairo_get_target(own);
     cairo_surface_t* target = cairo_get_target(m_pTarget);
-    const bool readsTarget = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    const bool readsTarget = m_bReadsTarget;
     // The box of area on the page's own grid of device pixels.
     const long long zoom = m_nZoom;
-    const long long left = FloorDiv(area.x * zoom, 100);
-    const long long top = FloorDiv(area.y * zoom, 100);
-    const long long right = CeilDiv((static_cast<long long>(area.x) + area.width) * zoom, 100);
-    const long long bottom = CeilDiv((static_cast<long long>(area.y) + area.height) * zoom, 100);
+    const SBox box = DeviceBox(area);
+    const long long left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // The part painted, in the page's device pixels.
     const long long clipLeft = static_cast<long long>(m_rectClip.x) - m_ptOrigin.x;
     const long long clipTop = static_cast<long long>(m_rectClip.y) - m_ptOrigin.y;
     const long long clipRight = clipLeft + m_rectClip.width, clipBottom = clipTop + m_rectClip.height;
     if (left >= clipRight || top >= clipBottom || right <= clipLeft || bottom <= clipTop)
         return;
+
+    // In the shared picture, an object that draws alike wherever it is
+    // drawn by whole pixels and fits in it; one drawn only in the part a
+    // paint reaches where it is larger than the window has tiles of its
+    // own.
+    const bool tiled = partsOnly && (right - left > m_sizeWindow.x || bottom - top > m_sizeWindow.y);
+    if (anywhere && !tiled && InShared(box))
+    {
+        if (!m_bShared)
+        {
+            SharedCorner(m_nSharedLeft, m_nSharedTop);
+            m_pCopied = cairo_region_create();
+            m_bShared = true;
+        }
+        ++m_nPictures;
+        // What the object covers of the part painted, in the picture's own
+        // pixels, copied in where no object before it was drawn.
+        const cairo_rectangle_int_t shownPart = {
+            static_cast<int>(std::max(left, clipLeft) - m_nSharedLeft),
+            static_cast<int>(std::max(top, clipTop) - m_nSharedTop),
+            static_cast<int>(std::min(right, clipRight) - std::max(left, clipLeft)),
+            static_cast<int>(std::min(bottom, clipBottom) - std::max(top, clipTop))};
+        cairo_region_t* fresh = cairo_region_create_rectangle(&shownPart);
+        cairo_region_subtract(fresh, m_pCopied);
+        const int count = cairo_region_num_rectangles(fresh);
+        cairo_reset_clip(own);
+        if (count > 0)
+        {
+            cairo_surface_flush(target);
+            cairo_save(own);
+            cairo_identity_matrix(own);
+            for (int i = 0; i < count; ++i)
+            {
+                cairo_rectangle_int_t part;
+                cairo_region_get_rectangle(fresh, i, &part);
+                cairo_rectangle(own, part.x, part.y, part.width, part.height);
+            }
+            cairo_set_source_surface(own, target, static_cast<double>(-(m_nSharedLeft + m_ptOrigin.x)),
+                                     static_cast<double>(-(m_nSharedTop + m_ptOrigin.y)));
+            cairo_set_operator(own, CAIRO_OPERATOR_SOURCE);
+            cairo_fill(own);
+            cairo_restore(own);
+            cairo_region_union(m_pCopied, fresh);
+        }
+        cairo_region_destroy(fresh);
+        // Drawn as in a picture of its own box (the same scale and place,
+        // the same clip of its box), the picture's pixels moved under it
+        // by whole pixels.
+        double offsetX = 0, offsetY = 0;
+        cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+        cairo_surface_set_device_offset(surface, offsetX + static_cast<double>(left - m_nSharedLeft),
+                                        offsetY + static_cast<double>(top - m_nSharedTop));
+        m_pContext->SetLogicalFunction(wxCOPY);
+        m_pContext->SetDeviceOrigin(static_cast<int>(-left), static_cast<int>(-top));
+        m_pContext->SetDeviceClippingRegion(
+            wxRegion(0, 0, static_cast<int>(right - left), static_cast<int>(bottom - top)));
+        {
+            const CObjectPiecesReach reaching(area);
+            draw(*m_pContext);
+        }
+        cairo_reset_clip(own);
+        cairo_surface_set_device_offset(surface, offsetX, offsetY);
+        return;
+    }
+    Flush();
 
     // The tiles lie on the box's own grid, wherever the paint begins.
     const long long wholeX = partsOnly ? std::min(WholeSide, m_sizeWindow.x) : WholeSide;
