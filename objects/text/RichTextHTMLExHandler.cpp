@@ -1871,47 +1871,34 @@ void wxRichTextHTMLExHandler::BeginListItem(wxRichTextParagraph* paragraph, cons
     const int kind = m_arrListKinds.back();
     const wxString marker = ItemMarker(paragraph, style, kind, place, m_arrListBullets.back());
     const wxString written = marker.empty() ? m_arrListBullets.back() : marker;
-    // The item's lines start where the layout starts them (after a wider
-    // number, say, than the list's first item has), and left to right its
+    // The item's lines start where the layout starts them (further in,
+    // say, for a larger sub-indent than the list's first item has), and its
     // marker ends where it ends as the text draws it: the item's box starts
     // there (the browser sets the marker just before it), and its lines
     // start further in by the room between them. Laid out line by line,
     // the item's lines are blocks placed from where the list's start, or
-    // from where its marker ends when that is further in.
+    // from where its marker ends when that is further in. A right-to-left
+    // list is the same from the right.
     const int start = m_nMode == 1 ? LineStart(paragraph, FirstLine(paragraph)) : ItemTextStart(paragraph, style);
     if (m_nMode != 1)
         m_arrItemTextStarts.back() = start;
-    m_arrItemContentStarts.back() = m_arrListTextStarts.back();
-    if (m_arrListRTL.back())
+    const bool mirrored = m_arrListRTL.back();
+    const double end = MarkerEnd(paragraph, style, ShownMarker(style, kind, place, written), start, mirrored);
+    const double content = m_nMode == 1 ? wxMax(end, static_cast<double>(m_arrListTextStarts.back())) : start;
+    m_arrItemContentStarts.back() = m_nMode == 1 ? content : m_arrListTextStarts.back();
+    const wxString margin = PixelsText(end - m_arrListMarkerEnds.back());
+    const wxString padding = PixelsText(content - end);
+    if (margin != wxS("0"))
     {
-        const int offset = start - m_arrListTextStarts.back();
-        if (offset != 0 && m_nMode != 1)
-        {
-            if (!declarations.empty())
-                declarations += wxS(";");
-            declarations += wxS("margin-right:") + ToString(offset) + wxS("px");
-        }
+        if (!declarations.empty())
+            declarations += wxS(";");
+        declarations += (mirrored ? wxS("margin-right:") : wxS("margin-left:")) + margin + wxS("px");
     }
-    else
+    if (padding != wxS("0"))
     {
-        const double end = MarkerEnd(paragraph, style, ShownMarker(style, kind, place, written), start);
-        const double content = m_nMode == 1 ? wxMax(end, static_cast<double>(m_arrListTextStarts.back())) : start;
-        if (m_nMode == 1)
-            m_arrItemContentStarts.back() = content;
-        const wxString margin = PixelsText(end - m_arrListMarkerEnds.back());
-        const wxString padding = PixelsText(content - end);
-        if (margin != wxS("0"))
-        {
-            if (!declarations.empty())
-                declarations += wxS(";");
-            declarations += wxS("margin-left:") + margin + wxS("px");
-        }
-        if (padding != wxS("0"))
-        {
-            if (!declarations.empty())
-                declarations += wxS(";");
-            declarations += wxS("padding-left:") + padding + wxS("px");
-        }
+        if (!declarations.empty())
+            declarations += wxS(";");
+        declarations += (mirrored ? wxS("padding-right:") : wxS("padding-left:")) + padding + wxS("px");
     }
     if (!marker.empty())
     {
@@ -1937,12 +1924,13 @@ void wxRichTextHTMLExHandler::BeginListLine(wxRichTextParagraph* paragraph, cons
     // The lines of the item follow each other in it: each is as high as
     // the text's layout made it, below the one before by the room that
     // layout left between them (the paragraph's spacing, a deeper list,
-    // which stands apart), and as far in from where the list's lines start.
+    // which stands apart), and as far in from where the list's lines start
+    // (or out, for an item whose lines start before the list's first's).
     const int top = paragraph->GetPosition().y + line->GetPosition().y;
     int& foot = m_arrListFoots.back();
     const int gap = wxMax(0, top - foot);
     foot = top + line->GetSize().y;
-    const wxString offset = PixelsText(wxMax(0.0, LineStart(paragraph, line) - m_arrItemContentStarts.back()));
+    const wxString offset = PixelsText(LineStart(paragraph, line) - m_arrItemContentStarts.back());
     wxString tag = wxS("<div style=\"");
     if (gap > 0)
         tag << wxS("padding-top:") << ToString(gap) << wxS("px;");
@@ -2096,7 +2084,7 @@ wxString wxRichTextHTMLExHandler::BulletOfItem(wxRichTextParagraph* paragraph, c
 }
 
 double wxRichTextHTMLExHandler::MarkerEnd(wxRichTextParagraph* paragraph, const wxRichTextAttr& style,
-                                          const wxString& shown, int start)
+                                          const wxString& shown, int start, bool rightToLeft)
 {
     const wxRichTextLine* line = FirstLine(paragraph);
     wxRichTextBuffer* buffer = paragraph->GetBuffer();
@@ -2164,7 +2152,17 @@ double wxRichTextHTMLExHandler::MarkerEnd(wxRichTextParagraph* paragraph, const 
         else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ALIGN_CENTRE)
             origin = left + room / 2 - width / 2;
     }
-    return wxMin(static_cast<double>(start), origin + marker.advance);
+    if (!rightToLeft)
+        return wxMin(static_cast<double>(start), origin + marker.advance);
+    // Right to left the browser sets the marker's text on the other side
+    // of the item's box, from its end, and in the other order ("1." with
+    // its full stop on the left): its ink starts where the text's starts,
+    // mirrored, when its box ends as far beyond that as the right-to-left
+    // ink reaches from the box's own start.
+    CBrowserTextDC::SExactExtent mirrored;
+    if (!CBrowserTextDC::MeasureExactly(font, wxString(wxUniChar(0x200F)) + shown, mirrored))
+        return start;
+    return wxMin(static_cast<double>(start), origin + marker.inkLeft + mirrored.inkLeft + mirrored.inkWidth);
 }
 
 wxFont wxRichTextHTMLExHandler::MarkerFont(wxRichTextBuffer& buffer, const wxRichTextAttr& attr)
@@ -2417,25 +2415,21 @@ int wxRichTextHTMLExHandler::TypeOfList(wxRichTextParagraph* paragraph, const wx
         // Its items' lines start where the text's layout starts them, after
         // the marker: a list inside another's item steps in from where
         // that item's lines start, the outermost from the text's own left.
-        // Left to right, the box starts where its first item's marker ends
-        // (the item's box starts there), so that the marker stands where
-        // the text draws it. None of the browser's own margins above and
-        // below, nor its padding before the items, which would move the
-        // lines from where the layout places them and break them at other
-        // words.
+        // The box starts where its first item's marker ends (the item's box
+        // starts there), so that the marker stands where the text draws it;
+        // right to left, as far from the right. None of the browser's own
+        // margins above and below, nor its padding before the items, which
+        // would move the lines from where the layout places them and break
+        // them at other words.
         const int enclosing =
             m_arrItemTextStarts.empty() ? paragraph->GetPosition().x : m_arrItemTextStarts.back();
         const int textStart = ItemTextStart(paragraph, style);
-        double markerEnd = textStart;
-        if (!rtl)
-        {
-            const wxString marker = ItemMarker(paragraph, style, kind, 1, bullet);
-            markerEnd =
-                MarkerEnd(paragraph, style, ShownMarker(style, kind, 1, marker.empty() ? bullet : marker), textStart);
-        }
+        const wxString marker = ItemMarker(paragraph, style, kind, 1, bullet);
+        const double markerEnd = MarkerEnd(paragraph, style,
+                                           ShownMarker(style, kind, 1, marker.empty() ? bullet : marker), textStart, rtl);
         const double step = wxMax(0.0, markerEnd - enclosing);
         listStart = enclosing + step;
-        const wxString start = rtl ? ToString(wxMax(0, textStart - enclosing)) : PixelsText(step);
+        const wxString start = PixelsText(step);
         box = wxS(" style=\"margin:0;padding:") +
               (start == wxS("0") ? wxString(wxS("0"))
                : rtl             ? wxS("0 ") + start + wxS("px 0 0")

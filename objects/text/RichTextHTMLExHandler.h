@@ -35,13 +35,13 @@
 // it. A list takes the direction of the paragraph that opens it (its first
 // strong letter, else the page's), so its bullets stand at the start of
 // that direction; a right-to-left list mirrors the designer's list (indent
-// and alignment sides too). Flowing, left to right, an item's box starts
-// where its bullet or number ends as the text draws it, so that the
-// browser sets the marker there, and its lines start further in, where the
-// layout starts them; a bullet is the character of the toolkit's shape
-// (a dot, a small square, a ring ...), written on the list. On HTML5 pages
-// alignment and indents are CSS; the older doctypes keep the align
-// attribute and the indent table.
+// and alignment sides too). Flowing, an item's box starts where its bullet
+// or number ends as the text draws it (right to left, as far from the
+// right), so that the browser sets the marker there, and its lines start
+// further in, where the layout starts them; a bullet is the character of
+// the toolkit's shape (a dot, a small square, a ring ...), written on the
+// list. On HTML5 pages alignment and indents are CSS; the older doctypes
+// keep the align attribute and the indent table.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -572,8 +572,11 @@ private:
     // (pixels from the left of the text, fractional) for its text, shown,
     // to stand where the text draws the paragraph's bullet or number; at
     // most start, where the item's lines start. start when the paragraph
-    // is not laid out.
-    double MarkerEnd(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, const wxString& shown, int start);
+    // is not laid out. A right-to-left list mirrors the text's: there the
+    // browser sets the marker right to left, and the end is as far from
+    // the right of the text.
+    double MarkerEnd(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, const wxString& shown, int start,
+                     bool rightToLeft);
     // TypeOfList, and where the list's box starts (pixels from the left of
     // the text) and the bullet it gives its items (empty for none).
     int TypeOfList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag, double& listStart,

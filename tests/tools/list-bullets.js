@@ -6,9 +6,11 @@
 // Output, one line per li element in document order, fields separated by tabs
 // (document coordinates, CSS pixels, device scale 1):
 //   LI <depth> <direction> <left> <top> <width> <height> <line top> <line bottom> <text> <line left> <line right>
-// where depth counts the lists around the item (1 for an outer list) and the
+//      <content left> <content right>
+// where depth counts the lists around the item (1 for an outer list), the
 // line is the first line box of the item's own text (where its first text
-// starts and ends on that line). The screenshot shows the
+// starts and ends on that line) and the content is the item's box less its
+// borders and paddings, where its lines have their room. The screenshot shows the
 // whole page. The exit code is 0 when the page was loaded and reported.
 'use strict';
 
@@ -62,8 +64,11 @@ async function main()
             }
          }
          const text = first ? first.textContent.trim() : '';
-         return [depth, getComputedStyle(li).direction, box.left + scrollX, box.top + scrollY, box.width, box.height,
-            lineTop + scrollY, lineBottom + scrollY, text, lineLeft + scrollX, lineRight + scrollX];
+         const style = getComputedStyle(li);
+         const inset = (side) => parseFloat(style['border' + side + 'Width']) + parseFloat(style['padding' + side]);
+         return [depth, style.direction, box.left + scrollX, box.top + scrollY, box.width, box.height,
+            lineTop + scrollY, lineBottom + scrollY, text, lineLeft + scrollX, lineRight + scrollX,
+            box.left + inset('Left') + scrollX, box.right - inset('Right') + scrollX];
       }));
       await tab.screenshot({ path: screenshot, fullPage: true });
       for (const item of items)

@@ -9,7 +9,9 @@
 // numbered list marks its deeper levels on the page as the canvas does
 // ("(a)", "(i)"), an item that wraps is one item with one marker, and the
 // lines stand where the canvas puts them, flowing or with "Optimize text
-// positioning". The published pages pass the markup checker.
+// positioning"; so do the lines and the markers of a list's items whose
+// text starts elsewhere than its first item's, and of a Hebrew list, which
+// mirrors the canvas's. The published pages pass the markup checker.
 #include "TextInPlaceSite.h"
 
 #include "TestPaths.h"
@@ -947,22 +949,39 @@ protected:
     }
 };
 
+// A text as a string literal of a script run in the page, every character
+// past ASCII (and the quote and the backslash) written as its escape.
+wxString ScriptString(const wxString& text)
+{
+    wxString quoted = "'";
+    for (const wxUniChar c : text)
+        if (c.IsAscii() && c != '\'' && c != '\\')
+            quoted += c;
+        else
+            quoted += wxString::Format("\\u%04X", static_cast<unsigned>(c.GetValue()));
+    return quoted + "'";
+}
+
 // Where the first word of each laid-out line of the text stands in Chromium,
 // from the top left of the object's element: "left top" of its glyphs per
-// word.
+// word; from its top right ("right top", the right of its glyphs) where
+// its line runs right to left and so starts on the right.
 bool LineStartsInChromium(const wxString& page, const wxString& object, const std::vector<wxString>& words,
-                          std::vector<wxString>& places, wxString& error, const wxString& shot)
+                          std::vector<wxString>& places, wxString& error, const wxString& shot,
+                          bool fromRight = false)
 {
     wxString list;
     for (const wxString& word : words)
-        list << (list.empty() ? "" : ",") << "'" << word << "'";
+        list << (list.empty() ? "" : ",") << ScriptString(word);
+    const wxString side = fromRight ? "box.right - rect.right" : "rect.left - box.left";
     const wxString expression =
         "eval:(() => { const root = document.getElementById('bz_" + object + "'); const box = root.getBoundingClientRect();"
         " return [" + list + "].map(w => { const walk = document.createTreeWalker(root, NodeFilter.SHOW_TEXT); let n;"
-        " while ((n = walk.nextNode())) { const m = new RegExp('(^|[^A-Za-z])' + w + '([^A-Za-z]|$)').exec(n.textContent);"
+        " while ((n = walk.nextNode())) {"
+        " const m = new RegExp('(^|[^\\\\p{L}])' + w + '([^\\\\p{L}]|$)', 'u').exec(n.textContent);"
         " if (!m) continue; const at = m.index + m[1].length;"
         " const r = document.createRange(); r.setStart(n, at); r.setEnd(n, at + w.length);"
-        " const rect = r.getClientRects()[0]; return Math.round(rect.left - box.left) + ' ' + Math.round(rect.top - box.top); }"
+        " const rect = r.getClientRects()[0]; return Math.round(" + side + ") + ' ' + Math.round(rect.top - box.top); }"
         " return 'missing'; }).join(','); })()";
     wxArrayString lines;
     if (!sitecheck::RunTool("drive-form.js",
@@ -1048,6 +1067,259 @@ INSTANTIATE_TEST_SUITE_P(Layouts, NumberedListPublished, ::testing::Values(0, 1)
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 1 ? "OptimizedTextPositioning" : "Default");
                          });
+
+namespace
+{
+// A list of twelve items of the Bullets and Numbering dialog whose lines
+// start elsewhere than its first item's: the third and the eleventh are
+// given a larger sub-indent, the fifth a smaller one (its text starts
+// before the first item's), and the numbers past nine are wider. Its items
+// are Hebrew, so that the published list runs right to left (the
+// designer's list mirrored), or Latin; published flowing ("Default", 0),
+// with line heights (2) or laid out line by line (1).
+struct SItemsApart
+{
+    const char* name;
+    bool hebrew;
+    int list; // CBulletsDlg::ListNumbers or ListBullets
+    int layout;
+};
+
+void PrintTo(const SItemsApart& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const SItemsApart kItemsApart[] = {
+    {"HebrewNumbers", true, CBulletsDlg::ListNumbers, 0},
+    {"HebrewNumbersWithLineHeights", true, CBulletsDlg::ListNumbers, 2},
+    {"HebrewNumbersLineByLine", true, CBulletsDlg::ListNumbers, 1},
+    {"HebrewBullets", true, CBulletsDlg::ListBullets, 0},
+    {"HebrewBulletsLineByLine", true, CBulletsDlg::ListBullets, 1},
+    {"NumbersLineByLine", false, CBulletsDlg::ListNumbers, 1},
+    {"BulletsLineByLine", false, CBulletsDlg::ListBullets, 1},
+};
+
+// The items: a fruit "from the garden", in Hebrew or in English.
+const char* const kHebrewFruits[] = {
+    "\xD7\xAA\xD7\xA4\xD7\x95\xD7\x97",                 // apple
+    "\xD7\x91\xD7\xA0\xD7\xA0\xD7\x94",                 // banana
+    "\xD7\xA2\xD7\xA0\xD7\x91\xD7\x99\xD7\x9D",         // grapes
+    "\xD7\xAA\xD7\x90\xD7\xA0\xD7\x94",                 // fig
+    "\xD7\xA8\xD7\x99\xD7\x9E\xD7\x95\xD7\x9F",         // pomegranate
+    "\xD7\x96\xD7\x99\xD7\xAA",                         // olive
+    "\xD7\xAA\xD7\x9E\xD7\xA8",                         // date
+    "\xD7\x90\xD7\x92\xD7\xA1",                         // pear
+    "\xD7\xA9\xD7\x96\xD7\x99\xD7\xA3",                 // plum
+    "\xD7\x93\xD7\x95\xD7\x91\xD7\x93\xD7\x91\xD7\x9F", // cherry
+    "\xD7\x90\xD7\xA4\xD7\xA8\xD7\xA1\xD7\xA7",         // peach
+    "\xD7\x9C\xD7\x99\xD7\x9E\xD7\x95\xD7\x9F",         // lemon
+};
+const char* const kHebrewFromTheGarden = "\xD7\x9E\xD7\x94\xD7\x92\xD7\x9F";
+const char* const kFruits[] = {"apple", "banana", "grape", "fig",    "pomegranate", "olive",
+                               "date",  "pear",   "plum",  "cherry", "peach",       "lemon"};
+// The sub-indent of each item (tenths of a millimetre), -1 for the list's.
+const int kItemSubIndents[] = {-1, -1, 160, -1, 30, -1, -1, -1, -1, -1, 120, -1};
+
+class ItemsStartingApartPublished : public TextOnAnHtml5Page, public ::testing::WithParamInterface<SItemsApart>
+{
+protected:
+    std::vector<SParagraph> Paragraphs() const override
+    {
+        const SItemsApart& row = GetParam();
+        std::vector<SParagraph> items;
+        for (size_t i = 0; i < std::size(kFruits); ++i)
+        {
+            SParagraph item;
+            item.words = row.hebrew ? wxString::FromUTF8(kHebrewFruits[i]) + " " + wxString::FromUTF8(kHebrewFromTheGarden)
+                                    : wxString(kFruits[i]) + " from the garden";
+            item.list = row.list;
+            item.number = static_cast<int>(i) + 1;
+            items.push_back(item);
+        }
+        return items;
+    }
+    void CompleteText(CBriselDoc& doc, CWebText& text) const override
+    {
+        TextOnAnHtml5Page::CompleteText(doc, text);
+        size_t i = 0;
+        for (wxRichTextObject* node : text.GetBuffer().GetChildren())
+        {
+            wxRichTextAttr& attr = wxDynamicCast(node, wxRichTextParagraph)->GetAttributes();
+            if (kItemSubIndents[i] >= 0)
+            {
+                attr.SetLeftIndent(attr.GetLeftIndent(), kItemSubIndents[i]);
+                // Opened, a paragraph of a list of the project's style
+                // sheet (the bullets') takes the indents of its level.
+                attr.SetListStyleName(wxEmptyString);
+            }
+            ++i;
+        }
+        text.m_nCompatibility = GetParam().layout;
+        text.m_rect.height = 200;
+    }
+};
+
+// The ink of a list item's marker in a picture of the text's box: the box
+// of its dark pixels (half dark and more) within the marker's room, read
+// from the picture's right where the list is mirrored.
+struct SMarkerInk
+{
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool Found() const { return right >= left; }
+};
+
+SMarkerInk MarkerInk(const wxImage& picture, const wxRect& room, bool mirrored)
+{
+    SMarkerInk ink;
+    ink.left = room.GetRight() + 1;
+    ink.top = room.GetBottom() + 1;
+    for (int y = room.y; y <= room.GetBottom(); ++y)
+        for (int x = room.x; x <= room.GetRight(); ++x)
+        {
+            const int column = mirrored ? picture.GetWidth() - 1 - x : x;
+            if (column < 0 || column >= picture.GetWidth() || y < 0 || y >= picture.GetHeight() ||
+                picture.GetRed(column, y) + picture.GetGreen(column, y) + picture.GetBlue(column, y) >= 3 * 128)
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
+
+wxString InkText(const SMarkerInk& ink)
+{
+    return ink.Found() ? wxString::Format("%d..%d x %d..%d", ink.left, ink.right, ink.top, ink.bottom)
+                       : wxString("no ink");
+}
+
+// The figures of a marker ("10" of "10." and of ". 10"), which Chromium
+// names in the order of its direction.
+wxString Figures(const wxString& marker)
+{
+    wxString figures;
+    for (const wxUniChar c : marker)
+        if (wxIsalnum(c))
+            figures += c;
+    return figures;
+}
+} // namespace
+
+// Every item's line stands in Chromium where the canvas puts it, from the
+// side its list starts, also where its text starts further in or before
+// the first item's: its start within a pixel, its top as in the other
+// walks. Every number and bullet stands where the canvas draws it, its ink
+// within a pixel on every side, and the numbers are the canvas's. A
+// right-to-left list is the canvas's mirrored: its lines start as far from
+// the right as the canvas's from the left, and its markers stand there too.
+TEST_P(ItemsStartingApartPublished, StandAndAreMarkedWhereTheCanvasDrawsThem)
+{
+    const SItemsApart& row = GetParam();
+    CWebText* text = Text();
+    ASSERT_NE(text, nullptr);
+    View()->Select(nullptr, false);
+    Canvas()->Refresh();
+    Canvas()->Update();
+    FlushIdle();
+    testutil::SaveScreenshot(m_frame, "text-format", wxString("items-apart-") + row.name);
+    // The text's box as the canvas shows it.
+    wxPoint corner = text->m_rect.GetPosition();
+    View()->DocToClient(corner);
+    const wxImage drawn = testutil::ScreenPixels(wxRect(Canvas()->ClientToScreen(corner), text->m_rect.GetSize()));
+    ASSERT_TRUE(drawn.IsOk());
+    const wxString artifacts = wxString::FromUTF8(BRISEL_ARTIFACTS_DIR) + "/text-format";
+    ASSERT_TRUE(wxFileName::Mkdir(artifacts, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    drawn.SaveFile(artifacts + "/items-apart-drawn-" + row.name + ".png", wxBITMAP_TYPE_PNG);
+
+    // Each item's line on the canvas: its first word, where it starts from
+    // the side its list starts, its top, the room of its marker (from a
+    // little before its indent to where its line starts, within the line)
+    // and its number.
+    struct SItemLine
+    {
+        wxString word;
+        int start = 0;
+        int top = 0;
+        wxRect room;
+        wxString number;
+    };
+    std::vector<SItemLine> items;
+    const wxRect inner = text->GetInnerRect(text->m_rect);
+    const int before = row.hebrew ? text->m_rect.GetRight() - inner.GetRight() : inner.x - text->m_rect.x;
+    for (wxRichTextObject* node : text->GetBuffer().GetChildren())
+    {
+        auto* paragraph = wxDynamicCast(node, wxRichTextParagraph);
+        ASSERT_EQ(paragraph->GetLines().size(), 1u) << "every item is one line";
+        const wxRichTextLine* line = paragraph->GetLines().front();
+        SItemLine item;
+        item.word = paragraph->GetTextForRange(line->GetAbsoluteRange()).BeforeFirst(' ');
+        item.start = before + paragraph->GetPosition().x + line->GetPosition().x;
+        item.top = inner.y - text->m_rect.y + paragraph->GetPosition().y + line->GetPosition().y;
+        const int indent = before + paragraph->GetPosition().x +
+                           wxRichTextObject::ConvertTenthsMMToPixels(96, paragraph->GetAttributes().GetLeftIndent());
+        item.room = wxRect(indent - 4, item.top + 1, item.start - indent + 4, line->GetSize().y - 2);
+        item.number = paragraph->GetBulletText();
+        items.push_back(item);
+    }
+    ASSERT_EQ(items.size(), std::size(kFruits));
+    ASSERT_GT(items[2].start, items[0].start) << "the third item's text starts further in than the first's";
+    ASSERT_LT(items[4].start, items[0].start) << "the fifth item's text starts before the first's";
+    if (row.list == CBulletsDlg::ListNumbers)
+    {
+        ASSERT_EQ(items[9].number, "10.");
+    }
+
+    const wxString page = Publish();
+    const wxString shot = wxString("items-apart-published-") + row.name;
+    std::vector<wxString> words;
+    for (const SItemLine& item : items)
+        words.push_back(item.word);
+    std::vector<wxString> places;
+    wxString error;
+    ASSERT_TRUE(LineStartsInChromium(page, text->m_strID, words, places, error, shot, row.hebrew)) << error;
+    ASSERT_EQ(places.size(), items.size());
+    wxImage shown;
+    ASSERT_TRUE(shown.LoadFile(artifacts + "/" + shot + ".png", wxBITMAP_TYPE_PNG));
+    const std::vector<wxString> markers = MarkersInChromium(page);
+    ASSERT_EQ(markers.size(), items.size());
+
+    wxString apart;
+    for (size_t i = 0; i < items.size(); ++i)
+    {
+        const SItemLine& item = items[i];
+        long start = 0;
+        long top = 0;
+        ASSERT_TRUE(places[i].BeforeFirst(' ').ToLong(&start) && places[i].AfterFirst(' ').ToLong(&top)) << places[i];
+        if (std::abs(start - item.start) > 1 || std::abs(top - item.top) > (row.layout == 1 ? 2 : 1))
+            apart << wxString::Format("  line of item %zu: Chromium %ld, %ld\n    canvas %d, %d\n", i + 1, start, top,
+                                      item.start, item.top);
+        const SMarkerInk canvasInk = MarkerInk(drawn, item.room, false);
+        const SMarkerInk browserInk = MarkerInk(shown, item.room, row.hebrew);
+        if (!canvasInk.Found() || !browserInk.Found() || std::abs(canvasInk.left - browserInk.left) > 1 ||
+            std::abs(canvasInk.right - browserInk.right) > 1 || std::abs(canvasInk.top - browserInk.top) > 1 ||
+            std::abs(canvasInk.bottom - browserInk.bottom) > 1)
+            apart << wxString::Format("  marker of item %zu: Chromium %s\n    canvas %s\n", i + 1, InkText(browserInk),
+                                      InkText(canvasInk));
+        if (row.list == CBulletsDlg::ListNumbers)
+        {
+            EXPECT_EQ(Figures(markers[i]), Figures(item.number)) << "item " << i + 1;
+        }
+        else
+        {
+            EXPECT_EQ(markers[i], wxString(wxUniChar(0x2022))) << "item " << i + 1;
+        }
+    }
+    EXPECT_TRUE(apart.empty()) << "Lines (start from the side the list starts, top) and markers (ink, from that side, "
+                                  "in pixels of the text's box) that stand apart:\n"
+                               << apart.utf8_string();
+    ExpectValidPage(page);
+    EXPECT_TRUE(m_unexpected.empty()) << m_unexpected.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, ItemsStartingApartPublished, ::testing::ValuesIn(kItemsApart),
+                         [](const ::testing::TestParamInfo<SItemsApart>& info) { return std::string(info.param.name); });
 
 namespace
 {

@@ -246,6 +246,7 @@ struct SItem
     double left, top, width, height, lineTop, lineBottom;
     wxString text;
     double lineLeft, lineRight; // where the first line's text starts and ends
+    double contentLeft, contentRight; // the room of its lines
 };
 
 std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, wxString& error)
@@ -257,7 +258,7 @@ std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, w
     for (const wxString& line : lines)
     {
         const wxArrayString f = wxStringTokenize(line, "\t", wxTOKEN_RET_EMPTY_ALL);
-        if (f.size() < 12 || f[0] != "LI")
+        if (f.size() < 14 || f[0] != "LI")
             continue;
         SItem item;
         long depth = 0;
@@ -273,6 +274,8 @@ std::vector<SItem> ListItems(const wxString& page, const wxString& screenshot, w
         item.text = f[9];
         f[10].ToCDouble(&item.lineLeft);
         f[11].ToCDouble(&item.lineRight);
+        f[12].ToCDouble(&item.contentLeft);
+        f[13].ToCDouble(&item.contentRight);
         items.push_back(item);
     }
     return items;
@@ -476,7 +479,7 @@ TEST(TextRoundTripPublish, NestedListsStepInByTheirIndents)
         if (items[i].direction == "ltr")
             EXPECT_NEAR(items[i].lineLeft, starts[i], 0.5);
         else
-            EXPECT_NEAR(inner.GetRight() + 1 - (items[i].left + items[i].width), starts[5] - inner.x, 0.5);
+            EXPECT_NEAR(inner.GetRight() + 1 - items[i].contentRight, starts[5] - inner.x, 0.5);
     }
     EXPECT_NEAR(items[3].left, items[2].left, 0.5);
     EXPECT_NEAR(items[4].left, items[0].left, 0.5);
