@@ -84,6 +84,9 @@ public:
     // paint of all of it.
     static constexpr int WholeSide = 2048;
     static constexpr int TileSide = 128;
+    // The most rectangles what the shared picture has copied in is kept in
+    // before it is copied back and the picture shared anew.
+    static constexpr int SharedParts = 24;
 
     // How many pictures Draw has drawn (tests and benchmarks see what a
     // paint cost).
@@ -106,6 +109,8 @@ private:
     // pictures hold what lies under them; else they are cleared and laid
     // over it.
     bool m_bReadsTarget = false;
+    // Whether the picture has no transparency, as the part painted has not.
+    bool m_bOpaquePicture = false;
     // The shared picture while objects are drawn in it: where its corner
     // lies in the page's device pixels, and what of the part painted has
     // been copied into it (in its own pixels).
