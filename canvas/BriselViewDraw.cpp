@@ -187,7 +187,10 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
         // drawn in pictures of the page's own tiles where the zoom draws a
         // scaled picture otherwise than scrolled.
         if (inPictures && page.m_nBackgroundMode == 1)
+        {
             m_pPictures->Draw(area, [this](wxDC& picture) { DrawBackground(&picture); });
+            m_pPictures->Flush();
+        }
         else
             DrawBackground(dc);
         // Where the page ends: its right and bottom edges, under the objects.
@@ -293,19 +296,32 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
         const bool straight = inPictures && drawn && !invisibleShown && !settings.m_bShowOutlines &&
                               !(settings.m_bHighlightNonResponsive && !object->IsResponsive()) &&
                               object->m_nContainerID == -1 && object->DrawsAlikeScrolled();
-        if (inPictures && !straight)
+        wxRect box;
+        if (inPictures)
         {
-            wxRect box = object->m_rect;
+            box = object->m_rect;
             const wxRect real = object->GetRealRect();
             if (!real.IsEmpty())
                 box = box.IsEmpty() ? real : box.Union(real);
             const int margin = std::clamp(object->GetPictureMargin(), 0, Slack);
             box.Inflate(margin, margin);
-            m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); },
-                              object->DrawsOnlyPaintedPart());
         }
+        // What draws alike wherever it is drawn shares a picture with the
+        // objects before it that do; drawn straight, it joins that picture
+        // where it can: drawn in it, it costs what it costs on dc.
+        const bool anywhere = inPictures && drawn && !invisibleShown && !settings.m_bShowOutlines &&
+                              !(settings.m_bHighlightNonResponsive && !object->IsResponsive()) &&
+                              object->m_nContainerID == -1 && !IsDrawnAsPagePicture(*object) &&
+                              (straight || object->DrawsAlikeAnywhere());
+        if (inPictures && (!straight || m_pPictures->Shares(box)))
+            m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); },
+                              object->DrawsOnlyPaintedPart(), anywhere);
         else
+        {
+            if (inPictures)
+                m_pPictures->Flush();
             drawObject(dc, keepClip);
+        }
     }
     if (inPictures)
         m_pPictures->End();

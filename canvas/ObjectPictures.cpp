@@ -15,6 +15,87 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace
+{
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+// Copies into the picture own, at its pixels part, what target holds where
+// the identity of its context places (part moved by at): row by row where
+// both are plain pictures of whole pixels in memory, else through the
+// image library (each such copy cost a few microseconds of its own, as
+// much as drawing a small object on a page of hundreds).
+void CopyIn(cairo_t* own, cairo_surface_t* target, const cairo_rectangle_int_t& part, long long atX, long long atY)
+{
+    cairo_surface_t* picture = cairo_get_target(own);
+    double targetX = 0, targetY = 0, pictureX = 0, pictureY = 0, scaleX = 0, scaleY = 0, ownScaleX = 0,
+           ownScaleY = 0;
+    cairo_surface_get_device_offset(target, &targetX, &targetY);
+    cairo_surface_get_device_offset(picture, &pictureX, &pictureY);
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_scale(picture, &ownScaleX, &ownScaleY);
+    const cairo_format_t from = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE
+                                    ? cairo_image_surface_get_format(target)
+                                    : CAIRO_FORMAT_INVALID;
+    const cairo_format_t to = cairo_surface_get_type(picture) == CAIRO_SURFACE_TYPE_IMAGE
+                                  ? cairo_image_surface_get_format(picture)
+                                  : CAIRO_FORMAT_INVALID;
+    const bool rows = (from == CAIRO_FORMAT_RGB24 || from == CAIRO_FORMAT_ARGB32) &&
+                      (to == from || to == CAIRO_FORMAT_ARGB32) && scaleX == 1 && scaleY == 1 &&
+                      ownScaleX == 1 && ownScaleY == 1 && targetX == std::floor(targetX) &&
+                      targetY == std::floor(targetY) && pictureX == 0 && pictureY == 0;
+    if (!rows)
+    {
+        cairo_save(own);
+        cairo_identity_matrix(own);
+        cairo_rectangle(own, part.x, part.y, part.width, part.height);
+        cairo_set_source_surface(own, target, static_cast<double>(-atX), static_cast<double>(-atY));
+        cairo_set_operator(own, CAIRO_OPERATOR_SOURCE);
+        cairo_fill(own);
+        cairo_restore(own);
+        return;
+    }
+    // Within both pictures; what lies outside the target is never copied
+    // back.
+    const long long fromX = part.x + atX + static_cast<long long>(targetX);
+    const long long fromY = part.y + atY + static_cast<long long>(targetY);
+    const long long left = std::max({0LL, -fromX, static_cast<long long>(-part.x)});
+    const long long top = std::max({0LL, -fromY, static_cast<long long>(-part.y)});
+    const long long right = std::min({static_cast<long long>(part.width),
+                                      cairo_image_surface_get_width(target) - fromX,
+                                      cairo_image_surface_get_width(picture) - static_cast<long long>(part.x)});
+    const long long bottom = std::min({static_cast<long long>(part.height),
+                                       cairo_image_surface_get_height(target) - fromY,
+                                       cairo_image_surface_get_height(picture) - static_cast<long long>(part.y)});
+    if (right <= left || bottom <= top)
+        return;
+    cairo_surface_flush(target);
+    cairo_surface_flush(picture);
+    const unsigned char* source = cairo_image_surface_get_data(target);
+    unsigned char* destination = cairo_image_surface_get_data(picture);
+    if (!source || !destination)
+        return;
+    const long long sourceStride = cairo_image_surface_get_stride(target);
+    const long long destinationStride = cairo_image_surface_get_stride(picture);
+    const size_t width = static_cast<size_t>(right - left);
+    for (long long y = top; y < bottom; ++y)
+    {
+        const uint32_t* in =
+            reinterpret_cast<const uint32_t*>(source + (fromY + y) * sourceStride) + (fromX + left);
+        uint32_t* out = reinterpret_cast<uint32_t*>(destination + (part.y + y) * destinationStride) + (part.x + left);
+        if (from == to)
+            std::memcpy(out, in, width * sizeof(uint32_t));
+        else
+            for (size_t i = 0; i < width; ++i)
+                out[i] = in[i] | 0xFF000000u;
+    }
+    cairo_surface_mark_dirty_rectangle(picture, static_cast<int>(part.x + left), static_cast<int>(part.y + top),
+                                       static_cast<int>(right - left), static_cast<int>(bottom - top));
+}
+#endif
+} // namespace
 
 bool CObjectPictures::ZoomDrawsAlikeScrolled(int zoom)
 {
@@ -27,6 +108,9 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
 {
     End();
     m_pTarget = CDevicePictures::NativeContext(dc);
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    m_bReadsTarget = m_pTarget && cairo_surface_get_type(cairo_get_target(m_pTarget)) == CAIRO_SURFACE_TYPE_IMAGE;
+#endif
     if (!m_pTarget || zoom <= 0)
     {
         m_pTarget = nullptr;
@@ -37,12 +121,24 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
     m_rectClip = deviceClip.IsEmpty() ? wxRect(wxPoint(0, 0), dc.GetSize()) : deviceClip;
     m_sizeWindow = window.x > 0 && window.y > 0 ? window : dc.GetSize();
     const double scale = dc.GetContentScaleFactor();
-    if (!m_bmpPicture.IsOk() || m_bmpPicture.GetScaleFactor() != scale)
+    // Of the kind of pixels the part painted has where it has no
+    // transparency (the window's picture), so that the pictures are copied
+    // in and back as they stand; with transparency where they are cleared
+    // and laid over it.
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    cairo_surface_t* painted = cairo_get_target(m_pTarget);
+    const bool opaque = m_bReadsTarget && cairo_image_surface_get_format(painted) == CAIRO_FORMAT_RGB24;
+#else
+    const bool opaque = false;
+#endif
+    if (!m_bmpPicture.IsOk() || m_bmpPicture.GetScaleFactor() != scale || m_bOpaquePicture != opaque)
     {
         m_pContext.reset();
         m_bmpPicture = wxBitmap();
-        m_bmpPicture.CreateWithDIPSize(wxSize(WholeSide, WholeSide), scale, 32);
-        m_bmpPicture.UseAlpha();
+        m_bmpPicture.CreateWithDIPSize(wxSize(WholeSide, WholeSide), scale, opaque ? 24 : 32);
+        if (!opaque)
+            m_bmpPicture.UseAlpha();
+        m_bOpaquePicture = opaque;
     }
     if (!m_pContext)
         m_pContext = std::make_unique<wxMemoryDC>(m_bmpPicture);
@@ -58,15 +154,85 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
 
 void CObjectPictures::End()
 {
+    Flush();
     m_pTarget = nullptr;
 }
 
-void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly)
+CObjectPictures::SBox CObjectPictures::DeviceBox(const wxRect& area) const
+{
+    const long long zoom = m_nZoom;
+    return {FloorDiv(area.x * zoom, 100), FloorDiv(area.y * zoom, 100),
+            CeilDiv((static_cast<long long>(area.x) + area.width) * zoom, 100),
+            CeilDiv((static_cast<long long>(area.y) + area.height) * zoom, 100)};
+}
+
+void CObjectPictures::SharedCorner(long long& left, long long& top) const
+{
+    // The part painted in the middle of the picture, the room around it
+    // for the objects that reach past its edges.
+    left = static_cast<long long>(m_rectClip.x) - m_ptOrigin.x - std::max(0, (WholeSide - m_rectClip.width) / 2);
+    top = static_cast<long long>(m_rectClip.y) - m_ptOrigin.y - std::max(0, (WholeSide - m_rectClip.height) / 2);
+}
+
+bool CObjectPictures::InShared(const SBox& box) const
+{
+    if (!m_pTarget || !m_bReadsTarget)
+        return false;
+    long long left = 0, top = 0;
+    SharedCorner(left, top);
+    // A pixel's room inside its edges, where nothing is cut.
+    return box.left > left && box.top > top && box.right < left + WholeSide && box.bottom < top + WholeSide;
+}
+
+bool CObjectPictures::Shares(const wxRect& area) const
+{
+    return !area.IsEmpty() && InShared(DeviceBox(area));
+}
+
+void CObjectPictures::Flush()
+{
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    if (!m_bShared)
+        return;
+    m_bShared = false;
+    cairo_region_t* copied = m_pCopied;
+    m_pCopied = nullptr;
+    cairo_t* own = m_pContext ? CDevicePictures::NativeContext(*m_pContext) : nullptr;
+    if (own && m_pTarget && copied && !cairo_region_is_empty(copied))
+    {
+        cairo_surface_t* surface = cairo_get_target(own);
+        cairo_surface_flush(surface);
+        const double atX = static_cast<double>(m_nSharedLeft + m_ptOrigin.x);
+        const double atY = static_cast<double>(m_nSharedTop + m_ptOrigin.y);
+        // Copied by whole pixels, as it stands, where it was copied from.
+        cairo_save(m_pTarget);
+        cairo_identity_matrix(m_pTarget);
+        const int count = cairo_region_num_rectangles(copied);
+        for (int i = 0; i < count; ++i)
+        {
+            cairo_rectangle_int_t part;
+            cairo_region_get_rectangle(copied, i, &part);
+            cairo_rectangle(m_pTarget, atX + part.x, atY + part.y, part.width, part.height);
+        }
+        cairo_clip(m_pTarget);
+        cairo_set_source_surface(m_pTarget, surface, atX, atY);
+        cairo_set_operator(m_pTarget, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(m_pTarget);
+        cairo_restore(m_pTarget);
+    }
+    if (copied)
+        cairo_region_destroy(copied);
+#endif
+}
+
+void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly,
+                           bool anywhere)
 {
 #ifndef BRISEL_DRAWS_WITH_CAIRO
     (void)area;
     (void)draw;
     (void)partsOnly;
+    (void)anywhere;
 #else
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
@@ -75,19 +241,88 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
         return;
     cairo_surface_t* surface = cairo_get_target(own);
     cairo_surface_t* target = cairo_get_target(m_pTarget);
-    const bool readsTarget = cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE;
+    const bool readsTarget = m_bReadsTarget;
     // The box of area on the page's own grid of device pixels.
     const long long zoom = m_nZoom;
-    const long long left = FloorDiv(area.x * zoom, 100);
-    const long long top = FloorDiv(area.y * zoom, 100);
-    const long long right = CeilDiv((static_cast<long long>(area.x) + area.width) * zoom, 100);
-    const long long bottom = CeilDiv((static_cast<long long>(area.y) + area.height) * zoom, 100);
+    const SBox box = DeviceBox(area);
+    const long long left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // The part painted, in the page's device pixels.
     const long long clipLeft = static_cast<long long>(m_rectClip.x) - m_ptOrigin.x;
     const long long clipTop = static_cast<long long>(m_rectClip.y) - m_ptOrigin.y;
     const long long clipRight = clipLeft + m_rectClip.width, clipBottom = clipTop + m_rectClip.height;
     if (left >= clipRight || top >= clipBottom || right <= clipLeft || bottom <= clipTop)
         return;
+
+    // In the shared picture, an object that draws alike wherever it is
+    // drawn by whole pixels and fits in it; one drawn only in the part a
+    // paint reaches where it is larger than the window has tiles of its
+    // own.
+    const bool tiled = partsOnly && (right - left > m_sizeWindow.x || bottom - top > m_sizeWindow.y);
+    if (anywhere && !tiled && InShared(box))
+    {
+        // What has been copied in is kept in a few rectangles: objects
+        // spread over the part painted (a page of 300 at 33 %) made it
+        // hundreds, each object's share of it worked out against all.
+        if (m_bShared && cairo_region_num_rectangles(m_pCopied) > SharedParts)
+            Flush();
+        if (!m_bShared)
+        {
+            SharedCorner(m_nSharedLeft, m_nSharedTop);
+            m_pCopied = cairo_region_create();
+            m_bShared = true;
+            m_pContext->DestroyClippingRegion();
+        }
+        ++m_nPictures;
+        // What the object covers of the part painted, in the picture's own
+        // pixels, copied in where no object before it was drawn.
+        const cairo_rectangle_int_t shownPart = {
+            static_cast<int>(std::max(left, clipLeft) - m_nSharedLeft),
+            static_cast<int>(std::max(top, clipTop) - m_nSharedTop),
+            static_cast<int>(std::min(right, clipRight) - std::max(left, clipLeft)),
+            static_cast<int>(std::min(bottom, clipBottom) - std::max(top, clipTop))};
+        cairo_region_t* fresh = cairo_region_create_rectangle(&shownPart);
+        cairo_region_subtract(fresh, m_pCopied);
+        const int count = cairo_region_num_rectangles(fresh);
+        cairo_reset_clip(own);
+        for (int i = 0; i < count; ++i)
+        {
+            cairo_rectangle_int_t part;
+            cairo_region_get_rectangle(fresh, i, &part);
+            CopyIn(own, target, part, m_nSharedLeft + m_ptOrigin.x, m_nSharedTop + m_ptOrigin.y);
+        }
+        if (count > 0)
+            cairo_region_union(m_pCopied, fresh);
+        cairo_region_destroy(fresh);
+        // Drawn as in a picture of its own box (the same scale and place,
+        // the same clip of its box), the picture's pixels moved under it
+        // by whole pixels.
+        double offsetX = 0, offsetY = 0;
+        cairo_surface_get_device_offset(surface, &offsetX, &offsetY);
+        cairo_surface_set_device_offset(surface, offsetX + static_cast<double>(left - m_nSharedLeft),
+                                        offsetY + static_cast<double>(top - m_nSharedTop));
+        m_pContext->SetLogicalFunction(wxCOPY);
+        m_pContext->SetDeviceOrigin(static_cast<int>(-left), static_cast<int>(-top));
+        // Its box's clip set on the image library's context, under the
+        // toolkit's clip of the whole picture: the object lies within it
+        // and draws all of itself.
+        cairo_save(own);
+        cairo_identity_matrix(own);
+        cairo_rectangle(own, 0, 0, static_cast<double>(right - left), static_cast<double>(bottom - top));
+        cairo_restore(own);
+        cairo_clip(own);
+        {
+            const CObjectPiecesReach reaching(area);
+            draw(*m_pContext);
+        }
+        // One that left a clip of its own has it taken off.
+        wxRect kept;
+        if (m_pContext->GetClippingBox(kept))
+            m_pContext->DestroyClippingRegion();
+        cairo_reset_clip(own);
+        cairo_surface_set_device_offset(surface, offsetX, offsetY);
+        return;
+    }
+    Flush();
 
     // The tiles lie on the box's own grid, wherever the paint begins.
     const long long wholeX = partsOnly ? std::min(WholeSide, m_sizeWindow.x) : WholeSide;
@@ -140,22 +375,19 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
             // pixels, and everything drawn after went through a clip's soft
             // edges, unlike the first object drawn on a new context.
             cairo_reset_clip(own);
-            cairo_save(own);
-            cairo_identity_matrix(own);
-            cairo_rectangle(own, static_cast<double>(shown.x - atX), static_cast<double>(shown.y - atY), shown.width,
-                            shown.height);
+            const cairo_rectangle_int_t part = {static_cast<int>(shown.x - atX), static_cast<int>(shown.y - atY),
+                                                shown.width, shown.height};
             if (readsTarget)
-            {
-                cairo_surface_flush(target);
-                cairo_set_source_surface(own, target, static_cast<double>(-atX), static_cast<double>(-atY));
-                cairo_set_operator(own, CAIRO_OPERATOR_SOURCE);
-            }
+                CopyIn(own, target, part, atX, atY);
             else
             {
+                cairo_save(own);
+                cairo_identity_matrix(own);
+                cairo_rectangle(own, part.x, part.y, part.width, part.height);
                 cairo_set_operator(own, CAIRO_OPERATOR_CLEAR);
+                cairo_fill(own);
+                cairo_restore(own);
             }
-            cairo_fill(own);
-            cairo_restore(own);
             // Drawing over what lies below, as on a new context.
             m_pContext->SetLogicalFunction(wxCOPY);
             m_pContext->SetDeviceOrigin(static_cast<int>(-x), static_cast<int>(-y));

@@ -51,7 +51,24 @@ public:
     // corner on a context of its own, and copied by whole pixels onto the
     // part being painted. Nothing where the part is not reached. With
     // partsOnly, what draw draws costs what the part it reaches holds.
-    void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly = false);
+    // With anywhere (what draw draws is drawn alike at any place of a
+    // device's whole pixels, see CBriselObject::DrawsAlikeAnywhere), such
+    // objects drawn one after another share one picture of the part being
+    // painted and the room around it, each drawn in it as in a picture of
+    // its own box, the shared picture's pixels moved under it by whole
+    // pixels: what they cover of the part is copied in and back once,
+    // where a picture of each object's box copied in and back the boxes of
+    // all (which cover the window many times on a full page). What the
+    // shared picture holds is copied back before anything else is drawn.
+    void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly = false,
+              bool anywhere = false);
+    // Whether what lies in area (page pixels) and draws alike anywhere is
+    // drawn in the shared picture, so that an object drawn alike scrolled
+    // costs no more drawn in it than drawn on the part painted itself.
+    bool Shares(const wxRect& area) const;
+    // Copies back what the shared picture holds: what is drawn on dc itself
+    // after it lies over what was drawn in the pictures before.
+    void Flush();
     // Ends the paint begun.
     void End();
 
@@ -67,6 +84,9 @@ public:
     // paint of all of it.
     static constexpr int WholeSide = 2048;
     static constexpr int TileSide = 128;
+    // The most rectangles what the shared picture has copied in is kept in
+    // before it is copied back and the picture shared anew.
+    static constexpr int SharedParts = 24;
 
     // How many pictures Draw has drawn (tests and benchmarks see what a
     // paint cost).
@@ -85,4 +105,28 @@ private:
     wxSize m_sizeWindow;
     int m_nZoom = 100;
     long long m_nPictures = 0;
+    // Whether the part painted can be read at little cost, so that
+    // pictures hold what lies under them; else they are cleared and laid
+    // over it.
+    bool m_bReadsTarget = false;
+    // Whether the picture has no transparency, as the part painted has not.
+    bool m_bOpaquePicture = false;
+    // The shared picture while objects are drawn in it: where its corner
+    // lies in the page's device pixels, and what of the part painted has
+    // been copied into it (in its own pixels).
+    bool m_bShared = false;
+    long long m_nSharedLeft = 0;
+    long long m_nSharedTop = 0;
+    struct _cairo_region* m_pCopied = nullptr;
+
+    // The box of area (page pixels) in the page's device pixels.
+    struct SBox
+    {
+        long long left, top, right, bottom;
+    };
+    SBox DeviceBox(const wxRect& area) const;
+    // Whether box lies in the shared picture that the part painted has
+    // now (opened or not).
+    bool InShared(const SBox& box) const;
+    void SharedCorner(long long& left, long long& top) const;
 };

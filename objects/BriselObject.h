@@ -304,6 +304,14 @@ public:
     // paint's edges), so that the canvas draws it straight rather than
     // through a picture of its own: a plain picture does.
     virtual bool DrawsAlikeScrolled() { return false; }
+    // Whether the object, as it is now, draws on a zoomed canvas the same
+    // at any place of a device's whole pixels it is drawn at, given the
+    // same scale and the same corner of its box: it draws outlines, lines
+    // and letters, and no picture, pattern or gradient that the image
+    // library scales (those it places by a transformation rounded anew for
+    // each place), so that it may be drawn in a picture it shares with
+    // the objects drawn before it. A kind that draws alike scrolled does.
+    virtual bool DrawsAlikeAnywhere() { return DrawsAlikeScrolled(); }
     // Whether the kind draws, of itself, only the part a paint reaches and
     // little else (a large form or layer, a long blog), so that a zoomed
     // canvas draws it in tiles where it is larger than the window rather

@@ -101,6 +101,9 @@ public:
     // ---- Painter (WebShapePaint.cpp) ------------------------------------------
 
     void Draw(wxDC* dc) override;
+    // Its outline filled with one colour and its border, upright, with no
+    // shadow.
+    bool DrawsAlikeAnywhere() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     void DrawShape(wxDC* dc);

@@ -83,6 +83,12 @@ void CWebShape::MoveTo(const wxRect& rect, CBriselView* view)
     CBriselObject::MoveTo(rect, view);
 }
 
+bool CWebShape::DrawsAlikeAnywhere()
+{
+    return GetClassInfo() == wxCLASSINFO(CWebShape) && m_nBackgroundMode == 0 && !m_bShadow && m_nAngle == 0 &&
+           m_nShapeBorderStyle != 5 && CBriselObject::GetExtraSpace() == 0;
+}
+
 void CWebShape::DrawShape(wxDC* dc)
 {
     if (!dc)

@@ -619,10 +619,20 @@ public:
             // of the window moved by a scroll showed it so.
             px = std::floor(px + 0.5);
             py = std::floor(py + 0.5);
-            cairo_device_to_user(cairo, &px, &py);
             const CLineLayout word(m_font, text.Mid(start, end - start).utf8_str(), m_pDrawing);
-            cairo_move_to(cairo, px, py);
+            // Drawn from that whole pixel itself, the drawing's scale kept:
+            // taken back into the drawing's own units, the pixel came back
+            // a trifle off, otherwise at each place of the device, and a
+            // word on a half pixel was set a pixel apart at some places.
+            cairo_matrix_t scaled;
+            cairo_get_matrix(cairo, &scaled);
+            cairo_matrix_t at = scaled;
+            at.x0 = px;
+            at.y0 = py;
+            cairo_set_matrix(cairo, &at);
+            cairo_move_to(cairo, 0, 0);
             pango_cairo_show_layout(cairo, word.Get());
+            cairo_set_matrix(cairo, &scaled);
             start = end;
         }
         cairo_restore(cairo);

@@ -1317,6 +1317,30 @@ int CWebText::GetPictureMargin()
     return 3 + GetExtraSpace();
 }
 
+bool CWebText::DrawsAlikeAnywhere()
+{
+    if (GetClassInfo() != wxCLASSINFO(CWebText) || m_nAngle != 0 || GetExtraSpace() != 0 || m_bEditing ||
+        m_nBorderRadius != 0 || (m_nFillType != FillSolid && m_nFillType != FillTransparent) ||
+        !m_pOriginalPicture.expired())
+        return false;
+    const wxRichTextBuffer& buffer = ReadBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+    {
+        const wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
+        if (!paragraph)
+            return false;
+        const wxRichTextAttr& attributes = paragraph->GetAttributes();
+        if (attributes.HasBulletStyle() && (attributes.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_BITMAP))
+            return false;
+        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
+             child = child->GetNext())
+            if (!wxDynamicCast(child->GetData(), wxRichTextPlainText))
+                return false;
+    }
+    return true;
+}
+
 void CWebText::Draw(wxDC* dc)
 {
     if (!dc || m_rect.width <= 0 || m_rect.height <= 0)

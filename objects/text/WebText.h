@@ -123,6 +123,10 @@ public:
     // Within its box (its drawing is clipped to it), its border's edge and
     // its shadow's room.
     int GetPictureMargin() override;
+    // Letters, its border, and its fill of one colour: not with a shadow,
+    // turned, a fill of a picture, a gradient or rounded corners, or a
+    // picture, a bullet picture or a field among its runs.
+    bool DrawsAlikeAnywhere() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
     bool SquaresWithShift() const override { return false; }
