@@ -291,8 +291,8 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
                 kept();
             }
         };
-        // What draws alike wherever the window begins is drawn straight,
-        // with nothing over it that is not.
+        // What draws alike wherever the window begins and whatever part of
+        // it is painted is drawn straight (see CObjectPictures::Draw).
         const bool straight = inPictures && drawn && !invisibleShown && !settings.m_bShowOutlines &&
                               !(settings.m_bHighlightNonResponsive && !object->IsResponsive()) &&
                               object->m_nContainerID == -1 && object->DrawsAlikeScrolled();
@@ -306,22 +306,18 @@ void CBriselView::DrawObjects(wxDC* dc, size_t first, size_t end)
             const int margin = std::clamp(object->GetPictureMargin(), 0, Slack);
             box.Inflate(margin, margin);
         }
-        // What draws alike wherever it is drawn shares a picture with the
-        // objects before it that do; drawn straight, it joins that picture
-        // where it can: drawn in it, it costs what it costs on dc.
+        // What draws alike wherever it is drawn is drawn on dc where it lies
+        // within the part painted (or anywhere, drawn straight), else in a
+        // picture it shares with the objects before it that do.
         const bool anywhere = inPictures && drawn && !invisibleShown && !settings.m_bShowOutlines &&
                               !(settings.m_bHighlightNonResponsive && !object->IsResponsive()) &&
                               object->m_nContainerID == -1 && !IsDrawnAsPagePicture(*object) &&
                               (straight || object->DrawsAlikeAnywhere());
-        if (inPictures && (!straight || m_pPictures->Shares(box)))
+        if (inPictures)
             m_pPictures->Draw(box, [&](wxDC& picture) { drawObject(&picture, [] {}); },
-                              object->DrawsOnlyPaintedPart(), anywhere);
+                              object->DrawsOnlyPaintedPart(), anywhere, straight);
         else
-        {
-            if (inPictures)
-                m_pPictures->Flush();
             drawObject(dc, keepClip);
-        }
     }
     if (inPictures)
         m_pPictures->End();

@@ -116,9 +116,44 @@ bool CObjectPictures::Begin(wxDC& dc, const wxRect& deviceClip, int zoom, const 
         m_pTarget = nullptr;
         return false;
     }
+    m_pDC = &dc;
     m_nZoom = zoom;
     m_ptOrigin = dc.GetDeviceOrigin();
     m_rectClip = deviceClip.IsEmpty() ? wxRect(wxPoint(0, 0), dc.GetSize()) : deviceClip;
+    m_arrClipParts.clear();
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    if (m_bReadsTarget)
+    {
+        cairo_save(m_pTarget);
+        cairo_identity_matrix(m_pTarget);
+        cairo_rectangle_list_t* parts = cairo_copy_clip_rectangle_list(m_pTarget);
+        cairo_restore(m_pTarget);
+        if (parts && parts->status == CAIRO_STATUS_SUCCESS)
+        {
+            for (int i = 0; i < parts->num_rectangles; ++i)
+            {
+                const cairo_rectangle_t& part = parts->rectangles[i];
+                const double x = std::round(part.x), y = std::round(part.y);
+                const double width = std::round(part.width), height = std::round(part.height);
+                // Of whole pixels only, and within what an int holds.
+                if (x != part.x || y != part.y || width != part.width || height != part.height ||
+                    std::fabs(x) > INT_MAX / 4 || std::fabs(y) > INT_MAX / 4 || width > INT_MAX / 4 ||
+                    height > INT_MAX / 4)
+                {
+                    m_arrClipParts.clear();
+                    break;
+                }
+                const wxRect shown = wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                                            static_cast<int>(height))
+                                         .Intersect(m_rectClip);
+                if (!shown.IsEmpty())
+                    m_arrClipParts.push_back(shown);
+            }
+        }
+        if (parts)
+            cairo_rectangle_list_destroy(parts);
+    }
+#endif
     m_sizeWindow = window.x > 0 && window.y > 0 ? window : dc.GetSize();
     const double scale = dc.GetContentScaleFactor();
     // Of the kind of pixels the part painted has where it has no
@@ -156,6 +191,8 @@ void CObjectPictures::End()
 {
     Flush();
     m_pTarget = nullptr;
+    m_pDC = nullptr;
+    m_arrClipParts.clear();
 }
 
 CObjectPictures::SBox CObjectPictures::DeviceBox(const wxRect& area) const
@@ -184,9 +221,36 @@ bool CObjectPictures::InShared(const SBox& box) const
     return box.left > left && box.top > top && box.right < left + WholeSide && box.bottom < top + WholeSide;
 }
 
-bool CObjectPictures::Shares(const wxRect& area) const
+bool CObjectPictures::DrawnStraight(const SBox& box, bool cutAlike) const
 {
-    return !area.IsEmpty() && InShared(DeviceBox(area));
+#ifdef BRISEL_DRAWS_WITH_CAIRO
+    if (!m_pTarget || !m_pDC || !m_bReadsTarget)
+        return false;
+    const long long left = box.left + m_ptOrigin.x, top = box.top + m_ptOrigin.y;
+    const long long right = box.right + m_ptOrigin.x, bottom = box.bottom + m_ptOrigin.y;
+    if (!cutAlike && std::none_of(m_arrClipParts.begin(), m_arrClipParts.end(), [&](const wxRect& part) {
+            return left >= part.x && top >= part.y && right <= part.x + static_cast<long long>(part.width) &&
+                   bottom <= part.y + static_cast<long long>(part.height);
+        }))
+        return false;
+    if (!m_bShared || !m_pCopied)
+        return true;
+    // Clear of what the shared picture holds, which is copied back over it.
+    const long long ownLeft = box.left - m_nSharedLeft, ownTop = box.top - m_nSharedTop;
+    if (ownLeft >= WholeSide || ownTop >= WholeSide || box.right - m_nSharedLeft <= 0 ||
+        box.bottom - m_nSharedTop <= 0)
+        return true;
+    const long long fromLeft = std::max(0LL, ownLeft), fromTop = std::max(0LL, ownTop);
+    const cairo_rectangle_int_t own = {
+        static_cast<int>(fromLeft), static_cast<int>(fromTop),
+        static_cast<int>(std::min<long long>(WholeSide, box.right - m_nSharedLeft) - fromLeft),
+        static_cast<int>(std::min<long long>(WholeSide, box.bottom - m_nSharedTop) - fromTop)};
+    return cairo_region_contains_rectangle(m_pCopied, &own) == CAIRO_REGION_OVERLAP_OUT;
+#else
+    (void)box;
+    (void)cutAlike;
+    return false;
+#endif
 }
 
 void CObjectPictures::Flush()
@@ -226,13 +290,14 @@ void CObjectPictures::Flush()
 }
 
 void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly,
-                           bool anywhere)
+                           bool anywhere, bool cutAlike)
 {
 #ifndef BRISEL_DRAWS_WITH_CAIRO
     (void)area;
     (void)draw;
     (void)partsOnly;
     (void)anywhere;
+    (void)cutAlike;
 #else
     if (!m_pTarget || !m_pContext || area.IsEmpty())
         return;
@@ -258,6 +323,48 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
     // paint reaches where it is larger than the window has tiles of its
     // own.
     const bool tiled = partsOnly && (right - left > m_sizeWindow.x || bottom - top > m_sizeWindow.y);
+    const bool placeable = left > INT_MIN / 2 && left < INT_MAX / 2 && top > INT_MIN / 2 && top < INT_MAX / 2;
+    // Drawn straight past the shared picture's room: what that picture
+    // holds is copied back first.
+    if (anywhere && cutAlike && !tiled && placeable && !DrawnStraight(box, cutAlike) && !InShared(box))
+        Flush();
+    if (anywhere && !tiled && placeable && DrawnStraight(box, cutAlike))
+    {
+        // Drawn on dc as in a picture of its own box: the same scale and
+        // place, the same clip of its box, dc's pixels moved under it by
+        // whole pixels by the image library's device offset. The same
+        // pixels as its picture copied in, with nothing copied.
+        ++m_nPictures;
+        cairo_surface_t* painted = cairo_get_target(m_pTarget);
+        double offsetX = 0, offsetY = 0;
+        cairo_surface_get_device_offset(painted, &offsetX, &offsetY);
+        cairo_save(m_pTarget);
+        cairo_surface_set_device_offset(painted, offsetX + static_cast<double>(left + m_ptOrigin.x),
+                                        offsetY + static_cast<double>(top + m_ptOrigin.y));
+        m_pDC->SetDeviceOrigin(static_cast<int>(-left), static_cast<int>(-top));
+        cairo_matrix_t matrix;
+        cairo_get_matrix(m_pTarget, &matrix);
+        cairo_identity_matrix(m_pTarget);
+        cairo_new_path(m_pTarget);
+        cairo_rectangle(m_pTarget, 0, 0, static_cast<double>(right - left), static_cast<double>(bottom - top));
+        cairo_set_matrix(m_pTarget, &matrix);
+        cairo_clip(m_pTarget);
+        {
+            const CObjectPiecesReach reaching(area);
+            draw(*m_pDC);
+        }
+        // The clip comes back with the image library's saved state, also
+        // where the object set one of its own through the toolkit; the
+        // toolkit reads its box of the clip anew from it once the origin
+        // is set again. (Its own way of taking a clip off resets the clip to
+        // the window's bounds through the zoom's scale, a fraction of a
+        // pixel off its pixels, and all drawn after it went through a clip
+        // of soft edges.)
+        cairo_restore(m_pTarget);
+        cairo_surface_set_device_offset(painted, offsetX, offsetY);
+        m_pDC->SetDeviceOrigin(m_ptOrigin.x, m_ptOrigin.y);
+        return;
+    }
     if (anywhere && !tiled && InShared(box))
     {
         // What has been copied in is kept in a few rectangles: objects

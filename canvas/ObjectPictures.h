@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class wxDC;
 class wxMemoryDC;
@@ -60,12 +61,14 @@ public:
     // where a picture of each object's box copied in and back the boxes of
     // all (which cover the window many times on a full page). What the
     // shared picture holds is copied back before anything else is drawn.
+    // Such an object that lies within the part painted, or with cutAlike
+    // (it draws alike cut by the part's edges, see
+    // CBriselObject::DrawsAlikeScrolled) anywhere, clear of what the shared
+    // picture holds, is drawn on dc itself, clipped to its box: the same
+    // pixels, nothing copied (copies in and back had cost a page of 300
+    // small objects at 175 % a fifth of its paint).
     void Draw(const wxRect& area, const std::function<void(wxDC&)>& draw, bool partsOnly = false,
-              bool anywhere = false);
-    // Whether what lies in area (page pixels) and draws alike anywhere is
-    // drawn in the shared picture, so that an object drawn alike scrolled
-    // costs no more drawn in it than drawn on the part painted itself.
-    bool Shares(const wxRect& area) const;
+              bool anywhere = false, bool cutAlike = false);
     // Copies back what the shared picture holds: what is drawn on dc itself
     // after it lies over what was drawn in the pictures before.
     void Flush();
@@ -97,8 +100,9 @@ private:
     // and the context that draws on it during a paint.
     wxBitmap m_bmpPicture;
     std::unique_ptr<wxMemoryDC> m_pContext;
-    // The paint begun: dc's own context, where the page's device pixels lie
-    // on it, the part painted, the zoom.
+    // The paint begun: dc and its own context, where the page's device
+    // pixels lie on it, the part painted, the zoom.
+    wxDC* m_pDC = nullptr;
     struct _cairo* m_pTarget = nullptr;
     wxPoint m_ptOrigin;
     wxRect m_rectClip;
@@ -118,6 +122,12 @@ private:
     long long m_nSharedLeft = 0;
     long long m_nSharedTop = 0;
     struct _cairo_region* m_pCopied = nullptr;
+    // What the part painted is clipped to, in dc's device pixels, where
+    // its clip is made of whole pixels: an object that draws alike anywhere
+    // and lies within one of these rectangles, clear of what the shared
+    // picture holds, is drawn on dc itself, clipped to its box as in its
+    // picture, nothing copied in or back.
+    std::vector<wxRect> m_arrClipParts;
 
     // The box of area (page pixels) in the page's device pixels.
     struct SBox
@@ -128,5 +138,7 @@ private:
     // Whether box lies in the shared picture that the part painted has
     // now (opened or not).
     bool InShared(const SBox& box) const;
+    // Whether box is drawn on dc itself (see m_arrClipParts).
+    bool DrawnStraight(const SBox& box, bool cutAlike) const;
     void SharedCorner(long long& left, long long& top) const;
 };

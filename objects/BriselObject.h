@@ -302,7 +302,8 @@ public:
     // whatever part of it is painted and wherever the window begins (what
     // it scales drawn by whole device pixels, nothing else cut by the
     // paint's edges), so that the canvas draws it straight rather than
-    // through a picture of its own: a plain picture does.
+    // through a picture of its own: a plain picture does, and so do a plain
+    // text and a rectangle.
     virtual bool DrawsAlikeScrolled() { return false; }
     // Whether the object, as it is now, draws on a zoomed canvas the same
     // at any place of a device's whole pixels it is drawn at, given the

@@ -104,6 +104,10 @@ public:
     // Its outline filled with one colour and its border, upright, with no
     // shadow.
     bool DrawsAlikeAnywhere() override;
+    // A rectangle with no border or a solid one, upright: nothing drawn with
+    // slanted or rounded edges, which the image library draws otherwise
+    // where the part painted cuts them.
+    bool DrawsAlikeScrolled() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     void GetContextEntries(std::vector<CContextEntry>& entries, bool editing) override;
     void DrawShape(wxDC* dc);

@@ -89,6 +89,13 @@ bool CWebShape::DrawsAlikeAnywhere()
            m_nShapeBorderStyle != 5 && CBriselObject::GetExtraSpace() == 0;
 }
 
+bool CWebShape::DrawsAlikeScrolled()
+{
+    // A rectangle with a solid border or none: dots and dashes have round
+    // ends.
+    return m_nShapeType == 0 && (m_nShapeBorderStyle == 0 || m_nShapeBorderWidth <= 0) && DrawsAlikeAnywhere();
+}
+
 void CWebShape::DrawShape(wxDC* dc)
 {
     if (!dc)

@@ -1319,11 +1319,42 @@ int CWebText::GetPictureMargin()
 
 bool CWebText::DrawsAlikeAnywhere()
 {
+    return DrawsAlike(false);
+}
+
+bool CWebText::DrawsAlikeScrolled()
+{
+    // A border of another style is drawn in slanted corners, dots or
+    // dashes with round ends.
+    const int border = GetBorderStyle();
+    if (border != 0 && border != CBorder::StyleSolid && GetBorderWidth() > 0)
+        return false;
+    return DrawsAlike(true);
+}
+
+namespace
+{
+// Whether attributes draw a line along the letters: an underline (a link's
+// too, however the page shows links) or a line through them. Each word is
+// drawn with its own, and where a part painted cuts a line the words drawn
+// lay their lines over each other otherwise.
+bool DrawsLines(const wxRichTextAttr& attributes)
+{
+    return (attributes.HasFontUnderlined() && attributes.GetFontUnderlined()) ||
+           (attributes.HasURL() && !attributes.GetURL().empty()) ||
+           (attributes.HasTextEffects() && (attributes.GetTextEffects() & wxTEXT_ATTR_EFFECT_STRIKETHROUGH));
+}
+} // namespace
+
+bool CWebText::DrawsAlike(bool cut)
+{
     if (GetClassInfo() != wxCLASSINFO(CWebText) || m_nAngle != 0 || GetExtraSpace() != 0 || m_bEditing ||
         m_nBorderRadius != 0 || (m_nFillType != FillSolid && m_nFillType != FillTransparent) ||
         !m_pOriginalPicture.expired())
         return false;
     const wxRichTextBuffer& buffer = ReadBuffer();
+    if (cut && DrawsLines(buffer.GetBasicStyle()))
+        return false;
     for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
          node = node->GetNext())
     {
@@ -1331,12 +1362,18 @@ bool CWebText::DrawsAlikeAnywhere()
         if (!paragraph)
             return false;
         const wxRichTextAttr& attributes = paragraph->GetAttributes();
-        if (attributes.HasBulletStyle() && (attributes.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_BITMAP))
+        if (attributes.HasBulletStyle() && attributes.GetBulletStyle() != wxTEXT_ATTR_BULLET_STYLE_NONE &&
+            (cut || (attributes.GetBulletStyle() & wxTEXT_ATTR_BULLET_STYLE_BITMAP)))
+            return false;
+        if (cut && DrawsLines(attributes))
             return false;
         for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
              child = child->GetNext())
-            if (!wxDynamicCast(child->GetData(), wxRichTextPlainText))
+        {
+            const wxRichTextPlainText* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
+            if (!run || (cut && DrawsLines(run->GetAttributes())))
                 return false;
+        }
     }
     return true;
 }

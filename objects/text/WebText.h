@@ -127,6 +127,11 @@ public:
     // turned, a fill of a picture, a gradient or rounded corners, or a
     // picture, a bullet picture or a field among its runs.
     bool DrawsAlikeAnywhere() override;
+    // Letters, its fill of one colour and a solid border, no bullets, no
+    // underlines or lines through: nothing drawn with slanted or rounded
+    // edges, which the image library draws otherwise where the part
+    // painted cuts them, or in lines laid over each other.
+    bool DrawsAlikeScrolled() override;
     void MoveTo(const wxRect& rect, CBriselView* view) override;
     bool FinishInsertion(CKindInsertion& insertion) override;
     bool SquaresWithShift() const override { return false; }
@@ -303,6 +308,10 @@ public:
     void FollowEditedStyles(const wxRichTextStyleSheet& before, wxRichTextStyleSheet* after) override;
 
 private:
+    // Whether it draws alike anywhere (see DrawsAlikeAnywhere), and with
+    // cut, alike cut by the part painted: no bullets, underlines or lines
+    // through.
+    bool DrawsAlike(bool cut);
     // Reads the stored form into the buffer, once.
     void ReadStoredText();
     // The buffer for reading it: drawing, laying out, asking about its runs

@@ -28,7 +28,8 @@ namespace
 // in a bitmap whose corner lies before (up and left of) the area's own by
 // before device pixels and past its end by after: the part painted lies
 // otherwise over the page. What the area shows, cut out of it.
-wxImage DrawnArea(CBriselView& view, const wxRect& rect, const wxPoint& before, const wxPoint& after)
+wxImage DrawnArea(CBriselView& view, const wxRect& rect, const wxPoint& before, const wxPoint& after,
+                  const wxRect& cut = wxRect())
 {
     const double scale = view.GetZoomLevel() / 100.0;
     const wxRect area(static_cast<int>(std::floor(rect.x * scale)), static_cast<int>(std::floor(rect.y * scale)),
@@ -39,7 +40,7 @@ wxImage DrawnArea(CBriselView& view, const wxRect& rect, const wxPoint& before, 
         wxMemoryDC dc(bitmap);
         dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
-        dc.SetClippingRegion(wxRect(size));
+        dc.SetClippingRegion(cut.IsEmpty() ? wxRect(size) : cut);
         dc.SetDeviceOrigin(-(area.x - before.x), -(area.y - before.y));
         view.DrawObjects(&dc, 0, SIZE_MAX);
     }
@@ -195,4 +196,137 @@ TEST_F(ObjectsDrawnAnywhere, ShowTheSameWhereverThePartPaintedLies)
     // Texts, shapes and pictures at least.
     EXPECT_GE(anywhere, 17);
     EXPECT_EQ(differing, "") << "drawn otherwise where the part painted lies otherwise";
+}
+
+// An object that says it draws alike cut by the part painted
+// (DrawsAlikeScrolled) is drawn on the window itself wherever it lies, cut by
+// the edges of the part painted; one that draws alike anywhere is drawn on
+// the window where it lies within the part, else in the shared picture and
+// copied in: either way the part of it painted must show what it shows
+// drawn whole, or a strip scrolled in would show it otherwise than a whole
+// paint. Texts and shapes of every sort, and every kind, cut by parts
+// painted whose edges run through them.
+TEST_F(ObjectsDrawnAnywhere, CutByThePartPaintedShowWhatTheyShowWhole)
+{
+    for (CBriselObject* box : {a, b, c})
+        box->m_bVisible = false;
+    std::vector<std::pair<std::string, std::function<CBriselObject*()>>> cases;
+    for (const CKindDescriptor* kind : CKindRegistry::All())
+    {
+        if (kind->insertion == EKindInsertion::None || !CKindRegistry::IsOffered(kind->toolId) ||
+            !CKindRegistry::GetClass(*kind))
+            continue;
+        cases.emplace_back(std::string(kind->className), [this, kind] {
+            CBriselObject* object =
+                static_cast<CBriselObject*>(wxClassInfo::FindClass(kind->className)->CreateObject());
+            object->m_rect = wxRect(203, 201, kind->width, kind->height);
+            if (kind->setUp)
+                kind->setUp(object, doc, item);
+            return object;
+        });
+    }
+    for (int border = -1; border <= 3; ++border)
+        for (bool bullets : {true, false})
+            cases.emplace_back("text with border style " + std::to_string(border) + (bullets ? " and lists" : ""),
+                               [border, bullets] {
+                                   CWebText* text = new CWebText(wxRect(207, 203, 333, 290));
+                                   FillWithLines(*text);
+                                   if (!bullets)
+                                   {
+                                       wxRichTextBuffer& buffer = text->GetBuffer();
+                                       for (wxRichTextObjectList::compatibility_iterator node =
+                                                buffer.GetChildren().GetFirst();
+                                            node; node = node->GetNext())
+                                           if (auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph))
+                                           {
+                                               paragraph->GetAttributes().SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
+                                               paragraph->GetAttributes().SetFontUnderlined(false);
+                                               for (wxRichTextObjectList::compatibility_iterator run =
+                                                        paragraph->GetChildren().GetFirst();
+                                                    run; run = run->GetNext())
+                                                   run->GetData()->GetAttributes().SetFontUnderlined(false);
+                                           }
+                                       buffer.Invalidate(wxRICHTEXT_ALL);
+                                   }
+                                   if (border >= 0)
+                                   {
+                                       text->m_nBorderStyle = border + 1;
+                                       text->m_nBorderWidth = 1 + border;
+                                       text->m_colBorder = wxColour(90, 40, 20);
+                                       text->m_nFillType = FillSolid;
+                                       text->m_colFill = wxColour(250, 240, 200);
+                                   }
+                                   return static_cast<CBriselObject*>(text);
+                               });
+    for (int type = 0; type < 12; ++type)
+        for (int border = 0; border < 3; ++border)
+            cases.emplace_back("shape " + std::to_string(type) + " border " + std::to_string(border), [type, border] {
+                CWebShape* shape = new CWebShape(wxRect(205 + type, 202, 171, 113));
+                shape->SetType(type);
+                shape->m_nBackgroundMode = 0;
+                shape->m_colFill = wxColour(40 + 15 * type, 120, 200 - 11 * type);
+                shape->m_nShapeBorderWidth = border == 0 ? 0 : 1 + type % 4;
+                shape->m_nShapeBorderStyle = border == 2 ? 1 + type % 4 : 0;
+                shape->m_colShapeBorder = wxColour(20, 20, 60);
+                shape->m_nShapeOpacity = type % 3 == 0 ? 60 : 100;
+                return static_cast<CBriselObject*>(shape);
+            });
+
+    int cutAlike = 0, anywhere = 0;
+    std::string differing;
+    for (const auto& [name, make] : cases)
+    {
+        SCOPED_TRACE(name);
+        CBriselObject* object = make();
+        doc->Add(item, object);
+        object->m_pView = view;
+        if (object->DrawsAlikeAnywhere())
+        {
+            ++anywhere;
+            if (object->DrawsAlikeScrolled())
+                ++cutAlike;
+            wxRect own = object->m_rect;
+            const wxRect real = object->GetRealRect();
+            if (!real.IsEmpty())
+                own.Union(real);
+            own.Inflate(object->GetPictureMargin() + 2);
+            for (int zoom : {33, 75, 110, 150, 175, 230})
+            {
+                view->SetZoomLevel(zoom);
+                const wxImage whole = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0));
+                const int width = whole.GetWidth(), height = whole.GetHeight();
+                // Parts whose edges run through the object across and down,
+                // at every eighth of it and a pixel beside.
+                std::vector<wxRect> cuts;
+                for (int i = 1; i < 8; ++i)
+                {
+                    const int x = width * i / 8 + i % 2, y = height * i / 8 + i % 3;
+                    cuts.emplace_back(0, 0, x, height);
+                    cuts.emplace_back(x, 0, width - x, height);
+                    cuts.emplace_back(0, y, width, height - y);
+                    cuts.emplace_back(width / 5, y / 2, x - width / 5 + 1, y / 2 + height / 3);
+                }
+                long long different = 0;
+                for (wxRect cut : cuts)
+                {
+                    cut.Intersect(wxRect(0, 0, width, height));
+                    if (cut.IsEmpty())
+                        continue;
+                    const wxImage part = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0), cut);
+                    different += DifferentPixels(whole.GetSubImage(cut), part.GetSubImage(cut));
+                }
+                if (different != 0)
+                    differing += name + " at " + std::to_string(zoom) + " % (" + std::to_string(different) +
+                                 " pixels); ";
+            }
+        }
+        view->SetZoomLevel(100);
+        doc->Remove(item, object);
+        object->Remove(item);
+    }
+    // Plain texts, rectangles and pictures are drawn cut; the rest of the
+    // texts and shapes that draw alike anywhere in the shared picture.
+    EXPECT_GE(cutAlike, 6);
+    EXPECT_GE(anywhere, 30);
+    EXPECT_EQ(differing, "") << "the part painted shows otherwise than the whole";
 }
