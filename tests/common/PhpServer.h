@@ -42,12 +42,18 @@ inline int BindablePort(int port)
     return bound;
 }
 
+// The port above 10,000 that browsers refuse to load pages from.
+constexpr int BrowsersRefusedPort = 10080;
+
 // A port of 127.0.0.1 that nothing listens on now, for a server that binds
 // it later. It lies below the ports the system gives the outgoing
 // connections of the machine (/proc/sys/net/ipv4/ip_local_port_range,
 // from 32768 unless set): one of those, free when picked, may be any
 // connection's own by the time the server binds it, on a busy machine or
 // beside a second suite. Where that range begins too low, the system picks.
+// Never a port the browsers refuse to load from: of those, 10080 is the
+// one above 10,000 (Chromium had answered "net::ERR_UNSAFE_PORT" for a
+// page served there).
 inline int FreePort()
 {
     int first = 0;
@@ -63,8 +69,13 @@ inline int FreePort()
         static std::mt19937 random(std::random_device{}());
         std::uniform_int_distribution<int> pick(lowest, first - 1);
         for (int tries = 0; tries < 200; ++tries)
-            if (const int port = BindablePort(pick(random)))
+        {
+            const int tried = pick(random);
+            if (tried == BrowsersRefusedPort)
+                continue;
+            if (const int port = BindablePort(tried))
                 return port;
+        }
     }
     return BindablePort(0);
 }

@@ -127,13 +127,19 @@ class PortTaken(RuntimeError):
         self.ports = tuple(ports)
 
 
+# The port above 10,000 that browsers refuse to load pages from.
+BROWSERS_REFUSED_PORT = 10080
+
+
 def free_port():
     """A port of 127.0.0.1 that nothing listens on now, for a server that
     binds it later: below the ports the system gives the machine's outgoing
     connections (/proc/sys/net/ipv4/ip_local_port_range, from 32768 unless
     set), one of which, free when picked, may be any connection's own by the
     time the server binds it, on a busy machine or beside a second suite.
-    Where that range begins too low, the system picks."""
+    Where that range begins too low, the system picks. Never the port
+    browsers refuse to load pages from (10080, the one such port above
+    10,000: Chromium answers "net::ERR_UNSAFE_PORT" there)."""
     try:
         with open('/proc/sys/net/ipv4/ip_local_port_range') as f:
             first = int(f.read().split()[0])
@@ -142,7 +148,10 @@ def free_port():
     lowest = 10000
     if first - 1 > lowest:
         for _ in range(200):
-            port = bindable(random.randint(lowest, first - 1))
+            tried = random.randint(lowest, first - 1)
+            if tried == BROWSERS_REFUSED_PORT:
+                continue
+            port = bindable(tried)
             if port:
                 return port
     return bindable(0)
