@@ -96,103 +96,150 @@ void FillWithLines(CWebText& text)
     buffer.UpdateRanges();
     buffer.Invalidate(wxRICHTEXT_ALL);
 }
+
+// A text of such lines; with a border of style border + 1 (none below 0)
+// and a fill.
+CWebText* LinesWithBorder(int border)
+{
+    CWebText* text = new CWebText(wxRect(207, 203, 333, 290));
+    FillWithLines(*text);
+    if (border >= 0)
+    {
+        text->m_nBorderStyle = border + 1;
+        text->m_nBorderWidth = 1 + border;
+        text->m_colBorder = wxColour(90, 40, 20);
+        text->m_nFillType = FillSolid;
+        text->m_colFill = wxColour(250, 240, 200);
+    }
+    return text;
+}
+
+// The text's paragraphs and runs with no bullets and no underlines.
+void WithoutListsOrLines(CWebText& text)
+{
+    wxRichTextBuffer& buffer = text.GetBuffer();
+    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
+         node = node->GetNext())
+        if (auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph))
+        {
+            paragraph->GetAttributes().SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
+            paragraph->GetAttributes().SetFontUnderlined(false);
+            for (wxRichTextObjectList::compatibility_iterator run = paragraph->GetChildren().GetFirst(); run;
+                 run = run->GetNext())
+                run->GetData()->GetAttributes().SetFontUnderlined(false);
+        }
+    buffer.Invalidate(wxRICHTEXT_ALL);
+}
+
+// The box an object is drawn in, with room around it.
+wxRect DrawnBox(CBriselObject& object)
+{
+    wxRect own = object.m_rect;
+    const wxRect real = object.GetRealRect();
+    if (!real.IsEmpty())
+        own.Union(real);
+    own.Inflate(object.GetPictureMargin() + 2);
+    return own;
+}
+
+// A shape of type filled with one colour, see-through for every third type,
+// with a border of that width and style.
+CBriselObject* FilledShape(int type, int borderWidth, int borderStyle)
+{
+    CWebShape* shape = new CWebShape(wxRect(205 + type, 202, 171, 113));
+    shape->SetType(type);
+    shape->m_nBackgroundMode = 0;
+    shape->m_colFill = wxColour(40 + 15 * type, 120, 200 - 11 * type);
+    shape->m_nShapeBorderWidth = borderWidth;
+    shape->m_nShapeBorderStyle = borderStyle;
+    shape->m_colShapeBorder = wxColour(20, 20, 60);
+    shape->m_nShapeOpacity = type % 3 == 0 ? 60 : 100;
+    return shape;
+}
+
+using SCase = std::pair<std::string, std::function<CBriselObject*()>>;
 } // namespace
 
 class ObjectsDrawnAnywhere : public CanvasFixture
 {
+protected:
+    // Every kind as it is put on the page.
+    void AddEveryKind(std::vector<SCase>& cases)
+    {
+        for (const CKindDescriptor* kind : CKindRegistry::All())
+        {
+            if (kind->insertion == EKindInsertion::None || !CKindRegistry::IsOffered(kind->toolId) ||
+                !CKindRegistry::GetClass(*kind))
+                continue;
+            cases.emplace_back(std::string(kind->className), [this, kind] {
+                CBriselObject* object =
+                    static_cast<CBriselObject*>(wxClassInfo::FindClass(kind->className)->CreateObject());
+                object->m_rect = wxRect(203, 201, kind->width, kind->height);
+                if (kind->setUp)
+                    kind->setUp(object, doc, item);
+                return object;
+            });
+        }
+    }
+    // Puts each case on the page in turn and hands each that draws alike
+    // anywhere to check with the box it is drawn in; how many did.
+    int ForEachDrawnAlikeAnywhere(const std::vector<SCase>& cases,
+                                  const std::function<void(const std::string&, CBriselObject&, const wxRect&)>& check)
+    {
+        int anywhere = 0;
+        for (const auto& [name, make] : cases)
+        {
+            SCOPED_TRACE(name);
+            CBriselObject* object = make();
+            doc->Add(item, object);
+            object->m_pView = view;
+            if (object->DrawsAlikeAnywhere())
+            {
+                ++anywhere;
+                check(name, *object, DrawnBox(*object));
+            }
+            view->SetZoomLevel(100);
+            doc->Remove(item, object);
+            object->Remove(item);
+        }
+        return anywhere;
+    }
 };
 
 TEST_F(ObjectsDrawnAnywhere, ShowTheSameWhereverThePartPaintedLies)
 {
     for (CBriselObject* box : {a, b, c})
         box->m_bVisible = false;
-    struct SCase
-    {
-        std::string name;
-        std::function<CBriselObject*()> make;
-    };
     std::vector<SCase> cases;
-    // Every kind as it is put on the page.
-    for (const CKindDescriptor* kind : CKindRegistry::All())
-    {
-        if (kind->insertion == EKindInsertion::None || !CKindRegistry::IsOffered(kind->toolId) ||
-            !CKindRegistry::GetClass(*kind))
-            continue;
-        cases.push_back({std::string(kind->className), [this, kind] {
-                             CBriselObject* object = static_cast<CBriselObject*>(
-                                 wxClassInfo::FindClass(kind->className)->CreateObject());
-                             object->m_rect = wxRect(203, 201, kind->width, kind->height);
-                             if (kind->setUp)
-                                 kind->setUp(object, doc, item);
-                             return object;
-                         }});
-    }
+    AddEveryKind(cases);
     // Texts of lines at every fraction, plain, with a border of each style
     // and a fill.
     for (int border = -1; border <= 3; ++border)
-        cases.push_back({"text with border style " + std::to_string(border), [border] {
-                             CWebText* text = new CWebText(wxRect(207, 203, 333, 290));
-                             FillWithLines(*text);
-                             if (border >= 0)
-                             {
-                                 text->m_nBorderStyle = border + 1;
-                                 text->m_nBorderWidth = 1 + border;
-                                 text->m_colBorder = wxColour(90, 40, 20);
-                                 text->m_nFillType = FillSolid;
-                                 text->m_colFill = wxColour(250, 240, 200);
-                             }
-                             return static_cast<CBriselObject*>(text);
-                         }});
+        cases.emplace_back("text with border style " + std::to_string(border),
+                           [border] { return static_cast<CBriselObject*>(LinesWithBorder(border)); });
     // Shapes of each type with borders of each style and width, see-through
     // and not.
     for (int type = 0; type < 12; ++type)
-        cases.push_back({"shape " + std::to_string(type), [type] {
-                             CWebShape* shape = new CWebShape(wxRect(205 + type, 202, 171, 113));
-                             shape->SetType(type);
-                             shape->m_nBackgroundMode = 0;
-                             shape->m_colFill = wxColour(40 + 15 * type, 120, 200 - 11 * type);
-                             shape->m_nShapeBorderWidth = type % 4;
-                             shape->m_nShapeBorderStyle = type % 5;
-                             shape->m_colShapeBorder = wxColour(20, 20, 60);
-                             shape->m_nShapeOpacity = type % 3 == 0 ? 60 : 100;
-                             return static_cast<CBriselObject*>(shape);
-                         }});
+        cases.emplace_back("shape " + std::to_string(type), [type] { return FilledShape(type, type % 4, type % 5); });
 
-    int anywhere = 0;
     std::string differing;
-    for (const SCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        CBriselObject* object = c.make();
-        doc->Add(item, object);
-        object->m_pView = view;
-        if (object->DrawsAlikeAnywhere())
+    const int anywhere = ForEachDrawnAlikeAnywhere(cases, [&](const std::string& name, CBriselObject&,
+                                                              const wxRect& own) {
+        for (int zoom : {33, 66, 75, 110, 125, 150, 175, 185, 230, 300})
         {
-            ++anywhere;
-            wxRect own = object->m_rect;
-            const wxRect real = object->GetRealRect();
-            if (!real.IsEmpty())
-                own.Union(real);
-            own.Inflate(object->GetPictureMargin() + 2);
-            for (int zoom : {33, 66, 75, 110, 125, 150, 175, 185, 230, 300})
+            view->SetZoomLevel(zoom);
+            const wxImage first = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0));
+            for (const auto& [before, after] : {std::pair{wxPoint(37, 53), wxPoint(0, 0)},
+                                                std::pair{wxPoint(5, 301), wxPoint(211, 3)},
+                                                std::pair{wxPoint(613, 1), wxPoint(1, 479)}})
             {
-                view->SetZoomLevel(zoom);
-                const wxImage first = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0));
-                for (const auto& [before, after] : {std::pair{wxPoint(37, 53), wxPoint(0, 0)},
-                                                    std::pair{wxPoint(5, 301), wxPoint(211, 3)},
-                                                    std::pair{wxPoint(613, 1), wxPoint(1, 479)}})
-                {
-                    const long long different = DifferentPixels(first, DrawnArea(*view, own, before, after));
-                    if (different != 0)
-                        differing += c.name + " at " + std::to_string(zoom) + " % (" + std::to_string(different) +
-                                     " pixels); ";
-                }
+                const long long different = DifferentPixels(first, DrawnArea(*view, own, before, after));
+                if (different != 0)
+                    differing +=
+                        name + " at " + std::to_string(zoom) + " % (" + std::to_string(different) + " pixels); ";
             }
         }
-        view->SetZoomLevel(100);
-        doc->Remove(item, object);
-        object->Remove(item);
-    }
+    });
     // Texts, shapes and pictures at least.
     EXPECT_GE(anywhere, 17);
     EXPECT_EQ(differing, "") << "drawn otherwise where the part painted lies otherwise";
@@ -210,120 +257,60 @@ TEST_F(ObjectsDrawnAnywhere, CutByThePartPaintedShowWhatTheyShowWhole)
 {
     for (CBriselObject* box : {a, b, c})
         box->m_bVisible = false;
-    std::vector<std::pair<std::string, std::function<CBriselObject*()>>> cases;
-    for (const CKindDescriptor* kind : CKindRegistry::All())
-    {
-        if (kind->insertion == EKindInsertion::None || !CKindRegistry::IsOffered(kind->toolId) ||
-            !CKindRegistry::GetClass(*kind))
-            continue;
-        cases.emplace_back(std::string(kind->className), [this, kind] {
-            CBriselObject* object =
-                static_cast<CBriselObject*>(wxClassInfo::FindClass(kind->className)->CreateObject());
-            object->m_rect = wxRect(203, 201, kind->width, kind->height);
-            if (kind->setUp)
-                kind->setUp(object, doc, item);
-            return object;
-        });
-    }
+    std::vector<SCase> cases;
+    AddEveryKind(cases);
+    // Texts of such lines with their lists and underlines, and without.
     for (int border = -1; border <= 3; ++border)
-        for (bool bullets : {true, false})
-            cases.emplace_back("text with border style " + std::to_string(border) + (bullets ? " and lists" : ""),
-                               [border, bullets] {
-                                   CWebText* text = new CWebText(wxRect(207, 203, 333, 290));
-                                   FillWithLines(*text);
-                                   if (!bullets)
-                                   {
-                                       wxRichTextBuffer& buffer = text->GetBuffer();
-                                       for (wxRichTextObjectList::compatibility_iterator node =
-                                                buffer.GetChildren().GetFirst();
-                                            node; node = node->GetNext())
-                                           if (auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph))
-                                           {
-                                               paragraph->GetAttributes().SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_NONE);
-                                               paragraph->GetAttributes().SetFontUnderlined(false);
-                                               for (wxRichTextObjectList::compatibility_iterator run =
-                                                        paragraph->GetChildren().GetFirst();
-                                                    run; run = run->GetNext())
-                                                   run->GetData()->GetAttributes().SetFontUnderlined(false);
-                                           }
-                                       buffer.Invalidate(wxRICHTEXT_ALL);
-                                   }
-                                   if (border >= 0)
-                                   {
-                                       text->m_nBorderStyle = border + 1;
-                                       text->m_nBorderWidth = 1 + border;
-                                       text->m_colBorder = wxColour(90, 40, 20);
-                                       text->m_nFillType = FillSolid;
-                                       text->m_colFill = wxColour(250, 240, 200);
-                                   }
+        for (bool lists : {true, false})
+            cases.emplace_back("text with border style " + std::to_string(border) + (lists ? " and lists" : ""),
+                               [border, lists] {
+                                   CWebText* text = LinesWithBorder(border);
+                                   if (!lists)
+                                       WithoutListsOrLines(*text);
                                    return static_cast<CBriselObject*>(text);
                                });
     for (int type = 0; type < 12; ++type)
         for (int border = 0; border < 3; ++border)
             cases.emplace_back("shape " + std::to_string(type) + " border " + std::to_string(border), [type, border] {
-                CWebShape* shape = new CWebShape(wxRect(205 + type, 202, 171, 113));
-                shape->SetType(type);
-                shape->m_nBackgroundMode = 0;
-                shape->m_colFill = wxColour(40 + 15 * type, 120, 200 - 11 * type);
-                shape->m_nShapeBorderWidth = border == 0 ? 0 : 1 + type % 4;
-                shape->m_nShapeBorderStyle = border == 2 ? 1 + type % 4 : 0;
-                shape->m_colShapeBorder = wxColour(20, 20, 60);
-                shape->m_nShapeOpacity = type % 3 == 0 ? 60 : 100;
-                return static_cast<CBriselObject*>(shape);
+                return FilledShape(type, border == 0 ? 0 : 1 + type % 4, border == 2 ? 1 + type % 4 : 0);
             });
 
-    int cutAlike = 0, anywhere = 0;
+    int cutAlike = 0;
     std::string differing;
-    for (const auto& [name, make] : cases)
-    {
-        SCOPED_TRACE(name);
-        CBriselObject* object = make();
-        doc->Add(item, object);
-        object->m_pView = view;
-        if (object->DrawsAlikeAnywhere())
+    const int anywhere = ForEachDrawnAlikeAnywhere(cases, [&](const std::string& name, CBriselObject& object,
+                                                              const wxRect& own) {
+        if (object.DrawsAlikeScrolled())
+            ++cutAlike;
+        for (int zoom : {33, 75, 110, 150, 175, 230})
         {
-            ++anywhere;
-            if (object->DrawsAlikeScrolled())
-                ++cutAlike;
-            wxRect own = object->m_rect;
-            const wxRect real = object->GetRealRect();
-            if (!real.IsEmpty())
-                own.Union(real);
-            own.Inflate(object->GetPictureMargin() + 2);
-            for (int zoom : {33, 75, 110, 150, 175, 230})
+            view->SetZoomLevel(zoom);
+            const wxImage whole = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0));
+            const int width = whole.GetWidth(), height = whole.GetHeight();
+            // Parts whose edges run through the object across and down,
+            // at every eighth of it and a pixel beside.
+            std::vector<wxRect> cuts;
+            for (int i = 1; i < 8; ++i)
             {
-                view->SetZoomLevel(zoom);
-                const wxImage whole = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0));
-                const int width = whole.GetWidth(), height = whole.GetHeight();
-                // Parts whose edges run through the object across and down,
-                // at every eighth of it and a pixel beside.
-                std::vector<wxRect> cuts;
-                for (int i = 1; i < 8; ++i)
-                {
-                    const int x = width * i / 8 + i % 2, y = height * i / 8 + i % 3;
-                    cuts.emplace_back(0, 0, x, height);
-                    cuts.emplace_back(x, 0, width - x, height);
-                    cuts.emplace_back(0, y, width, height - y);
-                    cuts.emplace_back(width / 5, y / 2, x - width / 5 + 1, y / 2 + height / 3);
-                }
-                long long different = 0;
-                for (wxRect cut : cuts)
-                {
-                    cut.Intersect(wxRect(0, 0, width, height));
-                    if (cut.IsEmpty())
-                        continue;
-                    const wxImage part = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0), cut);
-                    different += DifferentPixels(whole.GetSubImage(cut), part.GetSubImage(cut));
-                }
-                if (different != 0)
-                    differing += name + " at " + std::to_string(zoom) + " % (" + std::to_string(different) +
-                                 " pixels); ";
+                const int x = width * i / 8 + i % 2, y = height * i / 8 + i % 3;
+                cuts.emplace_back(0, 0, x, height);
+                cuts.emplace_back(x, 0, width - x, height);
+                cuts.emplace_back(0, y, width, height - y);
+                cuts.emplace_back(width / 5, y / 2, x - width / 5 + 1, y / 2 + height / 3);
             }
+            long long different = 0;
+            for (wxRect cut : cuts)
+            {
+                cut.Intersect(wxRect(0, 0, width, height));
+                if (cut.IsEmpty())
+                    continue;
+                const wxImage part = DrawnArea(*view, own, wxPoint(0, 0), wxPoint(0, 0), cut);
+                different += DifferentPixels(whole.GetSubImage(cut), part.GetSubImage(cut));
+            }
+            if (different != 0)
+                differing += name + " at " + std::to_string(zoom) + " % (" + std::to_string(different) +
+                             " pixels); ";
         }
-        view->SetZoomLevel(100);
-        doc->Remove(item, object);
-        object->Remove(item);
-    }
+    });
     // Plain texts, rectangles and pictures are drawn cut; the rest of the
     // texts and shapes that draw alike anywhere in the shared picture.
     EXPECT_GE(cutAlike, 6);
