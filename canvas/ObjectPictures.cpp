@@ -324,11 +324,15 @@ void CObjectPictures::Draw(const wxRect& area, const std::function<void(wxDC&)>&
     // own.
     const bool tiled = partsOnly && (right - left > m_sizeWindow.x || bottom - top > m_sizeWindow.y);
     const bool placeable = left > INT_MIN / 2 && left < INT_MAX / 2 && top > INT_MIN / 2 && top < INT_MAX / 2;
+    bool straight = anywhere && !tiled && placeable && DrawnStraight(box, cutAlike);
     // Drawn straight past the shared picture's room: what that picture
     // holds is copied back first.
-    if (anywhere && cutAlike && !tiled && placeable && !DrawnStraight(box, cutAlike) && !InShared(box))
+    if (anywhere && cutAlike && !tiled && placeable && !straight && !InShared(box))
+    {
         Flush();
-    if (anywhere && !tiled && placeable && DrawnStraight(box, cutAlike))
+        straight = DrawnStraight(box, cutAlike);
+    }
+    if (straight)
     {
         // Drawn on dc as in a picture of its own box: the same scale and
         // place, the same clip of its box, dc's pixels moved under it by
